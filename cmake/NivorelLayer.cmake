@@ -1,0 +1,33 @@
+# One static library per source folder. Sources are collected from the folder
+# (and the sub-folders named with SUBDIRS), so adding a file needs no edit here.
+#
+#   nivorel_layer(<target> DIR <folder> [SUBDIRS a b/*] LIBS <deps...>)
+function(nivorel_layer target)
+  cmake_parse_arguments(L "" "DIR" "SUBDIRS;LIBS" ${ARGN})
+  set(patterns "${L_DIR}/*.cpp" "${L_DIR}/*.h" "${L_DIR}/*.qrc")
+  foreach(sub IN LISTS L_SUBDIRS)
+    list(APPEND patterns "${L_DIR}/${sub}/*.cpp" "${L_DIR}/${sub}/*.h" "${L_DIR}/${sub}/*.qrc")
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${target} PUBLIC ${L_LIBS})
+endfunction()
+
+# One test executable per layer: every *.cpp of the test folder.
+#   nivorel_layer_tests(<name> DIR <folder> LIBS <libs...>)
+function(nivorel_layer_tests name)
+  cmake_parse_arguments(L "" "DIR" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${L_DIR}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE ${L_LIBS} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NIVOREL_TEST_HOME=${CMAKE_BINARY_DIR}/testhome"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,15 @@
+#include "engine/MP_Engine.h"
+
+const char* MP_ErrorName(int code)
+{
+    switch (code)
+    {
+    case MP_SUCCESS: return "MP_SUCCESS";
+    case MP_OUTOFMEMORY: return "MP_OUTOFMEMORY";
+    case MP_ZEROPOINTER: return "MP_ZEROPOINTER";
+    case MP_NORESOLUTION: return "MP_NORESOLUTION";
+    case MP_NOPATH: return "MP_NOPATH";
+    case MP_NOTAVAILABLE: return "MP_NOTAVAILABLE";
+    default: return "___UNKNOWN___";
+    }
+}
