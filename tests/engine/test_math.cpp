@@ -115,7 +115,7 @@ const ColourCase kColours[] = {
     {0.2f, 0.4f, 0.8f, 0.61111f, 0.75f, 0.8f, 0.61111f, 0.6f, 0.5f},          // blue sextant
     {0.9f, 0.6f, 0.3f, 1.0f / 12, 2.0f / 3, 0.9f, 1.0f / 12, 0.75f, 0.6f},    // l > 0.5
     {0.1f, 0.3f, 0.2f, 0.41667f, 2.0f / 3, 0.3f, 0.41667f, 0.5f, 0.2f},       // l < 0.5
-    {0.7f, 0.2f, 0.45f, 0.91667f, 0.71429f, 0.7f, 0.91667f, 0.55556f, 0.45f}, // b < g-branch, red max
+    {0.7f, 0.2f, 0.45f, 0.91667f, 0.71429f, 0.7f, 0.91667f, 0.55556f, 0.45f}, // red max, blue above green
 };
 
 TEST(MathHelpers, ColourConversionsTable)
