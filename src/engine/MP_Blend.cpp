@@ -320,20 +320,6 @@ MP_float3 MP_calcLayerBlendMode(MP_float3 B, MP_float3 E, int type)
     return E;
 }
 
-MP_float3 MP_calcLayerMethodOpacity(MP_float3 base, MP_float3 effect, int type, float opacity)
-{
-    if (type > 0)
-    {
-        effect = MP_calcLayerBlendMode(base, effect, type);
-    }
-    if (opacity < 1.0f)
-    {
-        effect = mix(base, effect, opacity);
-    }
-    return {MP_clampf(effect.r, 0.0f, 1.0f), MP_clampf(effect.g, 0.0f, 1.0f),
-            MP_clampf(effect.b, 0.0f, 1.0f)};
-}
-
 // ---- Geometry sets -----------------------------------------------------------------
 
 namespace

@@ -34,16 +34,28 @@ extern const char* const MP_LayerBlendModeKeys[MP_LAYER_BLENDMODE_COUNT];
 // every unknown type give E.
 MP_float3 MP_calcLayerBlendMode(MP_float3 base, MP_float3 effect, int type);
 
-// E blended with B by the type (when above 0), then mixed with B by the opacity
-// (when below 1), then clamped to 0..1 per channel.
-MP_float3 MP_calcLayerMethodOpacity(MP_float3 base, MP_float3 effect, int type, float opacity);
-
 // E x opacity + B x (1 - opacity), not clamped.
 inline MP_float3 MP_calcGeometryMethodBlend(MP_float3 base, MP_float3 effect, float opacity)
 {
     const float rest = 1.0f - opacity;
     return {effect.r * opacity + base.r * rest, effect.g * opacity + base.g * rest,
             effect.b * opacity + base.b * rest};
+}
+
+// E blended with B by the type (when above 0), then mixed with B by the opacity
+// (when below 1), then clamped to 0..1 per channel. Inline: it runs once per pixel.
+inline MP_float3 MP_calcLayerMethodOpacity(MP_float3 base, MP_float3 effect, int type, float opacity)
+{
+    if (type > 0)
+    {
+        effect = MP_calcLayerBlendMode(base, effect, type);
+    }
+    if (opacity < 1.0f)
+    {
+        effect = MP_calcGeometryMethodBlend(base, effect, opacity);
+    }
+    return {MP_clampf(effect.r, 0.0f, 1.0f), MP_clampf(effect.g, 0.0f, 1.0f),
+            MP_clampf(effect.b, 0.0f, 1.0f)};
 }
 
 // Turns the geometry sets of parameter row `row` into the engine's geometry tables
