@@ -16,13 +16,6 @@
 
 struct MP_Params;
 
-// A name that is not exactly one of the kernels of the table (also the empty name,
-// a null name and a mere prefix of a kernel name). Nothing is run.
-enum : int
-{
-    MP_UNKNOWNKERNEL = -10,
-};
-
 // Number of kernels that can be run by name.
 inline constexpr int MP_DISPATCH_KERNEL_COUNT = 313;
 

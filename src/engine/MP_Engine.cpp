@@ -10,6 +10,7 @@ const char* MP_ErrorName(int code)
     case MP_NORESOLUTION: return "MP_NORESOLUTION";
     case MP_NOPATH: return "MP_NOPATH";
     case MP_NOTAVAILABLE: return "MP_NOTAVAILABLE";
+    case MP_UNKNOWNKERNEL: return "MP_UNKNOWNKERNEL";
     default: return "___UNKNOWN___";
     }
 }

@@ -13,6 +13,9 @@ enum : int
     MP_NOPATH = -8,
     // A kernel name that has no driver in this build (or no driver at all).
     MP_NOTAVAILABLE = -9,
+    // A name that is not exactly one of the kernels that can be run by name (also the
+    // empty name, a null name and a mere prefix of a kernel name). Nothing is run.
+    MP_UNKNOWNKERNEL = -10,
 };
 
 // Calculation modes; also the index of the per-mode allocation limits.
