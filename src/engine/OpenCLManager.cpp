@@ -152,6 +152,61 @@ const OpenCLManager::DeviceSlot& OpenCLManager::slotOf(int calcMode) const
     return m_slots[calcMode == MP_CALCMODE_OPENCL_CPU ? 0 : 1];
 }
 
+// --- device buffers kept between runs --------------------------------------------
+
+void OpenCLManager::releaseMem(cl_mem& buffer)
+{
+    if (!buffer)
+        return;
+    m_lastError = m_cl.clReleaseMemObject(buffer);
+    checkErr(m_lastError, "clReleaseMemObject");
+    buffer = nullptr;
+}
+
+void OpenCLManager::releaseKeptBuffers()
+{
+    for (int i = 0; i < 2; ++i)
+    {
+        releaseMem(m_buffers[i]);
+        m_bufferBytes[i] = 0;
+    }
+    m_inputIndex = 0;
+    m_outputIndex = 1;
+}
+
+void OpenCLManager::releaseEvents()
+{
+    if (m_cl.clReleaseEvent)
+    {
+        for (cl_event e : m_writeEvents)
+            m_cl.clReleaseEvent(e);
+        for (cl_event e : m_readEvents)
+            m_cl.clReleaseEvent(e);
+    }
+    m_writeEvents.clear();
+    m_readEvents.clear();
+}
+
+bool OpenCLManager::finishDeviceImage()
+{
+    bool delivered = true;
+    if (m_deviceImage.valid)
+    {
+        const DeviceSlot& slot = slotOf(m_deviceImage.calcMode);
+        m_lastError = m_cl.clEnqueueReadBuffer(slot.queue, m_buffers[m_inputIndex], CL_TRUE, 0,
+                                               m_deviceImage.bytes, m_deviceImage.host, 0, nullptr, nullptr);
+        delivered = checkErr(m_lastError, "clEnqueueReadBuffer");
+    }
+    discardDeviceImage();
+    return delivered;
+}
+
+void OpenCLManager::discardDeviceImage()
+{
+    m_deviceImage = DeviceImage();
+    releaseKeptBuffers();
+}
+
 // --- diagnostics ------------------------------------------------------------
 
 bool OpenCLManager::checkErr(int err, const char* what)

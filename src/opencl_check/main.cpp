@@ -3,7 +3,8 @@
 //
 // Exit code 0: the OpenCL library loads, the first platform has an available
 // graphics device with a compiler, and a trivial kernel builds on it. Any other
-// outcome exits with 1. "--cpu" probes the processor device instead (used by tests).
+// outcome exits with 1. For tests: "--cpu" probes the processor device instead,
+// "--library <name>" loads another library file name.
 
 #include "engine/OpenCLApi.h"
 
@@ -97,6 +98,8 @@ int main(int argc, char** argv)
     {
         if (std::strcmp(argv[i], "--cpu") == 0)
             type = CL_DEVICE_TYPE_CPU;
+        else if (std::strcmp(argv[i], "--library") == 0 && i + 1 < argc)
+            OpenCLSetLibraryName(argv[++i]);
         else
             return fail("unknown argument");
     }
