@@ -39,10 +39,10 @@ bool OpenCLApi::resolve(QLibrary& library, const Report& report)
            NV_RESOLVE(clCreateProgramWithSource) && NV_RESOLVE(clBuildProgram) &&
            NV_RESOLVE(clGetProgramBuildInfo) && NV_RESOLVE(clReleaseProgram) &&
            NV_RESOLVE(clCreateCommandQueue) && NV_RESOLVE(clReleaseCommandQueue) &&
-           NV_RESOLVE(clEnqueueWriteBuffer) && NV_RESOLVE(clEnqueueReadBuffer) && NV_RESOLVE(clCreateBuffer) &&
-           NV_RESOLVE(clReleaseMemObject) && NV_RESOLVE(clCreateKernel) && NV_RESOLVE(clSetKernelArg) &&
-           NV_RESOLVE(clEnqueueNDRangeKernel) && NV_RESOLVE(clReleaseKernel) && NV_RESOLVE(clFlush) &&
-           NV_RESOLVE(clFinish);
+           NV_RESOLVE(clEnqueueWriteBuffer) && NV_RESOLVE(clEnqueueReadBuffer) &&
+           NV_RESOLVE(clCreateBuffer) && NV_RESOLVE(clReleaseMemObject) && NV_RESOLVE(clCreateKernel) &&
+           NV_RESOLVE(clSetKernelArg) && NV_RESOLVE(clEnqueueNDRangeKernel) && NV_RESOLVE(clReleaseKernel) &&
+           NV_RESOLVE(clFlush) && NV_RESOLVE(clFinish);
 #undef NV_RESOLVE
 }
 

@@ -20,7 +20,7 @@
 
 namespace
 {
-constexpr int kStripeHeight = 500;           // rows computed per stripe
+constexpr int kStripeHeight = 500;            // rows computed per stripe
 constexpr double kLargestImage = 715827881.0; // pixels whose 6-byte image fits in 32 bits
 constexpr size_t kNameSize = 256;
 
@@ -46,16 +46,14 @@ bool isDeviceMode(int mode)
 void reportProgress(int stage, float start, float range, float done)
 {
     const float value = start + range * done;
-    if (stage >= 0)
-        progressSendValue(stage, value);
+    if (stage >= 0) progressSendValue(stage, value);
     MP_UI_SetGlobalCalculationProgress(value);
 }
 
 // A separate destination of a kernel that changes nothing receives the source.
 void copyImage(const uint16_t* source, uint16_t* destination, int width, int height, int srcBpp, int dstBpp)
 {
-    if (!source || !destination || source == destination || width <= 0 || height <= 0)
-        return;
+    if (!source || !destination || source == destination || width <= 0 || height <= 0) return;
     const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
     if (srcBpp == dstBpp)
     {
@@ -80,8 +78,8 @@ int MP_calcPixelsPerKernelPack(const char* name, const MP_Params* params)
         int upTo;
         int factor;
     };
-    static const Step steps[] = {{2, 128},   {10, 112},  {20, 96},   {30, 88},   {50, 80},   {70, 72},
-                                 {110, 64},  {150, 56},  {250, 48},  {350, 40},  {450, 36}};
+    static const Step steps[] = {{2, 128},  {10, 112}, {20, 96},  {30, 88},  {50, 80}, {70, 72},
+                                 {110, 64}, {150, 56}, {250, 48}, {350, 40}, {450, 36}};
     int b = 32;
     for (const Step& s : steps)
     {
@@ -93,8 +91,7 @@ int MP_calcPixelsPerKernelPack(const char* name, const MP_Params* params)
     }
     int c = a <= 2 ? b : static_cast<int>((params->kernel_exponent + 1.0f) * 0.5f * static_cast<float>(b));
     const int packSize = MP_getKernelPackSize(name, params);
-    if (packSize > 0)
-        c = packSize;
+    if (packSize > 0) c = packSize;
     c = std::clamp(c, 2, 256);
     return c * MP_UI_GetMaxPixelPerKernelPack();
 }
@@ -109,8 +106,7 @@ void OpenCLManager::prepareBlock(const char* name, int width, int height, MP_Par
     {
         for (int j = 0; j < MP_MAX_GEOMETRYSETS; ++j)
         {
-            if (params->p[geometryRow][8 * j] != 0.0f)
-                params->geometry_needed = j + 1;
+            if (params->p[geometryRow][8 * j] != 0.0f) params->geometry_needed = j + 1;
         }
     }
     const int splineRow = MP_getSplineParameterIndex(name);
@@ -118,8 +114,8 @@ void OpenCLManager::prepareBlock(const char* name, int width, int height, MP_Par
     {
 #ifdef NV_HAVE_SPLINE
         const float* k = params->p[splineRow];
-        MP_calcCubicSplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11],
-                                       params);
+        MP_calcCubicSplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
+                                       k[11], params);
 #endif
     }
     params->panoramamode = MP_UI_GetPanoramaMode();
@@ -135,8 +131,7 @@ int OpenCLManager::chooseCalcMode(const char* name, const uint16_t* source, cons
 {
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     // Without images there is nothing to upload: the CPU dispatcher answers.
-    if (!source || !destination)
-        return MP_UI_GetCalcMode();
+    if (!source || !destination) return MP_UI_GetCalcMode();
     const bool deviceAllowed = MP_kernelRunsOnCPU(name) == 0;
     if (deviceAllowed)
     {
@@ -144,8 +139,7 @@ int OpenCLManager::chooseCalcMode(const char* name, const uint16_t* source, cons
             MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
         if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > deviceBytes)
             MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
-        if (MP_UI_GetCalcForceMode() != MP_CALCMODE_NONE)
-            MP_UI_SetCalcMode(MP_UI_GetCalcForceMode());
+        if (MP_UI_GetCalcForceMode() != MP_CALCMODE_NONE) MP_UI_SetCalcMode(MP_UI_GetCalcForceMode());
     }
     const int mode = MP_UI_GetCalcMode();
     if (isDeviceMode(mode) && slotOf(mode).missingKernels.contains(QByteArray(name)))
@@ -155,12 +149,12 @@ int OpenCLManager::chooseCalcMode(const char* name, const uint16_t* source, cons
 
 // --- running a kernel ---------------------------------------------------------------
 
-int OpenCLManager::executeKernel(const char* name, int width, int height, uint16_t* source, uint16_t* destination,
-                                 int srcBpp, int dstBpp, MP_Params* params, int progressStage,
-                                 float progressStart, float progressRange, bool upload, bool download)
+int OpenCLManager::executeKernel(const char* name, int width, int height, uint16_t* source,
+                                 uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params,
+                                 int progressStage, float progressStart, float progressRange, bool upload,
+                                 bool download)
 {
-    if (MP_UI_GetCalcAbort() == 1)
-        return 0;
+    if (MP_UI_GetCalcAbort() == 1) return 0;
     MP_TimerStartGlobal();
     char kernelName[kNameSize];
     copyName(kernelName, name);
@@ -169,8 +163,7 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, uint16
     {
         // Nothing to compute, but the image must still end where the caller
         // expects it: on the host when asked for, and in a separate destination.
-        if (download || source != destination)
-            finishDeviceImage();
+        if (download || source != destination) finishDeviceImage();
         copyImage(source, destination, width, height, srcBpp, dstBpp);
         return 0;
     }
@@ -179,8 +172,8 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, uint16
     const int r = std::max(1, MP_getKernelSize(kernelName, params));
 
     const bool fits = static_cast<double>(width) * static_cast<double>(height) <= kLargestImage;
-    const uint32_t stripeBytes = static_cast<uint32_t>(srcBpp + dstBpp) * static_cast<uint32_t>(r + 250) * 2u *
-                                 static_cast<uint32_t>(width);
+    const uint32_t stripeBytes = static_cast<uint32_t>(srcBpp + dstBpp) * static_cast<uint32_t>(r + 250) *
+                                 2u * static_cast<uint32_t>(width);
     int mode = MP_CALCMODE_CPU;
     if (fits)
         mode = chooseCalcMode(kernelName, source, destination, stripeBytes);
@@ -211,8 +204,8 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, uint16
     {
         if (isDeviceMode(mode))
         {
-            result = runStripedOnDevice(kernelName, width, height, source, destination, srcBpp, dstBpp, params,
-                                        radius, progressStage, progressStart, progressRange);
+            result = runStripedOnDevice(kernelName, width, height, source, destination, srcBpp, dstBpp,
+                                        params, radius, progressStage, progressStart, progressRange);
             stripedOnDevice = result == 0;
         }
         if (mode == MP_CALCMODE_CPU || result != 0)
@@ -239,7 +232,8 @@ int OpenCLManager::completeOnCpu(const char* name, int width, int height, uint16
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     params->unit_kernel_multiplier = unitKernelMultiplier(name);
     params->y_offset = 0;
-    const int radius = std::max(1, static_cast<int>(MP_getKernelSize(name, params) * params->unit_kernel_multiplier));
+    const int radius =
+        std::max(1, static_cast<int>(MP_getKernelSize(name, params) * params->unit_kernel_multiplier));
     calcKernelGeometry(radius, params);
     return MP_calcPixelByName(name, width, height, source, destination, srcBpp, dstBpp, params, progressStage,
                               progressStart, progressRange);
@@ -247,8 +241,8 @@ int OpenCLManager::completeOnCpu(const char* name, int width, int height, uint16
 
 int OpenCLManager::executeKernelWhole(const char* name, int width, int height, uint16_t* source,
                                       uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params,
-                                      int progressStage, float progressStart, float progressRange, bool upload,
-                                      bool download)
+                                      int progressStage, float progressStart, float progressRange,
+                                      bool upload, bool download)
 {
     char kernelName[kNameSize];
     copyName(kernelName, name);
@@ -270,11 +264,10 @@ int OpenCLManager::executeKernelWhole(const char* name, int width, int height, u
     {
         result = runWholeOnDevice(kernelName, width, height, source, destination, srcBpp, dstBpp, params,
                                   progressStage, progressStart, progressRange, download);
-        if (result == 0)
-            return 0;
+        if (result == 0) return 0;
     }
-    return completeOnCpu(kernelName, width, height, source, destination, srcBpp, dstBpp, params, progressStage,
-                         progressStart, progressRange);
+    return completeOnCpu(kernelName, width, height, source, destination, srcBpp, dstBpp, params,
+                         progressStage, progressStart, progressRange);
 }
 
 // --- device helpers -----------------------------------------------------------------
@@ -286,8 +279,7 @@ cl_kernel OpenCLManager::createKernel(DeviceSlot& slot, const char* name, int& r
     m_lastError = err;
     if (!checkErr(err, "clCreateKernel") || !kernel)
     {
-        if (err == CL_INVALID_KERNEL_NAME)
-            slot.missingKernels.insert(QByteArray(name));
+        if (err == CL_INVALID_KERNEL_NAME) slot.missingKernels.insert(QByteArray(name));
         result = -6;
         return nullptr;
     }
@@ -301,8 +293,7 @@ cl_mem OpenCLManager::createBuffer(cl_context context, cl_mem_flags flags, size_
     m_lastError = err;
     if (!checkErr(err, "clCreateBuffer") || !buffer)
     {
-        if (result == 0)
-            result = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? -1 : -6;
+        if (result == 0) result = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? -1 : -6;
         return nullptr;
     }
     return buffer;
@@ -311,8 +302,7 @@ cl_mem OpenCLManager::createBuffer(cl_context context, cl_mem_flags flags, size_
 bool OpenCLManager::ensureKeptBuffer(int index, cl_context context, size_t bytes, int& result)
 {
     // A kept buffer from a run of another image size is of no use.
-    if (m_buffers[index] && m_bufferBytes[index] != bytes)
-        releaseMem(m_buffers[index]);
+    if (m_buffers[index] && m_bufferBytes[index] != bytes) releaseMem(m_buffers[index]);
     if (!m_buffers[index])
     {
         m_buffers[index] = createBuffer(context, CL_MEM_READ_WRITE, bytes, result);
@@ -334,8 +324,7 @@ void OpenCLManager::setKernelArgs(cl_kernel kernel, cl_uint width, cl_uint rows,
     for (cl_int err : errs)
     {
         m_lastError = err;
-        if (!checkErr(err, "clSetKernelArg") && result == 0)
-            result = -6;
+        if (!checkErr(err, "clSetKernelArg") && result == 0) result = -6;
     }
 }
 
@@ -343,7 +332,8 @@ void OpenCLManager::setKernelArgs(cl_kernel kernel, cl_uint width, cl_uint rows,
 
 int OpenCLManager::runWholeOnDevice(const char* name, int width, int height, uint16_t* source,
                                     uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params,
-                                    int progressStage, float progressStart, float progressRange, bool download)
+                                    int progressStage, float progressStart, float progressRange,
+                                    bool download)
 {
     const int mode = MP_UI_GetCalcMode();
     DeviceSlot& slot = slotOf(mode);
@@ -354,16 +344,15 @@ int OpenCLManager::runWholeOnDevice(const char* name, int width, int height, uin
 
     // The kernel first: a kernel the program lacks costs no upload.
     cl_kernel kernel = createKernel(slot, name, result);
-    if (!kernel)
-        return result;
+    if (!kernel) return result;
 
     // The source's newest copy may already be on the device, left there by the
     // previous run of a chain in place; anything else pending belongs on the host
     // first (a chain into a separate destination would leave the source stale).
-    const bool onDevice = m_deviceImage.valid && m_deviceImage.calcMode == mode && m_deviceImage.host == source &&
-                          source == destination && m_deviceImage.bytes == inBytes;
-    if (!onDevice)
-        finishDeviceImage();
+    const bool onDevice = m_deviceImage.valid && m_deviceImage.calcMode == mode &&
+                          m_deviceImage.host == source && source == destination &&
+                          m_deviceImage.bytes == inBytes;
+    if (!onDevice) finishDeviceImage();
 
     ensureKeptBuffer(m_inputIndex, slot.context, inBytes, result);
     ensureKeptBuffer(m_outputIndex, slot.context, outBytes, result);
@@ -383,8 +372,8 @@ int OpenCLManager::runWholeOnDevice(const char* name, int width, int height, uin
             else
                 m_writeEvents.append(e);
         }
-        m_lastError =
-            m_cl.clEnqueueWriteBuffer(slot.queue, block, CL_FALSE, 0, MP_PARAMS_UPLOAD_SIZE, params, 0, nullptr, &e);
+        m_lastError = m_cl.clEnqueueWriteBuffer(slot.queue, block, CL_FALSE, 0, MP_PARAMS_UPLOAD_SIZE, params,
+                                                0, nullptr, &e);
         if (!checkErr(m_lastError, "clEnqueueWriteBuffer"))
             result = -6;
         else
@@ -394,26 +383,25 @@ int OpenCLManager::runWholeOnDevice(const char* name, int width, int height, uin
         {
             setKernelArgs(kernel, static_cast<cl_uint>(width), static_cast<cl_uint>(height),
                           m_buffers[m_inputIndex], m_buffers[m_outputIndex], block, result);
-            if (result == 0 && enqueueKernel(kernel, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                                             static_cast<unsigned>(MP_calcPixelsPerKernelPack(name, params)),
-                                             slot.queue, progressStage, progressStart, progressRange) != 0)
+            if (result == 0 &&
+                enqueueKernel(kernel, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                              static_cast<unsigned>(MP_calcPixelsPerKernelPack(name, params)), slot.queue,
+                              progressStage, progressStart, progressRange) != 0)
                 result = -6;
         }
         aborted = MP_UI_GetCalcAbort() == 1;
         if (download && !aborted && result == 0)
         {
-            m_lastError = m_cl.clEnqueueReadBuffer(slot.queue, m_buffers[m_outputIndex], CL_FALSE, 0, outBytes,
-                                                   destination, static_cast<cl_uint>(m_readEvents.size()),
-                                                   m_readEvents.empty() ? nullptr : m_readEvents.data(), nullptr);
-            if (!checkErr(m_lastError, "clEnqueueReadBuffer"))
-                result = -6;
+            m_lastError =
+                m_cl.clEnqueueReadBuffer(slot.queue, m_buffers[m_outputIndex], CL_FALSE, 0, outBytes,
+                                         destination, static_cast<cl_uint>(m_readEvents.size()),
+                                         m_readEvents.empty() ? nullptr : m_readEvents.data(), nullptr);
+            if (!checkErr(m_lastError, "clEnqueueReadBuffer")) result = -6;
         }
         m_lastError = m_cl.clFlush(slot.queue);
-        if (!checkErr(m_lastError, "clFlush"))
-            result = -6;
+        if (!checkErr(m_lastError, "clFlush")) result = -6;
         m_lastError = m_cl.clFinish(slot.queue);
-        if (!checkErr(m_lastError, "clFinish"))
-            result = -6;
+        if (!checkErr(m_lastError, "clFinish")) result = -6;
         releaseEvents();
     }
     m_lastError = m_cl.clReleaseKernel(kernel);
@@ -423,8 +411,7 @@ int OpenCLManager::runWholeOnDevice(const char* name, int width, int height, uin
     {
         // A source that came from a chain stays pending in the input buffer (the
         // CPU completion fetches it); freshly uploaded buffers hold nothing new.
-        if (!onDevice)
-            discardDeviceImage();
+        if (!onDevice) discardDeviceImage();
         return result;
     }
     if (download)
@@ -443,8 +430,8 @@ int OpenCLManager::runWholeOnDevice(const char* name, int width, int height, uin
 // --- stripes on the device ----------------------------------------------------------
 
 int OpenCLManager::runStripedOnDevice(const char* name, int width, int height, uint16_t* source,
-                                      uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params, int radius,
-                                      int progressStage, float progressStart, float progressRange)
+                                      uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params,
+                                      int radius, int progressStage, float progressStart, float progressRange)
 {
     const int mode = MP_UI_GetCalcMode();
     DeviceSlot& slot = slotOf(mode);
@@ -453,13 +440,11 @@ int OpenCLManager::runStripedOnDevice(const char* name, int width, int height, u
     const size_t rowIn = static_cast<size_t>(width) * static_cast<size_t>(srcBpp);
     const size_t rowOut = static_cast<size_t>(width) * static_cast<size_t>(dstBpp);
     auto* scratch = static_cast<unsigned char*>(MP_GetBuffer(static_cast<uint64_t>(rowOut) * height));
-    if (!scratch)
-        return -1;
+    if (!scratch) return -1;
 
     int result = 0;
     cl_kernel kernel = createKernel(slot, name, result);
-    if (!kernel)
-        return result;
+    if (!kernel) return result;
 
     const size_t stripeRows = static_cast<size_t>(2 * radius + kStripeHeight);
     cl_mem input = createBuffer(slot.context, CL_MEM_READ_ONLY, stripeRows * rowIn, result);
@@ -472,10 +457,8 @@ int OpenCLManager::runStripedOnDevice(const char* name, int width, int height, u
     {
         const int top = y - radius;
         int rowsSent = 2 * radius + kStripeHeight;
-        if (top < 0)
-            rowsSent = radius + kStripeHeight;
-        if (y + kStripeHeight + radius > height)
-            rowsSent = height - y + radius;
+        if (top < 0) rowsSent = radius + kStripeHeight;
+        if (y + kStripeHeight + radius > height) rowsSent = height - y + radius;
         const int firstSourceRow = std::max(0, top);
         const int firstOutputRow = top < 0 ? 0 : radius;
         const int outputRows = std::min(kStripeHeight, height - y);
@@ -483,15 +466,15 @@ int OpenCLManager::runStripedOnDevice(const char* name, int width, int height, u
 
         releaseEvents();
         cl_event e = nullptr;
-        m_lastError = m_cl.clEnqueueWriteBuffer(slot.queue, input, CL_FALSE, 0, rowIn * rowsSent,
-                                                reinterpret_cast<unsigned char*>(source) + rowIn * firstSourceRow,
-                                                0, nullptr, &e);
+        m_lastError = m_cl.clEnqueueWriteBuffer(
+            slot.queue, input, CL_FALSE, 0, rowIn * rowsSent,
+            reinterpret_cast<unsigned char*>(source) + rowIn * firstSourceRow, 0, nullptr, &e);
         if (checkErr(m_lastError, "clEnqueueWriteBuffer"))
             m_writeEvents.append(e);
         else
             result = -6;
-        m_lastError =
-            m_cl.clEnqueueWriteBuffer(slot.queue, block, CL_FALSE, 0, MP_PARAMS_UPLOAD_SIZE, params, 0, nullptr, &e);
+        m_lastError = m_cl.clEnqueueWriteBuffer(slot.queue, block, CL_FALSE, 0, MP_PARAMS_UPLOAD_SIZE, params,
+                                                0, nullptr, &e);
         if (checkErr(m_lastError, "clEnqueueWriteBuffer"))
             m_writeEvents.append(e);
         else
@@ -500,8 +483,8 @@ int OpenCLManager::runStripedOnDevice(const char* name, int width, int height, u
         if (result == 0)
         {
             int argResult = 0;
-            setKernelArgs(kernel, static_cast<cl_uint>(width), static_cast<cl_uint>(rowsSent), input, output, block,
-                          argResult);
+            setKernelArgs(kernel, static_cast<cl_uint>(width), static_cast<cl_uint>(rowsSent), input, output,
+                          block, argResult);
             if (enqueueKernel(kernel, firstOutputRow, static_cast<unsigned>(width),
                               static_cast<unsigned>(outputRows), pixelsPerPack, slot.queue, -1, 0.0f,
                               0.0f) != 0)
@@ -509,19 +492,16 @@ int OpenCLManager::runStripedOnDevice(const char* name, int width, int height, u
         }
         if (MP_UI_GetCalcAbort() != 1 && result == 0)
         {
-            m_lastError = m_cl.clEnqueueReadBuffer(slot.queue, output, CL_FALSE, rowOut * firstOutputRow,
-                                                   rowOut * outputRows, scratch + rowOut * y,
-                                                   static_cast<cl_uint>(m_readEvents.size()),
-                                                   m_readEvents.empty() ? nullptr : m_readEvents.data(), nullptr);
-            if (!checkErr(m_lastError, "clEnqueueReadBuffer"))
-                result = -6;
+            m_lastError = m_cl.clEnqueueReadBuffer(
+                slot.queue, output, CL_FALSE, rowOut * firstOutputRow, rowOut * outputRows,
+                scratch + rowOut * y, static_cast<cl_uint>(m_readEvents.size()),
+                m_readEvents.empty() ? nullptr : m_readEvents.data(), nullptr);
+            if (!checkErr(m_lastError, "clEnqueueReadBuffer")) result = -6;
         }
         m_lastError = m_cl.clFlush(slot.queue);
-        if (!checkErr(m_lastError, "clFlush"))
-            result = -6;
+        if (!checkErr(m_lastError, "clFlush")) result = -6;
         m_lastError = m_cl.clFinish(slot.queue);
-        if (!checkErr(m_lastError, "clFinish"))
-            result = -6;
+        if (!checkErr(m_lastError, "clFinish")) result = -6;
         releaseEvents();
         reportProgress(progressStage, progressStart, progressRange,
                        static_cast<float>(y + kStripeHeight) / static_cast<float>(height));
@@ -533,8 +513,7 @@ int OpenCLManager::runStripedOnDevice(const char* name, int width, int height, u
     }
     params->y_offset = 0;
 
-    if (result == 0 && !stopped)
-        std::memcpy(destination, scratch, rowOut * static_cast<size_t>(height));
+    if (result == 0 && !stopped) std::memcpy(destination, scratch, rowOut * static_cast<size_t>(height));
     m_lastError = m_cl.clReleaseKernel(kernel);
     releaseMem(input);
     releaseMem(output);
@@ -548,8 +527,7 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, unsigned width,
                                  unsigned pixelsPerPack, cl_command_queue queue, int progressStage,
                                  float progressStart, float progressRange)
 {
-    if (MP_UI_GetCalcAbort() == 1)
-        return 0;
+    if (MP_UI_GetCalcAbort() == 1) return 0;
     double stopwatch = MP_TimerStart();
     int result = 0;
     const int mode = MP_UI_GetCalcMode();
@@ -557,28 +535,24 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, unsigned width,
     cl_platform_id platforms[2] = {};
     cl_uint numPlatforms = 0;
     m_lastError = m_cl.clGetPlatformIDs(2, platforms, &numPlatforms);
-    if (!checkErr(m_lastError, "clGetPlatformIDs, num_entries"))
-        result = -6;
+    if (!checkErr(m_lastError, "clGetPlatformIDs, num_entries")) result = -6;
     cl_device_id devices[2] = {};
     cl_uint numDevices = 0;
-    m_lastError = m_cl.clGetDeviceIDs(platforms[0],
-                                      mode == MP_CALCMODE_OPENCL_CPU ? CL_DEVICE_TYPE_CPU : CL_DEVICE_TYPE_GPU, 2,
-                                      devices, &numDevices);
-    if (!checkErr(m_lastError, "clGetDeviceIDs, platforms"))
-        result = -6;
+    m_lastError = m_cl.clGetDeviceIDs(
+        platforms[0], mode == MP_CALCMODE_OPENCL_CPU ? CL_DEVICE_TYPE_CPU : CL_DEVICE_TYPE_GPU, 2, devices,
+        &numDevices);
+    if (!checkErr(m_lastError, "clGetDeviceIDs, platforms")) result = -6;
     cl_uint dimensions = 0;
     m_lastError = m_cl.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dimensions),
                                        &dimensions, nullptr);
-    if (!checkErr(m_lastError, "max_work_item_dimensions"))
-        result = -6;
+    if (!checkErr(m_lastError, "max_work_item_dimensions")) result = -6;
     std::vector<size_t> itemSizes(std::max<cl_uint>(dimensions, 1), 1);
     m_lastError = m_cl.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES,
                                        itemSizes.size() * sizeof(size_t), itemSizes.data(), nullptr);
-    if (!checkErr(m_lastError, "max_work_item_sizes"))
-        result = -6;
+    if (!checkErr(m_lastError, "max_work_item_sizes")) result = -6;
     size_t groupSize = 1;
-    m_lastError =
-        m_cl.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(groupSize), &groupSize, nullptr);
+    m_lastError = m_cl.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(groupSize),
+                                       &groupSize, nullptr);
     if (!checkErr(m_lastError, "max_work_group_size"))
     {
         result = -6;
@@ -604,9 +578,9 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, unsigned width,
             const size_t global[2] = {columns, n};
             const size_t localSize[2] = {localX, 1};
             cl_event e = nullptr;
-            m_lastError = m_cl.clEnqueueNDRangeKernel(queue, kernel, 2, offset, global, localSize,
-                                                      static_cast<cl_uint>(m_writeEvents.size()),
-                                                      m_writeEvents.isEmpty() ? nullptr : m_writeEvents.data(), &e);
+            m_lastError = m_cl.clEnqueueNDRangeKernel(
+                queue, kernel, 2, offset, global, localSize, static_cast<cl_uint>(m_writeEvents.size()),
+                m_writeEvents.isEmpty() ? nullptr : m_writeEvents.data(), &e);
             if (!checkErr(m_lastError, "clEnqueueNDRangeKernel"))
             {
                 result = -6;
@@ -623,13 +597,11 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, unsigned width,
             }
             MP_UI_SetGlobalCalculationProgress(progressStart + progressRange * fraction);
             m_lastError = m_cl.clFinish(queue);
-            if (!checkErr(m_lastError, "clFinish"))
-                result = -6;
+            if (!checkErr(m_lastError, "clFinish")) result = -6;
         }
     };
 
-    if (result == 0 && mainColumns > 0)
-        launchColumns(0, mainColumns, local);
+    if (result == 0 && mainColumns > 0) launchColumns(0, mainColumns, local);
     if (result == 0 && mainColumns < width)
         launchColumns(mainColumns, width - mainColumns, width - mainColumns);
     return result;

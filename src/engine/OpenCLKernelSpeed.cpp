@@ -22,13 +22,13 @@ constexpr int kFlagsRead = 8; // the measured flags; the HDR ones are only writt
 
 // The settings file's flag keys, in the order of the force-CPU table.
 const char* const kFlagKeys[MP_FORCECPU_COUNT] = {
-    "forceCPU_MP_calcPixelReExposePicture",     "forceCPU_MP_calcPixelSyntheticExposePicture",
-    "forceCPU_MP_calcPixelColorIntensity",      "forceCPU_MP_calcPixelDeNoiseMedian",
-    "forceCPU_MP_calcPixelSharpen",             "forceCPU_MP_calcPixelColorSpaceConversion",
-    "forceCPU_MP_calcPixelDeNoiseLumHD",        "forceCPU_MP_calcPixelHDLumSharpen",
-    "forceCPU_MP_calcPixelHDRlumentropy",       "forceCPU_MP_calcPixelHDRlumrgb",
-    "forceCPU_MP_calcPixelHDRlinear",           "forceCPU_MP_calcPixelHDRloglinear",
-    "forceCPU_MP_calcPixelHDRquadriclinear",    "forceCPU_MP_calcPixelHDRsatlig",
+    "forceCPU_MP_calcPixelReExposePicture",  "forceCPU_MP_calcPixelSyntheticExposePicture",
+    "forceCPU_MP_calcPixelColorIntensity",   "forceCPU_MP_calcPixelDeNoiseMedian",
+    "forceCPU_MP_calcPixelSharpen",          "forceCPU_MP_calcPixelColorSpaceConversion",
+    "forceCPU_MP_calcPixelDeNoiseLumHD",     "forceCPU_MP_calcPixelHDLumSharpen",
+    "forceCPU_MP_calcPixelHDRlumentropy",    "forceCPU_MP_calcPixelHDRlumrgb",
+    "forceCPU_MP_calcPixelHDRlinear",        "forceCPU_MP_calcPixelHDRloglinear",
+    "forceCPU_MP_calcPixelHDRquadriclinear", "forceCPU_MP_calcPixelHDRsatlig",
 };
 
 QString& userFolderOverride()
@@ -73,8 +73,7 @@ void setBaseControls(MP_Params& params)
 
 QString OpenCLManager::userFolder()
 {
-    if (!userFolderOverride().isEmpty())
-        return userFolderOverride();
+    if (!userFolderOverride().isEmpty()) return userFolderOverride();
     return QDir::homePath() + "/" + "Nivorel" + " 3" + "/";
 }
 
@@ -93,8 +92,7 @@ QString OpenCLManager::kernelIniPath()
 bool OpenCLManager::readKernelIni()
 {
     const QString path = kernelIniPath();
-    if (!QFileInfo::exists(path))
-        return false;
+    if (!QFileInfo::exists(path)) return false;
     QSettings ini(path, QSettings::IniFormat);
     unsigned counter = readUnsigned(ini, kCounterKey) + 1;
     MP_UI_SetKernelStartCounter(static_cast<int>(counter));
@@ -157,7 +155,9 @@ bool OpenCLManager::compareKernelSpeeds(const char* name, int width, int height,
 void OpenCLManager::checkKernelSpeeds()
 {
     const double started = MP_TimerStart();
-    std::cout << kRule << "\n" << "Checking kernel specific execution speeds" << "\n";
+    std::cout << kRule << "\n"
+              << "Checking kernel specific execution speeds"
+              << "\n";
 
     const size_t bytes = static_cast<size_t>(kTestSide) * kTestSide * kTestBpp;
     auto* source = static_cast<uint16_t*>(std::malloc(bytes));
@@ -178,18 +178,19 @@ void OpenCLManager::checkKernelSpeeds()
 
         auto run = [&](const char* name, bool upload, bool download)
         {
-            executeKernel(name, kTestSide, kTestSide, source, destination, kTestBpp, kTestBpp, &params, -1, 0.0f,
-                          0.0f, upload, download);
+            executeKernel(name, kTestSide, kTestSide, source, destination, kTestBpp, kTestBpp, &params, -1,
+                          0.0f, 0.0f, upload, download);
         };
         auto compare = [&](const char* name, int side, double copyMs)
         {
-            return compareKernelSpeeds(name, side, side, source, destination, kTestBpp, kTestBpp, &params, false,
-                                       false, copyMs)
+            return compareKernelSpeeds(name, side, side, source, destination, kTestBpp, kTestBpp, &params,
+                                       false, false, copyMs)
                        ? 1
                        : 0;
         };
 
-        std::cout << "Calulating GPU buffer copy time ..." << "\n";
+        std::cout << "Calulating GPU buffer copy time ..."
+                  << "\n";
         run("MP_calcPixelColorIntensity", true, true);
 
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
@@ -211,12 +212,14 @@ void OpenCLManager::checkKernelSpeeds()
         setBaseControls(params);
         params.p[0][0] = 0.5f;
         params.p[1][0] = 0.5f;
-        MP_UI_SetForceCPU(MP_FORCECPU_ReExposePicture, compare("MP_calcPixelReExposePicture", kTestSide, copyMs));
+        MP_UI_SetForceCPU(MP_FORCECPU_ReExposePicture,
+                          compare("MP_calcPixelReExposePicture", kTestSide, copyMs));
         params.p[0][0] = 0.4f;
         MP_UI_SetForceCPU(MP_FORCECPU_SyntheticExposePicture,
                           compare("MP_calcPixelSyntheticExposePicture", kTestSide, copyMs));
         setBaseControls(params);
-        MP_UI_SetForceCPU(MP_FORCECPU_ColorIntensity, compare("MP_calcPixelColorIntensity", kTestSide, copyMs));
+        MP_UI_SetForceCPU(MP_FORCECPU_ColorIntensity,
+                          compare("MP_calcPixelColorIntensity", kTestSide, copyMs));
         setBaseControls(params);
         params.p[0][0] = 0.5f;
         MP_UI_SetForceCPU(MP_FORCECPU_DeNoiseMedian, compare("MP_calcPixelDeNoiseMedian", kTestSide, copyMs));
@@ -244,14 +247,14 @@ void OpenCLManager::checkKernelSpeeds()
     std::free(source);
     std::free(destination);
 
-    std::cout << "compareKernelSpeeds: " << MP_TimerElapsedMs(started) << " ms" << "\n";
+    std::cout << "compareKernelSpeeds: " << MP_TimerElapsedMs(started) << " ms"
+              << "\n";
 }
 
 // The CPU wins when its time with the buffer copy is clearly below the device's.
 bool MP_cpuBeatsDevice(double cpuMs, double bufferCopyMs, double deviceMs)
 {
-    if (!(deviceMs > 0.0) || std::isnan(cpuMs) || std::isnan(bufferCopyMs))
-        return false;
+    if (!(deviceMs > 0.0) || std::isnan(cpuMs) || std::isnan(bufferCopyMs)) return false;
     const double ratio = (cpuMs + bufferCopyMs) / deviceMs;
     return ratio < static_cast<double>(0.98f);
 }

@@ -90,8 +90,7 @@ cl_device_type deviceTypeOf(int calcMode)
 
 OpenCLManager* OpenCLManager::getInstance()
 {
-    if (!g_OpenCLManager)
-        g_OpenCLManager = new (std::nothrow) OpenCLManager();
+    if (!g_OpenCLManager) g_OpenCLManager = new (std::nothrow) OpenCLManager();
     return g_OpenCLManager;
 }
 
@@ -156,8 +155,7 @@ const OpenCLManager::DeviceSlot& OpenCLManager::slotOf(int calcMode) const
 
 void OpenCLManager::releaseMem(cl_mem& buffer)
 {
-    if (!buffer)
-        return;
+    if (!buffer) return;
     m_lastError = m_cl.clReleaseMemObject(buffer);
     checkErr(m_lastError, "clReleaseMemObject");
     buffer = nullptr;
@@ -211,17 +209,17 @@ void OpenCLManager::discardDeviceImage()
 
 bool OpenCLManager::checkErr(int err, const char* what)
 {
-    if (err == CL_SUCCESS)
-        return true;
-    std::cout << "ERROR checkErr: " << what << " (" << err << ")" << "\n";
+    if (err == CL_SUCCESS) return true;
+    std::cout << "ERROR checkErr: " << what << " (" << err << ")"
+              << "\n";
     return false;
 }
 
 bool OpenCLManager::checkBuildErr(int err, const char* what, cl_device_id device, cl_program program)
 {
-    if (err == CL_SUCCESS)
-        return true;
-    std::cout << "ERROR checkBuildErr: " << what << " (" << err << ")" << "\n";
+    if (err == CL_SUCCESS) return true;
+    std::cout << "ERROR checkBuildErr: " << what << " (" << err << ")"
+              << "\n";
     size_t size = 0;
     m_cl.clGetProgramBuildInfo(program, device, CL_PROGRAM_BUILD_LOG, 0, nullptr, &size);
     std::vector<char> log(size + 1, '\0');
@@ -250,13 +248,14 @@ bool OpenCLManager::loadLibrary()
     m_library.setFileNameAndVersion(QString::fromLatin1(OpenCLLibraryName()), OPENCL_LIBRARY_VERSION);
     if (!m_library.load())
     {
-        std::cout << "OpenCL.dll could not be loaded" << "\n";
+        std::cout << "OpenCL.dll could not be loaded"
+                  << "\n";
         return false;
     }
-    std::cout << "OpenCL.dll loaded" << "\n";
+    std::cout << "OpenCL.dll loaded"
+              << "\n";
     m_loaded = m_cl.resolve(m_library, [this](void* p, const char* name) { return checkFuncPtr(p, name); });
-    if (m_loaded)
-        m_cl.resolveOptional(m_library);
+    if (m_loaded) m_cl.resolveOptional(m_library);
     return m_loaded;
 }
 
@@ -265,7 +264,9 @@ bool OpenCLManager::loadLibrary()
 int OpenCLManager::setMaxMemAllocSize(int calcMode)
 {
     const cl_device_type type = deviceTypeOf(calcMode);
-    std::cout << kRule << "\n" << "OpenCLManager::setMaxMemAllocSize" << "\n";
+    std::cout << kRule << "\n"
+              << "OpenCLManager::setMaxMemAllocSize"
+              << "\n";
     MP_UI_SetMaxMemAllocSize(calcMode, 0.0);
     std::cout << "Device Type: " << type << "\n";
     if (!m_loaded)
@@ -275,46 +276,44 @@ int OpenCLManager::setMaxMemAllocSize(int calcMode)
     }
 
     cl_uint numPlatforms = 0;
-    std::cout << "call clGetPlatformIDs(0, NULL, &num_platforms)" << "\n";
+    std::cout << "call clGetPlatformIDs(0, NULL, &num_platforms)"
+              << "\n";
     cl_int err = m_cl.clGetPlatformIDs(0, nullptr, &numPlatforms);
     std::cout << err << " - num_platforms:" << numPlatforms << "\n";
-    if (!checkErr(err, "clGetPlatformIDs"))
-        return -1;
+    if (!checkErr(err, "clGetPlatformIDs")) return -1;
 
     cl_platform_id platforms[2] = {};
-    std::cout << "call clGetPlatformIDs(num_entries, platforms, &num_platforms)" << "\n";
+    std::cout << "call clGetPlatformIDs(num_entries, platforms, &num_platforms)"
+              << "\n";
     err = m_cl.clGetPlatformIDs(2, platforms, &numPlatforms);
     std::cout << err << "\n";
-    if (!checkErr(err, "clGetPlatformIDs"))
-        return -1;
+    if (!checkErr(err, "clGetPlatformIDs")) return -1;
 
     cl_device_id devices[2] = {};
     cl_uint numDevices = 0;
-    std::cout << "call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)" << "\n";
+    std::cout << "call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)"
+              << "\n";
     err = m_cl.clGetDeviceIDs(platforms[0], type, 2, devices, &numDevices);
     std::cout << err << "\n";
-    if (err != CL_SUCCESS)
-        return -1;
+    if (err != CL_SUCCESS) return -1;
 
     cl_bool available = CL_FALSE;
     std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE , sizeof(available), &available, NULL)"
               << "\n";
     err = m_cl.clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE, sizeof(available), &available, nullptr);
     std::cout << err << "\n";
-    if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_AVAILABLE"))
-        return -1;
+    if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_AVAILABLE")) return -1;
 
     cl_bool compilerAvailable = CL_FALSE;
-    std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE  , sizeof(compileravailable), "
-                 "&compileravailable, NULL)"
-              << "\n";
+    std::cout
+        << "call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE  , sizeof(compileravailable), "
+           "&compileravailable, NULL)"
+        << "\n";
     err = m_cl.clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE, sizeof(compilerAvailable),
                                &compilerAvailable, nullptr);
     std::cout << err << "\n";
-    if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE "))
-        return -1;
-    if (!available || !compilerAvailable)
-        return 0;
+    if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE ")) return -1;
+    if (!available || !compilerAvailable) return 0;
 
     cl_ulong maxMemAllocSize = 131072;
     std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
@@ -323,18 +322,17 @@ int OpenCLManager::setMaxMemAllocSize(int calcMode)
     err = m_cl.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxMemAllocSize),
                                &maxMemAllocSize, nullptr);
     std::cout << err << "\n";
-    if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE"))
-        return -1;
+    if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE")) return -1;
 
     char version[512] = {};
     size_t versionSize = 0;
-    std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), device_version, "
-                 "&device_version_size_ret)"
-              << "\n";
+    std::cout
+        << "call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), device_version, "
+           "&device_version_size_ret)"
+        << "\n";
     err = m_cl.clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(version) - 1, version, &versionSize);
     std::cout << err << "\n";
-    if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_VERSION"))
-        return -1;
+    if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_VERSION")) return -1;
 
     if (std::strncmp(version, "OpenCL 1.0", 10) == 0)
     {
@@ -352,7 +350,8 @@ void OpenCLManager::printDeviceFigures(cl_device_id device)
     std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(max_compute_units), "
                  "&max_compute_units, NULL)"
               << "\n";
-    err = m_cl.clGetDeviceInfo(device, CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(computeUnits), &computeUnits, nullptr);
+    err = m_cl.clGetDeviceInfo(device, CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(computeUnits), &computeUnits,
+                               nullptr);
     checkErr(err, "clGetDeviceInfo:CL_DEVICE_MAX_COMPUTE_UNITS");
     std::cout << "Compute units: " << computeUnits << "\n";
 
@@ -381,9 +380,10 @@ void OpenCLManager::printDeviceFigures(cl_device_id device)
     std::cout << "\n";
 
     size_t workGroupSize = 1;
-    std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(max_work_group_size), "
-                 "&max_work_group_size, NULL)"
-              << "\n";
+    std::cout
+        << "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(max_work_group_size), "
+           "&max_work_group_size, NULL)"
+        << "\n";
     err = m_cl.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(workGroupSize), &workGroupSize,
                                nullptr);
     checkErr(err, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_GROUP_SIZE");
@@ -393,10 +393,11 @@ void OpenCLManager::printDeviceFigures(cl_device_id device)
     std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
                  "&max_mem_alloc_size, NULL)"
               << "\n";
-    err = m_cl.clGetDeviceInfo(device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxMemAllocSize), &maxMemAllocSize,
-                               nullptr);
+    err = m_cl.clGetDeviceInfo(device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxMemAllocSize),
+                               &maxMemAllocSize, nullptr);
     checkErr(err, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE");
-    std::cout << "Max. memory allocsize: " << static_cast<float>(maxMemAllocSize) / 1048576.0f << " MB" << "\n";
+    std::cout << "Max. memory allocsize: " << static_cast<float>(maxMemAllocSize) / 1048576.0f << " MB"
+              << "\n";
 
     // Asked for completeness of the narration; their values are not used.
     struct Silent
@@ -407,15 +408,18 @@ void OpenCLManager::printDeviceFigures(cl_device_id device)
     };
     const Silent silent[] = {
         {CL_DEVICE_GLOBAL_MEM_SIZE,
-         "call clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global_mem_size), &global_mem_size, "
+         "call clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global_mem_size), "
+         "&global_mem_size, "
          "NULL)",
          "clGetDeviceInfo:CL_DEVICE_GLOBAL_MEM_SIZE"},
         {CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE,
-         "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, sizeof(max_constant_buffer_size), "
+         "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, "
+         "sizeof(max_constant_buffer_size), "
          "&max_constant_buffer_size, NULL)",
          "clGetDeviceInfo:CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE"},
         {CL_DEVICE_LOCAL_MEM_SIZE,
-         "call clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local_mem_size), &local_mem_size, NULL)",
+         "call clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local_mem_size), "
+         "&local_mem_size, NULL)",
          "clGetDeviceInfo:CL_DEVICE_LOCAL_MEM_SIZE"},
     };
     for (const Silent& s : silent)
@@ -437,9 +441,10 @@ void OpenCLManager::printDeviceFigures(cl_device_id device)
 
     char cVersion[512] = {};
     size_t cVersionSize = 0;
-    std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_OPENCL_C_VERSION, sizeof(device_opencl_version), "
-                 "device_opencl_version, &device_opencl_version_size_ret)"
-              << "\n";
+    std::cout
+        << "call clGetDeviceInfo(devices[0], CL_DEVICE_OPENCL_C_VERSION, sizeof(device_opencl_version), "
+           "device_opencl_version, &device_opencl_version_size_ret)"
+        << "\n";
     m_cl.clGetDeviceInfo(device, CL_DEVICE_OPENCL_C_VERSION, sizeof(cVersion) - 1, cVersion, &cVersionSize);
     std::cout << cVersion << "\n";
     setCVersion(QString::fromLatin1(cVersion));
@@ -458,8 +463,7 @@ bool OpenCLManager::programSource(QByteArray& text)
     QString source;
     QFile file(programResource());
     const bool opened = file.open(QIODevice::ReadOnly | QIODevice::Text);
-    if (opened)
-        source = QString::fromUtf8(file.readAll());
+    if (opened) source = QString::fromUtf8(file.readAll());
     // Each switch goes in front of the ones before it, so the text begins with
     // the last switch of the list.
     for (const char* name : kProgramSwitches)
@@ -474,7 +478,9 @@ int OpenCLManager::init(int calcMode)
     const double started = MP_TimerStart();
     const bool processor = calcMode == MP_CALCMODE_OPENCL_CPU;
     DeviceSlot& slot = slotOf(calcMode);
-    std::cout << kRule << "\n" << "OpenCLManager::init" << "\n";
+    std::cout << kRule << "\n"
+              << "OpenCLManager::init"
+              << "\n";
     std::cout << (processor ? "Initializing OpenCL: CPU" : "Initializing OpenCL: GPU") << "\n";
 
     cl_platform_id platforms[2] = {};
@@ -483,9 +489,9 @@ int OpenCLManager::init(int calcMode)
     cl_uint numDevices = 0;
     cl_int err = CL_INVALID_PLATFORM;
 
-    std::cout << "call clGetPlatformIDs(num_entries, platforms, &num_platforms)" << "\n";
-    if (m_loaded)
-        err = m_cl.clGetPlatformIDs(2, platforms, &numPlatforms);
+    std::cout << "call clGetPlatformIDs(num_entries, platforms, &num_platforms)"
+              << "\n";
+    if (m_loaded) err = m_cl.clGetPlatformIDs(2, platforms, &numPlatforms);
     checkErr(err, "clGetPlatformIDs");
 
     for (int i = 0; i < 5 && m_loaded; ++i)
@@ -495,11 +501,13 @@ int OpenCLManager::init(int calcMode)
         std::cout << "call clGetPlatformInfo(platforms[0], 0x0900+i, sizeof(param_value), param_value, "
                      "&param_value_size_ret)"
                   << "\n";
-        err = m_cl.clGetPlatformInfo(platforms[0], CL_PLATFORM_PROFILE + i, sizeof(value) - 1, value, &valueSize);
+        err = m_cl.clGetPlatformInfo(platforms[0], CL_PLATFORM_PROFILE + i, sizeof(value) - 1, value,
+                                     &valueSize);
         checkErr(err, "clGetPlatformInfo");
     }
 
-    std::cout << "call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)" << "\n";
+    std::cout << "call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)"
+              << "\n";
     err = m_loaded ? m_cl.clGetDeviceIDs(platforms[0], deviceTypeOf(calcMode), 2, devices, &numDevices)
                    : CL_INVALID_PLATFORM;
     if (err != CL_SUCCESS || !(MP_UI_GetMaxMemAllocSize(calcMode) > 0.0))
@@ -512,32 +520,36 @@ int OpenCLManager::init(int calcMode)
         slot.device = devices[0];
         slot.missingKernels.clear();
 
-        std::cout << "call clCreateContext(context_properties, 1, devices, NULL, NULL, &err)" << "\n";
-        const cl_context_properties properties[] = {
-            CL_CONTEXT_PLATFORM, reinterpret_cast<cl_context_properties>(platforms[0]), 0};
+        std::cout << "call clCreateContext(context_properties, 1, devices, NULL, NULL, &err)"
+                  << "\n";
+        const cl_context_properties properties[] = {CL_CONTEXT_PLATFORM,
+                                                    reinterpret_cast<cl_context_properties>(platforms[0]), 0};
         slot.context = m_cl.clCreateContext(properties, 1, devices, nullptr, nullptr, &m_lastError);
         checkErr(m_lastError, "clCreateContext");
 
-        slot.queue = m_cl.clCreateCommandQueue(slot.context, devices[0], CL_QUEUE_OUT_OF_ORDER_EXEC_MODE_ENABLE,
-                                               &m_lastError);
+        slot.queue = m_cl.clCreateCommandQueue(slot.context, devices[0],
+                                               CL_QUEUE_OUT_OF_ORDER_EXEC_MODE_ENABLE, &m_lastError);
         if (m_lastError == CL_INVALID_QUEUE_PROPERTIES)
         {
-            std::cout << (processor
-                              ? "call clCreateCommandQueue(cpu_context, devices[0], command_queue_properties, &err)"
-                              : "call clCreateCommandQueue(gpu_context, devices[0], command_queue_properties, &err)")
-                      << "\n";
+            std::cout
+                << (processor
+                        ? "call clCreateCommandQueue(cpu_context, devices[0], command_queue_properties, &err)"
+                        : "call clCreateCommandQueue(gpu_context, devices[0], command_queue_properties, "
+                          "&err)")
+                << "\n";
             slot.queue = m_cl.clCreateCommandQueue(slot.context, devices[0], 0, &m_lastError);
         }
         checkErr(m_lastError, "clCreateCommandQueue");
 
         QByteArray text;
-        if (!programSource(text))
-            checkErr(-1, "MP_calc.cl");
+        if (!programSource(text)) checkErr(-1, "MP_calc.cl");
 
         const char* strings[] = {text.constData()};
         const size_t lengths[] = {static_cast<size_t>(text.size()) + 1};
-        std::cout << "Creating program from source" << "\n";
-        std::cout << "call clCreateProgramWithSource(cpu_context, 1, strings, lengths, &err)" << "\n";
+        std::cout << "Creating program from source"
+                  << "\n";
+        std::cout << "call clCreateProgramWithSource(cpu_context, 1, strings, lengths, &err)"
+                  << "\n";
         slot.program = m_cl.clCreateProgramWithSource(slot.context, 1, strings, lengths, &m_lastError);
         checkErr(m_lastError, "clCreateProgramWithSource");
         std::cout << static_cast<long long>(MP_TimerElapsedMs(started)) << " ms - clCreateProgramWithSource"
@@ -547,11 +559,11 @@ int OpenCLManager::init(int calcMode)
             std::cout << "call clBuildProgram(gpu_program, 1, devices, " << kBuildOptions << ", NULL, NULL )"
                       << "\n";
         m_lastError = m_cl.clBuildProgram(slot.program, 1, devices, kBuildOptions, nullptr, nullptr);
-        if (!checkBuildErr(m_lastError, "clBuildProgram", devices[0], slot.program))
-            result = -1;
+        if (!checkBuildErr(m_lastError, "clBuildProgram", devices[0], slot.program)) result = -1;
     }
 
-    std::cout << static_cast<long long>(MP_TimerElapsedMs(started)) << " ms - OpenCL Init" << "\n";
+    std::cout << static_cast<long long>(MP_TimerElapsedMs(started)) << " ms - OpenCL Init"
+              << "\n";
     return result;
 }
 
@@ -559,7 +571,9 @@ int OpenCLManager::init(int calcMode)
 
 void OpenCLManager::calcPixelPerKernelPack()
 {
-    std::cout << kRule << "\n" << "Calculating PixelPerKernelPack" << "\n";
+    std::cout << kRule << "\n"
+              << "Calculating PixelPerKernelPack"
+              << "\n";
     MP_UI_SetMaxPixelPerKernelPack(8192);
     std::cout << "MaxPixelPerKernelPack: " << MP_UI_GetMaxPixelPerKernelPack() << "\n";
     std::cout << kRule << "\n";

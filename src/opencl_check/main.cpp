@@ -37,12 +37,9 @@ struct Probe
     explicit Probe(const OpenCLApi& api) : cl(api) {}
     ~Probe()
     {
-        if (kernel)
-            cl.clReleaseKernel(kernel);
-        if (program)
-            cl.clReleaseProgram(program);
-        if (context)
-            cl.clReleaseContext(context);
+        if (kernel) cl.clReleaseKernel(kernel);
+        if (program) cl.clReleaseProgram(program);
+        if (context) cl.clReleaseContext(context);
     }
 
     int run(cl_device_type type)
@@ -50,42 +47,34 @@ struct Probe
         cl_platform_id platforms[2] = {};
         cl_uint numPlatforms = 0;
         cl_int err = cl.clGetPlatformIDs(2, platforms, &numPlatforms);
-        if (err != CL_SUCCESS || numPlatforms == 0)
-            return fail("no platform", err);
+        if (err != CL_SUCCESS || numPlatforms == 0) return fail("no platform", err);
 
         cl_device_id devices[2] = {};
         cl_uint numDevices = 0;
         err = cl.clGetDeviceIDs(platforms[0], type, 2, devices, &numDevices);
-        if (err != CL_SUCCESS || numDevices == 0)
-            return fail("no device of the requested type", err);
+        if (err != CL_SUCCESS || numDevices == 0) return fail("no device of the requested type", err);
 
         cl_bool available = CL_FALSE;
         cl_bool compiler = CL_FALSE;
         err = cl.clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE, sizeof(available), &available, nullptr);
-        if (err != CL_SUCCESS || !available)
-            return fail("device not available", err);
+        if (err != CL_SUCCESS || !available) return fail("device not available", err);
         err = cl.clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE, sizeof(compiler), &compiler,
                                  nullptr);
-        if (err != CL_SUCCESS || !compiler)
-            return fail("device has no compiler", err);
+        if (err != CL_SUCCESS || !compiler) return fail("device has no compiler", err);
 
         const cl_context_properties properties[] = {CL_CONTEXT_PLATFORM,
                                                     reinterpret_cast<cl_context_properties>(platforms[0]), 0};
         context = cl.clCreateContext(properties, 1, devices, nullptr, nullptr, &err);
-        if (err != CL_SUCCESS || !context)
-            return fail("clCreateContext", err);
+        if (err != CL_SUCCESS || !context) return fail("clCreateContext", err);
 
         const char* strings[] = {kProbeSource};
         const size_t lengths[] = {std::strlen(kProbeSource)};
         program = cl.clCreateProgramWithSource(context, 1, strings, lengths, &err);
-        if (err != CL_SUCCESS || !program)
-            return fail("clCreateProgramWithSource", err);
+        if (err != CL_SUCCESS || !program) return fail("clCreateProgramWithSource", err);
         err = cl.clBuildProgram(program, 1, devices, "", nullptr, nullptr);
-        if (err != CL_SUCCESS)
-            return fail("clBuildProgram", err);
+        if (err != CL_SUCCESS) return fail("clBuildProgram", err);
         kernel = cl.clCreateKernel(program, "nv_probe", &err);
-        if (err != CL_SUCCESS || !kernel)
-            return fail("clCreateKernel", err);
+        if (err != CL_SUCCESS || !kernel) return fail("clCreateKernel", err);
         return 0;
     }
 };
@@ -106,10 +95,8 @@ int main(int argc, char** argv)
 
     QLibrary library;
     library.setFileNameAndVersion(OpenCLLibraryName(), OPENCL_LIBRARY_VERSION);
-    if (!library.load())
-        return fail("the OpenCL library could not be loaded");
+    if (!library.load()) return fail("the OpenCL library could not be loaded");
     OpenCLApi api;
-    if (!api.resolve(library, {}))
-        return fail("an OpenCL entry point is missing");
+    if (!api.resolve(library, {})) return fail("an OpenCL entry point is missing");
     return Probe(api).run(type);
 }

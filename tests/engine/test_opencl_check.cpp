@@ -51,7 +51,8 @@ TEST(OpenCLPlatform, RunReportsExitCodesAndFailures)
         {QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("kill -SEGV $$")}, -1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(OpenCLRunCheckProgram(c.program, c.arguments, 10000), c.expected) << c.program.toStdString();
+        EXPECT_EQ(OpenCLRunCheckProgram(c.program, c.arguments, 10000), c.expected)
+            << c.program.toStdString();
 }
 
 TEST(OpenCLPlatform, HelperThatHangsIsKilledAfterTheTimeout)
@@ -71,8 +72,8 @@ TEST(OpenCLCheckProgram, BuildsATrivialKernelOnTheProcessorDevice)
 TEST(OpenCLCheckProgram, FailsWithoutTheLibraryOrOnBadArguments)
 {
     ASSERT_TRUE(QFileInfo(helperPath()).isExecutable()) << helperPath().toStdString();
-    EXPECT_EQ(OpenCLRunCheckProgram(helperPath(), {QStringLiteral("--library"), QStringLiteral("NoSuchOpenCL"),
-                                                    QStringLiteral("--cpu")}),
+    EXPECT_EQ(OpenCLRunCheckProgram(helperPath(), {QStringLiteral("--library"),
+                                                   QStringLiteral("NoSuchOpenCL"), QStringLiteral("--cpu")}),
               1);
     EXPECT_EQ(OpenCLRunCheckProgram(helperPath(), {QStringLiteral("--bogus")}), 1);
 }

@@ -16,12 +16,28 @@
 namespace
 {
 const char* const kEntryPoints[] = {
-    "clGetPlatformIDs",      "clGetPlatformInfo",         "clGetDeviceIDs",        "clGetDeviceInfo",
-    "clCreateContext",       "clReleaseContext",          "clCreateProgramWithSource", "clBuildProgram",
-    "clGetProgramBuildInfo", "clReleaseProgram",          "clCreateCommandQueue",  "clReleaseCommandQueue",
-    "clEnqueueWriteBuffer",  "clEnqueueReadBuffer",       "clCreateBuffer",        "clReleaseMemObject",
-    "clCreateKernel",        "clSetKernelArg",            "clEnqueueNDRangeKernel", "clReleaseKernel",
-    "clFlush",               "clFinish",
+    "clGetPlatformIDs",
+    "clGetPlatformInfo",
+    "clGetDeviceIDs",
+    "clGetDeviceInfo",
+    "clCreateContext",
+    "clReleaseContext",
+    "clCreateProgramWithSource",
+    "clBuildProgram",
+    "clGetProgramBuildInfo",
+    "clReleaseProgram",
+    "clCreateCommandQueue",
+    "clReleaseCommandQueue",
+    "clEnqueueWriteBuffer",
+    "clEnqueueReadBuffer",
+    "clCreateBuffer",
+    "clReleaseMemObject",
+    "clCreateKernel",
+    "clSetKernelArg",
+    "clEnqueueNDRangeKernel",
+    "clReleaseKernel",
+    "clFlush",
+    "clFinish",
 };
 
 std::vector<std::string> lines(const std::string& text)
@@ -125,11 +141,13 @@ TEST_F(OpenCLManagerTest, ProgramTextIsTheSwitchLinesThenTheResource)
     QByteArray text;
     ASSERT_TRUE(OpenCLManager::programSource(text));
     // Each switch went in front of the earlier ones: the last of the list leads.
-    EXPECT_TRUE(text.startsWith("#define CL_DISABLE_PixelEnhance \r\n#define CL_DISABLE_PixelColorEnhance \r\n"));
+    EXPECT_TRUE(
+        text.startsWith("#define CL_DISABLE_PixelEnhance \r\n#define CL_DISABLE_PixelColorEnhance \r\n"));
     EXPECT_EQ(text.count("#define CL_DISABLE_Pixel"), 36);
     const qsizetype head = text.indexOf("#define FEATURE_FILTERLIST_LAYEREFFECT \r\n");
     ASSERT_GE(head, 0);
-    const QByteArray resource = text.mid(head + qsizetype(sizeof("#define FEATURE_FILTERLIST_LAYEREFFECT \r\n")) - 1);
+    const QByteArray resource =
+        text.mid(head + qsizetype(sizeof("#define FEATURE_FILTERLIST_LAYEREFFECT \r\n")) - 1);
     EXPECT_TRUE(resource.contains("__kernel void MP_calcPixelDeNoiseMedian"));
     EXPECT_EQ(text.left(head).count("\r\n"), 41);
 
@@ -216,14 +234,14 @@ TEST_F(OpenCLInitTest, BuildsTheProgramOnTheProcessorDevice)
     EXPECT_NE(manager->context(MP_CALCMODE_OPENCL_CPU), nullptr);
     EXPECT_NE(manager->queue(MP_CALCMODE_OPENCL_CPU), nullptr);
     ASSERT_NE(manager->program(MP_CALCMODE_OPENCL_CPU), nullptr);
-    EXPECT_TRUE(manager->cVersion().startsWith(QStringLiteral("OpenCL C "))) << manager->cVersion().toStdString();
+    EXPECT_TRUE(manager->cVersion().startsWith(QStringLiteral("OpenCL C ")))
+        << manager->cVersion().toStdString();
 
     cl_int err = CL_SUCCESS;
     cl_kernel kernel = manager->api().clCreateKernel(manager->program(MP_CALCMODE_OPENCL_CPU),
                                                      "MP_calcPixelDeNoiseMedian", &err);
     EXPECT_EQ(err, CL_SUCCESS);
-    if (kernel)
-        manager->api().clReleaseKernel(kernel);
+    if (kernel) manager->api().clReleaseKernel(kernel);
     // Switched off by the manager's lines, or compiled only on request.
     for (const char* name : {"MP_calcPixelSharpen", "MP_calcPixelTMintense", "MP_calcPixelHDRlinear"})
     {
@@ -268,13 +286,15 @@ TEST_F(OpenCLInitTest, DeviceRecordMatchesTheHostBlockByteForByte)
 
     MP_Params block{};
     int offsets[11] = {};
-    cl_mem in = cl.clCreateBuffer(context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(block), &block, &err);
+    cl_mem in =
+        cl.clCreateBuffer(context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(block), &block, &err);
     cl_mem out = cl.clCreateBuffer(context, CL_MEM_WRITE_ONLY, sizeof(offsets), nullptr, &err);
     cl.clSetKernelArg(kernel, 0, sizeof(cl_mem), &in);
     cl.clSetKernelArg(kernel, 1, sizeof(cl_mem), &out);
     const size_t one = 1;
     cl_command_queue queue = manager->queue(MP_CALCMODE_OPENCL_CPU);
-    ASSERT_EQ(cl.clEnqueueNDRangeKernel(queue, kernel, 1, nullptr, &one, &one, 0, nullptr, nullptr), CL_SUCCESS);
+    ASSERT_EQ(cl.clEnqueueNDRangeKernel(queue, kernel, 1, nullptr, &one, &one, 0, nullptr, nullptr),
+              CL_SUCCESS);
     ASSERT_EQ(cl.clFinish(queue), CL_SUCCESS); // the queue runs out of order
     ASSERT_EQ(cl.clEnqueueReadBuffer(queue, out, CL_TRUE, 0, sizeof(offsets), offsets, 0, nullptr, nullptr),
               CL_SUCCESS);
@@ -293,7 +313,8 @@ TEST_F(OpenCLInitTest, DeviceRecordMatchesTheHostBlockByteForByte)
         static_cast<int>(offsetof(MP_Params, y_offset)),
         static_cast<int>(offsetof(MP_Params, xp)),
         static_cast<int>(offsetof(MP_Params, p)),
-        static_cast<int>(offsetof(MP_Params, p) + sizeof(float) * (MP_MAX_PARAMETER * MP_MAX_PARAMETERSETS - 1)),
+        static_cast<int>(offsetof(MP_Params, p) +
+                         sizeof(float) * (MP_MAX_PARAMETER * MP_MAX_PARAMETERSETS - 1)),
         static_cast<int>(offsetof(MP_Params, lx)),
         static_cast<int>(offsetof(MP_Params, lx_max)),
         static_cast<int>(offsetof(MP_Params, depthmapheight)),
@@ -338,7 +359,8 @@ TEST_F(OpenCLInitTest, BuildErrorsPrintTheCompilerLog)
     err = cl.clBuildProgram(program, 1, &device, "", nullptr, nullptr);
     ASSERT_NE(err, CL_SUCCESS);
     bool ok = true;
-    const std::string out = capturedOutput([&] { ok = manager->checkBuildErr(err, "clBuildProgram", device, program); });
+    const std::string out =
+        capturedOutput([&] { ok = manager->checkBuildErr(err, "clBuildProgram", device, program); });
     cl.clReleaseProgram(program);
     EXPECT_FALSE(ok);
     EXPECT_EQ(out.rfind("ERROR checkBuildErr: clBuildProgram (" + std::to_string(err) + ")\n", 0), 0u) << out;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -73,7 +74,8 @@ int testMedianDriver(int width, int height, const uint16_t* source, uint16_t* de
     return MP_SUCCESS;
 }
 
-int testInvertDriver(int width, int height, const uint16_t* source, uint16_t* destination, int, int, MP_Params*)
+int testInvertDriver(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                     MP_Params*)
 {
     ++g_driverCalls;
     const size_t samples = static_cast<size_t>(width) * height * 3;
@@ -94,7 +96,8 @@ Image inverted(const Image& image)
 class ScopedDriver
 {
 public:
-    ScopedDriver(const char* name, MP_KernelDriver driver) : m_name(name), m_previous(MP_kernelDrivers().driver(name))
+    ScopedDriver(const char* name, MP_KernelDriver driver)
+        : m_name(name), m_previous(MP_kernelDrivers().driver(name))
     {
         EXPECT_EQ(MP_kernelDrivers().add(name, driver), MP_SUCCESS);
     }
@@ -146,7 +149,8 @@ void expectNear(const Image& actual, const Image& expected, int tolerance = 1)
             worst = i;
         }
     }
-    EXPECT_LE(worstDiff, tolerance) << "sample " << worst << ": " << actual[worst] << " vs " << expected[worst];
+    EXPECT_LE(worstDiff, tolerance) << "sample " << worst << ": " << actual[worst] << " vs "
+                                    << expected[worst];
 }
 
 class OpenCLRunTest : public OpenCLDeviceTest
@@ -170,8 +174,8 @@ protected:
             });
         return result;
     }
-    int runInPlace(const char* name, int width, int height, Image& image, MP_Params& params, bool upload = true,
-                   bool download = true)
+    int runInPlace(const char* name, int width, int height, Image& image, MP_Params& params,
+                   bool upload = true, bool download = true)
     {
         return run(name, width, height, image, image, params, upload, download);
     }
@@ -203,6 +207,42 @@ TEST_F(OpenCLRunTest, MedianOnTheDeviceMatchesTheCpuResult)
     }
     EXPECT_EQ(g_driverCalls, 0);
     EXPECT_FALSE(manager->hasDeviceImage());
+}
+
+TEST_F(OpenCLRunTest, MedianTwinAppliesLayerEffectAndGeometry)
+{
+    ScopedDriver cpu(kMedian, testMedianDriver);
+    const int width = 40, height = 40;
+    const Image source = randomImage(width, height, 17);
+    Image image = source;
+    MP_Params params = medianBlock(1.0f);
+    params.p[2][0] = 2.0f; // darken: the smaller of result and source
+    // One additive set with a hard edge around the centre, 8 pixels each way.
+    float* set = params.p[3];
+    set[0] = 1.0f;
+    set[1] = 0.2f;
+    set[2] = 0.2f;
+    set[3] = 1.0f;
+    set[4] = 0.5f;
+    set[5] = 1.0f;
+    set[6] = 0.5f;
+    set[7] = 0.5f;
+    ASSERT_EQ(runInPlace(kMedian, width, height, image, params), 0) << lastOutput;
+    EXPECT_EQ(params.geometry_needed, 1);
+    EXPECT_EQ(g_driverCalls, 0);
+
+    const Image median = referenceMedian(source, width, height, 1.0f);
+    auto at = [&](const Image& img, int x, int y, int c)
+    { return img[(static_cast<size_t>(y) * width + x) * 3 + c]; };
+    for (int c = 0; c < 3; ++c)
+    {
+        // Outside every additive set the pixel keeps its source value exactly.
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{39, 39}, std::pair{5, 30}})
+            EXPECT_EQ(at(image, x, y, c), at(source, x, y, c)) << x << "," << y;
+        // At the centre the full effect, darkened.
+        const int expected = std::min(at(median, 20, 20, c), at(source, 20, 20, c));
+        EXPECT_NEAR(at(image, 20, 20, c), expected, 1);
+    }
 }
 
 TEST_F(OpenCLRunTest, TimingLineHasItsFormat)
@@ -413,21 +453,22 @@ TEST_F(OpenCLRunWithoutDeviceTest, KernelsRunOnTheCpuWithoutTheLibrary)
     const std::string out = capturedOutput(
         [&]
         {
-            result = manager->executeKernel(kMedian, 15, 11, image.data(), image.data(), 6, 6, &params, -1, 0.0f,
-                                            1.0f, true, true);
+            result = manager->executeKernel(kMedian, 15, 11, image.data(), image.data(), 6, 6, &params, -1,
+                                            0.0f, 1.0f, true, true);
         });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(g_driverCalls, 1);
     EXPECT_EQ(image, referenceMedian(source, 15, 11, 1.0f));
-    EXPECT_NE(out.find(" ms MP_calcPixelDeNoiseMedian/CPU/komplett(1,500),Err:0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(" ms MP_calcPixelDeNoiseMedian/CPU/komplett(1,500),Err:0\n"), std::string::npos)
+        << out;
 
     // Even a forced device mode ends on the CPU when no device has a limit.
     MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_GPU);
     capturedOutput(
         [&]
         {
-            result = manager->executeKernel(kMedian, 15, 11, image.data(), image.data(), 6, 6, &params, -1, 0.0f,
-                                            1.0f, true, true);
+            result = manager->executeKernel(kMedian, 15, 11, image.data(), image.data(), 6, 6, &params, -1,
+                                            0.0f, 1.0f, true, true);
         });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(g_driverCalls, 2);

@@ -76,20 +76,15 @@ TEST_F(KernelIniTest, StartCounterDecidesBetweenStoredFlagsAndACheck)
         bool loaded;
         int counter;
     } cases[] = {
-        {"5", true, 6},
-        {"18", true, 19},
-        {"19", false, 0},
-        {"25", false, 0},
-        {nullptr, true, 1},
-        {"many", true, 1},
+        {"5", true, 6},   {"18", true, 19},   {"19", false, 0},
+        {"25", false, 0}, {nullptr, true, 1}, {"many", true, 1},
     };
     for (const auto& c : cases)
     {
         {
             QSettings ini(OpenCLManager::kernelIniPath(), QSettings::IniFormat);
             ini.clear();
-            if (c.stored)
-                ini.setValue("forceCPU_MP_loaded", c.stored);
+            if (c.stored) ini.setValue("forceCPU_MP_loaded", c.stored);
             ini.setValue("forceCPU_MP_calcPixelDeNoiseMedian", 1);
             ini.setValue("forceCPU_MP_calcPixelHDLumSharpen", 1);
             // Stored, but never read back.
@@ -136,16 +131,15 @@ TEST(OpenCLSpeedRule, CpuWinsOnlyWhenClearlyFaster)
         double cpu, copy, device;
         bool cpuWins;
     } cases[] = {
-        {49.0, 0.0, 50.0, true},  // 0.98 is below the single-precision 0.98
+        {49.0, 0.0, 50.0, true},   // 0.98 is below the single-precision 0.98
         {40.0, 10.0, 50.0, false}, // ratio 1
-        {10.0, 0.0, 50.0, true},
-        {50.0, 0.0, 50.0, false},
+        {10.0, 0.0, 50.0, true},   {50.0, 0.0, 50.0, false},
         {10.0, 0.0, 0.0, false}, // no device time: the device wins
-        {10.0, 0.0, nan, false},
-        {nan, 0.0, 50.0, false},
+        {10.0, 0.0, nan, false},   {nan, 0.0, 50.0, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MP_cpuBeatsDevice(c.cpu, c.copy, c.device), c.cpuWins) << c.cpu << " " << c.copy << " " << c.device;
+        EXPECT_EQ(MP_cpuBeatsDevice(c.cpu, c.copy, c.device), c.cpuWins)
+            << c.cpu << " " << c.copy << " " << c.device;
 }
 
 class KernelSpeedCheckTest : public KernelIniTest

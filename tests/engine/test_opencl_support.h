@@ -11,8 +11,7 @@
 #include <string>
 
 // Runs f and returns what it printed on standard output.
-template <typename F>
-std::string capturedOutput(F&& f)
+template <typename F> std::string capturedOutput(F&& f)
 {
     testing::internal::CaptureStdout();
     f();
