@@ -328,6 +328,34 @@ void OpenCLManager::setKernelArgs(cl_kernel kernel, cl_uint width, cl_uint rows,
     }
 }
 
+void OpenCLManager::enqueueUpload(cl_command_queue queue, cl_mem buffer, size_t bytes, const void* host,
+                                  int& result)
+{
+    cl_event e = nullptr;
+    m_lastError = m_cl.clEnqueueWriteBuffer(queue, buffer, CL_FALSE, 0, bytes, host, 0, nullptr, &e);
+    if (checkErr(m_lastError, "clEnqueueWriteBuffer"))
+        m_writeEvents.append(e);
+    else
+        result = -6;
+}
+
+void OpenCLManager::readBackAndFinish(cl_command_queue queue, cl_mem buffer, size_t offset, size_t bytes,
+                                      void* host, int& result)
+{
+    if (host)
+    {
+        m_lastError = m_cl.clEnqueueReadBuffer(queue, buffer, CL_FALSE, offset, bytes, host,
+                                               static_cast<cl_uint>(m_readEvents.size()),
+                                               m_readEvents.empty() ? nullptr : m_readEvents.data(), nullptr);
+        if (!checkErr(m_lastError, "clEnqueueReadBuffer")) result = -6;
+    }
+    m_lastError = m_cl.clFlush(queue);
+    if (!checkErr(m_lastError, "clFlush")) result = -6;
+    m_lastError = m_cl.clFinish(queue);
+    if (!checkErr(m_lastError, "clFinish")) result = -6;
+    releaseEvents();
+}
+
 // --- whole image on the device ----------------------------------------------------
 
 int OpenCLManager::runWholeOnDevice(const char* name, int width, int height, uint16_t* source,
@@ -362,22 +390,8 @@ int OpenCLManager::runWholeOnDevice(const char* name, int width, int height, uin
     if (result == 0)
     {
         releaseEvents();
-        cl_event e = nullptr;
-        if (!onDevice)
-        {
-            m_lastError = m_cl.clEnqueueWriteBuffer(slot.queue, m_buffers[m_inputIndex], CL_FALSE, 0, inBytes,
-                                                    source, 0, nullptr, &e);
-            if (!checkErr(m_lastError, "clEnqueueWriteBuffer"))
-                result = -6;
-            else
-                m_writeEvents.append(e);
-        }
-        m_lastError = m_cl.clEnqueueWriteBuffer(slot.queue, block, CL_FALSE, 0, MP_PARAMS_UPLOAD_SIZE, params,
-                                                0, nullptr, &e);
-        if (!checkErr(m_lastError, "clEnqueueWriteBuffer"))
-            result = -6;
-        else
-            m_writeEvents.append(e);
+        if (!onDevice) enqueueUpload(slot.queue, m_buffers[m_inputIndex], inBytes, source, result);
+        enqueueUpload(slot.queue, block, MP_PARAMS_UPLOAD_SIZE, params, result);
 
         if (result == 0)
         {
@@ -390,19 +404,8 @@ int OpenCLManager::runWholeOnDevice(const char* name, int width, int height, uin
                 result = -6;
         }
         aborted = MP_UI_GetCalcAbort() == 1;
-        if (download && !aborted && result == 0)
-        {
-            m_lastError =
-                m_cl.clEnqueueReadBuffer(slot.queue, m_buffers[m_outputIndex], CL_FALSE, 0, outBytes,
-                                         destination, static_cast<cl_uint>(m_readEvents.size()),
-                                         m_readEvents.empty() ? nullptr : m_readEvents.data(), nullptr);
-            if (!checkErr(m_lastError, "clEnqueueReadBuffer")) result = -6;
-        }
-        m_lastError = m_cl.clFlush(slot.queue);
-        if (!checkErr(m_lastError, "clFlush")) result = -6;
-        m_lastError = m_cl.clFinish(slot.queue);
-        if (!checkErr(m_lastError, "clFinish")) result = -6;
-        releaseEvents();
+        readBackAndFinish(slot.queue, m_buffers[m_outputIndex], 0, outBytes,
+                          download && !aborted && result == 0 ? destination : nullptr, result);
     }
     m_lastError = m_cl.clReleaseKernel(kernel);
     releaseMem(block);
@@ -465,20 +468,9 @@ int OpenCLManager::runStripedOnDevice(const char* name, int width, int height, u
         params->y_offset = firstSourceRow;
 
         releaseEvents();
-        cl_event e = nullptr;
-        m_lastError = m_cl.clEnqueueWriteBuffer(
-            slot.queue, input, CL_FALSE, 0, rowIn * rowsSent,
-            reinterpret_cast<unsigned char*>(source) + rowIn * firstSourceRow, 0, nullptr, &e);
-        if (checkErr(m_lastError, "clEnqueueWriteBuffer"))
-            m_writeEvents.append(e);
-        else
-            result = -6;
-        m_lastError = m_cl.clEnqueueWriteBuffer(slot.queue, block, CL_FALSE, 0, MP_PARAMS_UPLOAD_SIZE, params,
-                                                0, nullptr, &e);
-        if (checkErr(m_lastError, "clEnqueueWriteBuffer"))
-            m_writeEvents.append(e);
-        else
-            result = -6;
+        enqueueUpload(slot.queue, input, rowIn * rowsSent,
+                      reinterpret_cast<unsigned char*>(source) + rowIn * firstSourceRow, result);
+        enqueueUpload(slot.queue, block, MP_PARAMS_UPLOAD_SIZE, params, result);
 
         if (result == 0)
         {
@@ -490,19 +482,8 @@ int OpenCLManager::runStripedOnDevice(const char* name, int width, int height, u
                               0.0f) != 0)
                 result = -6;
         }
-        if (MP_UI_GetCalcAbort() != 1 && result == 0)
-        {
-            m_lastError = m_cl.clEnqueueReadBuffer(
-                slot.queue, output, CL_FALSE, rowOut * firstOutputRow, rowOut * outputRows,
-                scratch + rowOut * y, static_cast<cl_uint>(m_readEvents.size()),
-                m_readEvents.empty() ? nullptr : m_readEvents.data(), nullptr);
-            if (!checkErr(m_lastError, "clEnqueueReadBuffer")) result = -6;
-        }
-        m_lastError = m_cl.clFlush(slot.queue);
-        if (!checkErr(m_lastError, "clFlush")) result = -6;
-        m_lastError = m_cl.clFinish(slot.queue);
-        if (!checkErr(m_lastError, "clFinish")) result = -6;
-        releaseEvents();
+        readBackAndFinish(slot.queue, output, rowOut * firstOutputRow, rowOut * outputRows,
+                          MP_UI_GetCalcAbort() != 1 && result == 0 ? scratch + rowOut * y : nullptr, result);
         reportProgress(progressStage, progressStart, progressRange,
                        static_cast<float>(y + kStripeHeight) / static_cast<float>(height));
         if (MP_UI_GetCalcAbort() == 1)

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -20,16 +21,11 @@ const char* const kRule = "_____________________________________________________
 const char* const kCounterKey = "forceCPU_MP_loaded";
 constexpr int kFlagsRead = 8; // the measured flags; the HDR ones are only written
 
-// The settings file's flag keys, in the order of the force-CPU table.
-const char* const kFlagKeys[MP_FORCECPU_COUNT] = {
-    "forceCPU_MP_calcPixelReExposePicture",  "forceCPU_MP_calcPixelSyntheticExposePicture",
-    "forceCPU_MP_calcPixelColorIntensity",   "forceCPU_MP_calcPixelDeNoiseMedian",
-    "forceCPU_MP_calcPixelSharpen",          "forceCPU_MP_calcPixelColorSpaceConversion",
-    "forceCPU_MP_calcPixelDeNoiseLumHD",     "forceCPU_MP_calcPixelHDLumSharpen",
-    "forceCPU_MP_calcPixelHDRlumentropy",    "forceCPU_MP_calcPixelHDRlumrgb",
-    "forceCPU_MP_calcPixelHDRlinear",        "forceCPU_MP_calcPixelHDRloglinear",
-    "forceCPU_MP_calcPixelHDRquadriclinear", "forceCPU_MP_calcPixelHDRsatlig",
-};
+// The settings file's key of force-CPU entry i: "forceCPU_" and the kernel name.
+QString flagKey(int index)
+{
+    return QStringLiteral("forceCPU_") + QLatin1String(MP_forceCPUKernelName(index));
+}
 
 QString& userFolderOverride()
 {
@@ -37,7 +33,7 @@ QString& userFolderOverride()
     return folder;
 }
 
-unsigned readUnsigned(const QSettings& ini, const char* key)
+unsigned readUnsigned(const QSettings& ini, const QString& key)
 {
     bool ok = false;
     const unsigned value = ini.value(key).toUInt(&ok);
@@ -55,17 +51,26 @@ void setStraightSpline(float* row)
         row[i] = knots[i];
 }
 
+// A layer-effect row: normal blend at full opacity.
+void setNormalLayer(float* row)
+{
+    row[0] = 0.0f;
+    row[1] = 100.0f;
+}
+
+void clearRow(float* row)
+{
+    std::fill(row, row + MP_MAX_PARAMETERSETS, 0.0f);
+}
+
 // The base controls of the speed check.
 void setBaseControls(MP_Params& params)
 {
     params.p[0][0] = 0.4f;
     setStraightSpline(params.p[1]);
-    params.p[2][0] = 0.0f;
-    params.p[2][1] = 100.0f;
-    for (float& v : params.p[3])
-        v = 0.0f;
-    params.p[4][0] = 0.0f;
-    params.p[4][1] = 100.0f;
+    setNormalLayer(params.p[2]);
+    clearRow(params.p[3]);
+    setNormalLayer(params.p[4]);
 }
 } // namespace
 
@@ -94,7 +99,7 @@ bool OpenCLManager::readKernelIni()
     const QString path = kernelIniPath();
     if (!QFileInfo::exists(path)) return false;
     QSettings ini(path, QSettings::IniFormat);
-    unsigned counter = readUnsigned(ini, kCounterKey) + 1;
+    unsigned counter = readUnsigned(ini, QLatin1String(kCounterKey)) + 1;
     MP_UI_SetKernelStartCounter(static_cast<int>(counter));
     if (counter >= 20)
     {
@@ -103,7 +108,7 @@ bool OpenCLManager::readKernelIni()
     }
     ini.setValue(kCounterKey, counter);
     for (int i = 0; i < kFlagsRead; ++i)
-        MP_UI_SetForceCPU(i, static_cast<int>(readUnsigned(ini, kFlagKeys[i])));
+        MP_UI_SetForceCPU(i, static_cast<int>(readUnsigned(ini, flagKey(i))));
     ini.sync();
     if (ini.status() != QSettings::NoError)
         std::cout << "ERROR readKernelIni: could not update " << path.toLocal8Bit().constData() << "\n";
@@ -116,7 +121,7 @@ void OpenCLManager::writeKernelIni()
     QSettings ini(path, QSettings::IniFormat);
     ini.setValue(kCounterKey, MP_UI_GetKernelStartCounter());
     for (int i = 0; i < MP_FORCECPU_COUNT; ++i)
-        ini.setValue(kFlagKeys[i], MP_UI_GetForceCPU(i));
+        ini.setValue(flagKey(i), MP_UI_GetForceCPU(i));
     ini.sync();
     if (ini.status() != QSettings::NoError)
         std::cout << "ERROR writeKernelIni: could not write " << path.toLocal8Bit().constData() << "\n";
@@ -233,10 +238,8 @@ void OpenCLManager::checkKernelSpeeds()
         params.p[0][0] = 0.5f;
         params.p[1][0] = 0.445f;
         setStraightSpline(params.p[2]);
-        params.p[3][0] = 0.0f;
-        params.p[3][1] = 100.0f;
-        for (float& v : params.p[4])
-            v = 0.0f;
+        setNormalLayer(params.p[3]);
+        clearRow(params.p[4]);
         const int lumHD = compare("MP_calcPixelDeNoiseLumHD", kLumHDSide, copyMs);
         MP_UI_SetForceCPU(MP_FORCECPU_DeNoiseLumHD, lumHD);
         MP_UI_SetForceCPU(MP_FORCECPU_HDLumSharpen, lumHD);

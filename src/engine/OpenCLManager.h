@@ -137,6 +137,12 @@ private:
     bool ensureKeptBuffer(int index, cl_context context, size_t bytes, int& result);
     void releaseKeptBuffers();
     void releaseEvents();
+    // Queues a write of host data without blocking; the launches wait for it.
+    void enqueueUpload(cl_command_queue queue, cl_mem buffer, size_t bytes, const void* host, int& result);
+    // Queues the read of the result into host (none when host is null) after the
+    // launches, then flushes and finishes the queue.
+    void readBackAndFinish(cl_command_queue queue, cl_mem buffer, size_t offset, size_t bytes, void* host,
+                           int& result);
     void setKernelArgs(cl_kernel kernel, cl_uint width, cl_uint rows, cl_mem input, cl_mem output,
                        cl_mem block, int& result);
 

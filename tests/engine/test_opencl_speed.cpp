@@ -13,15 +13,11 @@
 
 namespace
 {
-const char* const kFlagKeys[MP_FORCECPU_COUNT] = {
-    "forceCPU_MP_calcPixelReExposePicture",  "forceCPU_MP_calcPixelSyntheticExposePicture",
-    "forceCPU_MP_calcPixelColorIntensity",   "forceCPU_MP_calcPixelDeNoiseMedian",
-    "forceCPU_MP_calcPixelSharpen",          "forceCPU_MP_calcPixelColorSpaceConversion",
-    "forceCPU_MP_calcPixelDeNoiseLumHD",     "forceCPU_MP_calcPixelHDLumSharpen",
-    "forceCPU_MP_calcPixelHDRlumentropy",    "forceCPU_MP_calcPixelHDRlumrgb",
-    "forceCPU_MP_calcPixelHDRlinear",        "forceCPU_MP_calcPixelHDRloglinear",
-    "forceCPU_MP_calcPixelHDRquadriclinear", "forceCPU_MP_calcPixelHDRsatlig",
-};
+// The settings file's key of force-CPU entry i.
+QString flagKey(int index)
+{
+    return QStringLiteral("forceCPU_") + QLatin1String(MP_forceCPUKernelName(index));
+}
 
 QString scratchBase()
 {
@@ -119,7 +115,7 @@ TEST_F(KernelIniTest, WriterStoresTheCounterAndAllFourteenFlags)
     for (int i = 0; i < MP_FORCECPU_COUNT; ++i)
     {
         const int expected = i == MP_FORCECPU_ReExposePicture || i == MP_FORCECPU_DeNoiseLumHD ? 1 : 0;
-        EXPECT_EQ(ini.value(kFlagKeys[i]).toString(), QString::number(expected)) << kFlagKeys[i];
+        EXPECT_EQ(ini.value(flagKey(i)).toString(), QString::number(expected)) << flagKey(i).toStdString();
     }
 }
 
@@ -192,9 +188,9 @@ TEST_F(KernelSpeedCheckTest, NineteenthStartRunsTheCheckAndStoresZero)
     EXPECT_EQ(ini.value("forceCPU_MP_loaded").toInt(), 0);
     EXPECT_EQ(ini.allKeys().size(), 15);
     for (int i = MP_FORCECPU_HDRlumentropy; i < MP_FORCECPU_COUNT; ++i)
-        EXPECT_EQ(ini.value(kFlagKeys[i]).toInt(), 0) << kFlagKeys[i];
+        EXPECT_EQ(ini.value(flagKey(i)).toInt(), 0) << flagKey(i).toStdString();
     for (int i = 0; i < MP_FORCECPU_COUNT; ++i)
-        EXPECT_EQ(ini.value(kFlagKeys[i]).toInt(), MP_UI_GetForceCPU(i)) << kFlagKeys[i];
+        EXPECT_EQ(ini.value(flagKey(i)).toInt(), MP_UI_GetForceCPU(i)) << flagKey(i).toStdString();
 
     // The next start uses the stored answers.
     EXPECT_TRUE(manager->readKernelIni());
