@@ -15,73 +15,11 @@ using namespace MP_BoxFilter;
 namespace
 {
 
-using RGB16 = Layout<uint16_t, 3, 0b111u>;
-using Glow16 = Layout<uint16_t, 3, 0b101u>;
-using Plane16 = Layout<uint16_t, 1, 1u>;
-using SignedPlane16 = Layout<int16_t, 1, 1u>;
-using Float3 = Layout<float, 3, 0b111u>;
-using Float1 = Layout<float, 1, 1u>;
-
-inline int bandCount() { return MP_jobs_per_thread * MP_thread_count; }
 
 inline std::int64_t pixelCount(int width, int height)
 {
     return static_cast<std::int64_t>(width) * height;
 }
-
-// One image's blur steps. Threaded steps cut rows (horizontal) or columns
-// (vertical) into bands; every line is filtered the same way whatever the bands,
-// so threaded and single-threaded results are identical.
-template <typename L, Border B>
-class Blur
-{
-public:
-    using T = typename L::Sample;
-    using Sum = std::conditional_t<std::is_floating_point_v<T>, float, std::int64_t>;
-
-    Blur(int width, int height, bool threaded) : m_width(width), m_height(height), m_threaded(threaded) {}
-
-    // The running column sums of the vertical step, allocated before any band runs.
-    bool allocate()
-    {
-        return m_sums.allocate(static_cast<std::int64_t>(m_width) * L::stride);
-    }
-
-    template <Window W = Window::Odd, typename Out>
-    void horizontal(const T* in, T* out, int r, Out outFn) const
-    {
-        MP_runBands(m_height, m_threaded ? bandCount() : 1, [&](int y0, int y1) {
-            horizontalRows<L, B, W, Sum>(in, out, m_width, y0, y1, r, outFn);
-        });
-    }
-
-    template <Window W = Window::Odd, typename Out>
-    void vertical(const T* in, T* out, int r, Out outFn) const
-    {
-        Sum* sums = m_sums.get();
-        MP_runBands(m_width, m_threaded ? bandCount() : 1, [&](int x0, int x1) {
-            verticalColumns<L, B, W, Sum>(in, out, m_width, m_height, x0, x1, r,
-                                          sums + static_cast<std::ptrdiff_t>(x0) * L::stride, outFn);
-        });
-    }
-
-    // One integer pass of radius r (clamped below the width), in -> work -> out.
-    void integerPass(const T* in, T* out, T* work, int r) const
-    {
-        r = clampRadius(r);
-        const FixedPointMean mean{65536 / (2 * r + 1)};
-        horizontal(in, work, r, mean);
-        vertical(work, out, r, mean);
-    }
-
-    int clampRadius(int r) const { return r > m_width - 1 ? m_width - 1 : r; }
-
-private:
-    int m_width;
-    int m_height;
-    bool m_threaded;
-    MP_WorkBuffer<Sum> m_sums;
-};
 
 // Radius schedules: the radius of each pass, below 1 to skip it.
 

@@ -9,6 +9,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
+
+#include "engine/MP_BandRunner.h"
+#include "engine/MP_State.h"
+#include "engine/MP_WorkBuffer.h"
 
 namespace MP_BoxFilter
 {
@@ -34,6 +39,13 @@ struct Layout
     static constexpr int stride = Stride;
     static constexpr bool uses(int c) { return ((Mask >> c) & 1u) != 0; }
 };
+
+using RGB16 = Layout<uint16_t, 3, 0b111u>;
+using Glow16 = Layout<uint16_t, 3, 0b101u>; // samples 0 and 2 of RGB16
+using Plane16 = Layout<uint16_t, 1, 1u>;
+using SignedPlane16 = Layout<int16_t, 1, 1u>;
+using Float3 = Layout<float, 3, 0b111u>;
+using Float1 = Layout<float, 1, 1u>;
 
 // Outputs of the integer blurs: the window sum times the 16-bit reciprocal of the
 // window, pre-shifted by 8 bits so that the product stays within 32 bits.
@@ -220,5 +232,65 @@ void verticalColumns(const typename L::Sample* in, typename L::Sample* out, int 
         });
     }
 }
+
+inline int bandCount() { return MP_jobs_per_thread * MP_thread_count; }
+
+// One image's blur steps. Threaded steps cut rows (horizontal) or columns
+// (vertical) into bands; every line is filtered the same way whatever the bands,
+// so threaded and single-threaded results are identical.
+template <typename L, Border B>
+class Blur
+{
+public:
+    using T = typename L::Sample;
+    using Sum = std::conditional_t<std::is_floating_point_v<T>, float, std::int64_t>;
+
+    Blur(int width, int height, bool threaded) : m_width(width), m_height(height), m_threaded(threaded) {}
+
+    // The running column sums of the vertical step, allocated before any band runs.
+    bool allocate()
+    {
+        return m_sums.allocate(static_cast<std::int64_t>(m_width) * L::stride);
+    }
+
+    template <Window W = Window::Odd, typename Out>
+    void horizontal(const T* in, T* out, int r, Out outFn) const
+    {
+        MP_runBands(m_height, m_threaded ? bandCount() : 1, [&](int y0, int y1) {
+            horizontalRows<L, B, W, Sum>(in, out, m_width, y0, y1, r, outFn);
+        });
+    }
+
+    template <Window W = Window::Odd, typename Out>
+    void vertical(const T* in, T* out, int r, Out outFn) const
+    {
+        Sum* sums = m_sums.get();
+        MP_runBands(m_width, m_threaded ? bandCount() : 1, [&](int x0, int x1) {
+            verticalColumns<L, B, W, Sum>(in, out, m_width, m_height, x0, x1, r,
+                                          sums + static_cast<std::ptrdiff_t>(x0) * L::stride, outFn);
+        });
+    }
+
+    // One integer pass of radius r (clamped below the width), in -> work -> out.
+    // An even window needs at least one sample each side, even in a one-pixel row.
+    template <Window W = Window::Odd>
+    void integerPass(const T* in, T* out, T* work, int r) const
+    {
+        r = clampRadius(r);
+        if constexpr (W == Window::Even)
+            r = r < 1 ? 1 : r;
+        const FixedPointMean mean{65536 / (W == Window::Odd ? 2 * r + 1 : 2 * r)};
+        horizontal<W>(in, work, r, mean);
+        vertical<W>(work, out, r, mean);
+    }
+
+    int clampRadius(int r) const { return r > m_width - 1 ? m_width - 1 : r; }
+
+private:
+    int m_width;
+    int m_height;
+    bool m_threaded;
+    MP_WorkBuffer<Sum> m_sums;
+};
 
 } // namespace MP_BoxFilter

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/MP_Blend.h"
 #include "engine/MP_NaturalSpline.h"
 #include "engine/MP_Params.h"
 
@@ -116,4 +117,45 @@ MP_float3 MP_getPixelRGB16Seamless(float x, float y, int width, int height, cons
         yi -= height;
     const uint16_t* p = image + (static_cast<std::ptrdiff_t>(yi) * width + xi) * 3;
     return MP_float3{p[0] * MP_INV_65535, p[1] * MP_INV_65535, p[2] * MP_INV_65535};
+}
+
+void MP_calcGuidedLuminancePlane(const MP_MT_BandArgs& args)
+{
+    MP_MT_lumPlane16(args);
+}
+
+void MP_blendRGB16WithMaskedGrey(const MP_MT_BandArgs& args)
+{
+    const MP_BandCallbackJob& job = *static_cast<const MP_BandCallbackJob*>(args.job);
+    const MP_Params* p = args.params;
+    const int s = job.strength;
+    for (int y = args.y0; y < args.y1; ++y)
+    {
+        for (int x = 0; x < job.width; ++x)
+        {
+            const std::ptrdiff_t i = static_cast<std::ptrdiff_t>(y) * job.width + x;
+            uint16_t* px = job.destination + i * 3;
+            float v = 1.0f;
+            bool blend = true;
+            if (p->geometry_needed != 0)
+            {
+                v = MP_calcGeometryMethodOpacity(x, y, job.width, job.height, job.geometryRow, p);
+                if (!(v > 0.0f))
+                {
+                    blend = false;
+                    v = 1.0f;
+                }
+            }
+            const int w = static_cast<int>(g_afMaskingLUT[job.indexPlane[i]] * 16383.0f);
+            const int f = s * ((job.valuePlane[i] * w) >> 14);
+            for (int c = 0; c < 3; ++c)
+            {
+                const int C = px[c];
+                const int mixed = blend ? ((16384 - s) * C + f) >> 14 : C;
+                const float orig = static_cast<float>(C) * MP_INV_65535;
+                const float next = static_cast<float>(mixed) * MP_INV_65535;
+                px[c] = static_cast<uint16_t>(static_cast<int>(65535.0f * (v * next + (1.0f - v) * orig)));
+            }
+        }
+    }
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Samplers.h"
 
 struct MP_Params;
@@ -32,3 +33,10 @@ void MP_getPixelRGB16Clip(float x, float y, int width, int height, const uint16_
                           int* b);
 // The pixel at the truncated position wrapped into the image, scaled to 0..1.
 MP_float3 MP_getPixelRGB16Seamless(float x, float y, int width, int height, const uint16_t* image);
+
+// Band callbacks of the mask-weighted kernels (job record: MP_BandCallbackJob).
+// The luminance plane with an optional guide image: the same as MP_MT_lumPlane16.
+void MP_calcGuidedLuminancePlane(const MP_MT_BandArgs& args);
+// Moves each pixel of destination toward the grey V x masking curve at L by
+// strength / 16384, faded by the opacity of the geometry sets of geometryRow.
+void MP_blendRGB16WithMaskedGrey(const MP_MT_BandArgs& args);
