@@ -6,11 +6,8 @@
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
-#include "engine/MP_State.h"
-#if __has_include("engine/MP_Spline.h")
 #include "engine/MP_Spline.h"
-#define NV_HAVE_SPLINE 1
-#endif
+#include "engine/MP_State.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -112,11 +109,9 @@ void OpenCLManager::prepareBlock(const char* name, int width, int height, MP_Par
     const int splineRow = MP_getSplineParameterIndex(name);
     if (splineRow >= 0 && splineRow < MP_MAX_PARAMETER)
     {
-#ifdef NV_HAVE_SPLINE
         const float* k = params->p[splineRow];
         MP_calcCubicSplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
                                        k[11], params);
-#endif
     }
     params->panoramamode = MP_UI_GetPanoramaMode();
     params->tmedgeprotectexp = MP_UI_GetTMEdgeProtectExp();

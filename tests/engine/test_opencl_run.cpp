@@ -6,6 +6,7 @@
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Spline.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -125,12 +126,6 @@ MP_Params medianBlock(float strength)
     }
     params.p[2][0] = 0.0f;
     params.p[2][1] = 100.0f;
-    // The curve's coefficients as the runner computes them for six y of 1.
-    for (int i = 0; i < 7; ++i)
-    {
-        params.a[i] = 1.0f;
-        params.xp[i] = -0.02f + 0.2f * static_cast<float>(i);
-    }
     return params;
 }
 
@@ -243,6 +238,33 @@ TEST_F(OpenCLRunTest, MedianTwinAppliesLayerEffectAndGeometry)
         const int expected = std::min(at(median, 20, 20, c), at(source, 20, 20, c));
         EXPECT_NEAR(at(image, 20, 20, c), expected, 1);
     }
+}
+
+TEST_F(OpenCLRunTest, MedianTwinFollowsTheMaskingCurve)
+{
+    ScopedDriver cpu(kMedian, testMedianDriver);
+    const int width = 32, height = 16;
+    const Image source = randomImage(width, height, 23);
+    Image image = source;
+    MP_Params params = medianBlock(1.0f);
+    // A rising curve: dark pixels keep most of their value, bright ones take the median.
+    const float knots[12] = {0.0f, 0.0f, 0.2f, 0.1f, 0.4f, 0.3f, 0.6f, 0.6f, 0.8f, 0.9f, 1.0f, 1.0f};
+    std::copy(knots, knots + 12, params.p[1]);
+    ASSERT_EQ(runInPlace(kMedian, width, height, image, params), 0) << lastOutput;
+    EXPECT_EQ(g_driverCalls, 0);
+
+    const Image median = referenceMedian(source, width, height, 1.0f);
+    Image expected(source.size());
+    for (size_t i = 0; i < source.size(); i += 3)
+    {
+        const float lum =
+            (params.lumr * source[i] + params.lumg * source[i + 1] + params.lumb * source[i + 2]) / 65535.0f;
+        const float m = MP_cubicSpline(lum, knots[0], knots[2], knots[4], knots[6], knots[8], knots[10],
+                                       knots[1], knots[3], knots[5], knots[7], knots[9], knots[11], 1);
+        for (int c = 0; c < 3; ++c)
+            expected[i + c] = static_cast<uint16_t>((1.0f - m) * source[i + c] + m * median[i + c]);
+    }
+    expectNear(image, expected, 2);
 }
 
 TEST_F(OpenCLRunTest, TimingLineHasItsFormat)
