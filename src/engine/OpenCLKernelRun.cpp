@@ -469,6 +469,7 @@ int OpenCLManager::runStripedOnDevice(const char* name, int width, int height, u
 
         if (result == 0)
         {
+            // Argument errors are reported only: a launch that lacks them fails by itself.
             int argResult = 0;
             setKernelArgs(kernel, static_cast<cl_uint>(width), static_cast<cl_uint>(rowsSent), input, output,
                           block, argResult);
