@@ -1,0 +1,562 @@
+// Nivorel 3 device kernels (OpenCL C 1.2).
+//
+// The OpenCL manager builds this text with its switch lines in front of it:
+// FEATURE_FILTERLIST_* turn on the layer blend and geometry steps, and each
+// CL_DISABLE_Pixel<Name> leaves the kernel MP_calcPixel<Name> out of the program.
+// Whole families are compiled only on request; the manager defines none of these:
+//   CL_COMPILE_ALG_TONEMAPPING   tone-mapping kernels
+//   CL_COMPILE_ALG_HDR           HDR-fusion kernels
+//   CL_COMPILE_ALG_FOCUS         focus-stacking kernels
+//
+// Every kernel takes (uint width, uint rows, source, destination, parameter block):
+// interleaved RGB16 images of width x rows pixels, one work item per pixel, x and y
+// from the global ids 0 and 1. Striped runs send a band of rows; y_offset of the
+// block is the image row at which the band starts, width and height of the block
+// are those of the whole image.
+
+// ---------------------------------------------------------------------------
+// What the host must match
+// ---------------------------------------------------------------------------
+
+#define MP_KERNELSTRIPE_HEIGHT 500 // rows computed per stripe
+#define MP_MAX_KERNEL_HEIGHT 500   // lx holds the rows -500..500
+#define MP_MAX_PARAMETER 11        // control rows of the block
+#define MP_MAX_PARAMETERSETS 256   // values per control row
+#define MP_MAX_GEOMETRYSETS 32     // geometry sets per geometry row
+
+// The block lives in global memory.
+#define STRUCTTYPE __global
+
+// Largest kernel sizes per family (a radius slider at 1 gives this many pixels).
+#define MP_MAX_TM_KERNELSIZE 500
+#define MP_MAX_DN_KERNELSIZE 50
+#define MP_MAX_ENHANCE_KERNELSIZE 500
+#define MP_MAX_BLOOM_KERNELSIZE 500
+#define MP_MAX_WB_KERNELSIZE 500
+#define MP_MAX_HDR_KERNELSIZE 50
+#define MP_MAX_LT_KERNELSIZE 50
+#define MP_MAX_PAINT_KERNELSIZE 50
+#define MP_MAX_CA_KERNELSIZE 30
+
+// Method variants of the shared finishing steps.
+#define TEST_LAYERMETHOD_V5
+#define TEST_GEOMETRYMETHOD_V2
+
+#define MP_EPSILON 0.001f
+#define MP_GEOMETRY_LOW_CLIPPING 0.0025f
+#define MP_GEOMETRY_SHARPNESS_EXP 0.08f
+#define MP_INV65535 1.5259022e-05f
+
+// Fast-math choices for the kernels' inner loops.
+#define MP_POW(x, y) native_powr((x), (y))
+#define MP_SQRT(x) native_sqrt(x)
+#define MP_EXP(x) native_exp(x)
+
+// The kernel parameter block, uploaded byte for byte from the host's MP_Params.
+struct Params
+{
+    int loopstep;
+    float lumr;
+    float lumg;
+    float lumb;
+    float lummin;
+    float lummax;
+    float previewscalingfactor;
+    float kernel_exponent;
+    float anim_count;
+    float gpu_loopstep_mulitplier;
+    float cpu_loopstep_mulitplier;
+    float unit_kernel_multiplier;
+    float tmedgeprotectexp;
+    float tmedgeprotectmul;
+    int panoramamode;
+    int geometry_needed;
+    int geometry_addidx[MP_MAX_GEOMETRYSETS];
+    int geometry_addam;
+    int geometry_subidx[MP_MAX_GEOMETRYSETS];
+    int geometry_subam;
+    int width;
+    int height;
+    int y_offset;
+    float a[7];
+    float b[7];
+    float c[7];
+    float d[7];
+    float xp[7];
+    float p[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS];
+    short lx[2 * MP_MAX_KERNEL_HEIGHT + 1];
+    short lx_max;
+    int depthmapwidth;
+    int depthmapheight;
+    char depthmap[8]; // the host's pointer; never read here
+};
+
+// ---------------------------------------------------------------------------
+// Shared helpers
+// ---------------------------------------------------------------------------
+
+// Loop step of a kernel loop: the quality step plus one per divisor pixels of size.
+int MP_calcLoopstep(int loopstep, int kernelsize, float divisor)
+{
+    return loopstep + kernelsize / (int)divisor;
+}
+
+// The natural cubic spline from the coefficients the host stored in the block.
+float MP_cubicSplineFromCoefficients(float x, STRUCTTYPE struct Params* params)
+{
+    int idx = 1;
+    for (int i = 2; i <= 6; i++)
+    {
+        if (x >= params->xp[i])
+            idx = i;
+    }
+    const float t = x - params->xp[idx];
+    return params->a[idx] + t * (params->b[idx] + t * (params->c[idx] + t * params->d[idx]));
+}
+
+float3 MP_fetchRGB16(__global const ushort* image, int x, int y, int width)
+{
+    const int i = (y * width + x) * 3;
+    return (float3)(image[i], image[i + 1], image[i + 2]) * MP_INV65535;
+}
+
+void MP_storeRGB16(__global ushort* image, int x, int y, int width, float3 v)
+{
+    const int i = (y * width + x) * 3;
+    v = clamp(v, 0.0f, 1.0f) * 65535.0f;
+    image[i] = (ushort)v.x;
+    image[i + 1] = (ushort)v.y;
+    image[i + 2] = (ushort)v.z;
+}
+
+void MP_copyRGB16(__global const ushort* source, __global ushort* dest, int x, int y, int width)
+{
+    const int i = (y * width + x) * 3;
+    dest[i] = source[i];
+    dest[i + 1] = source[i + 1];
+    dest[i + 2] = source[i + 2];
+}
+
+// Column x + dx of a neighbourhood: clamped to the image, or wrapped once around
+// the width in panorama mode.
+int MP_neighbourColumn(int x, int dx, int width, int panorama)
+{
+    int c = x + dx;
+    if (panorama)
+    {
+        if (c < 0)
+            c += width;
+        else if (c >= width)
+            c -= width;
+    }
+    return clamp(c, 0, width - 1);
+}
+
+float MP_mean3(float3 c)
+{
+    return (c.x + c.y + c.z) * 0.3333f;
+}
+
+// ---------------------------------------------------------------------------
+// Colour spaces (hue as a fraction of the circle)
+// ---------------------------------------------------------------------------
+
+#if defined(FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSV) || defined(FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSL)
+float3 MP_RGBtoHSV(float3 c)
+{
+    float r = c.x, g = c.y, b = c.z;
+    float K = 0.0f;
+    if (g < b)
+    {
+        const float t = g;
+        g = b;
+        b = t;
+        K = -1.0f;
+    }
+    if (r < g)
+    {
+        const float t = r;
+        r = g;
+        g = t;
+        K = -1.0f / 3.0f - K;
+    }
+    const float chroma = r - fmin(g, b);
+    return (float3)(fabs(K + (g - b) / (6.0f * chroma + 1e-20f)), chroma / (r + 1e-20f), r);
+}
+
+float3 MP_HSVtoRGB(float3 hsv)
+{
+    const float h = hsv.x, s = hsv.y, v = hsv.z;
+    if (s == 0.0f)
+        return (float3)(v, v, v);
+    const float h6 = h * 6.0f;
+    const float i = floor(h6);
+    const float f = h6 - i;
+    const float p = v * (1.0f - s);
+    const float q = v * (1.0f - s * f);
+    const float t = v * (1.0f - s * (1.0f - f));
+    switch ((int)i)
+    {
+    case 1: return (float3)(q, v, p);
+    case 2: return (float3)(p, v, t);
+    case 3: return (float3)(p, q, v);
+    case 4: return (float3)(t, p, v);
+    case 5: return (float3)(v, p, q);
+    default: return (float3)(v, t, p);
+    }
+}
+
+float3 MP_RGBtoHSL(float3 c)
+{
+    const float mx = fmax(c.x, fmax(c.y, c.z));
+    const float mn = fmin(c.x, fmin(c.y, c.z));
+    const float l = (mx + mn) * 0.5f;
+    if (mx == mn)
+        return (float3)(0.0f, 0.0f, l);
+    const float d = mx - mn;
+    const float s = l > 0.5f ? d / (2.0f - mx - mn) : d / (mx + mn);
+    float h;
+    if (mx == c.x)
+        h = (c.y - c.z) / d + (c.y < c.z ? 6.0f : 0.0f);
+    else if (mx == c.y)
+        h = (c.z - c.x) / d + 2.0f;
+    else
+        h = (c.x - c.y) / d + 4.0f;
+    return (float3)(h / 6.0f, s, l);
+}
+
+float MP_hue2rgb(float p, float q, float t)
+{
+    if (t < 0.0f)
+        t += 1.0f;
+    if (t > 1.0f)
+        t -= 1.0f;
+    if (t < 1.0f / 6.0f)
+        return p + (q - p) * 6.0f * t;
+    if (t < 0.5f)
+        return q;
+    if (t < 2.0f / 3.0f)
+        return p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
+    return p;
+}
+
+float3 MP_HSLtoRGB(float3 hsl)
+{
+    const float h = hsl.x, s = hsl.y, l = hsl.z;
+    if (s == 0.0f)
+        return (float3)(l, l, l);
+    const float q = l < 0.5f ? l * (1.0f + s) : l + s - l * s;
+    const float p = 2.0f * l - q;
+    return (float3)(MP_hue2rgb(p, q, h + 1.0f / 3.0f), MP_hue2rgb(p, q, h), MP_hue2rgb(p, q, h - 1.0f / 3.0f));
+}
+
+// Combines base and effect of the hue-saturation-value (or lightness) types;
+// "kind" is the type's last digit.
+float3 MP_combineHueSpace(float3 hb, float3 he, int kind)
+{
+    switch (kind)
+    {
+    case 0: return (float3)(he.x, hb.y, hb.z);
+    case 1: return (float3)(hb.x, he.y, hb.z);
+    case 2: return (float3)(he.x, he.y, hb.z);
+    case 3: return (float3)(hb.x, hb.y, he.z);
+    case 4: return (float3)(hb.x, sqrt(hb.y * he.y), sqrt(hb.z * he.z));
+    case 5: return (float3)(hb.x, hb.y, fmin(hb.z, he.z));
+    case 6: return (float3)(hb.x, hb.y, fmax(hb.z, he.z));
+    case 7: return (float3)(hb.x, fmin(hb.y, he.y), hb.z);
+    default: return (float3)(hb.x, fmax(hb.y, he.y), hb.z);
+    }
+}
+#endif
+
+// ---------------------------------------------------------------------------
+// Layer blend (TEST_LAYERMETHOD_V5)
+// ---------------------------------------------------------------------------
+
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+float3 MP_mixWeight(float3 B, float3 E, float w)
+{
+    return E * w + B * (1.0f - w);
+}
+
+// Blends the effect E over the base B by the layer type; not clamped.
+float3 MP_calcLayerBlendMode(float3 B, float3 E, int type)
+{
+    const float eps = MP_EPSILON;
+    switch (type)
+    {
+    case 1: return fmax(E, B);
+    case 2: return fmin(E, B);
+    case 3: return E * B;
+    case 4: return (E + B) * 0.5f;
+    case 5: return sqrt((E + B) * E * B * 0.5f);
+    case 6: return B + 2.0f * (E - B);
+    case 7: return fabs(E - B);
+    case 8: return 1.0f - fabs(1.0f - E - B);
+    case 9: return 1.0f - (1.0f - E) * (1.0f - B);
+    case 10: return E + B - 2.0f * E * B;
+    case 11: return select(E * E / (B + eps), B * B / (E + eps), isgreater(E, B));
+    case 12:
+        return select(E + (sqrt(E) - E) * (2.0f * B - 1.0f), E + (E - E * E) * (2.0f * B - 1.0f),
+                      islessequal(B, (float3)(0.5f)));
+    case 13:
+        return select(1.0f - 2.0f * (1.0f - B) * (1.0f - E), 2.0f * B * E, islessequal(B, (float3)(0.5f)));
+    case 14: return E / (1.0f - B + eps);
+    case 15: return 1.0f - (1.0f - E) / (B + eps);
+    case 16: return E + B;
+    case 17: return E + B - 1.0f;
+    case 18: return E + 2.0f * B - 1.0f;
+    case 19:
+    case 21:
+    {
+        const float3 vivid = select(E / (2.0f * (1.0f - B) + eps), 1.0f - (1.0f - E) / (2.0f * B + eps),
+                                    islessequal(B, (float3)(0.5f)));
+        return type == 19 ? vivid : round(vivid);
+    }
+    case 20:
+    {
+        const float3 lo = 2.0f * B - 1.0f;
+        const float3 hi = 2.0f * B;
+        return select(select(E, hi, isgreater(E, hi)), lo, isless(E, lo));
+    }
+    case 22: return E * E / (1.0f - B + eps);
+    case 23: return B * B / (fmax(1.0f - E, 0.0f) + eps);
+    case 24: return fmin(E, B) - fmax(E, B) + 1.0f;
+    case 25: return E / (B + eps);
+    case 26: return sqrt(E * E * E + B * B * B);
+    case 27: return sqrt((E * E + B * B) * 0.5f);
+    case 28: return E - (MP_mean3(E) - B) * 0.5f;
+    case 29: return E + (MP_mean3(E) - B) * 0.5f;
+    case 30:
+    {
+        const float n = (E.x + E.y + E.z) * 0.33333f;
+        return n < 0.5f ? 2.0f * B * E : 1.0f - 2.0f * (1.0f - B) * (1.0f - E);
+    }
+    case 31: return E * (1.0f - E) + B;
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT
+    case 32: return MP_mixWeight(B, E, 1.0f - MP_mean3(B));
+    case 33: return MP_mixWeight(B, E, 1.0f - 2.0f * fabs(0.5f - MP_mean3(B)));
+    case 34: return MP_mixWeight(B, E, MP_mean3(B));
+    case 35:
+    case 36:
+    {
+        const float m = MP_mean3(B);
+        const float d = (fabs(m - B.x) + fabs(m - B.y) + fabs(m - B.z)) * 0.3333f;
+        if (type == 35)
+        {
+            const float w = (1.0f - d) * (1.0f - d);
+            return MP_mixWeight(B, E, w * w);
+        }
+        return MP_mixWeight(B, E, sqrt(sqrt(d)));
+    }
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT2
+    case 37: return (float3)(E.x, B.y, B.z);
+    case 38: return (float3)(B.x, E.y, B.z);
+    case 39: return (float3)(B.x, B.y, E.z);
+    case 40: return (float3)(B.x, E.y, E.z);
+    case 41: return (float3)(E.x, B.y, E.z);
+    case 42: return (float3)(E.x, E.y, B.z);
+    case 43:
+    {
+        const float w = 1.0f - MP_mean3(B);
+        return MP_mixWeight(B, E, w * w);
+    }
+    case 44:
+    {
+        const float w = MP_mean3(B);
+        return MP_mixWeight(B, E, w * w);
+    }
+    case 45: return clamp(E + B, 0.0f, 1.0f);
+    case 46: return clamp(B + E * (1.0f - MP_mean3(B)), 0.0f, 1.0f);
+    case 47: return clamp(E + fabs(E - B), 0.0f, 1.0f);
+#endif
+    default: break;
+    }
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSV
+    if (type >= 50 && type <= 58)
+        return MP_HSVtoRGB(MP_combineHueSpace(MP_RGBtoHSV(B), MP_RGBtoHSV(E), type - 50));
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSL
+    if (type >= 60 && type <= 68)
+        return MP_HSLtoRGB(MP_combineHueSpace(MP_RGBtoHSL(B), MP_RGBtoHSL(E), type - 60));
+#endif
+    return E;
+}
+#endif
+
+// The effect blended over the base by the layer type, mixed by the opacity and
+// clamped to 0..1.
+float3 MP_calcLayerMethodOpacity(float3 B, float3 E, int type, float opacity)
+{
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+    if (type > 0)
+        E = MP_calcLayerBlendMode(B, E, type);
+#endif
+    E = E * opacity + B * (1.0f - opacity);
+    return clamp(E, 0.0f, 1.0f);
+}
+
+// ---------------------------------------------------------------------------
+// Geometry sets (TEST_GEOMETRYMETHOD_V2)
+// ---------------------------------------------------------------------------
+
+float3 MP_calcGeometryMethodBlend(float3 B, float3 E, float opacity)
+{
+    return E * opacity + B * (1.0f - opacity);
+}
+
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+// Falloff of one set at the image position, or -1 when the set does not reach it.
+// The set's floats are as the application stores them: direction, half width and
+// half height relative to the image, hardness, shape, strength, centre x and y
+// relative to the image.
+float MP_geometrySetFalloff(int x, int y, int width, int height, int panorama, STRUCTTYPE float* set)
+{
+    const float rx = (0.001f + 0.999f * set[1]) * (float)width;
+    const float ry = (0.001f + 0.999f * set[2]) * (float)height;
+    const float hardness = 0.001f + (1.0f - set[3]) * 1.999f;
+    const float l = 0.001f + 0.999f * set[4];
+    const float shape = l < 0.5f ? 2.0f * l + 1.0f : (l - 0.5f) * 8.0f * ((l - 0.5f) * 8.0f) + 2.0f;
+    const float cx = set[6] * (float)width;
+    const float cy = set[7] * (float)height;
+
+    float dx = fabs((float)x - cx);
+    if (panorama)
+        dx = fmin(dx, fmin(fabs((float)x - (float)width - cx), fabs((float)x + (float)width - cx)));
+    const float tx = dx / rx;
+    const float ty = fabs((float)y - cy) / ry;
+    if (tx > 1.0f || ty > 1.0f)
+        return -1.0f;
+    const float r = pow(tx, shape) + pow(ty, shape);
+    if (r >= 1.0f)
+        return -1.0f;
+    const float edge = 1.0f - pow(r, 1.0f / (MP_GEOMETRY_SHARPNESS_EXP * shape + 1.0f - MP_GEOMETRY_SHARPNESS_EXP));
+    return pow(edge, hardness) * set[5];
+}
+#endif
+
+// Opacity 0..1 of the effect at an image position by the geometry sets of a row.
+float MP_calcGeometryMethodOpacity(int x, int y, int width, int height, int row, STRUCTTYPE struct Params* params)
+{
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    float added = -1.0f;
+    float removed = -1.0f;
+    int additive = 0;
+    const int sets = min(params->geometry_needed, MP_MAX_GEOMETRYSETS);
+    for (int i = 0; i < sets; i++)
+    {
+        STRUCTTYPE float* set = &params->p[row][8 * i];
+        if (set[0] == 0.0f)
+            continue;
+        const float f = MP_geometrySetFalloff(x, y, width, height, params->panoramamode, set);
+        if (set[0] == 1.0f)
+        {
+            additive++;
+            added = fmax(added, f);
+        }
+        else
+            removed = fmax(removed, f);
+    }
+    if (added < 0.0f)
+        added = additive == 0 ? 1.0f : 0.0f;
+    const float o = removed >= 0.0f ? added - removed : added;
+    if (o < MP_GEOMETRY_LOW_CLIPPING)
+        return 0.0f;
+    return fmin(o, 1.0f);
+#else
+    return 1.0f;
+#endif
+}
+
+// ---------------------------------------------------------------------------
+// Median of nine
+// ---------------------------------------------------------------------------
+
+#define MP_SORT2(a, b)                                                                                      \
+    {                                                                                                        \
+        const float3 lo_ = fmin(a, b);                                                                       \
+        b = fmax(a, b);                                                                                      \
+        a = lo_;                                                                                             \
+    }
+
+// The fifth smallest of nine values per channel, by a fixed exchange network.
+float3 MP_median9(float3 v0, float3 v1, float3 v2, float3 v3, float3 v4, float3 v5, float3 v6, float3 v7,
+                  float3 v8)
+{
+    MP_SORT2(v1, v2);
+    MP_SORT2(v4, v5);
+    MP_SORT2(v7, v8);
+    MP_SORT2(v0, v1);
+    MP_SORT2(v3, v4);
+    MP_SORT2(v6, v7);
+    MP_SORT2(v1, v2);
+    MP_SORT2(v4, v5);
+    MP_SORT2(v7, v8);
+    v3 = fmax(v0, v3);
+    v5 = fmin(v5, v8);
+    MP_SORT2(v4, v7);
+    v6 = fmax(v3, v6);
+    v4 = fmax(v1, v4);
+    v2 = fmin(v2, v5);
+    v4 = fmin(v4, v7);
+    MP_SORT2(v4, v2);
+    v4 = fmax(v6, v4);
+    return fmin(v4, v2);
+}
+
+// ---------------------------------------------------------------------------
+// Denoise kernels
+// ---------------------------------------------------------------------------
+
+#ifndef CL_DISABLE_PixelDeNoiseMedian
+// Mixes every pixel with the median of its 3 x 3 neighbourhood by the strength
+// p[0][0]; the "Maskierung" curve is row 1, the layer effect row 2 and the
+// geometry sets row 3.
+__kernel void MP_calcPixelDeNoiseMedian(uint sizex, uint sizey, __global const ushort* source,
+                                        __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int width = sizex;
+    const int rows = sizey;
+    if (x >= width || y >= rows)
+        return;
+
+    float opacity = 1.0f;
+    if (params->geometry_needed > 0)
+    {
+        opacity = MP_calcGeometryMethodOpacity(x, y + params->y_offset, params->width, params->height, 3, params);
+        if (opacity <= 0.0f)
+        {
+            MP_copyRGB16(source, dest, x, y, width);
+            return;
+        }
+    }
+
+    const int panorama = params->panoramamode;
+    const int xl = MP_neighbourColumn(x, -1, width, panorama);
+    const int xr = MP_neighbourColumn(x, 1, width, panorama);
+    const int yu = max(y - 1, 0);
+    const int yd = min(y + 1, rows - 1);
+
+    const float3 c0 = MP_fetchRGB16(source, x, y, width);
+    const float3 med = MP_median9(MP_fetchRGB16(source, xl, yu, width), MP_fetchRGB16(source, x, yu, width),
+                                  MP_fetchRGB16(source, xr, yu, width), MP_fetchRGB16(source, xl, y, width), c0,
+                                  MP_fetchRGB16(source, xr, y, width), MP_fetchRGB16(source, xl, yd, width),
+                                  MP_fetchRGB16(source, x, yd, width), MP_fetchRGB16(source, xr, yd, width));
+
+    const float e = params->p[0][0];
+    float3 v = med * e + c0 * (1.0f - e);
+
+    const float lum0 = clamp(params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z, 0.0f, 1.0f);
+    const float mask = clamp(MP_cubicSplineFromCoefficients(lum0, params), 0.0f, 1.0f);
+    if (mask < 1.0f)
+        v = c0 * (1.0f - mask) + v * mask;
+
+    v = MP_calcLayerMethodOpacity(c0, v, (int)params->p[2][0], params->p[2][1] * 0.01f);
+    if (params->geometry_needed > 0)
+        v = MP_calcGeometryMethodBlend(c0, v, opacity);
+    MP_storeRGB16(dest, x, y, width, v);
+}
+#endif
