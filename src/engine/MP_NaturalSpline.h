@@ -41,6 +41,7 @@ void solveNaturalSpline(int n, const float* knots, const float* values, Coeffici
     s.c.assign(n + 2, 0.0f);
     s.d.assign(n + 2, 0.0f);
     std::vector<float> T(n + 2, 0.0f), A(n + 2, 0.0f), l(n + 2, 0.0f), u(n + 2, 0.0f), z(n + 2, 0.0f);
+    std::vector<char> replaced(n + 2, 0);
     for (int i = 1; i <= n; ++i)
     {
         s.x[i] = knots[i];
@@ -50,17 +51,22 @@ void solveNaturalSpline(int n, const float* knots, const float* values, Coeffici
     {
         T[i] = s.x[i + 1] - s.x[i];
         if (T[i] == 0.0f)
+        {
             T[i] = 0.001f;
+            replaced[i] = 1;
+        }
     }
+    // Width of two neighbouring segments; where a width was replaced, the
+    // replacement counts, so that equal values still give a flat curve.
+    auto span = [&](int i) { return replaced[i] || replaced[i - 1] ? T[i] + T[i - 1] : s.x[i + 1] - s.x[i - 1]; };
     for (int i = 2; i < n; ++i)
-        A[i] = Division::div(3.0f * (s.a[i + 1] * T[i - 1] - s.a[i] * (s.x[i + 1] - s.x[i - 1]) + s.a[i - 1] * T[i]),
-                             T[i] * T[i - 1]);
+        A[i] = Division::div(3.0f * (s.a[i + 1] * T[i - 1] - s.a[i] * span(i) + s.a[i - 1] * T[i]), T[i] * T[i - 1]);
     l[1] = 1.0f;
     u[1] = 0.0f;
     z[1] = 0.0f;
     for (int i = 2; i < n; ++i)
     {
-        l[i] = 2.0f * (s.x[i + 1] - s.x[i - 1]) - T[i - 1] * u[i - 1];
+        l[i] = 2.0f * span(i) - T[i - 1] * u[i - 1];
         if (l[i] == 0.0f)
             l[i] = 0.001f;
         u[i] = Division::div(T[i], l[i]);

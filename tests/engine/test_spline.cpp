@@ -89,6 +89,7 @@ TEST(Spline, CoincidingKnotsGiveFiniteCurves)
         {{0.0f, 0.3f, 0.3f, 0.6f, 0.8f, 1.0f}, {0.0f, 0.2f, 0.6f, 0.6f, 0.8f, 1.0f}},
         {{0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 1.0f}, {0.0f, 0.1f, 0.4f, 0.7f, 0.9f, 1.0f}},
         {{0.0f, 0.0f, 0.4f, 0.6f, 1.0f, 1.0f}, {0.3f, 0.2f, 0.4f, 0.6f, 0.8f, 0.9f}},
+        {{0.7f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f}, {0.7f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f}},
     };
     for (const Knots& k : cases)
     {
@@ -98,6 +99,11 @@ TEST(Spline, CoincidingKnotsGiveFiniteCurves)
             ASSERT_TRUE(std::isfinite(t[i])) << i;
             ASSERT_GE(t[i], 0.0f);
             ASSERT_LE(t[i], 1.0f);
+        }
+        // Equal values stay a flat curve even over coinciding knots.
+        if (k.y[0] == k.y[5])
+        {
+            EXPECT_NEAR(t[30000], k.y[0], 1e-4f);
         }
         auto params = newParams();
         MP_calcCubicSplineCoefficients(k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5], k.y[0], k.y[1], k.y[2],
