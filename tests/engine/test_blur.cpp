@@ -257,3 +257,14 @@ TEST_F(Blur, ThreadCountDoesNotChangeResults)
         }
     }
 }
+
+// Windows of more than 32767 samples overflow 32-bit sums; they are summed wider.
+TEST_F(Blur, VeryWideWindows)
+{
+    const int w = 16500, r = 16400;
+    const auto row = uniform16(w * 3, 65535);
+    std::vector<uint16_t> out(row.size());
+    EXPECT_EQ(MP_MT_BlurRGB16BufferHorizontal(r, w, 1, row.data(), out.data(), 0, 0), MP_SUCCESS);
+    const std::int64_t window = 2 * r + 1;
+    EXPECT_EQ(out, uniform16(row.size(), static_cast<uint16_t>(((65536 / window) * ((window * 65535) >> 8)) >> 8)));
+}
