@@ -35,8 +35,8 @@ void BM_BlurRGB16(benchmark::State& state)
     std::vector<std::uint16_t> destination(source.size());
     for (auto _ : state)
     {
-        MP_MT_BlurRGB16BufferKernelSize(radius * passes, passes, kWidth, kHeight, source.data(), destination.data(),
-                                        6, 6);
+        MP_MT_BlurRGB16BufferKernelSize(radius * passes, passes, kWidth, kHeight, source.data(),
+                                        destination.data(), 6, 6);
         benchmark::DoNotOptimize(destination.data());
     }
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight * passes);

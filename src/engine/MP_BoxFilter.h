@@ -32,8 +32,7 @@ enum class Window
 
 // Sample layout: Stride samples per pixel, of which the channels in Mask
 // (bit c for sample c) are filtered; the others are neither read nor written.
-template <typename T, int Stride, unsigned Mask>
-struct Layout
+template <typename T, int Stride, unsigned Mask> struct Layout
 {
     using Sample = T;
     static constexpr int stride = Stride;
@@ -53,8 +52,7 @@ using Float1 = Layout<float, 1, 1u>;
 struct FixedPointMean
 {
     int32_t m;
-    template <typename T, typename Sum>
-    T operator()(Sum s) const
+    template <typename T, typename Sum> T operator()(Sum s) const
     {
         // m x (s >> 8) stays within 32 bits: |s >> 8| <= window x 256.
         return static_cast<T>((m * static_cast<int32_t>(s >> 8)) >> 8);
@@ -66,8 +64,7 @@ struct FloatScale
 {
     float k;
     bool clampBelowZero;
-    template <typename T>
-    T operator()(float s) const
+    template <typename T> T operator()(float s) const
     {
         const float v = s * k;
         return clampBelowZero && v < 0.0f ? 0.0f : v;
@@ -77,15 +74,10 @@ struct FloatScale
 // The plain window sum.
 struct PlainSum
 {
-    template <typename T>
-    T operator()(float s) const
-    {
-        return s;
-    }
+    template <typename T> T operator()(float s) const { return s; }
 };
 
-template <Border B>
-inline int position(int i, int n)
+template <Border B> inline int position(int i, int n)
 {
     if constexpr (B == Border::Clamp)
         return i < 0 ? 0 : (i > n - 1 ? n - 1 : i);
@@ -115,8 +107,7 @@ void horizontalRows(const typename L::Sample* in, typename L::Sample* out, int w
         // The sums before the first output: positions -r .. r - 1.
         for (int c = 0; c < S; ++c)
         {
-            if (!L::uses(c))
-                continue;
+            if (!L::uses(c)) continue;
             if constexpr (B == Border::Clamp)
             {
                 sum[c] = static_cast<Sum>(r) * static_cast<Sum>(src[c]);
@@ -127,7 +118,8 @@ void horizontalRows(const typename L::Sample* in, typename L::Sample* out, int w
             {
                 sum[c] = 0;
                 for (int i = -r; i < r; ++i)
-                    sum[c] += static_cast<Sum>(src[static_cast<std::ptrdiff_t>(position<B>(i, width)) * S + c]);
+                    sum[c] +=
+                        static_cast<Sum>(src[static_cast<std::ptrdiff_t>(position<B>(i, width)) * S + c]);
             }
         }
         for (int k = 0; k < width; ++k)
@@ -149,8 +141,7 @@ void horizontalRows(const typename L::Sample* in, typename L::Sample* out, int w
             T* pd = dst + static_cast<std::ptrdiff_t>(k) * S;
             for (int c = 0; c < S; ++c)
             {
-                if (!L::uses(c))
-                    continue;
+                if (!L::uses(c)) continue;
                 sum[c] += static_cast<Sum>(pa[c]);
                 if constexpr (W == Window::Odd)
                 {
@@ -170,20 +161,20 @@ void horizontalRows(const typename L::Sample* in, typename L::Sample* out, int w
 // Vertical step over columns [x0, x1), all rows, with one running sum per
 // column and channel kept in `sums` (at least (x1 - x0) x stride entries).
 template <typename L, Border B, Window W, typename Sum, typename Out>
-void verticalColumns(const typename L::Sample* in, typename L::Sample* out, int width, int height, int x0, int x1,
-                     int r, Sum* sums, Out outFn)
+void verticalColumns(const typename L::Sample* in, typename L::Sample* out, int width, int height, int x0,
+                     int x1, int r, Sum* sums, Out outFn)
 {
     using T = typename L::Sample;
     constexpr int S = L::stride;
     const std::ptrdiff_t rowLength = static_cast<std::ptrdiff_t>(width) * S;
     const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(x0) * S;
     const int pixels = x1 - x0;
-    if (pixels <= 0)
-        return;
+    if (pixels <= 0) return;
     auto row = [&](int y) { return in + y * rowLength + first; };
     // Applies f(index) to every used channel of the band's pixels; with every
     // channel used the indices are contiguous, which lets the loop vectorise.
-    auto forEach = [&](auto&& f) {
+    auto forEach = [&](auto&& f)
+    {
         if constexpr (L::allUsed)
         {
             const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(pixels) * S;
@@ -194,8 +185,7 @@ void verticalColumns(const typename L::Sample* in, typename L::Sample* out, int 
         {
             for (int px = 0; px < pixels; ++px)
                 for (int c = 0; c < S; ++c)
-                    if (L::uses(c))
-                        f(static_cast<std::ptrdiff_t>(px) * S + c);
+                    if (L::uses(c)) f(static_cast<std::ptrdiff_t>(px) * S + c);
         }
     };
     // The sums before the first row: rows -r .. r - 1.
@@ -223,30 +213,34 @@ void verticalColumns(const typename L::Sample* in, typename L::Sample* out, int 
         const T* add = row(position<B>(y + r, height));
         const T* sub = row(position<B>(y - r, height));
         T* dst = out + y * rowLength + first;
-        forEach([&](std::ptrdiff_t i) {
-            Sum s = sums[i] + static_cast<Sum>(add[i]);
-            if constexpr (W == Window::Odd)
+        forEach(
+            [&](std::ptrdiff_t i)
             {
-                dst[i] = outFn.template operator()<T>(s);
-                s -= static_cast<Sum>(sub[i]);
-            }
-            else
-            {
-                s -= static_cast<Sum>(sub[i]);
-                dst[i] = outFn.template operator()<T>(s);
-            }
-            sums[i] = s;
-        });
+                Sum s = sums[i] + static_cast<Sum>(add[i]);
+                if constexpr (W == Window::Odd)
+                {
+                    dst[i] = outFn.template operator()<T>(s);
+                    s -= static_cast<Sum>(sub[i]);
+                }
+                else
+                {
+                    s -= static_cast<Sum>(sub[i]);
+                    dst[i] = outFn.template operator()<T>(s);
+                }
+                sums[i] = s;
+            });
     }
 }
 
-inline int bandCount() { return MP_jobs_per_thread * MP_thread_count; }
+inline int bandCount()
+{
+    return MP_jobs_per_thread * MP_thread_count;
+}
 
 // One image's blur steps. Threaded steps cut rows (horizontal) or columns
 // (vertical) into bands; every line is filtered the same way whatever the bands,
 // so threaded and single-threaded results are identical.
-template <typename L, Border B>
-class Blur
+template <typename L, Border B> class Blur
 {
 public:
     using T = typename L::Sample;
@@ -260,36 +254,40 @@ public:
     template <Window W = Window::Odd, typename Out>
     void horizontal(const T* in, T* out, int r, Out outFn) const
     {
-        withSum(r, [&](auto zero) {
-            using Sum = decltype(zero);
-            MP_runBands(m_height, m_threaded ? bandCount() : 1, [&](int y0, int y1) {
-                horizontalRows<L, B, W, Sum>(in, out, m_width, y0, y1, r, outFn);
-            });
-        });
+        withSum(r,
+                [&](auto zero)
+                {
+                    using Sum = decltype(zero);
+                    MP_runBands(m_height, m_threaded ? bandCount() : 1,
+                                [&](int y0, int y1)
+                                { horizontalRows<L, B, W, Sum>(in, out, m_width, y0, y1, r, outFn); });
+                });
     }
 
-    template <Window W = Window::Odd, typename Out>
-    void vertical(const T* in, T* out, int r, Out outFn) const
+    template <Window W = Window::Odd, typename Out> void vertical(const T* in, T* out, int r, Out outFn) const
     {
-        withSum(r, [&](auto zero) {
-            using Sum = decltype(zero);
-            // The block holds 64-bit entries; narrower sums use its start.
-            Sum* sums = reinterpret_cast<Sum*>(m_sums.get());
-            MP_runBands(m_width, m_threaded ? bandCount() : 1, [&](int x0, int x1) {
-                verticalColumns<L, B, W, Sum>(in, out, m_width, m_height, x0, x1, r,
-                                              sums + static_cast<std::ptrdiff_t>(x0) * L::stride, outFn);
-            });
-        });
+        withSum(r,
+                [&](auto zero)
+                {
+                    using Sum = decltype(zero);
+                    // The block holds 64-bit entries; narrower sums use its start.
+                    Sum* sums = reinterpret_cast<Sum*>(m_sums.get());
+                    MP_runBands(m_width, m_threaded ? bandCount() : 1,
+                                [&](int x0, int x1)
+                                {
+                                    verticalColumns<L, B, W, Sum>(
+                                        in, out, m_width, m_height, x0, x1, r,
+                                        sums + static_cast<std::ptrdiff_t>(x0) * L::stride, outFn);
+                                });
+                });
     }
 
     // One integer pass of radius r (clamped below the width), in -> work -> out.
     // An even window needs at least one sample each side, even in a one-pixel row.
-    template <Window W = Window::Odd>
-    void integerPass(const T* in, T* out, T* work, int r) const
+    template <Window W = Window::Odd> void integerPass(const T* in, T* out, T* work, int r) const
     {
         r = clampRadius(r);
-        if constexpr (W == Window::Even)
-            r = r < 1 ? 1 : r;
+        if constexpr (W == Window::Even) r = r < 1 ? 1 : r;
         const FixedPointMean mean{65536 / (W == Window::Odd ? 2 * r + 1 : 2 * r)};
         horizontal<W>(in, work, r, mean);
         vertical<W>(work, out, r, mean);
@@ -300,8 +298,7 @@ public:
 private:
     // Integer window sums of 16-bit samples fit 32 bits up to a window of 32767;
     // wider windows (very wide images) sum in 64 bits. The results are the same.
-    template <typename F>
-    static void withSum(int r, F&& f)
+    template <typename F> static void withSum(int r, F&& f)
     {
         if constexpr (kFloat)
             f(0.0f);

@@ -66,8 +66,8 @@ TEST_F(BandCallbacks, MaskingTableFromTheGivenRow)
     job.maskingRow = 5;
     table(MP_buildMaskingLUT);
     std::vector<float> expected(65536);
-    MP_calcCubicSplineTable(0, 65536, expected.data(), 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.0f, 0.1f, 0.5f, 0.6f,
-                            0.95f, 1.0f);
+    MP_calcCubicSplineTable(0, 65536, expected.data(), 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.0f, 0.1f, 0.5f,
+                            0.6f, 0.95f, 1.0f);
     EXPECT_EQ(std::vector<float>(g_afMaskingLUT, g_afMaskingLUT + 65536), expected);
     job.maskingRow = 2;
     table(MP_buildMaskingLUT);
@@ -189,7 +189,8 @@ TEST(LutIndex, FloatIndicesStayInsideTheTable)
         float v;
         int index;
     };
-    for (const Case& c : {Case{-0.5f, 0}, Case{0.0f, 0}, Case{0.5f, 32767}, Case{1.0f, 65535}, Case{1.7f, 65535},
-                          Case{std::numeric_limits<float>::quiet_NaN(), 0}, Case{1e30f, 65535}})
+    for (const Case& c :
+         {Case{-0.5f, 0}, Case{0.0f, 0}, Case{0.5f, 32767}, Case{1.0f, 65535}, Case{1.7f, 65535},
+          Case{std::numeric_limits<float>::quiet_NaN(), 0}, Case{1e30f, 65535}})
         EXPECT_EQ(MP_lutIndex(c.v), c.index) << c.v;
 }

@@ -18,7 +18,8 @@ TEST_F(ToneTables, PowerTableIsRebuiltOnlyForANewValue)
     MP_calcLUTPower(0.37f);
     MP_calcLUTPower(0.0f);
     for (int i : {0, 1, 32768, 65535})
-        EXPECT_FLOAT_EQ(g_afToneCompressionLUT[i], std::pow(static_cast<float>(i) * MP_INV_65535, 1.001f)) << i;
+        EXPECT_FLOAT_EQ(g_afToneCompressionLUT[i], std::pow(static_cast<float>(i) * MP_INV_65535, 1.001f))
+            << i;
     g_afToneCompressionLUT[100] = -5.0f;
     MP_calcLUTPower(0.0f);
     EXPECT_EQ(g_afToneCompressionLUT[100], -5.0f);
@@ -99,7 +100,8 @@ TEST_F(BoxBlur, NothingWithoutWorkImageOrRadiusAndFailsWithoutSums)
     MP_SetAllocHook(nullptr);
     // A one-pixel-wide image keeps a window of two (clamped) samples.
     std::vector<uint16_t> column(1 * 5 * 3, 20000), columnOut(column.size()), columnWork(column.size());
-    EXPECT_EQ(MP_calcBoxBlurRGB16(3, 1, 1, 5, column.data(), columnOut.data(), columnWork.data()), MP_SUCCESS);
+    EXPECT_EQ(MP_calcBoxBlurRGB16(3, 1, 1, 5, column.data(), columnOut.data(), columnWork.data()),
+              MP_SUCCESS);
     EXPECT_NEAR(columnOut[0], 20000, 200);
 }
 

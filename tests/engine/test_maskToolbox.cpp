@@ -52,8 +52,8 @@ TEST_F(MaskToolbox, DetailMaskOfAFlatImage)
         float add;
         int expected;
     };
-    for (const Case& c : {Case{60000, 0.5f, 41 + 27232}, Case{1000, -0.5f, 41 + 31767}, Case{60000, -0.5f, 41},
-                          Case{65535, 2.0f, 65535}})
+    for (const Case& c : {Case{60000, 0.5f, 41 + 27232}, Case{1000, -0.5f, 41 + 31767},
+                          Case{60000, -0.5f, 41}, Case{65535, 2.0f, 65535}})
     {
         const auto lum = uniform16(kW * kH, c.luminance);
         MP_MT_CalcGrey16DetailMask(0.0f, c.add, 1.0f, 0, 3, kW, kH, lum.data(), mask.data(), params.get());
