@@ -210,12 +210,13 @@ HDRDockWidget::HDRDockWidget(const QString& title, QWidget* parent, Qt::WindowFl
     setFixedWidth(282);
     m_pContent = new QWidget();
     m_pContent->setFixedWidth(width() - 10);
+    // The layout goes in before the content is handed to the scroll area, which sizes it.
+    m_pContentLayout = new QVBoxLayout(m_pContent);
     m_pScrollArea = new QScrollArea();
     m_pScrollArea->setWidget(m_pContent);
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScrollArea->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pContentLayout = new QVBoxLayout(m_pContent);
     setWidget(m_pScrollArea);
     m_pLayout = new QVBoxLayout();
     m_pLayout->setContentsMargins(4, 5, 4, 5);
