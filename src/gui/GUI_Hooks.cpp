@@ -1,6 +1,7 @@
 #include "gui/GUI_Hooks.h"
 
-#include <chrono>
+#include "engine/MP_State.h"
+
 #include <cstdio>
 
 namespace GUI
@@ -11,13 +12,6 @@ IMainWindowHooks* s_pMainWindow = nullptr;
 IInfoDockHooks* s_pInfoDock = nullptr;
 IOptionsHooks* s_pOptions = nullptr;
 ClockFunction s_clock = nullptr;
-KernelMultiplierFunction s_kernelMultiplier = nullptr;
-
-double SteadyClockMs()
-{
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
 } // namespace
 
 void SetMainWindowHooks(IMainWindowHooks* hooks)
@@ -57,17 +51,7 @@ void SetClock(ClockFunction clock)
 
 double NowMs()
 {
-    return s_clock ? s_clock() : SteadyClockMs();
-}
-
-void SetKernelMultiplierSource(KernelMultiplierFunction source)
-{
-    s_kernelMultiplier = source;
-}
-
-float UnitKernelMultiplier()
-{
-    return s_kernelMultiplier ? s_kernelMultiplier() : 0.5f;
+    return s_clock ? s_clock() : MP_TimerElapsedMs(0.0);
 }
 
 void WriteLine(const QString& line)

@@ -1,6 +1,6 @@
 #pragma once
 // What the widget kit needs from the application shell (main window, information dock,
-// options window) and from the engine settings. The widget kit sits below those layers,
+// options window). The widget kit sits below those layers,
 // so it reaches them through these small interfaces, which the application installs at
 // start-up. Nothing installed means neutral answers: style texts stay as they are, there
 // is no information dock, and safety questions are asked.
@@ -58,17 +58,11 @@ IOptionsHooks* OptionsHooks();
 // ApplyStyleCodes of the installed main window; the text unchanged without one.
 QString ApplyStyleCodes(const QString& text, int fallback);
 
-// Milliseconds on a monotonic clock; the double-press and key-repeat timing of the
-// sliders read it. Tests install their own clock; null restores the steady clock.
+// Milliseconds on the engine's timer; the double-press and key-repeat timing of the
+// sliders read it. Tests install their own clock; null restores the engine's timer.
 using ClockFunction = double (*)();
 void SetClock(ClockFunction clock);
 double NowMs();
-
-// The engine's kernel-size multiplier that radius sliders follow (default 0.5). Until the
-// engine settings are wired in by the application, the default value is reported.
-using KernelMultiplierFunction = float (*)();
-void SetKernelMultiplierSource(KernelMultiplierFunction source);
-float UnitKernelMultiplier();
 
 // One diagnostic line on standard output.
 void WriteLine(const QString& line);

@@ -1,5 +1,6 @@
 #include "gui/HDRSlider.h"
 
+#include "engine/MP_Settings.h"
 #include "gui/GUI_Helpers.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/GUI_Sliders.h"
@@ -373,7 +374,7 @@ void HDRSlider::paintEvent(QPaintEvent* e)
 {
     if (m_bIsRadius)
     {
-        const int newMax = int(GUI::UnitKernelMultiplier() * float(m_iRangeMax) * 2.0f + 0.5f);
+        const int newMax = int(MP_UI_GetUnitKernelMultiplier() * float(m_iRangeMax) * 2.0f + 0.5f);
         const int oldMax = maximum();
         if (newMax != oldMax)
         {

@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "engine/MP_Settings.h"
 #include "gui/GUI_Sliders.h"
 #include "gui/HDRSlider.h"
 
@@ -14,7 +15,7 @@ class GuiHDRSlider : public GuiTest::ShellFixture
 protected:
     void TearDown() override
     {
-        GUI::SetKernelMultiplierSource(nullptr);
+        MP_UI_SetUnitKernelMultiplier(0.5f);
         ShellFixture::TearDown();
     }
 };
@@ -227,7 +228,7 @@ TEST_F(GuiHDRSlider, RadiusSliderFollowsTheKernelMultiplier)
     EXPECT_EQ(s->maximum(), 100); // the default multiplier keeps the constructed range
     EXPECT_EQ(mainWindow.sliderInfoText, "Name");
 
-    GUI::SetKernelMultiplierSource([] { return 0.25f; });
+    MP_UI_SetUnitKernelMultiplier(0.25f);
     testing::internal::CaptureStdout();
     s->grab(); // renders through paintEvent
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "SliderMax from 100 to 50\n");
