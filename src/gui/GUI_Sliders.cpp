@@ -32,6 +32,26 @@ void SetSpinBoxValue(QSpinBox* box, int value, bool quiet)
     if (box->signalsBlocked()) box->blockSignals(false);
 }
 
+// The value rule of the opacity slider and the extended spin box: clamp into the range,
+// nothing on an equal value, set without Qt's signals, report a value not reported before
+// (unless quiet), and renew the change mark when visible. True when the value changed.
+template <class W, class Report, class Restyle>
+static bool SetReportedValue(W* w, int value, bool quiet, int& lastValue, Report report, Restyle restyle)
+{
+    value = ClampInt(value, w->minimum(), w->maximum());
+    if (value == w->value()) return false;
+    const bool blocked = w->blockSignals(true);
+    w->setValue(value);
+    w->blockSignals(blocked);
+    if (value != lastValue)
+    {
+        if (!quiet) report();
+        lastValue = value;
+    }
+    if (w->isVisible()) restyle();
+    return true;
+}
+
 // ---- COpacitySlider -----------------------------------------------------------------------
 
 COpacitySlider::COpacitySlider(int minimum, int maximum, QWidget* parent)
@@ -52,18 +72,8 @@ COpacitySlider::COpacitySlider(int minimum, int maximum, QWidget* parent)
 
 bool COpacitySlider::SetValue(int value, bool quiet)
 {
-    value = ClampInt(value, minimum(), maximum());
-    if (value == this->value()) return false;
-    const bool blocked = blockSignals(true);
-    setValue(value);
-    blockSignals(blocked);
-    if (value != m_iLastValue)
-    {
-        if (!quiet) emit SigValueChanged();
-        m_iLastValue = value;
-    }
-    if (isVisible()) UpdateStyle();
-    return true;
+    return SetReportedValue(
+        this, value, quiet, m_iLastValue, [this] { emit SigValueChanged(); }, [this] { UpdateStyle(); });
 }
 
 void COpacitySlider::SetGrooveGradient(const QString& stops)
@@ -295,18 +305,8 @@ CSpinBoxExt::CSpinBoxExt(QWidget* parent, int minimum, int maximum)
 
 bool CSpinBoxExt::SetValue(int value, bool quiet)
 {
-    value = ClampInt(value, minimum(), maximum());
-    if (value == this->value()) return false;
-    const bool blocked = blockSignals(true);
-    setValue(value);
-    blockSignals(blocked);
-    if (value != m_iLastValue)
-    {
-        if (!quiet) emit SigValueChanged();
-        m_iLastValue = value;
-    }
-    if (isVisible()) UpdateStyle();
-    return true;
+    return SetReportedValue(
+        this, value, quiet, m_iLastValue, [this] { emit SigValueChanged(); }, [this] { UpdateStyle(); });
 }
 
 void CSpinBoxExt::SetDefaultValue(int value)
