@@ -1,0 +1,467 @@
+#include "engine/MP_State.h"
+
+#include <QByteArray>
+#include <QStorageInfo>
+#include <QString>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+int MP_thread_count = 32;
+int MP_jobs_per_thread = 1;
+
+// ---- Engine allocator -----------------------------------------------------------
+
+namespace
+{
+MP_AllocHook s_allocHook = nullptr;
+
+// Byte count of a w x h x bpp block in 64 bits; negative inputs give -1.
+std::int64_t blockBytes(int width, int height, int bytesPerPixel)
+{
+    if (width < 0 || height < 0 || bytesPerPixel < 0) return -1;
+    return std::int64_t(width) * height * bytesPerPixel;
+}
+
+void* allocBlock(std::int64_t bytes)
+{
+    return bytes < 0 ? nullptr : MP_Alloc(static_cast<std::uint64_t>(bytes));
+}
+} // namespace
+
+void* MP_Alloc(std::uint64_t bytes)
+{
+    if (bytes > std::numeric_limits<std::size_t>::max()) return nullptr;
+    const auto size = static_cast<std::size_t>(bytes);
+    return s_allocHook != nullptr ? s_allocHook(size) : std::malloc(size);
+}
+
+void MP_Free(void* block)
+{
+    std::free(block);
+}
+
+void MP_SetAllocHook(MP_AllocHook hook)
+{
+    s_allocHook = hook;
+}
+
+// ---- Scratch buffer ---------------------------------------------------------------
+
+std::uint64_t MP_buffer_size = 0;
+
+namespace
+{
+void* s_buffer = nullptr;
+}
+
+void* MP_GetBuffer(std::uint64_t size)
+{
+    if (size <= MP_buffer_size) return s_buffer;
+    MP_Free(s_buffer);
+    s_buffer = MP_Alloc(size);
+    // Record the size only for a block that exists, so a failed request is retried.
+    MP_buffer_size = s_buffer != nullptr ? size : 0;
+    return s_buffer;
+}
+
+void MP_ClearBuffer()
+{
+    MP_Free(s_buffer);
+    s_buffer = nullptr;
+    MP_buffer_size = 0;
+}
+
+// ---- Selection-mask work buffers -------------------------------------------------
+
+std::uint16_t* g_pMaskSourceImage = nullptr;
+std::uint16_t* g_pSelectionMask = nullptr;
+std::uint16_t* g_pSelectionMaskTemp = nullptr;
+int g_iMaskBufferWidth = 0;
+int g_iMaskBufferHeight = 0;
+
+namespace
+{
+void freeMaskBuffer(std::uint16_t*& buffer)
+{
+    MP_Free(buffer);
+    buffer = nullptr;
+}
+
+void freeMaskBuffersOnly()
+{
+    freeMaskBuffer(g_pMaskSourceImage);
+    freeMaskBuffer(g_pSelectionMask);
+    freeMaskBuffer(g_pSelectionMaskTemp);
+}
+} // namespace
+
+void MP_UI_AllocMaskBuffers(int width, int height)
+{
+    if (g_pMaskSourceImage != nullptr && g_pSelectionMask != nullptr && g_pSelectionMaskTemp != nullptr)
+        return;
+    freeMaskBuffersOnly();
+    const std::int64_t pixels = blockBytes(width, height, 1);
+    g_pMaskSourceImage = static_cast<std::uint16_t*>(allocBlock(pixels < 0 ? -1 : pixels * 6));
+    g_pSelectionMask = static_cast<std::uint16_t*>(allocBlock(pixels < 0 ? -1 : pixels * 2));
+    g_pSelectionMaskTemp = static_cast<std::uint16_t*>(allocBlock(pixels < 0 ? -1 : pixels * 2));
+    g_iMaskBufferWidth = width;
+    g_iMaskBufferHeight = height;
+    if (g_pMaskSourceImage == nullptr || g_pSelectionMask == nullptr || g_pSelectionMaskTemp == nullptr)
+        freeMaskBuffersOnly();
+    if (g_pSelectionMask != nullptr) std::fill_n(g_pSelectionMask, pixels, std::uint16_t(0xFFFF));
+}
+
+void MP_UI_FreeMaskBuffers()
+{
+    freeMaskBuffersOnly();
+    g_iMaskBufferWidth = 0;
+    g_iMaskBufferHeight = 0;
+}
+
+std::uint16_t* MP_UI_GetMaskSourceImage()
+{
+    return g_pMaskSourceImage;
+}
+
+std::uint16_t* MP_UI_GetSelectionMask()
+{
+    return g_pSelectionMask;
+}
+
+std::uint16_t* MP_UI_GetSelectionMaskTemp()
+{
+    return g_pSelectionMaskTemp;
+}
+
+int MP_UI_GetMaskBufferWidth()
+{
+    return g_iMaskBufferWidth;
+}
+
+int MP_UI_GetMaskBufferHeight()
+{
+    return g_iMaskBufferHeight;
+}
+
+// ---- Texture slots ------------------------------------------------------------------
+
+namespace
+{
+struct TextureSlot
+{
+    std::uint16_t* data = nullptr;
+    int width = -1;
+    int height = -1;
+    int bytesPerPixel = 0;
+    int attribute = -1;
+    int tag = 0;
+};
+
+TextureSlot s_textures[MP_MAX_TEXTURES];
+
+TextureSlot* slotAt(int index)
+{
+    return index >= 0 && index < MP_MAX_TEXTURES ? &s_textures[index] : nullptr;
+}
+
+// Frees the block of a slot and marks it empty (width and height -1).
+void releaseBlock(TextureSlot& slot)
+{
+    MP_Free(slot.data);
+    slot.data = nullptr;
+    slot.width = -1;
+    slot.height = -1;
+}
+
+QByteArray s_texturesPath;
+} // namespace
+
+void MP_UI_AllocTexture(int index, int width, int height, int bytesPerPixel, int attribute)
+{
+    TextureSlot* slot = slotAt(index);
+    if (slot == nullptr) return;
+    MP_UI_FreeTexture(index);
+    void* block = allocBlock(blockBytes(width, height, bytesPerPixel));
+    if (block == nullptr) return;
+    slot->data = static_cast<std::uint16_t*>(block);
+    slot->width = width;
+    slot->height = height;
+    slot->attribute = attribute;
+    slot->bytesPerPixel = bytesPerPixel;
+}
+
+void MP_UI_SetTexture(int index, int width, int height, void* data, int bytesPerPixel)
+{
+    TextureSlot* slot = slotAt(index);
+    if (slot == nullptr) return;
+    // The slot owns its block: release the one being replaced, unless it is handed in again.
+    if (slot->data != data) MP_Free(slot->data);
+    slot->data = static_cast<std::uint16_t*>(data);
+    slot->width = width;
+    slot->height = height;
+    slot->bytesPerPixel = bytesPerPixel;
+}
+
+void MP_UI_FreeTexture(int index)
+{
+    TextureSlot* slot = slotAt(index);
+    if (slot == nullptr || slot->data == nullptr) return;
+    releaseBlock(*slot);
+    slot->attribute = -1;
+    slot->bytesPerPixel = 0;
+}
+
+void MP_UI_FreeAllTextures()
+{
+    for (TextureSlot& slot : s_textures)
+        releaseBlock(slot);
+}
+
+void MP_ResetTextureSlots()
+{
+    for (TextureSlot& slot : s_textures)
+    {
+        releaseBlock(slot);
+        slot.tag = 0;
+    }
+}
+
+std::uint16_t* MP_UI_GetTextureData(int index)
+{
+    const TextureSlot* slot = slotAt(index);
+    return slot != nullptr ? slot->data : nullptr;
+}
+
+int MP_UI_GetTextureWidth(int index)
+{
+    const TextureSlot* slot = slotAt(index);
+    return slot != nullptr && slot->data != nullptr ? slot->width : -1;
+}
+
+int MP_UI_GetTextureHeight(int index)
+{
+    const TextureSlot* slot = slotAt(index);
+    return slot != nullptr && slot->data != nullptr ? slot->height : -1;
+}
+
+int MP_UI_GetTextureBytesPerPixel(int index)
+{
+    const TextureSlot* slot = slotAt(index);
+    return slot != nullptr ? slot->bytesPerPixel : 0;
+}
+
+int MP_UI_GetTextureAttribute(int index)
+{
+    const TextureSlot* slot = slotAt(index);
+    return slot != nullptr ? slot->attribute : -1;
+}
+
+void MP_UI_SetTextureTag(int index, int tag)
+{
+    if (TextureSlot* slot = slotAt(index)) slot->tag = tag;
+}
+
+int MP_UI_GetTextureTag(int index)
+{
+    const TextureSlot* slot = slotAt(index);
+    return slot != nullptr ? slot->tag : 0;
+}
+
+double MP_UI_GetTextureMemory()
+{
+    double total = 0.0;
+    for (const TextureSlot& slot : s_textures)
+        if (slot.data != nullptr)
+            total += double(slot.width) * double(slot.height) * double(slot.bytesPerPixel);
+    return total;
+}
+
+void MP_SetTexturesPath(const char* path)
+{
+    s_texturesPath = QByteArray(path != nullptr ? path : "");
+}
+
+const char* MP_GetTexturesPath()
+{
+    return s_texturesPath.constData();
+}
+
+// ---- Lookup tables --------------------------------------------------------------------
+
+float g_afExpLUT[MP_LUT_SIZE];
+float g_afSqrtLUT[MP_LUT_SIZE];
+float g_afQuarterRootLUT[MP_LUT_SIZE];
+float g_afLog2LUT[MP_LUT_SIZE];
+std::int16_t g_asClampLUTStorage[2 * MP_LUT_SIZE];
+std::uint16_t g_ausColorWheelImage[MP_COLORWHEEL_SIZE * MP_COLORWHEEL_SIZE * 3];
+std::uint16_t g_ausMandelbrotImage[MP_MANDELBROT_SIZE * MP_MANDELBROT_SIZE * 3];
+
+void MP_InitLookupTables()
+{
+    // Single precision throughout, as the kernels reading them compute.
+    const float log2 = std::log(2.0f);
+    for (int i = 0; i < MP_LUT_SIZE; ++i)
+    {
+        const float t = static_cast<float>(i) / 65535.0f;
+        g_afExpLUT[i] = std::exp(-t);
+        g_afSqrtLUT[i] = std::sqrt(t);
+        g_afQuarterRootLUT[i] = std::sqrt(g_afSqrtLUT[i]);
+        const float l = std::log(t + 1.0f) / log2;
+        g_afLog2LUT[i] = l > 0.0f ? l : 0.001f;
+    }
+    for (int i = -MP_LUT_SIZE; i < MP_LUT_SIZE; ++i)
+        g_asClampLUT[i] = static_cast<std::int16_t>(std::clamp(i, -32767, 32767));
+}
+
+// ---- Timers --------------------------------------------------------------------------
+
+namespace
+{
+// The counter ticks in nanoseconds of the monotonic clock.
+constexpr double kTicksPerSecond = 1e9;
+
+double counterNow()
+{
+    return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count());
+}
+
+double s_timerGlobalStart = 0.0;
+double s_timerLastReading = 0.0;
+std::int64_t s_timerLastFrequency = 0;
+} // namespace
+
+void MP_TimerStartGlobal()
+{
+    s_timerGlobalStart = counterNow();
+}
+
+double MP_TimerElapsedGlobalMs()
+{
+    s_timerLastReading = counterNow();
+    s_timerLastFrequency = static_cast<std::int64_t>(kTicksPerSecond);
+    return (s_timerLastReading - s_timerGlobalStart) / static_cast<double>(s_timerLastFrequency) * 1000.0;
+}
+
+double MP_TimerStart()
+{
+    return counterNow();
+}
+
+double MP_TimerElapsedMs(double start)
+{
+    return (counterNow() - start) / kTicksPerSecond * 1000.0;
+}
+
+// ---- Random numbers --------------------------------------------------------------------
+
+std::int32_t MP_random_seed = 0x7F3DCB49;
+
+namespace
+{
+std::int32_t s_randomSeeds[MP_RANDOM_SLOTS];
+
+// One step of the generator: the seed advances with 32-bit wrap-around and the
+// result is bits 16..30 (the shift is arithmetic, the mask drops the sign).
+int randomStep(std::int32_t& seed)
+{
+    seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(seed) * 214013u + 2531011u);
+    return (seed >> 16) & 0x7FFF;
+}
+
+std::int32_t& seedSlot(int slot)
+{
+    return s_randomSeeds[static_cast<unsigned>(slot) % MP_RANDOM_SLOTS];
+}
+} // namespace
+
+void MP_SetRandomSeed(int seed)
+{
+    MP_random_seed = seed;
+}
+
+int MP_GetRandomSeed()
+{
+    return MP_random_seed;
+}
+
+int MP_Random()
+{
+    return randomStep(MP_random_seed);
+}
+
+void MP_AdvanceRandomSeed()
+{
+    MP_random_seed = randomStep(MP_random_seed);
+}
+
+void MP_SetRandomSeedSlot(int slot, int seed)
+{
+    seedSlot(slot) = seed;
+}
+
+int MP_RandomSlot(int slot)
+{
+    return randomStep(seedSlot(slot));
+}
+
+// ---- Status figures --------------------------------------------------------------------
+
+void MP_UI_GetMemoryStatus(float* totalMB, float* usableMB)
+{
+    if (totalMB != nullptr) *totalMB = 2048.0f;
+    if (usableMB != nullptr) *usableMB = 1400.0f;
+}
+
+void MP_UI_GetDiskSpace(const char* path, double* totalGB, double* freeGB)
+{
+    double total = -1.0;
+    double free = -1.0;
+    if (path != nullptr)
+    {
+        const QStorageInfo volume(QString::fromLocal8Bit(path));
+        if (volume.isValid() && volume.isReady())
+        {
+            constexpr double kToGB = 1.0 / 1024.0 / (1024.0 * 1024.0);
+            total = static_cast<double>(volume.bytesTotal()) * kToGB;
+            free = static_cast<double>(volume.bytesFree()) * kToGB;
+        }
+    }
+    if (totalGB != nullptr) *totalGB = total;
+    if (freeGB != nullptr) *freeGB = free;
+}
+
+namespace
+{
+int s_previewReduceFactor = 1;
+}
+
+void MP_UI_CalcPreviewSize(int width, int height, int* outWidth, int* outHeight)
+{
+    const bool doubling = width >= 500 || height >= 500;
+    if (doubling) s_previewReduceFactor = 1;
+    while (width > 32767 || height > 32767 || double(width) * double(height) > 536870911.0)
+    {
+        width /= 2;
+        height /= 2;
+        if (doubling) s_previewReduceFactor *= 2;
+    }
+    if (outWidth != nullptr) *outWidth = width;
+    if (outHeight != nullptr) *outHeight = height;
+}
+
+int MP_UI_GetPreviewReduceFactor()
+{
+    return s_previewReduceFactor;
+}
+
+void MP_ResetPreviewReduceFactor()
+{
+    s_previewReduceFactor = 1;
+}

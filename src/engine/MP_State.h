@@ -1,0 +1,132 @@
+#pragma once
+// Engine state: band thread count, the shared scratch buffer, selection-mask work
+// buffers, texture slots, lookup tables built at start-up, timers, the random
+// generator and a few status figures. Everything here runs on the GUI thread, one
+// engine operation at a time, except MP_RandomSlot and the table reads of band
+// callbacks.
+
+#include "engine/MP_Engine.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// ---- Band threads -------------------------------------------------------------
+// Number of band threads; start-up sets it from its thread-count argument (at least 1).
+extern int MP_thread_count;
+// Multiplier of the band count.
+extern int MP_jobs_per_thread;
+
+// ---- Engine allocator -----------------------------------------------------------
+// Every block the engine owns comes from MP_Alloc and goes back through MP_Free;
+// blocks handed to MP_UI_SetTexture must come from MP_Alloc too. A request that does
+// not fit the platform's size type yields null.
+void* MP_Alloc(std::uint64_t bytes);
+void MP_Free(void* block);
+// Replaces the allocation function behind MP_Alloc (null restores malloc). The hook
+// must return memory that std::free releases, or null. For tests of failure paths.
+using MP_AllocHook = void* (*)(std::size_t bytes);
+void MP_SetAllocHook(MP_AllocHook hook);
+
+// ---- Scratch buffer ---------------------------------------------------------------
+// Recorded size of the shared scratch buffer, in bytes.
+extern std::uint64_t MP_buffer_size;
+// The shared scratch buffer holding at least size bytes. Grow-only: a request not
+// larger than the recorded size returns the current block. Null for size 0 and when
+// the allocation fails; a failure records size 0 so that the next request retries.
+void* MP_GetBuffer(std::uint64_t size);
+// Frees the scratch buffer; its recorded size becomes 0.
+void MP_ClearBuffer();
+
+// ---- Selection-mask work buffers -------------------------------------------------
+extern std::uint16_t* g_pMaskSourceImage;   // 16-bit RGB copy of the image before the operator
+extern std::uint16_t* g_pSelectionMask;     // one sample per pixel, 0xFFFF fully selected
+extern std::uint16_t* g_pSelectionMaskTemp; // work mask of the current mask operator
+extern int g_iMaskBufferWidth;
+extern int g_iMaskBufferHeight;
+
+// Allocates the three buffers unless all of them exist already (whatever their size).
+// After a failed allocation all three are null. The selection mask starts at 0xFFFF.
+void MP_UI_AllocMaskBuffers(int width, int height);
+void MP_UI_FreeMaskBuffers();
+std::uint16_t* MP_UI_GetMaskSourceImage();
+std::uint16_t* MP_UI_GetSelectionMask();
+std::uint16_t* MP_UI_GetSelectionMaskTemp();
+int MP_UI_GetMaskBufferWidth();
+int MP_UI_GetMaskBufferHeight();
+
+// ---- Texture slots ------------------------------------------------------------------
+constexpr int MP_MAX_TEXTURES = 1280;
+
+// Indices outside 0..MP_MAX_TEXTURES-1 are ignored by every setter.
+void MP_UI_AllocTexture(int index, int width, int height, int bytesPerPixel, int attribute);
+// Registers a filled block from MP_Alloc; the engine owns it from now on and frees
+// the block the slot held before.
+void MP_UI_SetTexture(int index, int width, int height, void* data, int bytesPerPixel);
+void MP_UI_FreeTexture(int index);
+void MP_UI_FreeAllTextures();
+std::uint16_t* MP_UI_GetTextureData(int index); // null outside the table
+int MP_UI_GetTextureWidth(int index);           // -1 outside the table or for an empty slot
+int MP_UI_GetTextureHeight(int index);          // -1 outside the table or for an empty slot
+int MP_UI_GetTextureBytesPerPixel(int index);   // 0 outside the table
+int MP_UI_GetTextureAttribute(int index);       // -1 outside the table
+void MP_UI_SetTextureTag(int index, int tag);
+int MP_UI_GetTextureTag(int index); // 0 outside the table
+// Sum of width x height x bytes per pixel over the slots holding a block.
+double MP_UI_GetTextureMemory();
+// Start-up state of the slots: every block freed, width and height -1, tag 0
+// (bytes per pixel and attribute keep their values).
+void MP_ResetTextureSlots();
+
+// Copy of the textures folder given to engine start-up (nothing reads it back).
+void MP_SetTexturesPath(const char* path);
+const char* MP_GetTexturesPath();
+
+// ---- Lookup tables (filled once at start-up, read-only afterwards) ---------------------
+constexpr int MP_LUT_SIZE = 65536;
+extern float g_afExpLUT[MP_LUT_SIZE];         // exp(-i / 65535)
+extern float g_afSqrtLUT[MP_LUT_SIZE];        // sqrt(i / 65535)
+extern float g_afQuarterRootLUT[MP_LUT_SIZE]; // sqrt(sqrt(i / 65535))
+extern float g_afLog2LUT[MP_LUT_SIZE];        // log2(1 + i / 65535); entry 0 holds 0.001
+
+// Clamp table addressed by an index -65536..65535: the index clamped to -32767..32767.
+extern std::int16_t g_asClampLUTStorage[2 * MP_LUT_SIZE];
+inline constexpr std::int16_t* g_asClampLUT = g_asClampLUTStorage + MP_LUT_SIZE;
+inline constexpr std::int16_t* MP_clamp16_table = g_asClampLUT;
+
+constexpr int MP_COLORWHEEL_SIZE = 80;
+constexpr int MP_MANDELBROT_SIZE = 250;
+// 16-bit RGB images of the position picker's backgrounds (filled by start-up).
+extern std::uint16_t g_ausColorWheelImage[MP_COLORWHEEL_SIZE * MP_COLORWHEEL_SIZE * 3];
+extern std::uint16_t g_ausMandelbrotImage[MP_MANDELBROT_SIZE * MP_MANDELBROT_SIZE * 3];
+
+// Fills the exp, sqrt, quarter-root, log2 and clamp tables.
+void MP_InitLookupTables();
+
+// ---- Timers --------------------------------------------------------------------------
+void MP_TimerStartGlobal();
+double MP_TimerElapsedGlobalMs();
+double MP_TimerStart(); // the current counter value
+double MP_TimerElapsedMs(double start);
+
+// ---- Random numbers (seed x 214013 + 2531011, 15-bit results) ------------------------
+constexpr int MP_RANDOM_SLOTS = 1024;
+extern std::int32_t MP_random_seed;
+void MP_SetRandomSeed(int seed);
+int MP_GetRandomSeed();
+int MP_Random();
+void MP_AdvanceRandomSeed();
+// Indexed seeds for band callbacks; the slot is taken modulo MP_RANDOM_SLOTS.
+void MP_SetRandomSeedSlot(int slot, int seed);
+int MP_RandomSlot(int slot);
+
+// ---- Status figures --------------------------------------------------------------------
+// Fixed planning figures 2048 MB total and 1400 MB usable; null pointers are skipped.
+void MP_UI_GetMemoryStatus(float* totalMB, float* usableMB);
+// Size and free space of the volume holding path, in units of 2^30 bytes; both -1
+// when the query fails.
+void MP_UI_GetDiskSpace(const char* path, double* totalGB, double* freeGB);
+// Halves w and h until both are at most 32767 and w x h at most 536870911; when w or
+// h is at least 500 the preview reduce factor restarts at 1 and doubles per halving.
+void MP_UI_CalcPreviewSize(int width, int height, int* outWidth, int* outHeight);
+int MP_UI_GetPreviewReduceFactor();
+void MP_ResetPreviewReduceFactor();

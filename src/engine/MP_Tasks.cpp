@@ -1,0 +1,149 @@
+#include "engine/MP_Tasks.h"
+
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+
+#include <QRunnable>
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+struct TaskGroup;
+
+// One task package: the callback and its copy of the band words. Packages belong
+// to their group and are reused after every wait, so a round allocates nothing once
+// the group has seen that many tasks.
+class BandTask final : public QRunnable
+{
+public:
+    explicit BandTask(QSemaphore* finished) : m_finished(finished) { setAutoDelete(false); }
+
+    void set(MP_MT_BandFunc fn, const MP_MT_BandArgs& args)
+    {
+        m_fn = fn;
+        m_args = args;
+    }
+
+    void run() override
+    {
+        m_fn(m_args);
+        // Last touch of this object on the pool thread: the waiter may reuse it at once.
+        m_finished->release();
+    }
+
+private:
+    QSemaphore* m_finished;
+    MP_MT_BandFunc m_fn = nullptr;
+    MP_MT_BandArgs m_args;
+};
+
+struct TaskGroup
+{
+    static constexpr std::size_t kInitialRoom = 256;
+
+    TaskGroup() { tasks.reserve(kInitialRoom); }
+
+    void start(MP_MT_BandFunc fn, const MP_MT_BandArgs& args)
+    {
+        if (used == tasks.size()) tasks.push_back(std::make_unique<BandTask>(&finished));
+        BandTask* task = tasks[used++].get();
+        task->set(fn, args);
+        QThreadPool::globalInstance()->start(task);
+    }
+
+    void wait()
+    {
+        // Run the tasks no pool thread has picked up yet here: this keeps a waiter
+        // that is itself a pool thread from starving its own bands.
+        QThreadPool* pool = QThreadPool::globalInstance();
+        for (std::size_t i = 0; i < used; ++i)
+            if (pool->tryTake(tasks[i].get())) tasks[i]->run();
+        finished.acquire(static_cast<int>(used));
+        used = 0;
+    }
+
+    QSemaphore finished;
+    std::vector<std::unique_ptr<BandTask>> tasks;
+    std::size_t used = 0;
+};
+
+TaskGroup MP_MT_task_groups[MP_MT_GROUP_COUNT];
+
+bool validGroup(int group)
+{
+    return group >= 0 && group < MP_MT_GROUP_COUNT;
+}
+
+} // namespace
+
+void MP_MT_StartTaskInGroup(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int group)
+{
+    if (MP_abort != 0 || fn == nullptr || !validGroup(group)) return;
+    MP_MT_task_groups[group].start(fn, args);
+}
+
+int MP_MT_WaitTasksInGroup(int group)
+{
+    if (validGroup(group)) MP_MT_task_groups[group].wait();
+    return 0;
+}
+
+void MP_MT_StartTask(MP_MT_BandFunc fn, const MP_MT_BandArgs& args)
+{
+    MP_MT_StartTaskInGroup(fn, args, 0);
+}
+
+int MP_MT_WaitTasks()
+{
+    return MP_MT_WaitTasksInGroup(0);
+}
+
+namespace
+{
+
+// Starts one band of a runner: the driver's words with the band's rows.
+struct BandStarter
+{
+    MP_MT_BandFunc fn;
+    MP_MT_BandArgs args;
+    int group;
+
+    void operator()(int y0, int y1)
+    {
+        args.y0 = y0;
+        args.y1 = y1;
+        MP_MT_StartTaskInGroup(fn, args, group);
+    }
+};
+
+} // namespace
+
+void MP_MT_RunTablePass(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int group)
+{
+    MP_MT_ForEachTableBand(MP_thread_count, BandStarter{fn, args, group});
+    MP_MT_WaitTasksInGroup(group);
+}
+
+void MP_MT_RunSinglePass(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height, int group)
+{
+    MP_MT_ForEachSingleBand(height, MP_jobs_per_thread * MP_thread_count, BandStarter{fn, args, group});
+    MP_MT_WaitTasksInGroup(group);
+}
+
+void MP_MT_RunBatches(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height, MP_MT_ProgressFunc progress,
+                      void* progressContext, int group)
+{
+    MP_MT_ForEachBatchBand(
+        height, MP_thread_count, MP_jobs_per_thread * MP_thread_count, BandStarter{fn, args, group},
+        [&](int batch, int y1)
+        {
+            MP_MT_WaitTasksInGroup(group);
+            if (progress != nullptr && batch % 4 == 0 && height > 0)
+                progress(progressContext, static_cast<float>(y1) / static_cast<float>(height));
+        });
+}
