@@ -1,0 +1,752 @@
+#include "engine/denoise/MP_NoiseEstimation.h"
+
+#include "engine/MP_Blur.h"
+#include "engine/MP_Resample.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+#include <vector>
+
+MP_NoiseRect MP_noise_rects[MP_NOISE_RECT_MAX];
+int MP_noise_rect_count = 0;
+int MP_noise_min_category = 0;
+int MP_noise_category_spread = 0;
+
+namespace
+{
+
+// Whole-image measures keep one partial sum per band on the stack.
+constexpr int kMaxSlots = 32;
+
+const float kSqrtHalfPi = std::sqrt(std::numbers::pi_v<float> / 2.0f);
+constexpr float kThird = 0.33333f;
+constexpr float kInv65535 = 1.0f / 65535.0f;
+
+// The cell classes of NoiseGridkspread: class k needs 1024 k <= mean < 65536 - 1024 k
+// and 0 < range < kRangeLimit[k].
+constexpr int kCategories = 7;
+constexpr int kRangeLimit[kCategories + 1] = {0, 6400, 13568, 21504, 29952, 39168, 49152, 59392};
+
+// A rectangle of the display counts as measured from this blurred mask value on.
+constexpr int kMaskInside = 0x3000;
+constexpr int kMaskValue = 0x7FFF;
+constexpr std::uint16_t kOutlineGrey = 0xD1EB;
+
+// What the band and rectangle tasks read. One operation runs at a time, so one record serves all.
+struct NoiseJob
+{
+    const std::uint16_t* image = nullptr;
+    int w = 0;
+    int h = 0;
+    int step = 1;
+    int size = 3; // mask size of MP_EstimateDeNoiseKernelSize
+};
+NoiseJob s_job;
+
+bool printTiming()
+{
+    return MP_UI_GetTimingOutput() != 0 && MP_UI_GetSliderPressed() != 1;
+}
+
+inline int channelSum(const std::uint16_t* p)
+{
+    return p[0] + p[1] + p[2];
+}
+
+// Sum of the absolute 3x3 responses (1 -2 1 / -2 4 -2 / 1 -2 1 on the channel sums)
+// at the columns x0, x0 + step, ... < x1 of the rows y0, y0 + step, ... < y1, added
+// into one float in scan order. Callers keep 1 <= x0, x1 <= w - 1, 1 <= y0 and
+// y1 <= h - 1. The mask is separable: per row the vertical differences of the
+// needed columns are formed first, in chunks, and combined horizontally.
+float sumResponses3(const std::uint16_t* image, int w, int x0, int x1, int y0, int y1, int step)
+{
+    float sum = 0.0f;
+    if (x0 >= x1 || y0 >= y1) return sum;
+    const std::ptrdiff_t stride = std::ptrdiff_t(w) * 3;
+    constexpr int kChunk = 256;
+    int vertical[2 * kChunk + 1];
+    for (int y = y0; y < y1; y += step)
+    {
+        const std::uint16_t* up = image + (y - 1) * stride;
+        const std::uint16_t* mid = up + stride;
+        const std::uint16_t* down = mid + stride;
+        if (step > 2)
+        {
+            for (int x = x0; x < x1; x += step)
+            {
+                int v[3];
+                for (int i = 0; i < 3; ++i)
+                {
+                    const std::ptrdiff_t c = std::ptrdiff_t(x - 1 + i) * 3;
+                    v[i] = channelSum(up + c) - 2 * channelSum(mid + c) + channelSum(down + c);
+                }
+                sum += static_cast<float>(std::abs(v[0] - 2 * v[1] + v[2]));
+            }
+            continue;
+        }
+        for (int xs = x0; xs < x1; xs += kChunk * step)
+        {
+            const int samples = std::min(kChunk, (x1 - xs + step - 1) / step);
+            const int columns = (samples - 1) * step + 3;
+            const std::ptrdiff_t first = std::ptrdiff_t(xs - 1) * 3;
+            for (int i = 0; i < columns; ++i)
+            {
+                const std::ptrdiff_t c = first + std::ptrdiff_t(i) * 3;
+                vertical[i] = channelSum(up + c) - 2 * channelSum(mid + c) + channelSum(down + c);
+            }
+            for (int k = 0; k < samples; ++k)
+            {
+                const int* v = vertical + k * step;
+                sum += static_cast<float>(std::abs(v[0] - 2 * v[1] + v[2]));
+            }
+        }
+    }
+    return sum;
+}
+
+// The larger masks: coefficient by Manhattan distance from the centre.
+constexpr int kMask5[] = {8, -4, 2, -1};
+constexpr int kMask7[] = {12, -8, 4, -2, 1};
+
+float sumResponsesLarge(const std::uint16_t* image, int w, int radius, int x0, int x1, int y0, int y1,
+                        int step)
+{
+    const int* coefficients = radius == 2 ? kMask5 : kMask7;
+    const int distances = radius == 2 ? 4 : 5;
+    const std::ptrdiff_t stride = std::ptrdiff_t(w) * 3;
+    float sum = 0.0f;
+    for (int y = y0; y < y1; y += step)
+        for (int x = x0; x < x1; x += step)
+        {
+            int response = 0;
+            for (int dy = -radius; dy <= radius; ++dy)
+            {
+                const std::uint16_t* row = image + (y + dy) * stride;
+                for (int dx = -radius; dx <= radius; ++dx)
+                {
+                    const int d = std::abs(dx) + std::abs(dy);
+                    if (d < distances)
+                        response += coefficients[d] * channelSum(row + std::ptrdiff_t(x + dx) * 3);
+                }
+            }
+            sum += static_cast<float>(std::abs(response));
+        }
+    return sum;
+}
+
+// sigma from the response sum and the sample count (positive).
+float noiseSigma(float responses, std::int64_t count)
+{
+    return kSqrtHalfPi * responses * kThird * kInv65535 / static_cast<float>(6 * count);
+}
+
+// The noise level 10 x sigma with the count columns x rows; 0 when the count has a
+// factor that is not positive, that is when nothing was measurable.
+float noiseLevel(float responses, int columns, int rows)
+{
+    if (columns <= 0 || rows <= 0) return 0.0f;
+    return 10.0f * noiseSigma(responses, std::int64_t(columns) * rows);
+}
+
+int wholeImageBands(bool capped)
+{
+    const int n = std::max(MP_thread_count * MP_jobs_per_thread, 1);
+    return capped ? std::min(n, kMaxSlots) : n;
+}
+
+// Runs fn over the single-pass bands of [0, height), band k writing its partial
+// sums at slots + k x stride, and waits. Skipped (empty) bands leave no gap.
+void runBandSums(MP_MT_BandFunc fn, int height, int bands, float* slots, int stride)
+{
+    MP_MT_BandArgs args;
+    args.job = &s_job;
+    int k = 0;
+    MP_MT_ForEachSingleBand(height, bands,
+                            [&](int y0, int y1)
+                            {
+                                args.y0 = y0;
+                                args.y1 = y1;
+                                args.f0 = slots + std::ptrdiff_t(k++) * stride;
+                                MP_MT_StartTask(fn, args);
+                            });
+    MP_MT_WaitTasks();
+}
+
+float addSlots(const float* slots, int count)
+{
+    float sum = 0.0f;
+    for (int i = 0; i < count; ++i)
+        sum += slots[i];
+    return sum;
+}
+
+void deNoiseBand(const MP_MT_BandArgs& a)
+{
+    const NoiseJob& job = *static_cast<const NoiseJob*>(a.job);
+    *a.f0 =
+        sumResponses3(job.image, job.w, 1, job.w - 1, std::max(a.y0, 1), std::min(a.y1, job.h - 1), job.step);
+}
+
+void deNoiseKernelSizeBand(const MP_MT_BandArgs& a)
+{
+    const NoiseJob& job = *static_cast<const NoiseJob*>(a.job);
+    const int y0 = std::max(a.y0, 3);
+    const int y1 = std::min(a.y1, job.h - 3);
+    switch (job.size)
+    {
+    case 5:
+        *a.f0 = sumResponsesLarge(job.image, job.w, 2, 2, job.w - 2, y0, y1, job.step) * 0.6f;
+        break;
+    case 7:
+        *a.f0 = sumResponsesLarge(job.image, job.w, 3, 3, job.w - 3, y0, y1, job.step) * 0.32f;
+        break;
+    default:
+        *a.f0 = sumResponses3(job.image, job.w, 1, job.w - 1, y0, y1, job.step);
+        break;
+    }
+}
+
+// One rectangle of the table: x0..x1, y0..y1 in pixels, i0 the entry.
+void rectangleTask(const MP_MT_BandArgs& a)
+{
+    const NoiseJob& job = *static_cast<const NoiseJob*>(a.job);
+    const int x0 = std::max(a.x0, 1);
+    const int x1 = std::min(a.x1, job.w - 1);
+    const int y0 = std::max(a.y0, 1);
+    const int y1 = std::min(a.y1, job.h - 1);
+    const float responses = sumResponses3(job.image, job.w, x0, x1, y0, y1, job.step);
+    MP_noise_rects[a.i0].noise =
+        noiseLevel(responses, (x1 - x0 - 2) / job.step - 2, (y1 - y0 - 2) / job.step - 2);
+}
+
+// Measures every rectangle of the table on a w x h image, a group of tasks at a time.
+void measureRectangles(int w, int h, const std::uint16_t* image, int step)
+{
+    s_job = NoiseJob{image, w, h, std::max(step, 1), 3};
+    const int group = std::max(MP_thread_count * MP_jobs_per_thread, 1);
+    const float fw = static_cast<float>(w);
+    const float fh = static_cast<float>(h);
+    MP_MT_BandArgs args;
+    args.job = &s_job;
+    int started = 0;
+    for (int i = 0; i < MP_noise_rect_count; ++i)
+    {
+        const MP_NoiseRect& r = MP_noise_rects[i];
+        if (r.category <= 0) continue;
+        args.x0 = static_cast<int>(r.x0 * fw);
+        args.x1 = static_cast<int>(r.x1 * fw);
+        args.y0 = static_cast<int>(r.y0 * fh);
+        args.y1 = static_cast<int>(r.y1 * fh);
+        args.i0 = i;
+        MP_MT_StartTask(rectangleTask, args);
+        if (++started % group == 0) MP_MT_WaitTasks();
+    }
+    MP_MT_WaitTasks();
+}
+
+// Mean of the entries' noise weighted by e^(scale x (7 - category)); 0 without weight.
+float weightedNoise(float scale)
+{
+    float weighted = 0.0f;
+    float weights = 0.0f;
+    for (int i = 0; i < MP_noise_rect_count; ++i)
+    {
+        const MP_NoiseRect& r = MP_noise_rects[i];
+        if (r.category <= 0) continue;
+        const float weight = std::exp(scale * static_cast<float>(kCategories - r.category));
+        weighted += weight * r.noise;
+        weights += weight;
+    }
+    return weights > 0.0f ? weighted / weights : 0.0f;
+}
+
+// A copy of the image at a third of its size (the same truncation everywhere).
+struct ThirdCopy
+{
+    int w = 0;
+    int h = 0;
+    std::uint16_t* pixels = nullptr;
+
+    ThirdCopy(int width, int height, const std::uint16_t* image)
+        : w(static_cast<int>(static_cast<float>(width) * 0.333f)),
+          h(static_cast<int>(static_cast<float>(height) * 0.333f))
+    {
+        pixels = static_cast<std::uint16_t*>(MP_Alloc(std::uint64_t(w) * std::uint64_t(h) * 6));
+        if (pixels == nullptr) return;
+        const float fw = static_cast<float>(width);
+        const float fh = static_cast<float>(height);
+        MP_MT_ResampleRGB16Rect(static_cast<float>(w), static_cast<float>(h), static_cast<float>(w), fw, fh,
+                                0.0f, 0.0f, fw, fh, image, pixels);
+    }
+    ~ThirdCopy() { MP_Free(pixels); }
+    ThirdCopy(const ThirdCopy&) = delete;
+    ThirdCopy& operator=(const ThirdCopy&) = delete;
+};
+
+void gammaBand(const MP_MT_BandArgs& a)
+{
+    const NoiseJob& job = *static_cast<const NoiseJob*>(a.job);
+    float sum = 0.0f;
+    for (int y = a.y0; y < a.y1; y += 2)
+    {
+        const std::uint16_t* row = job.image + std::ptrdiff_t(y) * job.w * 3;
+        for (int x = 0; x < job.w; x += 2)
+            sum += static_cast<float>(channelSum(row + std::ptrdiff_t(x) * 3));
+    }
+    *a.f0 = sum;
+}
+
+// Colour-balance sums of the luminance weights: r c, g c, b c and c, with c the
+// weight of a pixel (0 for black and white, 1.5 in the middle).
+struct BalanceSums
+{
+    float r = 0.0f;
+    float g = 0.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+};
+
+BalanceSums balanceSums(const std::uint16_t* image, int w, int y0, int y1, int every)
+{
+    BalanceSums s;
+    for (int y = y0; y < y1; y += every)
+    {
+        const std::uint16_t* row = image + std::ptrdiff_t(y) * w * 3;
+        for (int x = 0; x < w; x += every)
+        {
+            const std::uint16_t* p = row + std::ptrdiff_t(x) * 3;
+            const float r = static_cast<float>(p[0]) * kInv65535;
+            const float g = static_cast<float>(p[1]) * kInv65535;
+            const float b = static_cast<float>(p[2]) * kInv65535;
+            const float c = 1.5f - std::fabs(r + g + b - 1.5f);
+            s.r += r * c;
+            s.g += g * c;
+            s.b += b * c;
+            s.c += c;
+        }
+    }
+    return s;
+}
+
+void balanceBand(const MP_MT_BandArgs& a)
+{
+    const NoiseJob& job = *static_cast<const NoiseJob*>(a.job);
+    const BalanceSums s = balanceSums(job.image, job.w, a.y0, a.y1, 2);
+    a.f0[0] = s.r;
+    a.f0[1] = s.g;
+    a.f0[2] = s.b;
+    a.f0[3] = s.c;
+}
+
+// Rectangle display, pass 1: everything outside the measured areas turns into a
+// flat grey.
+struct DisplayJob
+{
+    std::uint16_t* image = nullptr;
+    const std::int16_t* mask = nullptr;
+    int w = 0;
+    int h = 0;
+    int r = 1; // half width of the outline
+};
+DisplayJob s_display;
+
+void greyBand(const MP_MT_BandArgs& a)
+{
+    const DisplayJob& job = s_display;
+    for (int y = a.y0; y < a.y1; ++y)
+    {
+        std::uint16_t* row = job.image + std::ptrdiff_t(y) * job.w * 3;
+        const std::int16_t* mask = job.mask + std::ptrdiff_t(y) * job.w;
+        for (int x = 0; x < job.w; ++x)
+        {
+            if (mask[x] >= kMaskInside) continue;
+            std::uint16_t* p = row + std::ptrdiff_t(x) * 3;
+            const int g = (p[0] + 2 * p[1] + p[2]) >> 2;
+            const auto v = static_cast<std::uint16_t>(((g - 0x7FFF) >> 2) + 0x7FFF);
+            p[0] = p[1] = p[2] = v;
+        }
+    }
+}
+
+// Pass 2: a square of half width r around every pixel on the edge of the blurred
+// rectangles. Each band paints only its own rows; it looks for edge pixels r rows
+// beyond them, so squares crossing the band border come out as if painted whole.
+void outlineBand(const MP_MT_BandArgs& a)
+{
+    const DisplayJob& job = s_display;
+    const int w = job.w;
+    const int r = job.r;
+    auto inside = [&](int x, int y) { return job.mask[std::ptrdiff_t(y) * w + x] >= kMaskInside ? 1 : 0; };
+    const int cy0 = std::max(a.y0 - r, 1);
+    const int cy1 = std::min(a.y1 - 1 + r, job.h - 2);
+    for (int cy = cy0; cy <= cy1; ++cy)
+    {
+        const int py0 = std::max(cy - r, a.y0);
+        const int py1 = std::min(cy + r, a.y1 - 1);
+        for (int cx = 1; cx <= w - 2; ++cx)
+        {
+            const int count = inside(cx, cy) + inside(cx - 1, cy) + inside(cx + 1, cy) + inside(cx, cy - 1) +
+                              inside(cx, cy + 1);
+            if (count == 0 || count == 5) continue;
+            const int px0 = std::max(cx - r, 0);
+            const int px1 = std::min(cx + r, w - 1);
+            for (int y = py0; y <= py1; ++y)
+            {
+                std::uint16_t* p = job.image + (std::ptrdiff_t(y) * w + px0) * 3;
+                std::fill(p, p + std::ptrdiff_t(px1 - px0 + 1) * 3, kOutlineGrey);
+            }
+        }
+    }
+}
+
+} // namespace
+
+float MP_EstimateDeNoise(int w, int h, const std::uint16_t* image, int step)
+{
+    const double start = MP_TimerStart();
+    step = std::max(step, 1);
+    float level = 0.0f;
+    if (image != nullptr && w > 0 && h > 0)
+    {
+        s_job = NoiseJob{image, w, h, step, 3};
+        std::array<float, kMaxSlots> slots{};
+        const int bands = wholeImageBands(true);
+        runBandSums(deNoiseBand, h, bands, slots.data(), 1);
+        level = noiseLevel(addSlots(slots.data(), bands), (w - 2) / step - 2, (h - 2) / step - 2);
+    }
+    if (printTiming())
+        std::printf("%11.4f ms Estimate DeNoise - %f\n", MP_TimerElapsedMs(start), double(level / 10.0f));
+    return level;
+}
+
+float MP_EstimateDeNoiseKernelSize(int w, int h, const std::uint16_t* image, int step, int size)
+{
+    const double start = MP_TimerStart();
+    step = std::max(step, 1);
+    if (size != 5 && size != 7) size = 3;
+    float level = 0.0f;
+    if (image != nullptr && w > 0 && h > 0)
+    {
+        s_job = NoiseJob{image, w, h, step, size};
+        // One slot per band, however many threads the machine has.
+        const int bands = wholeImageBands(false);
+        std::vector<float> slots(static_cast<std::size_t>(bands), 0.0f);
+        runBandSums(deNoiseKernelSizeBand, h, bands, slots.data(), 1);
+        level = noiseLevel(addSlots(slots.data(), bands), (w - 6) / step - 2, (h - 6) / step - 2);
+    }
+    if (MP_UI_GetSliderPressed() != 1)
+        std::printf("%11.4f ms Estimate DeNoise (%dx%d) - %f\n", MP_TimerElapsedMs(start), size, size,
+                    double(level * 50.0f));
+    return level;
+}
+
+void NoiseGridkspread(int w, int h, const std::uint16_t* image)
+{
+    if (image == nullptr || w <= 0 || h <= 0) return;
+    const double start = MP_TimerStart();
+    const int c = std::max(std::max(w, h) / 50, 20);
+    const int half = c / 2;
+    const int mx = (w % c) / 2;
+    const int my = (h % c) / 2;
+    const int r = std::max(half - 1, 0);
+    const int side = 2 * r + 1;
+    const int area = side * side;
+    const float invW = 1.0f / static_cast<float>(w);
+    const float invH = 1.0f / static_cast<float>(h);
+    const std::ptrdiff_t stride = std::ptrdiff_t(w) * 3;
+
+    int count = 0;
+    for (int yc = my + half; yc < h + my - half && count < MP_NOISE_RECT_MAX; yc += c)
+    {
+        for (int xc = mx + half; xc < w + mx - half && count < MP_NOISE_RECT_MAX; xc += c)
+        {
+            // Mean, smallest and largest channel sum of the cell's square in one visit.
+            int shifted = 0;
+            int lo = 3 * 65535;
+            int hi = 0;
+            for (int y = yc - r; y <= yc + r; ++y)
+            {
+                const std::uint16_t* p = image + y * stride + std::ptrdiff_t(xc - r) * 3;
+                for (int i = 0; i < side; ++i, p += 3)
+                {
+                    const int s = channelSum(p);
+                    shifted += s >> 8;
+                    lo = std::min(lo, s);
+                    hi = std::max(hi, s);
+                }
+            }
+            const int mean = (shifted / 3 / area) << 8;
+            // (s / 3) is monotonic in s, so the extremes of the thirds are the thirds of the extremes.
+            const int range = hi / 3 - lo / 3;
+            for (int k = 1; k <= kCategories; ++k)
+            {
+                if (mean < 1024 * k || mean >= 65536 - 1024 * k) continue;
+                if (range <= 0 || range >= kRangeLimit[k]) continue;
+                MP_noise_rects[count++] = MP_NoiseRect{k,
+                                                       static_cast<float>(xc - half) * invW,
+                                                       static_cast<float>(xc + half) * invW,
+                                                       static_cast<float>(yc - half) * invH,
+                                                       static_cast<float>(yc + half) * invH,
+                                                       0.0f};
+                break;
+            }
+        }
+    }
+    if (count == 0)
+    {
+        // Nothing flat enough: measure the centre square.
+        const float fw = static_cast<float>(w);
+        const float fh = static_cast<float>(h);
+        MP_noise_rects[count++] = MP_NoiseRect{1,
+                                               static_cast<float>(w / 2 - c) / fw,
+                                               static_cast<float>(w / 2 + c) / fw,
+                                               static_cast<float>(h / 2 - c) / fh,
+                                               static_cast<float>(h / 2 + c) / fh,
+                                               0.0f};
+    }
+    MP_noise_rect_count = count;
+
+    int minimum = kCategories;
+    for (int i = 0; i < count; ++i)
+        minimum = std::min(minimum, MP_noise_rects[i].category);
+    MP_noise_min_category = minimum;
+
+    // Widen the shown categories until more than 15 rectangles are shown.
+    int spread = 0;
+    for (;;)
+    {
+        int shown = 0;
+        for (int i = 0; i < count; ++i)
+            if (MP_noise_rects[i].category >= minimum && MP_noise_rects[i].category <= minimum + spread)
+                ++shown;
+        std::printf("NoiseGridkspread: %d - Count: %d\n", spread, shown);
+        if (shown > 15) break;
+        ++spread;
+        if (spread > 7 || shown == count) break;
+    }
+    MP_noise_category_spread = spread;
+
+    std::printf("%11.4f ms Best Rectangles of %dx%d - Found: %d - Min.Category: %d\n",
+                MP_TimerElapsedMs(start), c, c, count, minimum);
+}
+
+float MP_EstimateDeNoiseAll(int w, int h, const std::uint16_t* image, int step)
+{
+    const double start = MP_TimerStart();
+    float t = 0.0f;
+    if (image != nullptr && w > 0 && h > 0)
+    {
+        if (MP_noise_rect_count > 0)
+        {
+            measureRectangles(w, h, image, step);
+            t = weightedNoise(1.0f);
+            std::printf("Estimate DeNoise (100%%) - %f\n", double(t * 50.0f));
+            if (w >= 1050 && h >= 1051)
+            {
+                // A third of the size shows coarser noise; it may raise the estimate.
+                const ThirdCopy third(w, h, image);
+                if (third.pixels != nullptr)
+                {
+                    measureRectangles(third.w, third.h, third.pixels, step);
+                    const float j = weightedNoise(1.25f);
+                    std::printf("Estimate DeNoise ( 33%%) - %f\n", double(j * 50.0f));
+                    if (j > 2.0f * t)
+                    {
+                        std::printf("Adapting Noise value from %f to ", double(t * 50.0f));
+                        t = t + (j - 2.0f * t) * 0.333f;
+                        std::printf("%f\n", double(t * 50.0f));
+                    }
+                }
+            }
+        }
+        else
+        {
+            t = MP_EstimateDeNoiseKernelSize(w, h, image, step, 3);
+            const ThirdCopy third(w, h, image);
+            if (third.pixels != nullptr)
+            {
+                const float e = MP_EstimateDeNoiseKernelSize(third.w, third.h, third.pixels, step, 3);
+                if (t < e) t = (t + e) / 2.0f;
+            }
+        }
+    }
+    // Smaller images than 1050 x 1050 are scaled down by the root of their share of that area.
+    const float area = std::clamp(static_cast<float>(std::int64_t(w) * h) / (1050.0f * 1050.0f), 0.0f, 1.0f);
+    const float v = std::clamp(std::sqrt(area) * t * 0.5f, 0.0f, 1.999f);
+    std::printf("%11.4f ms Estimate DeNoise (All) - %f\n", MP_TimerElapsedMs(start), double(v * 100.0f));
+    return v;
+}
+
+void MP_UI_ShowDeNoiseRectangles(int w, int h, std::uint16_t* image)
+{
+    const double start = MP_TimerStart();
+    auto* mask = image != nullptr && w > 0 && h > 0
+                     ? static_cast<std::int16_t*>(MP_Alloc(std::uint64_t(w) * std::uint64_t(h) * 2))
+                     : nullptr;
+    if (mask != nullptr)
+    {
+        std::fill(mask, mask + std::ptrdiff_t(w) * h, std::int16_t(0));
+        const int last = MP_noise_min_category + MP_noise_category_spread;
+        const float fw = static_cast<float>(w);
+        const float fh = static_cast<float>(h);
+        for (int i = 0; i < MP_noise_rect_count; ++i)
+        {
+            const MP_NoiseRect& r = MP_noise_rects[i];
+            if (r.category < MP_noise_min_category || r.category > last) continue;
+            const int x0 = std::clamp(static_cast<int>(r.x0 * fw), 0, w - 1);
+            const int x1 = std::clamp(static_cast<int>(r.x1 * fw), 0, w - 1);
+            const int y0 = std::clamp(static_cast<int>(r.y0 * fh), 0, h - 1);
+            const int y1 = std::clamp(static_cast<int>(r.y1 * fh), 0, h - 1);
+            for (int y = y0; y <= y1 && x0 <= x1; ++y)
+                std::fill(mask + std::ptrdiff_t(y) * w + x0, mask + std::ptrdiff_t(y) * w + x1 + 1,
+                          std::int16_t(kMaskValue));
+        }
+        // Images under 50 pixels get no blur: their kernel size and pass count are 0.
+        const int q = std::max(w, h) / 50;
+        const int passes = std::min(q, 2);
+        if (passes > 0) MP_MT_BlurShortBufferKernelSize(q, passes, w, h, mask, mask, 0, 2);
+
+        s_display = DisplayJob{image, mask, w, h, std::max(w, h) / 2000 + 1};
+        MP_MT_BandArgs args;
+        MP_MT_RunSinglePass(greyBand, args, h);
+        MP_MT_RunSinglePass(outlineBand, args, h);
+        s_display = DisplayJob{};
+        MP_Free(mask);
+    }
+    std::printf("%11.4f ms MP_UI_ShowDeNoiseRectangles\n", MP_TimerElapsedMs(start));
+}
+
+float MP_EstimateGamma(int w, int h, const std::uint16_t* image)
+{
+    const double start = MP_TimerStart();
+    float mean = 0.0f;
+    const std::int64_t samples = std::int64_t(w / 2) * h / 2;
+    if (image != nullptr && w > 0 && h > 0 && samples > 0)
+    {
+        s_job = NoiseJob{image, w, h, 2, 3};
+        std::array<float, kMaxSlots> slots{};
+        const int bands = wholeImageBands(true);
+        runBandSums(gammaBand, h, bands, slots.data(), 1);
+        mean = addSlots(slots.data(), bands) * kThird * kInv65535 / static_cast<float>(samples);
+    }
+    if (printTiming()) std::printf("%11.4f ms Estimate Gamma - %f\n", MP_TimerElapsedMs(start), double(mean));
+    return mean;
+}
+
+float MP_EstimateContrast(int w, int h, const std::uint16_t* image, float megapixels)
+{
+    const double start = MP_TimerStart();
+    float sigma = 0.0f;
+    // A limit that is not positive leaves nothing to measure (and would never be reached).
+    if (image != nullptr && w > 0 && h > 0 && megapixels > 0.0f)
+    {
+        float ws = static_cast<float>(w);
+        float hs = static_cast<float>(h);
+        const float limit = megapixels * 1.0e6f;
+        while (ws * hs > limit)
+        {
+            ws *= 0.95f;
+            hs *= 0.95f;
+        }
+        const int sw = static_cast<int>(ws);
+        const int sh = static_cast<int>(hs);
+        if (sw - 4 > 0 && sh - 4 > 0)
+        {
+            auto* scaled =
+                static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(sw) * std::uint64_t(sh) * 6));
+            if (scaled == nullptr) return 0.01f;
+            const float fw = static_cast<float>(w);
+            const float fh = static_cast<float>(h);
+            const float dw = static_cast<float>(sw);
+            MP_MT_ResampleRGB16Rect(dw, static_cast<float>(sh), dw, fw, fh, 0.0f, 0.0f, fw, fh, image,
+                                    scaled);
+            const float responses = sumResponses3(scaled, sw, 1, sw - 1, 1, sh - 1, 1);
+            sigma = noiseSigma(responses, std::int64_t(sw - 4) * (sh - 4));
+        }
+    }
+    if (printTiming())
+        std::printf("%11.4f ms Estimate Contrast (%f MP) - %f\n", MP_TimerElapsedMs(start),
+                    double(megapixels), double(sigma));
+    return sigma;
+}
+
+void MP_EstimateLuminanceWeights(const std::uint16_t* image, int w, int h, int multithreaded)
+{
+    if (image == nullptr)
+    {
+        MP_UI_SetLuminanceWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
+        return;
+    }
+    BalanceSums sums;
+    if (w > 0 && h > 0)
+    {
+        if (multithreaded != 0)
+        {
+            s_job = NoiseJob{image, w, h, 2, 3};
+            std::array<float, 4 * kMaxSlots> slots{};
+            const int bands = wholeImageBands(true);
+            runBandSums(balanceBand, h, bands, slots.data(), 4);
+            for (int i = 0; i < bands; ++i)
+            {
+                sums.r += slots[4 * i];
+                sums.g += slots[4 * i + 1];
+                sums.b += slots[4 * i + 2];
+                sums.c += slots[4 * i + 3];
+            }
+        }
+        else
+        {
+            sums = balanceSums(image, w, 0, h, 4);
+        }
+    }
+    float r = 0.0f;
+    float g = 0.0f;
+    float b = 0.0f;
+    if (sums.c > 0.0f)
+    {
+        r = sums.r / sums.c;
+        g = sums.g / sums.c;
+        b = sums.b / sums.c;
+    }
+    auto normalise = [&]
+    {
+        const float s = std::max(r + g + b, 0.001f);
+        const float inv = 1.0f / s;
+        r *= inv;
+        g *= inv;
+        b *= inv;
+    };
+    normalise();
+    // Each pass widens the differences between the channels a little.
+    for (int pass = 0; pass < 100 && r > 0.2f && g > 0.2f && b > 0.2f; ++pass)
+    {
+        r = std::pow(r, 1.01f);
+        g = std::pow(g, 1.01f);
+        b = std::pow(b, 1.01f);
+        normalise();
+    }
+    float s = r + g + b;
+    if (s > 1.0f)
+    {
+        r /= s;
+        g /= s;
+        b /= s;
+    }
+    s = r + g + b;
+    if (s <= 0.95f || s > 1.0f)
+    {
+        MP_luminance_weights[0] = MP_luminance_weights[1] = MP_luminance_weights[2] = 1.0f / 3.0f;
+        return;
+    }
+    MP_luminance_weights[0] = r / s;
+    MP_luminance_weights[1] = g / s;
+    MP_luminance_weights[2] = b / s;
+}
