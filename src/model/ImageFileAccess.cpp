@@ -1,6 +1,10 @@
 #include "model/ImageFileAccess.h"
 
+#include "model/BitmapConversion.h"
 #include "model/ModelHost.h"
+
+#include "engine/MP_State.h"
+#include "engine/denoise/MP_ImageStatistics.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,12 +79,44 @@ FIBITMAP* rotateByExifOrientation(FIBITMAP* bitmap)
 
 namespace
 {
-// Mean luminance 0..1 of a camera RAW file's embedded preview, -1 when none was measured.
-float MeasureRawPreviewLuminance(const QString& /*path*/)
+// The library turns a JPEG upright itself but keeps the Orientation tag; marking the
+// picture upright keeps later steps (rotateByExifOrientation, writers copying the
+// metadata) from turning it a second time.
+void MarkUpright(FIBITMAP* bitmap)
 {
-    return -1.0f; // measured once the engine's luminance measure is in
+    FITAG* tag = nullptr;
+    if (bitmap == nullptr || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) ||
+        tag == nullptr)
+        return;
+    if (FreeImage_GetTagType(tag) == FIDT_SHORT && FreeImage_GetTagCount(tag) == 1)
+    {
+        const WORD upright = 1;
+        FreeImage_SetTagValue(tag, &upright);
+    }
 }
 } // namespace
+
+float MeasureRawPreviewLuminance(const QString& path)
+{
+    FIBITMAP* preview = FreeImageLoadU(FIF_RAW, path, RAW_PREVIEW);
+    if (preview == nullptr || !FreeImage_HasPixels(preview))
+    {
+        if (preview != nullptr) FreeImage_Unload(preview);
+        return -1.0f;
+    }
+    const int width = int(FreeImage_GetWidth(preview));
+    const int height = int(FreeImage_GetHeight(preview));
+    float luminance = -1.0f;
+    auto* buffer = static_cast<std::uint16_t*>(MP_Alloc(std::uint64_t(width) * std::uint64_t(height) * 6));
+    if (buffer != nullptr)
+    {
+        ConvertBitmapToRGB48(preview, buffer, false);
+        luminance = MP_UI_GetAverageLuminance(float(width), float(height), buffer);
+        MP_Free(buffer);
+    }
+    FreeImage_Unload(preview);
+    return luminance;
+}
 
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance)
 {
@@ -88,7 +124,10 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance)
     FIBITMAP* bitmap = nullptr;
     const FREE_IMAGE_FORMAT format = ReadableImageFormat(path);
     if (format == FIF_JPEG)
+    {
         bitmap = FreeImageLoadU(format, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
+        MarkUpright(bitmap);
+    }
     else if (format == FIF_RAW)
     {
         if (previewLuminance != nullptr && ModelHost().rawImportSettings().bCameraDisplayAdjust)

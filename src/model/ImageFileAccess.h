@@ -20,10 +20,14 @@ FREE_IMAGE_FORMAT FreeImageGetFIFFromFilenameU(const QString& path);
 FREE_IMAGE_FORMAT ReadableImageFormat(const QString& path);
 
 // Loads an image file with the flags its format needs (JPEG upright by its EXIF
-// orientation). For camera RAW files with "Kameradislay Anpassung" the embedded preview's
-// mean luminance is measured. previewLuminance may be null; otherwise it always receives
-// a value, -1 when nothing was measured.
+// orientation, which is then marked upright). For camera RAW files with "Kameradislay Anpassung" the embedded
+// preview's mean luminance is measured. previewLuminance may be null; otherwise it always receives a value,
+// -1 when nothing was measured.
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance);
+
+// Mean luminance 0..1 of a camera RAW file's embedded preview; -1 when the preview
+// cannot be read.
+float MeasureRawPreviewLuminance(const QString& path);
 
 // Turns a bitmap upright by its EXIF orientation when "automatische Drehung" is on.
 // Returns the bitmap to use from now on; when that is a rotated copy, the argument has

@@ -64,6 +64,13 @@ class IModelHost
 public:
     virtual ~IModelHost() = default;
 
+    // Runtime settings: whether operations work on the preview-size planes, and whether
+    // results are recomputed on every change. Both are on at start.
+    virtual bool previewMode() const { return m_bPreviewMode; }
+    virtual void setPreviewMode(bool on) { m_bPreviewMode = on; }
+    virtual bool realtimeMode() const { return m_bRealtimeMode; }
+    virtual void setRealtimeMode(bool on) { m_bRealtimeMode = on; }
+
     // RAW development options dialog.
     virtual SRawImportSettings rawImportSettings() const { return SRawImportSettings(); }
 
@@ -85,6 +92,10 @@ public:
 
     // The post-processing dock, null before it exists.
     virtual IDenoiseSourceDisplay* denoiseSourceDisplay() { return nullptr; }
+
+protected:
+    bool m_bPreviewMode = true;
+    bool m_bRealtimeMode = true;
 };
 
 // The installed host, or one that stands for "no windows".
