@@ -104,5 +104,8 @@ private:
     bool CalculatePass(bool lastPass);
 };
 
+// A noise level as the post-processing dock shows it, such as "33.30%" for 0.5.
+QString FormatSourceNoise(float noise);
+
 // The current series: the one constructed last, null when it is gone.
 extern CExposureSeries* g_pExposureSeries;

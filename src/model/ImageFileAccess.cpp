@@ -13,10 +13,38 @@
 
 #include <cmath>
 #include <cstdio>
+#include <mutex>
+
+namespace
+{
+// The library reports problems through one process-wide callback; each loading thread
+// keeps what it was told about its own last load.
+thread_local QStringList t_libraryMessages;
+
+void CollectLibraryMessage(FREE_IMAGE_FORMAT format, const char* message)
+{
+    const char* name = FreeImage_GetFormatFromFIF(format);
+    std::printf("FreeImage -> %s: %s\n", name != nullptr ? name : "?", message != nullptr ? message : "");
+    t_libraryMessages.append(QString::fromLocal8Bit(message));
+}
+
+void InstallMessageCollector()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { FreeImage_SetOutputMessage(CollectLibraryMessage); });
+}
+} // namespace
 
 FIBITMAP* FreeImageLoadU(FREE_IMAGE_FORMAT format, const QString& path, int flags)
 {
+    InstallMessageCollector();
+    t_libraryMessages.clear();
     return FreeImage_Load(format, QFile::encodeName(path).constData(), flags);
+}
+
+QStringList FreeImageLastLoadMessages()
+{
+    return t_libraryMessages;
 }
 
 BOOL FreeImageSaveU(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags)
@@ -126,6 +154,14 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance)
     if (format == FIF_JPEG)
     {
         bitmap = FreeImageLoadU(format, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
+        // A JPEG cut short still decodes, with the missing part grey: that is no picture
+        // of the file, so it counts as unreadable.
+        if (bitmap != nullptr &&
+            FreeImageLastLoadMessages().join('\n').contains("Premature end of JPEG file"))
+        {
+            FreeImage_Unload(bitmap);
+            bitmap = nullptr;
+        }
         MarkUpright(bitmap);
     }
     else if (format == FIF_RAW)
