@@ -275,11 +275,25 @@ TEST(Series, MasterOfTheLuminanceTable)
         EXPECT_TRUE(flat->m_bFlat);
         EXPECT_FALSE(detailed->m_bFlat);
 
-        // Removing the flagged frames removes both, one after the other.
         series.RemoveDarkExposures();
+        EXPECT_EQ(series.GetExposureCount(), 2);
+        EXPECT_FALSE(series.m_vecExposures.contains(dark));
+    }
+    {
+        // Two flagged frames side by side: the second moves into the index of the first
+        // and must be removed as well.
+        CExposureSeries series;
+        CExposure* first = GreyImage(64, 0.2f, 0.0f, 10);
+        CExposure* second = GreyImage(64, 0.3f, 0.0f, 11);
+        CExposure* master = GreyImage(64, 0.5f, 0.05f, 12);
+        for (CExposure* e : {first, second, master})
+            series.AppendExposure(e);
+        series.UpdateMaster();
+        ASSERT_EQ(series.GetMaster(), master);
+        first->m_bFlat = second->m_bFlat = true;
         series.RemoveFlatExposures();
-        EXPECT_EQ(series.GetExposureCount(), 1);
-        EXPECT_EQ(series.GetExposure(0), detailed);
+        ASSERT_EQ(series.GetExposureCount(), 1);
+        EXPECT_EQ(series.GetExposure(0), master);
     }
 }
 
