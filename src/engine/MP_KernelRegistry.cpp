@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 int MP_forceCPU[MP_FORCECPU_COUNT] = {};
+static int g_kernelStartCounter = 0;
 
 namespace
 {
@@ -367,8 +368,6 @@ constexpr const char* kForceCPUNames[MP_FORCECPU_COUNT] = {
     "MP_calcPixelHDRlinear",        "MP_calcPixelHDRloglinear",
     "MP_calcPixelHDRquadriclinear", "MP_calcPixelHDRsatlig",
 };
-// The iterative luminance denoise follows the plain one's measurement.
-constexpr int kForceCPUDeNoiseLumHD = 6;
 
 struct SKernelProps
 {
@@ -417,7 +416,8 @@ CKernelTable buildTable()
     for (int i = 0; i < MP_FORCECPU_COUNT; ++i)
         forNames(table, std::string_view(kForceCPUNames[i]).substr(kPrefix.size()),
                  [i](SKernelProps& k) { k.forceCPU = i; });
-    forNames(table, "DeNoiseLumIterHD", [](SKernelProps& k) { k.forceCPU = kForceCPUDeNoiseLumHD; });
+    // The iterative luminance denoise follows the plain one's measurement.
+    forNames(table, "DeNoiseLumIterHD", [](SKernelProps& k) { k.forceCPU = MP_FORCECPU_DeNoiseLumHD; });
     forNames(table, "TMintense", [](SKernelProps& k) { k.cpuWithGuideImage = true; });
     for (const auto& g : kActivity)
         forNames(table, g.names, [&g](SKernelProps& k) { k.activity = g.rule; });
@@ -534,6 +534,26 @@ bool isNeutral(EActivity rule, const MP_Params& b)
 const char* MP_forceCPUKernelName(int index)
 {
     return index >= 0 && index < MP_FORCECPU_COUNT ? kForceCPUNames[index] : nullptr;
+}
+
+void MP_UI_SetForceCPU(int index, int value)
+{
+    if (index >= 0 && index < MP_FORCECPU_COUNT) MP_forceCPU[index] = value;
+}
+
+int MP_UI_GetForceCPU(int index)
+{
+    return index >= 0 && index < MP_FORCECPU_COUNT ? MP_forceCPU[index] : 0;
+}
+
+void MP_UI_SetKernelStartCounter(int count)
+{
+    g_kernelStartCounter = count;
+}
+
+int MP_UI_GetKernelStartCounter()
+{
+    return g_kernelStartCounter;
 }
 
 int MP_isKernelActive(const char* name, const MP_Params* params)

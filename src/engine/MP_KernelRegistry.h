@@ -7,11 +7,36 @@
 struct MP_Params;
 
 // Force-CPU table: one flag per kernel measured at start-up, in the order of the
-// kernel settings file. A non-zero flag keeps that kernel on the CPU.
+// kernel settings file. A non-zero flag keeps that kernel on the CPU. The six HDR
+// entries are written to the file but nothing sets them.
 inline constexpr int MP_FORCECPU_COUNT = 14;
+enum : int
+{
+    MP_FORCECPU_ReExposePicture,
+    MP_FORCECPU_SyntheticExposePicture,
+    MP_FORCECPU_ColorIntensity,
+    MP_FORCECPU_DeNoiseMedian,
+    MP_FORCECPU_Sharpen,
+    MP_FORCECPU_ColorSpaceConversion,
+    MP_FORCECPU_DeNoiseLumHD, // also steers DeNoiseLumIterHD
+    MP_FORCECPU_HDLumSharpen,
+    MP_FORCECPU_HDRlumentropy,
+    MP_FORCECPU_HDRlumrgb,
+    MP_FORCECPU_HDRlinear,
+    MP_FORCECPU_HDRloglinear,
+    MP_FORCECPU_HDRquadriclinear,
+    MP_FORCECPU_HDRsatlig,
+};
 extern int MP_forceCPU[MP_FORCECPU_COUNT];
 // Kernel name of entry i ("MP_calcPixelReExposePicture" ...), null outside 0..13.
 const char* MP_forceCPUKernelName(int index);
+// Indices outside 0..13 are ignored (the getter gives 0).
+void MP_UI_SetForceCPU(int index, int value);
+int MP_UI_GetForceCPU(int index);
+// How many starts have used the stored measurements since the last check; kept
+// beside the table and stored with it in the kernel settings file.
+void MP_UI_SetKernelStartCounter(int count);
+int MP_UI_GetKernelStartCounter();
 
 // 0 when the controls leave the image unchanged, else 1.
 int MP_isKernelActive(const char* name, const MP_Params* params);

@@ -7,10 +7,12 @@
 // installed, or the options say never to show progress, the functions only keep
 // the global calculation progress.
 //
-// Threads: the functions may be called from any thread. Sink calls always arrive on
-// the GUI thread (the thread of the application object): reports from other threads
-// are queued to it. Without an application object there is no event loop, and the
-// sink is called on the reporting thread.
+// Threads: the report functions may be called from any thread. Messages and titles
+// reach the sink on the GUI thread (the thread of the application object): reports
+// from other threads are queued to it, and dropped if the display has ended by then.
+// Without an application object there is no event loop, and the sink is called on
+// the reporting thread. Begin, finish and end are called on the thread that runs
+// the operation (the GUI thread in the program).
 
 #include <QEventLoop>
 #include <QMetaType>
@@ -61,8 +63,10 @@ public:
     virtual void progressMessage(const SMessage& message, float overall) = 0;
     // The operation's title text (shown after the display's own title).
     virtual void progressTitle(const QString& text) = 0;
-    // The operation has ended. With waitForContinue (errors were reported) the sink
-    // shows the error state and returns once the user chose to continue.
+    // The operation has ended (called once per operation). With waitForContinue
+    // (errors were reported) the sink shows the error state and returns once the user
+    // chose to continue; while it waits it lets events run through
+    // progressProcessEvents(QEventLoop::AllEvents), so that the guard below holds.
     virtual void progressFinish(bool waitForContinue) = 0;
     // The display goes away.
     virtual void progressEnd() = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -106,18 +107,28 @@ TEST(KernelRegistry, ForceCpuTableAndGuideImageRouting)
     CRoutingState state;
     std::fill(std::begin(MP_forceCPU), std::end(MP_forceCPU), 0);
     MP_UI_SetOptionFlags(0);
-    EXPECT_EQ(std::string(MP_forceCPUKernelName(6)), "MP_calcPixelDeNoiseLumHD");
-    EXPECT_EQ(MP_forceCPUKernelName(14), nullptr);
+    const std::pair<int, const char*> entries[] = {{MP_FORCECPU_ReExposePicture, "ReExposePicture"},
+                                                   {MP_FORCECPU_ColorSpaceConversion, "ColorSpaceConversion"},
+                                                   {MP_FORCECPU_DeNoiseLumHD, "DeNoiseLumHD"},
+                                                   {MP_FORCECPU_HDLumSharpen, "HDLumSharpen"},
+                                                   {MP_FORCECPU_HDRsatlig, "HDRsatlig"}};
+    for (auto [index, word] : entries)
+        EXPECT_EQ(std::string(MP_forceCPUKernelName(index)), kernel(word));
+    EXPECT_EQ(MP_forceCPUKernelName(MP_FORCECPU_COUNT), nullptr);
+    MP_UI_SetForceCPU(MP_FORCECPU_COUNT, 1); // ignored
+    MP_UI_SetForceCPU(-1, 1);
+    EXPECT_EQ(MP_UI_GetForceCPU(MP_FORCECPU_COUNT), 0);
+    EXPECT_EQ(std::count(std::begin(MP_forceCPU), std::end(MP_forceCPU), 0), MP_FORCECPU_COUNT);
 
     // Sharpen and ColorIntensity have entries but never leave the CPU.
     EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelSharpen"), 1);
     EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelColorIntensity"), 1);
     EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelDeNoiseLumIterHD"), 0);
-    MP_forceCPU[6] = 1;
+    MP_UI_SetForceCPU(MP_FORCECPU_DeNoiseLumHD, 1);
     EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelDeNoiseLumHD"), 1);
     EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelDeNoiseLumIterHD"), 1);
     EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelHDLumSharpen"), 0);
-    MP_forceCPU[13] = 1;
+    MP_UI_SetForceCPU(MP_FORCECPU_HDRsatlig, 1);
     EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelHDRsatlig"), 1);
 
     for (int flags : {0, -3})

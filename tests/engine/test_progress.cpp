@@ -53,6 +53,19 @@ public:
     int ends = 0;
 };
 
+// An application object (for its event loop and GUI thread) unless one exists.
+struct CTestApplication
+{
+    int argc = 1;
+    char arg0[13] = "engine_tests";
+    char* argv[2] = {arg0, nullptr};
+    std::optional<QCoreApplication> app;
+    CTestApplication()
+    {
+        if (QCoreApplication::instance() == nullptr) app.emplace(argc, argv);
+    }
+};
+
 int g_option = 3;
 int optionHook()
 {
@@ -225,11 +238,7 @@ TEST_F(ProgressTest, DriverReportsReachTheStageGivenToTheDispatcher)
 
 TEST_F(ProgressTest, ReportsFromOtherThreadsReachTheSinkOnTheGuiThread)
 {
-    std::optional<QCoreApplication> app;
-    int argc = 1;
-    char arg0[] = "engine_tests";
-    char* argv[] = {arg0, nullptr};
-    if (QCoreApplication::instance() == nullptr) app.emplace(argc, argv);
+    CTestApplication app;
     QThread* gui = QCoreApplication::instance()->thread();
 
     CProgressOperation operation(1, 100);
@@ -273,11 +282,7 @@ TEST(ProgressMetaTypes, MessageTravelsThroughQueuedSignals)
 
 TEST(EngineOperationGuard, SlotsRunByProgressEventsCannotStartASecondOperation)
 {
-    std::optional<QCoreApplication> app;
-    int argc = 1;
-    char arg0[] = "engine_tests";
-    char* argv[] = {arg0, nullptr};
-    if (QCoreApplication::instance() == nullptr) app.emplace(argc, argv);
+    CTestApplication app;
 
     std::vector<bool> acquiredInSlot;
     auto slot = [&acquiredInSlot]
