@@ -209,6 +209,12 @@ TEST_F(NoiseEstimation, MeasuresEqualTheWrittenOutMasks)
                   referenceLevel(sum, (long long)((w - 6) / 2 - 2) * ((h - 6) / 2 - 2)))
             << size;
     }
+    // Without work memory the measure goes pixel by pixel, to the same sums.
+    const float level = MP_EstimateDeNoise(w, h, image.data(), 1);
+    MP_SetAllocHook([](std::size_t) -> void* { return nullptr; });
+    EXPECT_EQ(MP_EstimateDeNoise(w, h, image.data(), 1), level);
+    MP_SetAllocHook(nullptr);
+
     // Any other size means 3.
     EXPECT_EQ(MP_EstimateDeNoiseKernelSize(w, h, image.data(), 2, 4),
               MP_EstimateDeNoiseKernelSize(w, h, image.data(), 2, 3));
@@ -372,6 +378,17 @@ TEST_F(NoiseEstimation, CellCategoriesFollowMeanAndRange)
     }
     EXPECT_EQ(MP_noise_rect_count, entry);
     EXPECT_EQ(MP_noise_min_category, 1);
+
+    // Without memory for the cell table the cells are classified one by one, alike.
+    std::vector<int> categories;
+    for (int i = 0; i < MP_noise_rect_count; ++i)
+        categories.push_back(MP_noise_rects[i].category);
+    MP_noise_rect_count = 0;
+    MP_SetAllocHook([](std::size_t) -> void* { return nullptr; });
+    NoiseGridkspread(w, h, image.data());
+    ASSERT_EQ(MP_noise_rect_count, int(categories.size()));
+    for (int i = 0; i < MP_noise_rect_count; ++i)
+        EXPECT_EQ(MP_noise_rects[i].category, categories[std::size_t(i)]) << i;
 }
 
 TEST_F(NoiseEstimation, SpreadSearchWidensUntilEnoughRectangles)
