@@ -21,29 +21,15 @@ class NoiseEstimation : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_threads = MP_thread_count;
-        m_timing = MP_timing_output;
         MP_thread_count = 4;
         MP_timing_output = 1;
         MP_UI_SetSliderPressed(0);
         MP_noise_rect_count = 0;
-        for (int i = 0; i < 3; ++i)
-            m_weights[i] = MP_luminance_weights[i];
     }
-    void TearDown() override
-    {
-        MP_thread_count = m_threads;
-        MP_timing_output = m_timing;
-        MP_noise_rect_count = 0;
-        MP_SetAllocHook(nullptr);
-        for (int i = 0; i < 3; ++i)
-            MP_luminance_weights[i] = m_weights[i];
-    }
+    void TearDown() override { MP_noise_rect_count = 0; }
 
 private:
-    int m_threads = 0;
-    int m_timing = 0;
-    float m_weights[3] = {};
+    SavedEngineState m_saved;
 };
 
 // The level the measure should report for independent Gaussian noise of sigma in

@@ -5,6 +5,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
+#include "engine/denoise/MP_BandSums.h"
 
 #include <algorithm>
 #include <array>
@@ -317,32 +318,6 @@ int wholeImageBands(bool capped)
 {
     const int n = std::max(MP_thread_count * MP_jobs_per_thread, 1);
     return capped ? std::min(n, kMaxSlots) : n;
-}
-
-// Runs fn over the single-pass bands of [0, height), band k writing its partial
-// sums at slots + k x stride, and waits. Skipped (empty) bands leave no gap.
-void runBandSums(MP_MT_BandFunc fn, int height, int bands, float* slots, int stride)
-{
-    MP_MT_BandArgs args;
-    args.job = &s_job;
-    int k = 0;
-    MP_MT_ForEachSingleBand(height, bands,
-                            [&](int y0, int y1)
-                            {
-                                args.y0 = y0;
-                                args.y1 = y1;
-                                args.f0 = slots + std::ptrdiff_t(k++) * stride;
-                                MP_MT_StartTask(fn, args);
-                            });
-    MP_MT_WaitTasks();
-}
-
-float addSlots(const float* slots, int count)
-{
-    float sum = 0.0f;
-    for (int i = 0; i < count; ++i)
-        sum += slots[i];
-    return sum;
 }
 
 void deNoiseBand(const MP_MT_BandArgs& a)
@@ -672,8 +647,8 @@ float MP_EstimateDeNoise(int w, int h, const std::uint16_t* image, int step)
         s_job = NoiseJob{image, w, h, step, 3};
         std::array<float, kMaxSlots> slots{};
         const int bands = wholeImageBands(true);
-        runBandSums(deNoiseBand, h, bands, slots.data(), 1);
-        level = noiseLevel(addSlots(slots.data(), bands), (w - 2) / step - 2, (h - 2) / step - 2);
+        MP_RunBandSums(deNoiseBand, &s_job, h, bands, slots.data(), 1);
+        level = noiseLevel(MP_AddSlots(slots.data(), bands), (w - 2) / step - 2, (h - 2) / step - 2);
     }
     if (printTiming())
         std::printf("%11.4f ms Estimate DeNoise - %f\n", MP_TimerElapsedMs(start), double(level / 10.0f));
@@ -692,8 +667,8 @@ float MP_EstimateDeNoiseKernelSize(int w, int h, const std::uint16_t* image, int
         // One slot per band, however many threads the machine has.
         const int bands = wholeImageBands(false);
         std::vector<float> slots(static_cast<std::size_t>(bands), 0.0f);
-        runBandSums(deNoiseKernelSizeBand, h, bands, slots.data(), 1);
-        level = noiseLevel(addSlots(slots.data(), bands), (w - 6) / step - 2, (h - 6) / step - 2);
+        MP_RunBandSums(deNoiseKernelSizeBand, &s_job, h, bands, slots.data(), 1);
+        level = noiseLevel(MP_AddSlots(slots.data(), bands), (w - 6) / step - 2, (h - 6) / step - 2);
     }
     if (MP_UI_GetSliderPressed() != 1)
         std::printf("%11.4f ms Estimate DeNoise (%dx%d) - %f\n", MP_TimerElapsedMs(start), size, size,
@@ -874,8 +849,8 @@ float MP_EstimateGamma(int w, int h, const std::uint16_t* image)
         s_job = NoiseJob{image, w, h, 2, 3};
         std::array<float, kMaxSlots> slots{};
         const int bands = wholeImageBands(true);
-        runBandSums(gammaBand, h, bands, slots.data(), 1);
-        mean = addSlots(slots.data(), bands) * kThird * kInv65535 / static_cast<float>(samples);
+        MP_RunBandSums(gammaBand, &s_job, h, bands, slots.data(), 1);
+        mean = MP_AddSlots(slots.data(), bands) * kThird * kInv65535 / static_cast<float>(samples);
     }
     if (printTiming()) std::printf("%11.4f ms Estimate Gamma - %f\n", MP_TimerElapsedMs(start), double(mean));
     return mean;
@@ -933,7 +908,7 @@ void MP_EstimateLuminanceWeights(const std::uint16_t* image, int w, int h, int m
             s_job = NoiseJob{image, w, h, 2, 3};
             std::array<float, 4 * kMaxSlots> slots{};
             const int bands = wholeImageBands(true);
-            runBandSums(balanceBand, h, bands, slots.data(), 4);
+            MP_RunBandSums(balanceBand, &s_job, h, bands, slots.data(), 4);
             for (int i = 0; i < bands; ++i)
             {
                 sums.r += slots[4 * i];
