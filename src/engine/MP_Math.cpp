@@ -259,35 +259,35 @@ void MP_HSLtoRGB(float h, float s, float l, float* r, float* g, float* b)
 namespace
 {
 
-// Half width of a weight's hue window: the tolerance widens it from half the base
-// width (tolerance 0) to the full base width (tolerance 1).
-float hueHalfWidth(float tol, float baseWidth)
+// The hue window of a colour weight: its half width grows with the tolerance from
+// half the base width (tolerance 0) to the full base width (tolerance 1), and its
+// bounds belong to it. Inside, *weight falls from 1 at the centre to 0 at the bounds.
+bool hueWindow(float hue, float centre, float baseWidth, float tol, float* weight)
 {
-    return (0.5f * tol + 0.5f) * baseWidth;
-}
-
-// Window tests include their bounds.
-bool inHueWindow(float hue, float centre, float halfWidth)
-{
-    return hue >= centre - halfWidth && hue <= centre + halfWidth;
+    const float f = (0.5f * tol + 0.5f) * baseWidth;
+    if (hue < centre - f || hue > centre + f)
+    {
+        return false;
+    }
+    *weight = 1.0f - std::fabs(centre - hue) / f;
+    return true;
 }
 
 } // namespace
 
 float MP_calcSkinWeight(float h, float s, float v, float tol)
 {
-    const float centre = 0.113f;
-    const float f = hueHalfWidth(tol, 0.113f);
+    // The window is centred on reddish-orange hues, shifted so that it does not wrap.
     float e = h + 0.03f;
     if (e >= 1.0f)
     {
         e -= 1.0f;
     }
-    if (!inHueWindow(e, centre, f))
+    float wh;
+    if (!hueWindow(e, 0.113f, 0.113f, tol, &wh))
     {
         return 0.0f;
     }
-    const float wh = 1.0f - std::fabs(centre - e) / f;
     const float d = std::fabs(0.35f - s);
     float base = s < 0.35f ? wh * MP_sqrt(1.0f - d / 0.35f) : wh * (1.0f - d / 0.65f);
     if (v < 0.6f)
@@ -299,13 +299,11 @@ float MP_calcSkinWeight(float h, float s, float v, float tol)
 
 float MP_calcSkyWeight(float h, float s, float v, float tol)
 {
-    const float centre = 0.6f;
-    const float f = hueHalfWidth(tol, 0.125f);
-    if (!inHueWindow(h, centre, f))
+    float wh;
+    if (!hueWindow(h, 0.6f, 0.125f, tol, &wh))
     {
         return 0.0f;
     }
-    const float wh = 1.0f - std::fabs(centre - h) / f;
     const float d = std::fabs(0.7f - s);
     const float ws = s < 0.7f ? 1.0f - d / 0.7f : MP_sqrt(1.0f - d / 0.3f);
     float base = 0.0f;
@@ -324,13 +322,12 @@ float MP_calcSkyWeight(float h, float s, float v, float tol)
 
 float MP_calcGrassWeight(float h, float s, float v, float tol)
 {
-    const float centre = 0.31f;
-    const float f = hueHalfWidth(tol, 0.173f);
-    if (!inHueWindow(h, centre, f))
+    float wh;
+    if (!hueWindow(h, 0.31f, 0.173f, tol, &wh))
     {
         return 0.0f;
     }
-    const float g = s <= 0.025f ? 0.0f : MP_sqrt((s - 0.025f) / 0.975f) * (1.0f - std::fabs(centre - h) / f);
+    const float g = s <= 0.025f ? 0.0f : MP_sqrt((s - 0.025f) / 0.975f) * wh;
     const float base = v <= 0.03f ? 0.0f : g * MP_sqrt(MP_sqrt((v - 0.03f) / 0.97f));
     return MP_pow(base, (1.0f - tol) * 0.8f + 0.2f);
 }
