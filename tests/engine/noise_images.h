@@ -1,6 +1,9 @@
 #pragma once
 // Synthetic 16-bit RGB test images for the noise analysis and image statistics tests.
 
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <random>
@@ -65,6 +68,30 @@ inline Image blocky(int w, int h, int block, double sigma, unsigned seed = 2)
         }
     return image;
 }
+
+// Keeps the engine globals these tests change and gives them back afterwards.
+class SavedEngineState
+{
+public:
+    SavedEngineState() : m_threads(MP_thread_count), m_timing(MP_timing_output)
+    {
+        std::copy_n(MP_luminance_weights, 3, m_weights);
+    }
+    ~SavedEngineState()
+    {
+        MP_thread_count = m_threads;
+        MP_timing_output = m_timing;
+        std::copy_n(m_weights, 3, MP_luminance_weights);
+        MP_SetAllocHook(nullptr);
+    }
+    SavedEngineState(const SavedEngineState&) = delete;
+    SavedEngineState& operator=(const SavedEngineState&) = delete;
+
+private:
+    int m_threads;
+    int m_timing;
+    float m_weights[3];
+};
 
 inline std::uint16_t* pixel(Image& image, int w, int x, int y)
 {

@@ -21,29 +21,15 @@ class NoiseEstimation : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_threads = MP_thread_count;
-        m_timing = MP_timing_output;
         MP_thread_count = 4;
         MP_timing_output = 1;
         MP_UI_SetSliderPressed(0);
         MP_noise_rect_count = 0;
-        for (int i = 0; i < 3; ++i)
-            m_weights[i] = MP_luminance_weights[i];
     }
-    void TearDown() override
-    {
-        MP_thread_count = m_threads;
-        MP_timing_output = m_timing;
-        MP_noise_rect_count = 0;
-        MP_SetAllocHook(nullptr);
-        for (int i = 0; i < 3; ++i)
-            MP_luminance_weights[i] = m_weights[i];
-    }
+    void TearDown() override { MP_noise_rect_count = 0; }
 
 private:
-    int m_threads = 0;
-    int m_timing = 0;
-    float m_weights[3] = {};
+    SavedEngineState m_saved;
 };
 
 // The level the measure should report for independent Gaussian noise of sigma in
@@ -209,6 +195,12 @@ TEST_F(NoiseEstimation, MeasuresEqualTheWrittenOutMasks)
                   referenceLevel(sum, (long long)((w - 6) / 2 - 2) * ((h - 6) / 2 - 2)))
             << size;
     }
+    // Without work memory the measure goes pixel by pixel, to the same sums.
+    const float level = MP_EstimateDeNoise(w, h, image.data(), 1);
+    MP_SetAllocHook([](std::size_t) -> void* { return nullptr; });
+    EXPECT_EQ(MP_EstimateDeNoise(w, h, image.data(), 1), level);
+    MP_SetAllocHook(nullptr);
+
     // Any other size means 3.
     EXPECT_EQ(MP_EstimateDeNoiseKernelSize(w, h, image.data(), 2, 4),
               MP_EstimateDeNoiseKernelSize(w, h, image.data(), 2, 3));
@@ -372,6 +364,17 @@ TEST_F(NoiseEstimation, CellCategoriesFollowMeanAndRange)
     }
     EXPECT_EQ(MP_noise_rect_count, entry);
     EXPECT_EQ(MP_noise_min_category, 1);
+
+    // Without memory for the cell table the cells are classified one by one, alike.
+    std::vector<int> categories;
+    for (int i = 0; i < MP_noise_rect_count; ++i)
+        categories.push_back(MP_noise_rects[i].category);
+    MP_noise_rect_count = 0;
+    MP_SetAllocHook([](std::size_t) -> void* { return nullptr; });
+    NoiseGridkspread(w, h, image.data());
+    ASSERT_EQ(MP_noise_rect_count, int(categories.size()));
+    for (int i = 0; i < MP_noise_rect_count; ++i)
+        EXPECT_EQ(MP_noise_rects[i].category, categories[std::size_t(i)]) << i;
 }
 
 TEST_F(NoiseEstimation, SpreadSearchWidensUntilEnoughRectangles)

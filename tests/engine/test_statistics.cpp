@@ -17,19 +17,7 @@ namespace
 class ImageStatistics : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_threads = MP_thread_count;
-        for (int i = 0; i < 3; ++i)
-            m_weights[i] = MP_luminance_weights[i];
-        setWeights(0.3333f, 0.3334f, 0.3333f);
-    }
-    void TearDown() override
-    {
-        MP_thread_count = m_threads;
-        MP_SetAllocHook(nullptr);
-        setWeights(m_weights[0], m_weights[1], m_weights[2]);
-    }
+    void SetUp() override { setWeights(0.3333f, 0.3334f, 0.3333f); }
     static void setWeights(float r, float g, float b)
     {
         MP_luminance_weights[0] = r;
@@ -38,8 +26,7 @@ protected:
     }
 
 private:
-    int m_threads = 0;
-    float m_weights[3] = {};
+    SavedEngineState m_saved;
 };
 
 // A display image (bytes B, G, R, A) of one colour with a border band of another.

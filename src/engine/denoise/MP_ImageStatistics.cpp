@@ -2,7 +2,7 @@
 
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
-#include "engine/MP_Tasks.h"
+#include "engine/denoise/MP_BandSums.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +31,26 @@ Weights luminanceWeights()
     return l;
 }
 
+// Integer channel sums of one row of w pixels.
+struct ChannelSums
+{
+    std::int64_t r = 0;
+    std::int64_t g = 0;
+    std::int64_t b = 0;
+};
+
+ChannelSums rowChannelSums(const std::uint16_t* p, int w)
+{
+    ChannelSums s;
+    for (int x = 0; x < w; ++x, p += 3)
+    {
+        s.r += p[0];
+        s.g += p[1];
+        s.b += p[2];
+    }
+    return s;
+}
+
 // Luminance of the rows [y0, y1), not yet divided by 65535: per row from integer
 // channel sums on ordinary widths, per pixel in float on very wide rows.
 float luminanceSum(const std::uint16_t* image, int w, int y0, int y1, const Weights& l)
@@ -41,17 +61,9 @@ float luminanceSum(const std::uint16_t* image, int w, int y0, int y1, const Weig
         const std::uint16_t* p = image + std::ptrdiff_t(y) * w * 3;
         if (w < kWideRow)
         {
-            std::int64_t sr = 0;
-            std::int64_t sg = 0;
-            std::int64_t sb = 0;
-            for (int x = 0; x < w; ++x, p += 3)
-            {
-                sr += p[0];
-                sg += p[1];
-                sb += p[2];
-            }
+            const ChannelSums s = rowChannelSums(p, w);
             total +=
-                l.r * static_cast<float>(sr) + l.g * static_cast<float>(sg) + l.b * static_cast<float>(sb);
+                l.r * static_cast<float>(s.r) + l.g * static_cast<float>(s.g) + l.b * static_cast<float>(s.b);
         }
         else
         {
@@ -161,18 +173,9 @@ float MP_GetMeanLuminance(float w, float h, const std::uint16_t* image)
         float total = 0.0f;
         for (int y = 0; y < height; ++y)
         {
-            const std::uint16_t* p = image + std::ptrdiff_t(y) * width * 3;
-            std::int64_t sr = 0;
-            std::int64_t sg = 0;
-            std::int64_t sb = 0;
-            for (int x = 0; x < width; ++x, p += 3)
-            {
-                sr += p[0];
-                sg += p[1];
-                sb += p[2];
-            }
-            total += l.r * static_cast<float>(sr) / 65535.0f + l.g * static_cast<float>(sg) / 65535.0f +
-                     l.b * static_cast<float>(sb) / 65535.0f;
+            const ChannelSums s = rowChannelSums(image + std::ptrdiff_t(y) * width * 3, width);
+            total += l.r * static_cast<float>(s.r) / 65535.0f + l.g * static_cast<float>(s.g) / 65535.0f +
+                     l.b * static_cast<float>(s.b) / 65535.0f;
         }
         mean = total / pixels;
     }
@@ -193,21 +196,8 @@ float MP_MT_GetAverageLuminance(float w, float h, const std::uint16_t* image)
     if (slots == nullptr) return 0.0f;
     std::fill(slots, slots + bands, 0.0f);
     s_luminanceJob = LuminanceJob{image, width, luminanceWeights()};
-    MP_MT_BandArgs args;
-    args.job = &s_luminanceJob;
-    int k = 0;
-    MP_MT_ForEachSingleBand(height, bands,
-                            [&](int y0, int y1)
-                            {
-                                args.y0 = y0;
-                                args.y1 = y1;
-                                args.f0 = slots + k++;
-                                MP_MT_StartTask(luminanceBand, args);
-                            });
-    MP_MT_WaitTasks();
-    float total = 0.0f;
-    for (int i = 0; i < bands; ++i)
-        total += slots[i];
+    MP_RunBandSums(luminanceBand, &s_luminanceJob, height, bands, slots, 1);
+    const float total = MP_AddSlots(slots, bands);
     MP_Free(slots);
     return std::clamp(total * kInv65535 / static_cast<float>(std::int64_t(height) * width), 0.0f, 1.0f);
 }

@@ -5,6 +5,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
+#include "engine/denoise/MP_BandSums.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <new>
 #include <numbers>
 #include <vector>
 
@@ -61,54 +64,209 @@ inline int channelSum(const std::uint16_t* p)
     return p[0] + p[1] + p[2];
 }
 
-// Sum of the absolute 3x3 responses (1 -2 1 / -2 4 -2 / 1 -2 1 on the channel sums)
-// at the columns x0, x0 + step, ... < x1 of the rows y0, y0 + step, ... < y1, added
-// into one float in scan order. Callers keep 1 <= x0, x1 <= w - 1, 1 <= y0 and
-// y1 <= h - 1. The mask is separable: per row the vertical differences of the
-// needed columns are formed first, in chunks, and combined horizontally.
-float sumResponses3(const std::uint16_t* image, int w, int x0, int x1, int y0, int y1, int step)
+// Number of samples x0, x0 + step, ... below x1.
+int sampleCount(int x0, int x1, int step)
 {
-    float sum = 0.0f;
-    if (x0 >= x1 || y0 >= y1) return sum;
-    const std::ptrdiff_t stride = std::ptrdiff_t(w) * 3;
-    constexpr int kChunk = 256;
-    int vertical[2 * kChunk + 1];
-    for (int y = y0; y < y1; y += step)
+    return x1 > x0 ? (x1 - x0 + step - 1) / step : 0;
+}
+
+// Pixel bounds of a measurement: the samples x0, x0 + step, ... < x1 of the rows
+// y0, y0 + step, ... < y1. Callers keep 1 <= x0, x1 <= w - 1, 1 <= y0 and y1 <= h - 1.
+struct Bounds
+{
+    int x0, x1, y0, y1;
+};
+
+// The absolute 3x3 response (1 -2 1 / -2 4 -2 / 1 -2 1 on the channel sums) at (x, y).
+int response3(const std::uint16_t* image, std::ptrdiff_t stride, int x, int y)
+{
+    const std::uint16_t* centre = image + y * stride + std::ptrdiff_t(x) * 3;
+    int v[3];
+    for (int i = 0; i < 3; ++i)
     {
-        const std::uint16_t* up = image + (y - 1) * stride;
-        const std::uint16_t* mid = up + stride;
-        const std::uint16_t* down = mid + stride;
-        if (step > 2)
+        const std::uint16_t* p = centre + 3 * (i - 1);
+        v[i] = channelSum(p - stride) - 2 * channelSum(p) + channelSum(p + stride);
+    }
+    return std::abs(v[0] - 2 * v[1] + v[2]);
+}
+
+// The responses of one measurement row by row. The mask is separable: each image
+// row's channel sums are formed once and kept for the next rows (three slots, by
+// row mod 3); a row's responses are then the horizontal second difference of the
+// vertical one.
+class RowScan
+{
+public:
+    // Work ints one scan needs.
+    static std::size_t workSize(const Bounds& b, int step)
+    {
+        return 5 * std::size_t(columns(sampleCount(b.x0, b.x1, step), step));
+    }
+
+    RowScan(const std::uint16_t* image, int w, const Bounds& b, int step, int* work)
+        : count(sampleCount(b.x0, b.x1, step)), rows(sampleCount(b.y0, b.y1, step)), m_image(image),
+          m_stride(std::ptrdiff_t(w) * 3), m_first(b.x0 - 1), m_step(step), m_y0(b.y0)
+    {
+        m_columns = columns(count, step);
+        for (int i = 0; i < 3; ++i)
+            m_sums[i] = work + std::ptrdiff_t(i) * m_columns;
+        m_vertical = work + 3 * std::ptrdiff_t(m_columns);
+        responses = m_vertical + m_columns;
+    }
+
+    // Fills `responses` with the count responses of row t (t < rows).
+    void scanRow(int t)
+    {
+        const int y = m_y0 + t * m_step;
+        const int* up = channelSums(y - 1);
+        const int* mid = channelSums(y);
+        const int* down = channelSums(y + 1);
+        for (int p = 0; p < m_columns; ++p)
+            m_vertical[p] = up[p] + down[p] - 2 * mid[p];
+        const int* v = m_vertical;
+        if (m_step == 1)
+            for (int k = 0; k < count; ++k)
+                responses[k] = std::abs(v[k] - 2 * v[k + 1] + v[k + 2]);
+        else
+            for (int k = 0; k < count; ++k)
+                responses[k] = std::abs(v[k * m_step] - 2 * v[k * m_step + 1] + v[k * m_step + 2]);
+    }
+
+    const int count; // samples per row
+    const int rows;
+    int* responses = nullptr;
+
+private:
+    static int columns(int count, int step) { return count > 0 ? (count - 1) * step + 3 : 0; }
+
+    const int* channelSums(int y)
+    {
+        const int slot = y % 3;
+        int* sums = m_sums[slot];
+        if (m_sumRow[slot] != y)
         {
-            for (int x = x0; x < x1; x += step)
-            {
-                int v[3];
-                for (int i = 0; i < 3; ++i)
-                {
-                    const std::ptrdiff_t c = std::ptrdiff_t(x - 1 + i) * 3;
-                    v[i] = channelSum(up + c) - 2 * channelSum(mid + c) + channelSum(down + c);
-                }
-                sum += static_cast<float>(std::abs(v[0] - 2 * v[1] + v[2]));
-            }
-            continue;
+            const std::uint16_t* p = m_image + y * m_stride + std::ptrdiff_t(m_first) * 3;
+            for (int i = 0; i < m_columns; ++i, p += 3)
+                sums[i] = channelSum(p);
+            m_sumRow[slot] = y;
         }
-        for (int xs = x0; xs < x1; xs += kChunk * step)
+        return sums;
+    }
+
+    const std::uint16_t* m_image;
+    std::ptrdiff_t m_stride;
+    int m_first;
+    int m_step;
+    int m_y0;
+    int m_columns = 0;
+    int* m_sums[3] = {};
+    int m_sumRow[3] = {-1, -1, -1};
+    int* m_vertical = nullptr;
+};
+
+// Adds a row of up to K measurements side by side. Each measurement keeps its own
+// accumulator and its own scan order; interleaving independent sums only lets them
+// overlap in time.
+template <int K> void addInterleaved(float* sums, int* const* rows, int count)
+{
+    float s[K];
+    for (int i = 0; i < K; ++i)
+        s[i] = sums[i];
+    for (int k = 0; k < count; ++k)
+        for (int i = 0; i < K; ++i)
+            s[i] += static_cast<float>(rows[i][k]);
+    for (int i = 0; i < K; ++i)
+        sums[i] = s[i];
+}
+
+constexpr int kGroup = 4;
+
+// Sums of the absolute 3x3 responses of up to kGroup measurements, each added into
+// its own float in scan order.
+void sumResponses(const std::uint16_t* image, int w, int step, const Bounds* bounds, int n, float* sums)
+{
+    std::size_t work = 0;
+    for (int i = 0; i < n; ++i)
+        work += RowScan::workSize(bounds[i], step);
+    auto* block = static_cast<int*>(MP_Alloc(std::uint64_t(work) * sizeof(int)));
+    if (block == nullptr)
+    {
+        // No work memory: the same sums, one response at a time.
+        const std::ptrdiff_t stride = std::ptrdiff_t(w) * 3;
+        for (int i = 0; i < n; ++i)
         {
-            const int samples = std::min(kChunk, (x1 - xs + step - 1) / step);
-            const int columns = (samples - 1) * step + 3;
-            const std::ptrdiff_t first = std::ptrdiff_t(xs - 1) * 3;
-            for (int i = 0; i < columns; ++i)
-            {
-                const std::ptrdiff_t c = first + std::ptrdiff_t(i) * 3;
-                vertical[i] = channelSum(up + c) - 2 * channelSum(mid + c) + channelSum(down + c);
-            }
-            for (int k = 0; k < samples; ++k)
-            {
-                const int* v = vertical + k * step;
-                sum += static_cast<float>(std::abs(v[0] - 2 * v[1] + v[2]));
-            }
+            float sum = 0.0f;
+            for (int y = bounds[i].y0; y < bounds[i].y1; y += step)
+                for (int x = bounds[i].x0; x < bounds[i].x1; x += step)
+                    sum += static_cast<float>(response3(image, stride, x, y));
+            sums[i] = sum;
+        }
+        return;
+    }
+    // Construct the scans in place (RowScan has const members and no default constructor).
+    alignas(RowScan) unsigned char storage[kGroup * sizeof(RowScan)];
+    auto* scans = reinterpret_cast<RowScan*>(storage);
+    int maxRows = 0;
+    int* next = block;
+    for (int i = 0; i < n; ++i)
+    {
+        new (&scans[i]) RowScan(image, w, bounds[i], step, next);
+        next += RowScan::workSize(bounds[i], step);
+        sums[i] = 0.0f;
+        maxRows = std::max(maxRows, scans[i].rows);
+    }
+    for (int t = 0; t < maxRows; ++t)
+    {
+        int* active[kGroup];
+        int index[kGroup];
+        float partial[kGroup];
+        int common = std::numeric_limits<int>::max();
+        int m = 0;
+        for (int i = 0; i < n; ++i)
+        {
+            RowScan& scan = scans[i];
+            if (t >= scan.rows || scan.count == 0) continue;
+            scan.scanRow(t);
+            active[m] = scan.responses;
+            index[m] = i;
+            partial[m] = sums[i];
+            common = std::min(common, scan.count);
+            ++m;
+        }
+        switch (m)
+        {
+        case 0:
+            continue;
+        case 1:
+            addInterleaved<1>(partial, active, common);
+            break;
+        case 2:
+            addInterleaved<2>(partial, active, common);
+            break;
+        case 3:
+            addInterleaved<3>(partial, active, common);
+            break;
+        default:
+            addInterleaved<4>(partial, active, common);
+            break;
+        }
+        // The rest of the wider rows, each in its own order.
+        for (int a = 0; a < m; ++a)
+        {
+            float sum = partial[a];
+            for (int k = common; k < scans[index[a]].count; ++k)
+                sum += static_cast<float>(active[a][k]);
+            sums[index[a]] = sum;
         }
     }
+    MP_Free(block);
+}
+
+float sumResponses3(const std::uint16_t* image, int w, int x0, int x1, int y0, int y1, int step)
+{
+    const Bounds b{x0, x1, y0, y1};
+    float sum = 0.0f;
+    sumResponses(image, w, step, &b, 1, &sum);
     return sum;
 }
 
@@ -162,32 +320,6 @@ int wholeImageBands(bool capped)
     return capped ? std::min(n, kMaxSlots) : n;
 }
 
-// Runs fn over the single-pass bands of [0, height), band k writing its partial
-// sums at slots + k x stride, and waits. Skipped (empty) bands leave no gap.
-void runBandSums(MP_MT_BandFunc fn, int height, int bands, float* slots, int stride)
-{
-    MP_MT_BandArgs args;
-    args.job = &s_job;
-    int k = 0;
-    MP_MT_ForEachSingleBand(height, bands,
-                            [&](int y0, int y1)
-                            {
-                                args.y0 = y0;
-                                args.y1 = y1;
-                                args.f0 = slots + std::ptrdiff_t(k++) * stride;
-                                MP_MT_StartTask(fn, args);
-                            });
-    MP_MT_WaitTasks();
-}
-
-float addSlots(const float* slots, int count)
-{
-    float sum = 0.0f;
-    for (int i = 0; i < count; ++i)
-        sum += slots[i];
-    return sum;
-}
-
 void deNoiseBand(const MP_MT_BandArgs& a)
 {
     const NoiseJob& job = *static_cast<const NoiseJob*>(a.job);
@@ -214,42 +346,52 @@ void deNoiseKernelSizeBand(const MP_MT_BandArgs& a)
     }
 }
 
-// One rectangle of the table: x0..x1, y0..y1 in pixels, i0 the entry.
-void rectangleTask(const MP_MT_BandArgs& a)
+// The clamped pixel rectangle of a table entry on a w x h image.
+Bounds entryBounds(const MP_NoiseRect& r, int w, int h)
 {
-    const NoiseJob& job = *static_cast<const NoiseJob*>(a.job);
-    const int x0 = std::max(a.x0, 1);
-    const int x1 = std::min(a.x1, job.w - 1);
-    const int y0 = std::max(a.y0, 1);
-    const int y1 = std::min(a.y1, job.h - 1);
-    const float responses = sumResponses3(job.image, job.w, x0, x1, y0, y1, job.step);
-    MP_noise_rects[a.i0].noise =
-        noiseLevel(responses, (x1 - x0 - 2) / job.step - 2, (y1 - y0 - 2) / job.step - 2);
+    const float fw = static_cast<float>(w);
+    const float fh = static_cast<float>(h);
+    return Bounds{std::max(static_cast<int>(r.x0 * fw), 1), std::min(static_cast<int>(r.x1 * fw), w - 1),
+                  std::max(static_cast<int>(r.y0 * fh), 1), std::min(static_cast<int>(r.y1 * fh), h - 1)};
 }
 
-// Measures every rectangle of the table on a w x h image, a group of tasks at a time.
+// The table entries y0..y1 (a run of the table): each entry's noise from its own
+// rectangle, measured kGroup rectangles at a time.
+void rectanglesTask(const MP_MT_BandArgs& a)
+{
+    const NoiseJob& job = *static_cast<const NoiseJob*>(a.job);
+    int entries[kGroup];
+    Bounds bounds[kGroup];
+    int n = 0;
+    auto flush = [&]
+    {
+        float sums[kGroup];
+        sumResponses(job.image, job.w, job.step, bounds, n, sums);
+        for (int i = 0; i < n; ++i)
+            MP_noise_rects[entries[i]].noise =
+                noiseLevel(sums[i], (bounds[i].x1 - bounds[i].x0 - 2) / job.step - 2,
+                           (bounds[i].y1 - bounds[i].y0 - 2) / job.step - 2);
+        n = 0;
+    };
+    for (int i = a.y0; i < a.y1; ++i)
+    {
+        if (MP_noise_rects[i].category <= 0) continue;
+        entries[n] = i;
+        bounds[n] = entryBounds(MP_noise_rects[i], job.w, job.h);
+        if (++n == kGroup) flush();
+    }
+    if (n > 0) flush();
+}
+
+// Measures every rectangle of the table on a w x h image. The table is cut into
+// runs of entries, one task each, instead of one task per entry: the same values
+// with far fewer task hand-overs.
 void measureRectangles(int w, int h, const std::uint16_t* image, int step)
 {
     s_job = NoiseJob{image, w, h, std::max(step, 1), 3};
-    const int group = std::max(MP_thread_count * MP_jobs_per_thread, 1);
-    const float fw = static_cast<float>(w);
-    const float fh = static_cast<float>(h);
     MP_MT_BandArgs args;
     args.job = &s_job;
-    int started = 0;
-    for (int i = 0; i < MP_noise_rect_count; ++i)
-    {
-        const MP_NoiseRect& r = MP_noise_rects[i];
-        if (r.category <= 0) continue;
-        args.x0 = static_cast<int>(r.x0 * fw);
-        args.x1 = static_cast<int>(r.x1 * fw);
-        args.y0 = static_cast<int>(r.y0 * fh);
-        args.y1 = static_cast<int>(r.y1 * fh);
-        args.i0 = i;
-        MP_MT_StartTask(rectangleTask, args);
-        if (++started % group == 0) MP_MT_WaitTasks();
-    }
-    MP_MT_WaitTasks();
+    MP_MT_RunSinglePass(rectanglesTask, args, MP_noise_rect_count);
 }
 
 // Mean of the entries' noise weighted by e^(scale x (7 - category)); 0 without weight.
@@ -346,6 +488,92 @@ void balanceBand(const MP_MT_BandArgs& a)
     a.f0[3] = s.c;
 }
 
+// The grid of NoiseGridkspread: cells of c x c pixels centred in the image, the
+// last row and column left out where they would not fit.
+struct CellStats
+{
+    int mean;  // mean channel sum / 3, truncated to a multiple of 256
+    int range; // largest minus smallest channel sum / 3
+};
+
+struct CellGrid
+{
+    CellGrid(int width, int height, const std::uint16_t* pixels)
+        : image(pixels), stride(std::ptrdiff_t(width) * 3), c(std::max(std::max(width, height) / 50, 20)),
+          half(c / 2), mx((width % c) / 2), my((height % c) / 2), r(std::max(half - 1, 0)),
+          columns(centres(mx + half, width + mx - half, c)), rows(centres(my + half, height + my - half, c))
+    {
+    }
+
+    int centreX(int i) const { return mx + half + i * c; }
+    int centreY(int j) const { return my + half + j * c; }
+
+    // Mean, smallest and largest channel sum of the cell's (2r + 1)^2 square in one visit.
+    CellStats stats(int i, int j) const
+    {
+        const int xc = centreX(i);
+        const int yc = centreY(j);
+        const int side = 2 * r + 1;
+        std::int64_t shifted = 0;
+        int lo = 3 * 65535;
+        int hi = 0;
+        for (int y = yc - r; y <= yc + r; ++y)
+        {
+            const std::uint16_t* p = image + y * stride + std::ptrdiff_t(xc - r) * 3;
+            for (int k = 0; k < side; ++k, p += 3)
+            {
+                const int s = channelSum(p);
+                shifted += s >> 8;
+                lo = std::min(lo, s);
+                hi = std::max(hi, s);
+            }
+        }
+        // s / 3 is monotonic in s: the extremes of the thirds are the thirds of the extremes.
+        return CellStats{static_cast<int>(shifted / 3 / (std::int64_t(side) * side)) << 8, hi / 3 - lo / 3};
+    }
+
+    const std::uint16_t* image;
+    std::ptrdiff_t stride;
+    int c, half, mx, my, r;
+    int columns, rows;
+
+private:
+    // Count of first, first + c, ... below limit.
+    static int centres(int first, int limit, int c)
+    {
+        return limit > first ? (limit - first + c - 1) / c : 0;
+    }
+};
+
+// The first category whose brightness and range conditions the cell meets, 0 for none.
+int cellCategory(const CellStats& cell)
+{
+    for (int k = 1; k <= kCategories; ++k)
+    {
+        if (cell.mean < 1024 * k || cell.mean >= 65536 - 1024 * k) continue;
+        if (cell.range <= 0 || cell.range >= kRangeLimit[k]) continue;
+        return k;
+    }
+    return 0;
+}
+
+struct GridJob
+{
+    const CellGrid* grid = nullptr;
+    CellStats* stats = nullptr;
+};
+GridJob s_grid;
+
+// The statistics of the cell rows y0..y1.
+void cellRowsTask(const MP_MT_BandArgs& a)
+{
+    const GridJob& job = *static_cast<const GridJob*>(a.job);
+    const CellGrid& grid = *job.grid;
+    for (int j = a.y0; j < a.y1; ++j)
+        for (int i = 0; i < grid.columns; ++i)
+            job.stats[std::ptrdiff_t(j) * grid.columns + i] = grid.stats(i, j);
+}
+
 // Rectangle display, pass 1: everything outside the measured areas turns into a
 // flat grey.
 struct DisplayJob
@@ -419,8 +647,8 @@ float MP_EstimateDeNoise(int w, int h, const std::uint16_t* image, int step)
         s_job = NoiseJob{image, w, h, step, 3};
         std::array<float, kMaxSlots> slots{};
         const int bands = wholeImageBands(true);
-        runBandSums(deNoiseBand, h, bands, slots.data(), 1);
-        level = noiseLevel(addSlots(slots.data(), bands), (w - 2) / step - 2, (h - 2) / step - 2);
+        MP_RunBandSums(deNoiseBand, &s_job, h, bands, slots.data(), 1);
+        level = noiseLevel(MP_AddSlots(slots.data(), bands), (w - 2) / step - 2, (h - 2) / step - 2);
     }
     if (printTiming())
         std::printf("%11.4f ms Estimate DeNoise - %f\n", MP_TimerElapsedMs(start), double(level / 10.0f));
@@ -439,8 +667,8 @@ float MP_EstimateDeNoiseKernelSize(int w, int h, const std::uint16_t* image, int
         // One slot per band, however many threads the machine has.
         const int bands = wholeImageBands(false);
         std::vector<float> slots(static_cast<std::size_t>(bands), 0.0f);
-        runBandSums(deNoiseKernelSizeBand, h, bands, slots.data(), 1);
-        level = noiseLevel(addSlots(slots.data(), bands), (w - 6) / step - 2, (h - 6) / step - 2);
+        MP_RunBandSums(deNoiseKernelSizeBand, &s_job, h, bands, slots.data(), 1);
+        level = noiseLevel(MP_AddSlots(slots.data(), bands), (w - 6) / step - 2, (h - 6) / step - 2);
     }
     if (MP_UI_GetSliderPressed() != 1)
         std::printf("%11.4f ms Estimate DeNoise (%dx%d) - %f\n", MP_TimerElapsedMs(start), size, size,
@@ -452,54 +680,41 @@ void NoiseGridkspread(int w, int h, const std::uint16_t* image)
 {
     if (image == nullptr || w <= 0 || h <= 0) return;
     const double start = MP_TimerStart();
-    const int c = std::max(std::max(w, h) / 50, 20);
-    const int half = c / 2;
-    const int mx = (w % c) / 2;
-    const int my = (h % c) / 2;
-    const int r = std::max(half - 1, 0);
-    const int side = 2 * r + 1;
-    const int area = side * side;
+    const CellGrid grid(w, h, image);
+    const int c = grid.c;
     const float invW = 1.0f / static_cast<float>(w);
     const float invH = 1.0f / static_cast<float>(h);
-    const std::ptrdiff_t stride = std::ptrdiff_t(w) * 3;
 
-    int count = 0;
-    for (int yc = my + half; yc < h + my - half && count < MP_NOISE_RECT_MAX; yc += c)
+    // The cells' statistics in band tasks over the cell rows; entered in scan order.
+    const std::uint64_t cells = std::uint64_t(grid.columns) * std::uint64_t(grid.rows);
+    auto* stats = static_cast<CellStats*>(MP_Alloc(cells * sizeof(CellStats)));
+    if (stats != nullptr)
     {
-        for (int xc = mx + half; xc < w + mx - half && count < MP_NOISE_RECT_MAX; xc += c)
+        s_grid = GridJob{&grid, stats};
+        MP_MT_BandArgs args;
+        args.job = &s_grid;
+        MP_MT_RunSinglePass(cellRowsTask, args, grid.rows);
+    }
+    int count = 0;
+    for (int j = 0; j < grid.rows && count < MP_NOISE_RECT_MAX; ++j)
+    {
+        for (int i = 0; i < grid.columns && count < MP_NOISE_RECT_MAX; ++i)
         {
-            // Mean, smallest and largest channel sum of the cell's square in one visit.
-            int shifted = 0;
-            int lo = 3 * 65535;
-            int hi = 0;
-            for (int y = yc - r; y <= yc + r; ++y)
-            {
-                const std::uint16_t* p = image + y * stride + std::ptrdiff_t(xc - r) * 3;
-                for (int i = 0; i < side; ++i, p += 3)
-                {
-                    const int s = channelSum(p);
-                    shifted += s >> 8;
-                    lo = std::min(lo, s);
-                    hi = std::max(hi, s);
-                }
-            }
-            const int mean = (shifted / 3 / area) << 8;
-            // (s / 3) is monotonic in s, so the extremes of the thirds are the thirds of the extremes.
-            const int range = hi / 3 - lo / 3;
-            for (int k = 1; k <= kCategories; ++k)
-            {
-                if (mean < 1024 * k || mean >= 65536 - 1024 * k) continue;
-                if (range <= 0 || range >= kRangeLimit[k]) continue;
-                MP_noise_rects[count++] = MP_NoiseRect{k,
-                                                       static_cast<float>(xc - half) * invW,
-                                                       static_cast<float>(xc + half) * invW,
-                                                       static_cast<float>(yc - half) * invH,
-                                                       static_cast<float>(yc + half) * invH,
-                                                       0.0f};
-                break;
-            }
+            const CellStats cell =
+                stats != nullptr ? stats[std::ptrdiff_t(j) * grid.columns + i] : grid.stats(i, j);
+            const int k = cellCategory(cell);
+            if (k == 0) continue;
+            const int xc = grid.centreX(i);
+            const int yc = grid.centreY(j);
+            MP_noise_rects[count++] = MP_NoiseRect{k,
+                                                   static_cast<float>(xc - grid.half) * invW,
+                                                   static_cast<float>(xc + grid.half) * invW,
+                                                   static_cast<float>(yc - grid.half) * invH,
+                                                   static_cast<float>(yc + grid.half) * invH,
+                                                   0.0f};
         }
     }
+    MP_Free(stats);
     if (count == 0)
     {
         // Nothing flat enough: measure the centre square.
@@ -634,8 +849,8 @@ float MP_EstimateGamma(int w, int h, const std::uint16_t* image)
         s_job = NoiseJob{image, w, h, 2, 3};
         std::array<float, kMaxSlots> slots{};
         const int bands = wholeImageBands(true);
-        runBandSums(gammaBand, h, bands, slots.data(), 1);
-        mean = addSlots(slots.data(), bands) * kThird * kInv65535 / static_cast<float>(samples);
+        MP_RunBandSums(gammaBand, &s_job, h, bands, slots.data(), 1);
+        mean = MP_AddSlots(slots.data(), bands) * kThird * kInv65535 / static_cast<float>(samples);
     }
     if (printTiming()) std::printf("%11.4f ms Estimate Gamma - %f\n", MP_TimerElapsedMs(start), double(mean));
     return mean;
@@ -693,7 +908,7 @@ void MP_EstimateLuminanceWeights(const std::uint16_t* image, int w, int h, int m
             s_job = NoiseJob{image, w, h, 2, 3};
             std::array<float, 4 * kMaxSlots> slots{};
             const int bands = wholeImageBands(true);
-            runBandSums(balanceBand, h, bands, slots.data(), 4);
+            MP_RunBandSums(balanceBand, &s_job, h, bands, slots.data(), 4);
             for (int i = 0; i < bands; ++i)
             {
                 sums.r += slots[4 * i];
