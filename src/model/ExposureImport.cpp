@@ -65,13 +65,16 @@ bool CExposure::SetImage(const QString& path, FIBITMAP* bitmap)
 {
     if (bitmap == nullptr)
     {
-        ReportForFile(1, ExtractFileName(path), "Datei konnte nicht geladen werden.", 2);
+        ReportForFile(1, ExtractFileName(path),
+                      QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."), 2);
         return false;
     }
     SetPath(path);
     if (TooLarge(bitmap))
     {
-        ReportForFile(1, m_strFileName, "Bilddatei übersteigt die Maximalgröße der 32-Bit Version.", 2);
+        ReportForFile(
+            1, m_strFileName,
+            QT_TRANSLATE_NOOP("IExposure", "Bilddatei übersteigt die Maximalgröße der 32-Bit Version."), 2);
         return false;
     }
     m_iWidth = int(FreeImage_GetWidth(bitmap));
@@ -184,7 +187,7 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
     MP_Params& b = *block;
     if (settings.bDenoise && settings.bHotPixels)
     {
-        ReportForFile(2, m_strFileName, "Hotpixel werden entfernt", 0);
+        ReportForFile(2, m_strFileName, QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"), 0);
         b.p[0][0] = 1.0f;
         SetFlatCurve(b.p[1]);
         b.p[2][0] = 0.0f;
@@ -197,14 +200,15 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
     b.p[1][0] = 0.0f;
     if (settings.bOptimize && settings.bOptimizeDarkAreas)
     {
-        ReportForFile(2, m_strFileName, "dunkle Bereiche werden optimiert", 0);
+        ReportForFile(2, m_strFileName, QT_TRANSLATE_NOOP("IExposure", "dunkle Bereiche werden optimiert"),
+                      0);
         f = 1;
         b.p[1][0] = 1.0f;
     }
     b.p[2][0] = b.p[2][1] = b.p[2][2] = 1.0f;
     if (settings.bWhiteBalance)
     {
-        ReportForFile(2, m_strFileName, "Weißabgleich wird berechnet", 0);
+        ReportForFile(2, m_strFileName, QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet"), 0);
         f += 2;
         MP_TimerStartGlobal();
         MP_GetWhiteValue(MirrorColorTemperature(settings.fColorTemperature), float(m_iWidth),
@@ -215,7 +219,7 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
     b.p[0][0] = -1.0f;
     if (settings.bDenoise && settings.iDenoiseQuality == 0)
     {
-        ReportForFile(2, m_strFileName, "Entrauschen wird berechnet", 0);
+        ReportForFile(2, m_strFileName, QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"), 0);
         f += 4;
         b.p[0][0] = std::pow(sharpness, 0.5f);
         if (settings.bDenoiseDarkStronger)
@@ -382,12 +386,15 @@ bool CExposure::Reload()
     m_bExifLoaded = false;
     if (bitmap == nullptr)
     {
-        ReportForFile(1, m_strFileName, "Die Bilddatei konnte nicht neu geladen werden", 2);
+        ReportForFile(1, m_strFileName,
+                      QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden"), 2);
         return false;
     }
     if (int(FreeImage_GetWidth(bitmap)) != m_iWidth || int(FreeImage_GetHeight(bitmap)) != m_iHeight)
     {
-        ReportForFile(1, m_strFileName, "Die neu geladene Bilddatei hat nicht die passene Auflösung", 2);
+        ReportForFile(
+            1, m_strFileName,
+            QT_TRANSLATE_NOOP("IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung"), 2);
         FreeImage_Unload(bitmap);
         return false;
     }

@@ -95,42 +95,30 @@ bool CExposureSeries::AddExposure(SExp& item)
     }
     auto full = [this] { return m_vecExposures.size() == kMaxExposures; };
     auto* exposure = new CExposure;
-    // SetImage reports its own refusals (no bitmap, too large); a refused bitmap is
-    // released here, since nothing else takes it.
-    if (!exposure->SetImage(item.path, item.bitmap))
+    // A refused bitmap is released here, since nothing else takes it.
+    auto refuse = [&](const char* reason)
     {
+        if (reason != nullptr) progressMessage(1, exposure->GetFileName() + ": " + Tr(reason), 2);
         delete exposure;
         ReleaseBitmap(item);
         return full();
-    }
+    };
+    // SetImage reports its own refusals (no bitmap, too large).
+    if (!exposure->SetImage(item.path, item.bitmap)) return refuse(nullptr);
     if (!m_vecExposures.isEmpty())
     {
         if (MP_UI_GetTimingOutput())
             std::printf("  Size Match (Series - New Image): %d,%d - %d,%d\n", m_iWidth, m_iHeight,
                         exposure->m_iWidth, exposure->m_iHeight);
         if (exposure->m_iWidth != m_iWidth || exposure->m_iHeight != m_iHeight)
-        {
-            progressMessage(1,
-                            exposure->GetFileName() + ": " +
-                                Tr("Die geladene Bilddatei hat nicht die passene Auflösung."),
-                            2);
-            delete exposure;
-            ReleaseBitmap(item);
-            return full();
-        }
+            return refuse(QT_TRANSLATE_NOOP("CExposureSeries",
+                                            "Die geladene Bilddatei hat nicht die passene Auflösung."));
     }
     else
     {
         if (exposure->m_iWidth < 500 || exposure->m_iHeight < 500)
-        {
-            progressMessage(1,
-                            exposure->GetFileName() + ": " +
-                                Tr("Die geladene Bilddatei hat eine zu geringe Auflösung."),
-                            2);
-            delete exposure;
-            ReleaseBitmap(item);
-            return full();
-        }
+            return refuse(QT_TRANSLATE_NOOP("CExposureSeries",
+                                            "Die geladene Bilddatei hat eine zu geringe Auflösung."));
         m_iWidth = exposure->m_iWidth;
         m_iHeight = exposure->m_iHeight;
         m_iPreviewWidth = exposure->m_iPreviewWidth;
@@ -291,29 +279,27 @@ void CExposureSeries::RemoveExposureQuiet(CExposure* exposure, bool deleteIt, bo
     if (TakeOut(exposure, deleteIt, force) && force && !m_vecExposures.isEmpty()) UpdateMaster();
 }
 
-void CExposureSeries::RemoveFlatExposures()
+void CExposureSeries::RemoveFlaggedExposures(bool CExposure::*flag)
 {
     // After a removal the next entry has moved into the current index.
     for (int i = 0; i < m_vecExposures.size();)
     {
         CExposure* exposure = m_vecExposures[i];
-        if (exposure != m_pMaster && exposure->m_bFlat)
+        if (exposure != m_pMaster && exposure->*flag)
             RemoveExposure(exposure, true, false);
         else
             ++i;
     }
 }
 
+void CExposureSeries::RemoveFlatExposures()
+{
+    RemoveFlaggedExposures(&CExposure::m_bFlat);
+}
+
 void CExposureSeries::RemoveDarkExposures()
 {
-    for (int i = 0; i < m_vecExposures.size();)
-    {
-        CExposure* exposure = m_vecExposures[i];
-        if (exposure != m_pMaster && exposure->m_bDark)
-            RemoveExposure(exposure, true, false);
-        else
-            ++i;
-    }
+    RemoveFlaggedExposures(&CExposure::m_bDark);
 }
 
 unsigned CExposureSeries::CountActiveExposures() const

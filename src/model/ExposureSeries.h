@@ -97,6 +97,8 @@ public:
 private:
     bool CalcStateEquals() const;
     void ClearCalcState();
+    // Removes every image but the master whose flag is set.
+    void RemoveFlaggedExposures(bool CExposure::*flag);
     // Takes the image out of the list (and deletes it); false when it was not there.
     bool TakeOut(CExposure* exposure, bool deleteIt, bool force);
     // The working plane the series image is copied from, null when there is none.

@@ -85,7 +85,8 @@ void CImageLoader::loadAll()
         {
             if (started >= m_iMaxThreads) break;
             if (thread->isRunning() || thread->isFinished()) continue;
-            const char* what = thread->m_bLoad ? "Lade Bild" : "Prüfe Datei";
+            const char* what = thread->m_bLoad ? QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild")
+                                               : QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei");
             progressMessage(1,
                             QCoreApplication::translate("CImageLoader", what) + ": " +
                                 ExtractFileName(thread->m_strPath),

@@ -1,10 +1,15 @@
 #include "ModelTestSupport.h"
 
+#include "model/Exposure.h"
+
+#include "engine/MP_State.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -228,4 +233,35 @@ std::vector<CKernelSpy::SCall> CKernelSpy::Calls(const std::string& name) const
     for (const SCall& call : s_calls)
         if (call.name == name) result.push_back(call);
     return result;
+}
+
+std::unique_ptr<CExposure> MakeExposure(int width, int height, int previewWidth, int previewHeight)
+{
+    auto exposure = std::make_unique<CExposure>();
+    exposure->m_iWidth = width;
+    exposure->m_iHeight = height;
+    exposure->m_iPreviewWidth = previewWidth;
+    exposure->m_iPreviewHeight = previewHeight;
+    EXPECT_TRUE(exposure->AllocateBuffers());
+    return exposure;
+}
+
+namespace
+{
+size_t s_allocationLimit = 0;
+void* LimitedAllocation(size_t bytes)
+{
+    return bytes > s_allocationLimit ? nullptr : std::malloc(bytes);
+}
+} // namespace
+
+CFailLargeAllocations::CFailLargeAllocations(size_t limit)
+{
+    s_allocationLimit = limit;
+    MP_SetAllocHook(LimitedAllocation);
+}
+
+CFailLargeAllocations::~CFailLargeAllocations()
+{
+    MP_SetAllocHook(nullptr);
 }

@@ -124,3 +124,16 @@ private:
     std::vector<const char*> m_names;
     std::vector<int (*)(int, int, const uint16_t*, uint16_t*, int, int, MP_Params*)> m_previous;
 };
+
+class CExposure;
+// An image with allocated planes of the given sizes, as SetImage and AllocateBuffers
+// leave it.
+std::unique_ptr<CExposure> MakeExposure(int width, int height, int previewWidth, int previewHeight);
+
+// Makes every engine allocation above the given size fail while it lives.
+class CFailLargeAllocations
+{
+public:
+    explicit CFailLargeAllocations(size_t limit);
+    ~CFailLargeAllocations();
+};

@@ -6,28 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-namespace
-{
-// An image with planes of the given sizes, as SetImage and AllocateBuffers leave it.
-std::unique_ptr<CExposure> MakeExposure(int w, int h, int pw, int ph)
-{
-    auto exposure = std::make_unique<CExposure>();
-    exposure->m_iWidth = w;
-    exposure->m_iHeight = h;
-    exposure->m_iPreviewWidth = pw;
-    exposure->m_iPreviewHeight = ph;
-    EXPECT_TRUE(exposure->AllocateBuffers());
-    return exposure;
-}
-
-size_t g_failAbove = 0;
-void* FailLargeAllocations(size_t bytes)
-{
-    return bytes > g_failAbove ? nullptr : std::malloc(bytes);
-}
-} // namespace
 
 TEST(Exposure, SharedScratchLivesWithTheImagesAndGrowsForLargerOnes)
 {
@@ -97,15 +75,15 @@ TEST(Exposure, ReleaseFullBufferOnlyInPreviewMode)
 TEST(Exposure, AllocationFailureIsReported)
 {
     CProgressCapture progress;
-    g_failAbove = 1000;
-    MP_SetAllocHook(FailLargeAllocations);
     CExposure exposure;
     exposure.m_iWidth = 400;
     exposure.m_iHeight = 300;
     exposure.m_iPreviewWidth = 40;
     exposure.m_iPreviewHeight = 30;
-    EXPECT_FALSE(exposure.AllocateBuffers());
-    MP_SetAllocHook(nullptr);
+    {
+        CFailLargeAllocations fail(1000);
+        EXPECT_FALSE(exposure.AllocateBuffers());
+    }
     EXPECT_TRUE(progress.Has("Es steht nicht genügend Arbeitsspeicher zur Verfügung.", 2));
 }
 

@@ -35,17 +35,6 @@ void RecordGraph(const uint16_t* src, uint32_t* dst, int stride, int srcW, int s
             dst[y * stride + x] = 0xFF2E2E2E;
 }
 
-std::unique_ptr<CExposure> MakeExposure(int w, int h, int pw, int ph)
-{
-    auto exposure = std::make_unique<CExposure>();
-    exposure->m_iWidth = w;
-    exposure->m_iHeight = h;
-    exposure->m_iPreviewWidth = pw;
-    exposure->m_iPreviewHeight = ph;
-    EXPECT_TRUE(exposure->AllocateBuffers());
-    return exposure;
-}
-
 class PixmapTest : public ::testing::Test
 {
 protected:

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -62,11 +61,6 @@ CExposure* GreyImage(int size, float level, float noise, unsigned seed)
     return exposure;
 }
 
-size_t g_failAbove = 0;
-void* FailLargeAllocations(size_t bytes)
-{
-    return bytes > g_failAbove ? nullptr : std::malloc(bytes);
-}
 } // namespace
 
 TEST(Series, EightBitPngBecomesASeriesOfOne)
@@ -400,10 +394,10 @@ TEST(Series, CalculationWithoutMemoryReportsAndGoesOn)
     series.AppendExposure(GreyImage(64, 0.4f, 0.0f, 6));
     series.m_iPreviewWidth = series.m_iPreviewHeight = 32;
     series.UpdateMaster();
-    g_failAbove = 100;
-    MP_SetAllocHook(FailLargeAllocations);
-    EXPECT_FALSE(series.CalculateHDR(true));
-    MP_SetAllocHook(nullptr);
+    {
+        CFailLargeAllocations fail(100);
+        EXPECT_FALSE(series.CalculateHDR(true));
+    }
     EXPECT_TRUE(progress.Has("Es steht nicht genügend Arbeitsspeicher zur Verfügung.", 2));
     EXPECT_FALSE(host.previewMode());
     EXPECT_EQ(MP_UI_GetCalculationActive(), 0);
