@@ -468,3 +468,23 @@ TEST(Series, SyntheticExposuresFollowTheMaster)
     series.AddSyntheticExposure(synthetic, -1.0f, true, false);
     EXPECT_FALSE(series.m_vecExposures.contains(synthetic));
 }
+
+TEST(Series, NoReserveNoLoading)
+{
+    CTestHost host;
+    CProgressCapture progress;
+    QTemporaryDir dir;
+    BitmapPtr grey = MakeRgb24(520, 500, [](int, int) { return 0x404040u; });
+    VecSExp list = Files({SaveFixture(dir, "g.png", grey.get(), FIF_PNG)});
+    CExposureSeries series;
+    {
+        CFailLargeAllocations fail(CExposureSeries::kReserveBytes - 1);
+        series.LoadImages(list);
+    }
+    EXPECT_EQ(series.GetExposureCount(), 0);
+    EXPECT_EQ(series.m_iReserveCount, 0u);
+    EXPECT_TRUE(progress.Has("Es steht nicht genug Arbeitsspeicher zur Verfügung.", 2));
+    series.LoadImages(list);
+    EXPECT_EQ(series.GetExposureCount(), 1);
+    EXPECT_EQ(series.m_pReserveBlock, nullptr); // given back after loading
+}
