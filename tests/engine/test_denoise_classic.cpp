@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -171,9 +172,13 @@ TEST_P(ClassicKernels, OneThreadEqualsManyThreads)
     EXPECT_EQ(runOn(input()), single);
 }
 
-TEST_P(ClassicKernels, PanoramaWrapsAroundTheFarColumns)
+// The kernels that follow the panorama flag.
+class PanoramaKernels : public ClassicKernels
 {
-    if (!GetParam().wraps) GTEST_SKIP() << "no panorama mode";
+};
+
+TEST_P(PanoramaKernels, WrapAroundTheFarColumns)
+{
     const TestImage image = input();
     const TestImage clamped = runOn(image);
     MP_UI_SetPanoramaMode(1);
@@ -264,8 +269,20 @@ TEST_P(ClassicKernels, GeometrySetsKeepOutsidePixelsAndBlendLikeThePlainVariant)
         ASSERT_LE(std::abs(int(masked[i]) - int(plain[i])), 1) << "sample " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, ClassicKernels, testing::ValuesIn(kKernels),
-                         [](const testing::TestParamInfo<KernelCase>& info)
-                         { return std::string(info.param.name + 12); });
+std::string kernelWord(const testing::TestParamInfo<KernelCase>& info)
+{
+    return std::string(info.param.name + 12);
+}
+
+std::vector<KernelCase> wrappingKernels()
+{
+    std::vector<KernelCase> wrapping;
+    for (const KernelCase& c : kKernels)
+        if (c.wraps) wrapping.push_back(c);
+    return wrapping;
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, ClassicKernels, testing::ValuesIn(kKernels), kernelWord);
+INSTANTIATE_TEST_SUITE_P(Drivers, PanoramaKernels, testing::ValuesIn(wrappingKernels()), kernelWord);
 
 } // namespace

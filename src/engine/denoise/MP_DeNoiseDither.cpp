@@ -41,34 +41,38 @@ int scaleStep(int u)
     return step;
 }
 
-inline float channelMean(const std::uint16_t* px)
-{
-    return static_cast<float>(px[0] + px[1] + px[2]) / (3.0f * 65535.0f);
-}
+// Samples per side of a scale: 2u / step + 1, at most 8 for the radii up to 511.
+constexpr int kMaxScaleSamples = 8;
 
 // Phase 1 over rows [y0, y1): the multi-scale mean of each pixel, mixed back
-// towards the pixel where the neighbourhood varies, and the flatness plane.
+// towards the pixel where the neighbourhood varies, and the flatness plane. The
+// spread of the channel means is summed exactly: with S the channel sum of a
+// pixel, (c_n - c)^2 = (S_n - S)^2 / (3 x 65535)^2.
 void artifactsSmoothRows(const MP_MT_BandArgs& args)
 {
     const ArtifactsJob& job = *static_cast<const ArtifactsJob*>(args.job);
     const int w = job.width;
     const int h = job.height;
+    constexpr double kSpreadScale = 1.0 / (3.0 * 65535.0 * 3.0 * 65535.0);
     for (int y = args.y0; y < args.y1; ++y)
     {
         for (int x = 0; x < w; ++x)
         {
             const std::ptrdiff_t i = static_cast<std::ptrdiff_t>(y) * w + x;
             const std::uint16_t* orig = job.image + i * 3;
-            const float c = channelMean(orig);
+            const int centreSum = orig[0] + orig[1] + orig[2];
             float mean[3] = {0.0f, 0.0f, 0.0f};
             float weightSum = 0.0f;
-            float spread = 0.0f;
+            std::int64_t spread = 0;
             int count = 0;
             for (int s = 0; s <= job.scales; ++s)
             {
                 const int u = (1 << s) - 1;
                 const int v = scaleStep(u);
                 const int k = 2 * u / v + 1;
+                int columns[kMaxScaleSamples];
+                for (int b = 0; b < k; ++b)
+                    columns[b] = std::clamp(x - u + b * v, 0, w - 1) * 3;
                 int sum[3] = {0, 0, 0};
                 for (int a = 0; a < k; ++a)
                 {
@@ -76,11 +80,11 @@ void artifactsSmoothRows(const MP_MT_BandArgs& args)
                     const std::uint16_t* row = job.image + static_cast<std::ptrdiff_t>(yy) * w * 3;
                     for (int b = 0; b < k; ++b)
                     {
-                        const std::uint16_t* px = row + std::clamp(x - u + b * v, 0, w - 1) * 3;
+                        const std::uint16_t* px = row + columns[b];
                         sum[0] += px[0];
                         sum[1] += px[1];
                         sum[2] += px[2];
-                        const float d = channelMean(px) - c;
+                        const std::int64_t d = px[0] + px[1] + px[2] - centreSum;
                         spread += d * d;
                     }
                 }
@@ -91,7 +95,7 @@ void artifactsSmoothRows(const MP_MT_BandArgs& args)
                 weightSum += ws;
                 count += k * k;
             }
-            const float variance = spread / static_cast<float>(count);
+            const auto variance = static_cast<float>(static_cast<double>(spread) * kSpreadScale / count);
             job.flatness[i] = MP_sample16((1.0f - variance) * 65535.0f);
             const float t = std::min(1.5f * std::sqrt(variance), 1.0f);
             std::uint16_t* out = job.smoothed + i * 3;

@@ -74,16 +74,14 @@ template <bool Dilate, bool Wrap> void erodeRows(const MP_MT_BandArgs& args)
             float m[3] = {0.0f, 0.0f, 0.0f};
             for (int i = 0; i < 9; ++i)
             {
+                // Neighbours that do not take part add a weight of 0 (no branch to mispredict).
                 const int grey = job.grey[win[i]];
-                if (Dilate ? grey > l : grey < l)
-                {
-                    const float w = job.weights[i];
-                    const std::uint16_t* px = src + win[i] * 3;
-                    a += w;
-                    m[0] += w * px[0];
-                    m[1] += w * px[1];
-                    m[2] += w * px[2];
-                }
+                const float w = (Dilate ? grey > l : grey < l) ? job.weights[i] : 0.0f;
+                const std::uint16_t* px = src + win[i] * 3;
+                a += w;
+                m[0] += w * px[0];
+                m[1] += w * px[1];
+                m[2] += w * px[2];
             }
             if (!(a > 0.0f))
             {
@@ -228,31 +226,30 @@ template <bool Blend> void dopplerRows(const MP_MT_BandArgs& args)
             const MP_float3 orig = MP_unitPixel(centre);
             const int v = MP_lutIndex(p->lumr * orig.r + p->lumg * orig.g + p->lumb * orig.b);
             float d = 0.0f;
-            float s[3] = {0.0f, 0.0f, 0.0f};
+            float sum[3] = {0.0f, 0.0f, 0.0f};
             const int* columns = job.columns + x; // column of x + dx at dx + r
             for (int dy = -r; dy <= r; ++dy)
             {
                 const int yy = std::clamp(y + dy, 0, h - 1);
                 const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(yy) * w;
                 const float* weights = table + (dy + r) * side;
+                // A neighbour of the pixel's own grey value weighs 0: it takes no part.
                 for (int k = 0; k < side; ++k)
                 {
                     const std::ptrdiff_t n = row + columns[k];
-                    const int grey = job.grey[n];
-                    if (grey == v) continue;
-                    const float xw = static_cast<float>(std::abs(grey - v)) * weights[k];
+                    const float xw = static_cast<float>(std::abs(job.grey[n] - v)) * weights[k];
                     const std::uint16_t* px = job.source + n * 3;
                     d += xw;
-                    s[0] += xw * px[0];
-                    s[1] += xw * px[1];
-                    s[2] += xw * px[2];
+                    sum[0] += xw * px[0];
+                    sum[1] += xw * px[1];
+                    sum[2] += xw * px[2];
                 }
             }
             MP_float3 mean = orig;
             if (d > 0.0f)
             {
                 const float scale = 1.0f / (65535.0f * d);
-                mean = {s[0] * scale, s[1] * scale, s[2] * scale};
+                mean = {sum[0] * scale, sum[1] * scale, sum[2] * scale};
             }
             MP_float3 res = MP_mixPixel(orig, mean, g_afMaskingLUT[v]);
             if constexpr (Blend) res = MP_finishBlendPixel(orig, res, job.layerType, job.opacity, g);
