@@ -10,6 +10,7 @@
 #include <QThreadPool>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -36,6 +37,15 @@ void flatCurve(MP_Params& p, int row)
         p.p[row][2 * k] = static_cast<float>(k) / 5.0f;
         p.p[row][2 * k + 1] = 1.0f;
     }
+}
+
+// Erosion and dilation at the catalogue defaults.
+void morphologyControls(MP_Params& p)
+{
+    p.p[0][0] = 0.1f;
+    p.p[1][0] = 0.75f;
+    flatCurve(p, 2);
+    p.p[3][1] = 100.0f;
 }
 
 const KernelSetup kKernels[] = {
@@ -68,22 +78,8 @@ const KernelSetup kKernels[] = {
          flatCurve(p, 3);
          p.p[4][1] = 100.0f;
      }},
-    {"MP_calcPixelErode", false,
-     [](MP_Params& p)
-     {
-         p.p[0][0] = 0.1f;
-         p.p[1][0] = 0.75f;
-         flatCurve(p, 2);
-         p.p[3][1] = 100.0f;
-     }},
-    {"MP_calcPixelDilate", false,
-     [](MP_Params& p)
-     {
-         p.p[0][0] = 0.1f;
-         p.p[1][0] = 0.75f;
-         flatCurve(p, 2);
-         p.p[3][1] = 100.0f;
-     }},
+    {"MP_calcPixelErode", false, morphologyControls},
+    {"MP_calcPixelDilate", false, morphologyControls},
     {"MP_calcPixelDoppler", false,
      [](MP_Params& p)
      {
@@ -108,23 +104,33 @@ const KernelSetup kKernels[] = {
      }},
 };
 
-// A photo-like image: smooth gradients per channel with a little noise.
+// A test scene for the denoise kernels: soft colour gradients, textured squares of
+// 16 pixels (edges for the edge-aware kernels) and noise of about 2 % with a few
+// hot pixels (what the median and gap fill are for).
 std::vector<std::uint16_t> makeImage()
 {
     std::vector<std::uint16_t> image(static_cast<std::size_t>(kWidth) * kHeight * 3);
-    std::uint32_t seed = 12345;
-    std::size_t i = 0;
+    std::uint32_t random = 777;
+    auto next = [&random]
+    {
+        random = random * 1664525u + 1013904223u;
+        return random >> 8;
+    };
     for (int y = 0; y < kHeight; ++y)
+    {
         for (int x = 0; x < kWidth; ++x)
         {
-            const int gradients[3] = {x * 60000 / kWidth, y * 60000 / kHeight,
-                                      (x + y) * 60000 / (kWidth + kHeight)};
-            for (int gradient : gradients)
+            const bool square = ((x / 16) + (y / 16)) % 5 == 0;
+            const bool hot = next() % 4096 == 0;
+            std::uint16_t* px = image.data() + (static_cast<std::size_t>(y) * kWidth + x) * 3;
+            for (int ch = 0; ch < 3; ++ch)
             {
-                seed = seed * 214013u + 2531011u;
-                image[i++] = static_cast<std::uint16_t>(gradient + ((seed >> 16) & 0x7FF));
+                int v = 10000 + (ch + 1) * 12000 * (x + 2 * y) / (kWidth + 2 * kHeight) + (square ? 9000 : 0);
+                v += static_cast<int>(next() % 2601) - 1300;
+                px[ch] = static_cast<std::uint16_t>(hot ? 65535 : std::clamp(v, 0, 65535));
             }
         }
+    }
     return image;
 }
 

@@ -32,6 +32,15 @@ std::ostream& operator<<(std::ostream& out, const KernelCase& c)
     return out << c.name;
 }
 
+// Erosion and dilation share their controls.
+void morphologyControls(MP_Params& p)
+{
+    p.p[0][0] = 0.25f;
+    p.p[1][0] = 0.75f;
+    setFlatSpline(p, 2, 1.0f);
+    setLayer(p, 3, 0, 100.0f);
+}
+
 const KernelCase kKernels[] = {
     {"MP_calcPixelDeNoiseAverage",
      [](MP_Params& p)
@@ -66,24 +75,8 @@ const KernelCase kKernels[] = {
          setLayer(p, 4, 0, 100.0f);
      },
      5, false, true, 1.0f},
-    {"MP_calcPixelErode",
-     [](MP_Params& p)
-     {
-         p.p[0][0] = 0.25f;
-         p.p[1][0] = 0.75f;
-         setFlatSpline(p, 2, 1.0f);
-         setLayer(p, 3, 0, 100.0f);
-     },
-     4, false, true, 1.0f},
-    {"MP_calcPixelDilate",
-     [](MP_Params& p)
-     {
-         p.p[0][0] = 0.25f;
-         p.p[1][0] = 0.75f;
-         setFlatSpline(p, 2, 1.0f);
-         setLayer(p, 3, 0, 100.0f);
-     },
-     4, false, true, 1.0f},
+    {"MP_calcPixelErode", morphologyControls, 4, false, true, 1.0f},
+    {"MP_calcPixelDilate", morphologyControls, 4, false, true, 1.0f},
     {"MP_calcPixelDoppler",
      [](MP_Params& p)
      {

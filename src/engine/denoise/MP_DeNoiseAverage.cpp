@@ -27,46 +27,36 @@ template <bool Blend, bool Wrap> void averageRows(const MP_MT_BandArgs& args)
     const MP_FixedLuminance lum(p, 16383.0f);
     const bool geometry = Blend && p->geometry_needed != 0;
     const std::uint16_t* src = job.source;
-    MP_forEachWindow3<Wrap>(job.width, job.height, args.y0, args.y1, job.wrapColumns,
-                            [&](int x, int y, const std::ptrdiff_t(&n)[9])
-                            {
-                                const std::uint16_t* centre = src + n[4] * 3;
-                                std::uint16_t* out = job.result + n[4] * 3;
-                                const MP_float3 c0 = MP_unitPixel(centre);
-                                const int lc = MP_lutIndex(p->lumr * c0.r + p->lumg * c0.g + p->lumb * c0.b);
-                                float g = 1.0f;
-                                if (geometry)
-                                {
-                                    g = MP_calcGeometryMethodOpacity(x, y, job.width, job.height,
-                                                                     kAverageGeometryRow, p);
-                                    if (g <= 0.0f)
-                                    {
-                                        MP_copyPixel(out, centre);
-                                        return;
-                                    }
-                                }
-                                float curve = 0.0f;
-                                int sum[3] = {0, 0, 0};
-                                for (int i = 0; i < 9; ++i)
-                                {
-                                    const std::uint16_t* px = src + n[i] * 3;
-                                    sum[0] += px[0];
-                                    sum[1] += px[1];
-                                    sum[2] += px[2];
-                                    if (i != 4)
-                                        curve += g_afKernelCurveLUT[std::abs(lc - lum.of(px)) & 0xFFFF];
-                                }
-                                // The eight curve values are divided by nine: W stays below 8/9.
-                                const float w = curve * 0.11111111f;
-                                const float meanShare = (1.0f - w) * 1.6954469e-6f; // 1 / (9 x 65535)
-                                MP_float3 res = {w * c0.r + meanShare * static_cast<float>(sum[0]),
-                                                 w * c0.g + meanShare * static_cast<float>(sum[1]),
-                                                 w * c0.b + meanShare * static_cast<float>(sum[2])};
-                                res = MP_mixPixel(c0, res, g_afMaskingLUT[lc]);
-                                if constexpr (Blend)
-                                    res = MP_finishBlendPixel(c0, res, job.layerType, job.opacity, g);
-                                MP_storeUnitPixel(out, res);
-                            });
+    auto pixel = [&](int x, int y, const std::ptrdiff_t(&n)[9])
+    {
+        const std::uint16_t* centre = src + n[4] * 3;
+        std::uint16_t* out = job.result + n[4] * 3;
+        const MP_float3 c0 = MP_unitPixel(centre);
+        const int lc = MP_lutIndex(p->lumr * c0.r + p->lumg * c0.g + p->lumb * c0.b);
+        const float g =
+            MP_geometryGate(geometry, x, y, job.width, job.height, kAverageGeometryRow, p, centre, out);
+        if (g <= 0.0f) return;
+        float curve = 0.0f;
+        int sum[3] = {0, 0, 0};
+        for (int i = 0; i < 9; ++i)
+        {
+            const std::uint16_t* px = src + n[i] * 3;
+            sum[0] += px[0];
+            sum[1] += px[1];
+            sum[2] += px[2];
+            if (i != 4) curve += g_afKernelCurveLUT[std::abs(lc - lum.of(px)) & 0xFFFF];
+        }
+        // The eight curve values are divided by nine: W stays below 8/9.
+        const float w = curve * 0.11111111f;
+        const float meanShare = (1.0f - w) * 1.6954469e-6f; // 1 / (9 x 65535)
+        MP_float3 res = {w * c0.r + meanShare * static_cast<float>(sum[0]),
+                         w * c0.g + meanShare * static_cast<float>(sum[1]),
+                         w * c0.b + meanShare * static_cast<float>(sum[2])};
+        res = MP_mixPixel(c0, res, g_afMaskingLUT[lc]);
+        if constexpr (Blend) res = MP_finishBlendPixel(c0, res, job.layerType, job.opacity, g);
+        MP_storeUnitPixel(out, res);
+    };
+    MP_forEachWindow3<Wrap>(job.width, job.height, args.y0, args.y1, job.wrapColumns, pixel);
 }
 
 template <bool Blend> void averageRowsOf(const MP_MT_BandArgs& args)
@@ -129,16 +119,8 @@ template <bool Geometry> void subAverageRows(const MP_MT_BandArgs& args)
             const std::ptrdiff_t i = (static_cast<std::ptrdiff_t>(y) * w + x) * 3;
             const std::uint16_t* centre = job.source + i;
             std::uint16_t* out = job.result + i;
-            float g = 1.0f;
-            if (geometry)
-            {
-                g = MP_calcGeometryMethodOpacity(x, y, w, h, kSubGeometryRow, p);
-                if (g <= 0.0f)
-                {
-                    MP_copyPixel(out, centre);
-                    continue;
-                }
-            }
+            const float g = MP_geometryGate(geometry, x, y, w, h, kSubGeometryRow, p, centre, out);
+            if (g <= 0.0f) continue;
             const int count = rowCount * colCount;
             const std::int64_t lc = lum.of(centre);
             const std::int64_t lmean = (lum.ofSums(sum[0], sum[1], sum[2]) / count) >> 14;

@@ -93,16 +93,9 @@ void MP_blendResultRows(const MP_MT_BandArgs& args)
         {
             const std::ptrdiff_t i = (static_cast<std::ptrdiff_t>(y) * job.width + x) * MP_RGB16_SAMPLES;
             const MP_float3 c0 = MP_unitPixel(job.source + i);
-            float g = 1.0f;
-            if (geometry)
-            {
-                g = MP_calcGeometryMethodOpacity(x, y, job.width, job.height, job.geometryRow, params);
-                if (g <= 0.0f)
-                {
-                    MP_copyPixel(job.destination + i, job.source + i);
-                    continue;
-                }
-            }
+            const float g = MP_geometryGate(geometry, x, y, job.width, job.height, job.geometryRow, params,
+                                            job.source + i, job.destination + i);
+            if (g <= 0.0f) continue;
             MP_storeUnitPixel(job.destination + i, MP_finishBlendPixel(c0, MP_unitPixel(job.processed + i),
                                                                        job.layerType, job.opacity, g));
         }
@@ -118,5 +111,27 @@ int MP_copyResultUnlessAborted(const std::uint16_t* result, std::uint16_t* desti
 {
     if (!MP_passesAborted() && result != destination)
         std::memcpy(destination, result, MP_imageSamples(width, height) * sizeof(std::uint16_t));
+    return MP_SUCCESS;
+}
+
+int MP_finishResult(const std::uint16_t* source, const std::uint16_t* processed, std::uint16_t* destination,
+                    int width, int height, int layerType, float opacity, int geometryRow, MP_Params* params)
+{
+    if (!MP_needsLayerBlend(layerType, opacity, params))
+        return MP_copyResultUnlessAborted(processed, destination, width, height);
+    if (MP_passesAborted()) return MP_SUCCESS;
+    MP_ResultBlendJob blend;
+    blend.width = width;
+    blend.height = height;
+    blend.source = source;
+    blend.processed = processed;
+    blend.destination = destination;
+    blend.layerType = layerType;
+    blend.opacity = opacity;
+    blend.geometryRow = geometryRow;
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &blend;
+    MP_runClassicBatches(MP_blendResultRows, args, height, 0);
     return MP_SUCCESS;
 }

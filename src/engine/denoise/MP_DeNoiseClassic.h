@@ -98,6 +98,17 @@ inline MP_float3 MP_finishBlendPixel(MP_float3 c0, MP_float3 res, int layerType,
     return res;
 }
 
+// The geometry opacity of pixel (x, y) for the parameter row `row` (1 when geometry
+// is false). At 0 or below the pixel keeps its value: centre is copied to out.
+inline float MP_geometryGate(bool geometry, int x, int y, int width, int height, int row,
+                             const MP_Params* params, const std::uint16_t* centre, std::uint16_t* out)
+{
+    if (!geometry) return 1.0f;
+    const float g = MP_calcGeometryMethodOpacity(x, y, width, height, row, params);
+    if (g <= 0.0f) MP_copyPixel(out, centre);
+    return g;
+}
+
 // Whether a kernel needs its blend variant: a layer type, a reduced opacity or
 // active geometry sets.
 bool MP_needsLayerBlend(int layerType, float opacity, const MP_Params* params);
@@ -179,6 +190,12 @@ inline std::uint16_t MP_windowMedian(const std::uint16_t* image, const std::ptrd
                       image[n[4] * 3 + ch], image[n[5] * 3 + ch], image[n[6] * 3 + ch], image[n[7] * 3 + ch],
                       image[n[8] * 3 + ch]);
 }
+
+// The end of a driver whose result is in `processed`: the final blend over the
+// unprocessed source into the destination when the layer row or the geometry sets
+// ask for it, else a copy; nothing while the passes are held back.
+int MP_finishResult(const std::uint16_t* source, const std::uint16_t* processed, std::uint16_t* destination,
+                    int width, int height, int layerType, float opacity, int geometryRow, MP_Params* params);
 
 // ---- Passes ----------------------------------------------------------------------
 // The batch form over [0, height): waits after every batch and, when progressEvery

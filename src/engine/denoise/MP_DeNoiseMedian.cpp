@@ -37,16 +37,9 @@ template <bool Blend, bool Wrap> void medianRows(const MP_MT_BandArgs& args)
         {
             const std::uint16_t* centre = src + n[4] * 3;
             std::uint16_t* out = job.result + n[4] * 3;
-            float g = 1.0f;
-            if (geometry)
-            {
-                g = MP_calcGeometryMethodOpacity(x, y, job.width, job.height, kMedianGeometryRow, p);
-                if (g <= 0.0f)
-                {
-                    MP_copyPixel(out, centre);
-                    return;
-                }
-            }
+            const float g =
+                MP_geometryGate(geometry, x, y, job.width, job.height, kMedianGeometryRow, p, centre, out);
+            if (g <= 0.0f) return;
             const MP_float3 c0 = {centre[0] * scale, centre[1] * scale, centre[2] * scale};
             MP_float3 v = {e * (MP_windowMedian(src, n, 0) * scale) + (1.0f - e) * c0.r,
                            e * (MP_windowMedian(src, n, 1) * scale) + (1.0f - e) * c0.g,
@@ -85,12 +78,10 @@ template <bool Geometry, bool Wrap> void gapfillRows(const MP_MT_BandArgs& args)
         {
             const std::uint16_t* centre = src + n[4] * 3;
             std::uint16_t* out = job.result + n[4] * 3;
-            if (geometry &&
-                MP_calcGeometryMethodOpacity(x, y, job.width, job.height, kGapfillGeometryRow, p) <= 0.0f)
-            {
-                MP_copyPixel(out, centre);
+            // The iterations only gate by the geometry; the final pass applies its opacity.
+            if (MP_geometryGate(geometry, x, y, job.width, job.height, kGapfillGeometryRow, p, centre, out) <=
+                0.0f)
                 return;
-            }
             const MP_float3 c0 = MP_unitPixel(centre);
             const int lc = MP_lutIndex(p->lumr * c0.r + p->lumg * c0.g + p->lumb * c0.b);
             int step = 0;
@@ -245,19 +236,6 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, const std::uint16_t* sourc
         target = target == scratch ? second.get() : scratch;
     }
 
-    if (MP_passesAborted()) return MP_SUCCESS;
-    if (!MP_needsLayerBlend(layerType, opacity, params))
-        return MP_copyResultUnlessAborted(input, destination, width, height);
-    MP_ResultBlendJob blend;
-    blend.width = width;
-    blend.height = height;
-    blend.source = source;
-    blend.processed = input;
-    blend.destination = destination;
-    blend.layerType = layerType;
-    blend.opacity = opacity;
-    blend.geometryRow = kGapfillGeometryRow;
-    args.job = &blend;
-    MP_runClassicBatches(MP_blendGapfillResultRows, args, height, 0);
-    return MP_SUCCESS;
+    return MP_finishResult(source, input, destination, width, height, layerType, opacity, kGapfillGeometryRow,
+                           params);
 }

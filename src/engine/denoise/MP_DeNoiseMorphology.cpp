@@ -164,21 +164,8 @@ int erodeOrDilate(bool dilate, int width, int height, const std::uint16_t* sourc
         std::swap(input, output);
     }
 
-    if (!MP_needsLayerBlend(job.layerType, job.opacity, params))
-        return MP_copyResultUnlessAborted(input, destination, width, height);
-    if (MP_passesAborted()) return MP_SUCCESS;
-    MP_ResultBlendJob blend;
-    blend.width = width;
-    blend.height = height;
-    blend.source = source;
-    blend.processed = input;
-    blend.destination = destination;
-    blend.layerType = job.layerType;
-    blend.opacity = job.opacity;
-    blend.geometryRow = kGeometryRow;
-    args.job = &blend;
-    MP_runClassicBatches(MP_blendResultRows, args, height, 0);
-    return MP_SUCCESS;
+    return MP_finishResult(source, input, destination, width, height, job.layerType, job.opacity,
+                           kGeometryRow, params);
 }
 
 // Doppler over rows [y0, y1), into the result buffer.
@@ -213,16 +200,8 @@ template <bool Blend> void dopplerRows(const MP_MT_BandArgs& args)
             const std::ptrdiff_t i = (static_cast<std::ptrdiff_t>(y) * w + x) * 3;
             const std::uint16_t* centre = job.source + i;
             std::uint16_t* out = job.result + i;
-            float g = 1.0f;
-            if (geometry)
-            {
-                g = MP_calcGeometryMethodOpacity(x, y, w, h, kGeometryRow, p);
-                if (g <= 0.0f)
-                {
-                    MP_copyPixel(out, centre);
-                    continue;
-                }
-            }
+            const float g = MP_geometryGate(geometry, x, y, w, h, kGeometryRow, p, centre, out);
+            if (g <= 0.0f) continue;
             const MP_float3 orig = MP_unitPixel(centre);
             const int v = MP_lutIndex(p->lumr * orig.r + p->lumg * orig.g + p->lumb * orig.b);
             float d = 0.0f;
