@@ -19,9 +19,7 @@ void MP_calcKernelGeometry(int radius, MP_Params* params)
     int largest = 0;
     for (int i = 0; i <= radius; ++i)
     {
-        // i * s can round a hair above 1 at i == radius; the edge of the shape is 0 there.
-        const float edge = std::min(static_cast<float>(i) * s, 1.0f);
-        const float g = std::pow(1.0f - std::pow(edge, u), v);
+        const float g = std::pow(1.0f - std::pow(static_cast<float>(i) * s, u), v);
         int h = static_cast<int>(g * static_cast<float>(radius));
         if (h % 2 == 0) h += 1;
         params->lx[MP_MAX_KERNEL_HEIGHT + i] = static_cast<std::int16_t>(h);

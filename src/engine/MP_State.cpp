@@ -19,6 +19,7 @@ int MP_jobs_per_thread = 1;
 namespace
 {
 MP_AllocHook s_allocHook = nullptr;
+MP_FreeHook s_freeHook = nullptr;
 
 // Byte count of a w x h x bpp block in 64 bits; negative inputs give -1.
 std::int64_t blockBytes(int width, int height, int bytesPerPixel)
@@ -42,12 +43,20 @@ void* MP_Alloc(std::uint64_t bytes)
 
 void MP_Free(void* block)
 {
-    std::free(block);
+    if (s_freeHook != nullptr)
+        s_freeHook(block);
+    else
+        std::free(block);
 }
 
 void MP_SetAllocHook(MP_AllocHook hook)
 {
     s_allocHook = hook;
+}
+
+void MP_SetFreeHook(MP_FreeHook hook)
+{
+    s_freeHook = hook;
 }
 
 // ---- Scratch buffer ---------------------------------------------------------------

@@ -22,10 +22,13 @@ extern int MP_jobs_per_thread;
 // not fit the platform's size type yields null.
 void* MP_Alloc(std::uint64_t bytes);
 void MP_Free(void* block);
-// Replaces the allocation function behind MP_Alloc (null restores malloc). The hook
-// must return memory that std::free releases, or null. For tests of failure paths.
+// Replace the functions behind MP_Alloc and MP_Free (null restores malloc and free),
+// so tests can fail allocations and count blocks. A replacement allocator must
+// return memory its matching free function releases, or null.
 using MP_AllocHook = void* (*)(std::size_t bytes);
+using MP_FreeHook = void (*)(void* block);
 void MP_SetAllocHook(MP_AllocHook hook);
+void MP_SetFreeHook(MP_FreeHook hook);
 
 // ---- Scratch buffer ---------------------------------------------------------------
 // Recorded size of the shared scratch buffer, in bytes.

@@ -1,0 +1,107 @@
+#pragma once
+// CPU kernel dispatcher: runs a kernel's CPU driver by the kernel's name.
+//
+// The table knows every kernel that can be run by name. Drivers are not found by
+// the linker on their own: each kernel family hands its drivers to the table in
+// one registration function, and MP_registerKernelFamilies() (in MP_Dispatcher.cpp)
+// is the one place that calls them all. A name whose driver has not been
+// registered is reported as MP_NOTAVAILABLE and never as success.
+
+#include "engine/MP_Engine.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+
+struct MP_Params;
+
+// A name that is not exactly one of the kernels of the table (also the empty name,
+// a null name and a mere prefix of a kernel name). Nothing is run.
+enum : int
+{
+    MP_UNKNOWNKERNEL = -10,
+};
+
+// Number of kernels that can be run by name.
+inline constexpr int MP_DISPATCH_KERNEL_COUNT = 313;
+
+// The CPU driver of a kernel. Source and destination are interleaved 16-bit RGB
+// images of width x height pixels and may be the same buffer; the byte counts per
+// pixel are 6 at every call site.
+using MP_KernelDriver = int (*)(int width, int height, const uint16_t* source, uint16_t* destination,
+                                int srcBpp, int dstBpp, MP_Params* params);
+
+// The one driver form with a leading int (the Gauss aura); the dispatcher passes
+// MP_GAUSSAURA_DISPATCH_VARIANT there.
+using MP_KernelDriverWithVariant = int (*)(int variant, int width, int height, const uint16_t* source,
+                                           uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+inline constexpr int MP_GAUSSAURA_DISPATCH_VARIANT = 4;
+
+// Where the running driver's progress goes: the driver reports
+// progressSetValue(MP_progress_stage, fraction x MP_progress_span + MP_progress_base).
+extern int MP_progress_stage;
+extern float MP_progress_base;
+extern float MP_progress_span;
+
+// A driver's progress report for the stored target: fraction done (0..1) of its work.
+// Returns what progressSetValue returns.
+int MP_reportDriverProgress(float fraction);
+// The same as a band runner's progress callback (MP_MT_ProgressFunc); the context is unused.
+void MP_reportBatchProgress(void* context, float fraction);
+
+// The driver table. Families register into the table they are handed; tests and
+// start-up reach it through MP_kernelDrivers().
+class CKernelDriverTable
+{
+public:
+    // Sets (or, with nullptr, removes) the driver of a kernel. Returns MP_SUCCESS, or
+    // MP_UNKNOWNKERNEL when no kernel of that exact name takes a driver of this form.
+    int add(const char* name, MP_KernelDriver driver);
+    int add(const char* name, MP_KernelDriverWithVariant driver);
+
+    bool isKnown(const char* name) const;
+    bool isRegistered(const char* name) const;
+    // The registered driver of the name (of the matching form), null when none.
+    MP_KernelDriver driver(const char* name) const;
+    MP_KernelDriverWithVariant variantDriver(const char* name) const;
+    // The names of all kernels of the table, in table order.
+    std::span<const char* const> names() const;
+
+    // Runs the driver of exactly this name: MP_UNKNOWNKERNEL for a name that is not in
+    // the table, MP_NOTAVAILABLE when its driver is not registered, else the driver's
+    // result unchanged.
+    int run(const char* name, int width, int height, const uint16_t* source, uint16_t* destination,
+            int srcBpp, int dstBpp, MP_Params* params) const;
+
+    CKernelDriverTable();
+    CKernelDriverTable(const CKernelDriverTable&) = delete;
+    CKernelDriverTable& operator=(const CKernelDriverTable&) = delete;
+
+private:
+    struct SEntry
+    {
+        bool takesVariant = false;
+        MP_KernelDriver driver = nullptr;
+        MP_KernelDriverWithVariant variantDriver = nullptr;
+    };
+    const SEntry* find(const char* name) const;
+    SEntry* find(const char* name);
+
+    std::unordered_map<std::string_view, SEntry> m_entries;
+};
+
+// The program's driver table, with every family's drivers registered on first use.
+CKernelDriverTable& MP_kernelDrivers();
+
+// Calls each kernel family's registration function. Runs once, from MP_kernelDrivers().
+void MP_registerKernelFamilies(CKernelDriverTable& table);
+
+// Runs a kernel on the CPU by its exact name. The progress target is stored first,
+// even when the call then fails. Returns MP_ZEROPOINTER for a null source or
+// destination (no driver runs), MP_UNKNOWNKERNEL for a name that is not exactly a
+// kernel of the table, MP_NOTAVAILABLE when that kernel's driver is not in this build,
+// otherwise the driver's result.
+int MP_calcPixelByName(const char* name, int width, int height, const uint16_t* source, uint16_t* destination,
+                       int srcBpp, int dstBpp, MP_Params* params, int progressStage, float progressBase,
+                       float progressSpan);

@@ -1,0 +1,206 @@
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace
+{
+struct SCall
+{
+    int driver;
+    int variant;
+    int width, height;
+    const uint16_t* source;
+    uint16_t* destination;
+    int srcBpp, dstBpp;
+    MP_Params* params;
+};
+std::vector<SCall> g_calls;
+int g_result = MP_SUCCESS;
+float g_reportFraction = -1.0f;
+
+template <int N>
+int recordingDriver(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
+                    int dstBpp, MP_Params* params)
+{
+    g_calls.push_back({N, -1, width, height, source, destination, srcBpp, dstBpp, params});
+    if (g_reportFraction >= 0.0f) MP_reportDriverProgress(g_reportFraction);
+    return g_result;
+}
+
+int recordingVariantDriver(int variant, int width, int height, const uint16_t* source, uint16_t* destination,
+                           int srcBpp, int dstBpp, MP_Params* params)
+{
+    g_calls.push_back({99, variant, width, height, source, destination, srcBpp, dstBpp, params});
+    return g_result;
+}
+
+// Gives every kernel of the program's table a recording driver (driver 0; a few chosen
+// names get their own numbers) and puts the original drivers back afterwards.
+class DispatcherTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_calls.clear();
+        g_result = MP_SUCCESS;
+        g_reportFraction = -1.0f;
+        CKernelDriverTable& table = MP_kernelDrivers();
+        for (const char* name : table.names())
+        {
+            m_saved.push_back({name, {table.driver(name), table.variantDriver(name)}});
+            if (std::string_view(name) == "MP_calcPixelGaussAura")
+                table.add(name, &recordingVariantDriver);
+            else
+                table.add(name, &recordingDriver<0>);
+        }
+        table.add("MP_calcPixelDeNoiseMedian", &recordingDriver<1>);
+        table.add("MP_calcPixelMaskSky", &recordingDriver<2>);
+        table.add("MP_calcPixelHDRlinBlurHorVer", &recordingDriver<3>);
+    }
+    void TearDown() override
+    {
+        CKernelDriverTable& table = MP_kernelDrivers();
+        for (const auto& [name, drivers] : m_saved)
+        {
+            if (std::string_view(name) == "MP_calcPixelGaussAura")
+                table.add(name, drivers.second);
+            else
+                table.add(name, drivers.first);
+        }
+    }
+
+    int run(const char* name, const uint16_t* source, uint16_t* destination, int stage = 7)
+    {
+        return MP_calcPixelByName(name, 4, 3, source, destination, 6, 6, &m_params, stage, 0.25f, 0.5f);
+    }
+
+    std::vector<std::pair<const char*, std::pair<MP_KernelDriver, MP_KernelDriverWithVariant>>> m_saved;
+    MP_Params m_params{};
+    uint16_t m_image[4 * 3 * 3] = {};
+};
+} // namespace
+
+TEST(DispatcherTable, HoldsEveryKernelOnceAndNoNameIsAPrefixOfAnother)
+{
+    const auto names = MP_kernelDrivers().names();
+    ASSERT_EQ(names.size(), static_cast<size_t>(MP_DISPATCH_KERNEL_COUNT));
+    std::set<std::string_view> unique(names.begin(), names.end());
+    EXPECT_EQ(unique.size(), names.size());
+    for (std::string_view a : names)
+    {
+        EXPECT_TRUE(a.starts_with("MP_calcPixel") && a.size() > 12) << a;
+        for (std::string_view b : names)
+            EXPECT_FALSE(a != b && b.starts_with(a)) << a << " / " << b;
+    }
+}
+
+TEST(DispatcherTable, RegistrationChecksNameAndDriverForm)
+{
+    CKernelDriverTable table;
+    EXPECT_TRUE(table.isKnown("MP_calcPixelSharpen"));
+    EXPECT_FALSE(table.isRegistered("MP_calcPixelSharpen"));
+    EXPECT_EQ(table.add("MP_calcPixelSharpen", &recordingDriver<0>), MP_SUCCESS);
+    EXPECT_TRUE(table.isRegistered("MP_calcPixelSharpen"));
+    EXPECT_EQ(table.add("MP_calcPixelSharpen", static_cast<MP_KernelDriver>(nullptr)), MP_SUCCESS);
+    EXPECT_FALSE(table.isRegistered("MP_calcPixelSharpen"));
+
+    // The Gauss aura takes only the driver form with the leading int, every other kernel only the plain one.
+    EXPECT_EQ(table.add("MP_calcPixelGaussAura", &recordingDriver<0>), MP_UNKNOWNKERNEL);
+    EXPECT_EQ(table.add("MP_calcPixelSharpen", &recordingVariantDriver), MP_UNKNOWNKERNEL);
+    EXPECT_EQ(table.add("MP_calcPixelGaussAura", &recordingVariantDriver), MP_SUCCESS);
+    for (const char* name :
+         {"MP_calcPixelSharpe", "MP_calcPixelSharpenX", "", static_cast<const char*>(nullptr)})
+    {
+        EXPECT_EQ(table.add(name, &recordingDriver<0>), MP_UNKNOWNKERNEL);
+        EXPECT_FALSE(table.isKnown(name));
+    }
+}
+
+TEST(DispatcherTable, KernelWithoutDriverIsNotAvailable)
+{
+    CKernelDriverTable table;
+    g_calls.clear();
+    uint16_t image[6] = {};
+    EXPECT_EQ(table.run("MP_calcPixelDeNoiseMedian", 1, 1, image, image, 6, 6, nullptr), MP_NOTAVAILABLE);
+    EXPECT_EQ(table.run("MP_calcPixelGaussAura", 1, 1, image, image, 6, 6, nullptr), MP_NOTAVAILABLE);
+    EXPECT_EQ(std::string(MP_ErrorName(MP_NOTAVAILABLE)), "MP_NOTAVAILABLE");
+    EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(DispatcherTest, RunsExactlyTheDriverOfTheExactName)
+{
+    uint16_t source[4 * 3 * 3] = {};
+    g_result = MP_OUTOFMEMORY;
+    EXPECT_EQ(run("MP_calcPixelDeNoiseMedian", source, m_image), MP_OUTOFMEMORY);
+    ASSERT_EQ(g_calls.size(), 1u);
+    const SCall& c = g_calls[0];
+    EXPECT_EQ(c.driver, 1);
+    EXPECT_EQ(std::make_tuple(c.width, c.height, c.source, c.destination, c.srcBpp, c.dstBpp, c.params),
+              std::make_tuple(4, 3, static_cast<const uint16_t*>(source), m_image, 6, 6, &m_params));
+
+    g_result = MP_SUCCESS;
+    for (auto [name, driver] :
+         {std::pair{"MP_calcPixelMaskSky", 2}, std::pair{"MP_calcPixelHDRlinBlurHorVer", 3},
+          std::pair{"MP_calcPixelMaskSkin", 0}})
+    {
+        g_calls.clear();
+        EXPECT_EQ(run(name, m_image, m_image), MP_SUCCESS) << name;
+        ASSERT_EQ(g_calls.size(), 1u) << name;
+        EXPECT_EQ(g_calls[0].driver, driver) << name;
+        EXPECT_EQ(g_calls[0].source, g_calls[0].destination); // in-place runs hand one buffer on as both
+    }
+}
+
+TEST_F(DispatcherTest, GaussAuraDriverGetsTheLeadingFour)
+{
+    EXPECT_EQ(run("MP_calcPixelGaussAura", m_image, m_image), MP_SUCCESS);
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_EQ(g_calls[0].driver, 99);
+    EXPECT_EQ(g_calls[0].variant, 4);
+    EXPECT_EQ(g_calls[0].width, 4);
+    EXPECT_EQ(g_calls[0].params, &m_params);
+}
+
+TEST_F(DispatcherTest, UnknownEmptyAndPrefixNamesRunNothing)
+{
+    for (const char* name : {"MP_calcPixelDeNoiseMedianX", "MP_calcPixelMask", "MP_calcPixel", "",
+                             "calcPixelSharpen", "mp_calcpixelsharpen", static_cast<const char*>(nullptr)})
+    {
+        EXPECT_EQ(run(name, m_image, m_image), MP_UNKNOWNKERNEL) << (name ? name : "(null)");
+        EXPECT_NE(MP_UNKNOWNKERNEL, MP_SUCCESS);
+        EXPECT_NE(MP_UNKNOWNKERNEL, MP_NOTAVAILABLE);
+    }
+    EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(DispatcherTest, MissingBufferRunsNothingButStoresTheProgressTarget)
+{
+    uint16_t source[4 * 3 * 3] = {};
+    EXPECT_EQ(MP_calcPixelByName("MP_calcPixelDeNoiseMedian", 4, 3, source, nullptr, 6, 6, &m_params, 11,
+                                 0.5f, 0.25f),
+              MP_ZEROPOINTER);
+    EXPECT_EQ(run("MP_calcPixelDeNoiseMedian", nullptr, m_image, 12), MP_ZEROPOINTER);
+    EXPECT_EQ(run("MP_calcPixelNoSuchKernel", nullptr, nullptr, 13), MP_ZEROPOINTER);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_EQ(MP_progress_stage, 13);
+    EXPECT_EQ(MP_progress_base, 0.25f);
+    EXPECT_EQ(MP_progress_span, 0.5f);
+}
+
+TEST_F(DispatcherTest, DriverReportsWithinTheStoredRange)
+{
+    MP_UI_ResetGlobalCalculationProgress();
+    g_reportFraction = 0.5f;
+    // Stage -1: only the global calculation progress moves, to base + fraction x span.
+    EXPECT_EQ(run("MP_calcPixelDeNoiseMedian", m_image, m_image, -1), MP_SUCCESS);
+    EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.5f);
+    MP_UI_ResetGlobalCalculationProgress();
+}

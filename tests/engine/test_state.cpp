@@ -1,0 +1,382 @@
+#include "engine/MP_State.h"
+
+#include "test_state_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+namespace
+{
+// Allocation hook that fails every request; counts what it was asked for.
+int g_failedRequests = 0;
+void* failingAlloc(std::size_t)
+{
+    ++g_failedRequests;
+    return nullptr;
+}
+
+// Allocation hook that lets the first g_allowed requests through, then fails.
+int g_allowed = 0;
+void* limitedAlloc(std::size_t bytes)
+{
+    return g_allowed-- > 0 ? std::malloc(bytes) : nullptr;
+}
+
+// Installs allocation hooks for the duration of a test.
+class AllocHookScope
+{
+public:
+    explicit AllocHookScope(MP_AllocHook alloc, MP_FreeHook free = nullptr)
+    {
+        MP_SetAllocHook(alloc);
+        MP_SetFreeHook(free);
+    }
+    ~AllocHookScope()
+    {
+        MP_SetAllocHook(nullptr);
+        MP_SetFreeHook(nullptr);
+    }
+};
+
+class ScratchBuffer : public ::testing::Test
+{
+protected:
+    void SetUp() override { MP_ClearBuffer(); }
+    void TearDown() override { MP_ClearBuffer(); }
+};
+} // namespace
+
+TEST_F(ScratchBuffer, GrowsOnlyAndKeepsTheBlockForSmallerRequests)
+{
+    EXPECT_EQ(MP_GetBuffer(0), nullptr);
+    EXPECT_EQ(MP_buffer_size, 0u);
+
+    void* block = MP_GetBuffer(100);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(MP_buffer_size, 100u);
+    EXPECT_EQ(MP_GetBuffer(50), block);
+    EXPECT_EQ(MP_GetBuffer(100), block);
+    EXPECT_EQ(MP_buffer_size, 100u);
+
+    ASSERT_NE(MP_GetBuffer(4096), nullptr);
+    EXPECT_EQ(MP_buffer_size, 4096u);
+    static_cast<char*>(MP_GetBuffer(10))[4095] = 1; // the grown block is usable to its end
+
+    MP_ClearBuffer();
+    EXPECT_EQ(MP_buffer_size, 0u);
+    EXPECT_EQ(MP_GetBuffer(0), nullptr);
+}
+
+TEST_F(ScratchBuffer, FailedAllocationIsRetriedByTheNextRequest)
+{
+    ASSERT_NE(MP_GetBuffer(100), nullptr);
+    {
+        AllocHookScope failing(&failingAlloc);
+        g_failedRequests = 0;
+        EXPECT_EQ(MP_GetBuffer(1000), nullptr);
+        EXPECT_EQ(MP_buffer_size, 0u); // the old block is gone, nothing is recorded
+        EXPECT_EQ(MP_GetBuffer(1000), nullptr);
+        EXPECT_EQ(g_failedRequests, 2); // asked again, not answered from a stale size
+    }
+    void* block = MP_GetBuffer(1000);
+    EXPECT_NE(block, nullptr);
+    EXPECT_EQ(MP_buffer_size, 1000u);
+    EXPECT_EQ(MP_GetBuffer(50), block);
+}
+
+TEST(MaskBuffers, AllocateOnceFillMaskAndFree)
+{
+    MP_UI_AllocMaskBuffers(4, 3);
+    ASSERT_NE(MP_UI_GetMaskSourceImage(), nullptr);
+    ASSERT_NE(MP_UI_GetSelectionMaskTemp(), nullptr);
+    const std::uint16_t* mask = MP_UI_GetSelectionMask();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_TRUE(std::all_of(mask, mask + 12, [](std::uint16_t v) { return v == 0xFFFF; }));
+    MP_UI_GetMaskSourceImage()[4 * 3 * 3 - 1] = 7; // room for three samples per pixel
+    EXPECT_EQ(MP_UI_GetMaskBufferWidth(), 4);
+    EXPECT_EQ(MP_UI_GetMaskBufferHeight(), 3);
+
+    // Existing buffers are kept whatever size is asked for; the caller compares sizes.
+    const std::uint16_t* source = MP_UI_GetMaskSourceImage();
+    MP_UI_AllocMaskBuffers(8, 8);
+    EXPECT_EQ(MP_UI_GetMaskSourceImage(), source);
+    EXPECT_EQ(MP_UI_GetMaskBufferWidth(), 4);
+
+    MP_UI_FreeMaskBuffers();
+    EXPECT_EQ(MP_UI_GetMaskSourceImage(), nullptr);
+    EXPECT_EQ(MP_UI_GetSelectionMask(), nullptr);
+    EXPECT_EQ(MP_UI_GetSelectionMaskTemp(), nullptr);
+    EXPECT_EQ(MP_UI_GetMaskBufferWidth(), 0);
+    EXPECT_EQ(MP_UI_GetMaskBufferHeight(), 0);
+}
+
+TEST(MaskBuffers, AnyFailedAllocationLeavesAllThreeNull)
+{
+    for (int allowed : {0, 1, 2})
+    {
+        {
+            AllocHookScope limited(&limitedAlloc);
+            g_allowed = allowed;
+            MP_UI_AllocMaskBuffers(4, 3);
+        }
+        EXPECT_EQ(MP_UI_GetMaskSourceImage(), nullptr) << allowed;
+        EXPECT_EQ(MP_UI_GetSelectionMask(), nullptr) << allowed;
+        EXPECT_EQ(MP_UI_GetSelectionMaskTemp(), nullptr) << allowed;
+    }
+    MP_UI_FreeMaskBuffers();
+}
+
+namespace
+{
+class TextureSlots : public ::testing::Test
+{
+protected:
+    void TearDown() override { MP_ResetTextureSlots(); }
+};
+} // namespace
+
+TEST_F(TextureSlots, AllocateReadAndFree)
+{
+    MP_UI_AllocTexture(5, 2, 3, 6, 9);
+    ASSERT_NE(MP_UI_GetTextureData(5), nullptr);
+    MP_UI_GetTextureData(5)[2 * 3 * 3 - 1] = 1;
+    EXPECT_EQ(MP_UI_GetTextureWidth(5), 2);
+    EXPECT_EQ(MP_UI_GetTextureHeight(5), 3);
+    EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(5), 6);
+    EXPECT_EQ(MP_UI_GetTextureAttribute(5), 9);
+    MP_UI_AllocTexture(1279, 1, 1, 6, 0);
+    EXPECT_DOUBLE_EQ(MP_UI_GetTextureMemory(), 36.0 + 6.0);
+
+    MP_UI_FreeTexture(5);
+    EXPECT_EQ(MP_UI_GetTextureData(5), nullptr);
+    EXPECT_EQ(MP_UI_GetTextureWidth(5), -1);
+    EXPECT_EQ(MP_UI_GetTextureHeight(5), -1);
+    EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(5), 0);
+    EXPECT_EQ(MP_UI_GetTextureAttribute(5), -1);
+    EXPECT_DOUBLE_EQ(MP_UI_GetTextureMemory(), 6.0);
+}
+
+TEST_F(TextureSlots, EmptySlotKeepsBytesPerPixelAndAttribute)
+{
+    MP_UI_AllocTexture(7, 2, 2, 6, 3);
+    MP_UI_FreeAllTextures();
+    EXPECT_EQ(MP_UI_GetTextureData(7), nullptr);
+    EXPECT_EQ(MP_UI_GetTextureWidth(7), -1);
+    MP_UI_FreeTexture(7); // empty: not changed
+    EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(7), 6);
+    EXPECT_EQ(MP_UI_GetTextureAttribute(7), 3);
+}
+
+TEST_F(TextureSlots, IndicesOutsideTheTableAreIgnored)
+{
+    for (int index : {-1, -1280, INT_MIN, MP_MAX_TEXTURES, INT_MAX})
+    {
+        MP_UI_AllocTexture(index, 2, 2, 6, 1);
+        void* block = MP_Alloc(24);
+        MP_UI_SetTexture(index, 2, 2, block, 6);
+        MP_Free(block); // not taken over
+        MP_UI_SetTextureTag(index, 1);
+        MP_UI_FreeTexture(index);
+        EXPECT_EQ(MP_UI_GetTextureData(index), nullptr) << index;
+        EXPECT_EQ(MP_UI_GetTextureWidth(index), -1) << index;
+        EXPECT_EQ(MP_UI_GetTextureHeight(index), -1) << index;
+        EXPECT_EQ(MP_UI_GetTextureTag(index), 0) << index;
+    }
+    EXPECT_DOUBLE_EQ(MP_UI_GetTextureMemory(), 0.0);
+}
+
+namespace
+{
+// Counts the engine's live blocks.
+int g_liveBlocks = 0;
+void* countedAlloc(std::size_t bytes)
+{
+    void* block = std::malloc(bytes);
+    g_liveBlocks += block != nullptr;
+    return block;
+}
+void countedFree(void* block)
+{
+    g_liveBlocks -= block != nullptr;
+    std::free(block);
+}
+} // namespace
+
+TEST_F(TextureSlots, SetTextureTakesOverTheBlockAndFreesTheOneItReplaces)
+{
+    AllocHookScope counting(&countedAlloc, &countedFree);
+    g_liveBlocks = 0;
+    MP_UI_AllocTexture(3, 4, 4, 6, 2);
+    void* block = MP_Alloc(2 * 2 * 6);
+    MP_UI_SetTexture(3, 2, 2, block, 6);
+    EXPECT_EQ(g_liveBlocks, 1); // the replaced block is gone
+    EXPECT_EQ(MP_UI_GetTextureData(3), block);
+    EXPECT_EQ(MP_UI_GetTextureWidth(3), 2);
+    EXPECT_EQ(MP_UI_GetTextureAttribute(3), 2);
+    // Handing in the block the slot already holds keeps it alive.
+    MP_UI_SetTexture(3, 2, 2, block, 6);
+    EXPECT_EQ(g_liveBlocks, 1);
+    static_cast<char*>(block)[23] = 1;
+    EXPECT_DOUBLE_EQ(MP_UI_GetTextureMemory(), 24.0);
+    MP_UI_FreeTexture(3);
+    EXPECT_EQ(g_liveBlocks, 0);
+}
+
+TEST_F(TextureSlots, FailedAllocationLeavesTheSlotEmpty)
+{
+    MP_UI_AllocTexture(9, 2, 2, 6, 4);
+    {
+        AllocHookScope failing(&failingAlloc);
+        MP_UI_AllocTexture(9, 8, 8, 6, 5);
+    }
+    EXPECT_EQ(MP_UI_GetTextureData(9), nullptr);
+    EXPECT_EQ(MP_UI_GetTextureWidth(9), -1);
+    EXPECT_EQ(MP_UI_GetTextureHeight(9), -1);
+}
+
+TEST_F(TextureSlots, TagsAndStartUpReset)
+{
+    MP_UI_SetTextureTag(11, 1);
+    MP_UI_AllocTexture(11, 1, 1, 6, 8);
+    EXPECT_EQ(MP_UI_GetTextureTag(11), 1);
+    MP_ResetTextureSlots();
+    EXPECT_EQ(MP_UI_GetTextureTag(11), 0);
+    EXPECT_EQ(MP_UI_GetTextureData(11), nullptr);
+    EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(11), 6);
+    EXPECT_EQ(MP_UI_GetTextureAttribute(11), 8);
+}
+
+TEST(LookupTables, FixedTablesAfterInit)
+{
+    MP_InitLookupTables();
+    EXPECT_FLOAT_EQ(g_afLog2LUT[0], 0.001f);
+    EXPECT_FLOAT_EQ(g_afLog2LUT[65535], 1.0f);
+    EXPECT_NEAR(g_afLog2LUT[32768], std::log2(1.0 + 32768.0 / 65535.0), 1e-6);
+    EXPECT_FLOAT_EQ(g_afExpLUT[0], 1.0f);
+    EXPECT_NEAR(g_afExpLUT[65535], std::exp(-1.0), 1e-6);
+    EXPECT_FLOAT_EQ(g_afSqrtLUT[65535], 1.0f);
+    EXPECT_NEAR(g_afSqrtLUT[16384], 0.5, 1e-5);
+    EXPECT_NEAR(g_afQuarterRootLUT[4096], 0.5, 1e-5);
+
+    const struct
+    {
+        int index;
+        int value;
+    } clamps[] = {{-65536, -32767}, {-40000, -32767}, {-32768, -32767}, {-32767, -32767}, {-5, -5},
+                  {0, 0},           {32767, 32767},   {40000, 32767},   {65535, 32767}};
+    for (const auto& c : clamps)
+        EXPECT_EQ(g_asClampLUT[c.index], c.value) << c.index;
+    EXPECT_EQ(MP_clamp16_table, g_asClampLUT);
+}
+
+TEST(RandomGenerator, SequenceOfTheLinearCongruentialGenerator)
+{
+    MP_TestRestore<std::int32_t> seed(MP_random_seed);
+    MP_SetRandomSeed(0);
+    EXPECT_EQ(MP_Random(), 38);
+    EXPECT_EQ(MP_GetRandomSeed(), 2531011);
+
+    MP_SetRandomSeed(1);
+    for (int expected : {41, 18467, 6334, 26500, 19169, 15724})
+        EXPECT_EQ(MP_Random(), expected);
+
+    MP_SetRandomSeed(-123456789); // negative seeds still give 15-bit results
+    for (int i = 0; i < 100; ++i)
+    {
+        const int r = MP_Random();
+        ASSERT_TRUE(r >= 0 && r <= 32767);
+    }
+
+    MP_SetRandomSeed(1);
+    MP_AdvanceRandomSeed();
+    EXPECT_EQ(MP_GetRandomSeed(), 41);
+}
+
+TEST(RandomGenerator, SlotsHaveTheirOwnStreams)
+{
+    MP_TestRestore<std::int32_t> seed(MP_random_seed);
+    MP_SetRandomSeed(5);
+    MP_SetRandomSeedSlot(3, 1);
+    MP_SetRandomSeedSlot(4, 0);
+    EXPECT_EQ(MP_RandomSlot(3), 41);
+    EXPECT_EQ(MP_RandomSlot(4), 38);
+    EXPECT_EQ(MP_RandomSlot(3), 18467);
+    EXPECT_EQ(MP_GetRandomSeed(), 5);
+    // Slot numbers beyond the table wrap around instead of writing outside it.
+    MP_SetRandomSeedSlot(3 + MP_RANDOM_SLOTS, 1);
+    EXPECT_EQ(MP_RandomSlot(3), 41);
+    MP_SetRandomSeedSlot(-1, 0);
+    EXPECT_EQ(MP_RandomSlot(MP_RANDOM_SLOTS - 1), 38);
+}
+
+TEST(PreviewSize, HalvesUntilTheLimitsHold)
+{
+    MP_ResetPreviewReduceFactor();
+    const struct
+    {
+        int width, height;
+        int outWidth, outHeight;
+        int factor;
+    } cases[] = {
+        {40000, 30000, 20000, 15000, 2}, {400, 300, 400, 300, 2}, // small: the factor stays as it was
+        {30000, 30000, 15000, 15000, 2}, {100000, 100, 25000, 25, 4},
+        {32767, 16385, 16383, 8192, 2}, // area above 536870911
+        {32767, 16384, 32767, 16384, 1}, {600, 400, 600, 400, 1},
+        {100, 70000, 25, 17500, 4},
+    };
+    for (const auto& c : cases)
+    {
+        int w = -1;
+        int h = -1;
+        MP_UI_CalcPreviewSize(c.width, c.height, &w, &h);
+        EXPECT_EQ(w, c.outWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(h, c.outHeight) << c.width << "x" << c.height;
+        EXPECT_EQ(MP_UI_GetPreviewReduceFactor(), c.factor) << c.width << "x" << c.height;
+    }
+    MP_ResetPreviewReduceFactor();
+}
+
+TEST(StatusFigures, MemoryFiguresAreFixed)
+{
+    float total = 0.0f;
+    float usable = 0.0f;
+    MP_UI_GetMemoryStatus(&total, &usable);
+    EXPECT_EQ(total, 2048.0f);
+    EXPECT_EQ(usable, 1400.0f);
+    MP_UI_GetMemoryStatus(nullptr, nullptr);
+}
+
+TEST(StatusFigures, DiskSpaceOfAVolumeOrMinusOne)
+{
+    double total = 0.0;
+    double free = 0.0;
+    MP_UI_GetDiskSpace(QDir::tempPath().toLocal8Bit().constData(), &total, &free);
+    EXPECT_GT(total, 0.0);
+    EXPECT_GE(free, 0.0);
+    EXPECT_LE(free, total);
+
+    for (const char* path : {static_cast<const char*>(nullptr), "/no/such/folder/for/nivorel"})
+    {
+        total = free = 0.0;
+        MP_UI_GetDiskSpace(path, &total, &free);
+        EXPECT_EQ(total, -1.0);
+        EXPECT_EQ(free, -1.0);
+    }
+}
+
+TEST(Timers, ElapsedTimeFollowsTheClock)
+{
+    MP_TimerStartGlobal();
+    const double start = MP_TimerStart();
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    const double elapsed = MP_TimerElapsedMs(start);
+    EXPECT_GE(elapsed, 3.0);
+    EXPECT_GE(MP_TimerElapsedGlobalMs(), elapsed);
+}
