@@ -1,0 +1,193 @@
+#include "engine/MP_BandCallbacks.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/MP_Blend.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Samplers.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_Spline.h"
+
+float g_afKernelCurveLUT[MP_CURVE_TABLE_SIZE];
+float g_afMaskingLUT[MP_CURVE_TABLE_SIZE];
+float g_afKernelOffsetWeightLUT[MP_OFFSET_TABLE_SIZE];
+float g_afKernelOffsetWeightAbsLUT[MP_OFFSET_TABLE_SIZE];
+
+namespace
+{
+
+constexpr float kPi = 3.14159265f;
+
+inline const MP_BandCallbackJob& jobOf(const MP_MT_BandArgs& args)
+{
+    return *static_cast<const MP_BandCallbackJob*>(args.job);
+}
+
+// 14-bit fixed-point luminance weights of the block, truncated.
+struct LumWeights
+{
+    int r, g, b;
+    explicit LumWeights(const MP_Params* p)
+        : r(static_cast<int>(p->lumr * 16384.0f)), g(static_cast<int>(p->lumg * 16384.0f)),
+          b(static_cast<int>(p->lumb * 16384.0f))
+    {
+    }
+    // Weights that sum to more than 1 would overflow the 16-bit range.
+    int of(const uint16_t* px) const
+    {
+        const int v = (px[0] * r + px[1] * g + px[2] * b) >> 14;
+        return v > 65535 ? 65535 : (v < 0 ? 0 : v);
+    }
+};
+
+inline MP_float3 unitPixel(const uint16_t* px)
+{
+    return {px[0] * MP_INV_65535, px[1] * MP_INV_65535, px[2] * MP_INV_65535};
+}
+
+inline void storePixel(uint16_t* px, MP_float3 v)
+{
+    px[0] = static_cast<uint16_t>(static_cast<int>(v.r * 65535.0f));
+    px[1] = static_cast<uint16_t>(static_cast<int>(v.g * 65535.0f));
+    px[2] = static_cast<uint16_t>(static_cast<int>(v.b * 65535.0f));
+}
+
+} // namespace
+
+void MP_calcPowLUT(const MP_MT_BandArgs& args)
+{
+    const float p = jobOf(args).exponent;
+    for (int i = args.y0; i < args.y1; ++i)
+        g_afKernelCurveLUT[i] = std::pow(static_cast<float>(i) * MP_INV_65535, p);
+}
+
+void MP_calcSinLUT(const MP_MT_BandArgs& args)
+{
+    for (int i = args.y0; i < args.y1; ++i)
+        g_afKernelCurveLUT[i] = std::sin(2.0f * kPi * static_cast<float>(i) / 65535.0f);
+}
+
+void MP_buildMaskingLUT(const MP_MT_BandArgs& args)
+{
+    const float* row = args.params->p[jobOf(args).maskingRow];
+    MP_calcCubicSplineTable(args.y0, args.y1, g_afMaskingLUT, row[0], row[2], row[4], row[6], row[8], row[10],
+                            row[1], row[3], row[5], row[7], row[9], row[11]);
+}
+
+void MP_lumPlane16Rows(const uint16_t* source, const uint16_t* guide, uint16_t* plane, int width, int y0, int y1,
+                       const MP_Params* params)
+{
+    const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(y0) * width;
+    const std::ptrdiff_t end = static_cast<std::ptrdiff_t>(y1) * width;
+    if (guide && MP_UI_GetOptionFlags() > 0)
+    {
+        for (std::ptrdiff_t i = first; i < end; ++i)
+        {
+            const uint16_t* px = source + i * 3;
+            const uint16_t* g = guide + i * 3;
+            const std::int64_t v =
+                (static_cast<std::int64_t>(px[0]) * g[0] + static_cast<std::int64_t>(px[1]) * g[1] +
+                 static_cast<std::int64_t>(px[2]) * g[2]) >>
+                15;
+            plane[i] = static_cast<uint16_t>(v > 65535 ? 65535 : v);
+        }
+        return;
+    }
+    const LumWeights w(params);
+    for (std::ptrdiff_t i = first; i < end; ++i)
+        plane[i] = static_cast<uint16_t>(w.of(source + i * 3));
+}
+
+void MP_MT_lumPlane16(const MP_MT_BandArgs& args)
+{
+    const MP_BandCallbackJob& job = jobOf(args);
+    MP_lumPlane16Rows(job.source, job.guide, job.plane16, job.width, args.y0, args.y1, args.params);
+}
+
+void MP_MT_lumPlaneFloat(const MP_MT_BandArgs& args)
+{
+    const MP_BandCallbackJob& job = jobOf(args);
+    const LumWeights w(args.params);
+    const std::ptrdiff_t end = static_cast<std::ptrdiff_t>(args.y1) * job.width;
+    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(args.y0) * job.width; i < end; ++i)
+        job.planeFloat[i] = static_cast<float>(w.of(job.source + i * 3)) * MP_INV_65535;
+}
+
+void MP_MT_kernelDifferenceSums(const MP_MT_BandArgs& args)
+{
+    const MP_BandCallbackJob& job = jobOf(args);
+    const MP_Params* p = args.params;
+    const int w = job.width;
+    const int h = job.height;
+    // The shape table and the weight tables hold offsets up to 500.
+    const int r = job.radius < MP_OFFSET_TABLE_CENTRE ? job.radius : MP_OFFSET_TABLE_CENTRE;
+    const float* A = g_afKernelOffsetWeightLUT + MP_OFFSET_TABLE_CENTRE;
+    const float* B = g_afKernelOffsetWeightAbsLUT + MP_OFFSET_TABLE_CENTRE;
+    for (int y = args.y0; y < args.y1; ++y)
+    {
+        for (int x = 0; x < w; ++x)
+        {
+            const std::ptrdiff_t i = static_cast<std::ptrdiff_t>(y) * w + x;
+            const uint16_t* px = job.source + i * 3;
+            const float lum = p->lumr * (px[0] * MP_INV_65535) + p->lumg * (px[1] * MP_INV_65535) +
+                              p->lumb * (px[2] * MP_INV_65535);
+            float sy = 0.0f, sx = 0.0f, nx = 0.0f, ny = 0.0f;
+            const int dy0 = -r > -y ? -r : -y;
+            const int dy1 = r < h - 1 - y ? r : h - 1 - y;
+            for (int dy = dy0; dy <= dy1; ++dy)
+            {
+                const int half = p->lx[MP_OFFSET_TABLE_CENTRE + dy];
+                const int dx0 = -half > -x ? -half : -x;
+                const int dx1 = half < w - 1 - x ? half : w - 1 - x;
+                const float* row = job.planeFloat + static_cast<std::ptrdiff_t>(y + dy) * w + x;
+                for (int dx = dx0; dx <= dx1; ++dx)
+                {
+                    const float d = lum - row[dx];
+                    sy += d * A[dy];
+                    sx += d * A[dx];
+                    nx += B[dx];
+                }
+                if (dx1 >= dx0)
+                    ny += static_cast<float>(dx1 - dx0 + 1) * B[dy];
+            }
+            if (nx > 0.0f)
+                sy = 5.0f * sy / nx;
+            if (ny > 0.0f)
+                sx = 5.0f * sx / ny;
+            float v = std::fabs(sy) + std::fabs(sx);
+            v = v < 1.0f ? v : 1.0f;
+            job.plane16[i] = static_cast<uint16_t>(static_cast<int>(g_afKernelCurveLUT[MP_lutIndex(v)] * 65535.0f));
+        }
+    }
+}
+
+void MP_MT_finalBlend(const MP_MT_BandArgs& args)
+{
+    const MP_BandCallbackJob& job = jobOf(args);
+    const MP_Params* p = args.params;
+    const bool geometry = p->geometry_needed != 0;
+    for (int y = args.y0; y < args.y1; ++y)
+    {
+        for (int x = 0; x < job.width; ++x)
+        {
+            const std::ptrdiff_t i = (static_cast<std::ptrdiff_t>(y) * job.width + x) * 3;
+            const MP_float3 orig = unitPixel(job.source + i);
+            MP_float3 res = unitPixel(job.result + i);
+            float g = 1.0f;
+            if (geometry)
+            {
+                g = MP_calcGeometryMethodOpacity(x, y, job.width, job.height, 7, p);
+                if (g <= 0.0f)
+                {
+                    storePixel(job.destination + i, orig);
+                    continue;
+                }
+            }
+            res = MP_calcLayerMethodOpacity(orig, res, job.blendMode, job.opacity);
+            if (geometry)
+                res = MP_calcGeometryMethodBlend(orig, res, g);
+            storePixel(job.destination + i, res);
+        }
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+// Band tasks shared by kernel drivers of several families: the shared curve and
+// masking tables, luminance planes, a gradient-strength plane and the final
+// blend over the source.
+//
+// Each callback reads the fields it needs from an MP_BandCallbackJob passed as
+// the band's job record (args.job) and the parameter block (args.params), and
+// covers rows (or table entries) args.y0 .. args.y1. Table callbacks run as a
+// table pass (MP_MT_RunTablePass), row callbacks as row bands.
+
+#include <cstdint>
+
+#include "engine/MP_Tasks.h"
+
+// Shared tables of 65,536 floats, refilled by a kernel before its pixel passes
+// and read by them; a kernel owns them until it returns.
+constexpr int MP_CURVE_TABLE_SIZE = 65536;
+extern float g_afKernelCurveLUT[MP_CURVE_TABLE_SIZE]; // power, sine or weight curve
+extern float g_afMaskingLUT[MP_CURVE_TABLE_SIZE];     // the operator's "Maskierung" curve
+
+// Offset weight tables of the gradient-strength plane, entry 500 + k for an
+// offset k = -500..500, filled by the submitting driver.
+constexpr int MP_OFFSET_TABLE_CENTRE = 500;
+constexpr int MP_OFFSET_TABLE_SIZE = 2 * MP_OFFSET_TABLE_CENTRE + 1;
+extern float g_afKernelOffsetWeightLUT[MP_OFFSET_TABLE_SIZE];    // signed offset weights A[k]
+extern float g_afKernelOffsetWeightAbsLUT[MP_OFFSET_TABLE_SIZE]; // positive weights B[k]
+
+// The job record the shared callbacks read; a driver fills the fields its
+// callbacks use.
+struct MP_BandCallbackJob
+{
+    int width = 0;
+    int height = 0;
+    const uint16_t* source = nullptr; // engine image (RGB16)
+    const uint16_t* guide = nullptr;  // tone-mapping guide image, or null
+    const uint16_t* result = nullptr; // the kernel's result (final blend)
+    uint16_t* destination = nullptr;  // engine image written by the final blend
+    uint16_t* plane16 = nullptr;      // 16-bit grey plane (written)
+    float* planeFloat = nullptr;      // float plane (written by the float luminance, read by the sums)
+    float exponent = 1.0f;            // power curve exponent
+    int radius = 0;                   // footprint radius of the gradient sums, at most 500
+    int maskingRow = 2;               // parameter row of the masking spline
+    int blendMode = 0;                // layer blend type of the final blend
+    float opacity = 1.0f;             // layer opacity 0..1 of the final blend
+    // Masked grey display (MP_blendRGB16WithMaskedGrey): destination is changed in place.
+    const uint16_t* valuePlane = nullptr; // the grey values V (a mask)
+    const uint16_t* indexPlane = nullptr; // the masking-curve indices L (a luminance plane)
+    int strength = 0;                     // 0..16384
+    int geometryRow = 0;                  // parameter row of the geometry sets
+};
+
+// g_afKernelCurveLUT[i] = (i / 65535)^exponent.
+void MP_calcPowLUT(const MP_MT_BandArgs& args);
+// g_afKernelCurveLUT[i] = sin(2 pi i / 65535): one period over the table.
+void MP_calcSinLUT(const MP_MT_BandArgs& args);
+// g_afMaskingLUT[i] = the six-knot spline of parameter row maskingRow at i / 65535, clamped to 0..1.
+void MP_buildMaskingLUT(const MP_MT_BandArgs& args);
+
+// 16-bit luminance of the source into plane16. With a guide image and engine
+// option bits above 0 the guide pixel's three weights are used,
+// (R gR + G gG + B gB) >> 15; otherwise the block's luminance weights in 14-bit
+// fixed point. Values above 65535 (weights summing to more than 1) saturate.
+void MP_MT_lumPlane16(const MP_MT_BandArgs& args);
+// The same as a float plane 0..1, always with the block's luminance weights.
+void MP_MT_lumPlaneFloat(const MP_MT_BandArgs& args);
+// Gradient strength of the source over the footprint of the block's kernel shape
+// (lx) of the job's radius, through the curve table, into plane16. Reads the float
+// luminance plane and the two offset weight tables.
+void MP_MT_kernelDifferenceSums(const MP_MT_BandArgs& args);
+// The kernel's result over the source: layer blend with the job's mode and
+// opacity, faded by the geometry sets of parameter row 7, into destination.
+void MP_MT_finalBlend(const MP_MT_BandArgs& args);
+
+// Rows y0..y1 of the luminance plane: the routine behind MP_MT_lumPlane16, for
+// callers that cut their own bands.
+void MP_lumPlane16Rows(const uint16_t* source, const uint16_t* guide, uint16_t* plane, int width, int y0, int y1,
+                       const MP_Params* params);
+
+// A float-derived table index trunc(65535 x v), kept inside the table.
+inline int MP_lutIndex(float v)
+{
+    const float scaled = v * 65535.0f;
+    if (!(scaled > 0.0f))
+        return 0;
+    return scaled >= 65535.0f ? 65535 : static_cast<int>(scaled);
+}

@@ -1,0 +1,219 @@
+#include "engine/MP_LUT.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/MP_BandRunner.h"
+#include "engine/MP_BoxFilter.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Samplers.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/operators/mask/MP_MaskToolbox.h"
+
+float g_afEdgeProtectLUT[MP_TONE_TABLE_SIZE];
+float g_afToneCompressionLUT[MP_TONE_TABLE_SIZE];
+std::int16_t g_asSignedCurveLUT[MP_TONE_TABLE_SIZE];
+
+namespace
+{
+
+// Arguments the two cached tables were last asked for.
+float s_edgeProtectP = -1.0f;
+float s_edgeProtectK = -1.0f;
+float s_toneCompressionV = -1.0f;
+
+// Work buffers of the guide image, engine-wide until MP_free_TMcalcColmap.
+struct ColmapBuffers
+{
+    uint16_t* luminance = nullptr;
+    uint16_t* mask = nullptr;
+    uint16_t* blurred = nullptr;
+    uint16_t* blurWork = nullptr;
+    int width = 0;
+    int height = 0;
+} s_colmap;
+
+template <typename F>
+void fillTable(F&& entry)
+{
+    MP_runTableBands(MP_thread_count, [&](int first, int end) {
+        for (int i = first; i < end; ++i)
+            entry(i);
+    });
+}
+
+// The highest set bit of the four bits starting at `lowest` (1..4), or 0.
+int highestOfFour(int flags, int lowest)
+{
+    for (int n = 4; n >= 1; --n)
+        if (flags & (lowest << (n - 1)))
+            return n;
+    return 0;
+}
+
+// Chromaticity weights: each channel + 0.001 raised to the exponent, scaled so
+// that the three sum to 32767.
+void chromaticityRows(const uint16_t* source, uint16_t* guide, int width, int y0, int y1, int exponent)
+{
+    const std::ptrdiff_t end = static_cast<std::ptrdiff_t>(y1) * width * 3;
+    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(y0) * width * 3; i < end; i += 3)
+    {
+        float v[3];
+        for (int c = 0; c < 3; ++c)
+        {
+            const float base = static_cast<float>(source[i + c]) / 65535.0f + 0.001f;
+            v[c] = base;
+            for (int e = 1; e < exponent; ++e)
+                v[c] *= base;
+        }
+        const float scale = 32767.0f / (v[0] + v[1] + v[2]);
+        for (int c = 0; c < 3; ++c)
+            guide[i + c] = static_cast<uint16_t>(static_cast<int>(v[c] * scale));
+    }
+}
+
+bool allocateColmap(int width, int height)
+{
+    MP_free_TMcalcColmap();
+    const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    s_colmap.luminance = static_cast<uint16_t*>(MP_Alloc(pixels * 2));
+    s_colmap.mask = static_cast<uint16_t*>(MP_Alloc(pixels * 2));
+    s_colmap.blurred = static_cast<uint16_t*>(MP_Alloc(pixels * 6));
+    s_colmap.blurWork = static_cast<uint16_t*>(MP_Alloc(pixels * 6));
+    s_colmap.width = width;
+    s_colmap.height = height;
+    return s_colmap.luminance && s_colmap.mask && s_colmap.blurred && s_colmap.blurWork;
+}
+
+} // namespace
+
+void MP_calcLUTPowerFalloff(float p, float k)
+{
+    if ((p != s_edgeProtectP || k != s_edgeProtectK) && k >= 0.001f)
+        fillTable([p, k](int i) {
+            g_afEdgeProtectLUT[i] = 1.0f - k * std::pow(static_cast<float>(i) * MP_INV_65535, p);
+        });
+    s_edgeProtectP = p;
+    s_edgeProtectK = k;
+}
+
+void MP_calcLUTPower(float v)
+{
+    if (v != s_toneCompressionV)
+    {
+        const float e = 0.999f * v + 1.0f + 0.001f;
+        fillTable([e](int i) { g_afToneCompressionLUT[i] = std::pow(static_cast<float>(i) * MP_INV_65535, e); });
+    }
+    s_toneCompressionV = v;
+}
+
+int MP_calcLUTSignedCurve(float v)
+{
+    const float s = 2.0f * v;
+    fillTable([s](int i) {
+        const float b = static_cast<float>(i - 32768) / 32768.0f;
+        float value;
+        if (s < 1.0f)
+        {
+            const float sign = b > 0.0f ? 1.0f : (b < 0.0f ? -1.0f : 0.0f);
+            value = s * sign * std::pow(std::fabs(b), 0.5f * s + 0.5f);
+        }
+        else
+        {
+            value = b * s;
+            value = value < -1.0f ? -1.0f : (value > 1.0f ? 1.0f : value);
+        }
+        g_asSignedCurveLUT[i] = static_cast<std::int16_t>(static_cast<int>(32767.0f * value));
+    });
+    return 0;
+}
+
+int MP_calcBoxBlurRGB16(int size, int passes, int width, int height, const uint16_t* source,
+                        uint16_t* destination, uint16_t* work)
+{
+    using namespace MP_BoxFilter;
+    if (!work || passes < 1 || width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    const int r = size / passes;
+    if (r < 1)
+        return MP_SUCCESS;
+    Blur<RGB16, Border::Clamp> blur(width, height, true);
+    if (!blur.allocate())
+        return MP_OUTOFMEMORY;
+    for (int p = 0; p < passes; ++p)
+        blur.integerPass<Window::Even>(p == 0 ? source : destination, destination, work, r);
+    return MP_SUCCESS;
+}
+
+void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int width, int height, int, int)
+{
+    if (!source || !guide || width <= 0 || height <= 0)
+        return;
+    const int flags = MP_UI_GetOptionFlags();
+    const int passes = highestOfFour(flags, 0x10) > 0 ? highestOfFour(flags, 0x10) : 1;
+    const float blurFactor = 0.025f * static_cast<float>(highestOfFour(flags, 0x1000));
+    const float maskFactor = 0.025f * static_cast<float>(highestOfFour(flags, 0x10000));
+    const int minSide = width < height ? width : height;
+    const float maskRadius = static_cast<float>(minSide) * maskFactor;
+
+    const int exponent = highestOfFour(flags, 0x100);
+    if (exponent > 0)
+        MP_runBands(height, MP_jobs_per_thread * MP_thread_count, [&](int y0, int y1) {
+            chromaticityRows(source, guide, width, y0, y1, exponent);
+        });
+    if ((flags & MP_COLMAP_BLUR_MASK) == 0)
+        return;
+
+    const bool all = allocateColmap(width, height);
+    int kernelSize = static_cast<int>(static_cast<float>(minSide) * blurFactor * scale);
+    kernelSize = kernelSize > passes ? kernelSize : passes;
+    if (maskFactor != 0.0f && all)
+    {
+        MP_Params block{};
+        MP_UI_GetLuminanceWeights(&block.lumr, &block.lumg, &block.lumb);
+        block.loopstep = 1;
+        block.previewscalingfactor = 1.0f;
+        block.kernel_exponent = 2.0f;
+        MP_MT_CalcGrey16Luminance(source, guide, s_colmap.luminance, width, height, &block);
+        MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, MP_thread_count, width, height, s_colmap.luminance,
+                                   s_colmap.mask, &block);
+        if (maskRadius >= 0.001f)
+        {
+            MP_MT_NormalizeGrey16Mask(s_colmap.mask, width, height, &block);
+            MP_MT_BlurGrey16MaskGuided(s_colmap.mask, width, height, maskRadius, s_colmap.blurWork);
+            MP_MT_NormalizeGrey16Mask(s_colmap.mask, width, height, &block);
+        }
+        // Without the blurred guide the guide keeps its sharp values.
+        if (MP_calcBoxBlurRGB16(kernelSize, passes, width, height, guide, s_colmap.blurred, s_colmap.blurWork) ==
+            MP_SUCCESS)
+        {
+            const uint16_t* mask = s_colmap.mask;
+            const uint16_t* blurred = s_colmap.blurred;
+            MP_runBands(height, MP_jobs_per_thread * MP_thread_count, [&](int y0, int y1) {
+                const std::ptrdiff_t end = static_cast<std::ptrdiff_t>(y1) * width;
+                for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(y0) * width; i < end; ++i)
+                {
+                    const int t = mask[i] >> 1;
+                    for (int c = 0; c < 3; ++c)
+                        guide[i * 3 + c] = static_cast<uint16_t>(
+                            (static_cast<std::int64_t>(guide[i * 3 + c]) * t + blurred[i * 3 + c] * (32767 - t)) >>
+                            15);
+                }
+            });
+        }
+    }
+    else if (maskFactor == 0.0f && s_colmap.blurWork)
+        MP_calcBoxBlurRGB16(kernelSize, passes, width, height, guide, guide, s_colmap.blurWork);
+    MP_free_TMcalcColmap();
+}
+
+void MP_free_TMcalcColmap()
+{
+    MP_Free(s_colmap.luminance);
+    MP_Free(s_colmap.mask);
+    MP_Free(s_colmap.blurred);
+    MP_Free(s_colmap.blurWork);
+    s_colmap = ColmapBuffers{};
+}

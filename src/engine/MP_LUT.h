@@ -1,0 +1,41 @@
+#pragma once
+// Lookup tables of the tone-mapping kernels, an even-window box blur of RGB16
+// images, and the tone-mapping guide image ("colour map"): per-pixel channel
+// weights from the image's chromaticity, smoothed in flat areas and kept sharp at
+// detail, steered by the engine option bits (MP_UI_GetOptionFlags).
+
+#include <cstdint>
+
+constexpr int MP_TONE_TABLE_SIZE = 65536;
+extern float g_afEdgeProtectLUT[MP_TONE_TABLE_SIZE];       // 1 - k (i / 65535)^p
+extern float g_afToneCompressionLUT[MP_TONE_TABLE_SIZE];   // (i / 65535)^e
+extern std::int16_t g_asSignedCurveLUT[MP_TONE_TABLE_SIZE]; // signed input + 32768
+
+// Option bits of the guide image.
+constexpr int MP_COLMAP_PASSES_MASK = 0x00F0;   // 0x10..0x80: 1..4 box-blur passes
+constexpr int MP_COLMAP_EXPONENT_MASK = 0x0F00; // 0x100..0x800: chromaticity exponent 1..4
+constexpr int MP_COLMAP_BLUR_MASK = 0xF000;     // 0x1000..0x8000: blur size 2.5 .. 10 % of the image
+constexpr int MP_COLMAP_DETAIL_MASK = 0xF0000;  // 0x10000..0x80000: detail-mask radius 2.5 .. 10 %
+
+// Rebuilds g_afEdgeProtectLUT when (p, k) changed and k >= 0.001; remembers (p, k) always.
+void MP_calcLUTPowerFalloff(float p, float k);
+// Rebuilds g_afToneCompressionLUT with e = 0.999 v + 1.001 when v changed.
+void MP_calcLUTPower(float v);
+// Rebuilds g_asSignedCurveLUT with strength s = 2v: a power curve below 1, a
+// clamped line at and above 1. The result is always 0.
+int MP_calcLUTSignedCurve(float v);
+
+// Box blur with an even window of 2r samples (r = size / passes, shifted half a
+// pixel toward higher positions), through the caller's work image. The first pass
+// reads the source, later ones the destination. A null work image or r < 1 does
+// nothing. MP_SUCCESS, or MP_OUTOFMEMORY (nothing written) when the running sums
+// cannot be allocated.
+int MP_calcBoxBlurRGB16(int size, int passes, int width, int height, const uint16_t* source,
+                        uint16_t* destination, uint16_t* work);
+
+// Builds the guide image of source into guide (width x height pixels, three
+// weights per pixel summing to about 32767). The two int words are not read.
+// Leaves the guide unwritten when no chromaticity bit is set.
+void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int width, int height, int, int);
+// Frees the guide's work buffers.
+void MP_free_TMcalcColmap();

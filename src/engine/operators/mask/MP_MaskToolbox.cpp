@@ -1,0 +1,283 @@
+#include "engine/operators/mask/MP_MaskToolbox.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_BandRunner.h"
+#include "engine/MP_Blur.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
+
+int g_aiKernelWeightLUT[MP_KERNEL_WEIGHT_TABLE_SIZE];
+int g_aiKernelRemapLUT[65536];
+
+namespace
+{
+
+inline int rowBands() { return MP_thread_count * MP_jobs_per_thread; }
+
+// Power curve of the detail mask over entries [first, end) of the weight table.
+void fillDetailTable(int first, int end, float exponent)
+{
+    for (int k = first; k < end; ++k)
+        g_aiKernelWeightLUT[k] = static_cast<int>(
+            std::pow(static_cast<float>(k) / static_cast<float>(MP_KERNEL_WEIGHT_TABLE_SIZE), exponent) * 65535.0f);
+}
+
+struct DetailMask
+{
+    int width, height;
+    const uint16_t* lum;
+    uint16_t* mask;
+    float floor;
+    float luminanceAdd;
+    bool invert;
+    bool panorama;
+
+    // Weight of neighbour (dx, dy): 4 centre, 2 edge, 1 corner.
+    static int weight(int dx, int dy) { return (dx == 0 ? 2 : 1) * (dy == 0 ? 2 : 1); }
+
+    uint16_t at(int x, int y) const { return lum[static_cast<std::ptrdiff_t>(y) * width + x]; }
+
+    // Inner columns: rows outside the image repeat the nearest row, all nine present.
+    float innerVariance(int x, int y) const
+    {
+        int v[9];
+        int n = 0;
+        int sum = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+        {
+            int yy = y + dy;
+            yy = yy < 0 ? 0 : (yy > height - 1 ? height - 1 : yy);
+            for (int dx = -1; dx <= 1; ++dx)
+            {
+                v[n] = at(x + dx, yy);
+                sum += v[n++];
+            }
+        }
+        const float mean = static_cast<float>(sum) / 9.0f;
+        float acc = 0.0f;
+        n = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+            {
+                const float d = mean - static_cast<float>(v[n++]);
+                acc += static_cast<float>(weight(dx, dy)) * d * d;
+            }
+        return acc / (16.0f * 4294836225.0f);
+    }
+
+    // First and last columns: neighbours outside the image are left out (x wraps in
+    // panorama mode; rows never do).
+    float edgeVariance(int x, int y) const
+    {
+        int v[9], w[9];
+        int n = 0;
+        int sum = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+        {
+            const int yy = y + dy;
+            if (yy < 0 || yy >= height)
+                continue;
+            for (int dx = -1; dx <= 1; ++dx)
+            {
+                int xx = x + dx;
+                if (xx < 0 || xx >= width)
+                {
+                    if (!panorama)
+                        continue;
+                    xx = xx < 0 ? xx + width : xx - width;
+                }
+                v[n] = at(xx, yy);
+                w[n] = weight(dx, dy);
+                sum += v[n++];
+            }
+        }
+        const float mean = static_cast<float>(sum) / static_cast<float>(n);
+        float acc = 0.0f;
+        int weights = 0;
+        for (int i = 0; i < n; ++i)
+        {
+            const float d = mean - static_cast<float>(v[i]);
+            acc += static_cast<float>(w[i]) * d * d;
+            weights += w[i];
+        }
+        return acc / (static_cast<float>(weights) * 4294836225.0f);
+    }
+
+    void rows(int y0, int y1) const
+    {
+        for (int y = y0; y < y1; ++y)
+        {
+            for (int x = 0; x < width; ++x)
+            {
+                const float var = (x > 0 && x < width - 1) ? innerVariance(x, y) : edgeVariance(x, y);
+                const int k = static_cast<int>((floor + (1.0f - floor) * var) * 524288.0f) &
+                              (MP_KERNEL_WEIGHT_TABLE_SIZE - 1);
+                int value = g_aiKernelWeightLUT[k];
+                const int L = at(x, y);
+                if (luminanceAdd > 0.0f)
+                    value += static_cast<int>(luminanceAdd * static_cast<float>(2 * (L > 32768 ? L - 32768 : 0)));
+                else if (luminanceAdd < 0.0f)
+                    value += static_cast<int>(luminanceAdd * static_cast<float>(2 * (L < 32767 ? L : 32767) - 65534));
+                value = value > 65535 ? 65535 : value;
+                mask[static_cast<std::ptrdiff_t>(y) * width + x] =
+                    static_cast<uint16_t>(invert ? 65535 - value : value);
+            }
+        }
+    }
+};
+
+// The mask blur behind both entry points; withBuffer selects the blur that takes
+// the caller's work plane (which reports a null plane and does nothing).
+void blurMask(uint16_t* mask, int width, int height, float radius, bool withBuffer, uint16_t* work)
+{
+    if (!(radius >= 1.0f))
+        return;
+    const int passes = radius > 1.0f ? 2 : 1;
+    if (MP_UI_GetPanoramaMode() != 0)
+    {
+        MP_Params block{};
+        block.p[0][0] = radius;
+        block.p[1][0] = static_cast<float>(passes);
+        MP_BlurUnsignedShortBuffer(width, height, mask, mask, 2, 2, &block);
+        return;
+    }
+    const int size = static_cast<int>(radius);
+    if (withBuffer)
+        MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(size, passes, width, height, mask, mask, 2, 2, work);
+    else
+        MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, mask, mask, 2, 2);
+}
+
+} // namespace
+
+int MP_MT_CalcGrey16Luminance(const uint16_t* source, const uint16_t* guide, uint16_t* luminance, int width,
+                              int height, const MP_Params* params)
+{
+    MP_BandCallbackJob job;
+    job.width = width;
+    job.height = height;
+    job.source = source;
+    job.guide = guide;
+    job.plane16 = luminance;
+    MP_MT_BandArgs args;
+    args.job = &job;
+    args.params = const_cast<MP_Params*>(params);
+    MP_MT_RunSinglePass(MP_MT_lumPlane16, args, height);
+    return 0;
+}
+
+void MP_MT_CalcGrey16DetailMask(float strength, float luminanceAdd, float invertSign, int rebuildTable,
+                                int bandCount, int width, int height, const uint16_t* luminance, uint16_t* mask,
+                                const MP_Params*)
+{
+    if (!luminance || !mask || width <= 0 || height <= 0)
+        return;
+    if (rebuildTable != 0)
+    {
+        strength *= 0.99f;
+        const float exponent = 0.8f - 0.799f * std::sqrt(strength);
+        MP_runBands(MP_KERNEL_WEIGHT_TABLE_SIZE, MP_thread_count,
+                 [exponent](int first, int end) { fillDetailTable(first, end, exponent); });
+    }
+    DetailMask job;
+    job.width = width;
+    job.height = height;
+    job.lum = luminance;
+    job.mask = mask;
+    job.floor = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
+    job.luminanceAdd = luminanceAdd;
+    job.invert = invertSign < 0.0f;
+    job.panorama = MP_UI_GetPanoramaMode() != 0;
+    MP_runBands(height, bandCount, [&job](int y0, int y1) { job.rows(y0, y1); });
+}
+
+void MP_MT_NormalizeGrey16Mask(uint16_t* mask, int width, int height, const MP_Params*)
+{
+    constexpr int kMaxBands = 32;
+    int lows[kMaxBands];
+    int highs[kMaxBands];
+    for (int i = 0; i < kMaxBands; ++i)
+    {
+        lows[i] = 65535;
+        highs[i] = 0;
+    }
+    const int bands = rowBands() < kMaxBands ? rowBands() : kMaxBands;
+    const std::ptrdiff_t w = width;
+    // Each band writes the range of its rows at its own index.
+    struct Range
+    {
+        uint16_t* mask;
+        std::ptrdiff_t width;
+        int* lows;
+        int* highs;
+    } range{mask, w, lows, highs};
+    MP_MT_BandArgs args;
+    args.job = &range;
+    int index = 0;
+    MP_MT_ForEachSingleBand(height, bands, [&](int y0, int y1) {
+        args.y0 = y0;
+        args.y1 = y1;
+        args.i0 = index++;
+        MP_MT_StartTask(
+            [](const MP_MT_BandArgs& a) {
+                const Range& r = *static_cast<const Range*>(a.job);
+                int lo = 65535, hi = 0;
+                for (std::ptrdiff_t i = a.y0 * r.width; i < a.y1 * r.width; ++i)
+                {
+                    lo = r.mask[i] < lo ? r.mask[i] : lo;
+                    hi = r.mask[i] > hi ? r.mask[i] : hi;
+                }
+                r.lows[a.i0] = lo;
+                r.highs[a.i0] = hi;
+            },
+            args);
+    });
+    MP_MT_WaitTasks();
+    int lo = 65535, hi = 0;
+    for (int i = 0; i < kMaxBands; ++i)
+    {
+        lo = lows[i] < lo ? lows[i] : lo;
+        hi = highs[i] > hi ? highs[i] : hi;
+    }
+    if (hi <= lo)
+    {
+        for (int v = 0; v < 65536; ++v)
+            g_aiKernelRemapLUT[v] = 65535;
+        return;
+    }
+    for (int v = 0; v < 65536; ++v)
+    {
+        const int stretched = 4 * ((v - lo) * 16383 / (hi - lo));
+        g_aiKernelRemapLUT[v] = stretched < 0 ? 0 : (stretched > 65535 ? 65535 : stretched);
+    }
+    MP_runBands(height, rowBands(), [mask, w](int y0, int y1) {
+        for (std::ptrdiff_t i = y0 * w; i < y1 * w; ++i)
+            mask[i] = static_cast<uint16_t>(g_aiKernelRemapLUT[mask[i]]);
+    });
+}
+
+void MP_MT_BlurGrey16Mask(uint16_t* mask, int width, int height, float radius)
+{
+    blurMask(mask, width, height, radius, false, nullptr);
+}
+
+void MP_MT_BlurGrey16MaskWithBuffer(uint16_t* mask, int width, int height, float radius, uint16_t* work)
+{
+    blurMask(mask, width, height, radius, true, work);
+}
+
+void MP_MT_InvertGrey16Mask(uint16_t* mask, int width, int height, int invert, const MP_Params*)
+{
+    if (invert == 0)
+        return;
+    const std::ptrdiff_t w = width;
+    MP_runBands(height, rowBands(), [mask, w](int y0, int y1) {
+        for (std::ptrdiff_t i = y0 * w; i < y1 * w; ++i)
+            mask[i] = static_cast<uint16_t>(65535 - mask[i]);
+    });
+}
