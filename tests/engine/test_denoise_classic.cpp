@@ -144,14 +144,14 @@ TEST_P(ClassicKernels, InPlaceEqualsSeparateBuffers)
     const TestImage image = input();
     auto p = params();
     TestImage inPlace = image;
-    ASSERT_EQ(runKernelByName(GetParam().name, kWidth, kHeight, inPlace.data(), inPlace.data(), p.get()), 0);
+    ASSERT_EQ(MP_TestRunKernel(GetParam().name, kWidth, kHeight, inPlace.data(), inPlace.data(), p.get()), 0);
 
     // Kernels that read the destination get the image there and a decoy as source.
     const TestImage decoy = flatImage(kWidth, kHeight, 1, 2, 3);
     TestImage separate = GetParam().readsDestination ? image : decoy;
     const TestImage& source = GetParam().readsDestination ? decoy : image;
     p = params();
-    ASSERT_EQ(runKernelByName(GetParam().name, kWidth, kHeight, source.data(), separate.data(), p.get()), 0);
+    ASSERT_EQ(MP_TestRunKernel(GetParam().name, kWidth, kHeight, source.data(), separate.data(), p.get()), 0);
     EXPECT_EQ(separate, inPlace);
 }
 
@@ -201,7 +201,7 @@ TEST_P(ClassicKernels, AllocationFailuresLeaveTheDestinationUntouched)
             auto p = params();
             testing::internal::CaptureStdout();
             TestImage out = image;
-            result = runKernelByName(GetParam().name, kWidth, kHeight, image.data(), out.data(), p.get());
+            result = MP_TestRunKernel(GetParam().name, kWidth, kHeight, image.data(), out.data(), p.get());
             testing::internal::GetCapturedStdout();
             MP_SetAllocHook(nullptr);
             if (result == MP_OUTOFMEMORY)
@@ -219,7 +219,7 @@ TEST_P(ClassicKernels, HeldBackPassesLeaveTheDestinationUntouched)
     TestImage out = image;
     auto p = params();
     MP_UI_SetCalcAbort(1);
-    EXPECT_EQ(runKernelByName(GetParam().name, kWidth, kHeight, image.data(), out.data(), p.get()),
+    EXPECT_EQ(MP_TestRunKernel(GetParam().name, kWidth, kHeight, image.data(), out.data(), p.get()),
               MP_SUCCESS);
     EXPECT_EQ(out, image);
 }
@@ -229,7 +229,7 @@ TEST_P(ClassicKernels, ProgressGoesToTheStoredTarget)
     const TestImage image = input();
     TestImage out = image;
     auto p = params();
-    completeKernelParams(GetParam().name, kWidth, kHeight, p.get());
+    MP_TestCompleteBlock(GetParam().name, kWidth, kHeight, p.get());
     MP_UI_ResetGlobalCalculationProgress();
     ASSERT_EQ(MP_calcPixelByName(GetParam().name, kWidth, kHeight, image.data(), out.data(), 6, 6, p.get(),
                                  -1, 0.2f, 0.5f),
@@ -248,7 +248,7 @@ TEST_P(ClassicKernels, GeometrySetsKeepOutsidePixelsAndBlendLikeThePlainVariant)
     setGeometrySet(*p, GetParam().geometryRow,
                    {0, MP_GEOMETRY_SUBTRACTIVE, 0.1f, 0.1f, 1.0f, 0.5f, 1.0f, 0.8f, 0.8f});
     TestImage masked = image;
-    ASSERT_EQ(runKernelByName(GetParam().name, kWidth, kHeight, image.data(), masked.data(), p.get()), 0);
+    ASSERT_EQ(MP_TestRunKernel(GetParam().name, kWidth, kHeight, image.data(), masked.data(), p.get()), 0);
     ASSERT_GT(p->geometry_needed, 0);
 
     const int cx = static_cast<int>(0.8f * kWidth), cy = static_cast<int>(0.8f * kHeight);

@@ -1,19 +1,67 @@
 #pragma once
-// Small RGB16 images and an engine fixture for the denoise kernel tests.
+// Parameter rows, small RGB16 images and an engine fixture for the denoise kernel
+// tests; runs by name complete the block as the kernel runner does
+// (MP_TestRunKernel).
 
 #include "engine/MP_Blend.h"
+#include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
-#include "test_kernel_params.h"
+#include "test_denoise_nlm_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 using TestImage = std::vector<std::uint16_t>;
+
+// A zeroed block carrying the engine's loop step, luminance weights, kernel
+// exponent and preview scaling factor, as the pipeline fills them.
+inline std::unique_ptr<MP_Params> newKernelParams()
+{
+    auto params = std::make_unique<MP_Params>();
+    params->loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanceWeights(&params->lumr, &params->lumg, &params->lumb);
+    params->kernel_exponent = MP_UI_GetKernelExponent();
+    params->previewscalingfactor = MP_UI_GetPreviewScalingFactor();
+    return params;
+}
+
+// A spline row whose six knots lie evenly on 0..1, all at height y.
+inline void setFlatSpline(MP_Params& params, int row, float y)
+{
+    for (int k = 0; k < 6; ++k)
+    {
+        params.p[row][2 * k] = static_cast<float>(k) / 5.0f;
+        params.p[row][2 * k + 1] = y;
+    }
+}
+
+// A layer-effect row: blend type and opacity in percent.
+inline void setLayer(MP_Params& params, int row, int type, float opacityPercent)
+{
+    params.p[row][0] = static_cast<float>(type);
+    params.p[row][1] = opacityPercent;
+}
+
+// One geometry set of a row, in the order the application stores it.
+struct TestGeometrySet
+{
+    int index;
+    float direction, halfWidth, halfHeight, hardness, shape, strength, centreX, centreY;
+};
+
+inline void setGeometrySet(MP_Params& params, int row, const TestGeometrySet& s)
+{
+    float* f = params.p[row] + s.index * 8;
+    const float values[8] = {s.direction, s.halfWidth, s.halfHeight, s.hardness,
+                             s.shape,     s.strength,  s.centreX,    s.centreY};
+    std::copy(std::begin(values), std::end(values), f);
+}
 
 inline TestImage flatImage(int width, int height, std::uint16_t r, std::uint16_t g, std::uint16_t b)
 {
@@ -105,7 +153,7 @@ protected:
                   int* result = nullptr)
     {
         TestImage out = source;
-        const int code = runKernelByName(name, width, height, source.data(), out.data(), &params);
+        const int code = MP_TestRunKernel(name, width, height, source.data(), out.data(), &params);
         if (result != nullptr)
             *result = code;
         else
