@@ -54,23 +54,20 @@ void SOperator::setKernel(const QString& kernel)
 
 QString operatorTypeName(int type)
 {
-    if (type < 0 || type >= SOPERATOR_TYPES)
-        return QString();
+    if (type < 0 || type >= SOPERATOR_TYPES) return QString();
     return QString::fromLatin1(kTypes[type].name);
 }
 
 int operatorTypeFromName(const QString& name)
 {
     for (int i = 0; i < SOPERATOR_TYPES; ++i)
-        if (name == QLatin1String(kTypes[i].name))
-            return i;
+        if (name == QLatin1String(kTypes[i].name)) return i;
     return -1;
 }
 
 QColor operatorTypeColor(int type)
 {
-    if (type < 0 || type >= SOPERATOR_TYPES)
-        return QColor();
+    if (type < 0 || type >= SOPERATOR_TYPES) return QColor();
     const STypeEntry& t = kTypes[type];
     return QColor(t.r, t.g, t.b, t.a);
 }
@@ -78,7 +75,6 @@ QColor operatorTypeColor(int type)
 int operatorTypeFromColor(const QColor& color)
 {
     for (int i = 0; i < SOPERATOR_TYPES; ++i)
-        if (operatorTypeColor(i).rgba() == color.rgba())
-            return i;
+        if (operatorTypeColor(i).rgba() == color.rgba()) return i;
     return -1;
 }

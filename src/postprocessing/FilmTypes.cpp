@@ -7,10 +7,10 @@
 #include <cstdio>
 
 const char* const CFilmTypeCatalogue::kAttributeNames[FILMTYPE_VALUES] = {
-    "gradation",  "brightness", "contrast", "denoisesharp", "saturation", "temperature", "grainstrength",
-    "grainsize",  "pal_red",    "pal_ora",  "pal_yel",      "pal_grn",    "pal_cya",     "pal_blu",
-    "pal_pur",    "pal_mag",    "infrared", "colorize_i",   "colorize_r", "colorize_g",  "colorize_b",
-    "aura",       "vignette",   "blackpoint", "whitepoint"};
+    "gradation", "brightness", "contrast",   "denoisesharp", "saturation", "temperature", "grainstrength",
+    "grainsize", "pal_red",    "pal_ora",    "pal_yel",      "pal_grn",    "pal_cya",     "pal_blu",
+    "pal_pur",   "pal_mag",    "infrared",   "colorize_i",   "colorize_r", "colorize_g",  "colorize_b",
+    "aura",      "vignette",   "blackpoint", "whitepoint"};
 
 namespace
 {
@@ -45,8 +45,8 @@ void CFilmTypeCatalogue::load(const QString& path)
         int line = 0, column = 0;
         if (!document.setContent(&file, &message, &line, &column))
         {
-            std::printf("ERROR in filmtypes.xml: %s at line %d column %d\n", message.toLocal8Bit().constData(), line,
-                        column);
+            std::printf("ERROR in filmtypes.xml: %s at line %d column %d\n",
+                        message.toLocal8Bit().constData(), line, column);
             document = QDomDocument();
         }
         file.close();
@@ -57,8 +57,8 @@ void CFilmTypeCatalogue::load(const QString& path)
     for (int i = 0; i < operators.count(); ++i)
     {
         const QDomElement element = operators.at(i).toElement();
-        const bool accepted =
-            element.attribute("visible") == "1" && number(element, "version") <= 200.0f && m_records.size() < FILMTYPE_MAX;
+        const bool accepted = element.attribute("visible") == "1" && number(element, "version") <= 200.0f &&
+                              m_records.size() < FILMTYPE_MAX;
         if (!accepted) continue;
         const QString name = element.attribute("name");
         SFilmTypeRow row;

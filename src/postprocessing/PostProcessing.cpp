@@ -11,8 +11,8 @@ IPostProcessingHost g_windowlessHost;
 IPostProcessingHost* g_host = &g_windowlessHost;
 
 int executeThroughManager(const char* name, int width, int height, std::uint16_t* source,
-                          std::uint16_t* destination, MP_Params* params, int progressStage, float progressStart,
-                          float progressSpan, bool upload, bool readBack)
+                          std::uint16_t* destination, MP_Params* params, int progressStage,
+                          float progressStart, float progressSpan, bool upload, bool readBack)
 {
     OpenCLManager* manager = OpenCLManager::getInstance();
     if (manager == nullptr) return -1;
@@ -38,12 +38,12 @@ void SetPPKernelExecutor(PPKernelExecutor executor)
     g_executor = executor != nullptr ? executor : &executeThroughManager;
 }
 
-int PPExecuteKernel(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
-                    MP_Params* params, int progressStage, float progressStart, float progressSpan, bool upload,
-                    bool readBack)
+int PPExecuteKernel(const char* name, int width, int height, std::uint16_t* source,
+                    std::uint16_t* destination, MP_Params* params, int progressStage, float progressStart,
+                    float progressSpan, bool upload, bool readBack)
 {
-    return g_executor(name, width, height, source, destination, params, progressStage, progressStart, progressSpan,
-                      upload, readBack);
+    return g_executor(name, width, height, source, destination, params, progressStage, progressStart,
+                      progressSpan, upload, readBack);
 }
 
 void SetPPMaskBlend(PPMaskBlend blend)
@@ -74,8 +74,8 @@ QString CPostProcessing::fullDisplayName() const
     return QCoreApplication::translate("PPPresetCategory", category.constData()) + " " + displayName();
 }
 
-void CPostProcessing::setStructureParams(int type, float v0, float v1, float v2, float v3, float v4, bool flag,
-                                         unsigned c0, unsigned c1, unsigned c2, unsigned c3)
+void CPostProcessing::setStructureParams(int type, float v0, float v1, float v2, float v3, float v4,
+                                         bool flag, unsigned c0, unsigned c1, unsigned c2, unsigned c3)
 {
     m_iStructureType = type;
     const float values[5] = {v0, v1, v2, v3, v4};

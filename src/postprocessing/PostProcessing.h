@@ -31,8 +31,8 @@ public:
     void setGreyScaleColor(float value) { m_fGreyScaleColor = value; }
     void setGreyScaleSaturation(float value) { m_fGreyScaleSaturation = value; }
     int setFilmType(int index) { return m_iFilmType = index; }
-    void setStructureParams(int type, float v0, float v1, float v2, float v3, float v4, bool flag, unsigned c0,
-                            unsigned c1, unsigned c2, unsigned c3);
+    void setStructureParams(int type, float v0, float v1, float v2, float v3, float v4, bool flag,
+                            unsigned c0, unsigned c1, unsigned c2, unsigned c3);
     void setExposureSeries(CExposureSeries* series) { m_pExposureSeries = series; }
     // How an operator is blended, for the operator list: 0xFFFF none or out of range,
     // else by its last combo (0, 2 for 37, 3 for 38, 4 for 39, 1 otherwise) plus 0x80
@@ -46,7 +46,8 @@ public:
     bool isOperatorEffective(const SOperator& op) const;
     bool previousKernelRanOnCpu(int index) const;
     bool nextKernelRunsOnCpu(int index) const;
-    void applyFilmType(int fullWidth, int fullHeight, bool preview, std::uint16_t* image, int width, int height);
+    void applyFilmType(int fullWidth, int fullHeight, bool preview, std::uint16_t* image, int width,
+                       int height);
 
     // ---- Preset files ----
     // False when an operator's kernel is unknown to the catalogue (it is left out).

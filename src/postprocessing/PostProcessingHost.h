@@ -75,7 +75,10 @@ public:
     }
     // The selective painter's effects over the whole image (MP_UI_CalcSPEffects with the
     // painter's block); false when there is no painter.
-    virtual bool runSelectivePainter(std::uint16_t* /*image*/, int /*width*/, int /*height*/) { return false; }
+    virtual bool runSelectivePainter(std::uint16_t* /*image*/, int /*width*/, int /*height*/)
+    {
+        return false;
+    }
     // The stencil painter's stencils copied within the image (MP_StencilCopyAll).
     virtual bool runStencils(std::uint16_t* /*image*/, int /*width*/, int /*height*/) { return false; }
     // A critical message box without parent (title, text, one Ok button).
@@ -91,9 +94,9 @@ using PPKernelExecutor = int (*)(const char* name, int width, int height, std::u
                                  std::uint16_t* destination, MP_Params* params, int progressStage,
                                  float progressStart, float progressSpan, bool upload, bool readBack);
 void SetPPKernelExecutor(PPKernelExecutor executor); // null restores the default
-int PPExecuteKernel(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
-                    MP_Params* params, int progressStage, float progressStart, float progressSpan, bool upload,
-                    bool readBack);
+int PPExecuteKernel(const char* name, int width, int height, std::uint16_t* source,
+                    std::uint16_t* destination, MP_Params* params, int progressStage, float progressStart,
+                    float progressSpan, bool upload, bool readBack);
 
 // The selection-mask blend of the pipeline (current = current x m + previous x (1 - m));
 // until the mask operators' engine function is installed, mask operators restrict nothing.

@@ -68,7 +68,8 @@ bool PPIsMultiPassDenoise(const char* kernel)
     return false;
 }
 
-void CPostProcessing::runDenoisePasses(SRun& run, const char* kernel, const char* /*ownKernel*/, MP_Params* block)
+void CPostProcessing::runDenoisePasses(SRun& run, const char* kernel, const char* /*ownKernel*/,
+                                       MP_Params* block)
 {
     auto saved = std::make_unique<MP_Params>(*block);
     const float start = run.start(), span = run.opSpan();
@@ -132,9 +133,10 @@ void CPostProcessing::runToneMapping(SRun& run, const char* kernel, MP_Params* b
     const float maxDetail = std::max(block->p[3][0], block->p[4][0]);
     float geometry[MP_MAX_PARAMETERSETS] = {};
     if (op.parameters.size() > 7) std::memcpy(geometry, op.parameters[7].pfValues, sizeof(geometry));
-    auto exec = [&](const char* name, float s, float sp, bool upload, bool readBack) {
-        PPExecuteKernel(name, run.width, run.height, run.image, run.image, block, stage, run.preview ? 0.0f : s,
-                        run.preview ? 0.0f : sp, upload, readBack);
+    auto exec = [&](const char* name, float s, float sp, bool upload, bool readBack)
+    {
+        PPExecuteKernel(name, run.width, run.height, run.image, run.image, block, stage,
+                        run.preview ? 0.0f : s, run.preview ? 0.0f : sp, upload, readBack);
     };
 
     if (multiple > 0)
@@ -182,8 +184,8 @@ void CPostProcessing::runToneMapping(SRun& run, const char* kernel, MP_Params* b
     }
 }
 
-void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*preview*/, std::uint16_t* image, int width,
-                                   int height)
+void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*preview*/, std::uint16_t* image,
+                                    int width, int height)
 {
     if (m_iFilmType < 1) return;
     IPostProcessingDock* dock = PostProcessingHost().dock();
@@ -192,14 +194,14 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
     if (record == nullptr) return;
     const float* v = record->values;
     const float intensity = m_fFilmIntensity;
-    auto blend = [&](int value, float neutral) { return v[value] * intensity + neutral * (1.0f - intensity); };
+    auto blend = [&](int value, float neutral)
+    { return v[value] * intensity + neutral * (1.0f - intensity); };
 
     auto block = std::make_unique<MP_Params>();
     fillFreshBlock(block.get(), fullWidth, fullHeight, width, height);
     MP_Params* b = block.get();
-    auto run = [&](const char* kernel) {
-        PPExecuteKernel(kernel, width, height, image, image, b, -1, 0.0f, 0.0f, true, true);
-    };
+    auto run = [&](const char* kernel)
+    { PPExecuteKernel(kernel, width, height, image, image, b, -1, 0.0f, 0.0f, true, true); };
     auto big = [](float x) { return std::fabs(x) >= 0.001f; };
 
     const float g = blend(eFT_gradation, 0.0f), brightness = blend(eFT_brightness, 0.5f);
@@ -259,7 +261,8 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
     if (big(g))
     {
         PPClearRows(b);
-        const float curve[12] = {0, 0, 0.2f, 0.2f - g, 0.4f, 0.4f - g / 2, 0.6f, 0.6f + g / 2, 0.8f, 0.8f + g, 1, 1};
+        const float curve[12] = {0,    0,        0.2f, 0.2f - g, 0.4f, 0.4f - g / 2, 0.6f, 0.6f + g / 2,
+                                 0.8f, 0.8f + g, 1,    1};
         std::copy(curve, curve + 12, b->p[0]);
         PPSetLayerRow(b->p[1]);
         run("MP_calcPixelGradationLagrange");

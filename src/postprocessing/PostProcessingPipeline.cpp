@@ -83,7 +83,8 @@ void PPClearRows(MP_Params* block)
     std::memset(block->p, 0, sizeof(block->p));
 }
 
-void CPostProcessing::fillFreshBlock(MP_Params* block, int fullWidth, int fullHeight, int width, int height) const
+void CPostProcessing::fillFreshBlock(MP_Params* block, int fullWidth, int fullHeight, int width,
+                                     int height) const
 {
     std::memset(static_cast<void*>(block), 0, sizeof(MP_Params));
     block->previewscalingfactor = MP_CalcPreviewScalingFactor(fullWidth, fullHeight, width, height);
@@ -225,7 +226,8 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
 
     if (!preview)
     {
-        if (MP_UI_GetShowDeNoiseRectangles() != 0) MP_UI_ShowDeNoiseRectangles(run.width, run.height, run.image);
+        if (MP_UI_GetShowDeNoiseRectangles() != 0)
+            MP_UI_ShowDeNoiseRectangles(run.width, run.height, run.image);
         runChannelDisplay(run.image, run.width, run.height);
         m_bChanged = false;
     }
@@ -250,17 +252,22 @@ void CPostProcessing::runOperator(SRun& run, int index)
     fillFreshBlock(block, run.fullWidth, run.fullHeight, run.width, run.height);
 
     const QByteArray ownKernel = op.strKernel.toLatin1();
-    const float prime = run.preview ? 1.0f : (PostProcessingHost().dock() ? PostProcessingHost().dock()->deNoisePrimeFactor() : 1.0f);
+    const float prime =
+        run.preview
+            ? 1.0f
+            : (PostProcessingHost().dock() ? PostProcessingHost().dock()->deNoisePrimeFactor() : 1.0f);
     const QByteArray kernel = prime > 1.0f ? QByteArray(PPPrimeKernel(ownKernel.constData())) : ownKernel;
     const int g = MP_getGeometryParameterIndex(kernel.constData());
     // A preset can carry sixteen parameters; the block has eleven rows.
     const qsizetype n = std::min<qsizetype>(op.parameters.size(), MP_MAX_PARAMETER);
-    auto row = [&](int r) -> const float* {
+    auto row = [&](int r) -> const float*
+    {
         static const float zeros[MP_MAX_PARAMETERSETS] = {};
         return r >= 0 && r < n ? op.parameters[r].pfValues : zeros;
     };
 
-    if (op.bReadBWPoint) MP_GetLuminanceMinMax(float(run.width), float(run.height), run.image, &block->lummin, &block->lummax);
+    if (op.bReadBWPoint)
+        MP_GetLuminanceMinMax(float(run.width), float(run.height), run.image, &block->lummin, &block->lummax);
     if (MP_isMaskKernel(kernel.constData()))
     {
         MP_UI_AllocMaskBuffers(run.width, run.height);
@@ -272,17 +279,17 @@ void CPostProcessing::runOperator(SRun& run, int index)
     {
         const bool upload = previousKernelRanOnCpu(index);
         const bool readBack = isOperatorEffective(op) ? runsOnCpu(kernel.constData())
-                              : op.bCalcBW        ? runsOnCpu("MP_calcPixelbwpoint")
-                                                  : nextKernelRunsOnCpu(index);
+                              : op.bCalcBW            ? runsOnCpu("MP_calcPixelbwpoint")
+                                                      : nextKernelRunsOnCpu(index);
         PPClearRows(block);
         block->p[0][0] = 0.05f;
         PPSetSpline(block->p[2], {1, 1, 1, 1, 0.8f, 1});
         PPSetLayerRow(block->p[3]);
         if (g >= 1) block->p[3][1] = row(g - 1)[1];
         if (g >= 0) std::memcpy(block->p[4], row(g), sizeof(block->p[4]));
-        PPExecuteKernel("MP_calcPixelLocalContrast", run.width, run.height, run.image, run.image, block, run.stage(),
-                        run.preview ? 0.0f : float(run.done) / run.active, run.preview ? 0.0f : 0.5f / run.active,
-                        upload, readBack);
+        PPExecuteKernel("MP_calcPixelLocalContrast", run.width, run.height, run.image, run.image, block,
+                        run.stage(), run.preview ? 0.0f : float(run.done) / run.active,
+                        run.preview ? 0.0f : 0.5f / run.active, upload, readBack);
         run.share = 0.5f;
     }
 
@@ -293,7 +300,8 @@ void CPostProcessing::runOperator(SRun& run, int index)
 
     if (!run.preview) progressSendMessage(5, op.strName, 0, run.start());
 
-    run.upload = op.iprecalcSmooth > 0 ? runsOnCpu("MP_calcPixelLocalContrast") : previousKernelRanOnCpu(index);
+    run.upload =
+        op.iprecalcSmooth > 0 ? runsOnCpu("MP_calcPixelLocalContrast") : previousKernelRanOnCpu(index);
     run.readBack = op.bCalcBW ? runsOnCpu("MP_calcPixelbwpoint") : nextKernelRunsOnCpu(index);
 
     static std::uint16_t blackPixel[3] = {0, 0, 0};
@@ -310,31 +318,34 @@ void CPostProcessing::runOperator(SRun& run, int index)
     if (MP_isToneMappingKernel(kernel.constData()))
         runToneMapping(run, kernel.constData(), block, op);
     else if (MP_kernelNeedsOriginal(kernel.constData()))
-        PPExecuteKernel(kernel.constData(), run.width, run.height, run.original ? run.original.get() : run.image,
-                        run.image, block, run.stage(), run.preview ? 0 : run.start(), run.preview ? 0 : run.opSpan(),
-                        run.upload, run.readBack);
+        PPExecuteKernel(kernel.constData(), run.width, run.height,
+                        run.original ? run.original.get() : run.image, run.image, block, run.stage(),
+                        run.preview ? 0 : run.start(), run.preview ? 0 : run.opSpan(), run.upload,
+                        run.readBack);
     else if (!run.preview && PPIsMultiPassDenoise(kernel.constData()))
         runDenoisePasses(run, kernel.constData(), ownKernel.constData(), block);
     else
         PPExecuteKernel(kernel.constData(), run.width, run.height, run.image, run.image, block, run.stage(),
-                        run.preview ? 0 : run.start(), run.preview ? 0 : run.opSpan(), run.upload, run.readBack);
+                        run.preview ? 0 : run.start(), run.preview ? 0 : run.opSpan(), run.upload,
+                        run.readBack);
 
     if (op.bCalcBW)
     {
-        const bool upload = isOperatorEffective(op)       ? runsOnCpu(kernel.constData())
-                            : op.iprecalcSmooth > 0       ? runsOnCpu("MP_calcPixelLocalContrast")
-                                                          : previousKernelRanOnCpu(index);
+        const bool upload = isOperatorEffective(op) ? runsOnCpu(kernel.constData())
+                            : op.iprecalcSmooth > 0 ? runsOnCpu("MP_calcPixelLocalContrast")
+                                                    : previousKernelRanOnCpu(index);
         PPClearRows(block);
         MP_GetLuminanceMinMax(float(run.width), float(run.height), run.image, &block->lummin, &block->lummax);
-        PPExecuteKernel("MP_calcPixelbwpoint", run.width, run.height, run.image, run.image, block, -1, 0.0f, 0.0f,
-                        upload, nextKernelRunsOnCpu(index));
+        PPExecuteKernel("MP_calcPixelbwpoint", run.width, run.height, run.image, run.image, block, -1, 0.0f,
+                        0.0f, upload, nextKernelRunsOnCpu(index));
     }
     if (!run.preview) progressSetValue(5, float(run.done + 1) / run.active);
 
     std::uint16_t* before = MP_UI_GetMaskSourceImage();
     if (before != nullptr)
     {
-        const bool sameSize = MP_UI_GetMaskBufferWidth() == run.width && MP_UI_GetMaskBufferHeight() == run.height;
+        const bool sameSize =
+            MP_UI_GetMaskBufferWidth() == run.width && MP_UI_GetMaskBufferHeight() == run.height;
         const PPMaskBlend blend = PPCurrentMaskBlend();
         if (!MP_isMaskKernel(kernel.constData()) && sameSize && blend != nullptr)
             blend(run.width, run.height, before, run.image, MP_UI_GetSelectionMask());
@@ -372,13 +383,13 @@ void CPostProcessing::runGrain(SRun& run)
                                           {1, 0.85f, 0.4f, 0.15f, 0.05f, 0},
                                           {1, 0.7f, 0.1f, 0.1f, 0.7f, 1}};
         const int mask = std::clamp(grain.iMask, 1, 4) - 1;
-        PPSetSpline(block->p[4], {masks[mask][0], masks[mask][1], masks[mask][2], masks[mask][3], masks[mask][4],
-                                masks[mask][5]});
+        PPSetSpline(block->p[4], {masks[mask][0], masks[mask][1], masks[mask][2], masks[mask][3],
+                                  masks[mask][4], masks[mask][5]});
         const float shape[5] = {0, 0, 1, 1, 1};
         std::copy(shape, shape + 5, block->p[5]);
         PPSetLayerRow(block->p[6]);
-        PPExecuteKernel("MP_calcPixelAnalogGrain", run.width, run.height, run.image, run.image, block.get(), 5, 0.25f,
-                        0.25f, true, true);
+        PPExecuteKernel("MP_calcPixelAnalogGrain", run.width, run.height, run.image, run.image, block.get(),
+                        5, 0.25f, 0.25f, true, true);
     }
     if (grain.bFractal)
     {
@@ -388,8 +399,8 @@ void CPostProcessing::runGrain(SRun& run)
         block->p[2][0] = grain.fFractalIterations;
         PPSetFlatSpline(block->p[3]);
         PPSetLayerRow(block->p[4]);
-        PPExecuteKernel("MP_calcPixelFractalGrain", run.width, run.height, run.image, run.image, block.get(), 5,
-                        0.25f, 0.25f, true, true);
+        PPExecuteKernel("MP_calcPixelFractalGrain", run.width, run.height, run.image, run.image, block.get(),
+                        5, 0.25f, 0.25f, true, true);
     }
 }
 

@@ -89,7 +89,8 @@ void writePreset(QSettings& settings, const CPostProcessing& pp, bool asUserPres
         settings.setValue("bCalcBW", op.bCalcBW);
         settings.setValue("bCalcGradation", op.bCalcGradation);
         // The format has names for sixteen parameters; any further ones are not stored.
-        for (qsizetype j = 0; j < op.parameters.size() && !CPostProcessing::parameterKey(int(j)).isEmpty(); ++j)
+        for (qsizetype j = 0; j < op.parameters.size() && !CPostProcessing::parameterKey(int(j)).isEmpty();
+             ++j)
         {
             const SParameter& p = op.parameters[j];
             settings.beginGroup(CPostProcessing::parameterKey(int(j)));

@@ -62,7 +62,8 @@ void setPostProcessingImage(const std::uint16_t* source, int sourceWidth, int so
             // needed the image does not run (Process finds no image).
             PostProcessingHost().showCriticalMessage(
                 QCoreApplication::translate("IExposure", "Kritischer Fehler"),
-                QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+                QCoreApplication::translate("IExposure",
+                                            "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
             return;
         }
     }
@@ -106,12 +107,14 @@ QPixmap postProcessingImageToPixmap(bool updateBorderColor, bool second)
 {
     const SWorkingImage& image = chosen(second);
     if (image.data == nullptr) return QPixmap();
-    QPixmap pixmap = CreatePreviewPixmapFromRGB48(image.data, image.width, image.height, image.width, image.height);
+    QPixmap pixmap =
+        CreatePreviewPixmapFromRGB48(image.data, image.width, image.height, image.width, image.height);
     if (updateBorderColor && IExposure::s_pPreviewScratch != nullptr)
     {
         IExposure::SBorderColor& c = IExposure::s_BorderColor;
         MP_GetAverageBorderColor(image.width, image.height,
-                                 reinterpret_cast<const std::uint8_t*>(IExposure::s_pPreviewScratch), &c.r, &c.g, &c.b);
+                                 reinterpret_cast<const std::uint8_t*>(IExposure::s_pPreviewScratch), &c.r,
+                                 &c.g, &c.b);
     }
     else
     {
@@ -123,5 +126,6 @@ QPixmap postProcessingImageToPixmap(bool updateBorderColor, bool second)
 QPixmap postProcessingImageHistogramPixmap(int width, int height, int s1, int s2, int s3, int s4, int s5)
 {
     if (g_first.data == nullptr) return QPixmap();
-    return CreateHistogramPixmap(g_first.data, g_first.width, g_first.height, width, height, s1, s2, s3, s4, s5);
+    return CreateHistogramPixmap(g_first.data, g_first.width, g_first.height, width, height, s1, s2, s3, s4,
+                                 s5);
 }

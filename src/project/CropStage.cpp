@@ -22,7 +22,8 @@ constexpr int kMaxCaptionSide = 32767;
 
 std::unique_ptr<std::uint16_t[]> allocatePicture(int width, int height)
 {
-    return std::unique_ptr<std::uint16_t[]>(new (std::nothrow) std::uint16_t[size_t(width) * size_t(height) * 3]);
+    return std::unique_ptr<std::uint16_t[]>(new (std::nothrow)
+                                                std::uint16_t[size_t(width) * size_t(height) * 3]);
 }
 
 struct SShadowJob
@@ -44,12 +45,14 @@ void shadowBand(const MP_MT_BandArgs& args)
     for (int y = args.y0; y < args.y1; ++y)
     {
         const int my = y - job.y0;
-        const int wy0 = std::max(my - kShadowRadius, 0), wy1 = std::min(my + kShadowRadius, job.maskHeight - 1);
+        const int wy0 = std::max(my - kShadowRadius, 0),
+                  wy1 = std::min(my + kShadowRadius, job.maskHeight - 1);
         for (int x = job.left; x <= job.right; ++x)
         {
             const int mx = x - job.x0;
             if (captionAt(job, mx, my)) continue;
-            const int wx0 = std::max(mx - kShadowRadius, 0), wx1 = std::min(mx + kShadowRadius, job.maskWidth - 1);
+            const int wx0 = std::max(mx - kShadowRadius, 0),
+                      wx1 = std::min(mx + kShadowRadius, job.maskWidth - 1);
             int k = 0;
             for (int wy = wy0; wy <= wy1; ++wy)
                 for (int wx = wx0; wx <= wx1; ++wx)
@@ -149,12 +152,14 @@ void MP_UI_PaintCaptionShadow(std::uint16_t* copy, const std::uint16_t* mask, in
     MP_MT_BandArgs args;
     args.job = &job;
     const int rows = bottom - top + 1;
-    MP_MT_ForEachSingleBand(rows, MP_thread_count, [&](int b0, int b1) {
-        MP_MT_BandArgs band = args;
-        band.y0 = top + b0;
-        band.y1 = top + b1;
-        MP_MT_StartTask(shadowBand, band);
-    });
+    MP_MT_ForEachSingleBand(rows, MP_thread_count,
+                            [&](int b0, int b1)
+                            {
+                                MP_MT_BandArgs band = args;
+                                band.y0 = top + b0;
+                                band.y1 = top + b1;
+                                MP_MT_StartTask(shadowBand, band);
+                            });
     MP_MT_WaitTasks();
 }
 
@@ -174,10 +179,11 @@ SCropStageResult RunCropStage(const std::uint16_t* image, int width, int height,
         auto c = allocatePicture(width, height);
         if (!r || !c)
         {
-            progressMessage(4,
-                            QCoreApplication::translate("HDRMainWindow",
-                                                        "Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."),
-                            0);
+            progressMessage(
+                4,
+                QCoreApplication::translate("HDRMainWindow",
+                                            "Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."),
+                0);
         }
         else
         {
@@ -202,7 +208,8 @@ SCropStageResult RunCropStage(const std::uint16_t* image, int width, int height,
                         }
                 std::printf("%11.4f ms - Find minimum rectangle of Text (%d,%d)-(%d,%d)\n",
                             MP_TimerElapsedMs(start), minX, minY, maxX, maxY);
-                MP_UI_PaintCaptionShadow(c.get(), r.get(), width, cw, ch, minX, maxX, minY, maxY, x0, x1, y0, y1);
+                MP_UI_PaintCaptionShadow(c.get(), r.get(), width, cw, ch, minX, maxX, minY, maxY, x0, x1, y0,
+                                         y1);
                 printStep(start, "Paint Text Shadows");
                 if (data.bTextBackground)
                 {
@@ -235,8 +242,9 @@ SCropStageResult RunCropStage(const std::uint16_t* image, int width, int height,
         auto scaled = allocatePicture(tw, th);
         if (scaled)
         {
-            MP_MT_ResampleRGB16Rect(float(tw), float(th), float(tw), float(result.width), float(result.height), 0.0f,
-                                    0.0f, float(result.width), float(result.height), result.image, scaled.get());
+            MP_MT_ResampleRGB16Rect(float(tw), float(th), float(tw), float(result.width),
+                                    float(result.height), 0.0f, 0.0f, float(result.width),
+                                    float(result.height), result.image, scaled.get());
             result.owned = std::move(scaled);
             result.image = result.owned.get();
             result.width = tw;

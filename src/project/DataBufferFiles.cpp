@@ -20,8 +20,9 @@ void notAvailable(int, int, QVector<SDataBufferJob>& jobs)
 
 SDataBufferRunner g_runner{&noBudget, &notAvailable};
 
-int runDataBufferJobs(const char* name, int kind, int count, const QString* names, unsigned short* const* buffers,
-                      const int* widths, const int* heights, const int* bytesPerPixel)
+int runDataBufferJobs(const char* name, int kind, int count, const QString* names,
+                      unsigned short* const* buffers, const int* widths, const int* heights,
+                      const int* bytesPerPixel)
 {
     const double start = MP_TimerStart();
     std::printf("%s\n", name);

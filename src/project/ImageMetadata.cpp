@@ -42,8 +42,9 @@ void writeProgramTags(FIBITMAP* bitmap)
 {
     if (bitmap == nullptr) return;
     const QString name = QString("%1").arg(QCoreApplication::translate("Program", "VERSION_NAME NIVOREL"));
-    const QString version = QString("%1 %2").arg(QCoreApplication::translate("Program", "NIVOREL VERSION_NORMAL"),
-                                                 QCoreApplication::translate("Program", "V3.32.03498"));
+    const QString version =
+        QString("%1 %2").arg(QCoreApplication::translate("Program", "NIVOREL VERSION_NORMAL"),
+                             QCoreApplication::translate("Program", "V3.32.03498"));
     setTextMetadataTag(FIMD_IPTC, bitmap, "OriginatingProgram", name);
     setTextMetadataTag(FIMD_IPTC, bitmap, "ProgramVersion", version);
 }

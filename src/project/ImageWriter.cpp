@@ -49,13 +49,15 @@ void reportOutOfMemory()
 
 void reportUnsupported(const QString& path)
 {
-    progressMessage(kStage, tr("Dateifehler:") + " " + path + " " + tr("Dateiformat wird nicht unterstützt"), 2);
+    progressMessage(kStage, tr("Dateifehler:") + " " + path + " " + tr("Dateiformat wird nicht unterstützt"),
+                    2);
 }
 
 QString targetPath(const QString& path, const SImageFileFormat& format)
 {
     if (format.writtenAs == nullptr) return path;
-    return ReplaceTrailingExtension(path, int(qstrlen(format.extension)), QString::fromLatin1(format.writtenAs));
+    return ReplaceTrailingExtension(path, int(qstrlen(format.extension)),
+                                    QString::fromLatin1(format.writtenAs));
 }
 
 // The image library reads an IPTC block back from a TIFF file past its end, so a TIFF
@@ -72,7 +74,8 @@ bool saveAndReport(const SImageFileFormat& format, FIBITMAP* bitmap, const QStri
     dropTiffIptc(format, bitmap);
     const bool saved = g_save(format.format, bitmap, targetPath(path, format), flags) != FALSE;
     if (!saved)
-        progressMessage(kStage, tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2);
+        progressMessage(kStage, tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"),
+                        2);
     else if (reportSuccess)
         progressSendMessage(kStage, tr("Speichern erfolgreich"), 0, 1.0f);
     return saved;
@@ -290,7 +293,8 @@ bool SaveImageToFile(const QString& path, const std::uint16_t* image, int jpegQu
     bool saved = false;
     if (!filled)
     {
-        progressMessage(kStage, tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2);
+        progressMessage(kStage, tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"),
+                        2);
     }
     else
     {
@@ -324,9 +328,9 @@ bool SaveHdrImageToFile(const QString& path, int /*width*/, int /*height*/, FIBI
     return saveAndReport(*format, bitmap, path, flags, true);
 }
 
-bool exportExposureSeriesFiles(const QString& path, const std::uint16_t* image, const std::uint16_t* firstMask,
-                               const std::int16_t* secondMask, int width, int height, bool alpha,
-                               const QString& masterPath)
+bool exportExposureSeriesFiles(const QString& path, const std::uint16_t* image,
+                               const std::uint16_t* firstMask, const std::int16_t* secondMask, int width,
+                               int height, bool alpha, const QString& masterPath)
 {
     MP_ClearBuffer();
     const QString lower = path.toLower();
@@ -337,7 +341,8 @@ bool exportExposureSeriesFiles(const QString& path, const std::uint16_t* image, 
         return false;
     }
     SMasterMetadata master(masterPath);
-    FIBITMAP* bitmap = eightBit ? FreeImage_Allocate(width, height, 32) : FreeImage_AllocateT(FIT_RGBA16, width, height);
+    FIBITMAP* bitmap =
+        eightBit ? FreeImage_Allocate(width, height, 32) : FreeImage_AllocateT(FIT_RGBA16, width, height);
     if (bitmap == nullptr || image == nullptr)
     {
         if (bitmap != nullptr) FreeImage_Unload(bitmap);

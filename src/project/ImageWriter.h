@@ -72,6 +72,6 @@ bool SaveHdrImageToFile(const QString& path, int width, int height, FIBITMAP* bi
 // Writes one exposure of a series as ".tif" (8-bit RGBA) or ".tiff" (16-bit RGBA), the
 // alpha built from the two mask planes (first + signed second, clamped) when alpha is
 // set, with the master's metadata.
-bool exportExposureSeriesFiles(const QString& path, const std::uint16_t* image, const std::uint16_t* firstMask,
-                               const std::int16_t* secondMask, int width, int height, bool alpha,
-                               const QString& masterPath);
+bool exportExposureSeriesFiles(const QString& path, const std::uint16_t* image,
+                               const std::uint16_t* firstMask, const std::int16_t* secondMask, int width,
+                               int height, bool alpha, const QString& masterPath);

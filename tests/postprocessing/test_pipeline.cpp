@@ -95,7 +95,8 @@ std::vector<std::uint16_t> noisyPicture(int w, int h, unsigned seed)
             for (int c = 0; c < 3; ++c)
             {
                 const float base = 12000.0f + 20000.0f * float(x) / float(w) + 6000.0f * float(c);
-                picture[(size_t(y) * w + x) * 3 + c] = std::uint16_t(std::clamp(base + noise(random), 0.0f, 65535.0f));
+                picture[(size_t(y) * w + x) * 3 + c] =
+                    std::uint16_t(std::clamp(base + noise(random), 0.0f, 65535.0f));
             }
     return picture;
 }
@@ -219,8 +220,9 @@ TEST_F(Pipeline, ToneMappingExtraPassesAndSixteenParameters)
     MP_UI_SetTonemappingMultipleMode(2);
     // Sixteen parameters, as a preset may hold: eleven reach the block.
     std::initializer_list<float> row = {0.5f};
-    addOperator(makeOperator("MP_calcPixelTMfattal",
-                             {row, row, row, row, row, row, row, {0.3f}, row, row, {0.7f}, {9}, {9}, {9}, {9}, {9}}));
+    addOperator(
+        makeOperator("MP_calcPixelTMfattal",
+                     {row, row, row, row, row, row, row, {0.3f}, row, row, {0.7f}, {9}, {9}, {9}, {9}, {9}}));
     m_pp->Process(40, 30, false);
     ASSERT_EQ(g_runs.size(), 3u);
     EXPECT_FALSE(g_runs[0].readBack);
@@ -237,14 +239,15 @@ TEST_F(Pipeline, FilmTypeRowsFromTheCatalogue)
     QTemporaryDir dir;
     QFile xml(dir.filePath("f.xml"));
     ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
-    xml.write("<filmtypes><operator name=\"Zero\" visible=\"1\"/>"
-              "<operator name=\"--Separator--\" visible=\"1\"/>"
-              "<operator name=\"Hidden\" visible=\"0\" denoisesharp=\"-0.4\"/>"
-              "<operator name=\"Old\" visible=\"1\" version=\"201\"/>"
-              "<g><operator name=\"Soft\" visible=\"1\" version=\"200\" denoisesharp=\"-0.4\" brightness=\"0.5\""
-              " contrast=\"0.5\" saturation=\"0.5\" temperature=\"0.36\" whitepoint=\"1\""
-              " pal_red=\"0.5\" pal_ora=\"0.5\" pal_yel=\"0.5\" pal_grn=\"0.5\" pal_cya=\"0.5\" pal_blu=\"0.5\""
-              " pal_pur=\"0.5\" pal_mag=\"0.5\" grainsize=\"0.3\"/></g></filmtypes>");
+    xml.write(
+        "<filmtypes><operator name=\"Zero\" visible=\"1\"/>"
+        "<operator name=\"--Separator--\" visible=\"1\"/>"
+        "<operator name=\"Hidden\" visible=\"0\" denoisesharp=\"-0.4\"/>"
+        "<operator name=\"Old\" visible=\"1\" version=\"201\"/>"
+        "<g><operator name=\"Soft\" visible=\"1\" version=\"200\" denoisesharp=\"-0.4\" brightness=\"0.5\""
+        " contrast=\"0.5\" saturation=\"0.5\" temperature=\"0.36\" whitepoint=\"1\""
+        " pal_red=\"0.5\" pal_ora=\"0.5\" pal_yel=\"0.5\" pal_grn=\"0.5\" pal_cya=\"0.5\" pal_blu=\"0.5\""
+        " pal_pur=\"0.5\" pal_mag=\"0.5\" grainsize=\"0.3\"/></g></filmtypes>");
     xml.close();
     CFilmTypeCatalogue& catalogue = m_host.m_dock.catalogue;
     catalogue.load(dir.filePath("f.xml"));
@@ -317,18 +320,19 @@ TEST_F(Pipeline, PresetWithLuminanceDenoiseLowersTheNoise)
     QTemporaryDir dir;
     QFile ini(dir.filePath("denoise.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[General]\nDisplayName=Denoise\n[Operator_000000]\nKernel=MP_calcPixelDeNoiseLumHD\nbActive=true\n"
-              "Parameter_0\\eType=0\nParameter_0\\pfValues\\size=1\nParameter_0\\pfValues\\1\\uiValue=800\n"
-              "Parameter_1\\eType=0\nParameter_1\\pfValues\\size=1\nParameter_1\\pfValues\\1\\uiValue=300\n"
-              "Parameter_2\\eType=2\nParameter_2\\pfValues\\size=12\n"
-              "Parameter_2\\pfValues\\2\\uiValue=1000\nParameter_2\\pfValues\\3\\uiValue=200\n"
-              "Parameter_2\\pfValues\\4\\uiValue=1000\nParameter_2\\pfValues\\5\\uiValue=400\n"
-              "Parameter_2\\pfValues\\6\\uiValue=1000\nParameter_2\\pfValues\\7\\uiValue=600\n"
-              "Parameter_2\\pfValues\\8\\uiValue=1000\nParameter_2\\pfValues\\9\\uiValue=800\n"
-              "Parameter_2\\pfValues\\10\\uiValue=1000\nParameter_2\\pfValues\\11\\uiValue=1000\n"
-              "Parameter_2\\pfValues\\12\\uiValue=1000\n"
-              "Parameter_3\\eType=5\nParameter_3\\pfValues\\size=2\nParameter_3\\pfValues\\2\\uiValue=100000\n"
-              "Parameter_4\\eType=6\n");
+    ini.write(
+        "[General]\nDisplayName=Denoise\n[Operator_000000]\nKernel=MP_calcPixelDeNoiseLumHD\nbActive=true\n"
+        "Parameter_0\\eType=0\nParameter_0\\pfValues\\size=1\nParameter_0\\pfValues\\1\\uiValue=800\n"
+        "Parameter_1\\eType=0\nParameter_1\\pfValues\\size=1\nParameter_1\\pfValues\\1\\uiValue=300\n"
+        "Parameter_2\\eType=2\nParameter_2\\pfValues\\size=12\n"
+        "Parameter_2\\pfValues\\2\\uiValue=1000\nParameter_2\\pfValues\\3\\uiValue=200\n"
+        "Parameter_2\\pfValues\\4\\uiValue=1000\nParameter_2\\pfValues\\5\\uiValue=400\n"
+        "Parameter_2\\pfValues\\6\\uiValue=1000\nParameter_2\\pfValues\\7\\uiValue=600\n"
+        "Parameter_2\\pfValues\\8\\uiValue=1000\nParameter_2\\pfValues\\9\\uiValue=800\n"
+        "Parameter_2\\pfValues\\10\\uiValue=1000\nParameter_2\\pfValues\\11\\uiValue=1000\n"
+        "Parameter_2\\pfValues\\12\\uiValue=1000\n"
+        "Parameter_3\\eType=5\nParameter_3\\pfValues\\size=2\nParameter_3\\pfValues\\2\\uiValue=100000\n"
+        "Parameter_4\\eType=6\n");
     ini.close();
     m_pp->setFilePath(dir.filePath("denoise.ini"));
     ASSERT_TRUE(m_pp->loadPreset());

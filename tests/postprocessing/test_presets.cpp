@@ -65,7 +65,8 @@ TEST_F(Presets, RoundTripKeepsOperatorsAndValuesIncludingNegativeOnes)
     op->iprecalcSmooth = 2;
     op->bReadBWPoint = op->bCalcBW = op->bCalcGradation = true;
     op->parameters.append(parameter(eSLIDER, {0.5f}));
-    op->parameters.append(parameter(eSPLINE, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 0.25f, 0.75f}));
+    op->parameters.append(
+        parameter(eSPLINE, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 0.25f, 0.75f}));
     op->parameters.append(parameter(ePOS, {-0.25f, -1.5f}));
     op->parameters.append(parameter(eCOMBO, {37.0f, 100.0f}));
     SParameter geo = parameter(eGEO, {1.0f, 0.1f});

@@ -69,7 +69,7 @@ inline std::vector<std::uint16_t> MakeTestPicture(int width, int height)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < 3; ++c)
-                picture[(size_t(y) * width + x) * 3 + c] =
-                    std::uint16_t((x * 1000 + y * 500 + c * 3000 + (x * y) % 7) & 0xFFFF); // no wrap below 40 x 34
+                picture[(size_t(y) * width + x) * 3 + c] = std::uint16_t(
+                    (x * 1000 + y * 500 + c * 3000 + (x * y) % 7) & 0xFFFF); // no wrap below 40 x 34
     return picture;
 }

@@ -31,7 +31,8 @@ TEST(CropStage, WholePictureCropAndScaleSizes)
     EXPECT_TRUE(std::equal(picture.begin(), picture.end(), whole.image));
 
     SCropStageData crop;
-    crop.mapCropRect = [](int, int, int& x0, int& x1, int& y0, int& y1) {
+    crop.mapCropRect = [](int, int, int& x0, int& x1, int& y0, int& y1)
+    {
         x0 = 5;
         x1 = 17;
         y0 = 3;
@@ -48,7 +49,8 @@ TEST(CropStage, WholePictureCropAndScaleSizes)
     {
         int sw, sh, width, height;
     };
-    for (const SCase& c : {SCase{12, 7, 12, 7}, SCase{-1, 20, 12, 7}, SCase{0, 0, 12, 7}, SCase{6, 14, 6, 14}})
+    for (const SCase& c :
+         {SCase{12, 7, 12, 7}, SCase{-1, 20, 12, 7}, SCase{0, 0, 12, 7}, SCase{6, 14, 6, 14}})
     {
         crop.iScaleWidth = c.sw;
         crop.iScaleHeight = c.sh;
@@ -112,7 +114,8 @@ TEST(CropStage, WideCaptionIsRenderedAtHalfSize)
     SCropStageData data;
     data.strText = "wide";
     QSize device;
-    data.paintSubtitle = [&](QPainter& painter) {
+    data.paintSubtitle = [&](QPainter& painter)
+    {
         device = QSize(painter.device()->width(), painter.device()->height());
         painter.fillRect(0, 0, device.width() / 2, device.height(), Qt::white);
     };

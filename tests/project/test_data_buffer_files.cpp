@@ -25,20 +25,22 @@ void testRun(int kind, int, QVector<SDataBufferJob>& jobs)
 {
     std::vector<std::thread> threads;
     for (SDataBufferJob& job : jobs)
-        threads.emplace_back([kind, &job] {
-            const qint64 bytes = qint64(job.width) * job.height * job.bytesPerPixel;
-            QFile file(job.file);
-            if (kind == 32)
-                job.result = file.open(QIODevice::WriteOnly) &&
-                                     file.write(reinterpret_cast<const char*>(job.buffer), bytes) == bytes
-                                 ? 0
-                                 : -8;
-            else
-                job.result = file.open(QIODevice::ReadOnly) &&
-                                     file.read(reinterpret_cast<char*>(job.buffer), bytes) == bytes
-                                 ? 0
-                                 : -8;
-        });
+        threads.emplace_back(
+            [kind, &job]
+            {
+                const qint64 bytes = qint64(job.width) * job.height * job.bytesPerPixel;
+                QFile file(job.file);
+                if (kind == 32)
+                    job.result = file.open(QIODevice::WriteOnly) &&
+                                         file.write(reinterpret_cast<const char*>(job.buffer), bytes) == bytes
+                                     ? 0
+                                     : -8;
+                else
+                    job.result = file.open(QIODevice::ReadOnly) &&
+                                         file.read(reinterpret_cast<char*>(job.buffer), bytes) == bytes
+                                     ? 0
+                                     : -8;
+            });
     for (std::thread& t : threads)
         t.join();
     for (size_t i = 0; i < g_forcedResults.size() && i < size_t(jobs.size()); ++i)

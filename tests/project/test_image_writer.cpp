@@ -169,7 +169,8 @@ TEST_F(ImageWriter, EveryExtensionWritesItsTypeAndDepth)
             const float tolerance = c.format == FIF_TIFF || c.format == FIF_PFM ? 1e-6f : 0.004f;
             for (int y = 0; y < kH; ++y)
             {
-                const float* line = reinterpret_cast<const float*>(FreeImage_GetScanLine(raw.get(), kH - 1 - y));
+                const float* line =
+                    reinterpret_cast<const float*>(FreeImage_GetScanLine(raw.get(), kH - 1 - y));
                 for (int i = 0; i < kW * 3; ++i)
                 {
                     const float expected = m_picture[size_t(y) * kW * 3 + i] / 65535.0f;
@@ -361,7 +362,8 @@ TEST_F(ImageWriter, ThirtyTwoBitSources)
     floats[2] = -std::numeric_limits<float>::infinity();
     floats[3] = 3.5f;
     const QString target = file("float.pfm");
-    ASSERT_TRUE(SaveImageToFile(target, m_picture.data(), 100, true, floats.data(), kW, kH, QString(), nullptr));
+    ASSERT_TRUE(
+        SaveImageToFile(target, m_picture.data(), 100, true, floats.data(), kW, kH, QString(), nullptr));
     Bitmap back(FreeImageLoadU(FIF_PFM, target, 0));
     ASSERT_TRUE(back);
     const float* top = reinterpret_cast<const float*>(FreeImage_GetScanLine(back.get(), kH - 1));
@@ -373,14 +375,15 @@ TEST_F(ImageWriter, ThirtyTwoBitSources)
 
     // A series source without a float picture needs the series fusion, absent here.
     CProgressRecorder progress;
-    EXPECT_FALSE(SaveImageToFile(file("fused.exr"), m_picture.data(), 100, true, nullptr, kW, kH, QString(),
-                                 nullptr));
+    EXPECT_FALSE(
+        SaveImageToFile(file("fused.exr"), m_picture.data(), 100, true, nullptr, kW, kH, QString(), nullptr));
     EXPECT_EQ(progress.countOfType(2), 1);
     EXPECT_FALSE(QFileInfo::exists(file("fused.exr")));
 
     // With crop data the 16-bit picture is the source even for a series source.
     SCropStageData crop;
-    ASSERT_TRUE(SaveImageToFile(file("crop.pfm"), m_picture.data(), 100, true, nullptr, kW, kH, QString(), &crop));
+    ASSERT_TRUE(
+        SaveImageToFile(file("crop.pfm"), m_picture.data(), 100, true, nullptr, kW, kH, QString(), &crop));
     Bitmap cropped(FreeImageLoadU(FIF_PFM, file("crop.pfm"), 0));
     const float* line = reinterpret_cast<const float*>(FreeImage_GetScanLine(cropped.get(), kH - 1));
     EXPECT_FLOAT_EQ(line[5], m_picture[5] / 65535.0f);
@@ -414,16 +417,19 @@ TEST_F(ImageWriter, SeriesExportAlpha)
     const std::int16_t second[] = {-5, 2000, 100, -30000, 0, 256};
     const int alpha16[] = {0, 3000, 65535, 0, 0, 756};
 
-    ASSERT_TRUE(exportExposureSeriesFiles(file("s.tiff"), picture.data(), first, second, w, h, true, QString()));
+    ASSERT_TRUE(
+        exportExposureSeriesFiles(file("s.tiff"), picture.data(), first, second, w, h, true, QString()));
     Bitmap wide(FreeImageLoadU(FIF_TIFF, file("s.tiff"), 0));
     ASSERT_EQ(FreeImage_GetImageType(wide.get()), FIT_RGBA16);
-    ASSERT_TRUE(exportExposureSeriesFiles(file("s.tif"), picture.data(), first, second, w, h, true, QString()));
+    ASSERT_TRUE(
+        exportExposureSeriesFiles(file("s.tif"), picture.data(), first, second, w, h, true, QString()));
     Bitmap narrow(FreeImageLoadU(FIF_TIFF, file("s.tif"), 0));
     ASSERT_EQ(FreeImage_GetBPP(narrow.get()), 32u);
     for (int i = 0; i < w * h; ++i)
     {
         const int y = i / w, x = i % w;
-        const FIRGBA16& p = reinterpret_cast<const FIRGBA16*>(FreeImage_GetScanLine(wide.get(), h - 1 - y))[x];
+        const FIRGBA16& p =
+            reinterpret_cast<const FIRGBA16*>(FreeImage_GetScanLine(wide.get(), h - 1 - y))[x];
         EXPECT_EQ(p.red, picture[i * 3]);
         EXPECT_EQ(p.blue, picture[i * 3 + 2]);
         EXPECT_EQ(p.alpha, alpha16[i]) << i;
@@ -431,11 +437,13 @@ TEST_F(ImageWriter, SeriesExportAlpha)
         EXPECT_EQ(q[FI_RGBA_ALPHA], alpha16[i] >> 8) << i;
         EXPECT_EQ(q[FI_RGBA_RED], picture[i * 3] >> 8);
     }
-    ASSERT_TRUE(exportExposureSeriesFiles(file("o.tiff"), picture.data(), first, second, w, h, false, QString()));
+    ASSERT_TRUE(
+        exportExposureSeriesFiles(file("o.tiff"), picture.data(), first, second, w, h, false, QString()));
     Bitmap opaque(FreeImageLoadU(FIF_TIFF, file("o.tiff"), 0));
     EXPECT_EQ(reinterpret_cast<const FIRGBA16*>(FreeImage_GetScanLine(opaque.get(), 0))[0].alpha, 65535);
 
     CProgressRecorder progress;
-    EXPECT_FALSE(exportExposureSeriesFiles(file("s.png"), picture.data(), first, second, w, h, true, QString()));
+    EXPECT_FALSE(
+        exportExposureSeriesFiles(file("s.png"), picture.data(), first, second, w, h, true, QString()));
     EXPECT_EQ(progress.countOfType(2), 1);
 }

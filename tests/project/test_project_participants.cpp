@@ -16,7 +16,10 @@ class CParticipant : public IProject
 {
 public:
     explicit CParticipant(QString name) : m_name(std::move(name)) {}
-    void SaveProject(QSettings*, const QString& folder) override { g_calls.push_back("save " + m_name + folder); }
+    void SaveProject(QSettings*, const QString& folder) override
+    {
+        g_calls.push_back("save " + m_name + folder);
+    }
     void LoadProject(QSettings*, const QString&) override
     {
         g_calls.push_back("load " + m_name + (g_bProjectLoading ? "+" : "-"));
@@ -63,7 +66,8 @@ TEST_F(ProjectParticipants, LoadSetsTheFlagAndVisitsParticipantsAddedOnTheWay)
     EXPECT_FALSE(g_bProjectLoading);
     std::unique_ptr<CParticipant> late;
     auto first = std::make_unique<CParticipant>("first");
-    first->onLoad = [&] {
+    first->onLoad = [&]
+    {
         if (!late) late = std::make_unique<CParticipant>("late");
     };
     auto second = std::make_unique<CParticipant>("second");
