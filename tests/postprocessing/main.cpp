@@ -1,17 +1,17 @@
-// The post-processing tests build list widgets and combo boxes: one QApplication for
-// the whole run, and the engine in its start state.
+// The post-processing tests make pixmaps and read catalogues: one GUI application object
+// for the run, and the engine in its start state.
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    testing::InitGoogleTest(&argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
     MP_thread_count = 4;
     MP_SetStartValues();
     MP_InitLookupTables();
