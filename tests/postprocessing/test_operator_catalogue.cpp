@@ -9,6 +9,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -62,6 +63,12 @@ QString scratchBase()
     const QString base = qEnvironmentVariable("NIVOREL_TEST_HOME");
     return base.isEmpty() ? QDir::tempPath() : base;
 }
+
+// List widgets and combo boxes need a QApplication; the test program may only have a
+// QGuiApplication.
+#define SKIP_WITHOUT_WIDGETS()                                                                               \
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)                                \
+    GTEST_SKIP() << "needs a QApplication"
 
 const char* kLayerAndGeometry =
     "<combo visible=\"1\" version=\"0\" tooltip=\"tooltip LayerEffekt Combo\"/>"
@@ -360,6 +367,7 @@ TEST(OperatorCatalogue, TimingLinesWhileTheTimingOutputIsOn)
 
 TEST(OperatorCatalogueLists, ItemsGoIntoTheirListsOnce)
 {
+    SKIP_WITHOUT_WIDGETS();
     COperatorCatalogue catalogue;
     addText(catalogue,
             op("MP_calcPixelErode", "Erosion") + op("MP_calcPixelTMfattal", "Fattal", "tonemapping") +
@@ -386,6 +394,7 @@ TEST(OperatorCatalogueLists, ItemsGoIntoTheirListsOnce)
 
 TEST(OperatorCatalogueLists, BlendModes)
 {
+    SKIP_WITHOUT_WIDGETS();
     fillBlendModeComboBox(nullptr);
     QComboBox combo;
     fillBlendModeComboBox(&combo);
