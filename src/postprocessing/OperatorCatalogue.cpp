@@ -13,6 +13,13 @@
 #include <algorithm>
 #include <array>
 
+static void initOperatorResource()
+{
+    // The resource lives in a static library: registering it by hand keeps the linker
+    // from dropping it.
+    Q_INIT_RESOURCE(pp_operators);
+}
+
 namespace
 {
 QString translated(const QString& key)
@@ -269,6 +276,9 @@ void loadOperatorCatalogues(COperatorCatalogue& catalogue, const CAddonTable& ad
         return doc.errorString() + QStringLiteral(" at line ") + QString::number(doc.errorLine()) +
                QStringLiteral(" column ") + QString::number(doc.errorColumn());
     };
+
+    static const bool registered = (initOperatorResource(), true);
+    Q_UNUSED(registered);
 
     // The built-in catalogue: a resource that does not open reads as an empty document.
     QFile builtin(builtinPath);
