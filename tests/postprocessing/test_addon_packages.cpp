@@ -2,6 +2,8 @@
 // version and the sizes recorded in their install lists.
 #include "postprocessing/AddonPackages.h"
 
+#include "CatalogueTestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -13,12 +15,6 @@
 
 namespace
 {
-QString scratchBase()
-{
-    const QString base = qEnvironmentVariable("NIVOREL_TEST_HOME");
-    return base.isEmpty() ? QDir::tempPath() : base;
-}
-
 using Keys = std::map<QString, QVariant>;
 
 class AddonTableTest : public testing::Test
@@ -40,13 +36,6 @@ protected:
         for (const auto& [key, value] : keys)
             ini.setValue(key, value);
         ini.sync();
-    }
-
-    static void writeFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
     }
 
     // A descriptor made for this product and version.
@@ -81,9 +70,9 @@ protected:
     void installAddon(const QString& base, Keys extra = {})
     {
         writeDescriptor(base + ".peaddon", base, extra);
-        writeFile(addons + "xml/extra.xml", "<operators/>");
-        writeFile(addons + "textures/" + base + ".dat", "1234");
-        writeFile(addons + "settings/ex_" + base + ".ini", "[General]\n");
+        writeTestFile(addons + "xml/extra.xml", "<operators/>");
+        writeTestFile(addons + "textures/" + base + ".dat", "1234");
+        writeTestFile(addons + "settings/ex_" + base + ".ini", "[General]\n");
         writeInstallList(base,
                          {addons + "textures/" + base + ".dat", addons + "settings/ex_" + base + ".ini"});
     }
@@ -95,7 +84,7 @@ protected:
         return testing::internal::GetCapturedStdout();
     }
 
-    QTemporaryDir home{scratchBase() + "/addons-XXXXXX"};
+    QTemporaryDir home{catalogueScratchBase() + "/addons-XXXXXX"};
     QString userFolder;
     QString addons;
     CAddonTable table;
@@ -271,11 +260,11 @@ TEST_F(AddonTableTest, AnEmptyInstallListIsNotUsable)
 TEST_F(AddonTableTest, AChangedTextureRejectsButAnEditedPresetDoesNot)
 {
     installAddon("delta");
-    writeFile(addons + "settings/ex_delta.ini", "[General]\nedited=1\n");
+    writeTestFile(addons + "settings/ex_delta.ini", "[General]\nedited=1\n");
     load();
     EXPECT_TRUE(table.isAddonActive(0));
 
-    writeFile(addons + "textures/delta.dat", "123456");
+    writeTestFile(addons + "textures/delta.dat", "123456");
     const std::string out = load();
     EXPECT_FALSE(table.isAddonActive(0));
     EXPECT_EQ(table.info(0)->iStatus, eADDON_CHANGED);
@@ -288,7 +277,7 @@ TEST_F(AddonTableTest, ListedFilesOutsideTheAddonsTreeAreNotTrusted)
 {
     installAddon("eps");
     const QString outside = userFolder + "options.ini";
-    writeFile(outside, "[General]\n");
+    writeTestFile(outside, "[General]\n");
     const QString sneaky = addons + "textures/../../options.ini";
     writeInstallList("eps", {outside});
     load();
@@ -328,7 +317,7 @@ TEST_F(AddonTableTest, OnlyTheFirst128DescriptorsInNameOrderGetEntries)
     for (int i = 0; i < 130; ++i)
         writeDescriptor(QStringLiteral("p%1.peaddon").arg(i, 3, 10, QLatin1Char('0')),
                         QStringLiteral("n%1").arg(i));
-    writeFile(addons + "p000.txt", "not a descriptor");
+    writeTestFile(addons + "p000.txt", "not a descriptor");
     const std::string out = load();
     EXPECT_EQ(table.info(0)->strName, "n0");
     EXPECT_EQ(table.info(127)->strName, "n127");

@@ -6,6 +6,8 @@
 #include "postprocessing/OperatorCatalogue.h"
 #include "postprocessing/OperatorCatalogueLists.h"
 
+#include "CatalogueTestSupport.h"
+
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
@@ -56,12 +58,6 @@ QList<QString> names(const COperatorCatalogue& catalogue, const QList<int>& indi
     for (const int index : indices)
         result.append(catalogue.entry(index).record.strName);
     return result;
-}
-
-QString scratchBase()
-{
-    const QString base = qEnvironmentVariable("NIVOREL_TEST_HOME");
-    return base.isEmpty() ? QDir::tempPath() : base;
 }
 
 // List widgets and combo boxes need a QApplication; the test program may only have a
@@ -436,13 +432,6 @@ protected:
     }
     void TearDown() override { MP_UI_SetTimingOutput(savedTiming); }
 
-    static void write(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
     // An installed add-on whose install list checks no size.
     void addAddon(const QString& base, const QString& xml, int family = 5)
     {
@@ -466,7 +455,7 @@ protected:
         return testing::internal::GetCapturedStdout();
     }
 
-    QTemporaryDir home{scratchBase() + "/catalogue-XXXXXX"};
+    QTemporaryDir home{catalogueScratchBase() + "/catalogue-XXXXXX"};
     QString userFolder;
     QString builtin;
     CAddonTable table;
@@ -476,12 +465,12 @@ protected:
 
 TEST_F(CatalogueLoadingTest, BuiltInThenActiveAddonsInTableOrder)
 {
-    write(builtin,
-          catalogueText(op("MP_calcPixelErode", "Erosion") + op("MP_calcPixelTMfattal", "F", "tonemapping")));
-    write(userFolder + "Addons/xml/a.xml",
-          catalogueText(op("MP_calcPixelErode", "Dup") + op("MP_calcPixelDilate", "D")));
-    write(userFolder + "Addons/xml/b.xml", catalogueText(op("MP_calcPixelHSL", "HSL", "color")));
-    write(userFolder + "Addons/xml/c.xml", catalogueText(op("MP_calcPixelRotate", "R", "geometry")));
+    writeTestFile(builtin, catalogueText(op("MP_calcPixelErode", "Erosion") +
+                                         op("MP_calcPixelTMfattal", "F", "tonemapping")));
+    writeTestFile(userFolder + "Addons/xml/a.xml",
+                  catalogueText(op("MP_calcPixelErode", "Dup") + op("MP_calcPixelDilate", "D")));
+    writeTestFile(userFolder + "Addons/xml/b.xml", catalogueText(op("MP_calcPixelHSL", "HSL", "color")));
+    writeTestFile(userFolder + "Addons/xml/c.xml", catalogueText(op("MP_calcPixelRotate", "R", "geometry")));
     addAddon("a", "a.xml");
     addAddon("b", "b.xml");
     addAddon("c", "c.xml", 4);    // rejected: another product
@@ -497,8 +486,9 @@ TEST_F(CatalogueLoadingTest, BuiltInThenActiveAddonsInTableOrder)
 
 TEST_F(CatalogueLoadingTest, ParseErrorsArePrintedAndThePartReadIsUsed)
 {
-    write(builtin, "<operators>\n" + op("MP_calcPixelErode", "E") + "\n<operator");
-    write(userFolder + "Addons/xml/a.xml", "<operators>" + op("MP_calcPixelDilate", "D") + "</operator>");
+    writeTestFile(builtin, "<operators>\n" + op("MP_calcPixelErode", "E") + "\n<operator");
+    writeTestFile(userFolder + "Addons/xml/a.xml",
+                  "<operators>" + op("MP_calcPixelDilate", "D") + "</operator>");
     addAddon("a", "a.xml");
     COperatorCatalogue catalogue;
     const QString out = QString::fromStdString(load(catalogue));
