@@ -1,17 +1,11 @@
 #include "display/HDRHistogramDockWidget.h"
 
+#include "display/DisplayHelpers.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QVBoxLayout>
-
-namespace
-{
-QString wrapToolTip(const QString& text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
-} // namespace
 
 void _QLabel::mousePressEvent(QMouseEvent* e)
 {
@@ -32,7 +26,7 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* pa
     auto box = [&](const QString& text, const QString& tip, bool checked, const QString& style)
     {
         auto* b = new QCheckBox(text);
-        b->setToolTip(wrapToolTip(tip));
+        b->setToolTip(WrapToolTip(tip));
         b->setChecked(checked);
         if (!style.isEmpty()) b->setStyleSheet(style);
         connect(b, &QCheckBox::toggled, this, &HDRHistogramDockWidget::checkBoxToggled);

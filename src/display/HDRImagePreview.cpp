@@ -1,5 +1,6 @@
 #include "display/HDRImagePreview.h"
 
+#include "display/DisplayHelpers.h"
 #include "display/DisplayHooks.h"
 #include "display/PreviewLabel.h"
 #include "engine/MP_State.h"
@@ -23,11 +24,6 @@ HDRImagePreview* g_pImagePreview = nullptr;
 
 namespace
 {
-QString wrapToolTip(const QString& text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
-
 QWidget* transparentFiller(QSizePolicy::Policy horizontal, int width = -1)
 {
     auto* filler = new QWidget();
@@ -110,7 +106,7 @@ QPushButton* HDRImagePreview::addToolButton(QToolBar* toolBar, const QString& ic
     auto* button = new QPushButton();
     button->setFixedSize(40, 40);
     button->setIcon(QIcon::fromTheme(icon));
-    button->setToolTip(wrapToolTip(tip));
+    button->setToolTip(WrapToolTip(tip));
     QAction* added = toolBar->addWidget(button);
     if (action != nullptr) *action = added;
     return button;
