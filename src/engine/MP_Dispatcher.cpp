@@ -1,6 +1,7 @@
 #include "engine/MP_Dispatcher.h"
 
 #include "engine/MP_Progress.h"
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
 
 #include <mutex>
 
@@ -507,7 +508,7 @@ int CKernelDriverTable::run(const char* name, int width, int height, const uint1
 void MP_registerKernelFamilies(CKernelDriverTable& table)
 {
     // Each kernel family adds one line here: MP_register<Family>Drivers(table);
-    (void)table;
+    MP_registerDeNoiseEdgeDrivers(table);
 }
 
 CKernelDriverTable& MP_kernelDrivers()

@@ -1,0 +1,300 @@
+#include "engine/denoise/MP_DeNoiseVariance.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Samplers.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+
+inline std::ptrdiff_t pixelIndex(const MP_EdgeAwareJob& job, int x, int y)
+{
+    return static_cast<std::ptrdiff_t>(y) * job.width + x;
+}
+
+// ---- Variance ---------------------------------------------------------------------------------------
+// The edge-aware weighted mean mixed back toward the pixel by J, the weighted mean
+// of (|Ln - Lc| / 65535)^C: textured areas keep the pixel, flat areas take the mean.
+
+struct Variance
+{
+    template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
+    {
+        const std::ptrdiff_t i = pixelIndex(job, x, y);
+        const int lc = job.plane[i];
+        const MP_WindowSums a = MP_symmetricSums<Inside, true>(job, x, y, lc);
+        const std::uint16_t* src = job.source + 3 * i;
+        const MP_float3 c0 = {static_cast<float>(src[0]), static_cast<float>(src[1]),
+                              static_cast<float>(src[2])};
+        const MP_float3 mean = MP_meanHeldBack(a, c0, (1.0f / a.weight) * a.extra, 1.0f);
+        const float m = g_afMaskingLUT[lc];
+        const MP_float3 res = MP_mixed(mean, m, c0, 1.0f - m);
+        std::uint16_t* out = job.result + 3 * i;
+        out[0] = MP_storeSample(res.r);
+        out[1] = MP_storeSample(res.g);
+        out[2] = MP_storeSample(res.b);
+    }
+
+    static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
+    {
+        const int lc = job.plane[pixelIndex(job, x, y)];
+        const MP_WindowSums a = MP_symmetricSums<false, true>(job, x, y, lc);
+        const MP_float3 mean = MP_meanHeldBack(a, c0, (1.0f / a.weight) * a.extra, MP_INV_65535);
+        const float m = g_afMaskingLUT[lc];
+        return MP_mixed(mean, m, c0, 1.0f - m);
+    }
+};
+
+// ---- Min/max ------------------------------------------------------------------------------------------
+// Gain of the pixel's colour: its luminance moves by the share root4 toward the
+// 3 x 3 mean, less where the neighbourhood's luminance range is large.
+
+// 0.111111 / (Lc + 0.001): a ninth of the neighbourhood sum over the pixel's luminance.
+inline float meanRatio(int lc)
+{
+    return static_cast<float>(0.111111 / (static_cast<double>(lc) + 0.001));
+}
+
+template <bool TableRatio> float minMaxGain(const MP_EdgeAwareJob& job, int x, int y, int lc)
+{
+    const int w = job.width;
+    // Rows clamped; columns clamped, or wrapped in panorama mode.
+    const int rows[3] = {std::max(y - 1, 0), y, std::min(y + 1, job.height - 1)};
+    const int cols[3] = {job.panorama ? (x - 1 + w) % w : std::max(x - 1, 0), x,
+                         job.panorama ? (x + 1) % w : std::min(x + 1, w - 1)};
+    int lowest = 65535, highest = 0, sum = 0;
+    for (int r : rows)
+    {
+        for (int c : cols)
+        {
+            const int v = job.plane[static_cast<std::ptrdiff_t>(r) * w + c];
+            lowest = std::min(lowest, v);
+            highest = std::max(highest, v);
+            sum += v;
+        }
+    }
+    if (lc == 0 || lowest >= highest) return 1.0f;
+    const float a =
+        MP_fmin(static_cast<float>(highest - lowest) / 65535.0f * ((1.0f - job.power4) * 10.0f + 1.0f), 1.0f);
+    const float ratio = TableRatio ? g_afKernelCurveLUT[lc] : meanRatio(lc);
+    const float e = job.root4;
+    return (1.0f - e) + e * (a + (1.0f - a) * static_cast<float>(sum) * ratio);
+}
+
+template <bool TableRatio> struct MinMax
+{
+    template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
+    {
+        const std::ptrdiff_t i = pixelIndex(job, x, y);
+        const int lc = job.plane[i];
+        const float m = g_afMaskingLUT[lc];
+        const float f = minMaxGain<TableRatio>(job, x, y, lc) * m + (1.0f - m);
+        const std::uint16_t* src = job.source + 3 * i;
+        const float c0[3] = {static_cast<float>(src[0]), static_cast<float>(src[1]),
+                             static_cast<float>(src[2])};
+        std::uint16_t* out = job.result + 3 * i;
+        for (int c = 0; c < 3; ++c)
+            out[c] = MP_storeSample(c0[c] * f);
+    }
+
+    static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
+    {
+        const int lc = job.plane[pixelIndex(job, x, y)];
+        const float g = minMaxGain<TableRatio>(job, x, y, lc);
+        const float m = g_afMaskingLUT[lc];
+        return MP_mixed({c0.r * g, c0.g * g, c0.b * g}, m, c0, 1.0f - m);
+    }
+};
+
+void setMinMaxStrength(MP_EdgeAwareJob& job, float b)
+{
+    job.strength = b;
+    job.power4 = std::pow(b, 4.0f);
+    job.root4 = std::pow(b, 0.25f);
+}
+
+// The iterative driver's last pass: the processed image (the job's reference) over the source.
+struct ProcessedImage
+{
+    static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3)
+    {
+        return MP_pixelToUnit(job.reference + 3 * pixelIndex(job, x, y));
+    }
+};
+
+void takeLayerRow(MP_EdgeAwareJob& job, const MP_Params* params, int row)
+{
+    job.layerType = static_cast<int>(params->p[row][0]);
+    job.opacity = params->p[row][1] * 0.01f;
+}
+
+} // namespace
+
+// ---- Band routines --------------------------------------------------------------------------------
+
+void MP_buildDeNoiseVarianceLUTs(const MP_MT_BandArgs& args)
+{
+    MP_fillMaskingRows(args, 2);
+    MP_fillLumDiffSymRows(args, 0.05f, true, MP_edgeAwareJobOf(args).exponent);
+}
+
+void MP_calcDeNoiseVarianceRows(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRows<Variance>(args);
+}
+
+void MP_calcDeNoiseVarianceRowsBlend(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRowsBlend<Variance>(args);
+}
+
+void MP_buildDeNoiseMinMaxLUTs(const MP_MT_BandArgs& args)
+{
+    MP_fillMaskingRows(args, 1);
+    for (int i = args.y0; i < args.y1; ++i)
+        g_afKernelCurveLUT[i] = meanRatio(i);
+}
+
+void MP_calcDeNoiseMinMaxRows(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRows<MinMax<true>>(args);
+}
+
+void MP_calcDeNoiseMinMaxRowsBlend(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRowsBlend<MinMax<true>>(args);
+}
+
+void MP_calcDeNoiseIterativeRows(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRows<MinMax<false>>(args);
+}
+
+void MP_blendIterativeResultRows(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRowsBlend<ProcessedImage>(args);
+}
+
+// ---- Drivers ---------------------------------------------------------------------------------------
+
+int MP_calcPixelDeNoiseVariance(int width, int height, const uint16_t* source, uint16_t* destination, int,
+                                int dstBpp, MP_Params* params)
+{
+    MP_EdgeAwareJob job;
+    // Step 1: every row and column of the window.
+    job.radius =
+        std::max(1, MP_edgeAwareRadius(params->p[0][0], static_cast<float>(MP_MAX_DN_KERNELSIZE), params));
+    job.step = 1;
+    job.exponent = params->p[1][0] * 0.999f + 0.001f;
+    takeLayerRow(job, params, 3);
+    MP_EdgeAwarePasses passes;
+    passes.lut = MP_buildDeNoiseVarianceLUTs;
+    passes.plain = MP_calcDeNoiseVarianceRows;
+    passes.blend = MP_calcDeNoiseVarianceRowsBlend;
+    return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, dstBpp, params);
+}
+
+int MP_calcPixelDeNoiseMinMax(int width, int height, const uint16_t* source, uint16_t* destination, int,
+                              int dstBpp, MP_Params* params)
+{
+    MP_EdgeAwareJob job;
+    setMinMaxStrength(job, std::pow(params->p[0][0], 0.25f) * 0.99f);
+    takeLayerRow(job, params, 2);
+    job.geometryRow = 3;
+    MP_EdgeAwarePasses passes;
+    passes.lut = MP_buildDeNoiseMinMaxLUTs;
+    passes.plain = MP_calcDeNoiseMinMaxRows;
+    passes.blend = MP_calcDeNoiseMinMaxRowsBlend;
+    passes.window = false;
+    passes.direct = true;
+    passes.progressEvery = 8;
+    return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, dstBpp, params);
+}
+
+int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, uint16_t* destination,
+                                 int srcBpp, int dstBpp, MP_Params* params)
+{
+    const int iterations = std::max(1, static_cast<int>(params->p[1][0] * 9.0f + 1.0f));
+    const float strength = params->p[2][0] * 0.99f;
+
+    // The pre-pass sees the radius, the strength as its smoothing exponent, this
+    // operator's masking curve, no layer effect and no geometry sets.
+    MP_Params prePass = *params;
+    prePass.p[1][0] = params->p[2][0];
+    std::memcpy(prePass.p[2], params->p[3], sizeof(prePass.p[2]));
+    prePass.p[3][0] = 0.0f;
+    prePass.p[3][1] = 100.0f;
+    std::memset(prePass.p[4], 0, sizeof(prePass.p[4]));
+
+    // Images A and B and a luminance plane in one block.
+    const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    const std::uint64_t imageBytes = pixels * static_cast<std::uint64_t>(std::max(dstBpp, 6));
+    auto* block = static_cast<unsigned char*>(MP_Alloc(2 * imageBytes + 2 * pixels));
+    if (!block) return MP_OUTOFMEMORY;
+    auto* imageA = reinterpret_cast<std::uint16_t*>(block);
+    auto* imageB = reinterpret_cast<std::uint16_t*>(block + imageBytes);
+    auto* plane = reinterpret_cast<std::uint16_t*>(block + 2 * imageBytes);
+
+    MP_progress_span *= 0.5f;
+    const int prePassResult =
+        MP_calcPixelDeNoiseVariance(width, height, source, imageA, srcBpp, dstBpp, &prePass);
+    // Without its buffers, or aborted, the pre-pass left A unwritten: nothing to iterate on.
+    if (prePassResult != MP_SUCCESS || MP_abort != 0)
+    {
+        MP_Free(block);
+        return prePassResult;
+    }
+    MP_progress_base += MP_progress_span;
+
+    MP_prepareGeometrySets(width, height, 5, params);
+    MP_BandCallbackJob tables;
+    tables.width = width;
+    tables.height = height;
+    tables.source = imageA;
+    tables.plane16 = plane;
+    tables.maskingRow = 3;
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &tables;
+    MP_MT_RunTablePass(MP_buildMaskingLUT, args);
+
+    MP_EdgeAwareJob job;
+    job.width = width;
+    job.height = height;
+    job.params = params;
+    job.panorama = MP_UI_GetPanoramaMode() != 0 ? 1 : 0;
+    job.source = imageA;
+    job.result = imageB;
+    job.plane = plane;
+    for (int j = 0; j < iterations && MP_abort == 0; ++j)
+    {
+        args.job = &tables;
+        MP_MT_RunSinglePass(MP_MT_lumPlane16, args, height);
+        setMinMaxStrength(job, strength - strength * static_cast<float>(j) / static_cast<float>(iterations));
+        args.job = &job;
+        args.x0 = 0;
+        args.x1 = width;
+        MP_MT_RunBatches(MP_calcDeNoiseIterativeRows, args, height);
+        if (MP_abort != 0) break;
+        std::memcpy(imageA, imageB, pixels * static_cast<std::uint64_t>(dstBpp));
+        MP_reportDriverProgress(static_cast<float>(j + 1) / static_cast<float>(iterations));
+    }
+
+    job.source = source;
+    job.reference = imageA;
+    job.result = destination;
+    job.geometryRow = 5;
+    takeLayerRow(job, params, 4);
+    args.job = &job;
+    MP_MT_RunBatches(MP_blendIterativeResultRows, args, height);
+
+    MP_Free(block);
+    return MP_SUCCESS;
+}
