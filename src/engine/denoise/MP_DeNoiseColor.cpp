@@ -14,11 +14,6 @@ namespace
 constexpr float kBlurKernelSize = 500.0f; // largest radius of the clouds, banding and smooth sliders
 constexpr int kFixedStep = 4;             // step of the colour denoise and recover windows
 
-inline std::ptrdiff_t pixelIndex(const MP_EdgeAwareJob& job, int x, int y)
-{
-    return static_cast<std::ptrdiff_t>(y) * job.width + x;
-}
-
 inline void copyPixel(const MP_EdgeAwareJob& job, std::ptrdiff_t i)
 {
     for (int c = 0; c < 3; ++c)
@@ -37,20 +32,9 @@ inline float unitOf(int i)
 
 template <bool Inside> MP_WindowSums absoluteSums(const MP_EdgeAwareJob& job, int x, int y, int lc)
 {
-    MP_WindowSums a;
-    MP_visitWindow<Inside>(job, x, y,
-                           [&](std::ptrdiff_t n, int kx, int ky)
-                           {
-                               const int d = std::abs(lc - job.plane[n]);
-                               const float w = MP_radialWeight(kx, ky) * g_afLumDiffWeightLUT[d];
-                               const std::uint16_t* px = job.source + 3 * n;
-                               a.weight += w;
-                               a.r += w * px[0];
-                               a.g += w * px[1];
-                               a.b += w * px[2];
-                               a.extra += w * static_cast<float>(d);
-                           });
-    return a;
+    return MP_windowSums<Inside>(
+        job, x, y, [lc](int ln) { return g_afLumDiffWeightLUT[std::abs(lc - ln)]; },
+        [lc](int ln) { return static_cast<float>(std::abs(lc - ln)); });
 }
 
 template <bool Banding> struct Clouds
@@ -58,7 +42,7 @@ template <bool Banding> struct Clouds
     template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
     {
         const MP_Params* p = job.params;
-        const std::ptrdiff_t i = pixelIndex(job, x, y);
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
         const int lc = job.plane[i];
         const MP_WindowSums a = absoluteSums<Inside>(job, x, y, lc);
         if (!(a.weight > 0.0f))
@@ -137,7 +121,7 @@ struct DeNoiseColor
     template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
     {
         const MP_Params* p = job.params;
-        const std::ptrdiff_t i = pixelIndex(job, x, y);
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
         const int lc = job.plane[i];
         const MP_WindowSums a = MP_symmetricSums<Inside, false>(job, x, y, lc);
         if (!(a.weight > 0.0f))
@@ -161,7 +145,7 @@ struct DeNoiseColor
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
     {
         const MP_Params* p = job.params;
-        const int lc = job.plane[pixelIndex(job, x, y)];
+        const int lc = job.plane[MP_pixelIndex(job, x, y)];
         const MP_WindowSums a = MP_symmetricSums<false, false>(job, x, y, lc);
         if (!(a.weight > 0.0f)) return c0;
         const float z = MP_INV_65535 / a.weight;
@@ -203,7 +187,7 @@ struct Flatten
 {
     template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
     {
-        const std::ptrdiff_t i = pixelIndex(job, x, y);
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
         const int lc = job.plane[i];
         const float h = flattenFactor<Inside>(job, x, y, lc, static_cast<float>(lc) * MP_INV_65535);
         // Read before the write: the destination may be the source.
@@ -232,7 +216,7 @@ struct Recover
     template <bool Inside> static MP_float3 unitPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 d)
     {
         const MP_Params* p = job.params;
-        const std::ptrdiff_t i = pixelIndex(job, x, y);
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
         const float ld = MP_luminanceOf(p, d);
         const int lc = MP_tableIndex(65535.0f * ld);
         float weights = 0.0f, activity = 0.0f;
@@ -260,7 +244,7 @@ struct Recover
 
     template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
     {
-        const std::ptrdiff_t i = pixelIndex(job, x, y);
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
         MP_storeUnitPixel(job.result + 3 * i,
                           unitPixel<Inside>(job, x, y, MP_pixelToUnit(job.source + 3 * i)));
     }
@@ -279,7 +263,7 @@ template <bool SkyIndex> struct Smooth
 {
     template <bool Inside> static MP_float3 unitPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
     {
-        const int lc = job.plane[pixelIndex(job, x, y)];
+        const int lc = job.plane[MP_pixelIndex(job, x, y)];
         const MP_WindowSums a = MP_symmetricSums<Inside, true>(job, x, y, lc);
         if (!(a.weight > 0.0f)) return c0;
         const float heldBack = a.extra / a.weight;
@@ -297,7 +281,7 @@ template <bool SkyIndex> struct Smooth
 
     template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
     {
-        const std::ptrdiff_t i = pixelIndex(job, x, y);
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
         MP_storeUnitPixel(job.result + 3 * i,
                           unitPixel<Inside>(job, x, y, MP_pixelToUnit(job.source + 3 * i)));
     }
@@ -309,12 +293,6 @@ template <bool SkyIndex> struct Smooth
 };
 
 // ---- Drivers --------------------------------------------------------------------------------------
-
-void takeLayerRow(MP_EdgeAwareJob& job, const MP_Params* params)
-{
-    job.layerType = static_cast<int>(params->p[3][0]);
-    job.opacity = params->p[3][1] * 0.01f;
-}
 
 // The radius of slider row 0 under the loop-step rule.
 void takeLoopstepRadius(MP_EdgeAwareJob& job, float size, const MP_Params* params)
@@ -346,7 +324,7 @@ int runClouds(const MP_EdgeAwarePasses& passes, int width, int height, const uin
     MP_EdgeAwareJob job;
     takeLoopstepRadius(job, kBlurKernelSize, params);
     job.strength = params->p[1][0];
-    takeLayerRow(job, params);
+    MP_takeLayerRow(job, params, 3);
     return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, dstBpp, params);
 }
 
@@ -358,12 +336,10 @@ int runSmooth(MP_MT_BandFunc plain, int width, int height, const uint16_t* sourc
     job.exponent = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
     const float* tone = params->p[2];
     job.tone = MP_normalize(tone[2] + 0.001f, tone[3] + 0.001f, tone[4] + 0.001f);
-    takeLayerRow(job, params);
-    MP_EdgeAwarePasses passes;
-    passes.lut = MP_buildColorSmoothLUTs;
-    passes.plain = plain;
-    passes.blend = MP_calcColorSmoothRowsBlend;
-    return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, dstBpp, params);
+    MP_takeLayerRow(job, params, 3);
+    return MP_runEdgeAwareKernel(
+        {.lut = MP_buildColorSmoothLUTs, .plain = plain, .blend = MP_calcColorSmoothRowsBlend}, job, width,
+        height, source, destination, dstBpp, params);
 }
 
 } // namespace
@@ -462,21 +438,19 @@ void MP_calcColorSmoothRowsBlend(const MP_MT_BandArgs& args)
 int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint16_t* destination, int,
                             int dstBpp, MP_Params* params)
 {
-    MP_EdgeAwarePasses passes;
-    passes.lut = MP_buildColorCloudsLUTs;
-    passes.plain = MP_calcColorCloudsRows;
-    passes.blend = MP_calcColorCloudsRowsBlend;
-    return runClouds(passes, width, height, source, destination, dstBpp, params);
+    return runClouds({.lut = MP_buildColorCloudsLUTs,
+                      .plain = MP_calcColorCloudsRows,
+                      .blend = MP_calcColorCloudsRowsBlend},
+                     width, height, source, destination, dstBpp, params);
 }
 
 int MP_calcPixelDeNoiseBanding(int width, int height, const uint16_t* source, uint16_t* destination, int,
                                int dstBpp, MP_Params* params)
 {
-    MP_EdgeAwarePasses passes;
-    passes.lut = MP_buildDeNoiseBandingLUTs;
-    passes.plain = MP_calcDeNoiseBandingRows;
-    passes.blend = MP_calcDeNoiseBandingRowsBlend;
-    return runClouds(passes, width, height, source, destination, dstBpp, params);
+    return runClouds({.lut = MP_buildDeNoiseBandingLUTs,
+                      .plain = MP_calcDeNoiseBandingRows,
+                      .blend = MP_calcDeNoiseBandingRowsBlend},
+                     width, height, source, destination, dstBpp, params);
 }
 
 int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint16_t* destination, int,
@@ -485,14 +459,13 @@ int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint
     MP_EdgeAwareJob job;
     takeFixedStepRadius(job, static_cast<float>(MP_MAX_DN_KERNELSIZE) / 3.0f, params, true);
     job.strength = params->p[1][0];
-    takeLayerRow(job, params);
-    MP_EdgeAwarePasses passes;
-    passes.lut = MP_buildDeNoiseColorLUTs;
-    passes.plain = MP_calcDeNoiseColorTile;
-    passes.blend = MP_calcDeNoiseColorTileBlend;
-    passes.columnTiles = true;
-    passes.progressEvery = 4;
-    return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, dstBpp, params);
+    MP_takeLayerRow(job, params, 3);
+    return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseColorLUTs,
+                                  .plain = MP_calcDeNoiseColorTile,
+                                  .blend = MP_calcDeNoiseColorTileBlend,
+                                  .columnTiles = true,
+                                  .progressEvery = 4},
+                                 job, width, height, source, destination, dstBpp, params);
 }
 
 int MP_calcPixelDeNoiseFlatten(int width, int height, const uint16_t* source, uint16_t* destination, int,
@@ -501,13 +474,12 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, const uint16_t* source, ui
     MP_EdgeAwareJob job;
     takeLoopstepRadius(job, static_cast<float>(MP_MAX_DN_KERNELSIZE), params);
     job.strength = params->p[1][0];
-    takeLayerRow(job, params);
-    MP_EdgeAwarePasses passes;
-    passes.lut = MP_buildDeNoiseFlattenLUTs;
-    passes.plain = MP_calcDeNoiseFlattenRows;
-    passes.blend = MP_calcDeNoiseFlattenRowsBlend;
-    passes.direct = true;
-    return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, dstBpp, params);
+    MP_takeLayerRow(job, params, 3);
+    return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseFlattenLUTs,
+                                  .plain = MP_calcDeNoiseFlattenRows,
+                                  .blend = MP_calcDeNoiseFlattenRowsBlend,
+                                  .direct = true},
+                                 job, width, height, source, destination, dstBpp, params);
 }
 
 int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, uint16_t* destination, int,
@@ -516,16 +488,15 @@ int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, ui
     MP_EdgeAwareJob job;
     takeFixedStepRadius(job, static_cast<float>(MP_MAX_DN_KERNELSIZE), params, false);
     job.strength = params->p[1][0];
-    takeLayerRow(job, params);
+    MP_takeLayerRow(job, params, 3);
     MP_BandCallbackJob masking;
     masking.maskingRow = 2;
-    MP_EdgeAwarePasses passes;
-    passes.lut = MP_buildMaskingLUT;
-    passes.lutJob = &masking;
-    passes.plain = MP_calcDeNoiseRecoverRows;
-    passes.blend = MP_calcDeNoiseRecoverRowsBlend;
-    passes.windowOnDestination = true;
-    return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, dstBpp, params);
+    return MP_runEdgeAwareKernel({.lut = MP_buildMaskingLUT,
+                                  .lutJob = &masking,
+                                  .plain = MP_calcDeNoiseRecoverRows,
+                                  .blend = MP_calcDeNoiseRecoverRowsBlend,
+                                  .windowOnDestination = true},
+                                 job, width, height, source, destination, dstBpp, params);
 }
 
 int MP_calcPixelColorSmooth(int width, int height, const uint16_t* source, uint16_t* destination, int,

@@ -89,6 +89,12 @@ void MP_fillLumDiffSymRows(const MP_MT_BandArgs& args, float epsilon, bool withP
 
 // ---- Driver -----------------------------------------------------------------------------------
 
+void MP_takeLayerRow(MP_EdgeAwareJob& job, const MP_Params* params, int row)
+{
+    job.layerType = static_cast<int>(params->p[row][0]);
+    job.opacity = params->p[row][1] * 0.01f;
+}
+
 int MP_edgeAwareRadius(float r0, float size, const MP_Params* params)
 {
     const float k = r0 * size * params->previewscalingfactor * params->unit_kernel_multiplier;

@@ -108,6 +108,14 @@ inline const MP_EdgeAwareJob& MP_edgeAwareJobOf(const MP_MT_BandArgs& args)
     return *static_cast<const MP_EdgeAwareJob*>(args.job);
 }
 
+inline std::ptrdiff_t MP_pixelIndex(const MP_EdgeAwareJob& job, int x, int y)
+{
+    return static_cast<std::ptrdiff_t>(y) * job.width + x;
+}
+
+// Layer type and opacity (0..1) from a layer-effect control row.
+void MP_takeLayerRow(MP_EdgeAwareJob& job, const MP_Params* params, int row);
+
 // ---- Pixel helpers ----------------------------------------------------------------------------
 
 // A sample in 0..1: v times the double 1/65535, rounded to float.
@@ -202,25 +210,35 @@ struct MP_WindowSums
     float extra = 0.0f; // sum of w x the difference power (with Power)
 };
 
-// w = spatial weight x g_afLumDiffWeightSymLUT[Ln - Lc] over the window of (x, y);
-// with Power also w x g_afLumDiffPowSymLUT[Ln - Lc].
-template <bool Inside, bool Power>
-inline MP_WindowSums MP_symmetricSums(const MP_EdgeAwareJob& job, int x, int y, int lc)
+// Over the window of (x, y): w = spatial weight x range(Ln); sums of w, of w times
+// each of the neighbour's samples and of w x extra(Ln).
+template <bool Inside, class Range, class Extra>
+inline MP_WindowSums MP_windowSums(const MP_EdgeAwareJob& job, int x, int y, Range&& range, Extra&& extra)
 {
     MP_WindowSums a;
     MP_visitWindow<Inside>(job, x, y,
                            [&](std::ptrdiff_t n, int kx, int ky)
                            {
-                               const int d = job.plane[n] - lc;
-                               const float w = MP_radialWeight(kx, ky) * g_afLumDiffWeightSymLUT[d];
+                               const int ln = job.plane[n];
+                               const float w = MP_radialWeight(kx, ky) * range(ln);
                                const std::uint16_t* px = job.source + 3 * n;
                                a.weight += w;
                                a.r += w * px[0];
                                a.g += w * px[1];
                                a.b += w * px[2];
-                               if (Power) a.extra += w * g_afLumDiffPowSymLUT[d];
+                               a.extra += w * extra(ln);
                            });
     return a;
+}
+
+// Range weight g_afLumDiffWeightSymLUT[Ln - Lc]; with Power the extra sum holds
+// w x g_afLumDiffPowSymLUT[Ln - Lc].
+template <bool Inside, bool Power>
+inline MP_WindowSums MP_symmetricSums(const MP_EdgeAwareJob& job, int x, int y, int lc)
+{
+    return MP_windowSums<Inside>(
+        job, x, y, [lc](int ln) { return g_afLumDiffWeightSymLUT[ln - lc]; },
+        [lc](int ln) { return Power ? g_afLumDiffPowSymLUT[ln - lc] : 0.0f; });
 }
 
 // The weighted mean (sums x scale / weight) held back toward c0 by j: mean (1 - j) + c0 j.
@@ -271,7 +289,7 @@ template <class K> void MP_edgeAwareRowsBlend(const MP_MT_BandArgs& args)
     {
         for (int x = args.x0; x < args.x1; ++x)
         {
-            const std::ptrdiff_t i = static_cast<std::ptrdiff_t>(y) * job.width + x;
+            const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
             const MP_float3 c0 = MP_pixelToUnit(job.source + 3 * i);
             float g = 1.0f;
             if (p->geometry_needed != 0)

@@ -14,11 +14,6 @@
 namespace
 {
 
-inline std::ptrdiff_t pixelIndex(const MP_EdgeAwareJob& job, int x, int y)
-{
-    return static_cast<std::ptrdiff_t>(y) * job.width + x;
-}
-
 // ---- Variance ---------------------------------------------------------------------------------------
 // The edge-aware weighted mean mixed back toward the pixel by J, the weighted mean
 // of (|Ln - Lc| / 65535)^C: textured areas keep the pixel, flat areas take the mean.
@@ -27,7 +22,7 @@ struct Variance
 {
     template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
     {
-        const std::ptrdiff_t i = pixelIndex(job, x, y);
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
         const int lc = job.plane[i];
         const MP_WindowSums a = MP_symmetricSums<Inside, true>(job, x, y, lc);
         const std::uint16_t* src = job.source + 3 * i;
@@ -44,7 +39,7 @@ struct Variance
 
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
     {
-        const int lc = job.plane[pixelIndex(job, x, y)];
+        const int lc = job.plane[MP_pixelIndex(job, x, y)];
         const MP_WindowSums a = MP_symmetricSums<false, true>(job, x, y, lc);
         const MP_float3 mean = MP_meanHeldBack(a, c0, (1.0f / a.weight) * a.extra, MP_INV_65535);
         const float m = g_afMaskingLUT[lc];
@@ -92,7 +87,7 @@ template <bool TableRatio> struct MinMax
 {
     template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
     {
-        const std::ptrdiff_t i = pixelIndex(job, x, y);
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
         const int lc = job.plane[i];
         const float m = g_afMaskingLUT[lc];
         const float f = minMaxGain<TableRatio>(job, x, y, lc) * m + (1.0f - m);
@@ -106,7 +101,7 @@ template <bool TableRatio> struct MinMax
 
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
     {
-        const int lc = job.plane[pixelIndex(job, x, y)];
+        const int lc = job.plane[MP_pixelIndex(job, x, y)];
         const float g = minMaxGain<TableRatio>(job, x, y, lc);
         const float m = g_afMaskingLUT[lc];
         return MP_mixed({c0.r * g, c0.g * g, c0.b * g}, m, c0, 1.0f - m);
@@ -125,15 +120,9 @@ struct ProcessedImage
 {
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3)
     {
-        return MP_pixelToUnit(job.reference + 3 * pixelIndex(job, x, y));
+        return MP_pixelToUnit(job.reference + 3 * MP_pixelIndex(job, x, y));
     }
 };
-
-void takeLayerRow(MP_EdgeAwareJob& job, const MP_Params* params, int row)
-{
-    job.layerType = static_cast<int>(params->p[row][0]);
-    job.opacity = params->p[row][1] * 0.01f;
-}
 
 } // namespace
 
@@ -193,12 +182,11 @@ int MP_calcPixelDeNoiseVariance(int width, int height, const uint16_t* source, u
         std::max(1, MP_edgeAwareRadius(params->p[0][0], static_cast<float>(MP_MAX_DN_KERNELSIZE), params));
     job.step = 1;
     job.exponent = params->p[1][0] * 0.999f + 0.001f;
-    takeLayerRow(job, params, 3);
-    MP_EdgeAwarePasses passes;
-    passes.lut = MP_buildDeNoiseVarianceLUTs;
-    passes.plain = MP_calcDeNoiseVarianceRows;
-    passes.blend = MP_calcDeNoiseVarianceRowsBlend;
-    return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, dstBpp, params);
+    MP_takeLayerRow(job, params, 3);
+    return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseVarianceLUTs,
+                                  .plain = MP_calcDeNoiseVarianceRows,
+                                  .blend = MP_calcDeNoiseVarianceRowsBlend},
+                                 job, width, height, source, destination, dstBpp, params);
 }
 
 int MP_calcPixelDeNoiseMinMax(int width, int height, const uint16_t* source, uint16_t* destination, int,
@@ -206,16 +194,15 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, const uint16_t* source, uin
 {
     MP_EdgeAwareJob job;
     setMinMaxStrength(job, std::pow(params->p[0][0], 0.25f) * 0.99f);
-    takeLayerRow(job, params, 2);
+    MP_takeLayerRow(job, params, 2);
     job.geometryRow = 3;
-    MP_EdgeAwarePasses passes;
-    passes.lut = MP_buildDeNoiseMinMaxLUTs;
-    passes.plain = MP_calcDeNoiseMinMaxRows;
-    passes.blend = MP_calcDeNoiseMinMaxRowsBlend;
-    passes.window = false;
-    passes.direct = true;
-    passes.progressEvery = 8;
-    return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, dstBpp, params);
+    return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseMinMaxLUTs,
+                                  .plain = MP_calcDeNoiseMinMaxRows,
+                                  .blend = MP_calcDeNoiseMinMaxRowsBlend,
+                                  .window = false,
+                                  .direct = true,
+                                  .progressEvery = 8},
+                                 job, width, height, source, destination, dstBpp, params);
 }
 
 int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, uint16_t* destination,
@@ -291,7 +278,7 @@ int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, 
     job.reference = imageA;
     job.result = destination;
     job.geometryRow = 5;
-    takeLayerRow(job, params, 4);
+    MP_takeLayerRow(job, params, 4);
     args.job = &job;
     MP_MT_RunBatches(MP_blendIterativeResultRows, args, height);
 
