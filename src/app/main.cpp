@@ -1,55 +1,33 @@
-// Program entry point. The application shell is not built yet: for now the
-// program brings the engine's settings and tables to their start state, prints
-// what it found and ends.
+// Program entry point. The application shell is not built yet: for now the program
+// starts the engine, prints what it found, and shuts the engine down again.
 #include "engine/MP_Engine.h"
 #include "engine/MP_Settings.h"
-#include "engine/MP_State.h"
+#include "engine/MP_Startup.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QThread>
 
-#include <algorithm>
 #include <cstdio>
-
-namespace
-{
-// The part of engine start-up that exists so far: thread count, start values,
-// fixed lookup tables, texture slots, alignment settings and zoom table.
-void startEngineCore(int threadCount)
-{
-    MP_thread_count = std::max(threadCount, 1);
-    MP_TimerStartGlobal();
-    MP_SetStartValues();
-    MP_UI_SetFloatSourceImage(0);
-    MP_UI_SetAlignQuality(1);
-    MP_UI_SetGrainEngineActiveMode(1);
-    MP_ResetTextureSlots();
-    MP_InitLookupTables();
-    MP_UI_CalcZoomTable(1);
-}
-
-void printUnderscoreLine()
-{
-    std::printf("%s\n", "_____________________________________________________________");
-}
-} // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    startEngineCore(QThread::idealThreadCount());
+    // Resources such as the textures are looked up beside the executable.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    MP_UI_InitEngine(QFile::encodeName(QDir::currentPath() + "/textures/").constData(),
+                     QThread::idealThreadCount());
     std::printf("Setting IdealThreadCount: %d\n", MP_UI_GetIdealThreadCount());
 
-    printUnderscoreLine();
+    std::printf("%s\n", "_____________________________________________________________");
     std::printf("Checking availability of calculation methods\n");
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
     std::printf("CPU -> possible maximum picture size: %f Megapixel\n",
                 MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU));
 
-    MP_ClearBuffer();
-    MP_UI_FreeAllTextures();
-    MP_UI_FreeMaskBuffers();
-    std::printf("Engine status: %s\n", MP_ErrorName(MP_SUCCESS));
+    MP_UI_ExitEngine();
     return 0;
 }

@@ -88,7 +88,8 @@ TEST_F(Blur, PassSchedules)
 {
     const int w = 23, h = 17;
     const auto src = noise16(w * h);
-    auto steps = [&](std::initializer_list<int> radii, bool wrap) {
+    auto steps = [&](std::initializer_list<int> radii, bool wrap)
+    {
         auto plane = src;
         for (int r : radii)
         {
@@ -110,7 +111,8 @@ TEST_F(Blur, PassSchedules)
     // The member with a work plane divides evenly: 10 / 3 = 3.
     std::vector<uint16_t> work(w * h);
     plane = src;
-    MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(10, 3, w, h, plane.data(), plane.data(), 2, 2, work.data());
+    MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(10, 3, w, h, plane.data(), plane.data(), 2, 2,
+                                                      work.data());
     EXPECT_EQ(plane, steps({3, 3, 3}, false));
 }
 
@@ -193,13 +195,15 @@ TEST_F(Blur, ArgumentsAndAllocationFailures)
     const int w = 6, h = 5;
     const auto src = noise16(w * h * 3);
     std::vector<uint16_t> dst(src.size(), 7);
-    EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSize(3, 1, 0, h, src.data(), dst.data(), 6, 6), MP_BLUR_NORESOLUTION);
+    EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSize(3, 1, 0, h, src.data(), dst.data(), 6, 6),
+              MP_BLUR_NORESOLUTION);
     EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSizeWithBuffer(3, 1, w, -1, src.data(), dst.data(), 6, 6, nullptr),
               MP_BLUR_NORESOLUTION);
     EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSizeWithBuffer(3, 1, w, h, src.data(), dst.data(), 6, 6, nullptr),
               MP_OUTOFMEMORY);
     EXPECT_EQ(MP_MT_BlurRGB16BufferHorizontal(1, w, 0, src.data(), dst.data(), 0, 0), MP_BLUR_NORESOLUTION);
-    EXPECT_EQ(MP_MT_BlurShortBufferKernelSizeWithBuffer(3, 1, w, h, nullptr, nullptr, 2, 2, nullptr), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BlurShortBufferKernelSizeWithBuffer(3, 1, w, h, nullptr, nullptr, 2, 2, nullptr),
+              MP_OUTOFMEMORY);
     EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(3, 1, w, h, nullptr, nullptr, 2, 2, nullptr),
               MP_OUTOFMEMORY);
 
@@ -208,13 +212,16 @@ TEST_F(Blur, ArgumentsAndAllocationFailures)
     MP_SetAllocHook(failingAlloc);
     std::vector<uint16_t> work(src.size());
     EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSize(3, 1, w, h, src.data(), dst.data(), 6, 6), MP_OUTOFMEMORY);
-    EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSizeWithBuffer(3, 1, w, h, src.data(), dst.data(), 6, 6, work.data()),
-              MP_OUTOFMEMORY);
+    EXPECT_EQ(
+        MP_MT_BlurRGB16BufferKernelSizeWithBuffer(3, 1, w, h, src.data(), dst.data(), 6, 6, work.data()),
+        MP_OUTOFMEMORY);
     EXPECT_EQ(MP_MT_BlurRGB16BufferVertical(1, w, h, src.data(), dst.data(), 0, 0), MP_OUTOFMEMORY);
     EXPECT_EQ(MP_MT_BlurRGB16GlowBufferKernelSize(3, 1, w, h, src.data(), dst.data(), 6, 6), MP_OUTOFMEMORY);
-    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(3, 1, w, h, src.data(), dst.data(), 2, 2, work.data()),
+    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(3, 1, w, h, src.data(), dst.data(), 2, 2,
+                                                                work.data()),
               MP_OUTOFMEMORY);
-    EXPECT_EQ(MP_BlurUnsignedShortBuffer(w, h, src.data(), dst.data(), 2, 2, block(3, 1).get()), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_BlurUnsignedShortBuffer(w, h, src.data(), dst.data(), 2, 2, block(3, 1).get()),
+              MP_OUTOFMEMORY);
     std::vector<float> f(w * h * 3);
     EXPECT_EQ(MP_MT_BlurFloatBufferKernelSize(3, 1, w, h, f.data(), f.data(), 12, 12), MP_OUTOFMEMORY);
     EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 7));
@@ -231,7 +238,8 @@ TEST_F(Blur, ThreadCountDoesNotChangeResults)
     for (const Size s : {Size{31, 23}, Size{40, 3}, Size{2, 30}, Size{1, 1}})
     {
         const auto src = noise16(static_cast<std::size_t>(s.w) * s.h * 3, s.w * 100 + s.h);
-        auto runAll = [&] {
+        auto runAll = [&]
+        {
             std::vector<std::vector<uint16_t>> out;
             std::vector<uint16_t> a(src.size()), b(src.size()), c(src.size()), d(src.size()), e(src.size());
             MP_MT_BlurRGB16BufferKernelSize(9, 3, s.w, s.h, src.data(), a.data(), 6, 6);
@@ -256,4 +264,16 @@ TEST_F(Blur, ThreadCountDoesNotChangeResults)
             EXPECT_EQ(runAll(), single) << s.w << "x" << s.h << " threads " << threads;
         }
     }
+}
+
+// Windows of more than 32767 samples overflow 32-bit sums; they are summed wider.
+TEST_F(Blur, VeryWideWindows)
+{
+    const int w = 16500, r = 16400;
+    const auto row = uniform16(w * 3, 65535);
+    std::vector<uint16_t> out(row.size());
+    EXPECT_EQ(MP_MT_BlurRGB16BufferHorizontal(r, w, 1, row.data(), out.data(), 0, 0), MP_SUCCESS);
+    const std::int64_t window = 2 * r + 1;
+    EXPECT_EQ(
+        out, uniform16(row.size(), static_cast<uint16_t>(((65536 / window) * ((window * 65535) >> 8)) >> 8)));
 }

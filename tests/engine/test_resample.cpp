@@ -92,18 +92,19 @@ TEST_F(MegapixelLimit, ShrinksInSmallStepsAndSetsThePreviewScale)
 class Resample : public EngineState
 {
 protected:
-    using Fn = int (*)(float, float, float, float, float, float, float, float, float, const uint16_t*, uint16_t*);
+    using Fn = int (*)(float, float, float, float, float, float, float, float, float, const uint16_t*,
+                       uint16_t*);
 
     // Resamples with the given entry point; rows of the destination are rowLength long.
-    static std::vector<uint16_t> run(Fn fn, int channels, int dw, int dh, int rowLength, int sw, int sh, float x0,
-                                     float y0, float x1, float y1, const std::vector<uint16_t>& src,
+    static std::vector<uint16_t> run(Fn fn, int channels, int dw, int dh, int rowLength, int sw, int sh,
+                                     float x0, float y0, float x1, float y1, const std::vector<uint16_t>& src,
                                      int* result = nullptr)
     {
         std::vector<uint16_t> dst(static_cast<std::size_t>(rowLength) * dh * channels, 4321);
-        const int r = fn(static_cast<float>(dw), static_cast<float>(dh), static_cast<float>(rowLength),
-                         static_cast<float>(sw), static_cast<float>(sh), x0, y0, x1, y1, src.data(), dst.data());
-        if (result)
-            *result = r;
+        const int r =
+            fn(static_cast<float>(dw), static_cast<float>(dh), static_cast<float>(rowLength),
+               static_cast<float>(sw), static_cast<float>(sh), x0, y0, x1, y1, src.data(), dst.data());
+        if (result) *result = r;
         return dst;
     }
 };
@@ -158,15 +159,18 @@ TEST_F(Resample, ThreadedResultsMatchSingleThreadedOnes)
         float x0, y0, x1, y1;
     };
     // Bilinear and area paths; destinations with fewer rows than bands.
-    for (const Case& c : {Case{13, 11, 0.5f, 1.0f, 37.0f, 29.0f}, Case{9, 2, 0, 0, 37, 29}, Case{5, 3, 2, 2, 30, 25},
-                          Case{60, 50, 0, 0, 37, 29}, Case{7, 1, 3.3f, 4.1f, 33.0f, 7.0f}})
+    for (const Case& c :
+         {Case{13, 11, 0.5f, 1.0f, 37.0f, 29.0f}, Case{9, 2, 0, 0, 37, 29}, Case{5, 3, 2, 2, 30, 25},
+          Case{60, 50, 0, 0, 37, 29}, Case{7, 1, 3.3f, 4.1f, 33.0f, 7.0f}})
     {
         MP_thread_count = 1;
-        const auto single = run(MP_ResampleRGB16Rect, 3, c.dw, c.dh, c.dw, sw, sh, c.x0, c.y0, c.x1, c.y1, src);
+        const auto single =
+            run(MP_ResampleRGB16Rect, 3, c.dw, c.dh, c.dw, sw, sh, c.x0, c.y0, c.x1, c.y1, src);
         for (int threads : {1, 3, 8})
         {
             MP_thread_count = threads;
-            EXPECT_EQ(run(MP_MT_ResampleRGB16Rect, 3, c.dw, c.dh, c.dw, sw, sh, c.x0, c.y0, c.x1, c.y1, src), single)
+            EXPECT_EQ(run(MP_MT_ResampleRGB16Rect, 3, c.dw, c.dh, c.dw, sw, sh, c.x0, c.y0, c.x1, c.y1, src),
+                      single)
                 << c.dw << "x" << c.dh << " threads " << threads;
         }
     }
@@ -194,7 +198,8 @@ TEST_F(Resample, ArgumentsAndFailures)
     const auto src = noise16(10 * 10 * 3);
     std::vector<uint16_t> dst(16 * 3, 4321);
     EXPECT_EQ(MP_ResampleRGB16Rect(4, 4, 4, 10, 10, 0, 0, 10, 10, nullptr, dst.data()), MP_ZEROPOINTER);
-    EXPECT_EQ(MP_MT_ResampleRGB16Rect(0, 4, 4, 10, 10, 0, 0, 10, 10, src.data(), dst.data()), MP_NORESOLUTION);
+    EXPECT_EQ(MP_MT_ResampleRGB16Rect(0, 4, 4, 10, 10, 0, 0, 10, 10, src.data(), dst.data()),
+              MP_NORESOLUTION);
     EXPECT_EQ(dst[0], 4321);
 
     // The column table cannot be allocated: nothing is written.
@@ -216,8 +221,8 @@ TEST_F(Resample, AreaWindowOutsideTheSourceIsBlack)
 {
     const auto src = uniform16(10 * 10 * 3, 5000);
     const auto dst = run(MP_MT_ResampleRGB16Rect, 3, 4, 4, 4, 10, 10, 0, 0, 40, 40, src);
-    EXPECT_EQ(dst[0], 5000);                 // window inside
-    EXPECT_EQ(dst[(3 * 4 + 3) * 3], 0);      // window starting at 30: empty
+    EXPECT_EQ(dst[0], 5000);            // window inside
+    EXPECT_EQ(dst[(3 * 4 + 3) * 3], 0); // window starting at 30: empty
     EXPECT_EQ(dst[(0 * 4 + 3) * 3 + 2], 0);
 }
 
@@ -261,7 +266,8 @@ TEST_F(PolarWarp, IdentitySettingsKeepTheImageApartFromTheRadialFactor)
             for (int c = 0; c < 3; ++c)
                 src[(y * kW + x) * 3 + c] = static_cast<uint16_t>(1000 * x + 500 * y + c);
     std::vector<uint16_t> dst(src.size());
-    ASSERT_EQ(MP_MT_PolarWarpRGB16(kW, kH, src.data(), dst.data(), 0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 0), MP_SUCCESS);
+    ASSERT_EQ(MP_MT_PolarWarpRGB16(kW, kH, src.data(), dst.data(), 0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 0),
+              MP_SUCCESS);
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x)
         {

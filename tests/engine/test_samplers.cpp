@@ -50,12 +50,12 @@ TEST_F(Samplers, ClampedBilinearPositions)
         int expected; // sample 0
     };
     const Case cases[] = {
-        {3.0f, 2.0f, at(3, 2)},                                                // exactly on a pixel
-        {3.5f, 2.0f, mix(at(3, 2), at(4, 2), 8192)},                            // halfway between columns
+        {3.0f, 2.0f, at(3, 2)},                      // exactly on a pixel
+        {3.5f, 2.0f, mix(at(3, 2), at(4, 2), 8192)}, // halfway between columns
         {3.25f, 1.75f, mix(mix(at(3, 1), at(3, 2), 12288), mix(at(4, 1), at(4, 2), 12288), 4096)},
-        {kW - 0.5f, 0.0f, at(kW - 1, 0)},                                      // last column mixes with itself
-        {40.0f, 17.0f, at(kW - 1, kH - 1)},                                    // beyond the image
-        {-2.0f, -1.0f, at(0, 0)},                                              // below 0: the first pixel
+        {kW - 0.5f, 0.0f, at(kW - 1, 0)},   // last column mixes with itself
+        {40.0f, 17.0f, at(kW - 1, kH - 1)}, // beyond the image
+        {-2.0f, -1.0f, at(0, 0)},           // below 0: the first pixel
     };
     for (const Case& c : cases)
     {
@@ -66,7 +66,8 @@ TEST_F(Samplers, ClampedBilinearPositions)
         MP_float3 v;
         MP_sampleRGB16BilinearVec3(v, c.x, c.y, kW, kH, image.data());
         EXPECT_FLOAT_EQ(v.r, c.expected * MP_INV_65535);
-        EXPECT_FLOAT_EQ(MP_sampleChannel16BilinearG(c.x, c.y, kW, kH, image.data()), (c.expected + 1) * MP_INV_65535);
+        EXPECT_FLOAT_EQ(MP_sampleChannel16BilinearG(c.x, c.y, kW, kH, image.data()),
+                        (c.expected + 1) * MP_INV_65535);
         EXPECT_EQ(MP_sampleRGB16GreenBilinear(c.x, c.y, kW, kH, image.data()), c.expected + 1);
         uint16_t s0, s1;
         MP_sampleRGB16BilinearPair(c.x, c.y, kW, kH, image.data(), &s0, &s1);
@@ -130,10 +131,10 @@ TEST_F(Samplers, EightBitTexturesReadOnTheSixteenBitScale)
 
     // Far-away coordinates are reduced by whole periods first.
     int a[5] = {0, 0, 0, 0, 0}, b[5] = {0, 0, 0, 0, 0};
-    MP_sampleRGB8BilinearSeamlessFmod(25.5f * kW, 2.0f, kW, kH, tex.data(), white.data(), &a[0], &a[1], &a[2], &a[3],
-                                      &a[4]);
-    MP_sampleRGB8BilinearSeamlessFmod(0.5f * kW, 2.0f, kW, kH, tex.data(), white.data(), &b[0], &b[1], &b[2], &b[3],
-                                      &b[4]);
+    MP_sampleRGB8BilinearSeamlessFmod(25.5f * kW, 2.0f, kW, kH, tex.data(), white.data(), &a[0], &a[1], &a[2],
+                                      &a[3], &a[4]);
+    MP_sampleRGB8BilinearSeamlessFmod(0.5f * kW, 2.0f, kW, kH, tex.data(), white.data(), &b[0], &b[1], &b[2],
+                                      &b[3], &b[4]);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(a[i], b[i]) << i;
     EXPECT_EQ(a[3], 65280);

@@ -27,8 +27,8 @@ float curve(const Knots& k, float x, int clampResult)
 std::vector<float> table(const Knots& k, int first = 0, int last = 65536)
 {
     std::vector<float> t(65536, -7.0f);
-    MP_calcCubicSplineTable(first, last, t.data(), k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5], k.y[0], k.y[1],
-                            k.y[2], k.y[3], k.y[4], k.y[5]);
+    MP_calcCubicSplineTable(first, last, t.data(), k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5], k.y[0],
+                            k.y[1], k.y[2], k.y[3], k.y[4], k.y[5]);
     return t;
 }
 
@@ -89,6 +89,7 @@ TEST(Spline, CoincidingKnotsGiveFiniteCurves)
         {{0.0f, 0.3f, 0.3f, 0.6f, 0.8f, 1.0f}, {0.0f, 0.2f, 0.6f, 0.6f, 0.8f, 1.0f}},
         {{0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 1.0f}, {0.0f, 0.1f, 0.4f, 0.7f, 0.9f, 1.0f}},
         {{0.0f, 0.0f, 0.4f, 0.6f, 1.0f, 1.0f}, {0.3f, 0.2f, 0.4f, 0.6f, 0.8f, 0.9f}},
+        {{0.7f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f}, {0.7f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f}},
     };
     for (const Knots& k : cases)
     {
@@ -99,13 +100,18 @@ TEST(Spline, CoincidingKnotsGiveFiniteCurves)
             ASSERT_GE(t[i], 0.0f);
             ASSERT_LE(t[i], 1.0f);
         }
+        // Equal values stay a flat curve even over coinciding knots.
+        if (k.y[0] == k.y[5])
+        {
+            EXPECT_NEAR(t[30000], k.y[0], 1e-4f);
+        }
         auto params = newParams();
         MP_calcCubicSplineCoefficients(k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5], k.y[0], k.y[1], k.y[2],
                                        k.y[3], k.y[4], k.y[5], params.get());
         for (int i = 0; i < 7; ++i)
         {
-            EXPECT_TRUE(std::isfinite(params->a[i]) && std::isfinite(params->b[i]) && std::isfinite(params->c[i]) &&
-                        std::isfinite(params->d[i]))
+            EXPECT_TRUE(std::isfinite(params->a[i]) && std::isfinite(params->b[i]) &&
+                        std::isfinite(params->c[i]) && std::isfinite(params->d[i]))
                 << i;
         }
     }
@@ -115,8 +121,8 @@ TEST(Spline, CoefficientsInTheBlockDescribeTheSameCurve)
 {
     const Knots k = {{0.0f, 0.15f, 0.4f, 0.55f, 0.8f, 1.0f}, {0.05f, 0.2f, 0.5f, 0.45f, 0.9f, 0.8f}};
     auto params = newParams();
-    MP_calcCubicSplineCoefficients(k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5], k.y[0], k.y[1], k.y[2], k.y[3],
-                                   k.y[4], k.y[5], params.get());
+    MP_calcCubicSplineCoefficients(k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5], k.y[0], k.y[1], k.y[2],
+                                   k.y[3], k.y[4], k.y[5], params.get());
     EXPECT_EQ(params->xp[0], -0.02f);
     EXPECT_EQ(params->a[0], 0.0f);
     EXPECT_EQ(params->d[0], 0.0f);
@@ -130,8 +136,7 @@ TEST(Spline, CoefficientsInTheBlockDescribeTheSameCurve)
     {
         int idx = 1;
         for (int i = 2; i <= 6; ++i)
-            if (x >= params->xp[i])
-                idx = i;
+            if (x >= params->xp[i]) idx = i;
         const float t = x - params->xp[idx];
         const float v = params->a[idx] + t * (params->b[idx] + t * (params->c[idx] + t * params->d[idx]));
         EXPECT_FLOAT_EQ(v, curve(k, x, 0)) << x;
@@ -178,8 +183,8 @@ class MaskedGrey : public EngineState
 protected:
     static constexpr int kW = 24, kH = 16;
 
-    void run(MP_Params* params, int strength, std::vector<uint16_t>& image, const std::vector<uint16_t>& values,
-             const std::vector<uint16_t>& indices)
+    void run(MP_Params* params, int strength, std::vector<uint16_t>& image,
+             const std::vector<uint16_t>& values, const std::vector<uint16_t>& indices)
     {
         MP_BandCallbackJob job;
         job.width = kW;

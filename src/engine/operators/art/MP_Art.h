@@ -1,0 +1,18 @@
+#pragma once
+// CPU drivers of the art and paint operators, and the family's registration with the
+// CPU dispatcher.
+
+#include <cstdint>
+
+struct MP_Params;
+class CKernelDriverTable;
+
+// An escape-time view of the Mandelbrot set laid over the image. Rows: p[0][0]
+// iteration depth, p[1][0] zoom, p[2][0] colour phase, p[3][0..1] centre, p[4][2..4]
+// colour, p[5][0..1] layer type and opacity %, row 6 geometry. Returns MP_SUCCESS, or
+// MP_ZEROPOINTER for a missing destination or parameter block.
+int MP_calcPixelMandelbrot(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                           int srcBpp, int dstBpp, MP_Params* params);
+
+// Hands the family's drivers to the dispatcher's table.
+void MP_registerArtDrivers(CKernelDriverTable& table);

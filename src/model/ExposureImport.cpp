@@ -1,0 +1,458 @@
+#include "model/BitmapConversion.h"
+#include "model/ColorSpaceMatrices.h"
+#include "model/Exposure.h"
+#include "model/ExposureSeries.h"
+#include "model/ImageLoader.h"
+#include "model/KernelRunner.h"
+#include "model/ModelHost.h"
+
+#include "engine/MP_Progress.h"
+#include "engine/MP_Resample.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/denoise/MP_ImageStatistics.h"
+#include "engine/denoise/MP_NoiseEstimation.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+constexpr double kMaxMegapixels = 12.0;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("IExposure", text);
+}
+
+void ReportForFile(int stage, const QString& fileName, const char* text, int type)
+{
+    progressMessage(stage, fileName + ": " + Tr(text), type);
+}
+
+bool TooLarge(FIBITMAP* bitmap)
+{
+    return double(FreeImage_GetWidth(bitmap)) * double(FreeImage_GetHeight(bitmap)) / 1000000.0 >
+           kMaxMegapixels;
+}
+
+// Runs a kernel in place on a plane with the panorama mode switched on (the import's
+// neighbourhood kernels wrap at the borders) and restores the mode.
+void RunWithPanorama(const char* name, int width, int height, std::uint16_t* plane, MP_Params* params)
+{
+    const int panorama = MP_UI_GetPanoramaMode();
+    MP_UI_SetPanoramaMode(1);
+    RunImageKernel(name, width, height, plane, plane, params);
+    MP_UI_SetPanoramaMode(panorama);
+}
+
+} // namespace
+
+float MirrorColorTemperature(float t)
+{
+    if (t < 0.0f) return t;
+    const float d = (t - 1000.0f) / 15500.0f;
+    const float c = 0.353851852f;
+    const float g = d < c ? c + (c - d) / c * 0.646148148f : c - (d - c) / 0.646148148f * c;
+    return 1000.0f + 15500.0f * g;
+}
+
+bool CExposure::SetImage(const QString& path, FIBITMAP* bitmap)
+{
+    if (bitmap == nullptr)
+    {
+        ReportForFile(1, ExtractFileName(path),
+                      QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."), 2);
+        return false;
+    }
+    SetPath(path);
+    if (TooLarge(bitmap))
+    {
+        ReportForFile(
+            1, m_strFileName,
+            QT_TRANSLATE_NOOP("IExposure", "Bilddatei übersteigt die Maximalgröße der 32-Bit Version."), 2);
+        return false;
+    }
+    m_iWidth = int(FreeImage_GetWidth(bitmap));
+    m_iHeight = int(FreeImage_GetHeight(bitmap));
+    float previewWidth = 0.0f, previewHeight = 0.0f;
+    MP_CalcSizeForMegapixelLimit(float(m_iWidth), float(m_iHeight), MP_UI_GetMaxMegapixel(), &previewWidth,
+                                 &previewHeight, nullptr);
+    m_iPreviewWidth = int(previewWidth);
+    m_iPreviewHeight = int(previewHeight);
+    return true;
+}
+
+bool CExposureBatch::SetImage(const QString& path, FIBITMAP* bitmap)
+{
+    if (bitmap == nullptr || TooLarge(bitmap)) return false;
+    SetPath(path);
+    m_iWidth = int(FreeImage_GetWidth(bitmap));
+    m_iHeight = int(FreeImage_GetHeight(bitmap));
+    float previewWidth = 0.0f, previewHeight = 0.0f;
+    MP_CalcSizeForMegapixelLimit(float(m_iWidth), float(m_iHeight), 0.05f, &previewWidth, &previewHeight,
+                                 nullptr);
+    m_iPreviewWidth = int(previewWidth);
+    m_iPreviewHeight = int(previewHeight);
+    return true;
+}
+
+bool CExposure::Prepare(FIBITMAP* bitmap, float previewLuminance)
+{
+    const double start = MP_TimerStart();
+    if (!AllocateBuffers())
+    {
+        if (bitmap != nullptr) FreeImage_Unload(bitmap);
+        return false;
+    }
+    if (!Import(&bitmap, previewLuminance)) return false;
+    m_fAverageLuminance = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pFullBuffer);
+    std::printf("%11.4f ms - Prepare Exposure \n", MP_TimerElapsedMs(start));
+    return true;
+}
+
+bool CExposureBatch::Prepare(FIBITMAP* bitmap, float previewLuminance)
+{
+    if (!Import(&bitmap, previewLuminance)) return false;
+    // Measured on the plane the import filled: the preview in preview mode, the full
+    // plane otherwise (the preview plane is not filled then).
+    m_fAverageLuminance =
+        MP_UI_GetAverageLuminance(float(GetWorkingWidth()), float(GetWorkingHeight()), GetWorkingBuffer());
+    return true;
+}
+
+void CExposure::FillPreviewPlane(bool threaded)
+{
+    if (m_pFullBuffer == nullptr || m_pPreviewBuffer == nullptr) return;
+    const float pw = float(m_iPreviewWidth), ph = float(m_iPreviewHeight);
+    const float w = float(m_iWidth), h = float(m_iHeight);
+    if (threaded)
+        MP_MT_ResampleRGB16Rect(pw, ph, pw, w, h, 0.0f, 0.0f, w, h, m_pFullBuffer, m_pPreviewBuffer);
+    else
+        MP_ResampleRGB16Rect(pw, ph, pw, w, h, 0.0f, 0.0f, w, h, m_pFullBuffer, m_pPreviewBuffer);
+}
+
+bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
+{
+    FreeImportPlanes();
+    FIBITMAP* source = bitmap != nullptr ? *bitmap : nullptr;
+    auto dropBitmap = [&]
+    {
+        if (source != nullptr) FreeImage_Unload(source);
+        if (bitmap != nullptr) *bitmap = nullptr;
+    };
+    // The planes are sized from SetImage; a bitmap of another size would not fit them.
+    if (source != nullptr &&
+        (int(FreeImage_GetWidth(source)) != m_iWidth || int(FreeImage_GetHeight(source)) != m_iHeight))
+    {
+        dropBitmap();
+        return false;
+    }
+    if (!AllocateBuffers())
+    {
+        dropBitmap();
+        return false;
+    }
+    ConvertBitmapToRGB48(source, m_pFullBuffer, true);
+    dropBitmap();
+    AdjustRawLuminance(previewLuminance);
+
+    const SRawImportSettings settings = ModelHost().rawImportSettings();
+    const float sharpness = settings.fDenoiseSharpness;
+
+    // Luminance denoise at the higher qualities.
+    if (settings.bDenoise && (settings.iDenoiseQuality == 1 || settings.iDenoiseQuality == 2))
+    {
+        const float sigma = MP_EstimateDeNoise(m_iWidth, m_iHeight, m_pFullBuffer, 2);
+        float e = 0.1f;
+        if (settings.bDenoiseDarkStronger)
+            e = 0.12f -
+                0.04f * (1.0f - MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pFullBuffer));
+        const float strength = std::clamp(std::pow(sigma, 0.75f) * std::pow(sharpness, e), 0.0f, 1.0f);
+        if (MP_UI_GetTimingOutput()) std::printf("DeNoiseLumHD -> sigma: %g -> %g\n", sigma, strength);
+        auto params = MakeUsualParams();
+        params->p[0][0] = strength;
+        params->p[1][0] = settings.iDenoiseQuality == 2 ? 0.445f : 0.112f;
+        SetFlatCurve(params->p[2]);
+        params->p[3][1] = 100.0f;
+        RunImageKernel("MP_calcPixelDeNoiseLumHD", m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
+                       params.get());
+    }
+
+    auto block = MakeUsualParams();
+    MP_Params& b = *block;
+    if (settings.bDenoise && settings.bHotPixels)
+    {
+        ReportForFile(2, m_strFileName, QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"), 0);
+        b.p[0][0] = 1.0f;
+        SetFlatCurve(b.p[1]);
+        b.p[2][0] = 0.0f;
+        b.p[2][1] = 100.0f;
+        RunWithPanorama("MP_calcPixelDeNoiseMedian", m_iWidth, m_iHeight, m_pFullBuffer, &b);
+    }
+
+    // The combined pre-pass: flags f say which of its parts are wanted.
+    int f = 0;
+    b.p[1][0] = 0.0f;
+    if (settings.bOptimize && settings.bOptimizeDarkAreas)
+    {
+        ReportForFile(2, m_strFileName, QT_TRANSLATE_NOOP("IExposure", "dunkle Bereiche werden optimiert"),
+                      0);
+        f = 1;
+        b.p[1][0] = 1.0f;
+    }
+    b.p[2][0] = b.p[2][1] = b.p[2][2] = 1.0f;
+    if (settings.bWhiteBalance)
+    {
+        ReportForFile(2, m_strFileName, QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet"), 0);
+        f += 2;
+        MP_TimerStartGlobal();
+        MP_GetWhiteValue(MirrorColorTemperature(settings.fColorTemperature), float(m_iWidth),
+                         float(m_iHeight), m_pFullBuffer, &b.p[2][0], &b.p[2][1], &b.p[2][2]);
+        std::printf("%11.4f ms MP_GetWhiteValue r:%f g:%f b:%f\n", MP_TimerElapsedGlobalMs(), b.p[2][0],
+                    b.p[2][1], b.p[2][2]);
+    }
+    b.p[0][0] = -1.0f;
+    if (settings.bDenoise && settings.iDenoiseQuality == 0)
+    {
+        ReportForFile(2, m_strFileName, QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"), 0);
+        f += 4;
+        b.p[0][0] = std::pow(sharpness, 0.5f);
+        if (settings.bDenoiseDarkStronger)
+        {
+            MP_TimerStartGlobal();
+            const float l = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pFullBuffer);
+            const float s = b.p[0][0];
+            b.p[0][0] = s + (1.0f - s) * (1.0f - l);
+            std::printf("%11.4f ms MP_UI_GetAverageLuminance Lum:%f -> Schärfe:%f\n",
+                        MP_TimerElapsedGlobalMs(), l, b.p[0][0]);
+        }
+    }
+    std::memcpy(b.p[3], ColorSpaceMatrix(0), 9 * sizeof(float));
+    std::memcpy(b.p[4], ColorSpaceMatrix(kXyzToSrgbRow), 9 * sizeof(float));
+    if (settings.bColorSpace)
+    {
+        const int index = std::clamp(settings.iColorSpace, 0, kColorSpaceCount - 1);
+        if (index != 0) f += 8;
+        std::memcpy(b.p[3], ColorSpaceMatrix(index), 9 * sizeof(float));
+    }
+    if (f == 8)
+        RunImageKernel("MP_calcPixelColorSpaceConversion", m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
+                       &b);
+    else if (f > 0)
+        RunWithPanorama("MP_calcPixelCombinedPrePass", m_iWidth, m_iHeight, m_pFullBuffer, &b);
+
+    // The preview plane is always made, also when the series' alignment will rebuild
+    // it: until then it must not hold uninitialised memory.
+    FillPreviewPlane(true);
+    return true;
+}
+
+bool CExposureBatch::Import(FIBITMAP** bitmap, float previewLuminance)
+{
+    FreeImportPlanes();
+    FIBITMAP* source = bitmap != nullptr ? *bitmap : nullptr;
+    if (source == nullptr || !FreeImage_HasPixels(source) || FreeImage_GetWidth(source) < 500 ||
+        FreeImage_GetHeight(source) < 500 || int(FreeImage_GetWidth(source)) != m_iWidth ||
+        int(FreeImage_GetHeight(source)) != m_iHeight)
+        return false;
+    if (!AllocateBuffers()) return false;
+    ConvertBitmapToRGB48(source, m_pFullBuffer, true);
+    AdjustRawLuminance(previewLuminance);
+    if (!ModelHost().previewMode()) return true;
+    FillPreviewPlane(false);
+    MP_Free(m_pFullBuffer);
+    m_pFullBuffer = nullptr;
+    return true;
+}
+
+void CExposure::AdjustRawLuminance(float previewLuminance)
+{
+    const int forceMode = MP_UI_GetCalcForceMode();
+    const int timing = MP_UI_GetTimingOutput();
+    MP_UI_SetCalcForceMode(1);
+    MP_UI_SetTimingOutput(0);
+    const SRawImportSettings settings = ModelHost().rawImportSettings();
+    if (settings.bCameraDisplayAdjust && previewLuminance >= 0.0f)
+    {
+        m_fExposureValue = 0.5f;
+        const float mean = MP_GetMeanLuminance(float(m_iWidth), float(m_iHeight), m_pFullBuffer);
+        const float d = previewLuminance - mean;
+        const float sign = d > 0.0f ? 1.0f : d < 0.0f ? -1.0f : 0.0f;
+        const float v = std::clamp(0.5f + 0.5f * sign * std::pow(std::fabs(d), 0.175f), 0.01f, 1.0f);
+        ReExpose(v);
+        m_fExposureValue = 0.5f; // the adjustment becomes the image's neutral state
+        std::printf("RAWlum (%f): %f -> %f (%f)\n", previewLuminance, mean, m_fAverageLuminance, v);
+        if (settings.bAutoNormalize) BalanceShadowLight(0.4f);
+        if (settings.bAutoOptimize)
+        {
+            auto params = MakeUsualParams();
+            params->loopstep = MP_UI_GetLoopstep();
+            params->previewscalingfactor =
+                MP_CalcPreviewScalingFactor(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight);
+            params->p[1][1] = 100.0f;
+            RunImageKernel("MP_calcPixelWeighedBW", m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
+                           params.get());
+        }
+    }
+    else if (settings.bAutoNormalize)
+        BalanceShadowLight(0.25f);
+    MP_UI_SetTimingOutput(timing);
+    MP_UI_SetCalcForceMode(forceMode);
+}
+
+void CExposure::BalanceShadowLight(float strength)
+{
+    auto params = MakeUsualParams();
+    params->loopstep = MP_UI_GetLoopstep();
+    params->previewscalingfactor =
+        MP_CalcPreviewScalingFactor(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight);
+    params->p[0][0] = strength;
+    params->p[1][0] = strength;
+    params->p[2][1] = 100.0f;
+    RunImageKernel("MP_calcPixelBalanceShadowLight", m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
+                   params.get());
+}
+
+bool CExposure::ReExpose(float exposureValue)
+{
+    auto params = MakeZeroParams();
+    params->p[0][0] = m_fExposureValue;
+    params->p[1][0] = exposureValue;
+    if (m_pPreviewBuffer != nullptr)
+        RunImageKernel("MP_calcPixelReExposePicture", m_iPreviewWidth, m_iPreviewHeight, m_pPreviewBuffer,
+                       m_pPreviewBuffer, params.get());
+    if (RunImageKernel("MP_calcPixelReExposePicture", m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
+                       params.get()) != MP_SUCCESS)
+        return false;
+    m_fExposureValue = exposureValue;
+    m_fAverageLuminance = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pFullBuffer);
+    return true;
+}
+
+bool CExposure::MakeSynthetic(CExposure* source, float exposureValue)
+{
+    if (source == nullptr)
+    {
+        if (m_strFilePath.isEmpty()) return false;
+        m_bSynthetic = false;
+        return Reload();
+    }
+    if (m_pFullBuffer == nullptr)
+    {
+        m_iWidth = source->m_iWidth;
+        m_iHeight = source->m_iHeight;
+        m_iPreviewWidth = source->m_iPreviewWidth;
+        m_iPreviewHeight = source->m_iPreviewHeight;
+        if (!AllocateBuffers()) return false;
+    }
+    auto params = MakeLuminanceParams();
+    params->p[0][0] = 0.5f;
+    params->p[1][0] = exposureValue < 0.0f ? 0.5f : exposureValue;
+    // Without the re-exposure kernel no synthetic image can be made: the planes would
+    // hold nothing meaningful.
+    if (RunImageKernel("MP_calcPixelReExposePicture", GetWorkingWidth(), GetWorkingHeight(),
+                       source->GetWorkingBuffer(), GetWorkingBuffer(), params.get()) != MP_SUCCESS)
+        return false;
+    m_bSynthetic = true;
+    m_fExposureValue = params->p[1][0];
+    m_bSyntheticPreviewMode = ModelHost().previewMode();
+    m_fAverageLuminance =
+        MP_UI_GetAverageLuminance(float(GetWorkingWidth()), float(GetWorkingHeight()), GetWorkingBuffer());
+    return true;
+}
+
+bool CExposure::Reload()
+{
+    progressRegisterStage(1, 0);
+    progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+    FIBITMAP* bitmap = nullptr;
+    float previewLuminance = -1.0f;
+    {
+        CImageLoader loader;
+        loader.addImage(m_strFilePath, true);
+        loader.loadAll();
+        if (!loader.m_vecResults.isEmpty())
+        {
+            bitmap = loader.m_vecResults[0];
+            previewLuminance = loader.m_vecPreviewLuminances[0];
+        }
+    }
+    bitmap = CExposureSeries::ScaleLoadedBitmap(bitmap, -1.0f, -1, -1);
+    m_bExifLoaded = false;
+    if (bitmap == nullptr)
+    {
+        ReportForFile(1, m_strFileName,
+                      QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden"), 2);
+        return false;
+    }
+    if (int(FreeImage_GetWidth(bitmap)) != m_iWidth || int(FreeImage_GetHeight(bitmap)) != m_iHeight)
+    {
+        ReportForFile(
+            1, m_strFileName,
+            QT_TRANSLATE_NOOP("IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung"), 2);
+        FreeImage_Unload(bitmap);
+        return false;
+    }
+    if (!Import(&bitmap, previewLuminance)) return false;
+    MP_TimerStartGlobal();
+    m_fAverageLuminance = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pFullBuffer);
+    std::printf("%11.4f ms MP_UI_GetAverageLuminance\n", MP_TimerElapsedGlobalMs());
+    m_fExposureValue = 0.5f;
+    return true;
+}
+
+FIBITMAP* CExposureSeries::ScaleLoadedBitmap(FIBITMAP* bitmap, float factor, int targetWidth,
+                                             int targetHeight)
+{
+    if (bitmap == nullptr) return nullptr;
+    const SRawImportSettings settings = ModelHost().rawImportSettings();
+    const double percent = ModelHost().isFilterMode() ? 100.0 : settings.fScalingPercent;
+    static const FREE_IMAGE_FILTER filters[] = {FILTER_BOX,     FILTER_BILINEAR,   FILTER_BSPLINE,
+                                                FILTER_BICUBIC, FILTER_CATMULLROM, FILTER_LANCZOS3};
+    const FREE_IMAGE_FILTER filter = settings.iScalingMethod >= 0 && settings.iScalingMethod < 6
+                                         ? filters[settings.iScalingMethod]
+                                         : FILTER_BILINEAR;
+
+    double s = std::sqrt(percent * 0.01);
+    if (factor > 0.0f) s *= factor;
+    const int sourceWidth = int(FreeImage_GetWidth(bitmap));
+    const int sourceHeight = int(FreeImage_GetHeight(bitmap));
+    const long long k = (long long)(s * 100.0);
+    double w = double(std::max<long long>(k * sourceWidth / 100, 1));
+    double h = double(std::max<long long>(k * sourceHeight / 100, 1));
+    if (w < 500.25 || h < 500.25)
+    {
+        const double q = std::min(w / 500.25, h / 500.25);
+        w /= q;
+        h /= q;
+    }
+    while (w * h / 1000000.0 > kMaxMegapixels)
+    {
+        w *= 0.995;
+        h *= 0.995;
+    }
+    if (targetWidth > 0 && targetHeight > 0)
+    {
+        w = targetWidth;
+        h = targetHeight;
+    }
+    if (std::fabs(sourceWidth - w) < 1.0 && std::fabs(sourceHeight - h) < 1.0) return bitmap;
+
+    const double start = MP_TimerStart();
+    std::printf("ReScaling Image: %d,%d -> %d,%d\n", sourceWidth, sourceHeight, int(w), int(h));
+    if (FIBITMAP* scaled = FreeImage_Rescale(bitmap, int(w), int(h), filter))
+    {
+        std::printf("Clone Metadata\n");
+        FreeImage_CloneMetadata(scaled, bitmap);
+        std::printf("Unload Source Image\n");
+        FreeImage_Unload(bitmap);
+        bitmap = scaled;
+    }
+    std::printf("ReScaling finsihed - %11.4f ms\n", MP_TimerElapsedMs(start));
+    return bitmap;
+}

@@ -1,0 +1,214 @@
+#include "model/ExposureSeries.h"
+#include "model/KernelRunner.h"
+#include "model/ModelHost.h"
+
+#include "engine/MP_LUT.h"
+#include "engine/MP_Progress.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+const char* const kUnderscoreLine = "_____________________________________________________________";
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CExposureSeries", text);
+}
+
+// Program-wide: the time between two series calculations.
+double s_lastCalculation = -1.0;
+} // namespace
+
+void CExposureSeries::AutoPrepare(CExposure* exposure)
+{
+    ModelHost().applyLuminanceWeights();
+    const SRawImportSettings settings = ModelHost().rawImportSettings();
+    // Alignment, exposure optimisation and de-ghosting are not part of this build yet:
+    // say so rather than pretend they ran.
+    if (settings.AlignmentRequested())
+        std::printf("CExposureSeries::AutoPrepare() -> Alignment not available\n");
+    if (settings.bOptimize)
+    {
+        if (settings.bOptimizeExposure)
+            std::printf("CExposureSeries::AutoPrepare() -> Exposure optimisation not available\n");
+        UpdateSyntheticExposures();
+    }
+    if (settings.bDeGhost && exposure == nullptr)
+        std::printf("CExposureSeries::AutoPrepare() -> De-ghosting not available\n");
+}
+
+void CExposureSeries::ClearCalcState()
+{
+    m_CalcState = SCalcState();
+}
+
+bool CExposureSeries::CalcStateEquals() const
+{
+    const SCalcState& s = m_CalcState;
+    for (int i = 0; i < m_vecExposures.size() && i < kMaxExposures; ++i)
+    {
+        const CExposure* e = m_vecExposures[i];
+        if (s.images[i] != e || s.averageLuminance[i] != e->m_fAverageLuminance ||
+            s.globalWeight[i] != e->m_fGlobalWeight || s.active[i] != e->m_bActive ||
+            s.master[i] != e->m_bMaster || s.synthetic[i] != e->m_bSynthetic ||
+            s.exposureValue[i] != e->m_fExposureValue)
+            return false;
+    }
+    return s.fusionKernelName == m_strFusionKernelName &&
+           std::memcmp(s.fusionParameters, m_afFusionParameters, sizeof(m_afFusionParameters)) == 0;
+}
+
+void CExposureSeries::StoreCalcState()
+{
+    SCalcState& s = m_CalcState;
+    for (int i = 0; i < m_vecExposures.size() && i < kMaxExposures; ++i)
+    {
+        CExposure* e = m_vecExposures[i];
+        s.images[i] = e;
+        s.averageLuminance[i] = e->m_fAverageLuminance;
+        s.globalWeight[i] = e->m_fGlobalWeight;
+        s.active[i] = e->m_bActive;
+        s.master[i] = e->m_bMaster;
+        s.synthetic[i] = e->m_bSynthetic;
+        s.exposureValue[i] = e->m_fExposureValue;
+    }
+    s.fusionKernelName = m_strFusionKernelName;
+    std::memcpy(s.fusionParameters, m_afFusionParameters, sizeof(m_afFusionParameters));
+}
+
+bool CExposureSeries::CalcStateChanged(bool reset)
+{
+    const bool changed = !CalcStateEquals();
+    if (reset) ClearCalcState();
+    return changed;
+}
+
+unsigned short* CExposureSeries::CalculationBase() const
+{
+    QVector<CExposure*> active;
+    for (CExposure* e : m_vecExposures)
+        if (e->m_bActive) active.append(e);
+    for (CExposure* e : active)
+        if (e->m_bMaster) return e->GetWorkingBuffer();
+    CExposure* base = nullptr;
+    for (CExposure* e : active)
+        if (e->m_fAverageLuminance < 0.5f) base = e;
+    if (base == nullptr && !active.isEmpty()) base = active[active.size() / 2];
+    // With every image switched off the master still gives the series its image.
+    if (base == nullptr)
+        base =
+            m_pMaster != nullptr ? m_pMaster : (m_vecExposures.isEmpty() ? nullptr : m_vecExposures.first());
+    return base != nullptr ? base->GetWorkingBuffer() : nullptr;
+}
+
+bool CExposureSeries::CalculatePass(bool lastPass)
+{
+    const bool timing = MP_UI_GetTimingOutput() != 0;
+    if (lastPass) progressSendMessage(3, Tr("Berechne HDR-Bild"), 0, 0.0f);
+    if (timing) std::printf("%s\n", kUnderscoreLine);
+    const double now = MP_TimerStart();
+    const double sinceLast = s_lastCalculation < 0.0 ? 0.0 : MP_TimerElapsedMs(s_lastCalculation);
+    s_lastCalculation = now;
+    if (timing)
+        std::printf("%11.4f ms Time since last HDR - MP_buffer_size: %llu\n", sinceLast,
+                    (unsigned long long)MP_buffer_size);
+
+    const bool preview = ModelHost().previewMode();
+    for (CExposure* e : m_vecExposures)
+        if (e->m_bSynthetic && e->m_bSyntheticPreviewMode != preview)
+            e->MakeSynthetic(m_pMaster, e->m_fExposureValue);
+
+    const int width = GetWorkingWidth(), height = GetWorkingHeight();
+    const float scaling = preview ? MP_UI_GetPreviewScalingFactor() : 1.0f;
+    const unsigned short* base = CalculationBase();
+    if (base == nullptr)
+    {
+        std::printf("CExposureSeries::CalculateHDR() -> No image to calculate from\n");
+        return false;
+    }
+    if (m_pFullBuffer == nullptr && m_pPreviewBuffer == nullptr && !AllocateBuffers())
+        return false; // AllocateBuffers has reported the missing memory
+    unsigned short* destination = GetWorkingBuffer();
+    if (destination == nullptr) return false;
+
+    ModelHost().applyLuminanceWeights();
+    auto params = MakeLuminanceParams();
+    params->loopstep = MP_UI_GetLoopstep();
+    params->previewscalingfactor = scaling;
+    params->kernel_exponent = MP_UI_GetKernelExponent();
+    if (timing)
+        std::printf("Resolution (%d,%d) - Megapixel: %g - Preview scaling: %g\n", width, height,
+                    double(width) * height / 1000000.0, scaling);
+    if (lastPass) progressSendMessage(3, Tr("Erzeuge Gewichtungsmaps"), 0, 0.01f);
+
+    MP_TimerStartGlobal();
+    MP_ClearBuffer();
+    const double start = MP_TimerStart();
+    std::memcpy(destination, base, size_t(width) * size_t(height) * 6);
+    if (timing) std::printf("%11.4f ms copy image to HDR\n", MP_TimerElapsedMs(start));
+
+    if (preview)
+    {
+        params->p[0][0] = 0.4f;
+        SetFlatCurve(params->p[1]);
+        params->p[2][1] = 100.0f;
+        RunImageKernel("MP_calcPixelSharpen", width, height, destination, destination, params.get());
+    }
+    const double elapsed = MP_TimerElapsedMs(start);
+    if (timing)
+        std::printf("%11.4f ms HDR calculation time - MP_buffer_size: %llu (%5.2f Megapixel/s)\n", elapsed,
+                    (unsigned long long)MP_buffer_size,
+                    elapsed > 0.0 ? double(width) * height / elapsed / 1000.0 : 0.0);
+    if (lastPass) progressSendMessage(3, Tr("HDR-Berechnung abgeschlossen"), 0, 1.0f);
+    return true;
+}
+
+bool CExposureSeries::CalculateHDR(bool force)
+{
+    const int panorama = MP_UI_GetPanoramaMode();
+    if (MP_UI_GetSeriesPanorama() == 1) MP_UI_SetPanoramaMode(1);
+    if (!force)
+    {
+        const bool unchanged = CalcStateEquals();
+        ClearCalcState();
+        if (unchanged)
+        {
+            MP_UI_SetPanoramaMode(panorama);
+            return false;
+        }
+    }
+    MP_UI_SetCalculationActive(1);
+    IModelHost& host = ModelHost();
+    if (MP_UI_GetBatchMode() == 0 && host.exposureWeightingIndex() >= 0)
+        std::printf("CExposureSeries::CalculateHDR() -> Global weights not available\n");
+    MP_UI_SetFusionParameter(0.0f);
+    MP_UI_SetFusionOption(0);
+    host.seriesCalculationStarted();
+
+    progressRegisterStage(3, 0);
+    progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
+    host.fitPreviewOnce();
+    MP_calcLUTSignedCurve(host.rawImportSettings().fDeGhostBlend);
+
+    const bool previewMode = host.previewMode();
+    const int passes = previewMode ? 1 : 2;
+    MP_UI_SetFusionVariant(1);
+    bool done = true;
+    for (int pass = 0; pass < passes && done; ++pass)
+    {
+        host.setPreviewMode(pass == 0);
+        done = CalculatePass(pass == passes - 1);
+    }
+    host.setPreviewMode(previewMode);
+
+    if (done && !host.postProcessingDockVisible()) host.compareDockRefresh();
+    MP_UI_SetPanoramaMode(panorama);
+    MP_UI_SetCalculationActive(0);
+    return done;
+}

@@ -1,0 +1,177 @@
+#include "model/ImageFileAccess.h"
+
+#include "model/BitmapConversion.h"
+#include "model/ModelHost.h"
+
+#include "engine/MP_State.h"
+#include "engine/denoise/MP_ImageStatistics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+
+namespace
+{
+// The library reports problems through one process-wide callback; each loading thread
+// keeps what it was told about its own last load.
+thread_local QStringList t_libraryMessages;
+
+void CollectLibraryMessage(FREE_IMAGE_FORMAT format, const char* message)
+{
+    const char* name = FreeImage_GetFormatFromFIF(format);
+    std::printf("FreeImage -> %s: %s\n", name != nullptr ? name : "?", message != nullptr ? message : "");
+    t_libraryMessages.append(QString::fromLocal8Bit(message));
+}
+
+void InstallMessageCollector()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { FreeImage_SetOutputMessage(CollectLibraryMessage); });
+}
+} // namespace
+
+FIBITMAP* FreeImageLoadU(FREE_IMAGE_FORMAT format, const QString& path, int flags)
+{
+    InstallMessageCollector();
+    t_libraryMessages.clear();
+    return FreeImage_Load(format, QFile::encodeName(path).constData(), flags);
+}
+
+QStringList FreeImageLastLoadMessages()
+{
+    return t_libraryMessages;
+}
+
+BOOL FreeImageSaveU(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags)
+{
+    if (bitmap == nullptr || path.isEmpty()) return FALSE;
+    const QFileInfo target(path);
+    QTemporaryFile temporary(target.absoluteDir().filePath(".nivorel-save-XXXXXX"));
+    if (!temporary.open()) return FALSE;
+    temporary.close(); // the library opens the file by name itself
+    const QString temporaryPath = temporary.fileName();
+    if (!FreeImage_Save(format, bitmap, QFile::encodeName(temporaryPath).constData(), flags))
+        return FALSE; // QTemporaryFile removes the partial file
+    // rename() replaces the target atomically on the same file system.
+    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(path).constData()) != 0)
+        return FALSE;
+    temporary.setAutoRemove(false);
+    // A fresh file gets the usual permissions rather than the temporary file's 0600.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                    QFileDevice::ReadOther);
+    return TRUE;
+}
+
+FREE_IMAGE_FORMAT FreeImageGetFileTypeU(const QString& path)
+{
+    return FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
+}
+
+FREE_IMAGE_FORMAT FreeImageGetFIFFromFilenameU(const QString& path)
+{
+    return FreeImage_GetFIFFromFilename(QFile::encodeName(path).constData());
+}
+
+FREE_IMAGE_FORMAT ReadableImageFormat(const QString& path)
+{
+    FREE_IMAGE_FORMAT format = FreeImageGetFileTypeU(path);
+    if (format == FIF_UNKNOWN) format = FreeImageGetFIFFromFilenameU(path);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) return FIF_UNKNOWN;
+    return format;
+}
+
+FIBITMAP* rotateByExifOrientation(FIBITMAP* bitmap)
+{
+    if (bitmap == nullptr || !ModelHost().rawImportSettings().bAutoRotate) return bitmap;
+    FITAG* tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || tag == nullptr) return bitmap;
+    const QString text = QString::fromLatin1(FreeImage_TagToString(FIMD_EXIF_MAIN, tag));
+    double angle = 0.0;
+    if (text.contains("top, left side")) angle = 0.0;
+    if (text.contains("right side, top")) angle = 90.0;
+    if (text.contains("left side, bottom")) angle = -90.0;
+    if (text.contains("bottom, right side")) angle = 180.0;
+    if (std::fabs(angle) <= 0.01) return bitmap;
+    // The library turns counter-clockwise for positive angles; the EXIF names say
+    // where row 0 and column 0 lie, so "right side, top" needs a clockwise turn.
+    FIBITMAP* rotated = FreeImage_Rotate(bitmap, -angle, nullptr);
+    if (rotated == nullptr) return bitmap;
+    FreeImage_Unload(bitmap);
+    return rotated;
+}
+
+namespace
+{
+// The library turns a JPEG upright itself but keeps the Orientation tag; marking the
+// picture upright keeps later steps (rotateByExifOrientation, writers copying the
+// metadata) from turning it a second time.
+void MarkUpright(FIBITMAP* bitmap)
+{
+    FITAG* tag = nullptr;
+    if (bitmap == nullptr || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) ||
+        tag == nullptr)
+        return;
+    if (FreeImage_GetTagType(tag) == FIDT_SHORT && FreeImage_GetTagCount(tag) == 1)
+    {
+        const WORD upright = 1;
+        FreeImage_SetTagValue(tag, &upright);
+    }
+}
+} // namespace
+
+float MeasureRawPreviewLuminance(const QString& path)
+{
+    FIBITMAP* preview = FreeImageLoadU(FIF_RAW, path, RAW_PREVIEW);
+    if (preview == nullptr || !FreeImage_HasPixels(preview))
+    {
+        if (preview != nullptr) FreeImage_Unload(preview);
+        return -1.0f;
+    }
+    const int width = int(FreeImage_GetWidth(preview));
+    const int height = int(FreeImage_GetHeight(preview));
+    float luminance = -1.0f;
+    auto* buffer = static_cast<std::uint16_t*>(MP_Alloc(std::uint64_t(width) * std::uint64_t(height) * 6));
+    if (buffer != nullptr)
+    {
+        ConvertBitmapToRGB48(preview, buffer, false);
+        luminance = MP_UI_GetAverageLuminance(float(width), float(height), buffer);
+        MP_Free(buffer);
+    }
+    FreeImage_Unload(preview);
+    return luminance;
+}
+
+FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance)
+{
+    float luminance = -1.0f;
+    FIBITMAP* bitmap = nullptr;
+    const FREE_IMAGE_FORMAT format = ReadableImageFormat(path);
+    if (format == FIF_JPEG)
+    {
+        bitmap = FreeImageLoadU(format, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
+        // A JPEG cut short still decodes, with the missing part grey: that is no picture
+        // of the file, so it counts as unreadable.
+        if (bitmap != nullptr &&
+            FreeImageLastLoadMessages().join('\n').contains("Premature end of JPEG file"))
+        {
+            FreeImage_Unload(bitmap);
+            bitmap = nullptr;
+        }
+        MarkUpright(bitmap);
+    }
+    else if (format == FIF_RAW)
+    {
+        if (previewLuminance != nullptr && ModelHost().rawImportSettings().bCameraDisplayAdjust)
+            luminance = MeasureRawPreviewLuminance(path);
+        bitmap = FreeImageLoadU(format, path, 0);
+    }
+    else if (format != FIF_UNKNOWN)
+        bitmap = FreeImageLoadU(format, path, 0);
+    if (previewLuminance != nullptr) *previewLuminance = luminance;
+    return bitmap;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The program's contact with the image-file library: path wrappers that take Qt paths,
+// the general loader and the EXIF orientation step.
+
+#include <FreeImage.h>
+
+#include <QString>
+#include <QStringList>
+
+// Each passes the path in the file system's encoding to the library function of the
+// same name and returns its result.
+FIBITMAP* FreeImageLoadU(FREE_IMAGE_FORMAT format, const QString& path, int flags = 0);
+// What the library reported during this thread's last FreeImageLoadU.
+QStringList FreeImageLastLoadMessages();
+// Writes through a temporary file beside the target that replaces it only when the
+// library reported success, so a failed save leaves an existing file intact.
+BOOL FreeImageSaveU(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags = 0);
+FREE_IMAGE_FORMAT FreeImageGetFileTypeU(const QString& path);
+FREE_IMAGE_FORMAT FreeImageGetFIFFromFilenameU(const QString& path);
+
+// Format of a file from its content, else from its extension; FIF_UNKNOWN when neither
+// tells or the library cannot read that format.
+FREE_IMAGE_FORMAT ReadableImageFormat(const QString& path);
+
+// Loads an image file with the flags its format needs (JPEG upright by its EXIF
+// orientation, which is then marked upright; a JPEG cut short counts as unreadable). For
+// camera RAW files with "Kameradislay Anpassung" the embedded
+// preview's mean luminance is measured. previewLuminance may be null; otherwise it always receives a value,
+// -1 when nothing was measured.
+FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance);
+
+// Mean luminance 0..1 of a camera RAW file's embedded preview; -1 when the preview
+// cannot be read.
+float MeasureRawPreviewLuminance(const QString& path);
+
+// Turns a bitmap upright by its EXIF orientation when "automatische Drehung" is on.
+// Returns the bitmap to use from now on; when that is a rotated copy, the argument has
+// been released.
+FIBITMAP* rotateByExifOrientation(FIBITMAP* bitmap);

@@ -1,0 +1,17 @@
+#include "model/ModelHost.h"
+
+namespace
+{
+IModelHost s_windowless;
+IModelHost* s_pHost = nullptr;
+} // namespace
+
+IModelHost& ModelHost()
+{
+    return s_pHost != nullptr ? *s_pHost : s_windowless;
+}
+
+void SetModelHost(IModelHost* host)
+{
+    s_pHost = host;
+}

@@ -1,0 +1,132 @@
+#include "model/ImageFileAccess.h"
+#include "model/ModelHost.h"
+
+#include "ModelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace
+{
+const unsigned kRed = 0xFF0000, kBlue = 0x0000FF;
+
+// Red on the left half, blue on the right.
+BitmapPtr LeftRedRightBlue()
+{
+    return MakeRgb24(64, 32, [](int x, int) { return x < 32 ? kRed : kBlue; });
+}
+
+unsigned TopLeft(FIBITMAP* bitmap)
+{
+    const BYTE* line = FreeImage_GetScanLine(bitmap, FreeImage_GetHeight(bitmap) - 1);
+    return unsigned(line[FI_RGBA_RED]) << 16 | unsigned(line[FI_RGBA_GREEN]) << 8 | line[FI_RGBA_BLUE];
+}
+
+bool IsReddish(unsigned c)
+{
+    return (c >> 16) > 200 && (c & 0xFF) < 60;
+}
+
+struct RotationOff : IModelHost
+{
+    SRawImportSettings rawImportSettings() const override
+    {
+        SRawImportSettings s;
+        s.bAutoRotate = false;
+        return s;
+    }
+};
+} // namespace
+
+TEST(ImageFileAccess, PathWrappersHandleNonAsciiNamesAndTypes)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QString::fromUtf8("Bild äöü ß.png"));
+    BitmapPtr bitmap = LeftRedRightBlue();
+    ASSERT_TRUE(FreeImageSaveU(FIF_PNG, bitmap.get(), png));
+    EXPECT_EQ(FreeImageGetFileTypeU(png), FIF_PNG);
+    EXPECT_EQ(FreeImageGetFIFFromFilenameU(png), FIF_PNG);
+    BitmapPtr loaded(FreeImageLoadU(FIF_PNG, png));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(FreeImage_GetWidth(loaded.get()), 64u);
+    EXPECT_EQ(TopLeft(loaded.get()), kRed);
+
+    // A text file named .jpg: its content is no image, only the name says JPEG.
+    const QString text = dir.filePath("note.jpg");
+    WriteBytes(text, "just some words\n");
+    EXPECT_EQ(FreeImageGetFileTypeU(text), FIF_UNKNOWN);
+    EXPECT_EQ(FreeImageGetFIFFromFilenameU(text), FIF_JPEG);
+    EXPECT_EQ(ReadableImageFormat(text), FIF_JPEG);
+    EXPECT_EQ(ReadableImageFormat(dir.filePath("plain.txt")), FIF_UNKNOWN);
+    EXPECT_EQ(FreeImageLoadU(FIF_JPEG, text), nullptr);
+}
+
+TEST(ImageFileAccess, FailedSaveLeavesTheOldFileIntact)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keep.jpg");
+    WriteBytes(path, "old contents");
+    // JPEG cannot hold float pixels: the library refuses, the old file must survive.
+    BitmapPtr floats = MakeTyped(FIT_RGBF, 8, 8, [](int, int, int) { return 0.5; });
+    EXPECT_FALSE(FreeImageSaveU(FIF_JPEG, floats.get(), path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old contents"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
+    EXPECT_FALSE(FreeImageSaveU(FIF_PNG, floats.get(), dir.filePath("missing/x.png")));
+}
+
+TEST(ImageFileAccess, ExifOrientationTurnsThePictureUpright)
+{
+    QTemporaryDir dir;
+    BitmapPtr source = LeftRedRightBlue();
+    struct Case
+    {
+        int orientation;
+        unsigned width, height;
+        bool redOnTop; // red left half ends on top after a clockwise turn
+    } cases[] = {
+        {1, 64, 32, true}, {2, 64, 32, true}, {6, 32, 64, true}, {8, 32, 64, false}, {3, 64, 32, false},
+    };
+    for (const Case& c : cases)
+    {
+        const QString path = dir.filePath(QString("o%1.jpg").arg(c.orientation));
+        WriteJpegWithOrientation(path, source.get(), c.orientation);
+        FIBITMAP* plain = FreeImageLoadU(FIF_JPEG, path, 0);
+        ASSERT_NE(plain, nullptr);
+        BitmapPtr upright(rotateByExifOrientation(plain));
+        EXPECT_EQ(FreeImage_GetWidth(upright.get()), c.width) << c.orientation;
+        EXPECT_EQ(FreeImage_GetHeight(upright.get()), c.height) << c.orientation;
+        EXPECT_EQ(IsReddish(TopLeft(upright.get())), c.redOnTop) << c.orientation;
+
+        // The general loader lets the library turn JPEGs itself: the same result, except that
+        // the library also undoes mirroring.
+        if (c.orientation == 2) continue;
+        float luminance = 0;
+        BitmapPtr loaded(LoadImageToFiBitmap(path, &luminance));
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(luminance, -1.0f);
+        EXPECT_EQ(FreeImage_GetWidth(loaded.get()), c.width) << c.orientation;
+        EXPECT_EQ(IsReddish(TopLeft(loaded.get())), c.redOnTop) << c.orientation;
+    }
+
+    RotationOff host;
+    SetModelHost(&host);
+    WriteJpegWithOrientation(dir.filePath("off.jpg"), source.get(), 6);
+    BitmapPtr kept(rotateByExifOrientation(FreeImageLoadU(FIF_JPEG, dir.filePath("off.jpg"), 0)));
+    EXPECT_EQ(FreeImage_GetWidth(kept.get()), 64u);
+    SetModelHost(nullptr);
+    EXPECT_EQ(rotateByExifOrientation(nullptr), nullptr);
+}
+
+TEST(ImageFileAccess, LoaderRefusesWhatIsNoImage)
+{
+    QTemporaryDir dir;
+    float luminance = 7.0f;
+    EXPECT_EQ(LoadImageToFiBitmap(dir.filePath("absent.xyz"), &luminance), nullptr);
+    EXPECT_EQ(luminance, -1.0f);
+    WriteBytes(dir.filePath("empty.jpg"), QByteArray());
+    EXPECT_EQ(LoadImageToFiBitmap(dir.filePath("empty.jpg"), nullptr), nullptr);
+}

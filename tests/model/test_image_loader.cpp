@@ -1,0 +1,74 @@
+#include "model/ImageLoader.h"
+
+#include "ModelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(ImageLoader, EmptyQueueFinishesAtOnce)
+{
+    CImageLoader loader;
+    EXPECT_TRUE(loader.allFinished());
+    EXPECT_FALSE(loader.hasPendingThreads());
+    loader.loadAll();
+    EXPECT_TRUE(loader.m_vecResults.isEmpty());
+    EXPECT_TRUE(loader.m_vecPreviewLuminances.isEmpty());
+}
+
+TEST(ImageLoader, ResultsKeepTheOrderOfTheFiles)
+{
+    CProgressCapture progress;
+    QTemporaryDir dir;
+    const int widths[] = {20, 30, 40};
+    CImageLoader loader;
+    for (int w : widths)
+    {
+        BitmapPtr bitmap = MakeRgb24(w, 10, [](int, int) { return 0x102030u; });
+        const QString path = dir.filePath(QString("f%1.png").arg(w));
+        ASSERT_TRUE(FreeImage_Save(FIF_PNG, bitmap.get(), path.toLocal8Bit().constData()));
+        loader.addImage(path, true);
+    }
+    WriteBytes(dir.filePath("words.txt"), "plain text");
+    loader.addImage(dir.filePath("words.txt"), true);
+    WriteBytes(dir.filePath("fake.jpg"), "plain text");
+    loader.addImage(dir.filePath("fake.jpg"), true);
+    EXPECT_TRUE(loader.hasPendingThreads());
+    loader.loadAll();
+
+    ASSERT_EQ(loader.m_vecResults.size(), 5);
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_NE(loader.m_vecResults[i], nullptr);
+        EXPECT_EQ(int(FreeImage_GetWidth(loader.m_vecResults[i])), widths[i]);
+        EXPECT_EQ(loader.m_vecPreviewLuminances[i], -1.0f);
+        FreeImage_Unload(loader.m_vecResults[i]);
+    }
+    EXPECT_EQ(loader.m_vecResults[3], nullptr);
+    EXPECT_EQ(loader.m_vecResults[4], nullptr);
+    EXPECT_TRUE(loader.m_vecThreads.isEmpty());
+    EXPECT_TRUE(progress.Has("words.txt: Datei ist kein Bild", 2));
+    EXPECT_EQ(progress.Count("fake.jpg: Datei ist kein Bild"), 0); // typed by its name, then unreadable
+    EXPECT_TRUE(progress.Has("Lade Bild: f20.png", 0));
+}
+
+TEST(ImageLoader, CheckOnlyMarksReadableFiles)
+{
+    QTemporaryDir dir;
+    BitmapPtr bitmap = MakeRgb24(8, 8, [](int, int) { return 0u; });
+    const QString image = dir.filePath("a.png");
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, bitmap.get(), image.toLocal8Bit().constData()));
+    WriteBytes(dir.filePath("b.txt"), "x");
+    CImageLoader loader;
+    loader.addImage(image, false);
+    loader.addImage(dir.filePath("b.txt"), false);
+    loader.loadAll();
+    EXPECT_EQ(loader.m_vecResults[0], CLoadThread::kCheckedMarker);
+    EXPECT_EQ(loader.m_vecResults[1], nullptr);
+}
+
+TEST(ImageLoader, UnrunQueueIsCleanedUp)
+{
+    QTemporaryDir dir;
+    CImageLoader loader;
+    loader.addImage(dir.filePath("never.png"), true);
+    EXPECT_TRUE(loader.hasPendingThreads());
+}

@@ -1,0 +1,323 @@
+#include "model/BitmapConversion.h"
+#include "model/ColorSpaceMatrices.h"
+#include "model/Exposure.h"
+#include "model/ExposureSeries.h"
+
+#include "ModelTestSupport.h"
+
+#include "engine/MP_Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+std::vector<uint16_t> Convert(FIBITMAP* bitmap, bool threaded)
+{
+    std::vector<uint16_t> plane(size_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap) * 3, 0xABCD);
+    ConvertBitmapToRGB48(bitmap, plane.data(), threaded);
+    return plane;
+}
+
+// An image imported from the bitmap, as the series does it.
+std::unique_ptr<CExposure> ImportBitmap(BitmapPtr bitmap, const QString& path = "/tmp/x.png")
+{
+    auto exposure = std::make_unique<CExposure>();
+    EXPECT_TRUE(exposure->SetImage(path, bitmap.get()));
+    EXPECT_TRUE(exposure->Prepare(bitmap.release(), -1.0f));
+    return exposure;
+}
+
+BitmapPtr White(int w, int h)
+{
+    return MakeRgb24(w, h, [](int, int) { return 0xFFFFFFu; });
+}
+} // namespace
+
+TEST(Import, IntegerBitmapsConvertWithRowsTurnedTopDown)
+{
+    // The top row is red, everything else blue: the top row must land in plane row 0.
+    BitmapPtr rgb = MakeRgb24(5, 3, [](int, int y) { return y == 0 ? 0xFF0000u : 0x0000FFu; });
+    for (bool threaded : {false, true})
+    {
+        const auto plane = Convert(rgb.get(), threaded);
+        EXPECT_EQ(plane[0], 65280) << threaded; // 255 << 8, not 65535
+        EXPECT_EQ(plane[2], 0) << threaded;
+        EXPECT_EQ(plane[3 * 5 + 2], 65280) << threaded;
+    }
+    BitmapPtr rgb16 = MakeTyped(FIT_RGB16, 4, 2, [](int x, int y, int c) { return 1000 * c + 10 * y + x; });
+    BitmapPtr rgba16 = MakeTyped(FIT_RGBA16, 4, 2, [](int x, int y, int c) { return 1000 * c + 10 * y + x; });
+    BitmapPtr grey16 = MakeTyped(FIT_UINT16, 4, 2, [](int x, int y, int) { return 10 * y + x; });
+    for (bool threaded : {false, true})
+    {
+        const auto a = Convert(rgb16.get(), threaded);
+        const auto b = Convert(rgba16.get(), threaded);
+        const auto g = Convert(grey16.get(), threaded);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x)
+                for (int c = 0; c < 3; ++c)
+                {
+                    const size_t i = size_t(3 * (4 * y + x) + c);
+                    EXPECT_EQ(a[i], 1000 * c + 10 * y + x);
+                    EXPECT_EQ(b[i], 1000 * c + 10 * y + x);
+                    EXPECT_EQ(g[i], 10 * y + x);
+                }
+    }
+    // A palette bitmap is widened to 24 bits first.
+    BitmapPtr palette(FreeImage_ColorQuantize(rgb.get(), FIQ_WUQUANT));
+    ASSERT_EQ(FreeImage_GetColorType(palette.get()), FIC_PALETTE);
+    const auto p = Convert(palette.get(), true);
+    EXPECT_GT(p[0], 0x8000);
+    // Unsupported types convert nothing.
+    BitmapPtr complex(FreeImage_AllocateT(FIT_COMPLEX, 2, 2));
+    EXPECT_EQ(Convert(complex.get(), true)[0], 0xABCD);
+}
+
+TEST(Import, FloatBitmapsAreStretchedAndNeverNaN)
+{
+    // All samples equal: the range becomes 0.001 and everything maps to 0.
+    BitmapPtr flat = MakeTyped(FIT_FLOAT, 3, 3, [](int, int, int) { return 0.7; });
+    for (uint16_t v : Convert(flat.get(), false))
+        EXPECT_EQ(v, 0);
+
+    // A small range (below 1/e) once gave ln of a negative number: now a plain stretch.
+    BitmapPtr small = MakeTyped(FIT_FLOAT, 3, 1, [](int x, int, int) { return 0.1 * x; });
+    const auto s = Convert(small.get(), false);
+    EXPECT_EQ(s[0], 0);
+    const float exponent = 1.0f / MP_UI_GetGamma(); // no compression term for such a range
+    EXPECT_NEAR(s[3], std::pow(0.5f, exponent) * 65535.0f, 1.0f);
+    EXPECT_EQ(s[6], 65535);
+
+    // Negative and non-finite samples count as 0, in the bitmap itself too.
+    BitmapPtr odd = MakeTyped(FIT_RGBAF, 4, 1,
+                              [](int x, int, int c)
+                              {
+                                  const double v[4] = {-5.0, std::nan(""), INFINITY, 2.0};
+                                  return c == 3 ? 1.0 : v[x];
+                              });
+    const auto o = Convert(odd.get(), true);
+    for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(o[3 * x], 0) << x;
+    EXPECT_EQ(o[9], 65535);
+    EXPECT_EQ(reinterpret_cast<float*>(FreeImage_GetScanLine(odd.get(), 0))[0], 0.0f);
+
+    // Float RGB: stretched from minimum to maximum with threads, gamma only without.
+    BitmapPtr rgbf = MakeTyped(FIT_RGBF, 2, 1, [](int x, int, int) { return x == 0 ? 0.25 : 0.5; });
+    const auto threaded = Convert(rgbf.get(), true);
+    EXPECT_EQ(threaded[0], 0);
+    EXPECT_EQ(threaded[3], 65535);
+    const auto plain = Convert(rgbf.get(), false);
+    EXPECT_EQ(plain[0], uint16_t(std::pow(0.25f, exponent) * 65535.0f));
+}
+
+TEST(Import, SizeLimitAndPreviewSize)
+{
+    CProgressCapture progress;
+    BitmapPtr accepted(FreeImage_Allocate(4000, 3000, 1));
+    CExposure ok;
+    EXPECT_TRUE(ok.SetImage("/pics/big.tif", accepted.get()));
+    EXPECT_EQ(ok.m_iWidth, 4000);
+    EXPECT_LE(double(ok.m_iPreviewWidth) * ok.m_iPreviewHeight, 1000000.0);
+    EXPECT_GT(ok.m_iPreviewWidth, 1100);
+
+    BitmapPtr refused(FreeImage_Allocate(4000, 3001, 1));
+    CExposure tooLarge;
+    EXPECT_FALSE(tooLarge.SetImage("/pics/huge.tif", refused.get()));
+    EXPECT_TRUE(progress.Has("huge.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version.", 2));
+    CExposure none;
+    EXPECT_FALSE(none.SetImage("/pics/broken.jpg", nullptr));
+    EXPECT_TRUE(progress.Has("broken.jpg: Datei konnte nicht geladen werden.", 2));
+
+    CExposureBatch batch;
+    EXPECT_FALSE(batch.SetImage("/pics/huge.tif", refused.get()));
+    EXPECT_TRUE(batch.SetImage("/pics/big.tif", accepted.get()));
+    EXPECT_LE(double(batch.m_iPreviewWidth) * batch.m_iPreviewHeight, 50000.0);
+}
+
+TEST(Import, WhiteImageFillsBothPlanesEvenWhenAlignmentIsAsked)
+{
+    CTestHost host;
+    host.settings.bAlignment = true;
+    host.settings.bAlignDisplacement = true; // the alignment would rebuild the preview later
+    auto exposure = ImportBitmap(White(600, 400));
+    EXPECT_EQ(exposure->m_iPreviewWidth, 600);
+    for (size_t i = 0; i < size_t(600) * 400 * 3; i += 997)
+        ASSERT_EQ(exposure->m_pFullBuffer[i], 65280) << i;
+    for (size_t i = 0; i < size_t(600) * 400 * 3; i += 991)
+        ASSERT_EQ(exposure->m_pPreviewBuffer[i], 65280) << i;
+    EXPECT_NEAR(exposure->m_fAverageLuminance, 65280.0 / 65535.0, 0.01);
+    EXPECT_EQ(exposure->m_fExposureValue, 0.5f);
+}
+
+TEST(Import, PreparationKernelsGetTheirParameterRows)
+{
+    CTestHost host;
+    CKernelSpy spy({"MP_calcPixelDeNoiseLumHD", "MP_calcPixelDeNoiseMedian", "MP_calcPixelCombinedPrePass",
+                    "MP_calcPixelColorSpaceConversion"});
+    MP_UI_SetPanoramaMode(0);
+
+    host.settings.bDenoise = true;
+    host.settings.iDenoiseQuality = 1;
+    host.settings.bHotPixels = true;
+    host.settings.bWhiteBalance = true;
+    ImportBitmap(White(500, 500));
+    ASSERT_EQ(spy.Calls("MP_calcPixelDeNoiseLumHD").size(), 1u);
+    const auto lum = spy.Calls("MP_calcPixelDeNoiseLumHD")[0];
+    EXPECT_FLOAT_EQ(lum.p[1][0], 0.112f);
+    EXPECT_EQ(lum.p[2][10], 1.0f);
+    EXPECT_EQ(lum.p[3][1], 100.0f);
+    ASSERT_EQ(spy.Calls("MP_calcPixelDeNoiseMedian").size(), 1u);
+    EXPECT_EQ(spy.Calls("MP_calcPixelDeNoiseMedian")[0].panorama, 1);
+    EXPECT_EQ(spy.Calls("MP_calcPixelDeNoiseMedian")[0].p[0][0], 1.0f);
+    ASSERT_EQ(spy.Calls("MP_calcPixelCombinedPrePass").size(), 1u);
+    const auto pre = spy.Calls("MP_calcPixelCombinedPrePass")[0];
+    EXPECT_EQ(pre.p[0][0], -1.0f); // no denoise in the pre-pass at quality "hoch"
+    EXPECT_EQ(pre.p[1][0], 0.0f);
+    EXPECT_GT(pre.p[2][0], 0.0f); // white-balance gains
+    EXPECT_FLOAT_EQ(pre.p[3][0], ColorSpaceMatrix(0)[0]);
+    EXPECT_FLOAT_EQ(pre.p[4][0], ColorSpaceMatrix(kXyzToSrgbRow)[0]);
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+
+    // Quality "normal": denoise only in the pre-pass.
+    CKernelSpy::s_calls.clear();
+    host.settings = SRawImportSettings();
+    host.settings.bDenoise = true;
+    host.settings.bDenoiseDarkStronger = false;
+    ImportBitmap(White(500, 500));
+    EXPECT_TRUE(spy.Calls("MP_calcPixelDeNoiseLumHD").empty());
+    ASSERT_EQ(spy.Calls("MP_calcPixelCombinedPrePass").size(), 1u);
+    EXPECT_FLOAT_EQ(spy.Calls("MP_calcPixelCombinedPrePass")[0].p[0][0], std::sqrt(24.0f / 99.0f));
+
+    // Only a colour-space change runs the conversion alone; index 0 runs nothing.
+    CKernelSpy::s_calls.clear();
+    host.settings = SRawImportSettings();
+    host.settings.bColorSpace = true;
+    host.settings.iColorSpace = 2;
+    ImportBitmap(White(500, 500));
+    ASSERT_EQ(spy.Calls("MP_calcPixelColorSpaceConversion").size(), 1u);
+    EXPECT_FLOAT_EQ(spy.Calls("MP_calcPixelColorSpaceConversion")[0].p[3][0], ColorSpaceMatrix(2)[0]);
+    EXPECT_TRUE(spy.Calls("MP_calcPixelCombinedPrePass").empty());
+    CKernelSpy::s_calls.clear();
+    host.settings.iColorSpace = 0;
+    ImportBitmap(White(500, 500));
+    EXPECT_TRUE(CKernelSpy::s_calls.empty());
+}
+
+TEST(Import, ColourTemperatureMirrorAndColourSpaceTable)
+{
+    EXPECT_NEAR(MirrorColorTemperature(6484.7f), 6484.7f, 0.5f);
+    EXPECT_NEAR(MirrorColorTemperature(1000.0f), 16500.0f, 0.5f);
+    EXPECT_EQ(MirrorColorTemperature(-1.0f), -1.0f); // automatic: estimated from the image
+
+    const struct
+    {
+        int row;
+        float a, b, c;
+    } rows[] = {
+        {0, 0.436075f, 0.385065f, 0.143080f},
+        {16, 0.412456f, 0.357576f, 0.180438f},
+        {kXyzToSrgbRow, 3.133856f, -1.616867f, -0.490615f},
+    };
+    for (const auto& r : rows)
+    {
+        EXPECT_NEAR(ColorSpaceMatrix(r.row)[0], r.a, 2e-4) << r.row;
+        EXPECT_NEAR(ColorSpaceMatrix(r.row)[1], r.b, 2e-4) << r.row;
+        EXPECT_NEAR(ColorSpaceMatrix(r.row)[2], r.c, 2e-4) << r.row;
+    }
+}
+
+TEST(Import, ScaleLoadedBitmapKeepsTheShortSideNear500)
+{
+    CTestHost host;
+    host.settings.iScalingMethod = 1;
+    BitmapPtr small(FreeImage_Allocate(400, 300, 8));
+    BitmapPtr scaled(CExposureSeries::ScaleLoadedBitmap(small.release(), -1.0f, -1, -1));
+    EXPECT_EQ(FreeImage_GetWidth(scaled.get()), 667u);
+    EXPECT_EQ(FreeImage_GetHeight(scaled.get()), 500u);
+
+    host.settings.fScalingPercent = 50.0;
+    FIBITMAP* same = FreeImage_Allocate(1000, 800, 8);
+    BitmapPtr half(CExposureSeries::ScaleLoadedBitmap(same, -1.0f, -1, -1));
+    EXPECT_EQ(FreeImage_GetWidth(half.get()), 700u); // k = trunc(sqrt(0.5) x 100) = 70 %
+
+    FIBITMAP* untouched = FreeImage_Allocate(1000, 800, 8);
+    host.settings.fScalingPercent = 100.0;
+    EXPECT_EQ(CExposureSeries::ScaleLoadedBitmap(untouched, -1.0f, -1, -1), untouched);
+    BitmapPtr target(CExposureSeries::ScaleLoadedBitmap(untouched, -1.0f, 1200, 900));
+    EXPECT_EQ(FreeImage_GetWidth(target.get()), 1200u);
+    EXPECT_EQ(CExposureSeries::ScaleLoadedBitmap(nullptr, -1.0f, -1, -1), nullptr);
+}
+
+TEST(Import, SyntheticImagesNeedTheReExposureKernel)
+{
+    CTestHost host;
+    host.setPreviewMode(true);
+    auto master = ImportBitmap(White(500, 500));
+    CExposure synthetic;
+    EXPECT_FALSE(synthetic.MakeSynthetic(nullptr, 0.3f));      // no path to go back to
+    EXPECT_FALSE(synthetic.MakeSynthetic(master.get(), 0.3f)); // kernel not available
+    EXPECT_FALSE(synthetic.m_bSynthetic);
+
+    CKernelSpy spy({"MP_calcPixelReExposePicture"},
+                   [](const CKernelSpy::SCall& call, const uint16_t* src, uint16_t* dst)
+                   {
+                       for (int i = 0; i < call.width * call.height * 3; ++i)
+                           dst[i] = uint16_t(src[i] * call.p[1][0]);
+                   });
+    ASSERT_TRUE(synthetic.MakeSynthetic(master.get(), -1.0f));
+    EXPECT_TRUE(synthetic.m_bSynthetic);
+    EXPECT_TRUE(synthetic.m_bSyntheticPreviewMode);
+    EXPECT_EQ(synthetic.m_fExposureValue, 0.5f);
+    const auto call = spy.Calls("MP_calcPixelReExposePicture").at(0);
+    EXPECT_EQ(call.source, master->m_pPreviewBuffer);
+    EXPECT_EQ(call.destination, synthetic.m_pPreviewBuffer);
+    EXPECT_EQ(call.p[0][0], 0.5f);
+    EXPECT_EQ(synthetic.m_pPreviewBuffer[0], 32640);
+}
+
+TEST(Import, ReloadChecksTheFileAgain)
+{
+    CTestHost host;
+    CProgressCapture progress;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("r.png");
+    BitmapPtr first = White(600, 500);
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, first.get(), path.toLocal8Bit().constData()));
+    auto exposure = ImportBitmap(std::move(first), path);
+    exposure->m_fExposureValue = 0.8f;
+    exposure->m_bExifLoaded = true;
+    EXPECT_TRUE(exposure->Reload());
+    EXPECT_EQ(exposure->m_fExposureValue, 0.5f);
+    EXPECT_FALSE(exposure->m_bExifLoaded);
+
+    BitmapPtr other = White(640, 500);
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, other.get(), path.toLocal8Bit().constData()));
+    EXPECT_FALSE(exposure->Reload());
+    EXPECT_TRUE(progress.Has("r.png: Die neu geladene Bilddatei hat nicht die passene Auflösung", 2));
+    EXPECT_NE(exposure->m_pFullBuffer, nullptr); // the image keeps its planes
+
+    QFile::remove(path);
+    EXPECT_FALSE(exposure->Reload());
+    EXPECT_TRUE(progress.Has("r.png: Die Bilddatei konnte nicht neu geladen werden", 2));
+}
+
+TEST(Import, BatchImageMeasuresThePlaneItFilled)
+{
+    CTestHost host;
+    BitmapPtr white = White(600, 500);
+    for (bool preview : {false, true})
+    {
+        host.setPreviewMode(preview);
+        CExposureBatch batch;
+        ASSERT_TRUE(batch.SetImage("/pics/w.png", white.get()));
+        ASSERT_TRUE(batch.Prepare(white.get(), -1.0f));
+        EXPECT_NEAR(batch.m_fAverageLuminance, 65280.0 / 65535.0, 0.01) << preview;
+        EXPECT_EQ(batch.m_pFullBuffer == nullptr, preview);
+    }
+    BitmapPtr small = White(499, 600);
+    CExposureBatch refused;
+    ASSERT_TRUE(refused.SetImage("/pics/s.png", small.get()));
+    EXPECT_FALSE(refused.Prepare(small.get(), -1.0f));
+}
