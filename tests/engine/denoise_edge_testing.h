@@ -2,7 +2,7 @@
 // Fixtures of the edge-aware colour kernel tests: engine state, small synthetic
 // images and the controls each kernel is run with.
 
-#include "kernel_run_testing.h"
+#include "test_denoise_support.h"
 
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
@@ -20,9 +20,11 @@
 namespace denoise_edge_testing
 {
 
-using kernel_run_testing::callerBlock;
-using kernel_run_testing::setFlatCurve;
-using kernel_run_testing::setLayer;
+// A block as the pipeline fills it before the kernel's controls.
+inline MP_Params callerBlock()
+{
+    return *newKernelParams();
+}
 
 // An RGB16 image, rows back to back.
 struct Image
@@ -74,7 +76,7 @@ private:
 };
 
 // Every channel base + amplitude x noise.
-inline Image noisyImage(int w, int h, double base, double amplitude, std::uint32_t seed = 7)
+inline Image noisyPicture(int w, int h, double base, double amplitude, std::uint32_t seed = 7)
 {
     Image img(w, h);
     Noise n(seed);
@@ -100,35 +102,29 @@ inline int maxDifference(const Image& a, const Image& b)
     return worst;
 }
 
-// Engine settings at their start values, four band threads, lookup tables filled;
-// everything a test may change is put back afterwards.
-class EdgeKernelTest : public testing::Test
+// The denoise fixture with the start-up lookup tables filled; the kernel-size
+// multiplier and the scratch buffer are put back afterwards.
+class EdgeKernelTest : public DeNoiseKernelTest
 {
 protected:
     void SetUp() override
     {
-        m_threads = MP_thread_count;
-        m_jobs = MP_jobs_per_thread;
-        startValues();
+        DeNoiseKernelTest::SetUp();
         MP_InitLookupTables();
-        MP_thread_count = 4;
-        MP_jobs_per_thread = 1;
+        m_multiplier = MP_UI_GetUnitKernelMultiplier();
     }
     void TearDown() override
     {
-        MP_SetAllocHook(nullptr);
+        MP_UI_SetUnitKernelMultiplier(m_multiplier);
         MP_ClearBuffer();
-        startValues();
-        MP_thread_count = m_threads;
-        MP_jobs_per_thread = m_jobs;
+        DeNoiseKernelTest::TearDown();
     }
 
-    // Runs by name through the runner; a copy of params is completed, so a
-    // block can serve several runs.
+    // Runs by name with a completed copy of params, so a block can serve several runs.
     static int run(const char* name, const Image& source, Image& destination, MP_Params params)
     {
-        return kernel_run_testing::runOnCpu(name, source.width, source.height, source.data(),
-                                            destination.data(), params);
+        return MP_TestRunKernel(name, source.width, source.height, source.data(), destination.data(),
+                                &params);
     }
     // The result of a run into a fresh destination (a copy of the source).
     static Image result(const char* name, const Image& source, const MP_Params& params)
@@ -139,17 +135,7 @@ protected:
     }
 
 private:
-    // The settings' start values, without their narration and the timing lines.
-    static void startValues()
-    {
-        testing::internal::CaptureStdout();
-        MP_SetStartValues();
-        MP_UI_SetTimingOutput(0);
-        testing::internal::GetCapturedStdout();
-    }
-
-    int m_threads = 1;
-    int m_jobs = 1;
+    float m_multiplier = 0.5f;
 };
 
 // One kernel with controls that give it a window of a few pixels on small images.
@@ -181,8 +167,8 @@ inline std::function<void(MP_Params&)> sliderControls(float r0, float row1)
     {
         p.p[0][0] = r0;
         p.p[1][0] = row1;
-        setFlatCurve(p, 2, 1.0f);
-        setLayer(p, 3, 0.0f, 100.0f);
+        setFlatSpline(p, 2, 1.0f);
+        setLayer(p, 3, 0, 100.0f);
     };
 }
 
@@ -195,7 +181,7 @@ inline std::function<void(MP_Params&)> smoothControls(float r0, float r, float g
         p.p[2][2] = r;
         p.p[2][3] = g;
         p.p[2][4] = b;
-        setLayer(p, 3, 0.0f, 100.0f);
+        setLayer(p, 3, 0, 100.0f);
     };
 }
 
@@ -214,8 +200,8 @@ inline const std::vector<KernelCase>& kernelCases()
          [](MP_Params& p)
          {
              p.p[0][0] = 0.5f;
-             setFlatCurve(p, 1, 1.0f);
-             setLayer(p, 2, 0.0f, 100.0f);
+             setFlatSpline(p, 1, 1.0f);
+             setLayer(p, 2, 0, 100.0f);
          },
          2, false, 2},
         {"MP_calcPixelDeNoiseIterative",
@@ -224,8 +210,8 @@ inline const std::vector<KernelCase>& kernelCases()
              p.p[0][0] = 0.2f;
              p.p[1][0] = 0.3f;
              p.p[2][0] = 0.5f;
-             setFlatCurve(p, 3, 1.0f);
-             setLayer(p, 4, 0.0f, 100.0f);
+             setFlatSpline(p, 3, 1.0f);
+             setLayer(p, 4, 0, 100.0f);
          },
          4, false, -1},
     };

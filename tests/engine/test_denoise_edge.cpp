@@ -82,7 +82,7 @@ TEST_F(RadialWeightTable, CoversTheWholeWindowFootprint)
     poison();
     MP_Params p = callerBlock();
     sliderControls(13.0f / 250.0f, 0.5f)(p);
-    const Image src = noisyImage(40, 30, 30000, 3000);
+    const Image src = noisyPicture(40, 30, 30000, 3000);
     Image dst = src;
     ASSERT_EQ(run("MP_calcPixelColorClouds", src, dst, p), MP_SUCCESS);
     const float f = MP_radialWeightFactor(12);
@@ -104,8 +104,8 @@ protected:
     // others must not read.
     Image startingDestination(const Image& source) const
     {
-        Image d = noisyImage(source.width, source.height, kernel().readsDestination ? 26000 : 40000,
-                             kernel().readsDestination ? 4000 : 25000, 99);
+        Image d = noisyPicture(source.width, source.height, kernel().readsDestination ? 26000 : 40000,
+                               kernel().readsDestination ? 4000 : 25000, 99);
         return d;
     }
 
@@ -124,7 +124,7 @@ std::string caseName(const testing::TestParamInfo<KernelCase>& info)
 
 TEST_P(EdgeKernels, RunsByNameAndChangesANoisyImage)
 {
-    const Image src = noisyImage(36, 28, 30000, 6000);
+    const Image src = noisyPicture(36, 28, 30000, 6000);
     const Image out = resultOf(src, block());
     EXPECT_GT(maxDifference(out, kernel().readsDestination ? startingDestination(src) : src), 1);
     EXPECT_EQ(MP_kernelDrivers().isRegistered(kernel().name), true);
@@ -132,7 +132,7 @@ TEST_P(EdgeKernels, RunsByNameAndChangesANoisyImage)
 
 TEST_P(EdgeKernels, InPlaceEqualsSeparateBuffers)
 {
-    const Image src = noisyImage(37, 29, 30000, 6000);
+    const Image src = noisyPicture(37, 29, 30000, 6000);
     // Recover reads both buffers: it is compared on one image passed twice.
     const Image input = kernel().readsDestination ? startingDestination(src) : src;
     Image separate = kernel().readsDestination ? input : startingDestination(src);
@@ -144,7 +144,7 @@ TEST_P(EdgeKernels, InPlaceEqualsSeparateBuffers)
 
 TEST_P(EdgeKernels, OneThreadEqualsManyThreads)
 {
-    const Image src = noisyImage(41, 150, 30000, 6000);
+    const Image src = noisyPicture(41, 150, 30000, 6000);
     MP_thread_count = 1;
     const Image single = resultOf(src, block());
     MP_thread_count = 5;
@@ -165,7 +165,7 @@ TEST_P(EdgeKernels, NarrowPanoramaWrapsLikeARepeatedImage)
     MP_UI_SetPanoramaMode(1);
     for (int narrowWidth : {1, 3})
     {
-        const Image narrow = noisyImage(narrowWidth, 23, 30000, 6000);
+        const Image narrow = noisyPicture(narrowWidth, 23, 30000, 6000);
         const int copies = 60 / narrowWidth;
         Image wide(narrowWidth * copies, narrow.height);
         for (int y = 0; y < narrow.height; ++y)
@@ -204,7 +204,7 @@ std::vector<KernelCase> casesWithRoundingOnlyVariants()
 
 TEST_P(EdgeKernelVariants, PlainAndBlendVariantsAgreeUpToRounding)
 {
-    const Image src = noisyImage(33, 27, 30000, 6000);
+    const Image src = noisyPicture(33, 27, 30000, 6000);
     // Weights exact in 14-bit fixed point: the plane's luminance is then the
     // pixel's, whether a variant reads it from the plane or computes it.
     MP_Params p = block();
@@ -213,7 +213,7 @@ TEST_P(EdgeKernelVariants, PlainAndBlendVariantsAgreeUpToRounding)
     p.lumb = 0.25f;
     const Image plain = resultOf(src, p);
     // An opacity a hair below 100 % selects the blend variant and moves samples by under 0.7.
-    setLayer(p, kernel().layerRow, 0.0f, 99.999f);
+    setLayer(p, kernel().layerRow, 0, 99.999f);
     const Image blend = resultOf(src, p);
     EXPECT_LE(maxDifference(plain, blend), kernel().blendTolerance);
     EXPECT_GT(maxDifference(plain, src), 100);
@@ -235,7 +235,7 @@ TEST_P(EdgeKernels, AllocationFailuresLeaveTheDestinationUntouched)
     for (int panorama : {0, 1})
     {
         MP_UI_SetPanoramaMode(panorama);
-        const Image src = noisyImage(30, 20, 30000, 6000);
+        const Image src = noisyPicture(30, 20, 30000, 6000);
         MP_ClearBuffer();
         const Image reference = resultOf(src, block());
         g_allocations = 0;
@@ -271,12 +271,11 @@ TEST_P(EdgeKernels, AllocationFailuresLeaveTheDestinationUntouched)
 
 TEST_P(EdgeKernels, AbortedRunWritesNothing)
 {
-    const Image src = noisyImage(30, 20, 30000, 6000);
+    const Image src = noisyPicture(30, 20, 30000, 6000);
     MP_Params p = block();
     Image dst = startingDestination(src);
     // A first run completes the block and leaves a result in the scratch buffer.
-    ASSERT_EQ(kernel_run_testing::runOnCpu(kernel().name, src.width, src.height, src.data(), dst.data(), p),
-              MP_SUCCESS);
+    ASSERT_EQ(MP_TestRunKernel(kernel().name, src.width, src.height, src.data(), dst.data(), &p), MP_SUCCESS);
     const Image before = startingDestination(src);
     dst = before;
     MP_UI_SetCalcAbort(1);
@@ -294,7 +293,7 @@ TEST_P(EdgeKernels, RadiiAboveFiveHundredStayInsideTheTables)
     MP_UI_SetUnitKernelMultiplier(40.0f);
     MP_Params p = block();
     p.p[0][0] = 1.0f;
-    resultOf(noisyImage(3, 1100, 30000, 6000), p);
+    resultOf(noisyPicture(3, 1100, 30000, 6000), p);
     if (kernel().readsDestination) return;
     // A flat image stays about flat through any window (the stepped windows of
     // the largest radius may hold the pixel alone).
@@ -330,7 +329,7 @@ TEST_F(EdgeKernelTest, PanoramaWindowReachesTheFarColumns)
 // the image border: its sums against the tables the run filled.
 TEST_F(EdgeKernelTest, VarianceWindowIsCutAtTheBorder)
 {
-    const Image src = noisyImage(5, 4, 30000, 9000);
+    const Image src = noisyPicture(5, 4, 30000, 9000);
     MP_Params p = callerBlock();
     sliderControls(0.0f, 0.5f)(p);
     const Image out = result("MP_calcPixelDeNoiseVariance", src, p);

@@ -140,7 +140,7 @@ TEST_F(ColourKernels, FlatAreasBecomeTheirMeanAndBlackStaysBlack)
             img.set(x, y, 30000, 20000, 10000);
     for (const char* name : {"MP_calcPixelColorClouds", "MP_calcPixelDeNoiseBanding"})
         EXPECT_LE(maxDifference(result(name, img, cloudsBlock()), img), 1) << name;
-    Image dark = noisyImage(30, 24, 30000, 5000);
+    Image dark = noisyPicture(30, 24, 30000, 5000);
     for (int y = 8; y < 16; ++y)
         for (int x = 10; x < 20; ++x)
             dark.set(x, y, 0, 0, 0);
@@ -173,7 +173,7 @@ TEST_F(ColourKernels, BlendVariantAddsTheLuminanceEpsilonInUnitUnits)
             p.p[0][0] = k.r0;
             p.p[1][0] = k.strength == 1.0f ? 0.5f : k.strength;
             const Image plain = result(k.name, src, p);
-            setLayer(p, 3, 0.0f, 99.999f);
+            setLayer(p, 3, 0, 99.999f);
             const Image blend = result(k.name, src, p);
             const double factor = (lum / 65535) / (lum / 65535 + 0.001);
             const double share = k.strength;
@@ -190,13 +190,13 @@ TEST_F(ColourKernels, BlendVariantAddsTheLuminanceEpsilonInUnitUnits)
 // Where the masking curve holds 0 the source comes back unchanged.
 TEST_F(ColourKernels, MaskingCurveAtZeroKeepsTheSource)
 {
-    const Image src = noisyImage(30, 22, 30000, 6000);
+    const Image src = noisyPicture(30, 22, 30000, 6000);
     for (const char* name :
          {"MP_calcPixelColorClouds", "MP_calcPixelDeNoiseBanding", "MP_calcPixelDeNoiseColor",
           "MP_calcPixelDeNoiseFlatten", "MP_calcPixelDeNoiseVariance"})
     {
         MP_Params p = cloudsBlock();
-        setFlatCurve(p, 2, 0.0f);
+        setFlatSpline(p, 2, 0.0f);
         EXPECT_EQ(result(name, src, p).samples, src.samples) << name;
     }
 }
@@ -292,7 +292,7 @@ protected:
 
 TEST_F(RecoverKernel, SameSourceAndDestinationIsTheIdentity)
 {
-    Image img = noisyImage(36, 28, 30000, 12000);
+    Image img = noisyPicture(36, 28, 30000, 12000);
     const Image before = img;
     ASSERT_EQ(run("MP_calcPixelDeNoiseRecover", img, img, block()), MP_SUCCESS);
     EXPECT_LE(maxDifference(img, before), 1);
@@ -301,14 +301,14 @@ TEST_F(RecoverKernel, SameSourceAndDestinationIsTheIdentity)
 TEST_F(RecoverKernel, WithoutActivityTheImageStays)
 {
     const Image flat(30, 20, 25000);
-    EXPECT_LE(maxDifference(recovered(noisyImage(30, 20, 30000, 12000), flat), flat), 1);
+    EXPECT_LE(maxDifference(recovered(noisyPicture(30, 20, 30000, 12000), flat), flat), 1);
 }
 
 // Where the image to correct is textured each channel moves toward the value
 // that carries the reference's luminance.
 TEST_F(RecoverKernel, MovesTexturedAreasTowardTheReferenceLuminance)
 {
-    const Image reference = noisyImage(36, 28, 30000, 20000);
+    const Image reference = noisyPicture(36, 28, 30000, 20000);
     Image dimmed = reference;
     for (std::uint16_t& v : dimmed.samples)
         v = static_cast<std::uint16_t>(v * 0.8);
@@ -394,7 +394,7 @@ TEST_F(SmoothKernels, ColourAndSkySmoothDifferOnlyInTheirPlainIndexRounding)
     EXPECT_LE(
         maxDifference(result("MP_calcPixelColorSmooth", blue, p), result("MP_calcPixelSkySmooth", blue, p)),
         2);
-    setLayer(p, 3, 0.0f, 99.999f);
+    setLayer(p, 3, 0, 99.999f);
     EXPECT_EQ(result("MP_calcPixelColorSmooth", blue, p).samples,
               result("MP_calcPixelSkySmooth", blue, p).samples);
 }

@@ -66,16 +66,16 @@ protected:
         p.p[0][0] = r0;
         p.p[1][0] = iterations;
         p.p[2][0] = strength;
-        setFlatCurve(p, 3, 1.0f);
-        setLayer(p, 4, 0.0f, 100.0f);
+        setFlatSpline(p, 3, 1.0f);
+        setLayer(p, 4, 0, 100.0f);
         return p;
     }
     static MP_Params minMax(float strength)
     {
         MP_Params p = callerBlock();
         p.p[0][0] = strength;
-        setFlatCurve(p, 1, 1.0f);
-        setLayer(p, 2, 0.0f, 100.0f);
+        setFlatSpline(p, 1, 1.0f);
+        setLayer(p, 2, 0, 100.0f);
         return p;
     }
     // Two grey halves 25,000 apart with noise.
@@ -136,9 +136,9 @@ TEST_F(VarianceKernels, MinMaxAtStrengthZeroIsTheIdentity)
     const Image src = greyNoise(30, 24, 30000, 2000);
     MP_Params p = minMax(0.5f);
     Image dst = src;
-    ASSERT_EQ(kernel_run_testing::runOnCpu("MP_calcPixelDeNoiseMinMax", src.width, src.height, src.data(),
-                                           dst.data(), p),
-              MP_SUCCESS);
+    ASSERT_EQ(
+        MP_TestRunKernel("MP_calcPixelDeNoiseMinMax", src.width, src.height, src.data(), dst.data(), &p),
+        MP_SUCCESS);
     p.p[0][0] = 0.0f;
     dst = Image(30, 24, 7);
     ASSERT_EQ(MP_calcPixelByName("MP_calcPixelDeNoiseMinMax", src.width, src.height, src.data(), dst.data(),
@@ -171,12 +171,12 @@ TEST_F(VarianceKernels, MoreIterationsSmoothMore)
 // into the second; the target stays moved afterwards.
 TEST_F(VarianceKernels, IterativeSplitsItsProgressSpan)
 {
-    const Image src = noisyImage(20, 16, 30000, 3000);
+    const Image src = noisyPicture(20, 16, 30000, 3000);
     MP_Params p = iterative(0.1f, 0.2f, 0.5f);
     Image dst = src;
-    ASSERT_EQ(kernel_run_testing::runOnCpu("MP_calcPixelDeNoiseIterative", src.width, src.height, src.data(),
-                                           dst.data(), p),
-              MP_SUCCESS);
+    ASSERT_EQ(
+        MP_TestRunKernel("MP_calcPixelDeNoiseIterative", src.width, src.height, src.data(), dst.data(), &p),
+        MP_SUCCESS);
     ASSERT_EQ(MP_calcPixelByName("MP_calcPixelDeNoiseIterative", src.width, src.height, src.data(),
                                  dst.data(), 6, 6, &p, -1, 0.2f, 0.4f),
               MP_SUCCESS);

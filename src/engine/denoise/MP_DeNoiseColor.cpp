@@ -14,12 +14,6 @@ namespace
 constexpr float kBlurKernelSize = 500.0f; // largest radius of the clouds, banding and smooth sliders
 constexpr int kFixedStep = 4;             // step of the colour denoise and recover windows
 
-inline void copyPixel(const MP_EdgeAwareJob& job, std::ptrdiff_t i)
-{
-    for (int c = 0; c < 3; ++c)
-        job.result[3 * i + c] = job.source[3 * i + c];
-}
-
 inline float unitOf(int i)
 {
     return static_cast<float>(static_cast<double>(i) * (1.0 / 65535.0));
@@ -47,7 +41,7 @@ template <bool Banding> struct Clouds
         const MP_WindowSums a = absoluteSums<Inside>(job, x, y, lc);
         if (!(a.weight > 0.0f))
         {
-            copyPixel(job, i);
+            MP_copyPixel(job.result + 3 * i, job.source + 3 * i);
             return;
         }
         const float y1 = 1.0f / a.weight;
@@ -61,7 +55,7 @@ template <bool Banding> struct Clouds
         if (Banding)
         {
             for (int c = 0; c < 3; ++c)
-                out[c] = MP_storeSample(sum[c] * y1 * (1.0f - q) * v + c0[c] * (q * v + 1.0f - v));
+                out[c] = MP_sample16(sum[c] * y1 * (1.0f - q) * v + c0[c] * (q * v + 1.0f - v));
             return;
         }
         float m[3];
@@ -71,7 +65,7 @@ template <bool Banding> struct Clouds
         const float j =
             static_cast<float>(lc) / (p->lumr * m[0] + p->lumg * m[1] + p->lumb * m[2] + 0.001f) * v;
         for (int c = 0; c < 3; ++c)
-            out[c] = MP_storeSample(m[c] * j + c0[c] * (1.0f - v));
+            out[c] = MP_sample16(m[c] * j + c0[c] * (1.0f - v));
     }
 
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
@@ -126,7 +120,7 @@ struct DeNoiseColor
         const MP_WindowSums a = MP_symmetricSums<Inside, false>(job, x, y, lc);
         if (!(a.weight > 0.0f))
         {
-            copyPixel(job, i);
+            MP_copyPixel(job.result + 3 * i, job.source + 3 * i);
             return;
         }
         const float y1 = 1.0f / a.weight;
@@ -139,7 +133,7 @@ struct DeNoiseColor
         const std::uint16_t* src = job.source + 3 * i;
         std::uint16_t* out = job.result + 3 * i;
         for (int c = 0; c < 3; ++c)
-            out[c] = MP_storeSample(static_cast<float>(src[c]) * keep + mean[c] * h);
+            out[c] = MP_sample16(static_cast<float>(src[c]) * keep + mean[c] * h);
     }
 
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
@@ -196,7 +190,7 @@ struct Flatten
                              static_cast<float>(src[2])};
         std::uint16_t* out = job.result + 3 * i;
         for (int c = 0; c < 3; ++c)
-            out[c] = MP_storeSample(c0[c] * h);
+            out[c] = MP_sample16(c0[c] * h);
     }
 
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)

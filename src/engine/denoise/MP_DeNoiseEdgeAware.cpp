@@ -129,18 +129,6 @@ void fillWindow(MP_EdgeAwareJob& job, const MP_Params* params)
     }
 }
 
-// Entry i holds (i - reach) modulo width, a true modulo for any reach.
-void fillWrap(int* table, int width, int reach)
-{
-    for (int i = 0; i < width + 2 * reach; ++i)
-        table[i] = ((i - reach) % width + width) % width;
-}
-
-bool useBlendVariant(const MP_EdgeAwareJob& job, const MP_Params* params)
-{
-    return params->geometry_needed != 0 || job.layerType > 0 || job.opacity < 1.0f;
-}
-
 void runPixelPass(const MP_EdgeAwarePasses& passes, MP_MT_BandFunc fn, MP_EdgeAwareJob& job,
                   MP_Params* params)
 {
@@ -178,19 +166,7 @@ void runPixelPass(const MP_EdgeAwarePasses& passes, MP_MT_BandFunc fn, MP_EdgeAw
     }
     args.x0 = 0;
     args.x1 = width;
-    MP_MT_ForEachBatchBand(
-        height, MP_thread_count, bands,
-        [&](int y0, int y1)
-        {
-            args.y0 = y0;
-            args.y1 = y1;
-            MP_MT_StartTask(fn, args);
-        },
-        [&](int block, int y1)
-        {
-            MP_MT_WaitTasks();
-            report(block, y1);
-        });
+    MP_runClassicBatches(fn, args, height, passes.progressEvery);
 }
 
 } // namespace
@@ -210,7 +186,8 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     }
 
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-    const std::uint64_t imageBytes = pixels * static_cast<std::uint64_t>(std::max(dstBpp, 6));
+    (void)dstBpp; // buffers hold the RGB16 pixels that are written
+    const std::uint64_t imageBytes = pixels * MP_RGB16_PIXEL_BYTES;
     std::uint16_t* plane = nullptr;
     std::uint16_t* result = nullptr;
     if (passes.direct)
@@ -223,21 +200,16 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
         plane = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
         result = plane ? static_cast<std::uint16_t*>(MP_GetBuffer(imageBytes)) : nullptr;
     }
-    // One column table for all bands, had before the first band like every buffer.
-    int* wrap = nullptr;
-    if (plane && result && job.panorama && passes.window)
-        wrap = static_cast<int*>(MP_Alloc(static_cast<std::uint64_t>(width + 2 * job.reach) * sizeof(int)));
-    if (!plane || !result || (job.panorama && passes.window && !wrap))
+    // One column table for all bands, had before the first band like every buffer:
+    // a true modulo however far the window reaches.
+    MP_WorkBuffer<int> wrap;
+    const int margin = passes.window ? job.reach : 1;
+    if (!plane || !result || (job.panorama && !MP_buildColumnTable(wrap, width, margin, true)))
     {
         if (!passes.direct) MP_Free(plane);
-        MP_Free(wrap);
         return MP_OUTOFMEMORY;
     }
-    if (wrap)
-    {
-        fillWrap(wrap, width, job.reach);
-        job.wrap = wrap + job.reach;
-    }
+    if (job.panorama) job.wrap = wrap.get() + margin;
 
     const std::uint16_t* windowImage = passes.windowOnDestination ? destination : source;
     job.source = windowImage;
@@ -262,13 +234,12 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     args.job = passes.lutJob ? passes.lutJob : &job;
     MP_MT_RunTablePass(passes.lut, args);
 
-    runPixelPass(passes, useBlendVariant(job, params) ? passes.blend : passes.plain, job, params);
+    runPixelPass(passes, MP_needsLayerBlend(job.layerType, job.opacity, params) ? passes.blend : passes.plain,
+                 job, params);
 
     // While aborted the passes started nothing: the result holds no image.
-    if (!passes.direct && MP_abort == 0)
-        std::memcpy(destination, result, pixels * static_cast<std::uint64_t>(dstBpp));
+    if (!passes.direct) MP_copyResultUnlessAborted(result, destination, width, height);
     if (!passes.direct) MP_Free(plane);
-    MP_Free(wrap);
     return MP_SUCCESS;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/MP_Math.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Tasks.h"
+#include "engine/denoise/MP_DeNoiseClassic.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -96,7 +97,8 @@ struct MP_EdgeAwareJob
     const MP_Params* params = nullptr;
     // Window: row half-widths (entry 500 + ky, cut to 500), their largest value over
     // the window's rows, and in panorama mode the column wrap: wrap[x + kx] is
-    // (x + kx) modulo width for -reach <= x + kx < width + reach.
+    // (x + kx) modulo width for -reach <= x + kx < width + reach (reach 1 for the
+    // 3 x 3 windows of kernels without the window).
     int panorama = 0;
     int reach = 0;
     const int* wrap = nullptr;
@@ -118,7 +120,8 @@ void MP_takeLayerRow(MP_EdgeAwareJob& job, const MP_Params* params, int row);
 
 // ---- Pixel helpers ----------------------------------------------------------------------------
 
-// A sample in 0..1: v times the double 1/65535, rounded to float.
+// A sample in 0..1: v times the double 1/65535, rounded to float (the single-precision
+// product with a float 1/65535 can differ in the last place).
 inline float MP_sampleToUnit(std::uint16_t v)
 {
     return static_cast<float>(static_cast<double>(v) * (1.0 / 65535.0));
@@ -127,24 +130,10 @@ inline MP_float3 MP_pixelToUnit(const std::uint16_t* px)
 {
     return {MP_sampleToUnit(px[0]), MP_sampleToUnit(px[1]), MP_sampleToUnit(px[2])};
 }
-// A value in sample units limited to 0..65535 and truncated.
-inline std::uint16_t MP_storeSample(float v)
-{
-    if (v >= 65535.0f) return 65535;
-    return v > 0.0f ? static_cast<std::uint16_t>(static_cast<int>(v)) : 0;
-}
-// A 0..1 colour stored as trunc(c x 65535) per channel.
-inline void MP_storeUnitPixel(std::uint16_t* px, MP_float3 c)
-{
-    px[0] = MP_storeSample(c.r * 65535.0f);
-    px[1] = MP_storeSample(c.g * 65535.0f);
-    px[2] = MP_storeSample(c.b * 65535.0f);
-}
-// A float table index limited to 65535 and truncated.
+// A float table index limited to 0..65535 and truncated.
 inline int MP_tableIndex(float v)
 {
-    if (v >= 65535.0f) return 65535;
-    return v > 0.0f ? static_cast<int>(v) : 0;
+    return MP_sample16(v);
 }
 inline float MP_luminanceOf(const MP_Params* p, MP_float3 c)
 {
@@ -301,10 +290,8 @@ template <class K> void MP_edgeAwareRowsBlend(const MP_MT_BandArgs& args)
                     continue;
                 }
             }
-            MP_float3 c = K::blendPixel(job, x, y, c0);
-            c = MP_calcLayerMethodOpacity(c0, c, job.layerType, job.opacity);
-            if (g < 1.0f) c = MP_calcGeometryMethodBlend(c0, c, g);
-            MP_storeUnitPixel(job.result + 3 * i, c);
+            MP_storeUnitPixel(job.result + 3 * i, MP_finishBlendPixel(c0, K::blendPixel(job, x, y, c0),
+                                                                      job.layerType, job.opacity, g));
         }
     }
 }

@@ -32,9 +32,9 @@ struct Variance
         const float m = g_afMaskingLUT[lc];
         const MP_float3 res = MP_mixed(mean, m, c0, 1.0f - m);
         std::uint16_t* out = job.result + 3 * i;
-        out[0] = MP_storeSample(res.r);
-        out[1] = MP_storeSample(res.g);
-        out[2] = MP_storeSample(res.b);
+        out[0] = MP_sample16(res.r);
+        out[1] = MP_sample16(res.g);
+        out[2] = MP_sample16(res.b);
     }
 
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
@@ -61,15 +61,17 @@ template <bool TableRatio> float minMaxGain(const MP_EdgeAwareJob& job, int x, i
 {
     const int w = job.width;
     // Rows clamped; columns clamped, or wrapped in panorama mode.
-    const int rows[3] = {std::max(y - 1, 0), y, std::min(y + 1, job.height - 1)};
-    const int cols[3] = {job.panorama ? (x - 1 + w) % w : std::max(x - 1, 0), x,
-                         job.panorama ? (x + 1) % w : std::min(x + 1, w - 1)};
+    const std::ptrdiff_t rows[3] = {static_cast<std::ptrdiff_t>(std::max(y - 1, 0)) * w,
+                                    static_cast<std::ptrdiff_t>(y) * w,
+                                    static_cast<std::ptrdiff_t>(std::min(y + 1, job.height - 1)) * w};
+    const MP_Columns3 c =
+        job.wrap ? MP_columns3<true>(x, w, job.wrap - 1) : MP_columns3<false>(x, w, nullptr);
     int lowest = 65535, highest = 0, sum = 0;
-    for (int r : rows)
+    for (std::ptrdiff_t row : rows)
     {
-        for (int c : cols)
+        for (int column : {c.left, c.centre, c.right})
         {
-            const int v = job.plane[static_cast<std::ptrdiff_t>(r) * w + c];
+            const int v = job.plane[row + column];
             lowest = std::min(lowest, v);
             highest = std::max(highest, v);
             sum += v;
@@ -96,7 +98,7 @@ template <bool TableRatio> struct MinMax
                              static_cast<float>(src[2])};
         std::uint16_t* out = job.result + 3 * i;
         for (int c = 0; c < 3; ++c)
-            out[c] = MP_storeSample(c0[c] * f);
+            out[c] = MP_sample16(c0[c] * f);
     }
 
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
@@ -114,15 +116,6 @@ void setMinMaxStrength(MP_EdgeAwareJob& job, float b)
     job.power4 = std::pow(b, 4.0f);
     job.root4 = std::pow(b, 0.25f);
 }
-
-// The iterative driver's last pass: the processed image (the job's reference) over the source.
-struct ProcessedImage
-{
-    static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3)
-    {
-        return MP_pixelToUnit(job.reference + 3 * MP_pixelIndex(job, x, y));
-    }
-};
 
 } // namespace
 
@@ -164,11 +157,6 @@ void MP_calcDeNoiseMinMaxRowsBlend(const MP_MT_BandArgs& args)
 void MP_calcDeNoiseIterativeRows(const MP_MT_BandArgs& args)
 {
     MP_edgeAwareRows<MinMax<false>>(args);
-}
-
-void MP_blendIterativeResultRows(const MP_MT_BandArgs& args)
-{
-    MP_edgeAwareRowsBlend<ProcessedImage>(args);
 }
 
 // ---- Drivers ---------------------------------------------------------------------------------------
@@ -220,11 +208,16 @@ int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, 
     prePass.p[3][1] = 100.0f;
     std::memset(prePass.p[4], 0, sizeof(prePass.p[4]));
 
-    // Images A and B and a luminance plane in one block.
+    // Images A and B and a luminance plane in one block, and the 3 x 3 column wrap.
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-    const std::uint64_t imageBytes = pixels * static_cast<std::uint64_t>(std::max(dstBpp, 6));
+    const std::uint64_t imageBytes = pixels * MP_RGB16_PIXEL_BYTES;
     auto* block = static_cast<unsigned char*>(MP_Alloc(2 * imageBytes + 2 * pixels));
-    if (!block) return MP_OUTOFMEMORY;
+    MP_WorkBuffer<int> wrap;
+    if (!block || !MP_buildWrapColumns(wrap, width))
+    {
+        MP_Free(block);
+        return MP_OUTOFMEMORY;
+    }
     auto* imageA = reinterpret_cast<std::uint16_t*>(block);
     auto* imageB = reinterpret_cast<std::uint16_t*>(block + imageBytes);
     auto* plane = reinterpret_cast<std::uint16_t*>(block + 2 * imageBytes);
@@ -233,7 +226,7 @@ int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, 
     const int prePassResult =
         MP_calcPixelDeNoiseVariance(width, height, source, imageA, srcBpp, dstBpp, &prePass);
     // Without its buffers, or aborted, the pre-pass left A unwritten: nothing to iterate on.
-    if (prePassResult != MP_SUCCESS || MP_abort != 0)
+    if (prePassResult != MP_SUCCESS || MP_passesAborted())
     {
         MP_Free(block);
         return prePassResult;
@@ -241,46 +234,49 @@ int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, 
     MP_progress_base += MP_progress_span;
 
     MP_prepareGeometrySets(width, height, 5, params);
-    MP_BandCallbackJob tables;
-    tables.width = width;
-    tables.height = height;
-    tables.source = imageA;
-    tables.plane16 = plane;
-    tables.maskingRow = 3;
-    MP_MT_BandArgs args;
-    args.params = params;
-    args.job = &tables;
-    MP_MT_RunTablePass(MP_buildMaskingLUT, args);
+    MP_buildClassicMaskingTable(params, 3);
 
     MP_EdgeAwareJob job;
     job.width = width;
     job.height = height;
     job.params = params;
-    job.panorama = MP_UI_GetPanoramaMode() != 0 ? 1 : 0;
     job.source = imageA;
     job.result = imageB;
     job.plane = plane;
-    for (int j = 0; j < iterations && MP_abort == 0; ++j)
+    job.wrap = wrap ? wrap.get() + 1 : nullptr;
+    MP_BandCallbackJob planeJob;
+    planeJob.width = width;
+    planeJob.height = height;
+    planeJob.source = imageA;
+    planeJob.plane16 = plane;
+    MP_MT_BandArgs args;
+    args.params = params;
+    for (int j = 0; j < iterations && !MP_passesAborted(); ++j)
     {
-        args.job = &tables;
+        args.job = &planeJob;
         MP_MT_RunSinglePass(MP_MT_lumPlane16, args, height);
         setMinMaxStrength(job, strength - strength * static_cast<float>(j) / static_cast<float>(iterations));
         args.job = &job;
         args.x0 = 0;
         args.x1 = width;
-        MP_MT_RunBatches(MP_calcDeNoiseIterativeRows, args, height);
-        if (MP_abort != 0) break;
-        std::memcpy(imageA, imageB, pixels * static_cast<std::uint64_t>(dstBpp));
+        MP_runClassicBatches(MP_calcDeNoiseIterativeRows, args, height, 0);
+        if (MP_passesAborted()) break;
+        std::memcpy(imageA, imageB, imageBytes);
         MP_reportDriverProgress(static_cast<float>(j + 1) / static_cast<float>(iterations));
     }
 
-    job.source = source;
-    job.reference = imageA;
-    job.result = destination;
-    job.geometryRow = 5;
-    MP_takeLayerRow(job, params, 4);
-    args.job = &job;
-    MP_MT_RunBatches(MP_blendIterativeResultRows, args, height);
+    // The processed image over the source, whatever the layer and geometry values are.
+    MP_ResultBlendJob blend;
+    blend.width = width;
+    blend.height = height;
+    blend.source = source;
+    blend.processed = imageA;
+    blend.destination = destination;
+    blend.layerType = static_cast<int>(params->p[4][0]);
+    blend.opacity = params->p[4][1] * 0.01f;
+    blend.geometryRow = 5;
+    args.job = &blend;
+    MP_runClassicBatches(MP_blendResultRows, args, height, 0);
 
     MP_Free(block);
     return MP_SUCCESS;

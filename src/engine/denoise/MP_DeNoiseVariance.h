@@ -31,4 +31,3 @@ void MP_buildDeNoiseMinMaxLUTs(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseMinMaxRows(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseMinMaxRowsBlend(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseIterativeRows(const MP_MT_BandArgs& args);
-void MP_blendIterativeResultRows(const MP_MT_BandArgs& args);
