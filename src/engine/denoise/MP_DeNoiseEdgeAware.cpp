@@ -87,6 +87,20 @@ void MP_fillLumDiffSymRows(const MP_MT_BandArgs& args, float epsilon, bool withP
     }
 }
 
+void MP_runLuminancePlanePass(const std::uint16_t* image, std::uint16_t* plane, int width, int height,
+                              MP_Params* params)
+{
+    MP_BandCallbackJob job;
+    job.width = width;
+    job.height = height;
+    job.source = image;
+    job.plane16 = plane;
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    MP_MT_RunSinglePass(MP_MT_lumPlane16, args, height);
+}
+
 // ---- Driver -----------------------------------------------------------------------------------
 
 void MP_takeLayerRow(MP_EdgeAwareJob& job, const MP_Params* params, int row)
@@ -219,18 +233,11 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
 
     MP_prepareGeometrySets(width, height, job.geometryRow, params);
 
-    MP_BandCallbackJob planeJob;
-    planeJob.width = width;
-    planeJob.height = height;
-    planeJob.source = windowImage;
-    planeJob.plane16 = plane;
-    MP_MT_BandArgs args;
-    args.params = params;
-    args.job = &planeJob;
-    MP_MT_RunSinglePass(MP_MT_lumPlane16, args, height);
-
+    MP_runLuminancePlanePass(windowImage, plane, width, height, params);
     if (passes.window) MP_runRadialWeightPass(job.radius, std::max(job.radius, job.reach), job.factor);
 
+    MP_MT_BandArgs args;
+    args.params = params;
     args.job = passes.lutJob ? passes.lutJob : &job;
     MP_MT_RunTablePass(passes.lut, args);
 

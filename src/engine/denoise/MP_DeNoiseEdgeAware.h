@@ -72,6 +72,10 @@ void MP_fillMaskingRows(const MP_MT_BandArgs& args, int row);
 // when withPower, g_afLumDiffPowSymLUT[±i] = (i / 65535)^exponent.
 void MP_fillLumDiffSymRows(const MP_MT_BandArgs& args, float epsilon, bool withPower, float exponent);
 
+// The 16-bit luminance plane of an image (the block's weights) in one single pass.
+void MP_runLuminancePlanePass(const std::uint16_t* image, std::uint16_t* plane, int width, int height,
+                              MP_Params* params);
+
 // ---- Job record ----------------------------------------------------------------------------
 
 struct MP_EdgeAwareJob

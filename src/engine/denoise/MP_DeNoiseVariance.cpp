@@ -244,21 +244,14 @@ int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, 
     job.result = imageB;
     job.plane = plane;
     job.wrap = wrap ? wrap.get() + 1 : nullptr;
-    MP_BandCallbackJob planeJob;
-    planeJob.width = width;
-    planeJob.height = height;
-    planeJob.source = imageA;
-    planeJob.plane16 = plane;
     MP_MT_BandArgs args;
     args.params = params;
+    args.x1 = width;
     for (int j = 0; j < iterations && !MP_passesAborted(); ++j)
     {
-        args.job = &planeJob;
-        MP_MT_RunSinglePass(MP_MT_lumPlane16, args, height);
+        MP_runLuminancePlanePass(imageA, plane, width, height, params);
         setMinMaxStrength(job, strength - strength * static_cast<float>(j) / static_cast<float>(iterations));
         args.job = &job;
-        args.x0 = 0;
-        args.x1 = width;
         MP_runClassicBatches(MP_calcDeNoiseIterativeRows, args, height, 0);
         if (MP_passesAborted()) break;
         std::memcpy(imageA, imageB, imageBytes);
