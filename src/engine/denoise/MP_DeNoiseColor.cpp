@@ -313,17 +313,17 @@ void takeFixedStepRadius(MP_EdgeAwareJob& job, float size, const MP_Params* para
 }
 
 int runClouds(const MP_EdgeAwarePasses& passes, int width, int height, const uint16_t* source,
-              uint16_t* destination, int dstBpp, MP_Params* params)
+              uint16_t* destination, MP_Params* params)
 {
     MP_EdgeAwareJob job;
     takeLoopstepRadius(job, kBlurKernelSize, params);
     job.strength = params->p[1][0];
     MP_takeLayerRow(job, params, 3);
-    return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, dstBpp, params);
+    return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, params);
 }
 
 int runSmooth(MP_MT_BandFunc plain, int width, int height, const uint16_t* source, uint16_t* destination,
-              int dstBpp, MP_Params* params)
+              MP_Params* params)
 {
     MP_EdgeAwareJob job;
     takeLoopstepRadius(job, kBlurKernelSize, params);
@@ -333,7 +333,7 @@ int runSmooth(MP_MT_BandFunc plain, int width, int height, const uint16_t* sourc
     MP_takeLayerRow(job, params, 3);
     return MP_runEdgeAwareKernel(
         {.lut = MP_buildColorSmoothLUTs, .plain = plain, .blend = MP_calcColorSmoothRowsBlend}, job, width,
-        height, source, destination, dstBpp, params);
+        height, source, destination, params);
 }
 
 } // namespace
@@ -429,26 +429,26 @@ void MP_calcColorSmoothRowsBlend(const MP_MT_BandArgs& args)
 
 // ---- Drivers ---------------------------------------------------------------------------------------
 
-int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint16_t* destination, int,
-                            int dstBpp, MP_Params* params)
+int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                            MP_Params* params)
 {
     return runClouds({.lut = MP_buildColorCloudsLUTs,
                       .plain = MP_calcColorCloudsRows,
                       .blend = MP_calcColorCloudsRowsBlend},
-                     width, height, source, destination, dstBpp, params);
+                     width, height, source, destination, params);
 }
 
-int MP_calcPixelDeNoiseBanding(int width, int height, const uint16_t* source, uint16_t* destination, int,
-                               int dstBpp, MP_Params* params)
+int MP_calcPixelDeNoiseBanding(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                               MP_Params* params)
 {
     return runClouds({.lut = MP_buildDeNoiseBandingLUTs,
                       .plain = MP_calcDeNoiseBandingRows,
                       .blend = MP_calcDeNoiseBandingRowsBlend},
-                     width, height, source, destination, dstBpp, params);
+                     width, height, source, destination, params);
 }
 
-int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint16_t* destination, int,
-                             int dstBpp, MP_Params* params)
+int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                             MP_Params* params)
 {
     MP_EdgeAwareJob job;
     takeFixedStepRadius(job, static_cast<float>(MP_MAX_DN_KERNELSIZE) / 3.0f, params, true);
@@ -459,11 +459,11 @@ int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint
                                   .blend = MP_calcDeNoiseColorTileBlend,
                                   .columnTiles = true,
                                   .progressEvery = 4},
-                                 job, width, height, source, destination, dstBpp, params);
+                                 job, width, height, source, destination, params);
 }
 
-int MP_calcPixelDeNoiseFlatten(int width, int height, const uint16_t* source, uint16_t* destination, int,
-                               int dstBpp, MP_Params* params)
+int MP_calcPixelDeNoiseFlatten(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                               MP_Params* params)
 {
     MP_EdgeAwareJob job;
     takeLoopstepRadius(job, static_cast<float>(MP_MAX_DN_KERNELSIZE), params);
@@ -473,11 +473,11 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, const uint16_t* source, ui
                                   .plain = MP_calcDeNoiseFlattenRows,
                                   .blend = MP_calcDeNoiseFlattenRowsBlend,
                                   .direct = true},
-                                 job, width, height, source, destination, dstBpp, params);
+                                 job, width, height, source, destination, params);
 }
 
-int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, uint16_t* destination, int,
-                               int dstBpp, MP_Params* params)
+int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                               MP_Params* params)
 {
     MP_EdgeAwareJob job;
     takeFixedStepRadius(job, static_cast<float>(MP_MAX_DN_KERNELSIZE), params, false);
@@ -490,17 +490,17 @@ int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, ui
                                   .plain = MP_calcDeNoiseRecoverRows,
                                   .blend = MP_calcDeNoiseRecoverRowsBlend,
                                   .windowOnDestination = true},
-                                 job, width, height, source, destination, dstBpp, params);
+                                 job, width, height, source, destination, params);
 }
 
-int MP_calcPixelColorSmooth(int width, int height, const uint16_t* source, uint16_t* destination, int,
-                            int dstBpp, MP_Params* params)
+int MP_calcPixelColorSmooth(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                            MP_Params* params)
 {
-    return runSmooth(MP_calcColorSmoothRows, width, height, source, destination, dstBpp, params);
+    return runSmooth(MP_calcColorSmoothRows, width, height, source, destination, params);
 }
 
-int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_t* destination, int,
-                          int dstBpp, MP_Params* params)
+int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                          MP_Params* params)
 {
-    return runSmooth(MP_calcSkySmoothRows, width, height, source, destination, dstBpp, params);
+    return runSmooth(MP_calcSkySmoothRows, width, height, source, destination, params);
 }

@@ -186,8 +186,7 @@ void runPixelPass(const MP_EdgeAwarePasses& passes, MP_MT_BandFunc fn, MP_EdgeAw
 } // namespace
 
 int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job, int width, int height,
-                          const std::uint16_t* source, std::uint16_t* destination, int dstBpp,
-                          MP_Params* params)
+                          const std::uint16_t* source, std::uint16_t* destination, MP_Params* params)
 {
     job.width = width;
     job.height = height;
@@ -200,7 +199,7 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     }
 
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-    (void)dstBpp; // buffers hold the RGB16 pixels that are written
+    // Buffers hold the RGB16 pixels that are written, whatever byte count a caller passes.
     const std::uint64_t imageBytes = pixels * MP_RGB16_PIXEL_BYTES;
     std::uint16_t* plane = nullptr;
     std::uint16_t* result = nullptr;

@@ -334,8 +334,7 @@ int MP_edgeAwareRadius(float r0, float size, const MP_Params* params);
 // first pass: MP_OUTOFMEMORY leaves the destination untouched. While the engine
 // abort flag is set no pass runs and nothing is copied.
 int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job, int width, int height,
-                          const std::uint16_t* source, std::uint16_t* destination, int dstBpp,
-                          MP_Params* params);
+                          const std::uint16_t* source, std::uint16_t* destination, MP_Params* params);
 
 // The drivers of the colour clouds, banding, colour denoise, flatten, recover,
 // colour smooth, sky smooth, variance, min/max and iterative kernels.

@@ -162,7 +162,7 @@ void MP_calcDeNoiseIterativeRows(const MP_MT_BandArgs& args)
 // ---- Drivers ---------------------------------------------------------------------------------------
 
 int MP_calcPixelDeNoiseVariance(int width, int height, const uint16_t* source, uint16_t* destination, int,
-                                int dstBpp, MP_Params* params)
+                                int, MP_Params* params)
 {
     MP_EdgeAwareJob job;
     // Step 1: every row and column of the window.
@@ -174,11 +174,11 @@ int MP_calcPixelDeNoiseVariance(int width, int height, const uint16_t* source, u
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseVarianceLUTs,
                                   .plain = MP_calcDeNoiseVarianceRows,
                                   .blend = MP_calcDeNoiseVarianceRowsBlend},
-                                 job, width, height, source, destination, dstBpp, params);
+                                 job, width, height, source, destination, params);
 }
 
-int MP_calcPixelDeNoiseMinMax(int width, int height, const uint16_t* source, uint16_t* destination, int,
-                              int dstBpp, MP_Params* params)
+int MP_calcPixelDeNoiseMinMax(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                              MP_Params* params)
 {
     MP_EdgeAwareJob job;
     setMinMaxStrength(job, std::pow(params->p[0][0], 0.25f) * 0.99f);
@@ -190,7 +190,7 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, const uint16_t* source, uin
                                   .window = false,
                                   .direct = true,
                                   .progressEvery = 8},
-                                 job, width, height, source, destination, dstBpp, params);
+                                 job, width, height, source, destination, params);
 }
 
 int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, uint16_t* destination,
