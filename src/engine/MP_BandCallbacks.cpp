@@ -75,8 +75,8 @@ void MP_buildMaskingLUT(const MP_MT_BandArgs& args)
                             row[1], row[3], row[5], row[7], row[9], row[11]);
 }
 
-void MP_lumPlane16Rows(const uint16_t* source, const uint16_t* guide, uint16_t* plane, int width, int y0, int y1,
-                       const MP_Params* params)
+void MP_lumPlane16Rows(const uint16_t* source, const uint16_t* guide, uint16_t* plane, int width, int y0,
+                       int y1, const MP_Params* params)
 {
     const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(y0) * width;
     const std::ptrdiff_t end = static_cast<std::ptrdiff_t>(y1) * width;
@@ -148,16 +148,14 @@ void MP_MT_kernelDifferenceSums(const MP_MT_BandArgs& args)
                     sx += d * A[dx];
                     nx += B[dx];
                 }
-                if (dx1 >= dx0)
-                    ny += static_cast<float>(dx1 - dx0 + 1) * B[dy];
+                if (dx1 >= dx0) ny += static_cast<float>(dx1 - dx0 + 1) * B[dy];
             }
-            if (nx > 0.0f)
-                sy = 5.0f * sy / nx;
-            if (ny > 0.0f)
-                sx = 5.0f * sx / ny;
+            if (nx > 0.0f) sy = 5.0f * sy / nx;
+            if (ny > 0.0f) sx = 5.0f * sx / ny;
             float v = std::fabs(sy) + std::fabs(sx);
             v = v < 1.0f ? v : 1.0f;
-            job.plane16[i] = static_cast<uint16_t>(static_cast<int>(g_afKernelCurveLUT[MP_lutIndex(v)] * 65535.0f));
+            job.plane16[i] =
+                static_cast<uint16_t>(static_cast<int>(g_afKernelCurveLUT[MP_lutIndex(v)] * 65535.0f));
         }
     }
 }
@@ -185,8 +183,7 @@ void MP_MT_finalBlend(const MP_MT_BandArgs& args)
                 }
             }
             res = MP_calcLayerMethodOpacity(orig, res, job.blendMode, job.opacity);
-            if (geometry)
-                res = MP_calcGeometryMethodBlend(orig, res, g);
+            if (geometry) res = MP_calcGeometryMethodBlend(orig, res, g);
             storePixel(job.destination + i, res);
         }
     }

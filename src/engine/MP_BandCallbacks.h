@@ -73,14 +73,13 @@ void MP_MT_finalBlend(const MP_MT_BandArgs& args);
 
 // Rows y0..y1 of the luminance plane: the routine behind MP_MT_lumPlane16, for
 // callers that cut their own bands.
-void MP_lumPlane16Rows(const uint16_t* source, const uint16_t* guide, uint16_t* plane, int width, int y0, int y1,
-                       const MP_Params* params);
+void MP_lumPlane16Rows(const uint16_t* source, const uint16_t* guide, uint16_t* plane, int width, int y0,
+                       int y1, const MP_Params* params);
 
 // A float-derived table index trunc(65535 x v), kept inside the table.
 inline int MP_lutIndex(float v)
 {
     const float scaled = v * 65535.0f;
-    if (!(scaled > 0.0f))
-        return 0;
+    if (!(scaled > 0.0f)) return 0;
     return scaled >= 65535.0f ? 65535 : static_cast<int>(scaled);
 }

@@ -9,8 +9,7 @@
 
 namespace MP_BandRunner_detail
 {
-template <typename F>
-void trampoline(const MP_MT_BandArgs& args)
+template <typename F> void trampoline(const MP_MT_BandArgs& args)
 {
     (*static_cast<F*>(args.job))(args.y0, args.y1);
 }
@@ -19,11 +18,9 @@ void trampoline(const MP_MT_BandArgs& args)
 // Cuts [0, total) into `count` bands (band j ends at trunc(j x total / count),
 // empty bands skipped), runs fn(from, to) for each as a band task and waits.
 // A count of 1 or less runs fn(0, total) on the calling thread.
-template <typename F>
-void MP_runBands(int total, int count, F&& fn)
+template <typename F> void MP_runBands(int total, int count, F&& fn)
 {
-    if (total <= 0)
-        return;
+    if (total <= 0) return;
     if (count <= 1)
     {
         fn(0, total);
@@ -32,26 +29,29 @@ void MP_runBands(int total, int count, F&& fn)
     using Fn = std::remove_reference_t<F>;
     MP_MT_BandArgs args;
     args.job = const_cast<void*>(static_cast<const void*>(&fn));
-    MP_MT_ForEachSingleBand(total, count, [&](int from, int to) {
-        args.y0 = from;
-        args.y1 = to;
-        MP_MT_StartTask(&MP_BandRunner_detail::trampoline<Fn>, args);
-    });
+    MP_MT_ForEachSingleBand(total, count,
+                            [&](int from, int to)
+                            {
+                                args.y0 = from;
+                                args.y1 = to;
+                                MP_MT_StartTask(&MP_BandRunner_detail::trampoline<Fn>, args);
+                            });
     MP_MT_WaitTasks();
 }
 
 // Cuts the 65,536 entries of a lookup table into `threads` ranges and runs
 // fn(first, end) for each as a band task, then waits.
-template <typename F>
-void MP_runTableBands(int threads, F&& fn)
+template <typename F> void MP_runTableBands(int threads, F&& fn)
 {
     using Fn = std::remove_reference_t<F>;
     MP_MT_BandArgs args;
     args.job = const_cast<void*>(static_cast<const void*>(&fn));
-    MP_MT_ForEachTableBand(threads, [&](int from, int to) {
-        args.y0 = from;
-        args.y1 = to;
-        MP_MT_StartTask(&MP_BandRunner_detail::trampoline<Fn>, args);
-    });
+    MP_MT_ForEachTableBand(threads,
+                           [&](int from, int to)
+                           {
+                               args.y0 = from;
+                               args.y1 = to;
+                               MP_MT_StartTask(&MP_BandRunner_detail::trampoline<Fn>, args);
+                           });
     MP_MT_WaitTasks();
 }

@@ -15,7 +15,6 @@ using namespace MP_BoxFilter;
 namespace
 {
 
-
 inline std::int64_t pixelCount(int width, int height)
 {
     return static_cast<std::int64_t>(width) * height;
@@ -32,7 +31,8 @@ auto evenRadius(int size, int passes)
 // step = ceil(size / passes); each pass takes what remains, at most one step.
 auto spreadRadius(int size, int passes)
 {
-    return [=](int pass) {
+    return [=](int pass)
+    {
         const int step = (size + passes - 1) / passes;
         const int remaining = size - pass * step;
         return remaining < step ? remaining : step;
@@ -43,7 +43,8 @@ auto spreadRadius(int size, int passes)
 // the remainder never drops below 0.
 auto spreadRadiusPlusOne(int size, int passes)
 {
-    return [=](int pass) {
+    return [=](int pass)
+    {
         const int step = (size + 1) / passes;
         int remaining = size;
         for (int p = 0; p < pass && remaining > 0; ++p)
@@ -56,26 +57,23 @@ auto spreadRadiusPlusOne(int size, int passes)
 // writes the destination, through the work image.
 template <typename L, Border B, typename RadiusOf>
 int integerBlur(int passes, int width, int height, const typename L::Sample* source,
-                typename L::Sample* destination, typename L::Sample* callerWork, bool threaded, RadiusOf radiusOf)
+                typename L::Sample* destination, typename L::Sample* callerWork, bool threaded,
+                RadiusOf radiusOf)
 {
     using T = typename L::Sample;
-    if (width <= 0 || height <= 0 || passes < 1)
-        return MP_SUCCESS;
+    if (width <= 0 || height <= 0 || passes < 1) return MP_SUCCESS;
     bool any = false;
     for (int p = 0; p < passes; ++p)
         any = any || radiusOf(p) >= 1;
-    if (!any)
-        return MP_SUCCESS;
+    if (!any) return MP_SUCCESS;
     Blur<L, B> blur(width, height, threaded);
     MP_WorkBuffer<T> ownWork(callerWork ? 0 : pixelCount(width, height) * L::stride);
     T* work = callerWork ? callerWork : ownWork.get();
-    if (!work || !blur.allocate())
-        return MP_OUTOFMEMORY;
+    if (!work || !blur.allocate()) return MP_OUTOFMEMORY;
     for (int p = 0; p < passes; ++p)
     {
         const int r = radiusOf(p);
-        if (r >= 1)
-            blur.integerPass(source, destination, work, r);
+        if (r >= 1) blur.integerPass(source, destination, work, r);
     }
     return MP_SUCCESS;
 }
@@ -94,8 +92,7 @@ int rgbBlur(int size, int passes, int width, int height, const uint16_t* source,
     Blur<RGB16, Border::Clamp> blur(width, height, true);
     MP_WorkBuffer<uint16_t> ownWork(callerWork ? 0 : pixelCount(width, height) * 3);
     uint16_t* work = callerWork ? callerWork : ownWork.get();
-    if (!work || !blur.allocate())
-        return MP_OUTOFMEMORY;
+    if (!work || !blur.allocate()) return MP_OUTOFMEMORY;
     for (int p = 0; p < passes; ++p)
         blur.integerPass(p == 0 ? source : destination, destination, work, r);
     return MP_SUCCESS;
@@ -106,15 +103,12 @@ template <typename L, typename HOut, typename VOut>
 int floatBlur(int size, int passes, int width, int height, const float* source, float* destination,
               bool threaded, HOut (*horizontalOut)(int), VOut (*verticalOut)(int))
 {
-    if (width <= 0 || height <= 0 || passes < 1)
-        return MP_SUCCESS;
+    if (width <= 0 || height <= 0 || passes < 1) return MP_SUCCESS;
     const int radius = size / passes;
-    if (radius < 1)
-        return MP_SUCCESS;
+    if (radius < 1) return MP_SUCCESS;
     Blur<L, Border::Clamp> blur(width, height, threaded);
     MP_WorkBuffer<float> work(pixelCount(width, height) * L::stride);
-    if (!work || !blur.allocate())
-        return MP_OUTOFMEMORY;
+    if (!work || !blur.allocate()) return MP_OUTOFMEMORY;
     for (int p = 0; p < passes; ++p)
     {
         const int r = blur.clampRadius(radius);
@@ -124,18 +118,23 @@ int floatBlur(int size, int passes, int width, int height, const float* source, 
     return MP_SUCCESS;
 }
 
-inline float reciprocalWindow(int r) { return 1.0f / static_cast<float>(2 * r + 1); }
+inline float reciprocalWindow(int r)
+{
+    return 1.0f / static_cast<float>(2 * r + 1);
+}
 
 // Pass count and kernel size of the single-threaded members, from rows 1 and 0.
-inline int passesOf(const MP_Params* params) { return static_cast<int>(params->p[1][0]); }
+inline int passesOf(const MP_Params* params)
+{
+    return static_cast<int>(params->p[1][0]);
+}
 
 } // namespace
 
 int MP_MT_BlurRGB16BufferKernelSize(int size, int passes, int width, int height, const uint16_t* source,
                                     uint16_t* destination, int, int)
 {
-    if (width <= 0 || height <= 0)
-        return MP_BLUR_NORESOLUTION;
+    if (width <= 0 || height <= 0) return MP_BLUR_NORESOLUTION;
     return rgbBlur(size, passes, width, height, source, destination, nullptr);
 }
 
@@ -143,20 +142,16 @@ int MP_MT_BlurRGB16BufferKernelSizeWithBuffer(int size, int passes, int width, i
                                               const uint16_t* source, uint16_t* destination, int, int,
                                               uint16_t* work)
 {
-    if (width <= 0 || height <= 0)
-        return MP_BLUR_NORESOLUTION;
-    if (!work)
-        return MP_OUTOFMEMORY;
+    if (width <= 0 || height <= 0) return MP_BLUR_NORESOLUTION;
+    if (!work) return MP_OUTOFMEMORY;
     return rgbBlur(size, passes, width, height, source, destination, work);
 }
 
 int MP_MT_BlurRGB16BufferHorizontal(int radius, int width, int height, const uint16_t* source,
                                     uint16_t* destination, int, int)
 {
-    if (width <= 0 || height <= 0)
-        return MP_BLUR_NORESOLUTION;
-    if (radius < 1)
-        return MP_SUCCESS;
+    if (width <= 0 || height <= 0) return MP_BLUR_NORESOLUTION;
+    if (radius < 1) return MP_SUCCESS;
     Blur<RGB16, Border::Clamp> blur(width, height, true);
     const int r = blur.clampRadius(radius);
     blur.horizontal(source, destination, r, FixedPointMean{65536 / (2 * r + 1)});
@@ -166,13 +161,10 @@ int MP_MT_BlurRGB16BufferHorizontal(int radius, int width, int height, const uin
 int MP_MT_BlurRGB16BufferVertical(int radius, int width, int height, const uint16_t* source,
                                   uint16_t* destination, int, int)
 {
-    if (width <= 0 || height <= 0)
-        return MP_BLUR_NORESOLUTION;
-    if (radius < 1)
-        return MP_SUCCESS;
+    if (width <= 0 || height <= 0) return MP_BLUR_NORESOLUTION;
+    if (radius < 1) return MP_SUCCESS;
     Blur<RGB16, Border::Clamp> blur(width, height, true);
-    if (!blur.allocate())
-        return MP_OUTOFMEMORY;
+    if (!blur.allocate()) return MP_OUTOFMEMORY;
     const int r = blur.clampRadius(radius);
     blur.vertical(source, destination, r, FixedPointMean{65536 / (2 * r + 1)});
     return MP_SUCCESS;
@@ -181,8 +173,7 @@ int MP_MT_BlurRGB16BufferVertical(int radius, int width, int height, const uint1
 int MP_MT_BlurRGB16GlowBufferKernelSize(int size, int passes, int width, int height, const uint16_t* source,
                                         uint16_t* destination, int, int)
 {
-    if (passes < 1)
-        return MP_SUCCESS;
+    if (passes < 1) return MP_SUCCESS;
     return integerBlur<Glow16, Border::Clamp>(passes, width, height, source, destination, nullptr, true,
                                               evenRadius(size, passes));
 }
@@ -190,28 +181,25 @@ int MP_MT_BlurRGB16GlowBufferKernelSize(int size, int passes, int width, int hei
 int MP_MT_BlurShortBufferKernelSize(int size, int passes, int width, int height, const int16_t* source,
                                     int16_t* destination, int, int)
 {
-    if (passes < 1)
-        return MP_SUCCESS;
-    return integerBlur<SignedPlane16, Border::Clamp>(passes, width, height, source, destination, nullptr, true,
-                                                     evenRadius(size, passes));
+    if (passes < 1) return MP_SUCCESS;
+    return integerBlur<SignedPlane16, Border::Clamp>(passes, width, height, source, destination, nullptr,
+                                                     true, evenRadius(size, passes));
 }
 
-int MP_MT_BlurShortBufferKernelSizeWithBuffer(int size, int passes, int width, int height, const int16_t* source,
-                                              int16_t* destination, int, int, int16_t* work)
+int MP_MT_BlurShortBufferKernelSizeWithBuffer(int size, int passes, int width, int height,
+                                              const int16_t* source, int16_t* destination, int, int,
+                                              int16_t* work)
 {
-    if (!work)
-        return MP_OUTOFMEMORY;
-    if (passes < 1)
-        return MP_SUCCESS;
+    if (!work) return MP_OUTOFMEMORY;
+    if (passes < 1) return MP_SUCCESS;
     return integerBlur<SignedPlane16, Border::Clamp>(passes, width, height, source, destination, work, true,
                                                      evenRadius(size, passes));
 }
 
-int MP_MT_BlurUnsignedShortBufferKernelSize(int size, int passes, int width, int height, const uint16_t* source,
-                                            uint16_t* destination, int, int)
+int MP_MT_BlurUnsignedShortBufferKernelSize(int size, int passes, int width, int height,
+                                            const uint16_t* source, uint16_t* destination, int, int)
 {
-    if (passes < 1)
-        return MP_SUCCESS;
+    if (passes < 1) return MP_SUCCESS;
     return integerBlur<Plane16, Border::Clamp>(passes, width, height, source, destination, nullptr, true,
                                                spreadRadius(size, passes));
 }
@@ -220,10 +208,8 @@ int MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(int size, int passes, int 
                                                       const uint16_t* source, uint16_t* destination, int, int,
                                                       uint16_t* work)
 {
-    if (!work)
-        return MP_OUTOFMEMORY;
-    if (passes < 1)
-        return MP_SUCCESS;
+    if (!work) return MP_OUTOFMEMORY;
+    if (passes < 1) return MP_SUCCESS;
     return integerBlur<Plane16, Border::Clamp>(passes, width, height, source, destination, work, true,
                                                evenRadius(size, passes));
 }
@@ -233,46 +219,49 @@ int MP_MT_BlurFloatBufferKernelSize(int size, int passes, int width, int height,
 {
     return floatBlur<Float3>(
         size, passes, width, height, source, destination, true, +[](int) { return PlainSum{}; },
-        +[](int r) { return FloatScale{reciprocalWindow(r) / static_cast<float>(2 * r + 1), false}; });
+        +[](int r) {
+            return FloatScale{reciprocalWindow(r) / static_cast<float>(2 * r + 1), false};
+        });
 }
 
 int MP_BlurShortBuffer(int width, int height, const int16_t* source, int16_t* destination, int, int,
                        const MP_Params* params)
 {
     const int passes = passesOf(params);
-    if (passes < 1)
-        return MP_SUCCESS;
+    if (passes < 1) return MP_SUCCESS;
     const int radius = static_cast<int>(params->p[0][0] / params->p[1][0]);
-    return integerBlur<SignedPlane16, Border::Clamp>(passes, width, height, source, destination, nullptr, false,
-                                                     [radius](int) { return radius; });
+    return integerBlur<SignedPlane16, Border::Clamp>(passes, width, height, source, destination, nullptr,
+                                                     false, [radius](int) { return radius; });
 }
 
 int MP_BlurShortBufferSeamless(int width, int height, const int16_t* source, int16_t* destination, int, int,
                                const MP_Params* params)
 {
     const int passes = passesOf(params);
-    if (passes < 1)
-        return MP_SUCCESS;
+    if (passes < 1) return MP_SUCCESS;
     const int radius = static_cast<int>(params->p[0][0] / params->p[1][0]);
-    return integerBlur<SignedPlane16, Border::Wrap>(passes, width, height, source, destination, nullptr, false,
-                                                    [radius](int) { return radius; });
+    return integerBlur<SignedPlane16, Border::Wrap>(passes, width, height, source, destination, nullptr,
+                                                    false, [radius](int) { return radius; });
 }
 
 int MP_BlurUnsignedShortBuffer(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                const MP_Params* params)
 {
     const int passes = passesOf(params);
-    if (passes < 1)
-        return MP_SUCCESS;
+    if (passes < 1) return MP_SUCCESS;
     return integerBlur<Plane16, Border::Wrap>(passes, width, height, source, destination, nullptr, false,
                                               spreadRadiusPlusOne(static_cast<int>(params->p[0][0]), passes));
 }
 
-int MP_BlurFloatBuffer(int size, int passes, int width, int height, const float* source, float* destination, int,
-                       int)
+int MP_BlurFloatBuffer(int size, int passes, int width, int height, const float* source, float* destination,
+                       int, int)
 {
     return floatBlur<Float1>(
         size, passes, width, height, source, destination, false,
-        +[](int r) { return FloatScale{reciprocalWindow(r), false}; },
-        +[](int r) { return FloatScale{reciprocalWindow(r), true}; });
+        +[](int r) {
+            return FloatScale{reciprocalWindow(r), false};
+        },
+        +[](int r) {
+            return FloatScale{reciprocalWindow(r), true};
+        });
 }

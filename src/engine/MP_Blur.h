@@ -39,13 +39,15 @@ int MP_MT_BlurRGB16GlowBufferKernelSize(int size, int passes, int width, int hei
 // Signed 16-bit planes; every pass reads the source.
 int MP_MT_BlurShortBufferKernelSize(int size, int passes, int width, int height, const int16_t* source,
                                     int16_t* destination, int, int bytesPerSample);
-int MP_MT_BlurShortBufferKernelSizeWithBuffer(int size, int passes, int width, int height, const int16_t* source,
-                                              int16_t* destination, int, int, int16_t* work);
+int MP_MT_BlurShortBufferKernelSizeWithBuffer(int size, int passes, int width, int height,
+                                              const int16_t* source, int16_t* destination, int, int,
+                                              int16_t* work);
 
 // Unsigned 16-bit planes; every pass reads the source. The plain member spreads the
 // size over the passes: step = ceil(size / passes), each pass takes min(step, rest).
-int MP_MT_BlurUnsignedShortBufferKernelSize(int size, int passes, int width, int height, const uint16_t* source,
-                                            uint16_t* destination, int, int bytesPerSample);
+int MP_MT_BlurUnsignedShortBufferKernelSize(int size, int passes, int width, int height,
+                                            const uint16_t* source, uint16_t* destination, int,
+                                            int bytesPerSample);
 int MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(int size, int passes, int width, int height,
                                                       const uint16_t* source, uint16_t* destination, int, int,
                                                       uint16_t* work);
@@ -65,5 +67,5 @@ int MP_BlurShortBufferSeamless(int width, int height, const int16_t* source, int
 int MP_BlurUnsignedShortBuffer(int width, int height, const uint16_t* source, uint16_t* destination, int,
                                int bytesPerSample, const MP_Params* params);
 // One float per pixel, clamped borders; vertical results below 0 become 0.
-int MP_BlurFloatBuffer(int size, int passes, int width, int height, const float* source, float* destination, int,
-                       int bytesPerSample);
+int MP_BlurFloatBuffer(int size, int passes, int width, int height, const float* source, float* destination,
+                       int, int bytesPerSample);

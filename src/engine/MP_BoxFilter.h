@@ -32,12 +32,12 @@ enum class Window
 
 // Sample layout: Stride samples per pixel, of which the channels in Mask
 // (bit c for sample c) are filtered; the others are neither read nor written.
-template <typename T, int Stride, unsigned Mask>
-struct Layout
+template <typename T, int Stride, unsigned Mask> struct Layout
 {
     using Sample = T;
     static constexpr int stride = Stride;
     static constexpr bool uses(int c) { return ((Mask >> c) & 1u) != 0; }
+    static constexpr bool allUsed = Mask == (1u << Stride) - 1u;
 };
 
 using RGB16 = Layout<uint16_t, 3, 0b111u>;
@@ -51,11 +51,11 @@ using Float1 = Layout<float, 1, 1u>;
 // window, pre-shifted by 8 bits so that the product stays within 32 bits.
 struct FixedPointMean
 {
-    int64_t m;
-    template <typename T>
-    T operator()(int64_t s) const
+    int32_t m;
+    template <typename T, typename Sum> T operator()(Sum s) const
     {
-        return static_cast<T>((m * (s >> 8)) >> 8);
+        // m x (s >> 8) stays within 32 bits: |s >> 8| <= window x 256.
+        return static_cast<T>((m * static_cast<int32_t>(s >> 8)) >> 8);
     }
 };
 
@@ -64,8 +64,7 @@ struct FloatScale
 {
     float k;
     bool clampBelowZero;
-    template <typename T>
-    T operator()(float s) const
+    template <typename T> T operator()(float s) const
     {
         const float v = s * k;
         return clampBelowZero && v < 0.0f ? 0.0f : v;
@@ -75,15 +74,10 @@ struct FloatScale
 // The plain window sum.
 struct PlainSum
 {
-    template <typename T>
-    T operator()(float s) const
-    {
-        return s;
-    }
+    template <typename T> T operator()(float s) const { return s; }
 };
 
-template <Border B>
-inline int position(int i, int n)
+template <Border B> inline int position(int i, int n)
 {
     if constexpr (B == Border::Clamp)
         return i < 0 ? 0 : (i > n - 1 ? n - 1 : i);
@@ -94,78 +88,72 @@ inline int position(int i, int n)
     }
 }
 
-// The sum before the first output: positions -r .. r - 1.
-template <Border B, typename Sum, typename Load>
-inline Sum initialSum(int n, int r, Load load)
-{
-    Sum s = 0;
-    if constexpr (B == Border::Clamp)
-    {
-        s = static_cast<Sum>(r) * static_cast<Sum>(load(0));
-        for (int i = 0; i < r; ++i)
-            s += static_cast<Sum>(load(position<B>(i, n)));
-    }
-    else
-    {
-        for (int i = -r; i < r; ++i)
-            s += static_cast<Sum>(load(position<B>(i, n)));
-    }
-    return s;
-}
-
-// Filters one line: load(i) reads position i, store(k, sum) writes output k.
-// Requires r <= n - 1 (the radius is clamped below the row length by every caller),
-// so each position needs at most one wrap.
-template <Border B, Window W, typename Sum, typename Load, typename Store>
-inline void filterLine(int n, int r, Load load, Store store)
-{
-    Sum s = initialSum<B, Sum>(n, r, load);
-    for (int k = 0; k < n; ++k)
-    {
-        int add = k + r;
-        int sub = k - r;
-        if constexpr (B == Border::Clamp)
-        {
-            add = add > n - 1 ? n - 1 : add;
-            sub = sub < 0 ? 0 : sub;
-        }
-        else
-        {
-            add = add >= n ? add - n : add;
-            sub = sub < 0 ? sub + n : sub;
-        }
-        s += static_cast<Sum>(load(add));
-        if constexpr (W == Window::Odd)
-        {
-            store(k, s);
-            s -= static_cast<Sum>(load(sub));
-        }
-        else
-        {
-            s -= static_cast<Sum>(load(sub));
-            store(k, s);
-        }
-    }
-}
-
-// Horizontal step over rows [y0, y1) of an image `width` pixels wide.
+// Filters rows [y0, y1) of an image `width` pixels wide, all used channels of a
+// pixel at once. Output k is the window sum around position k (see Window).
+// Requires r <= width - 1 (callers clamp the radius below the row length), so each
+// position needs at most one wrap.
 template <typename L, Border B, Window W, typename Sum, typename Out>
 void horizontalRows(const typename L::Sample* in, typename L::Sample* out, int width, int y0, int y1, int r,
                     Out outFn)
 {
     using T = typename L::Sample;
-    const std::ptrdiff_t rowLength = static_cast<std::ptrdiff_t>(width) * L::stride;
+    constexpr int S = L::stride;
+    const std::ptrdiff_t rowLength = static_cast<std::ptrdiff_t>(width) * S;
     for (int y = y0; y < y1; ++y)
     {
         const T* src = in + y * rowLength;
         T* dst = out + y * rowLength;
-        for (int c = 0; c < L::stride; ++c)
+        Sum sum[S];
+        // The sums before the first output: positions -r .. r - 1.
+        for (int c = 0; c < S; ++c)
         {
-            if (!L::uses(c))
-                continue;
-            filterLine<B, W, Sum>(
-                width, r, [&](int i) { return src[static_cast<std::ptrdiff_t>(i) * L::stride + c]; },
-                [&](int k, Sum s) { dst[static_cast<std::ptrdiff_t>(k) * L::stride + c] = outFn.template operator()<T>(s); });
+            if (!L::uses(c)) continue;
+            if constexpr (B == Border::Clamp)
+            {
+                sum[c] = static_cast<Sum>(r) * static_cast<Sum>(src[c]);
+                for (int i = 0; i < r; ++i)
+                    sum[c] += static_cast<Sum>(src[static_cast<std::ptrdiff_t>(i) * S + c]);
+            }
+            else
+            {
+                sum[c] = 0;
+                for (int i = -r; i < r; ++i)
+                    sum[c] +=
+                        static_cast<Sum>(src[static_cast<std::ptrdiff_t>(position<B>(i, width)) * S + c]);
+            }
+        }
+        for (int k = 0; k < width; ++k)
+        {
+            int add = k + r;
+            int sub = k - r;
+            if constexpr (B == Border::Clamp)
+            {
+                add = add > width - 1 ? width - 1 : add;
+                sub = sub < 0 ? 0 : sub;
+            }
+            else
+            {
+                add = add >= width ? add - width : add;
+                sub = sub < 0 ? sub + width : sub;
+            }
+            const T* pa = src + static_cast<std::ptrdiff_t>(add) * S;
+            const T* ps = src + static_cast<std::ptrdiff_t>(sub) * S;
+            T* pd = dst + static_cast<std::ptrdiff_t>(k) * S;
+            for (int c = 0; c < S; ++c)
+            {
+                if (!L::uses(c)) continue;
+                sum[c] += static_cast<Sum>(pa[c]);
+                if constexpr (W == Window::Odd)
+                {
+                    pd[c] = outFn.template operator()<T>(sum[c]);
+                    sum[c] -= static_cast<Sum>(ps[c]);
+                }
+                else
+                {
+                    sum[c] -= static_cast<Sum>(ps[c]);
+                    pd[c] = outFn.template operator()<T>(sum[c]);
+                }
+            }
         }
     }
 }
@@ -173,23 +161,32 @@ void horizontalRows(const typename L::Sample* in, typename L::Sample* out, int w
 // Vertical step over columns [x0, x1), all rows, with one running sum per
 // column and channel kept in `sums` (at least (x1 - x0) x stride entries).
 template <typename L, Border B, Window W, typename Sum, typename Out>
-void verticalColumns(const typename L::Sample* in, typename L::Sample* out, int width, int height, int x0, int x1,
-                     int r, Sum* sums, Out outFn)
+void verticalColumns(const typename L::Sample* in, typename L::Sample* out, int width, int height, int x0,
+                     int x1, int r, Sum* sums, Out outFn)
 {
     using T = typename L::Sample;
     constexpr int S = L::stride;
     const std::ptrdiff_t rowLength = static_cast<std::ptrdiff_t>(width) * S;
     const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(x0) * S;
     const int pixels = x1 - x0;
-    if (pixels <= 0)
-        return;
+    if (pixels <= 0) return;
     auto row = [&](int y) { return in + y * rowLength + first; };
-    // Applies f(sumIndex, sampleIndex) to every used channel of the band's pixels.
-    auto forEach = [&](auto&& f) {
-        for (int px = 0; px < pixels; ++px)
-            for (int c = 0; c < S; ++c)
-                if (L::uses(c))
-                    f(static_cast<std::ptrdiff_t>(px) * S + c);
+    // Applies f(index) to every used channel of the band's pixels; with every
+    // channel used the indices are contiguous, which lets the loop vectorise.
+    auto forEach = [&](auto&& f)
+    {
+        if constexpr (L::allUsed)
+        {
+            const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(pixels) * S;
+            for (std::ptrdiff_t i = 0; i < count; ++i)
+                f(i);
+        }
+        else
+        {
+            for (int px = 0; px < pixels; ++px)
+                for (int c = 0; c < S; ++c)
+                    if (L::uses(c)) f(static_cast<std::ptrdiff_t>(px) * S + c);
+        }
     };
     // The sums before the first row: rows -r .. r - 1.
     if constexpr (B == Border::Clamp)
@@ -216,69 +213,81 @@ void verticalColumns(const typename L::Sample* in, typename L::Sample* out, int 
         const T* add = row(position<B>(y + r, height));
         const T* sub = row(position<B>(y - r, height));
         T* dst = out + y * rowLength + first;
-        forEach([&](std::ptrdiff_t i) {
-            Sum s = sums[i] + static_cast<Sum>(add[i]);
-            if constexpr (W == Window::Odd)
+        forEach(
+            [&](std::ptrdiff_t i)
             {
-                dst[i] = outFn.template operator()<T>(s);
-                s -= static_cast<Sum>(sub[i]);
-            }
-            else
-            {
-                s -= static_cast<Sum>(sub[i]);
-                dst[i] = outFn.template operator()<T>(s);
-            }
-            sums[i] = s;
-        });
+                Sum s = sums[i] + static_cast<Sum>(add[i]);
+                if constexpr (W == Window::Odd)
+                {
+                    dst[i] = outFn.template operator()<T>(s);
+                    s -= static_cast<Sum>(sub[i]);
+                }
+                else
+                {
+                    s -= static_cast<Sum>(sub[i]);
+                    dst[i] = outFn.template operator()<T>(s);
+                }
+                sums[i] = s;
+            });
     }
 }
 
-inline int bandCount() { return MP_jobs_per_thread * MP_thread_count; }
+inline int bandCount()
+{
+    return MP_jobs_per_thread * MP_thread_count;
+}
 
 // One image's blur steps. Threaded steps cut rows (horizontal) or columns
 // (vertical) into bands; every line is filtered the same way whatever the bands,
 // so threaded and single-threaded results are identical.
-template <typename L, Border B>
-class Blur
+template <typename L, Border B> class Blur
 {
 public:
     using T = typename L::Sample;
-    using Sum = std::conditional_t<std::is_floating_point_v<T>, float, std::int64_t>;
+    static constexpr bool kFloat = std::is_floating_point_v<T>;
 
     Blur(int width, int height, bool threaded) : m_width(width), m_height(height), m_threaded(threaded) {}
 
     // The running column sums of the vertical step, allocated before any band runs.
-    bool allocate()
-    {
-        return m_sums.allocate(static_cast<std::int64_t>(m_width) * L::stride);
-    }
+    bool allocate() { return m_sums.allocate(static_cast<std::int64_t>(m_width) * L::stride); }
 
     template <Window W = Window::Odd, typename Out>
     void horizontal(const T* in, T* out, int r, Out outFn) const
     {
-        MP_runBands(m_height, m_threaded ? bandCount() : 1, [&](int y0, int y1) {
-            horizontalRows<L, B, W, Sum>(in, out, m_width, y0, y1, r, outFn);
-        });
+        withSum(r,
+                [&](auto zero)
+                {
+                    using Sum = decltype(zero);
+                    MP_runBands(m_height, m_threaded ? bandCount() : 1,
+                                [&](int y0, int y1)
+                                { horizontalRows<L, B, W, Sum>(in, out, m_width, y0, y1, r, outFn); });
+                });
     }
 
-    template <Window W = Window::Odd, typename Out>
-    void vertical(const T* in, T* out, int r, Out outFn) const
+    template <Window W = Window::Odd, typename Out> void vertical(const T* in, T* out, int r, Out outFn) const
     {
-        Sum* sums = m_sums.get();
-        MP_runBands(m_width, m_threaded ? bandCount() : 1, [&](int x0, int x1) {
-            verticalColumns<L, B, W, Sum>(in, out, m_width, m_height, x0, x1, r,
-                                          sums + static_cast<std::ptrdiff_t>(x0) * L::stride, outFn);
-        });
+        withSum(r,
+                [&](auto zero)
+                {
+                    using Sum = decltype(zero);
+                    // The block holds 64-bit entries; narrower sums use its start.
+                    Sum* sums = reinterpret_cast<Sum*>(m_sums.get());
+                    MP_runBands(m_width, m_threaded ? bandCount() : 1,
+                                [&](int x0, int x1)
+                                {
+                                    verticalColumns<L, B, W, Sum>(
+                                        in, out, m_width, m_height, x0, x1, r,
+                                        sums + static_cast<std::ptrdiff_t>(x0) * L::stride, outFn);
+                                });
+                });
     }
 
     // One integer pass of radius r (clamped below the width), in -> work -> out.
     // An even window needs at least one sample each side, even in a one-pixel row.
-    template <Window W = Window::Odd>
-    void integerPass(const T* in, T* out, T* work, int r) const
+    template <Window W = Window::Odd> void integerPass(const T* in, T* out, T* work, int r) const
     {
         r = clampRadius(r);
-        if constexpr (W == Window::Even)
-            r = r < 1 ? 1 : r;
+        if constexpr (W == Window::Even) r = r < 1 ? 1 : r;
         const FixedPointMean mean{65536 / (W == Window::Odd ? 2 * r + 1 : 2 * r)};
         horizontal<W>(in, work, r, mean);
         vertical<W>(work, out, r, mean);
@@ -287,10 +296,22 @@ public:
     int clampRadius(int r) const { return r > m_width - 1 ? m_width - 1 : r; }
 
 private:
+    // Integer window sums of 16-bit samples fit 32 bits up to a window of 32767;
+    // wider windows (very wide images) sum in 64 bits. The results are the same.
+    template <typename F> static void withSum(int r, F&& f)
+    {
+        if constexpr (kFloat)
+            f(0.0f);
+        else if (2 * static_cast<std::int64_t>(r) + 1 < 32768)
+            f(std::int32_t{0});
+        else
+            f(std::int64_t{0});
+    }
+
     int m_width;
     int m_height;
     bool m_threaded;
-    MP_WorkBuffer<Sum> m_sums;
+    MP_WorkBuffer<std::conditional_t<kFloat, float, std::int64_t>> m_sums;
 };
 
 } // namespace MP_BoxFilter

@@ -35,21 +35,21 @@ struct ColmapBuffers
     int height = 0;
 } s_colmap;
 
-template <typename F>
-void fillTable(F&& entry)
+template <typename F> void fillTable(F&& entry)
 {
-    MP_runTableBands(MP_thread_count, [&](int first, int end) {
-        for (int i = first; i < end; ++i)
-            entry(i);
-    });
+    MP_runTableBands(MP_thread_count,
+                     [&](int first, int end)
+                     {
+                         for (int i = first; i < end; ++i)
+                             entry(i);
+                     });
 }
 
 // The highest set bit of the four bits starting at `lowest` (1..4), or 0.
 int highestOfFour(int flags, int lowest)
 {
     for (int n = 4; n >= 1; --n)
-        if (flags & (lowest << (n - 1)))
-            return n;
+        if (flags & (lowest << (n - 1))) return n;
     return 0;
 }
 
@@ -92,9 +92,8 @@ bool allocateColmap(int width, int height)
 void MP_calcLUTPowerFalloff(float p, float k)
 {
     if ((p != s_edgeProtectP || k != s_edgeProtectK) && k >= 0.001f)
-        fillTable([p, k](int i) {
-            g_afEdgeProtectLUT[i] = 1.0f - k * std::pow(static_cast<float>(i) * MP_INV_65535, p);
-        });
+        fillTable([p, k](int i)
+                  { g_afEdgeProtectLUT[i] = 1.0f - k * std::pow(static_cast<float>(i) * MP_INV_65535, p); });
     s_edgeProtectP = p;
     s_edgeProtectK = k;
 }
@@ -104,7 +103,8 @@ void MP_calcLUTPower(float v)
     if (v != s_toneCompressionV)
     {
         const float e = 0.999f * v + 1.0f + 0.001f;
-        fillTable([e](int i) { g_afToneCompressionLUT[i] = std::pow(static_cast<float>(i) * MP_INV_65535, e); });
+        fillTable([e](int i)
+                  { g_afToneCompressionLUT[i] = std::pow(static_cast<float>(i) * MP_INV_65535, e); });
     }
     s_toneCompressionV = v;
 }
@@ -112,21 +112,23 @@ void MP_calcLUTPower(float v)
 int MP_calcLUTSignedCurve(float v)
 {
     const float s = 2.0f * v;
-    fillTable([s](int i) {
-        const float b = static_cast<float>(i - 32768) / 32768.0f;
-        float value;
-        if (s < 1.0f)
+    fillTable(
+        [s](int i)
         {
-            const float sign = b > 0.0f ? 1.0f : (b < 0.0f ? -1.0f : 0.0f);
-            value = s * sign * std::pow(std::fabs(b), 0.5f * s + 0.5f);
-        }
-        else
-        {
-            value = b * s;
-            value = value < -1.0f ? -1.0f : (value > 1.0f ? 1.0f : value);
-        }
-        g_asSignedCurveLUT[i] = static_cast<std::int16_t>(static_cast<int>(32767.0f * value));
-    });
+            const float b = static_cast<float>(i - 32768) / 32768.0f;
+            float value;
+            if (s < 1.0f)
+            {
+                const float sign = b > 0.0f ? 1.0f : (b < 0.0f ? -1.0f : 0.0f);
+                value = s * sign * std::pow(std::fabs(b), 0.5f * s + 0.5f);
+            }
+            else
+            {
+                value = b * s;
+                value = value < -1.0f ? -1.0f : (value > 1.0f ? 1.0f : value);
+            }
+            g_asSignedCurveLUT[i] = static_cast<std::int16_t>(static_cast<int>(32767.0f * value));
+        });
     return 0;
 }
 
@@ -134,14 +136,11 @@ int MP_calcBoxBlurRGB16(int size, int passes, int width, int height, const uint1
                         uint16_t* destination, uint16_t* work)
 {
     using namespace MP_BoxFilter;
-    if (!work || passes < 1 || width <= 0 || height <= 0)
-        return MP_SUCCESS;
+    if (!work || passes < 1 || width <= 0 || height <= 0) return MP_SUCCESS;
     const int r = size / passes;
-    if (r < 1)
-        return MP_SUCCESS;
+    if (r < 1) return MP_SUCCESS;
     Blur<RGB16, Border::Clamp> blur(width, height, true);
-    if (!blur.allocate())
-        return MP_OUTOFMEMORY;
+    if (!blur.allocate()) return MP_OUTOFMEMORY;
     for (int p = 0; p < passes; ++p)
         blur.integerPass<Window::Even>(p == 0 ? source : destination, destination, work, r);
     return MP_SUCCESS;
@@ -149,8 +148,7 @@ int MP_calcBoxBlurRGB16(int size, int passes, int width, int height, const uint1
 
 void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int width, int height, int, int)
 {
-    if (!source || !guide || width <= 0 || height <= 0)
-        return;
+    if (!source || !guide || width <= 0 || height <= 0) return;
     const int flags = MP_UI_GetOptionFlags();
     const int passes = highestOfFour(flags, 0x10) > 0 ? highestOfFour(flags, 0x10) : 1;
     const float blurFactor = 0.025f * static_cast<float>(highestOfFour(flags, 0x1000));
@@ -160,11 +158,9 @@ void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int w
 
     const int exponent = highestOfFour(flags, 0x100);
     if (exponent > 0)
-        MP_runBands(height, MP_jobs_per_thread * MP_thread_count, [&](int y0, int y1) {
-            chromaticityRows(source, guide, width, y0, y1, exponent);
-        });
-    if ((flags & MP_COLMAP_BLUR_MASK) == 0)
-        return;
+        MP_runBands(height, MP_jobs_per_thread * MP_thread_count,
+                    [&](int y0, int y1) { chromaticityRows(source, guide, width, y0, y1, exponent); });
+    if ((flags & MP_COLMAP_BLUR_MASK) == 0) return;
 
     const bool all = allocateColmap(width, height);
     int kernelSize = static_cast<int>(static_cast<float>(minSide) * blurFactor * scale);
@@ -186,22 +182,25 @@ void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int w
             MP_MT_NormalizeGrey16Mask(s_colmap.mask, width, height, &block);
         }
         // Without the blurred guide the guide keeps its sharp values.
-        if (MP_calcBoxBlurRGB16(kernelSize, passes, width, height, guide, s_colmap.blurred, s_colmap.blurWork) ==
-            MP_SUCCESS)
+        if (MP_calcBoxBlurRGB16(kernelSize, passes, width, height, guide, s_colmap.blurred,
+                                s_colmap.blurWork) == MP_SUCCESS)
         {
             const uint16_t* mask = s_colmap.mask;
             const uint16_t* blurred = s_colmap.blurred;
-            MP_runBands(height, MP_jobs_per_thread * MP_thread_count, [&](int y0, int y1) {
-                const std::ptrdiff_t end = static_cast<std::ptrdiff_t>(y1) * width;
-                for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(y0) * width; i < end; ++i)
-                {
-                    const int t = mask[i] >> 1;
-                    for (int c = 0; c < 3; ++c)
-                        guide[i * 3 + c] = static_cast<uint16_t>(
-                            (static_cast<std::int64_t>(guide[i * 3 + c]) * t + blurred[i * 3 + c] * (32767 - t)) >>
-                            15);
-                }
-            });
+            MP_runBands(height, MP_jobs_per_thread * MP_thread_count,
+                        [&](int y0, int y1)
+                        {
+                            const std::ptrdiff_t end = static_cast<std::ptrdiff_t>(y1) * width;
+                            for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(y0) * width; i < end; ++i)
+                            {
+                                const int t = mask[i] >> 1;
+                                for (int c = 0; c < 3; ++c)
+                                    guide[i * 3 + c] = static_cast<uint16_t>(
+                                        (static_cast<std::int64_t>(guide[i * 3 + c]) * t +
+                                         blurred[i * 3 + c] * (32767 - t)) >>
+                                        15);
+                            }
+                        });
         }
     }
     else if (maskFactor == 0.0f && s_colmap.blurWork)

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 constexpr int MP_TONE_TABLE_SIZE = 65536;
-extern float g_afEdgeProtectLUT[MP_TONE_TABLE_SIZE];       // 1 - k (i / 65535)^p
-extern float g_afToneCompressionLUT[MP_TONE_TABLE_SIZE];   // (i / 65535)^e
+extern float g_afEdgeProtectLUT[MP_TONE_TABLE_SIZE];        // 1 - k (i / 65535)^p
+extern float g_afToneCompressionLUT[MP_TONE_TABLE_SIZE];    // (i / 65535)^e
 extern std::int16_t g_asSignedCurveLUT[MP_TONE_TABLE_SIZE]; // signed input + 32768
 
 // Option bits of the guide image.

@@ -41,6 +41,7 @@ void solveNaturalSpline(int n, const float* knots, const float* values, Coeffici
     s.c.assign(n + 2, 0.0f);
     s.d.assign(n + 2, 0.0f);
     std::vector<float> T(n + 2, 0.0f), A(n + 2, 0.0f), l(n + 2, 0.0f), u(n + 2, 0.0f), z(n + 2, 0.0f);
+    std::vector<char> replaced(n + 2, 0);
     for (int i = 1; i <= n; ++i)
     {
         s.x[i] = knots[i];
@@ -50,19 +51,25 @@ void solveNaturalSpline(int n, const float* knots, const float* values, Coeffici
     {
         T[i] = s.x[i + 1] - s.x[i];
         if (T[i] == 0.0f)
+        {
             T[i] = 0.001f;
+            replaced[i] = 1;
+        }
     }
+    // Width of two neighbouring segments; where a width was replaced, the
+    // replacement counts, so that equal values still give a flat curve.
+    auto span = [&](int i)
+    { return replaced[i] || replaced[i - 1] ? T[i] + T[i - 1] : s.x[i + 1] - s.x[i - 1]; };
     for (int i = 2; i < n; ++i)
-        A[i] = Division::div(3.0f * (s.a[i + 1] * T[i - 1] - s.a[i] * (s.x[i + 1] - s.x[i - 1]) + s.a[i - 1] * T[i]),
+        A[i] = Division::div(3.0f * (s.a[i + 1] * T[i - 1] - s.a[i] * span(i) + s.a[i - 1] * T[i]),
                              T[i] * T[i - 1]);
     l[1] = 1.0f;
     u[1] = 0.0f;
     z[1] = 0.0f;
     for (int i = 2; i < n; ++i)
     {
-        l[i] = 2.0f * (s.x[i + 1] - s.x[i - 1]) - T[i - 1] * u[i - 1];
-        if (l[i] == 0.0f)
-            l[i] = 0.001f;
+        l[i] = 2.0f * span(i) - T[i - 1] * u[i - 1];
+        if (l[i] == 0.0f) l[i] = 0.001f;
         u[i] = Division::div(T[i], l[i]);
         z[i] = Division::div(A[i] - T[i - 1] * z[i - 1], l[i]);
     }
@@ -70,7 +77,8 @@ void solveNaturalSpline(int n, const float* knots, const float* values, Coeffici
     for (int j = n - 1; j >= 1; --j)
     {
         s.c[j] = z[j] - u[j] * s.c[j + 1];
-        s.b[j] = Division::div(s.a[j + 1] - s.a[j], T[j]) - Division::third(T[j] * (s.c[j + 1] + 2.0f * s.c[j]));
+        s.b[j] =
+            Division::div(s.a[j + 1] - s.a[j], T[j]) - Division::third(T[j] * (s.c[j + 1] + 2.0f * s.c[j]));
         s.d[j] = Division::div(s.c[j + 1] - s.c[j], 3.0f * T[j]);
     }
 }

@@ -58,13 +58,10 @@ Tap bilinearTap(int i, float origin, float step, int size)
     Tap tap;
     tap.weight = static_cast<int>(16384.0f * (f - static_cast<float>(t)));
     int a = t < 0 ? 0 : t;
-    if (a >= size)
-        a = size - 1;
+    if (a >= size) a = size - 1;
     int b = a + 1;
-    if (b < 0)
-        b = 0;
-    if (b >= size)
-        b = size - 1;
+    if (b < 0) b = 0;
+    if (b >= size) b = size - 1;
     tap.first = a;
     tap.second = b;
     return tap;
@@ -101,7 +98,8 @@ void bilinearRows(const Rect& r, const Tap* columns, const uint16_t* src, uint16
             {
                 const int va = (row.weight * rb[a + c] + (16384 - row.weight) * ra[a + c]) >> 14;
                 const int vb = (row.weight * rb[b + c] + (16384 - row.weight) * ra[b + c]) >> 14;
-                out[i * Channels + c] = static_cast<uint16_t>((col.weight * vb + (16384 - col.weight) * va) >> 14);
+                out[i * Channels + c] =
+                    static_cast<uint16_t>((col.weight * vb + (16384 - col.weight) * va) >> 14);
             }
         }
     }
@@ -153,10 +151,8 @@ template <int Channels>
 int resample(float dW, float dH, float rowLength, float sW, float sH, float x0, float y0, float x1, float y1,
              const uint16_t* src, uint16_t* dst, int bands, bool areaAllowed)
 {
-    if (!src || !dst)
-        return MP_ZEROPOINTER;
-    if (!(dW > 0.0f) || !(dH > 0.0f))
-        return MP_NORESOLUTION;
+    if (!src || !dst) return MP_ZEROPOINTER;
+    if (!(dW > 0.0f) || !(dH > 0.0f)) return MP_NORESOLUTION;
     Rect r;
     r.dstW = static_cast<int>(dW);
     r.dstH = static_cast<int>(dH);
@@ -188,18 +184,19 @@ int resample(float dW, float dH, float rowLength, float sW, float sH, float x0, 
 
     // The column table is the same for every row: built once, before any band runs.
     MP_WorkBuffer<Tap> columns(r.dstW);
-    if (!columns)
-        return MP_OUTOFMEMORY;
+    if (!columns) return MP_OUTOFMEMORY;
     Tap* cols = columns.get();
     for (int i = 0; i < r.dstW; ++i)
         cols[i] = path == Path::Bilinear ? bilinearTap(i, x0, r.sx, r.srcW) : areaTap(i, x0, r.sx, r.srcW);
 
-    MP_runBands(r.dstH, bands, [&](int j0, int j1) {
-        if (path == Path::Bilinear)
-            bilinearRows<Channels>(r, cols, src, dst, j0, j1);
-        else if constexpr (Channels == 3)
-            areaRows(r, cols, src, dst, j0, j1);
-    });
+    MP_runBands(r.dstH, bands,
+                [&](int j0, int j1)
+                {
+                    if (path == Path::Bilinear)
+                        bilinearRows<Channels>(r, cols, src, dst, j0, j1);
+                    else if constexpr (Channels == 3)
+                        areaRows(r, cols, src, dst, j0, j1);
+                });
     return MP_SUCCESS;
 }
 
@@ -255,12 +252,9 @@ void GetRGBFromTemperatur(float temperature, float* red, float* green, float* bl
     const float r = temperature >= 800.0f ? 56100000.0f * x + 148.0f : 36.09f * y - 2204.0f;
     const float g = temperature > 6500.0f ? 35200000.0f * x + 184.0f : 100.04f * y - 623.6f;
     const float b = 194.18f * y - 1448.6f;
-    if (red)
-        *red = gainOf(r);
-    if (green)
-        *green = gainOf(g);
-    if (blue)
-        *blue = gainOf(b);
+    if (red) *red = gainOf(r);
+    if (green) *green = gainOf(g);
+    if (blue) *blue = gainOf(b);
 }
 
 void MP_GetWhiteValue(float temperature, float width, float height, const uint16_t* image, float* red,
@@ -290,8 +284,7 @@ void MP_GetWhiteValue(float temperature, float width, float height, const uint16
     {
         // An empty image has no colour to average.
         const float mean = count > 0 ? sum[c] / 65535.0f / static_cast<float>(count) : 0.0f;
-        if (outputs[c])
-            *outputs[c] = mean * mean;
+        if (outputs[c]) *outputs[c] = mean * mean;
     }
 }
 
@@ -304,16 +297,14 @@ void MP_CalcSizeForMegapixelLimit(float width, float height, float limitMegapixe
     float f = 1.0f;
     while (w * h > limit)
     {
-        if (f < 0.0002f)
-            break;
+        if (f < 0.0002f) break;
         w = width * f;
         h = height * f;
         f -= 0.0001f;
     }
     *newWidth = std::trunc(w);
     *newHeight = std::trunc(h);
-    if (scale)
-        *scale = w / width;
+    if (scale) *scale = w / width;
     MP_UI_SetPreviewScalingFactor(w / width);
 }
 
@@ -321,31 +312,30 @@ int MP_ResampleRGB16Rect(float destinationWidth, float destinationHeight, float 
                          float sourceWidth, float sourceHeight, float x0, float y0, float x1, float y1,
                          const uint16_t* source, uint16_t* destination)
 {
-    return resample<3>(destinationWidth, destinationHeight, destinationRowLength, sourceWidth, sourceHeight, x0, y0,
-                       x1, y1, source, destination, 1, true);
+    return resample<3>(destinationWidth, destinationHeight, destinationRowLength, sourceWidth, sourceHeight,
+                       x0, y0, x1, y1, source, destination, 1, true);
 }
 
 int MP_MT_ResampleRGB16Rect(float destinationWidth, float destinationHeight, float destinationRowLength,
                             float sourceWidth, float sourceHeight, float x0, float y0, float x1, float y1,
                             const uint16_t* source, uint16_t* destination)
 {
-    return resample<3>(destinationWidth, destinationHeight, destinationRowLength, sourceWidth, sourceHeight, x0, y0,
-                       x1, y1, source, destination, MP_thread_count, true);
+    return resample<3>(destinationWidth, destinationHeight, destinationRowLength, sourceWidth, sourceHeight,
+                       x0, y0, x1, y1, source, destination, MP_thread_count, true);
 }
 
 int MP_MT_ResampleGrey16Rect(float destinationWidth, float destinationHeight, float destinationRowLength,
                              float sourceWidth, float sourceHeight, float x0, float y0, float x1, float y1,
                              const uint16_t* source, uint16_t* destination)
 {
-    return resample<1>(destinationWidth, destinationHeight, destinationRowLength, sourceWidth, sourceHeight, x0, y0,
-                       x1, y1, source, destination, MP_thread_count, false);
+    return resample<1>(destinationWidth, destinationHeight, destinationRowLength, sourceWidth, sourceHeight,
+                       x0, y0, x1, y1, source, destination, MP_thread_count, false);
 }
 
 void MP_calcNaturalSpline(float xStart, float xEnd, int count, float* table, int n, const float* xs,
                           const float* ys)
 {
-    if (n < 1 || count < 0)
-        return;
+    if (n < 1 || count < 0) return;
     // Points are numbered from 1.
     std::vector<float> knots(n + 1), values(n + 1);
     for (int i = 1; i <= n; ++i)
@@ -354,7 +344,8 @@ void MP_calcNaturalSpline(float xStart, float xEnd, int count, float* table, int
         values[i] = ys[i - 1];
     }
     MP_Spline_detail::Coefficients s;
-    MP_Spline_detail::solveNaturalSpline<MP_Spline_detail::ReciprocalDivision>(n, knots.data(), values.data(), s);
+    MP_Spline_detail::solveNaturalSpline<MP_Spline_detail::ReciprocalDivision>(n, knots.data(), values.data(),
+                                                                               s);
     const float step = (xEnd - xStart) * (1.0f / static_cast<float>(count));
     float x = xStart;
     int seg = 1;
@@ -371,12 +362,10 @@ void MP_calcNaturalSpline(float xStart, float xEnd, int count, float* table, int
 int MP_MT_PolarWarpRGB16(int width, int height, const uint16_t* source, uint16_t* destination, float rotation,
                          float twist, float zoom, float centreX, float centreY, int seamless)
 {
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::int64_t samples = static_cast<std::int64_t>(width) * height * 3;
     MP_WorkBuffer<uint16_t> work(samples);
-    if (!work)
-        return MP_OUTOFMEMORY;
+    if (!work) return MP_OUTOFMEMORY;
 
     MP_MT_RunTablePass(MP_calcSinLUT, MP_MT_BandArgs{});
 

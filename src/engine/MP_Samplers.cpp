@@ -22,21 +22,22 @@ struct Taps
 // keeps the truncation defined.
 inline float clampCoordinate(float v, int size)
 {
-    if (!(v >= 0.0f))
-        return 0.0f;
+    if (!(v >= 0.0f)) return 0.0f;
     const float limit = static_cast<float>(size);
     return v > limit ? limit : v;
 }
 
-inline int linearWeight(float v, int i) { return static_cast<int>((v - static_cast<float>(i)) * 16384.0f); }
+inline int linearWeight(float v, int i)
+{
+    return static_cast<int>((v - static_cast<float>(i)) * 16384.0f);
+}
 
 inline int zoomWeight(float v, int i)
 {
     return g_aiZoomWeightLUT[static_cast<int>((v - static_cast<float>(i)) * 255.0f) & 255];
 }
 
-template <bool Zoom>
-inline Taps clampedTaps(float x, float y, int width, int height)
+template <bool Zoom> inline Taps clampedTaps(float x, float y, int width, int height)
 {
     x = clampCoordinate(x, width);
     y = clampCoordinate(y, height);
@@ -86,8 +87,7 @@ inline Taps wrappedTaps(float x, float y, int width, int height)
 
 // Bilinear mix of sample ch of an interleaved RGB image. RowShift is 14 for
 // 16-bit data and 6 for 8-bit data, which puts 8-bit samples on the 16-bit scale.
-template <int RowShift, typename Sample>
-inline int mix(const Sample* image, int width, const Taps& t, int ch)
+template <int RowShift, typename Sample> inline int mix(const Sample* image, int width, const Taps& t, int ch)
 {
     const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(width) * 3;
     const Sample* rowC = image + t.c * stride;
@@ -97,10 +97,19 @@ inline int mix(const Sample* image, int width, const Taps& t, int ch)
     return ((16384 - t.fx) * va + t.fx * vb) >> 14;
 }
 
-inline int mix16(const uint16_t* image, int width, const Taps& t, int ch) { return mix<14>(image, width, t, ch); }
-inline int mix8(const uint8_t* image, int width, const Taps& t, int ch) { return mix<6>(image, width, t, ch); }
+inline int mix16(const uint16_t* image, int width, const Taps& t, int ch)
+{
+    return mix<14>(image, width, t, ch);
+}
+inline int mix8(const uint8_t* image, int width, const Taps& t, int ch)
+{
+    return mix<6>(image, width, t, ch);
+}
 
-inline float toUnit(int v) { return static_cast<float>(v) * MP_INV_65535; }
+inline float toUnit(int v)
+{
+    return static_cast<float>(v) * MP_INV_65535;
+}
 
 template <typename Sample, int RowShift>
 inline MP_float3& vec3(MP_float3& out, const Sample* image, int width, const Taps& t)
@@ -144,8 +153,7 @@ void resampleRowFromTable(float y, int width, int height, const uint16_t* image,
     for (int i = 0; i < width; ++i)
     {
         const MP_ZoomColumn& col = table[i];
-        if (Masked && col.valid == 0)
-            continue;
+        if (Masked && col.valid == 0) continue;
         // The table holds sample indices (column x 3).
         t.a = col.first / 3;
         t.b = col.second / 3;
@@ -166,8 +174,7 @@ void resampleRowStepping(float xStart, float xStep, float y, int width, int heig
         if (OnlyInside)
         {
             const int xi = static_cast<int>(x);
-            if (xi < 0 || xi >= width)
-                continue;
+            if (xi < 0 || xi >= width) continue;
         }
         zoomColumns(x, width, t);
         storePixel(image, width, t, row + static_cast<std::ptrdiff_t>(i) * 3);
@@ -182,7 +189,8 @@ MP_float3& MP_sampleRGB16BilinearVec3(MP_float3& out, float x, float y, int widt
     return vec3<uint16_t, 14>(out, image, width, clampedTaps<false>(x, y, width, height));
 }
 
-void MP_sampleRGB16Nearest(float x, float y, int width, int height, const uint16_t* image, int* r, int* g, int* b)
+void MP_sampleRGB16Nearest(float x, float y, int width, int height, const uint16_t* image, int* r, int* g,
+                           int* b)
 {
     const Taps t = clampedTaps<false>(x, y, width, height);
     const uint16_t* p = image + (static_cast<std::ptrdiff_t>(t.c) * width + t.a) * 3;
@@ -191,7 +199,8 @@ void MP_sampleRGB16Nearest(float x, float y, int width, int height, const uint16
     *b = p[2];
 }
 
-void MP_sampleRGB16Bilinear(float x, float y, int width, int height, const uint16_t* image, int* r, int* g, int* b)
+void MP_sampleRGB16Bilinear(float x, float y, int width, int height, const uint16_t* image, int* r, int* g,
+                            int* b)
 {
     const Taps t = clampedTaps<false>(x, y, width, height);
     *r = mix16(image, width, t, 0);
@@ -199,8 +208,8 @@ void MP_sampleRGB16Bilinear(float x, float y, int width, int height, const uint1
     *b = mix16(image, width, t, 2);
 }
 
-void MP_sampleRGB16BilinearClamp(float x, float y, int width, int height, const uint16_t* image, int* r, int* g,
-                                 int* b)
+void MP_sampleRGB16BilinearClamp(float x, float y, int width, int height, const uint16_t* image, int* r,
+                                 int* g, int* b)
 {
     MP_sampleRGB16Bilinear(x, y, width, height, image, r, g, b);
 }
@@ -266,8 +275,8 @@ MP_float3& MP_sampleRGB16BilinearSeamlessVec3(MP_float3& out, float x, float y, 
     return vec3<uint16_t, 14>(out, image, width, wrappedTaps(x, y, width, height));
 }
 
-void MP_sampleRGB16BilinearSeamless(float x, float y, int width, int height, const uint16_t* image, int* r, int* g,
-                                    int* b)
+void MP_sampleRGB16BilinearSeamless(float x, float y, int width, int height, const uint16_t* image, int* r,
+                                    int* g, int* b)
 {
     const Taps t = wrappedTaps(x, y, width, height);
     *r = mix16(image, width, t, 0);
@@ -316,14 +325,12 @@ int MP_sampleRGB8GreenBilinearSeamless(float x, float y, int width, int height, 
 }
 
 void MP_sampleRGB8BilinearSeamlessFmod(float x, float y, int width, int height, const uint8_t* first,
-                                       const uint8_t* second, int* sum0, int* sum1, int* sum2, int* sumSecond0,
-                                       int* sumSecond2)
+                                       const uint8_t* second, int* sum0, int* sum1, int* sum2,
+                                       int* sumSecond0, int* sumSecond2)
 {
     // Far-away coordinates are brought near first, so the wrap loops stay short.
-    if (std::fabs(x) > 10.0f * static_cast<float>(width))
-        x = std::fmod(x, static_cast<float>(width));
-    if (std::fabs(y) > 10.0f * static_cast<float>(height))
-        y = std::fmod(y, static_cast<float>(height));
+    if (std::fabs(x) > 10.0f * static_cast<float>(width)) x = std::fmod(x, static_cast<float>(width));
+    if (std::fabs(y) > 10.0f * static_cast<float>(height)) y = std::fmod(y, static_cast<float>(height));
     const Taps t = wrappedTaps(x, y, width, height);
     *sum0 += mix8(first, width, t, 0);
     *sum1 += mix8(first, width, t, 1);

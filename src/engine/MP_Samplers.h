@@ -27,10 +27,12 @@ struct MP_ZoomColumn
 // --- 16-bit RGB, clamped borders -------------------------------------------------
 MP_float3& MP_sampleRGB16BilinearVec3(MP_float3& out, float x, float y, int width, int height,
                                       const uint16_t* image);
-void MP_sampleRGB16Nearest(float x, float y, int width, int height, const uint16_t* image, int* r, int* g, int* b);
-void MP_sampleRGB16Bilinear(float x, float y, int width, int height, const uint16_t* image, int* r, int* g, int* b);
-void MP_sampleRGB16BilinearClamp(float x, float y, int width, int height, const uint16_t* image, int* r, int* g,
-                                 int* b);
+void MP_sampleRGB16Nearest(float x, float y, int width, int height, const uint16_t* image, int* r, int* g,
+                           int* b);
+void MP_sampleRGB16Bilinear(float x, float y, int width, int height, const uint16_t* image, int* r, int* g,
+                            int* b);
+void MP_sampleRGB16BilinearClamp(float x, float y, int width, int height, const uint16_t* image, int* r,
+                                 int* g, int* b);
 void MP_sampleRGB16BilinearShort(float x, float y, int width, int height, const uint16_t* image, uint16_t* r,
                                  uint16_t* g, uint16_t* b);
 void MP_sampleRGB16BilinearPair(float x, float y, int width, int height, const uint16_t* image, uint16_t* s0,
@@ -49,9 +51,10 @@ void MP_sampleRGB16BilinearZoom(float x, float y, int width, int height, const u
 // --- 16-bit RGB, wrap-around borders ---------------------------------------------
 MP_float3& MP_sampleRGB16BilinearSeamlessVec3(MP_float3& out, float x, float y, int width, int height,
                                               const uint16_t* image);
-void MP_sampleRGB16BilinearSeamless(float x, float y, int width, int height, const uint16_t* image, int* r, int* g,
-                                    int* b);
-float MP_sampleRGB16GreenBilinearSeamlessFloat(float x, float y, int width, int height, const uint16_t* image);
+void MP_sampleRGB16BilinearSeamless(float x, float y, int width, int height, const uint16_t* image, int* r,
+                                    int* g, int* b);
+float MP_sampleRGB16GreenBilinearSeamlessFloat(float x, float y, int width, int height,
+                                               const uint16_t* image);
 
 // --- 8-bit RGB textures ----------------------------------------------------------
 MP_float3& MP_sampleRGB8BilinearVec3(MP_float3& out, float x, float y, int width, int height,
@@ -66,8 +69,8 @@ int MP_sampleRGB8GreenBilinearSeamless(float x, float y, int width, int height, 
 // Two textures of one size, wrapped after reducing coordinates beyond ten
 // periods with fmod; adds samples 0, 1, 2 of the first and 0, 2 of the second.
 void MP_sampleRGB8BilinearSeamlessFmod(float x, float y, int width, int height, const uint8_t* first,
-                                       const uint8_t* second, int* sum0, int* sum1, int* sum2, int* sumSecond0,
-                                       int* sumSecond2);
+                                       const uint8_t* second, int* sum0, int* sum1, int* sum2,
+                                       int* sumSecond0, int* sumSecond2);
 
 // --- Row resamplers of the alignment zoom ----------------------------------------
 // Each writes one destination row of width pixels from source row y (zoom weights).
@@ -78,7 +81,8 @@ void MP_resampleRowRGB16ZoomStep(float xStart, float xStep, float y, int width, 
                                  const uint16_t* image, uint16_t* destinationRow);
 // Columns from a table made by MP_calcZoomColumnTable; the first two words are not read.
 void MP_resampleRowRGB16ZoomTable(float unused0, float unused1, float y, int width, int height,
-                                  const uint16_t* image, uint16_t* destinationRow, const MP_ZoomColumn* table);
+                                  const uint16_t* image, uint16_t* destinationRow,
+                                  const MP_ZoomColumn* table);
 // As above, writing only the columns whose record is valid.
 void MP_resampleRowRGB16ZoomTableMasked(float unused0, float unused1, float y, int width, int height,
                                         const uint16_t* image, uint16_t* destinationRow,

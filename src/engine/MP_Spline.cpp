@@ -25,13 +25,15 @@ float evaluateCurve(const Coefficients& s, float x)
 {
     int idx = 1;
     for (int i = 2; i <= 6; ++i)
-        if (x >= s.x[i])
-            idx = i;
+        if (x >= s.x[i]) idx = i;
     const float t = x - s.x[idx];
     return s.a[idx] + t * (s.b[idx] + t * (s.c[idx] + t * s.d[idx]));
 }
 
-inline float clampUnit(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+inline float clampUnit(float v)
+{
+    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
 
 // The pixel at the truncated position clamped into the image, each sample
 // shifted left by Shift bits.
@@ -53,8 +55,7 @@ void fetchClipped(float x, float y, int width, int height, const Sample* image, 
 float MP_cubicSpline(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2,
                      float y3, float y4, float y5, float y6, int clampResult)
 {
-    if (y1 == y2 && y1 == y3 && y1 == y4 && y1 == y5 && y1 == y6)
-        return y1;
+    if (y1 == y2 && y1 == y3 && y1 == y4 && y1 == y5 && y1 == y6) return y1;
     const float xs[6] = {x1, x2, x3, x4, x5, x6};
     const float ys[6] = {y1, y2, y3, y4, y5, y6};
     Coefficients s;
@@ -63,8 +64,8 @@ float MP_cubicSpline(float x, float x1, float x2, float x3, float x4, float x5, 
     return clampResult != 0 ? clampUnit(v) : v;
 }
 
-void MP_calcCubicSplineCoefficients(float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2,
-                                    float y3, float y4, float y5, float y6, MP_Params* params)
+void MP_calcCubicSplineCoefficients(float x1, float x2, float x3, float x4, float x5, float x6, float y1,
+                                    float y2, float y3, float y4, float y5, float y6, MP_Params* params)
 {
     const float xs[6] = {x1, x2, x3, x4, x5, x6};
     const float ys[6] = {y1, y2, y3, y4, y5, y6};
@@ -82,8 +83,8 @@ void MP_calcCubicSplineCoefficients(float x1, float x2, float x3, float x4, floa
     }
 }
 
-void MP_calcCubicSplineTable(int first, int last, float* table, float x1, float x2, float x3, float x4, float x5,
-                             float x6, float y1, float y2, float y3, float y4, float y5, float y6)
+void MP_calcCubicSplineTable(int first, int last, float* table, float x1, float x2, float x3, float x4,
+                             float x5, float x6, float y1, float y2, float y3, float y4, float y5, float y6)
 {
     const float xs[6] = {x1, x2, x3, x4, x5, x6};
     const float ys[6] = {y1, y2, y3, y4, y5, y6};
@@ -93,12 +94,14 @@ void MP_calcCubicSplineTable(int first, int last, float* table, float x1, float 
         table[i] = clampUnit(evaluateCurve(s, static_cast<float>(i) * MP_INV_65535));
 }
 
-void MP_getPixelRGB8Clip(float x, float y, int width, int height, const uint8_t* image, int* r, int* g, int* b)
+void MP_getPixelRGB8Clip(float x, float y, int width, int height, const uint8_t* image, int* r, int* g,
+                         int* b)
 {
     fetchClipped<8>(x, y, width, height, image, r, g, b);
 }
 
-void MP_getPixelRGB16Clip(float x, float y, int width, int height, const uint16_t* image, int* r, int* g, int* b)
+void MP_getPixelRGB16Clip(float x, float y, int width, int height, const uint16_t* image, int* r, int* g,
+                          int* b)
 {
     fetchClipped<0>(x, y, width, height, image, r, g, b);
 }

@@ -19,15 +19,16 @@ float MP_cubicSpline(float x, float x1, float x2, float x3, float x4, float x5, 
 
 // Stores entries 0..6 of the coefficients a, b, c, d and the knots xp in the block,
 // for device kernels that evaluate the curve per pixel.
-void MP_calcCubicSplineCoefficients(float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2,
-                                    float y3, float y4, float y5, float y6, MP_Params* params);
+void MP_calcCubicSplineCoefficients(float x1, float x2, float x3, float x4, float x5, float x6, float y1,
+                                    float y2, float y3, float y4, float y5, float y6, MP_Params* params);
 
 // table[i] = the curve at i / 65535, clamped to 0..1, for first <= i < last.
-void MP_calcCubicSplineTable(int first, int last, float* table, float x1, float x2, float x3, float x4, float x5,
-                             float x6, float y1, float y2, float y3, float y4, float y5, float y6);
+void MP_calcCubicSplineTable(int first, int last, float* table, float x1, float x2, float x3, float x4,
+                             float x5, float x6, float y1, float y2, float y3, float y4, float y5, float y6);
 
 // The pixel at the truncated, clamped position of an 8-bit RGB image, on the 16-bit scale.
-void MP_getPixelRGB8Clip(float x, float y, int width, int height, const uint8_t* image, int* r, int* g, int* b);
+void MP_getPixelRGB8Clip(float x, float y, int width, int height, const uint8_t* image, int* r, int* g,
+                         int* b);
 // The same on a 16-bit RGB image, samples unchanged.
 void MP_getPixelRGB16Clip(float x, float y, int width, int height, const uint16_t* image, int* r, int* g,
                           int* b);

@@ -7,8 +7,7 @@
 
 #include "engine/MP_State.h"
 
-template <typename T>
-class MP_WorkBuffer
+template <typename T> class MP_WorkBuffer
 {
 public:
     MP_WorkBuffer() = default;
@@ -20,7 +19,8 @@ public:
     bool allocate(std::int64_t count)
     {
         MP_Free(m_data);
-        m_data = count > 0 ? static_cast<T*>(MP_Alloc(static_cast<std::uint64_t>(count) * sizeof(T))) : nullptr;
+        m_data =
+            count > 0 ? static_cast<T*>(MP_Alloc(static_cast<std::uint64_t>(count) * sizeof(T))) : nullptr;
         return m_data != nullptr;
     }
     MP_WorkBuffer(const MP_WorkBuffer&) = delete;

@@ -86,6 +86,27 @@ TEST_F(CalcModeTest, AllocationLimitsAreCheckedByMode)
     EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_CPU), 1073741824.0);
 }
 
+namespace
+{
+// A setter, its getter, a value written and the value the getter must give back.
+template <class T> struct StoreCase
+{
+    void (*set)(T);
+    T (*get)();
+    T value;
+    T stored;
+};
+
+template <class T, std::size_t N> void expectStored(const StoreCase<T> (&cases)[N])
+{
+    for (const auto& c : cases)
+    {
+        c.set(c.value);
+        EXPECT_EQ(c.get(), c.stored) << c.value;
+    }
+}
+} // namespace
+
 TEST(Settings, SettersClampTheirValues)
 {
     const float gamma = MP_UI_GetGamma();
@@ -94,13 +115,7 @@ TEST(Settings, SettersClampTheirValues)
     const float scaling = MP_UI_GetPreviewScalingFactor();
     const int tm3d = MP_UI_GetTM3dMode();
 
-    const struct
-    {
-        void (*set)(float);
-        float (*get)();
-        float value;
-        float stored;
-    } floats[] = {
+    const StoreCase<float> floats[] = {
         {MP_UI_SetGamma, MP_UI_GetGamma, 20.0f, 9.99f},
         {MP_UI_SetGamma, MP_UI_GetGamma, 0.0f, 0.01f},
         {MP_UI_SetGamma, MP_UI_GetGamma, 1.8f, 1.8f},
@@ -111,19 +126,9 @@ TEST(Settings, SettersClampTheirValues)
         {MP_UI_SetPreviewScalingFactor, MP_UI_GetPreviewScalingFactor, -0.5f, 0.0f},
         {MP_UI_SetPreviewScalingFactor, MP_UI_GetPreviewScalingFactor, 0.25f, 0.25f},
     };
-    for (const auto& c : floats)
-    {
-        c.set(c.value);
-        EXPECT_EQ(c.get(), c.stored) << c.value;
-    }
+    expectStored(floats);
 
-    const struct
-    {
-        void (*set)(int);
-        int (*get)();
-        int value;
-        int stored;
-    } ints[] = {
+    const StoreCase<int> ints[] = {
         {MP_UI_SetCompressionLevel, MP_UI_GetCompressionLevel, -3, 0},
         {MP_UI_SetCompressionLevel, MP_UI_GetCompressionLevel, 9, 5},
         {MP_UI_SetCompressionLevel, MP_UI_GetCompressionLevel, 3, 3},
@@ -137,11 +142,7 @@ TEST(Settings, SettersClampTheirValues)
     {
         MP_TestRestore<int> timing(MP_timing_output, 0);
         MP_TestRestore<int> mtb(MP_align_mtb_size);
-        for (const auto& c : ints)
-        {
-            c.set(c.value);
-            EXPECT_EQ(c.get(), c.stored) << c.value;
-        }
+        expectStored(ints);
     }
 
     MP_UI_SetGamma(gamma);

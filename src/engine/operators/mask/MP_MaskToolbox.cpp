@@ -17,14 +17,18 @@ int g_aiKernelRemapLUT[65536];
 namespace
 {
 
-inline int rowBands() { return MP_thread_count * MP_jobs_per_thread; }
+inline int rowBands()
+{
+    return MP_thread_count * MP_jobs_per_thread;
+}
 
 // Power curve of the detail mask over entries [first, end) of the weight table.
 void fillDetailTable(int first, int end, float exponent)
 {
     for (int k = first; k < end; ++k)
         g_aiKernelWeightLUT[k] = static_cast<int>(
-            std::pow(static_cast<float>(k) / static_cast<float>(MP_KERNEL_WEIGHT_TABLE_SIZE), exponent) * 65535.0f);
+            std::pow(static_cast<float>(k) / static_cast<float>(MP_KERNEL_WEIGHT_TABLE_SIZE), exponent) *
+            65535.0f);
 }
 
 struct DetailMask
@@ -80,15 +84,13 @@ struct DetailMask
         for (int dy = -1; dy <= 1; ++dy)
         {
             const int yy = y + dy;
-            if (yy < 0 || yy >= height)
-                continue;
+            if (yy < 0 || yy >= height) continue;
             for (int dx = -1; dx <= 1; ++dx)
             {
                 int xx = x + dx;
                 if (xx < 0 || xx >= width)
                 {
-                    if (!panorama)
-                        continue;
+                    if (!panorama) continue;
                     xx = xx < 0 ? xx + width : xx - width;
                 }
                 v[n] = at(xx, yy);
@@ -120,9 +122,11 @@ struct DetailMask
                 int value = g_aiKernelWeightLUT[k];
                 const int L = at(x, y);
                 if (luminanceAdd > 0.0f)
-                    value += static_cast<int>(luminanceAdd * static_cast<float>(2 * (L > 32768 ? L - 32768 : 0)));
+                    value +=
+                        static_cast<int>(luminanceAdd * static_cast<float>(2 * (L > 32768 ? L - 32768 : 0)));
                 else if (luminanceAdd < 0.0f)
-                    value += static_cast<int>(luminanceAdd * static_cast<float>(2 * (L < 32767 ? L : 32767) - 65534));
+                    value += static_cast<int>(luminanceAdd *
+                                              static_cast<float>(2 * (L < 32767 ? L : 32767) - 65534));
                 value = value > 65535 ? 65535 : value;
                 mask[static_cast<std::ptrdiff_t>(y) * width + x] =
                     static_cast<uint16_t>(invert ? 65535 - value : value);
@@ -135,8 +139,7 @@ struct DetailMask
 // the caller's work plane (which reports a null plane and does nothing).
 void blurMask(uint16_t* mask, int width, int height, float radius, bool withBuffer, uint16_t* work)
 {
-    if (!(radius >= 1.0f))
-        return;
+    if (!(radius >= 1.0f)) return;
     const int passes = radius > 1.0f ? 2 : 1;
     if (MP_UI_GetPanoramaMode() != 0)
     {
@@ -148,7 +151,8 @@ void blurMask(uint16_t* mask, int width, int height, float radius, bool withBuff
     }
     const int size = static_cast<int>(radius);
     if (withBuffer)
-        MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(size, passes, width, height, mask, mask, 2, 2, work);
+        MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(size, passes, width, height, mask, mask, 2, 2,
+                                                          work);
     else
         MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, mask, mask, 2, 2);
 }
@@ -172,17 +176,16 @@ int MP_MT_CalcGrey16Luminance(const uint16_t* source, const uint16_t* guide, uin
 }
 
 void MP_MT_CalcGrey16DetailMask(float strength, float luminanceAdd, float invertSign, int rebuildTable,
-                                int bandCount, int width, int height, const uint16_t* luminance, uint16_t* mask,
-                                const MP_Params*)
+                                int bandCount, int width, int height, const uint16_t* luminance,
+                                uint16_t* mask, const MP_Params*)
 {
-    if (!luminance || !mask || width <= 0 || height <= 0)
-        return;
+    if (!luminance || !mask || width <= 0 || height <= 0) return;
     if (rebuildTable != 0)
     {
         strength *= 0.99f;
         const float exponent = 0.8f - 0.799f * std::sqrt(strength);
         MP_runBands(MP_KERNEL_WEIGHT_TABLE_SIZE, MP_thread_count,
-                 [exponent](int first, int end) { fillDetailTable(first, end, exponent); });
+                    [exponent](int first, int end) { fillDetailTable(first, end, exponent); });
     }
     DetailMask job;
     job.width = width;
@@ -219,24 +222,27 @@ void MP_MT_NormalizeGrey16Mask(uint16_t* mask, int width, int height, const MP_P
     MP_MT_BandArgs args;
     args.job = &range;
     int index = 0;
-    MP_MT_ForEachSingleBand(height, bands, [&](int y0, int y1) {
-        args.y0 = y0;
-        args.y1 = y1;
-        args.i0 = index++;
-        MP_MT_StartTask(
-            [](const MP_MT_BandArgs& a) {
-                const Range& r = *static_cast<const Range*>(a.job);
-                int lo = 65535, hi = 0;
-                for (std::ptrdiff_t i = a.y0 * r.width; i < a.y1 * r.width; ++i)
-                {
-                    lo = r.mask[i] < lo ? r.mask[i] : lo;
-                    hi = r.mask[i] > hi ? r.mask[i] : hi;
-                }
-                r.lows[a.i0] = lo;
-                r.highs[a.i0] = hi;
-            },
-            args);
-    });
+    MP_MT_ForEachSingleBand(height, bands,
+                            [&](int y0, int y1)
+                            {
+                                args.y0 = y0;
+                                args.y1 = y1;
+                                args.i0 = index++;
+                                MP_MT_StartTask(
+                                    [](const MP_MT_BandArgs& a)
+                                    {
+                                        const Range& r = *static_cast<const Range*>(a.job);
+                                        int lo = 65535, hi = 0;
+                                        for (std::ptrdiff_t i = a.y0 * r.width; i < a.y1 * r.width; ++i)
+                                        {
+                                            lo = r.mask[i] < lo ? r.mask[i] : lo;
+                                            hi = r.mask[i] > hi ? r.mask[i] : hi;
+                                        }
+                                        r.lows[a.i0] = lo;
+                                        r.highs[a.i0] = hi;
+                                    },
+                                    args);
+                            });
     MP_MT_WaitTasks();
     int lo = 65535, hi = 0;
     for (int i = 0; i < kMaxBands; ++i)
@@ -255,10 +261,12 @@ void MP_MT_NormalizeGrey16Mask(uint16_t* mask, int width, int height, const MP_P
         const int stretched = 4 * ((v - lo) * 16383 / (hi - lo));
         g_aiKernelRemapLUT[v] = stretched < 0 ? 0 : (stretched > 65535 ? 65535 : stretched);
     }
-    MP_runBands(height, rowBands(), [mask, w](int y0, int y1) {
-        for (std::ptrdiff_t i = y0 * w; i < y1 * w; ++i)
-            mask[i] = static_cast<uint16_t>(g_aiKernelRemapLUT[mask[i]]);
-    });
+    MP_runBands(height, rowBands(),
+                [mask, w](int y0, int y1)
+                {
+                    for (std::ptrdiff_t i = y0 * w; i < y1 * w; ++i)
+                        mask[i] = static_cast<uint16_t>(g_aiKernelRemapLUT[mask[i]]);
+                });
 }
 
 void MP_MT_BlurGrey16Mask(uint16_t* mask, int width, int height, float radius)
@@ -273,11 +281,12 @@ void MP_MT_BlurGrey16MaskWithBuffer(uint16_t* mask, int width, int height, float
 
 void MP_MT_InvertGrey16Mask(uint16_t* mask, int width, int height, int invert, const MP_Params*)
 {
-    if (invert == 0)
-        return;
+    if (invert == 0) return;
     const std::ptrdiff_t w = width;
-    MP_runBands(height, rowBands(), [mask, w](int y0, int y1) {
-        for (std::ptrdiff_t i = y0 * w; i < y1 * w; ++i)
-            mask[i] = static_cast<uint16_t>(65535 - mask[i]);
-    });
+    MP_runBands(height, rowBands(),
+                [mask, w](int y0, int y1)
+                {
+                    for (std::ptrdiff_t i = y0 * w; i < y1 * w; ++i)
+                        mask[i] = static_cast<uint16_t>(65535 - mask[i]);
+                });
 }

@@ -9,9 +9,9 @@
 struct MP_Params;
 
 // Scratch tables of the toolbox, overwritten by other kernels between operations.
-constexpr int MP_KERNEL_WEIGHT_TABLE_SIZE = 524288; // 2^19
+constexpr int MP_KERNEL_WEIGHT_TABLE_SIZE = 524288;          // 2^19
 extern int g_aiKernelWeightLUT[MP_KERNEL_WEIGHT_TABLE_SIZE]; // detail power curve
-extern int g_aiKernelRemapLUT[65536];                         // range stretch
+extern int g_aiKernelRemapLUT[65536];                        // range stretch
 
 // Luminance plane of an RGB16 image; a guide image is used when given and the
 // engine option bits are above 0 (see MP_MT_lumPlane16). Returns 0.
@@ -23,8 +23,8 @@ int MP_MT_CalcGrey16Luminance(const uint16_t* source, const uint16_t* guide, uin
 // luminance term; a negative invertSign stores 65535 - value. Nothing happens when
 // either plane is null. Rows are cut into bandCount bands.
 void MP_MT_CalcGrey16DetailMask(float strength, float luminanceAdd, float invertSign, int rebuildTable,
-                                int bandCount, int width, int height, const uint16_t* luminance, uint16_t* mask,
-                                const MP_Params* params);
+                                int bandCount, int width, int height, const uint16_t* luminance,
+                                uint16_t* mask, const MP_Params* params);
 
 // Stretches the mask's range to 0..65532 in place; a constant mask is left unchanged.
 void MP_MT_NormalizeGrey16Mask(uint16_t* mask, int width, int height, const MP_Params* params);

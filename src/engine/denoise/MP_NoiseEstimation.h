@@ -1,0 +1,55 @@
+#pragma once
+// Noise analysis of 16-bit RGB images: the fast Laplacian-difference noise
+// measure over the whole image or inside homogeneous rectangles, the proposed
+// denoise strength, the rectangle display, mean brightness, fine contrast and
+// luminance weights derived from the colour balance.
+//
+// None of these functions is re-entrant: they share the rectangle table and
+// the band-task machinery, and callers run one engine operation at a time.
+
+#include <cstdint>
+
+// One homogeneous rectangle picked by NoiseGridkspread. Edges are fractions of
+// the image size, so the same rectangles apply to copies of another size.
+struct MP_NoiseRect
+{
+    int category; // flatness class 1 (flattest) .. 7
+    float x0, x1; // left and right edge / width
+    float y0, y1; // top and bottom edge / height
+    float noise;  // level last measured here by MP_EstimateDeNoiseAll
+};
+
+constexpr int MP_NOISE_RECT_MAX = 3000;
+
+extern MP_NoiseRect MP_noise_rects[MP_NOISE_RECT_MAX];
+extern int MP_noise_rect_count;      // 0 until the first NoiseGridkspread
+extern int MP_noise_min_category;    // smallest category in the table
+extern int MP_noise_category_spread; // 0..8 categories above the minimum shown by the display
+
+// Noise level (10 x sigma) of the whole image on a grid of every step-th row and column.
+float MP_EstimateDeNoise(int w, int h, const uint16_t* image, int step);
+
+// Noise level of the whole image with a 3x3, 5x5 or 7x7 mask (other sizes mean 3).
+float MP_EstimateDeNoiseKernelSize(int w, int h, const uint16_t* image, int step, int size);
+
+// Rebuilds the rectangle table from a grid of cells classified by brightness and flatness.
+void NoiseGridkspread(int w, int h, const uint16_t* image);
+
+// Proposed denoise strength 0..1.999 from the rectangles (or the whole image
+// while the table is empty); writes every entry's noise.
+float MP_EstimateDeNoiseAll(int w, int h, const uint16_t* image, int step);
+
+// Draws the measured rectangles into the image: outside them desaturated and
+// flattened, their outline in light grey.
+void MP_UI_ShowDeNoiseRectangles(int w, int h, uint16_t* image);
+
+// Mean brightness 0..1 on a grid of every second row and column.
+float MP_EstimateGamma(int w, int h, const uint16_t* image);
+
+// Noise measure (sigma, not x10) of a copy scaled down to the given megapixels:
+// the image's fine contrast. 0.01 when the scratch buffer is not available.
+float MP_EstimateContrast(int w, int h, const uint16_t* image, float megapixels);
+
+// Sets the engine's luminance weights from the image's colour balance
+// (1/3 each for a null image).
+void MP_EstimateLuminanceWeights(const uint16_t* image, int w, int h, int multithreaded);

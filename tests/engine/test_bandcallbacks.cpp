@@ -1,0 +1,196 @@
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Blend.h"
+#include "engine/MP_Samplers.h"
+#include "engine/MP_Spline.h"
+
+#include "engine/helpers_testing.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+using namespace helpers_testing;
+
+namespace
+{
+
+class BandCallbacks : public EngineState
+{
+protected:
+    static constexpr int kW = 21, kH = 15;
+    std::unique_ptr<MP_Params> params = newParams();
+    MP_BandCallbackJob job;
+
+    void rows(MP_MT_BandFunc fn, int height = kH)
+    {
+        MP_MT_BandArgs args;
+        args.params = params.get();
+        args.job = &job;
+        MP_MT_RunSinglePass(fn, args, height);
+    }
+    void table(MP_MT_BandFunc fn)
+    {
+        MP_MT_BandArgs args;
+        args.params = params.get();
+        args.job = &job;
+        MP_MT_RunTablePass(fn, args);
+    }
+};
+
+} // namespace
+
+TEST_F(BandCallbacks, CurveTables)
+{
+    job.exponent = 1.0f;
+    table(MP_calcPowLUT);
+    for (int i : {0, 1, 32768, 65535})
+        EXPECT_FLOAT_EQ(g_afKernelCurveLUT[i], i * MP_INV_65535);
+    job.exponent = 0.3f;
+    table(MP_calcPowLUT);
+    EXPECT_EQ(g_afKernelCurveLUT[0], 0.0f);
+    EXPECT_FLOAT_EQ(g_afKernelCurveLUT[65535], std::pow(65535 * MP_INV_65535, 0.3f));
+
+    table(MP_calcSinLUT);
+    EXPECT_NEAR(g_afKernelCurveLUT[0], 0.0f, 1e-6f);
+    EXPECT_NEAR(g_afKernelCurveLUT[65535], 0.0f, 1e-4f);
+    EXPECT_NEAR(g_afKernelCurveLUT[16384], 1.0f, 1e-6f);
+    EXPECT_NEAR(g_afKernelCurveLUT[49151], -1.0f, 1e-6f);
+}
+
+TEST_F(BandCallbacks, MaskingTableFromTheGivenRow)
+{
+    const float row5[12] = {0.0f, 0.0f, 0.2f, 0.1f, 0.4f, 0.5f, 0.6f, 0.6f, 0.8f, 0.95f, 1.0f, 1.0f};
+    std::copy(row5, row5 + 12, params->p[5]);
+    for (int i = 0; i < 12; ++i)
+        params->p[2][i] = 0.7f;
+    job.maskingRow = 5;
+    table(MP_buildMaskingLUT);
+    std::vector<float> expected(65536);
+    MP_calcCubicSplineTable(0, 65536, expected.data(), 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.0f, 0.1f, 0.5f,
+                            0.6f, 0.95f, 1.0f);
+    EXPECT_EQ(std::vector<float>(g_afMaskingLUT, g_afMaskingLUT + 65536), expected);
+    job.maskingRow = 2;
+    table(MP_buildMaskingLUT);
+    EXPECT_NEAR(g_afMaskingLUT[12345], 0.7f, 1e-5f);
+}
+
+TEST_F(BandCallbacks, LuminancePlanes)
+{
+    const auto white = uniform16(kW * kH * 3, 65535);
+    std::vector<uint16_t> plane(kW * kH);
+    std::vector<float> planeF(kW * kH);
+    job.width = kW;
+    job.source = white.data();
+    job.plane16 = plane.data();
+    job.planeFloat = planeF.data();
+    rows(MP_MT_lumPlane16);
+    // (3481 + 11721 + 1181) x 65535 >> 14
+    EXPECT_EQ(plane, uniform16(kW * kH, 65531));
+    rows(MP_MT_lumPlaneFloat);
+    EXPECT_FLOAT_EQ(planeF[7], 65531 * MP_INV_65535);
+
+    // Weights that sum to more than 1 saturate instead of wrapping around.
+    params->lumr = params->lumg = params->lumb = 0.5f;
+    rows(MP_MT_lumPlane16);
+    EXPECT_EQ(plane[3], 65535);
+    rows(MP_MT_lumPlaneFloat);
+    EXPECT_FLOAT_EQ(planeF[3], 65535 * MP_INV_65535);
+
+    // The guide path needs both a guide and option bits.
+    std::vector<uint16_t> guide(kW * kH * 3, 16000);
+    job.guide = guide.data();
+    rows(MP_calcGuidedLuminancePlane);
+    EXPECT_EQ(plane[0], 65535);
+    MP_UI_SetOptionFlags(0x100);
+    rows(MP_calcGuidedLuminancePlane);
+    EXPECT_EQ(plane[0], 65535); // weights summing to 48000 / 32768 saturate
+    std::fill(guide.begin(), guide.end(), 10922);
+    rows(MP_MT_lumPlane16);
+    EXPECT_EQ(plane[0], (65535 * 32766) >> 15);
+}
+
+TEST_F(BandCallbacks, GradientStrength)
+{
+    const int r = 3;
+    params->kernel_exponent = 2.0f;
+    MP_calcKernelGeometry(r, params.get());
+    for (int k = -r; k <= r; ++k)
+    {
+        const float a = (k > 0 ? 1.0f : (k < 0 ? -1.0f : 0.0f)) * r / (std::abs(k) + 1);
+        g_afKernelOffsetWeightLUT[MP_OFFSET_TABLE_CENTRE + k] = a;
+        g_afKernelOffsetWeightAbsLUT[MP_OFFSET_TABLE_CENTRE + k] = std::fabs(a);
+    }
+    for (float& v : g_afKernelCurveLUT)
+        v = 0.9f;
+    g_afKernelCurveLUT[0] = 0.3f;
+
+    // A uniform image: inside the border the signed sums cancel.
+    const auto flat = uniform16(kW * kH * 3, 30000);
+    std::vector<float> planeF(kW * kH);
+    std::vector<uint16_t> out(kW * kH);
+    job.width = kW;
+    job.height = kH;
+    job.radius = r;
+    job.source = flat.data();
+    job.planeFloat = planeF.data();
+    job.plane16 = out.data();
+    rows(MP_MT_lumPlaneFloat);
+    rows(MP_MT_kernelDifferenceSums);
+    EXPECT_EQ(out[7 * kW + 10], static_cast<int>(0.3f * 65535.0f));
+
+    // A vertical edge: strong near it, and the threads do not change the plane.
+    std::vector<uint16_t> edge(kW * kH * 3, 5000);
+    for (int y = 0; y < kH; ++y)
+        for (int x = kW / 2; x < kW; ++x)
+            edge[(y * kW + x) * 3] = edge[(y * kW + x) * 3 + 1] = edge[(y * kW + x) * 3 + 2] = 60000;
+    job.source = edge.data();
+    rows(MP_MT_lumPlaneFloat);
+    rows(MP_MT_kernelDifferenceSums);
+    EXPECT_EQ(out[7 * kW + kW / 2], static_cast<int>(0.9f * 65535.0f));
+    const auto threaded = out;
+    MP_thread_count = 1;
+    rows(MP_MT_kernelDifferenceSums);
+    EXPECT_EQ(out, threaded);
+}
+
+TEST_F(BandCallbacks, FinalBlend)
+{
+    const auto source = uniform16(kW * kH * 3, 10000);
+    const auto result = uniform16(kW * kH * 3, 50000);
+    std::vector<uint16_t> dst(source.size());
+    job.width = kW;
+    job.height = kH;
+    job.source = source.data();
+    job.result = result.data();
+    job.destination = dst.data();
+    job.blendMode = 0;
+    job.opacity = 1.0f;
+    rows(MP_MT_finalBlend);
+    EXPECT_NEAR(dst[0], 50000, 1);
+    job.opacity = 0.5f;
+    rows(MP_MT_finalBlend);
+    EXPECT_NEAR(dst[5], 30000, 1);
+
+    // Geometry sets of row 7: outside them the source stays.
+    const float set[8] = {1.0f, 0.15f, 0.15f, 1.0f, 0.5f, 1.0f, 0.5f, 0.5f};
+    std::copy(set, set + 8, params->p[7]);
+    MP_prepareGeometrySets(kW, kH, 7, params.get());
+    job.opacity = 1.0f;
+    rows(MP_MT_finalBlend);
+    EXPECT_NEAR(dst[0], 10000, 1);
+    EXPECT_NEAR(dst[(kH / 2 * kW + kW / 2) * 3], 50000, 10);
+    MP_freeGeometryTables();
+}
+
+TEST(LutIndex, FloatIndicesStayInsideTheTable)
+{
+    struct Case
+    {
+        float v;
+        int index;
+    };
+    for (const Case& c :
+         {Case{-0.5f, 0}, Case{0.0f, 0}, Case{0.5f, 32767}, Case{1.0f, 65535}, Case{1.7f, 65535},
+          Case{std::numeric_limits<float>::quiet_NaN(), 0}, Case{1e30f, 65535}})
+        EXPECT_EQ(MP_lutIndex(c.v), c.index) << c.v;
+}

@@ -1,0 +1,279 @@
+#include "engine/MP_Blur.h"
+#include "engine/MP_Engine.h"
+
+#include "engine/helpers_testing.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+using namespace helpers_testing;
+
+namespace
+{
+
+class Blur : public EngineState
+{
+protected:
+    static std::unique_ptr<MP_Params> block(float size, float passes)
+    {
+        auto p = newParams();
+        p->p[0][0] = size;
+        p->p[1][0] = passes;
+        return p;
+    }
+};
+
+} // namespace
+
+TEST_F(Blur, UniformAreaLosesTheTruncatedLowBits)
+{
+    struct Case
+    {
+        uint16_t value, horizontal, vertical;
+    };
+    for (const Case& c : {Case{65535, 65449, 65364}, Case{1000, 938, 853}})
+    {
+        const int w = 9, h = 7;
+        const auto src = uniform16(w * h * 3, c.value);
+        std::vector<uint16_t> h1(src.size()), v1(src.size()), both(src.size());
+        EXPECT_EQ(MP_MT_BlurRGB16BufferHorizontal(1, w, h, src.data(), h1.data(), 0, 0), MP_SUCCESS);
+        EXPECT_EQ(MP_MT_BlurRGB16BufferVertical(1, w, h, h1.data(), v1.data(), 0, 0), MP_SUCCESS);
+        EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSize(1, 1, w, h, src.data(), both.data(), 6, 6), MP_SUCCESS);
+        EXPECT_EQ(h1, uniform16(src.size(), c.horizontal));
+        EXPECT_EQ(v1, uniform16(src.size(), c.vertical));
+        EXPECT_EQ(both, v1);
+    }
+}
+
+TEST_F(Blur, ImpulseSpreadsOverAnOddWindow)
+{
+    const int w = 11, h = 1;
+    std::vector<uint16_t> src(w * 3, 0);
+    src[5 * 3] = 65535;
+    std::vector<uint16_t> dst(src.size());
+    MP_MT_BlurRGB16BufferHorizontal(2, w, h, src.data(), dst.data(), 0, 0);
+    // Window of 5: (13107 x (65535 >> 8)) >> 8 = 13055 at x = 3..7.
+    for (int x = 0; x < w; ++x)
+        EXPECT_EQ(dst[x * 3], (x >= 3 && x <= 7) ? 13055 : 0) << x;
+}
+
+TEST_F(Blur, RadiusIsLimitedToTheWidth)
+{
+    const int w = 6, h = 9;
+    const auto src = noise16(w * h * 3);
+    std::vector<uint16_t> huge(src.size()), limit(src.size());
+    MP_MT_BlurRGB16BufferKernelSize(300, 3, w, h, src.data(), huge.data(), 6, 6);
+    MP_MT_BlurRGB16BufferKernelSize(15, 3, w, h, src.data(), limit.data(), 6, 6);
+    EXPECT_EQ(huge, limit);
+}
+
+TEST_F(Blur, RadiusZeroCopiesIntoADifferentDestination)
+{
+    const int w = 5, h = 4;
+    const auto src = noise16(w * h * 3);
+    std::vector<uint16_t> dst(src.size(), 1);
+    EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSize(2, 3, w, h, src.data(), dst.data(), 6, 6), MP_SUCCESS);
+    EXPECT_EQ(dst, src);
+    auto inPlace = src;
+    EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSize(2, 3, w, h, inPlace.data(), inPlace.data(), 6, 6), MP_SUCCESS);
+    EXPECT_EQ(inPlace, src);
+    // A pass count of 0 counts as nothing to blur instead of dividing by zero.
+    EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSize(5, 0, w, h, src.data(), dst.data(), 6, 6), MP_SUCCESS);
+    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(5, 0, w, h, src.data(), dst.data(), 2, 2), MP_SUCCESS);
+    EXPECT_EQ(MP_BlurUnsignedShortBuffer(w, h, src.data(), dst.data(), 2, 2, block(5, 0).get()), MP_SUCCESS);
+}
+
+TEST_F(Blur, PassSchedules)
+{
+    const int w = 23, h = 17;
+    const auto src = noise16(w * h);
+    auto steps = [&](std::initializer_list<int> radii, bool wrap)
+    {
+        auto plane = src;
+        for (int r : radii)
+        {
+            if (wrap)
+                MP_BlurUnsignedShortBuffer(w, h, plane.data(), plane.data(), 2, 2, block(r, 1).get());
+            else
+                MP_MT_BlurUnsignedShortBufferKernelSize(r, 1, w, h, plane.data(), plane.data(), 2, 2);
+        }
+        return plane;
+    };
+    // Size 10 over 3 passes: ceil(10 / 3) = 4 gives 4, 4, 2 ...
+    auto plane = src;
+    MP_MT_BlurUnsignedShortBufferKernelSize(10, 3, w, h, plane.data(), plane.data(), 2, 2);
+    EXPECT_EQ(plane, steps({4, 4, 2}, false));
+    // ... the wrap-around member takes (10 + 1) / 3 = 3 three times.
+    plane = src;
+    MP_BlurUnsignedShortBuffer(w, h, plane.data(), plane.data(), 2, 2, block(10, 3).get());
+    EXPECT_EQ(plane, steps({3, 3, 3}, true));
+    // The member with a work plane divides evenly: 10 / 3 = 3.
+    std::vector<uint16_t> work(w * h);
+    plane = src;
+    MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(10, 3, w, h, plane.data(), plane.data(), 2, 2,
+                                                      work.data());
+    EXPECT_EQ(plane, steps({3, 3, 3}, false));
+}
+
+TEST_F(Blur, WrapAroundSpreadsToBothEnds)
+{
+    const int w = 12, h = 5;
+    std::vector<uint16_t> plane(w * h, 0);
+    for (int y = 0; y < h; ++y)
+        plane[y * w] = 60000;
+    MP_BlurUnsignedShortBuffer(w, h, plane.data(), plane.data(), 2, 2, block(2, 1).get());
+    for (int y = 0; y < h; ++y)
+    {
+        EXPECT_GT(plane[y * w], 0);
+        EXPECT_EQ(plane[y * w + 1], plane[y * w + w - 1]);
+        EXPECT_EQ(plane[y * w + 2], plane[y * w + w - 2]);
+        EXPECT_EQ(plane[y * w + 5], 0);
+    }
+    std::vector<int16_t> signedPlane(w * h, 0);
+    for (int y = 0; y < h; ++y)
+        signedPlane[y * w] = -30000;
+    MP_BlurShortBufferSeamless(w, h, signedPlane.data(), signedPlane.data(), 2, 2, block(1, 1).get());
+    EXPECT_LT(signedPlane[w - 1], 0);
+    EXPECT_EQ(signedPlane[w - 1], signedPlane[1]);
+    EXPECT_EQ(signedPlane[5], 0);
+}
+
+TEST_F(Blur, GlowBlursOnlyTheOuterSamples)
+{
+    const int w = 8, h = 6;
+    const auto src = noise16(w * h * 3, 4);
+    std::vector<uint16_t> dst(src.size(), 777);
+    EXPECT_EQ(MP_MT_BlurRGB16GlowBufferKernelSize(4, 2, w, h, src.data(), dst.data(), 6, 6), MP_SUCCESS);
+    for (int i = 0; i < w * h; ++i)
+        ASSERT_EQ(dst[i * 3 + 1], 777);
+    EXPECT_NE(dst[0], src[0]);
+    // Samples 0 and 2 are blurred as the plain RGB blur would (one pass).
+    std::vector<uint16_t> rgb(src.size());
+    MP_MT_BlurRGB16BufferKernelSize(2, 1, w, h, src.data(), rgb.data(), 6, 6);
+    std::vector<uint16_t> glow(src.size());
+    MP_MT_BlurRGB16GlowBufferKernelSize(2, 1, w, h, src.data(), glow.data(), 6, 6);
+    for (int i = 0; i < w * h; ++i)
+    {
+        ASSERT_EQ(glow[i * 3], rgb[i * 3]);
+        ASSERT_EQ(glow[i * 3 + 2], rgb[i * 3 + 2]);
+    }
+}
+
+TEST_F(Blur, SignedPlanesKeepTheirSign)
+{
+    const int w = 7, h = 7;
+    std::vector<int16_t> plane(w * h, -12000);
+    std::vector<int16_t> out(plane.size());
+    EXPECT_EQ(MP_MT_BlurShortBufferKernelSize(2, 1, w, h, plane.data(), out.data(), 2, 2), MP_SUCCESS);
+    for (int16_t v : out)
+        ASSERT_NEAR(v, -12000, 120);
+    std::vector<int16_t> single(plane.size());
+    MP_BlurShortBuffer(w, h, plane.data(), single.data(), 2, 2, block(2, 1).get());
+    EXPECT_EQ(single, out);
+}
+
+TEST_F(Blur, FloatBuffers)
+{
+    const int w = 9, h = 8;
+    std::vector<float> rgb(w * h * 3, 0.25f), rgbOut(rgb.size());
+    EXPECT_EQ(MP_MT_BlurFloatBufferKernelSize(4, 2, w, h, rgb.data(), rgbOut.data(), 12, 12), MP_SUCCESS);
+    for (float v : rgbOut)
+        ASSERT_NEAR(v, 0.25f, 1e-5f);
+    // One float per pixel: negative results of the vertical step become 0.
+    std::vector<float> plane(w * h, -0.5f), planeOut(plane.size(), 9.0f);
+    EXPECT_EQ(MP_BlurFloatBuffer(2, 1, w, h, plane.data(), planeOut.data(), 4, 4), MP_SUCCESS);
+    EXPECT_EQ(planeOut, std::vector<float>(plane.size(), 0.0f));
+    std::fill(plane.begin(), plane.end(), 0.5f);
+    MP_BlurFloatBuffer(2, 1, w, h, plane.data(), planeOut.data(), 4, 4);
+    for (float v : planeOut)
+        ASSERT_NEAR(v, 0.5f, 1e-5f);
+}
+
+TEST_F(Blur, ArgumentsAndAllocationFailures)
+{
+    const int w = 6, h = 5;
+    const auto src = noise16(w * h * 3);
+    std::vector<uint16_t> dst(src.size(), 7);
+    EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSize(3, 1, 0, h, src.data(), dst.data(), 6, 6),
+              MP_BLUR_NORESOLUTION);
+    EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSizeWithBuffer(3, 1, w, -1, src.data(), dst.data(), 6, 6, nullptr),
+              MP_BLUR_NORESOLUTION);
+    EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSizeWithBuffer(3, 1, w, h, src.data(), dst.data(), 6, 6, nullptr),
+              MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BlurRGB16BufferHorizontal(1, w, 0, src.data(), dst.data(), 0, 0), MP_BLUR_NORESOLUTION);
+    EXPECT_EQ(MP_MT_BlurShortBufferKernelSizeWithBuffer(3, 1, w, h, nullptr, nullptr, 2, 2, nullptr),
+              MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(3, 1, w, h, nullptr, nullptr, 2, 2, nullptr),
+              MP_OUTOFMEMORY);
+
+    // Work images and running sums are allocated before any band runs: a failure
+    // leaves the destination as it was.
+    MP_SetAllocHook(failingAlloc);
+    std::vector<uint16_t> work(src.size());
+    EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSize(3, 1, w, h, src.data(), dst.data(), 6, 6), MP_OUTOFMEMORY);
+    EXPECT_EQ(
+        MP_MT_BlurRGB16BufferKernelSizeWithBuffer(3, 1, w, h, src.data(), dst.data(), 6, 6, work.data()),
+        MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BlurRGB16BufferVertical(1, w, h, src.data(), dst.data(), 0, 0), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BlurRGB16GlowBufferKernelSize(3, 1, w, h, src.data(), dst.data(), 6, 6), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(3, 1, w, h, src.data(), dst.data(), 2, 2,
+                                                                work.data()),
+              MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_BlurUnsignedShortBuffer(w, h, src.data(), dst.data(), 2, 2, block(3, 1).get()),
+              MP_OUTOFMEMORY);
+    std::vector<float> f(w * h * 3);
+    EXPECT_EQ(MP_MT_BlurFloatBufferKernelSize(3, 1, w, h, f.data(), f.data(), 12, 12), MP_OUTOFMEMORY);
+    EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 7));
+}
+
+// Bands cut rows and columns; every line is filtered alike whatever the cut, also
+// when there are fewer rows or columns than bands.
+TEST_F(Blur, ThreadCountDoesNotChangeResults)
+{
+    struct Size
+    {
+        int w, h;
+    };
+    for (const Size s : {Size{31, 23}, Size{40, 3}, Size{2, 30}, Size{1, 1}})
+    {
+        const auto src = noise16(static_cast<std::size_t>(s.w) * s.h * 3, s.w * 100 + s.h);
+        auto runAll = [&]
+        {
+            std::vector<std::vector<uint16_t>> out;
+            std::vector<uint16_t> a(src.size()), b(src.size()), c(src.size()), d(src.size()), e(src.size());
+            MP_MT_BlurRGB16BufferKernelSize(9, 3, s.w, s.h, src.data(), a.data(), 6, 6);
+            MP_MT_BlurRGB16GlowBufferKernelSize(6, 2, s.w, s.h, src.data(), b.data(), 6, 6);
+            MP_MT_BlurUnsignedShortBufferKernelSize(7, 2, s.w, s.h * 3, src.data(), c.data(), 2, 2);
+            MP_MT_BlurShortBufferKernelSize(5, 1, s.w, s.h * 3, reinterpret_cast<const int16_t*>(src.data()),
+                                            reinterpret_cast<int16_t*>(d.data()), 2, 2);
+            MP_MT_BlurRGB16BufferVertical(4, s.w, s.h, src.data(), e.data(), 0, 0);
+            std::vector<float> f(src.begin(), src.end()), g(f.size());
+            MP_MT_BlurFloatBufferKernelSize(6, 2, s.w, s.h, f.data(), g.data(), 12, 12);
+            // The float results bit for bit.
+            std::vector<uint16_t> gf(g.size() * 2);
+            std::memcpy(gf.data(), g.data(), g.size() * sizeof(float));
+            return std::vector<std::vector<uint16_t>>{a, b, c, d, e, gf};
+        };
+        MP_thread_count = 1;
+        const auto single = runAll();
+        for (int threads : {2, 5, 16})
+        {
+            MP_thread_count = threads;
+            MP_jobs_per_thread = threads == 5 ? 2 : 1;
+            EXPECT_EQ(runAll(), single) << s.w << "x" << s.h << " threads " << threads;
+        }
+    }
+}
+
+// Windows of more than 32767 samples overflow 32-bit sums; they are summed wider.
+TEST_F(Blur, VeryWideWindows)
+{
+    const int w = 16500, r = 16400;
+    const auto row = uniform16(w * 3, 65535);
+    std::vector<uint16_t> out(row.size());
+    EXPECT_EQ(MP_MT_BlurRGB16BufferHorizontal(r, w, 1, row.data(), out.data(), 0, 0), MP_SUCCESS);
+    const std::int64_t window = 2 * r + 1;
+    EXPECT_EQ(
+        out, uniform16(row.size(), static_cast<uint16_t>(((65536 / window) * ((window * 65535) >> 8)) >> 8)));
+}

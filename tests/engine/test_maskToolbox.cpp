@@ -1,0 +1,149 @@
+#include "engine/MP_Blur.h"
+#include "engine/operators/mask/MP_MaskToolbox.h"
+
+#include "engine/helpers_testing.h"
+
+#include <vector>
+
+using namespace helpers_testing;
+
+class MaskToolbox : public EngineState
+{
+protected:
+    static constexpr int kW = 16, kH = 12;
+    std::unique_ptr<MP_Params> params = newParams();
+};
+
+TEST_F(MaskToolbox, NormalizeStretchesTheRange)
+{
+    auto constant = uniform16(kW * kH, 1234);
+    MP_MT_NormalizeGrey16Mask(constant.data(), kW, kH, params.get());
+    EXPECT_EQ(constant, uniform16(kW * kH, 1234));
+
+    std::vector<uint16_t> mask(kW * kH, 100);
+    mask[7] = 200;
+    mask[100] = 150;
+    MP_MT_NormalizeGrey16Mask(mask.data(), kW, kH, params.get());
+    EXPECT_EQ(mask[0], 0);
+    EXPECT_EQ(mask[7], 65532);
+    EXPECT_EQ(mask[100], 4 * (50 * 16383 / 100));
+    // More bands than the 32 result slots: still one global range.
+    MP_thread_count = 40;
+    std::vector<uint16_t> tall(3 * 50, 500);
+    tall[149] = 700;
+    MP_MT_NormalizeGrey16Mask(tall.data(), 3, 50, params.get());
+    EXPECT_EQ(tall[0], 0);
+    EXPECT_EQ(tall[149], 65532);
+}
+
+TEST_F(MaskToolbox, DetailMaskOfAFlatImage)
+{
+    const auto flat = uniform16(kW * kH, 40000);
+    std::vector<uint16_t> mask(kW * kH, 1);
+    // Strength 0 with the table rebuilt: 65535 x 0.0001^0.8, about 41.
+    MP_MT_CalcGrey16DetailMask(0.0f, 0.0f, 1.0f, 1, 4, kW, kH, flat.data(), mask.data(), params.get());
+    EXPECT_EQ(mask, uniform16(kW * kH, 41));
+    MP_MT_CalcGrey16DetailMask(0.0f, 0.0f, -1.0f, 0, 4, kW, kH, flat.data(), mask.data(), params.get());
+    EXPECT_EQ(mask, uniform16(kW * kH, 65535 - 41));
+
+    struct Case
+    {
+        uint16_t luminance;
+        float add;
+        int expected;
+    };
+    for (const Case& c : {Case{60000, 0.5f, 41 + 27232}, Case{1000, -0.5f, 41 + 31767},
+                          Case{60000, -0.5f, 41}, Case{65535, 2.0f, 65535}})
+    {
+        const auto lum = uniform16(kW * kH, c.luminance);
+        MP_MT_CalcGrey16DetailMask(0.0f, c.add, 1.0f, 0, 3, kW, kH, lum.data(), mask.data(), params.get());
+        EXPECT_EQ(mask[5], c.expected) << c.luminance << " " << c.add;
+    }
+    // Null planes: nothing happens.
+    MP_MT_CalcGrey16DetailMask(0.0f, 0.0f, 1.0f, 0, 3, kW, kH, nullptr, mask.data(), params.get());
+    EXPECT_EQ(mask[5], 65535);
+}
+
+TEST_F(MaskToolbox, DetailMaskSeesEdgesAndWrapsInPanoramaMode)
+{
+    // A bright last column: column 0 sees it only when x wraps around.
+    std::vector<uint16_t> lum(kW * kH, 10000);
+    for (int y = 0; y < kH; ++y)
+        lum[y * kW + kW - 1] = 60000;
+    std::vector<uint16_t> plain(kW * kH), wrapped(kW * kH), banded(kW * kH);
+    MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, 4, kW, kH, lum.data(), plain.data(), params.get());
+    EXPECT_GT(plain[kW - 2], plain[kW / 2]); // next to the edge
+    EXPECT_EQ(plain[0], plain[kW / 2]);
+    MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, 1, kW, kH, lum.data(), banded.data(), params.get());
+    EXPECT_EQ(banded, plain);
+    MP_UI_SetPanoramaMode(1);
+    MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, 4, kW, kH, lum.data(), wrapped.data(), params.get());
+    EXPECT_GT(wrapped[0], plain[0]);
+    EXPECT_EQ(wrapped[kW / 2], plain[kW / 2]);
+}
+
+TEST_F(MaskToolbox, BlurFollowsRadiusAndPanoramaMode)
+{
+    const auto src = noise16(kW * kH, 21);
+    auto mask = src;
+    MP_MT_BlurGrey16Mask(mask.data(), kW, kH, 0.9f);
+    EXPECT_EQ(mask, src);
+
+    // Radius above 1: two passes of the plane blur, with or without a work plane.
+    auto expected = src;
+    MP_MT_BlurUnsignedShortBufferKernelSize(3, 2, kW, kH, expected.data(), expected.data(), 2, 2);
+    MP_MT_BlurGrey16Mask(mask.data(), kW, kH, 3.7f);
+    EXPECT_EQ(mask, expected);
+
+    std::vector<uint16_t> work(kW * kH);
+    mask = src;
+    expected = src;
+    MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(4, 2, kW, kH, expected.data(), expected.data(), 2, 2,
+                                                      work.data());
+    MP_MT_BlurGrey16MaskGuided(mask.data(), kW, kH, 4.2f, work.data());
+    EXPECT_EQ(mask, expected);
+    // The work-plane blur divides the size by the passes: 1.5 blurs nothing.
+    mask = src;
+    MP_MT_BlurGrey16MaskWithBuffer(mask.data(), kW, kH, 1.5f, work.data());
+    EXPECT_EQ(mask, src);
+
+    // Panorama mode: rows wrap, a bright first column reaches the last one.
+    MP_UI_SetPanoramaMode(1);
+    std::vector<uint16_t> column(kW * kH, 0);
+    for (int y = 0; y < kH; ++y)
+        column[y * kW] = 50000;
+    auto a = column, b = column;
+    MP_MT_BlurGrey16Mask(a.data(), kW, kH, 2.0f);
+    MP_MT_BlurGrey16MaskWithBuffer(b.data(), kW, kH, 2.0f, work.data());
+    EXPECT_GT(a[kW - 1], 0);
+    EXPECT_EQ(a[kW - 1], a[1]);
+    EXPECT_EQ(a, b);
+}
+
+TEST_F(MaskToolbox, InvertAndLuminance)
+{
+    const auto src = noise16(kW * kH, 2);
+    auto mask = src;
+    MP_MT_InvertGrey16Mask(mask.data(), kW, kH, 0, params.get());
+    EXPECT_EQ(mask, src);
+    MP_MT_InvertGrey16Mask(mask.data(), kW, kH, 1, params.get());
+    for (int i = 0; i < kW * kH; ++i)
+        ASSERT_EQ(mask[i], 65535 - src[i]);
+
+    const auto white = uniform16(kW * kH * 3, 65535);
+    std::vector<uint16_t> lum(kW * kH);
+    EXPECT_EQ(MP_MT_CalcGrey16Luminance(white.data(), nullptr, lum.data(), kW, kH, params.get()), 0);
+    EXPECT_EQ(lum, uniform16(kW * kH, 65531));
+    // A guide that weighs only red: used only while option bits are set.
+    std::vector<uint16_t> guide(kW * kH * 3, 0), image(kW * kH * 3, 0);
+    for (int i = 0; i < kW * kH; ++i)
+    {
+        guide[i * 3] = 32767;
+        image[i * 3] = 40000;
+    }
+    MP_MT_CalcGrey16Luminance(image.data(), guide.data(), lum.data(), kW, kH, params.get());
+    EXPECT_EQ(lum[0], (40000 * 3481) >> 14);
+    MP_UI_SetOptionFlags(0x100);
+    MP_MT_CalcGrey16Luminance(image.data(), guide.data(), lum.data(), kW, kH, params.get());
+    EXPECT_EQ(lum[0], (40000 * 32767) >> 15);
+}

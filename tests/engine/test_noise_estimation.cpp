@@ -1,0 +1,633 @@
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/denoise/MP_NoiseEstimation.h"
+#include "noise_images.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace noise_images;
+
+namespace
+{
+
+class NoiseEstimation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_thread_count = 4;
+        MP_timing_output = 1;
+        MP_UI_SetSliderPressed(0);
+        MP_noise_rect_count = 0;
+    }
+    void TearDown() override { MP_noise_rect_count = 0; }
+
+private:
+    SavedEngineState m_saved;
+};
+
+// The level the measure should report for independent Gaussian noise of sigma in
+// every channel: the channel sum has sigma sqrt(3), a third of it is sigma / sqrt(3),
+// and the level is 10 x that on the 0..1 scale.
+double expectedLevel(double sigma)
+{
+    return 10.0 * sigma / std::sqrt(3.0) / 65535.0;
+}
+
+int channelSum(const Image& image, int w, int x, int y)
+{
+    const std::uint16_t* p = &image[(std::size_t(y) * w + x) * 3];
+    return p[0] + p[1] + p[2];
+}
+
+// Straightforward response sum with the masks written out in full, in scan order.
+float referenceSum(const Image& image, int w, int size, int x0, int x1, int y0, int y1, int step)
+{
+    static const int mask3[3][3] = {{1, -2, 1}, {-2, 4, -2}, {1, -2, 1}};
+    static const int mask5[5][5] = {
+        {0, -1, 2, -1, 0}, {-1, 2, -4, 2, -1}, {2, -4, 8, -4, 2}, {-1, 2, -4, 2, -1}, {0, -1, 2, -1, 0}};
+    static const int mask7[7][7] = {{0, 0, 1, -2, 1, 0, 0},   {0, 1, -2, 4, -2, 1, 0},
+                                    {1, -2, 4, -8, 4, -2, 1}, {-2, 4, -8, 12, -8, 4, -2},
+                                    {1, -2, 4, -8, 4, -2, 1}, {0, 1, -2, 4, -2, 1, 0},
+                                    {0, 0, 1, -2, 1, 0, 0}};
+    const int r = size / 2;
+    float sum = 0.0f;
+    for (int y = y0; y < y1; y += step)
+        for (int x = x0; x < x1; x += step)
+        {
+            int response = 0;
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx)
+                {
+                    const int c = size == 3   ? mask3[dy + r][dx + r]
+                                  : size == 5 ? mask5[dy + r][dx + r]
+                                              : mask7[dy + r][dx + r];
+                    response += c * channelSum(image, w, x + dx, y + dy);
+                }
+            sum += static_cast<float>(std::abs(response));
+        }
+    return sum;
+}
+
+float referenceLevel(float sum, long long count)
+{
+    const float sqrtHalfPi = std::sqrt(1.57079637f);
+    return 10.0f * (sqrtHalfPi * sum * 0.33333f * (1.0f / 65535.0f) / static_cast<float>(6 * count));
+}
+
+// Proposed strength recomputed from the table as the rule states it (no third-size pass).
+float strengthFromTable(int w, int h)
+{
+    float weighted = 0.0f;
+    float weights = 0.0f;
+    for (int i = 0; i < MP_noise_rect_count; ++i)
+    {
+        const float weight = std::exp(static_cast<float>(7 - MP_noise_rects[i].category));
+        weighted += weight * MP_noise_rects[i].noise;
+        weights += weight;
+    }
+    const float t = weights > 0.0f ? weighted / weights : 0.0f;
+    const float area = std::min(static_cast<float>(w) * static_cast<float>(h) / (1050.0f * 1050.0f), 1.0f);
+    return std::clamp(std::sqrt(area) * t * 0.5f, 0.0f, 1.999f);
+}
+
+std::string captured(const std::function<void()>& run)
+{
+    ::testing::internal::CaptureStdout();
+    run();
+    std::fflush(stdout);
+    return ::testing::internal::GetCapturedStdout();
+}
+
+// The value printed after `label` (scanf form, for example "( 33%%) - %f").
+double printedValue(const std::string& out, const char* label, const char* format)
+{
+    const auto at = out.find(label);
+    if (at == std::string::npos) return std::nan("");
+    double v = std::nan("");
+    std::sscanf(out.c_str() + at, format, &v);
+    return v;
+}
+
+} // namespace
+
+TEST_F(NoiseEstimation, FlatImageHasOneCentreRectangleAndNoNoise)
+{
+    const int w = 200;
+    const int h = 150;
+    const Image image = flat(w, h, 20000);
+    const std::string out = captured([&] { NoiseGridkspread(w, h, image.data()); });
+
+    ASSERT_EQ(MP_noise_rect_count, 1);
+    const MP_NoiseRect& r = MP_noise_rects[0];
+    EXPECT_EQ(r.category, 1);
+    EXPECT_FLOAT_EQ(r.x0, 80.0f / 200.0f);
+    EXPECT_FLOAT_EQ(r.x1, 120.0f / 200.0f);
+    EXPECT_FLOAT_EQ(r.y0, 55.0f / 150.0f);
+    EXPECT_FLOAT_EQ(r.y1, 95.0f / 150.0f);
+    EXPECT_EQ(MP_noise_min_category, 1);
+    EXPECT_EQ(MP_noise_category_spread, 1);
+    EXPECT_NE(out.find("NoiseGridkspread: 0 - Count: 1\n"), std::string::npos);
+    EXPECT_NE(out.find("ms Best Rectangles of 20x20 - Found: 1 - Min.Category: 1\n"), std::string::npos);
+
+    EXPECT_EQ(MP_EstimateDeNoiseAll(w, h, image.data(), 1), 0.0f);
+    EXPECT_EQ(MP_noise_rects[0].noise, 0.0f);
+    EXPECT_EQ(MP_EstimateDeNoise(w, h, image.data(), 2), 0.0f);
+    for (int size : {3, 5, 7})
+        EXPECT_EQ(MP_EstimateDeNoiseKernelSize(w, h, image.data(), 1, size), 0.0f) << size;
+    EXPECT_EQ(MP_EstimateContrast(w, h, image.data(), 0.01f), 0.0f);
+}
+
+TEST_F(NoiseEstimation, LevelsRiseWithSigmaAndMatchTheNoise)
+{
+    const int w = 240;
+    const int h = 200;
+    const double sigmas[] = {30.0, 120.0, 500.0, 2000.0, 6000.0};
+    float last[7] = {};
+    for (double sigma : sigmas)
+    {
+        const Image image = gaussian(w, h, sigma);
+        const float whole1 = MP_EstimateDeNoise(w, h, image.data(), 1);
+        const float whole2 = MP_EstimateDeNoise(w, h, image.data(), 2);
+        EXPECT_NEAR(whole1, expectedLevel(sigma), 0.1 * expectedLevel(sigma)) << sigma;
+        EXPECT_NEAR(whole2, expectedLevel(sigma), 0.1 * expectedLevel(sigma)) << sigma;
+        NoiseGridkspread(w, h, image.data());
+        const float levels[7] = {whole1,
+                                 whole2,
+                                 MP_EstimateDeNoiseAll(w, h, image.data(), 1),
+                                 MP_EstimateDeNoiseKernelSize(w, h, image.data(), 1, 3),
+                                 MP_EstimateDeNoiseKernelSize(w, h, image.data(), 1, 5),
+                                 MP_EstimateDeNoiseKernelSize(w, h, image.data(), 1, 7),
+                                 MP_EstimateContrast(w, h, image.data(), 0.02f)};
+        for (int i = 0; i < 7; ++i)
+        {
+            EXPECT_GT(levels[i], last[i]) << "measure " << i << " at sigma " << sigma;
+            last[i] = levels[i];
+        }
+    }
+}
+
+TEST_F(NoiseEstimation, MeasuresEqualTheWrittenOutMasks)
+{
+    const int w = 61;
+    const int h = 47;
+    const Image image = gaussian(w, h, 900.0, 7);
+    MP_thread_count = 1; // one band: one accumulator in scan order
+    for (int step : {1, 2, 3})
+    {
+        const float sum = referenceSum(image, w, 3, 1, w - 1, 1, h - 1, step);
+        EXPECT_EQ(MP_EstimateDeNoise(w, h, image.data(), step),
+                  referenceLevel(sum, (long long)((w - 2) / step - 2) * ((h - 2) / step - 2)))
+            << step;
+    }
+    const float factors[] = {1.0f, 0.6f, 0.32f};
+    for (int size : {3, 5, 7})
+    {
+        const int r = size / 2;
+        const float sum = referenceSum(image, w, size, r, w - r, 3, h - 3, 2) * factors[r - 1];
+        EXPECT_EQ(MP_EstimateDeNoiseKernelSize(w, h, image.data(), 2, size),
+                  referenceLevel(sum, (long long)((w - 6) / 2 - 2) * ((h - 6) / 2 - 2)))
+            << size;
+    }
+    // Without work memory the measure goes pixel by pixel, to the same sums.
+    const float level = MP_EstimateDeNoise(w, h, image.data(), 1);
+    MP_SetAllocHook([](std::size_t) -> void* { return nullptr; });
+    EXPECT_EQ(MP_EstimateDeNoise(w, h, image.data(), 1), level);
+    MP_SetAllocHook(nullptr);
+
+    // Any other size means 3.
+    EXPECT_EQ(MP_EstimateDeNoiseKernelSize(w, h, image.data(), 2, 4),
+              MP_EstimateDeNoiseKernelSize(w, h, image.data(), 2, 3));
+
+    // Each rectangle is measured from its clamped pixel bounds.
+    MP_noise_rect_count = 2;
+    MP_noise_rects[0] = MP_NoiseRect{1, 0.1f, 0.6f, 0.2f, 0.9f, 0.0f};
+    MP_noise_rects[1] = MP_NoiseRect{3, -0.5f, 2.0f, -1.0f, 0.5f, 0.0f};
+    MP_EstimateDeNoiseAll(w, h, image.data(), 1);
+    const int x0 = int(0.1f * w), x1 = int(0.6f * w), y0 = int(0.2f * h), y1 = int(0.9f * h);
+    EXPECT_EQ(MP_noise_rects[0].noise, referenceLevel(referenceSum(image, w, 3, x0, x1, y0, y1, 1),
+                                                      (long long)(x1 - x0 - 4) * (y1 - y0 - 4)));
+    const int cy1 = int(0.5f * h);
+    EXPECT_EQ(MP_noise_rects[1].noise, referenceLevel(referenceSum(image, w, 3, 1, w - 1, 1, cy1, 1),
+                                                      (long long)(w - 2 - 4) * (cy1 - 1 - 4)));
+}
+
+TEST_F(NoiseEstimation, BandsAndThreadCountsAgree)
+{
+    const int w = 200;
+    const int h = 173;
+    const Image image = gaussian(w, h, 1500.0, 3);
+    MP_thread_count = 1;
+    const float one = MP_EstimateDeNoise(w, h, image.data(), 1);
+    const float oneKernel = MP_EstimateDeNoiseKernelSize(w, h, image.data(), 1, 3);
+    // More bands than 32: every band keeps its own slot.
+    for (int threads : {3, 8, 40})
+    {
+        MP_thread_count = threads;
+        EXPECT_NEAR(MP_EstimateDeNoise(w, h, image.data(), 1), one, 1e-5 * one) << threads;
+        EXPECT_NEAR(MP_EstimateDeNoiseKernelSize(w, h, image.data(), 1, 3), oneKernel, 1e-5 * oneKernel)
+            << threads;
+    }
+}
+
+TEST_F(NoiseEstimation, ProposedStrengthFollowsTheRectangles)
+{
+    // A quarter of 1050 x 1050: half of what the unscaled rule gives.
+    const int w = 525;
+    const int h = 525;
+    const Image image = gaussian(w, h, 1200.0, 5);
+    NoiseGridkspread(w, h, image.data());
+    ASSERT_GT(MP_noise_rect_count, 15);
+    const float v = MP_EstimateDeNoiseAll(w, h, image.data(), 1);
+    EXPECT_GT(v, 0.0f);
+    EXPECT_FLOAT_EQ(v, strengthFromTable(w, h));
+
+    // A checkerboard measures far above the ceiling: clamped to 1.999.
+    const int c = 300;
+    Image board = flat(c, c, 0);
+    for (int y = 0; y < c; ++y)
+        for (int x = (y & 1); x < c; x += 2)
+            std::fill_n(pixel(board, c, x, y), 3, std::uint16_t(65535));
+    NoiseGridkspread(c, c, board.data());
+    EXPECT_EQ(MP_EstimateDeNoiseAll(c, c, board.data(), 1), 1.999f);
+}
+
+TEST_F(NoiseEstimation, ThirdSizeMeasurementFromTheSizeLimitOn)
+{
+    const struct
+    {
+        int w, h;
+        bool third;
+    } cases[] = {{1049, 2000, false}, {2000, 1050, false}, {1050, 1051, true}};
+    for (const auto& c : cases)
+    {
+        const Image image = flat(c.w, c.h, 30000);
+        NoiseGridkspread(c.w, c.h, image.data());
+        float v = -1.0f;
+        const std::string out = captured([&] { v = MP_EstimateDeNoiseAll(c.w, c.h, image.data(), 1); });
+        EXPECT_EQ(v, 0.0f);
+        EXPECT_NE(out.find("Estimate DeNoise (100%) - 0.000000\n"), std::string::npos);
+        EXPECT_EQ(out.find("Estimate DeNoise ( 33%)") != std::string::npos, c.third) << c.w << "x" << c.h;
+        EXPECT_NE(out.find("ms Estimate DeNoise (All) - 0.000000\n"), std::string::npos);
+    }
+}
+
+TEST_F(NoiseEstimation, CoarseNoiseRaisesTheEstimate)
+{
+    const int w = 1050;
+    const int h = 1051;
+    const Image image = blocky(w, h, 6, 800.0);
+    NoiseGridkspread(w, h, image.data());
+    float v = 0.0f;
+    const std::string out = captured([&] { v = MP_EstimateDeNoiseAll(w, h, image.data(), 1); });
+    const double first = printedValue(out, "Estimate DeNoise (100%)", "Estimate DeNoise (100%%) - %lf");
+    const double third = printedValue(out, "Estimate DeNoise ( 33%)", "Estimate DeNoise ( 33%%) - %lf");
+    const double from = printedValue(out, "Adapting Noise value from", "Adapting Noise value from %lf");
+    const auto to = out.find(" to ", out.find("Adapting"));
+    ASSERT_NE(to, std::string::npos) << out;
+    const double adapted = std::stod(out.substr(to + 4));
+    EXPECT_GT(third, 2.0 * first);
+    EXPECT_NEAR(from, first, 1e-6);
+    EXPECT_NEAR(adapted, first + (third - 2.0 * first) * 0.333, 1e-3);
+    EXPECT_NEAR(v, adapted / 50.0 * 0.5, 1e-5); // images of 1050 x 1050 and more return t / 2
+}
+
+TEST_F(NoiseEstimation, EmptyTableMeasuresTheWholeImage)
+{
+    const int w = 300;
+    const int h = 240;
+    const float scale = std::sqrt(300.0f * 240.0f / (1050.0f * 1050.0f)) * 0.5f;
+
+    // Fine noise: the third-size copy measures less, the full-size value stands.
+    const Image fine = gaussian(w, h, 1000.0, 11);
+    const float t = MP_EstimateDeNoiseKernelSize(w, h, fine.data(), 1, 3);
+    EXPECT_FLOAT_EQ(MP_EstimateDeNoiseAll(w, h, fine.data(), 1), scale * t);
+    EXPECT_EQ(MP_noise_rect_count, 0);
+
+    // Coarse noise: the copy measures more and the two are averaged.
+    const Image coarse = blocky(w, h, 6, 1000.0);
+    const float full = MP_EstimateDeNoiseKernelSize(w, h, coarse.data(), 1, 3);
+    const float v = MP_EstimateDeNoiseAll(w, h, coarse.data(), 1);
+    EXPECT_GT(v, scale * full * 1.2f);
+
+    // Without the copy's buffer the full-size value stays.
+    MP_SetAllocHook([](std::size_t) -> void* { return nullptr; });
+    EXPECT_FLOAT_EQ(MP_EstimateDeNoiseAll(w, h, coarse.data(), 1), scale * full);
+}
+
+TEST_F(NoiseEstimation, CellCategoriesFollowMeanAndRange)
+{
+    // One row of cells 20 pixels apart; each cell square is 19 x 19 around (20 i + 10, 10),
+    // grey at `value` but for one pixel at `low` and one at `high`.
+    const struct
+    {
+        int value, low, high, category;
+    } cells[] = {
+        {30000, 30000, 30001, 1}, {30000, 30000, 36399, 1}, {30000, 30000, 36400, 2},
+        {30000, 30000, 43567, 2}, {30000, 30000, 43568, 3}, {30000, 3000, 62391, 7},
+        {30000, 3000, 62392, 0},  {30000, 30000, 30000, 0}, {1024, 1024, 1034, 1},
+        {1023, 1023, 1033, 0},    {2047, 2047, 2057, 1},    {2047, 2047, 8447, 0},
+        {2050, 2050, 8450, 2},    {64511, 64511, 64521, 1}, {64600, 64600, 64610, 0},
+        {7200, 7200, 57200, 7},   {6000, 6000, 56000, 0},
+    };
+    const int n = int(std::size(cells));
+    const int w = 20 * (n + 1);
+    const int h = 40;
+    Image image = flat(w, h, 0);
+    for (int i = 0; i < n; ++i)
+    {
+        const int xc = 20 * i + 10;
+        for (int y = 1; y <= 19; ++y)
+            for (int x = xc - 9; x <= xc + 9; ++x)
+                std::fill_n(pixel(image, w, x, y), 3, std::uint16_t(cells[i].value));
+        std::fill_n(pixel(image, w, xc, 10), 3, std::uint16_t(cells[i].high));
+        std::fill_n(pixel(image, w, xc + 1, 10), 3, std::uint16_t(cells[i].low));
+    }
+    NoiseGridkspread(w, h, image.data());
+    int entry = 0;
+    for (int i = 0; i < n; ++i)
+    {
+        if (cells[i].category == 0) continue;
+        ASSERT_LT(entry, MP_noise_rect_count);
+        const MP_NoiseRect& r = MP_noise_rects[entry++];
+        EXPECT_EQ(r.category, cells[i].category) << "cell " << i;
+        EXPECT_FLOAT_EQ(r.x0, float(20 * i) * (1.0f / float(w))) << "cell " << i;
+        EXPECT_FLOAT_EQ(r.x1, float(20 * i + 20) * (1.0f / float(w))) << "cell " << i;
+        EXPECT_FLOAT_EQ(r.y0, 0.0f);
+        EXPECT_FLOAT_EQ(r.y1, 20.0f / 40.0f);
+    }
+    EXPECT_EQ(MP_noise_rect_count, entry);
+    EXPECT_EQ(MP_noise_min_category, 1);
+
+    // Without memory for the cell table the cells are classified one by one, alike.
+    std::vector<int> categories;
+    for (int i = 0; i < MP_noise_rect_count; ++i)
+        categories.push_back(MP_noise_rects[i].category);
+    MP_noise_rect_count = 0;
+    MP_SetAllocHook([](std::size_t) -> void* { return nullptr; });
+    NoiseGridkspread(w, h, image.data());
+    ASSERT_EQ(MP_noise_rect_count, int(categories.size()));
+    for (int i = 0; i < MP_noise_rect_count; ++i)
+        EXPECT_EQ(MP_noise_rects[i].category, categories[std::size_t(i)]) << i;
+}
+
+TEST_F(NoiseEstimation, SpreadSearchWidensUntilEnoughRectangles)
+{
+    // 20 (n + 1) x 40 pixels: one row of n cells, each flat with one brighter pixel.
+    auto table = [](std::initializer_list<int> ranges)
+    {
+        const int n = int(ranges.size());
+        const int w = 20 * (n + 1);
+        Image image = flat(w, 40, 10000);
+        int i = 0;
+        for (int range : ranges)
+            std::fill_n(pixel(image, w, 20 * i++ + 10, 10), 3, std::uint16_t(10000 + range));
+        std::string out = captured([&] { NoiseGridkspread(w, 40, image.data()); });
+        return out;
+    };
+    const struct
+    {
+        std::initializer_list<int> ranges; // 100: category 1, 20000: category 3, 50000: category 7
+        int count, minimum, spread;
+        const char* lastLine;
+    } cases[] = {
+        {{100, 100, 100, 100, 100}, 5, 1, 1, "NoiseGridkspread: 0 - Count: 5\n"},
+        {{100, 20000, 20000, 100, 20000}, 5, 1, 3, "NoiseGridkspread: 2 - Count: 5\n"},
+        {{50000, 50000}, 2, 7, 1, "NoiseGridkspread: 0 - Count: 2\n"},
+        {{100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 20000},
+         17,
+         1,
+         0,
+         "NoiseGridkspread: 0 - Count: 16\n"},
+        {{100, 20000, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100},
+         16,
+         1,
+         2,
+         "NoiseGridkspread: 2 - Count: 16\n"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string out = table(c.ranges);
+        EXPECT_EQ(MP_noise_rect_count, c.count);
+        EXPECT_EQ(MP_noise_min_category, c.minimum);
+        EXPECT_EQ(MP_noise_category_spread, c.spread);
+        EXPECT_NE(out.find(c.lastLine), std::string::npos) << out;
+    }
+}
+
+TEST_F(NoiseEstimation, GridOfA1000By700Image)
+{
+    const int w = 1000;
+    const int h = 700;
+    const Image image = gaussian(w, h, 300.0, 9);
+    NoiseGridkspread(w, h, image.data());
+    ASSERT_EQ(MP_noise_rect_count, 49 * 34);
+    EXPECT_FLOAT_EQ(MP_noise_rects[0].x0, 0.0f);
+    EXPECT_FLOAT_EQ(MP_noise_rects[0].y1, 20.0f * (1.0f / 700.0f));
+    const MP_NoiseRect& last = MP_noise_rects[49 * 34 - 1];
+    EXPECT_FLOAT_EQ(last.x0, 960.0f * (1.0f / 1000.0f));
+    EXPECT_FLOAT_EQ(last.x1, 980.0f * (1.0f / 1000.0f));
+    EXPECT_FLOAT_EQ(last.y0, 660.0f * (1.0f / 700.0f));
+    EXPECT_FLOAT_EQ(last.y1, 680.0f * (1.0f / 700.0f));
+    EXPECT_EQ(MP_noise_category_spread, 0);
+}
+
+TEST_F(NoiseEstimation, TinyImagesMeasureNothing)
+{
+    for (int n : {1, 6, 10, 49})
+    {
+        for (bool noisy : {false, true})
+        {
+            Image image = noisy ? gaussian(n, n, 2000.0, 13) : flat(n, n, 25000);
+            const float values[] = {MP_EstimateDeNoise(n, n, image.data(), 2),
+                                    MP_EstimateDeNoise(n, n, image.data(), 1),
+                                    MP_EstimateDeNoiseKernelSize(n, n, image.data(), 1, 3),
+                                    MP_EstimateDeNoiseKernelSize(n, n, image.data(), 1, 7),
+                                    MP_EstimateGamma(n, n, image.data()),
+                                    MP_EstimateContrast(n, n, image.data(), 0.4f)};
+            for (float v : values)
+            {
+                EXPECT_TRUE(std::isfinite(v)) << n;
+                EXPECT_GE(v, 0.0f) << n;
+            }
+            MP_noise_rect_count = 0;
+            const float empty = MP_EstimateDeNoiseAll(n, n, image.data(), 1);
+            NoiseGridkspread(n, n, image.data());
+            const float table = MP_EstimateDeNoiseAll(n, n, image.data(), 1);
+            MP_UI_ShowDeNoiseRectangles(n, n, image.data());
+            for (float v : {empty, table})
+            {
+                EXPECT_TRUE(std::isfinite(v)) << n;
+                EXPECT_GE(v, 0.0f) << n;
+                if (!noisy || n < 10)
+                {
+                    EXPECT_EQ(v, 0.0f) << n << (noisy ? " noisy" : " flat");
+                }
+            }
+            // Nothing measurable at 1 x 1; at 6 x 6 neither step 2 nor the 6-pixel border of the sized masks.
+            const std::vector<int> zero = !noisy || n == 1 ? std::vector<int>{0, 1, 2, 3, 5}
+                                          : n == 6         ? std::vector<int>{0, 2, 3}
+                                                           : std::vector<int>{};
+            for (int i : zero)
+                EXPECT_EQ(values[i], 0.0f) << n << " measure " << i;
+        }
+    }
+}
+
+TEST_F(NoiseEstimation, NothingMeasurableGivesZero)
+{
+    // Counts with a factor of 0 or below: 6 pixels at step 2, 3 or 4 pixels at step 1
+    // (a 3 x 3 image has a count of (-1) x (-1) = 1 and a single response).
+    const Image wide = gaussian(6, 80, 3000.0, 17);
+    EXPECT_EQ(MP_EstimateDeNoise(6, 80, wide.data(), 2), 0.0f);
+    EXPECT_GT(MP_EstimateDeNoise(6, 80, wide.data(), 1), 0.0f);
+    const Image narrow = gaussian(3, 80, 3000.0, 17);
+    EXPECT_EQ(MP_EstimateDeNoise(3, 80, narrow.data(), 1), 0.0f);
+    const Image square = gaussian(3, 3, 3000.0, 17);
+    EXPECT_EQ(MP_EstimateDeNoise(3, 3, square.data(), 1), 0.0f);
+    EXPECT_EQ(MP_EstimateDeNoise(3, 3, nullptr, 1), 0.0f);
+
+    // Gamma needs two columns; contrast needs a copy of at least 5 x 5 pixels.
+    const Image column = flat(1, 50, 40000);
+    EXPECT_EQ(MP_EstimateGamma(1, 50, column.data()), 0.0f);
+    const Image four = gaussian(4, 80, 3000.0, 17);
+    EXPECT_EQ(MP_EstimateContrast(4, 80, four.data(), 1.0f), 0.0f);
+    EXPECT_EQ(MP_EstimateContrast(6, 80, wide.data(), 0.0f), 0.0f);
+    EXPECT_GT(MP_EstimateContrast(6, 80, wide.data(), 1.0f), 0.0f);
+
+    // A rectangle too narrow to measure records 0, not a negative level.
+    const Image image = gaussian(100, 100, 3000.0, 19);
+    MP_noise_rect_count = 2;
+    MP_noise_rects[0] = MP_NoiseRect{1, 0.50f, 0.53f, 0.1f, 0.9f, -1.0f};
+    MP_noise_rects[1] = MP_NoiseRect{1, 0.20f, 0.80f, 0.2f, 0.8f, -1.0f};
+    MP_EstimateDeNoiseAll(100, 100, image.data(), 1);
+    EXPECT_EQ(MP_noise_rects[0].noise, 0.0f);
+    EXPECT_GT(MP_noise_rects[1].noise, 0.0f);
+}
+
+TEST_F(NoiseEstimation, GammaIsTheMeanBrightness)
+{
+    // Bands of an even number of rows sample exactly the rows the divisor counts.
+    for (int threads : {1, 4, 8})
+    {
+        MP_thread_count = threads;
+        const Image image = flat(64, 48, 13107, 26214, 39321); // mean 0.4
+        EXPECT_NEAR(MP_EstimateGamma(64, 48, image.data()), 0.4f, 1e-4) << threads;
+    }
+    MP_thread_count = 1;
+    const Image white = flat(10, 10, 65535);
+    EXPECT_NEAR(MP_EstimateGamma(10, 10, white.data()), 1.0f, 1e-4); // 5 x 5 samples, divisor 5 x 10 / 2
+}
+
+TEST_F(NoiseEstimation, ContrastWithoutScratchBufferIsTheFallback)
+{
+    const Image image = gaussian(80, 60, 2000.0, 23);
+    MP_ClearBuffer();
+    MP_SetAllocHook([](std::size_t) -> void* { return nullptr; });
+    EXPECT_EQ(MP_EstimateContrast(80, 60, image.data(), 0.001f), 0.01f);
+    MP_SetAllocHook(nullptr);
+    const float sigma = MP_EstimateContrast(80, 60, image.data(), 0.001f);
+    EXPECT_GT(sigma, 0.0f);
+    EXPECT_LT(sigma, 0.05f);
+}
+
+TEST_F(NoiseEstimation, LuminanceWeightsFromColourBalance)
+{
+    const struct
+    {
+        const char* name;
+        Image image;
+        bool neutral;
+    } cases[] = {
+        {"grey", flat(40, 30, 30000), true},
+        {"black", flat(40, 30, 0), true},
+        {"white", flat(40, 30, 65535), true},
+        {"warm", flat(40, 30, 40000, 22000, 18000), false},
+    };
+    for (const auto& c : cases)
+    {
+        for (int multithreaded : {0, 1})
+        {
+            MP_luminance_weights[0] = MP_luminance_weights[1] = MP_luminance_weights[2] = -1.0f;
+            MP_EstimateLuminanceWeights(c.image.data(), 40, 30, multithreaded);
+            const float r = MP_luminance_weights[0];
+            const float g = MP_luminance_weights[1];
+            const float b = MP_luminance_weights[2];
+            EXPECT_NEAR(r + g + b, 1.0f, 1e-5) << c.name;
+            if (c.neutral)
+            {
+                EXPECT_NEAR(r, 1.0f / 3.0f, 1e-5) << c.name;
+                EXPECT_NEAR(g, 1.0f / 3.0f, 1e-5) << c.name;
+                EXPECT_NEAR(b, 1.0f / 3.0f, 1e-5) << c.name;
+            }
+            else
+            {
+                // The red cast is widened until blue drops to 0.2.
+                EXPECT_GT(r, 0.45f) << c.name;
+                EXPECT_GT(g, b) << c.name;
+                EXPECT_LE(b, 0.2f) << c.name;
+            }
+        }
+    }
+    MP_luminance_weights[0] = 0.5f;
+    MP_EstimateLuminanceWeights(nullptr, 40, 30, 1);
+    EXPECT_NEAR(MP_luminance_weights[0], 1.0f / 3.0f, 1e-6);
+}
+
+TEST_F(NoiseEstimation, RectangleDisplayMarksTheMeasuredAreas)
+{
+    const int w = 200;
+    const int h = 200;
+    Image image = flat(w, h, 40000, 20000, 10000);
+    MP_noise_rect_count = 2;
+    MP_noise_rects[0] = MP_NoiseRect{2, 0.25f, 0.75f, 0.25f, 0.75f, 0.0f};
+    MP_noise_rects[1] = MP_NoiseRect{4, 0.0f, 0.1f, 0.0f, 0.1f, 0.0f}; // outside the shown categories
+    MP_noise_min_category = 2;
+    MP_noise_category_spread = 1;
+    const std::string out = captured([&] { MP_UI_ShowDeNoiseRectangles(w, h, image.data()); });
+    EXPECT_NE(out.find(" ms MP_UI_ShowDeNoiseRectangles\n"), std::string::npos);
+
+    // Inside keeps its colour; outside is grey: g = 22500, ((g - 0x7FFF) >> 2) + 0x7FFF.
+    EXPECT_EQ(pixel(image, w, 100, 100)[0], 40000);
+    EXPECT_EQ(pixel(image, w, 100, 100)[2], 10000);
+    for (int x : {2, 10, 190})
+    {
+        const std::uint16_t* p = pixel(image, w, x, 5);
+        EXPECT_EQ(p[0], 30200);
+        EXPECT_EQ(p[1], 30200);
+        EXPECT_EQ(p[2], 30200);
+    }
+    // The outline runs near the rectangle's edge (x = 50 and 150) and nowhere else on this row.
+    int outline = 0;
+    for (int x = 0; x < w; ++x)
+        if (pixel(image, w, x, 100)[0] == 0xD1EB)
+        {
+            ++outline;
+            EXPECT_TRUE(std::abs(x - 50) <= 6 || std::abs(x - 150) <= 6) << x;
+        }
+    EXPECT_GE(outline, 2 * 3);
+
+    // Below 50 pixels nothing is blurred: the outline sits on the rectangle's edge.
+    const int n = 40;
+    Image small = flat(n, n, 40000, 20000, 10000);
+    MP_noise_rect_count = 1;
+    MP_noise_rects[0] = MP_NoiseRect{2, 0.25f, 0.75f, 0.25f, 0.75f, 0.0f};
+    MP_UI_ShowDeNoiseRectangles(n, n, small.data());
+    EXPECT_EQ(pixel(small, n, 10, 20)[0], 0xD1EB); // the rectangle's first column, painted r = 1 wide
+    EXPECT_EQ(pixel(small, n, 9, 20)[0], 0xD1EB);
+    EXPECT_EQ(pixel(small, n, 7, 20)[0], 30200);
+    EXPECT_EQ(pixel(small, n, 20, 20)[0], 40000);
+
+    // Without the mask buffer the image stays as it is.
+    Image untouched = flat(n, n, 40000, 20000, 10000);
+    const Image before = untouched;
+    MP_SetAllocHook([](std::size_t) -> void* { return nullptr; });
+    MP_UI_ShowDeNoiseRectangles(n, n, untouched.data());
+    EXPECT_EQ(untouched, before);
+}
