@@ -1,4 +1,5 @@
 #include "engine/denoise/MP_DeNoiseNLM.h"
+#include "engine/denoise/MP_NoiseEstimation.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blend.h"
@@ -467,9 +468,13 @@ TEST_F(DeNoiseNLMTest, NoiseGoesDownAndTheImageComesCloserToTheClean)
     for (const SKernel& k : {kLumHD, kHD})
     {
         const Image out = run(k, W, H, noisy, makeBlock(k, 0.3f, k.defaultQuality));
+        // About +10 dB and a fifth of the measured noise at the time of writing.
         const double before = psnr(noisy, clean);
         const double after = psnr(out, clean);
-        EXPECT_GT(after, before + 4.0) << k.name << " PSNR " << before << " -> " << after;
+        EXPECT_GT(after, before + 6.0) << k.name << " PSNR " << before << " -> " << after;
+        const float noiseBefore = MP_EstimateDeNoise(W, H, noisy.data(), 1);
+        const float noiseAfter = MP_EstimateDeNoise(W, H, out.data(), 1);
+        EXPECT_LT(noiseAfter, 0.4f * noiseBefore) << k.name << " noise " << noiseBefore << " -> " << noiseAfter;
     }
 }
 
