@@ -129,13 +129,14 @@ constexpr int kMaxPatchTaps =
 
 // ---- Non-local means of a rectangle whose pixels all have a whole patch ---------------
 //
-// The work runs offset by offset over a tile: for one search offset o, the squared
-// differences d(p) = (C(p + o) - C(p))^2 of a row are computed once and shared by
-// the 2K + 1 patches that contain them (a ring of 2K + 1 rows), the patch sum uses
-// the weights divided by the full diamond's sum and multiplied by 65535, and the
-// candidate's weight and colour are added to the sums of every pixel of the row.
-// The window of a pixel near the border is clipped by restricting each offset to
-// the pixels whose candidate patch lies inside the image.
+// The work runs offset by offset over a tile. For one search offset o, the squared
+// differences d(q) = (C(q + o) - C(q))^2 of a row are computed once and shared by the
+// 2K + 1 patches that contain them (a ring of 2K + 1 rows); the patch sum uses the
+// weights divided by the full diamond's sum and multiplied by 65535. The weight of
+// candidate q + o for pixel q is also the weight of candidate q for pixel q + o (the
+// same squared differences), so each pair of offsets +o, -o is weighed once. Pixels
+// whose window reaches past the border but whose patch is whole take this path too:
+// each offset is restricted to the pixels whose candidate patch lies inside the image.
 
 // The inner loops are compiled once for the baseline and once for AVX2 (the
 // processor picks at load time); both do the same single-precision operations per

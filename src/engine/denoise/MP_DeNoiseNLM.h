@@ -117,16 +117,18 @@ void MP_buildDeNoiseHDLUTs(const MP_MT_BandArgs& args);
 void MP_copyRGB16ToFloatRGBL(const MP_MT_BandArgs& args);
 void MP_copyRGB16ToFloatRGB(const MP_MT_BandArgs& args);
 
-// Luminance filter of rows [y0, y1) of one slice. Task x0 of i1 tasks takes the
-// column blocks x0, x0 + i1, x0 + 2 i1, ... (MP_nlmColumnBlock). The Blend
-// variants apply the layer effect and the geometry sets.
+// Luminance filter. Given band words alone, task x0 of i1 tasks filters rows
+// [y0, y1) in the column blocks x0, x0 + i1, x0 + 2 i1, ... (MP_nlmColumnBlock).
+// While the driver publishes a slice in the job (nextTile), the tasks of the slice
+// instead claim its tiles one by one. The Blend variants apply the layer effect
+// and the geometry sets.
 void MP_calcDeNoiseLumHDColumnsBlendK1(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseLumHDColumnsBlendK2(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseLumHDColumnsK1(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseLumHDColumnsK2(const MP_MT_BandArgs& args);
 
-// Chroma filter of every pixel of rows [y0, y1); x0 is the band's index within its
-// slice, which selects its work storage.
+// Chroma filter of every pixel of rows [y0, y1) (or claimed tiles of a published
+// slice, as above); x0 selects the task's work storage.
 void MP_calcDeNoiseHDRowsBlend(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseHDRows(const MP_MT_BandArgs& args);
 
