@@ -37,13 +37,12 @@ int truncSaturated(float v)
     return truncClamped(v, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2);
 }
 
-// Index of a candidate weight from a distance already multiplied by 65535, kept
-// inside the table. NaN (only from NaN samples or controls) takes the last entry.
+// Index of a candidate weight from a distance already multiplied by 65535 (a sum
+// of positive weights times squares, never negative), kept inside the table. NaN
+// (only from NaN samples or controls) takes the last entry.
 inline int weightIndex(float scaled)
 {
-    float v = scaled < 65535.0f ? scaled : 65535.0f;
-    v = v > 0.0f ? v : 0.0f;
-    return static_cast<int>(v);
+    return static_cast<int>(scaled < 65535.0f ? scaled : 65535.0f);
 }
 
 inline uint16_t toSample(float v)
