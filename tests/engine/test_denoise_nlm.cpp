@@ -484,6 +484,17 @@ TEST_F(DeNoiseNLMTest, ShortOfMemoryLeavesTheDestinationUntouched)
     }
 }
 
+TEST_F(DeNoiseNLMTest, MissingBuffersAndEmptySizesAreRefused)
+{
+    Image img(30, 5);
+    MP_Params P = makeBlock(kLumHD, 0.3f, 0.2f);
+    EXPECT_EQ(MP_calcPixelDeNoiseLumHD(5, 2, img.data(), img.data(), 6, 6, nullptr), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_calcPixelDeNoiseHD(5, 2, nullptr, img.data(), 6, 6, &P), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_calcPixelDeNoiseLumU2HD(0, 2, img.data(), img.data(), 6, 6, &P), MP_NORESOLUTION);
+    EXPECT_EQ(MP_calcPixelDeNoiseUHD(5, -1, img.data(), img.data(), 6, 6, &P), MP_NORESOLUTION);
+    EXPECT_EQ(img, Image(30, 5));
+}
+
 TEST_F(DeNoiseNLMTest, AbortFlagRunsNothing)
 {
     const int W = 20, H = 10;
