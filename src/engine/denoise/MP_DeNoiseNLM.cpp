@@ -9,6 +9,7 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blend.h"
 #include "engine/MP_Dispatcher.h"
+#include "engine/MP_Math.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Samplers.h"
 #include "engine/MP_Spline.h"
@@ -550,6 +551,14 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, int x, int y)
 
 // ---- The end of every pixel: "Maskierung" mix, layer blend, geometry, store ------------
 
+// The sharpen kernels' value from the pixel c0 and its mean E, per channel:
+// S = 2 c0 - E, then S + extra (S - c0).
+inline MP_float3 sharpened(MP_float3 c0, MP_float3 E, float extra)
+{
+    const MP_float3 S{2.0f * c0.r - E.r, 2.0f * c0.g - E.g, 2.0f * c0.b - E.b};
+    return {S.r + extra * (S.r - c0.r), S.g + extra * (S.g - c0.g), S.b + extra * (S.b - c0.b)};
+}
+
 template <bool Chroma, bool Blend>
 NLM_INLINE void storePixel(const MP_NLMJob& job, const MP_Params* P, std::size_t pixel, MP_float3 mean,
                            float opacity)
@@ -558,12 +567,17 @@ NLM_INLINE void storePixel(const MP_NLMJob& job, const MP_Params* P, std::size_t
     const MP_float3 c0{own[0], own[1], own[2]};
     const float lum0 = Chroma ? P->lumr * c0.r + P->lumg * c0.g + P->lumb * c0.b : own[3];
     const float v = g_afMaskingLUT[MP_lutIndex(lum0)];
+    if (job.sharpen) mean = sharpened(c0, mean, job.sharpenExtra);
     const float rest = 1.0f - v;
     MP_float3 res{v * mean.r + rest * c0.r, v * mean.g + rest * c0.g, v * mean.b + rest * c0.b};
     if constexpr (Blend)
     {
         res = MP_calcLayerMethodOpacity(c0, res, job.layerType, job.layerOpacity);
         if (opacity > 0.0f) res = MP_calcGeometryMethodBlend(c0, res, opacity);
+    }
+    else if (job.sharpen)
+    {
+        res = {MP_clampf(res.r, 0.0f, 1.0f), MP_clampf(res.g, 0.0f, 1.0f), MP_clampf(res.b, 0.0f, 1.0f)};
     }
     uint16_t* out = job.destination + pixel * 3;
     out[0] = toSample(res.r);
@@ -789,19 +803,8 @@ template <bool WithLuminance> void copyToFloat(const MP_MT_BandArgs& args)
 
 // ---- Drivers ------------------------------------------------------------------------------
 
-enum class Quality
-{
-    HD,   // K and L from the HD tables by q = 0..9
-    UHD,  // K 2, L 11..20
-    U2HD, // K 2, L = u = 1..50
-    Iter, // K 1, L 1..10, controls one row further down from the third
-};
-
-struct SNLMKernel
-{
-    bool chroma;
-    Quality quality;
-};
+using Quality = MP_NLMQuality;
+using SNLMKernel = MP_NLMRun;
 
 constexpr int kHDPatch[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
 
@@ -934,7 +937,7 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     if (width <= 0 || height <= 0) return MP_NORESOLUTION;
 
     // Rows of the controls: HD iter has its "Iterationen" slider in row 2.
-    const int shift = kernel.quality == Quality::Iter ? 1 : 0;
+    const int shift = (kernel.quality == Quality::Iter ? 1 : 0) + kernel.rowShift;
     const int maskingRow = 2 + shift;
     const int layerRow = 3 + shift;
     const int geometryRow = 4 + shift;
@@ -954,7 +957,9 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     const int threads = std::max(1, MP_thread_count);
 
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-    float* scratch = static_cast<float*>(MP_GetBuffer(pixels * (kernel.chroma ? 12u : 16u)));
+    float* scratch = kernel.scratch != nullptr
+                         ? kernel.scratch
+                         : static_cast<float*>(MP_GetBuffer(pixels * (kernel.chroma ? 12u : 16u)));
     if (scratch == nullptr) return MP_OUTOFMEMORY;
     // Work storage of every task, taken before the first band so that a shortage
     // leaves the destination untouched instead of leaving holes in it.
@@ -983,6 +988,8 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     job.scratch = scratch;
     job.taskStorage = storage;
     job.taskStorageFloats = perTask;
+    job.sharpen = kernel.sharpen;
+    job.sharpenExtra = kernel.sharpenExtra;
     fillPatchWeights(job);
 
     MP_MT_BandArgs& args = nlmJobBlock.args;
@@ -1088,6 +1095,12 @@ void MP_nlmColumnBlock(int width, int blocks, int block, int* first, int* end)
 std::size_t MP_nlmTaskStorageFloats(bool chroma, int K, int L)
 {
     return layoutFor(chroma, K, L).total;
+}
+
+int MP_runNLMFilter(const MP_NLMRun& run, int width, int height, const uint16_t* source,
+                    uint16_t* destination, MP_Params* params)
+{
+    return runNLM(run, width, height, source, destination, params);
 }
 
 // ---- Drivers ------------------------------------------------------------------------------

@@ -58,6 +58,10 @@ struct MP_NLMJob
     // Float copy of the source: R, G, B (and the luminance for the luminance
     // filters) as v / 65535 per pixel, rows back to back.
     float* scratch = nullptr;
+    // Sharpen kernels: the pixel is pushed away from its mean E instead of taking it,
+    // S = 2 c0 - E, then S + sharpenExtra (S - c0); the plain callbacks clamp to 0..1.
+    bool sharpen = false;
+    float sharpenExtra = 0.0f;
 
     // Work storage of the filter tasks, taskStorageFloats floats for each task index,
     // allocated by the driver before the first band.
@@ -131,6 +135,33 @@ void MP_calcDeNoiseLumHDColumnsK2(const MP_MT_BandArgs& args);
 // slice, as above); x0 selects the task's work storage.
 void MP_calcDeNoiseHDRowsBlend(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseHDRows(const MP_MT_BandArgs& args);
+
+// ---- A whole run, for the kernels built on this machinery ----
+
+// Quality tables: HD (K and L by q = 0..9), UHD (K 2, L 11..20), U2HD (K 2, L 1..50),
+// HD iter (K 1, L 1..10, controls one row further down from the third).
+enum class MP_NLMQuality
+{
+    HD,
+    UHD,
+    U2HD,
+    Iter,
+};
+
+struct MP_NLMRun
+{
+    bool chroma = false; // weights per channel (chroma filters, HD sharpen) or one for all
+    MP_NLMQuality quality = MP_NLMQuality::HD;
+    int rowShift = 0; // the "Maskierung", layer and geometry rows are 2, 3, 4 + rowShift
+    bool sharpen = false;
+    float sharpenExtra = 0.0f;
+    float* scratch = nullptr; // the float copy (width x height x 16 or 12 bytes); null: the engine scratch
+};
+
+// Runs the whole filter as the drivers above do: MP_SUCCESS, MP_OUTOFMEMORY before
+// anything is written, MP_ZEROPOINTER or MP_NORESOLUTION.
+int MP_runNLMFilter(const MP_NLMRun& run, int width, int height, const uint16_t* source,
+                    uint16_t* destination, MP_Params* params);
 
 // ---- Layout of the filter work, shared by the drivers and the callbacks ----
 
