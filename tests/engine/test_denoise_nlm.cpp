@@ -267,10 +267,13 @@ INSTANTIATE_TEST_SUITE_P(
         SReferenceCase{kLumHD, 0.0f, 1, 1, 40, 30}, SReferenceCase{kLumHD, 0.223f, 2, 3, 40, 30},
         SReferenceCase{kLumHD, 1.0f, 2, 10, 37, 29}, SReferenceCase{kLumIterHD, 0.5f, 1, 5, 40, 30},
         SReferenceCase{kLumUHD, 0.0f, 2, 11, 30, 26}, SReferenceCase{kLumU2HD, 0.195f, 2, 10, 90, 21},
-        SReferenceCase{kLumHD, 0.223f, 2, 3, 1, 25}, SReferenceCase{kLumHD, 0.223f, 2, 3, 25, 1},
-        SReferenceCase{kHD, 0.0f, 1, 1, 40, 30}, SReferenceCase{kHD, 0.223f, 2, 3, 70, 30},
-        SReferenceCase{kUHD, 0.0f, 2, 11, 30, 26}, SReferenceCase{kU2HD, 1.0f, 2, 20, 45, 44},
-        SReferenceCase{kHD, 0.223f, 2, 3, 1, 25}, SReferenceCase{kHD, 0.223f, 2, 3, 25, 2}));
+        SReferenceCase{kLumU2HD, 1.0f, 2, 50, 24, 21}, SReferenceCase{kLumHD, 0.223f, 2, 3, 1, 25},
+        SReferenceCase{kLumHD, 0.223f, 2, 3, 25, 1}, SReferenceCase{kHD, 0.0f, 1, 1, 40, 30},
+        SReferenceCase{kHD, 0.223f, 2, 3, 70, 30}, SReferenceCase{kUHD, 0.0f, 2, 11, 30, 26},
+        SReferenceCase{kU2HD, 1.0f, 2, 20, 32, 29}, SReferenceCase{kHD, 0.223f, 2, 3, 1, 25},
+        SReferenceCase{kHD, 0.223f, 2, 3, 25, 2}, SReferenceCase{kLumHD, 0.223f, 2, 3, 40, 30, 0.5f},
+        SReferenceCase{kHD, 0.223f, 2, 3, 40, 30, 0.5f}, SReferenceCase{kLumHD, 0.334f, 2, 4, 280, 40},
+        SReferenceCase{kHD, 0.334f, 2, 4, 270, 36}));
 
 // ---- Properties every kernel keeps ----------------------------------------------------------
 
