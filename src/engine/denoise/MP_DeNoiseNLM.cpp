@@ -455,34 +455,25 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, float* storage, const Layo
     }
 }
 
-NLM_CLONES void meansOfRectLumK1(const MP_NLMJob& job, float* storage, const Layout& lay, int x0, int x1,
-                                 int y0, int y1)
+// The patch radii and filters that have whole-patch code, in one function per
+// instruction set.
+NLM_CLONES void meansOfRectCloned(int K, bool chroma, const MP_NLMJob& job, float* storage, const Layout& lay,
+                                  int x0, int x1, int y0, int y1)
 {
-    meansOfRectImpl<1, false>(job, storage, lay, x0, x1, y0, y1);
-}
-NLM_CLONES void meansOfRectLumK2(const MP_NLMJob& job, float* storage, const Layout& lay, int x0, int x1,
-                                 int y0, int y1)
-{
-    meansOfRectImpl<2, false>(job, storage, lay, x0, x1, y0, y1);
-}
-NLM_CLONES void meansOfRectChromaK1(const MP_NLMJob& job, float* storage, const Layout& lay, int x0, int x1,
-                                    int y0, int y1)
-{
-    meansOfRectImpl<1, true>(job, storage, lay, x0, x1, y0, y1);
-}
-NLM_CLONES void meansOfRectChromaK2(const MP_NLMJob& job, float* storage, const Layout& lay, int x0, int x1,
-                                    int y0, int y1)
-{
-    meansOfRectImpl<2, true>(job, storage, lay, x0, x1, y0, y1);
-}
-
-template <int K, bool Chroma>
-void meansOfRect(const MP_NLMJob& job, float* storage, const Layout& lay, int x0, int x1, int y0, int y1)
-{
-    if constexpr (Chroma)
-        (K == 1 ? meansOfRectChromaK1 : meansOfRectChromaK2)(job, storage, lay, x0, x1, y0, y1);
+    if (chroma)
+    {
+        if (K == 1)
+            meansOfRectImpl<1, true>(job, storage, lay, x0, x1, y0, y1);
+        else
+            meansOfRectImpl<2, true>(job, storage, lay, x0, x1, y0, y1);
+    }
     else
-        (K == 1 ? meansOfRectLumK1 : meansOfRectLumK2)(job, storage, lay, x0, x1, y0, y1);
+    {
+        if (K == 1)
+            meansOfRectImpl<1, false>(job, storage, lay, x0, x1, y0, y1);
+        else
+            meansOfRectImpl<2, false>(job, storage, lay, x0, x1, y0, y1);
+    }
 }
 
 // ---- Non-local mean of one pixel with a clipped patch (or any patch radius) ----------
@@ -610,16 +601,13 @@ NLM_INLINE void finishRectImpl(const MP_NLMJob& job, const MP_Params* P, const f
     }
 }
 
-NLM_CLONES void finishRectLum(const MP_NLMJob& job, const MP_Params* P, const float* const* mean, int x0,
-                              int x1, int y0, int y1)
+NLM_CLONES void finishRectCloned(bool chroma, const MP_NLMJob& job, const MP_Params* P,
+                                 const float* const* mean, int x0, int x1, int y0, int y1)
 {
-    finishRectImpl<false>(job, P, mean, x0, x1, y0, y1);
-}
-
-NLM_CLONES void finishRectChroma(const MP_NLMJob& job, const MP_Params* P, const float* const* mean, int x0,
-                                 int x1, int y0, int y1)
-{
-    finishRectImpl<true>(job, P, mean, x0, x1, y0, y1);
+    if (chroma)
+        finishRectImpl<true>(job, P, mean, x0, x1, y0, y1);
+    else
+        finishRectImpl<false>(job, P, mean, x0, x1, y0, y1);
 }
 
 // Filters the pixels [bx0, bx1) x [ty0, ty1) (at most a tile). K = 0 takes the
@@ -660,7 +648,7 @@ void filterTile(const MP_NLMJob& job, const MP_Params* P, float* storage, int bx
     const int iy1 = std::min(ty1, H - K);
     const bool whole = K > 0 && ix0 < ix1 && iy0 < iy1;
     if constexpr (K > 0)
-        if (whole) meansOfRect<K, Chroma>(job, storage, lay, ix0, ix1, iy0, iy1);
+        if (whole) meansOfRectCloned(K, Chroma, job, storage, lay, ix0, ix1, iy0, iy1);
     const float* mean[3];
     for (int c = 0; c < 3; ++c)
         mean[c] = storage + lay.acc + (Mode<Chroma>::accPlanes - 3 + c) * lay.accPlane;
@@ -704,7 +692,7 @@ void filterTile(const MP_NLMJob& job, const MP_Params* P, float* storage, int bx
             pixel(x, y);
     }
     if constexpr (!Blend)
-        if (whole) (Chroma ? finishRectChroma : finishRectLum)(job, P, mean, ix0, ix1, iy0, iy1);
+        if (whole) finishRectCloned(Chroma, job, P, mean, ix0, ix1, iy0, iy1);
 }
 
 float* taskStorage(const MP_NLMJob& job, int task)
