@@ -1,16 +1,16 @@
-// The post-processing tests make pixmaps and read catalogues: one GUI application object
+// The post-processing tests make pixmaps, read catalogues and build the dock: one application object
 // for the run, and the engine in its start state.
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     MP_thread_count = 4;
     MP_SetStartValues();
