@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cmath>
 #include <map>
@@ -323,4 +326,37 @@ TEST(AutoDenoise, WithoutAMeasuredImageTheSearchWaits)
     EXPECT_EQ(host.selected, QStringList{QStringLiteral("Prozentual ISO 10")});
     EXPECT_TRUE(d->m_bAutoDenoisePending);
     EXPECT_EQ(MP_UI_GetDeNoiseAutoMode(), 0);
+}
+
+TEST(AutoDenoise, SuccessMessage)
+{
+    CDockTestHost host;
+    host.options["automatics/m_pAutoInfoBoxCheckBox"] = true;
+    SDockUnderTest d;
+    d->m_bAutoDenoisePending = false;
+    d->m_fSourceNoise = 0.05f;
+    d->m_fResultNoise = 0.0099f;
+    QString title, text;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                           ASSERT_NE(box, nullptr);
+                           title = box->windowTitle();
+                           text = box->text();
+                           box->done(0);
+                       });
+    d->clickDeNoiseAutoButton();
+    EXPECT_EQ(title, "Entrauschen erfolgreich");
+    EXPECT_EQ(
+        text,
+        "<font size=\"5\">Ihr Bild ist jetzt fertig entrauscht.<br/><br/>Es enthält jetzt 5-mal weniger "
+        "Bildrauschen.</font>");
+
+    // The sharpening button shows none; in batch mode neither does the automatic one.
+    d->deNoiseSharpenAutoButton()->click();
+    MP_UI_SetBatchMode(1);
+    d->clickDeNoiseAutoButton();
+    MP_UI_SetBatchMode(0);
+    EXPECT_FALSE(d->m_bAutoDenoisePending);
 }

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -211,4 +213,35 @@ TEST(DockFrame, ColourStylesAndSectionMemory)
     host.mainWindow = false;
     restored->saveSectionStates();
     EXPECT_TRUE(host.sections.isEmpty());
+}
+
+TEST(DockFrame, RendersBothModes)
+{
+    CDockTestHost host;
+    SDockUnderTest d;
+    d->deNoiseAnalyticPlusButton()->click();
+    d->deNoiseShowPlusButton()->click();
+    d->showNoiseIsoIcon(true, 0.05f);
+    d->setSourceNoiseText(QStringLiteral(" 3.33%"));
+    d->setShotIsoText(800);
+    d->resize(282, 1100);
+    d->show();
+    for (bool expert : {false, true})
+    {
+        (expert ? d->expertButton() : d->finishButton())->click();
+        QCoreApplication::processEvents();
+        const QImage picture = d->grab().toImage();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.width(), d->width());
+        // Something is drawn: the picture is not one flat colour.
+        const QRgb first = picture.pixel(0, 0);
+        bool varied = false;
+        for (int y = 0; y < picture.height() && !varied; y += 3)
+            for (int x = 0; x < picture.width() && !varied; x += 3)
+                varied = picture.pixel(x, y) != first;
+        EXPECT_TRUE(varied) << (expert ? "expert" : "finish");
+        // A person can look at it: NIVOREL_DOCK_SCREENSHOT names the file (mode appended).
+        const QString path = qEnvironmentVariable("NIVOREL_DOCK_SCREENSHOT");
+        if (!path.isEmpty()) picture.save(path + (expert ? "-expert.png" : "-finish.png"));
+    }
 }
