@@ -7,6 +7,10 @@
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingDockHost.h"
 
+#include "model/ModelHost.h"
+
+#include "engine/denoise/MP_NoiseEstimation.h"
+
 #include <QMap>
 #include <QSet>
 #include <QStringList>
@@ -109,6 +113,28 @@ struct SDockUnderTest
     std::unique_ptr<HDRPostProcessingDockWidget> dock;
     int recalculations = 0;
 };
+
+// The model's host: the dock shows what the series measures; full-size calculation.
+class CModelDockHost : public IModelHost
+{
+public:
+    CModelDockHost()
+    {
+        setPreviewMode(false);
+        SetModelHost(this);
+    }
+    ~CModelDockHost() override
+    {
+        SetModelHost(nullptr);
+        MP_noise_rect_count = 0; // the series' measuring rectangles are not for the next test
+    }
+    IDenoiseSourceDisplay* denoiseSourceDisplay() override { return g_pPostProcessingDock; }
+};
+
+class CExposureSeries;
+// Opens a 500 x 500 16-bit picture (a horizontal ramp with Gaussian noise in every sample,
+// written as TIFF) as the series and measures its noise; false when it did not load.
+bool LoadNoisySeries(CExposureSeries& series, double sigma, unsigned seed);
 
 inline bool Shown(const QWidget* widget)
 {

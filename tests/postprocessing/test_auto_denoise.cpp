@@ -21,8 +21,6 @@
 #include <cmath>
 #include <map>
 
-QString WriteNoisyTiff(const QString& path, int width, int height, double sigma, unsigned seed);
-
 namespace
 {
 // A search over a made-up noise curve: noise(row) is the result of the preset of a row.
@@ -153,23 +151,6 @@ TEST(AutoDenoise, MessageFactorAndGrainDefaults)
 
 namespace
 {
-// The model shows the measured noise in the dock; full-size calculation.
-class CSeriesHost : public IModelHost
-{
-public:
-    CSeriesHost()
-    {
-        setPreviewMode(false);
-        SetModelHost(this);
-    }
-    ~CSeriesHost() override
-    {
-        SetModelHost(nullptr);
-        MP_noise_rect_count = 0; // the series' measuring rectangles are not for the next test
-    }
-    IDenoiseSourceDisplay* denoiseSourceDisplay() override { return g_pPostProcessingDock; }
-};
-
 // The pipeline reads the dock.
 class CPipelineHost : public IPostProcessingHost
 {
@@ -216,7 +197,7 @@ TEST(AutoDenoise, PicksThePresetThroughTheDock)
 {
     CDockTestHost host;
     host.options["automatics/m_pAutoDenoiseCheckBox"] = true;
-    CSeriesHost model;
+    CModelDockHost model;
     CPipelineHost pipeline;
     SetPPKernelExecutor(&blendDenoise);
     SDockUnderTest d;
@@ -243,13 +224,8 @@ TEST(AutoDenoise, PicksThePresetThroughTheDock)
     host.addIsoTiles(QStringLiteral("Prozentual"), steps);
     host.addIsoTiles(QStringLiteral("Schärfen"), steps);
 
-    QTemporaryDir dir;
-    VecSExp list(1);
-    list[0].path = WriteNoisyTiff(dir.filePath("noisy.tif"), 500, 500, 5000.0, 11);
     CExposureSeries series;
-    series.LoadImages(list);
-    ASSERT_EQ(series.GetExposureCount(), 1);
-    series.SetDenoiseSourceValue();
+    ASSERT_TRUE(LoadNoisySeries(series, 5000.0, 11));
     const CExposure* master = series.GetMaster();
     ASSERT_GT(d->m_fDeNoiseBeforeIso, 0.0f);
     const float startIso = d->m_fDeNoiseBeforeIso;

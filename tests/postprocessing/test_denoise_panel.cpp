@@ -285,26 +285,7 @@ TEST(NoiseIso, ResultNoiseFromThePipelineSide)
 
 namespace
 {
-// The model's host: the dock shows what the series measures; full-size calculation.
-class CModelDockHost : public IModelHost
-{
-public:
-    CModelDockHost()
-    {
-        setPreviewMode(false);
-        SetModelHost(this);
-    }
-    ~CModelDockHost() override
-    {
-        SetModelHost(nullptr);
-        MP_noise_rect_count = 0; // the series' measuring rectangles are not for the next test
-    }
-    IDenoiseSourceDisplay* denoiseSourceDisplay() override { return g_pPostProcessingDock; }
-};
-} // namespace
-
-// A 16-bit grey picture with Gaussian noise, written as TIFF, opened as a series.
-QString WriteNoisyTiff(const QString& path, int width, int height, double sigma, unsigned seed)
+QString writeNoisyTiff(const QString& path, int width, int height, double sigma, unsigned seed)
 {
     FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, width, height);
     std::mt19937 random(seed);
@@ -324,6 +305,18 @@ QString WriteNoisyTiff(const QString& path, int width, int height, double sigma,
     FreeImage_Unload(bitmap);
     return path;
 }
+} // namespace
+
+bool LoadNoisySeries(CExposureSeries& series, double sigma, unsigned seed)
+{
+    QTemporaryDir dir;
+    VecSExp list(1);
+    list[0].path = writeNoisyTiff(dir.filePath("noisy.tif"), 500, 500, sigma, seed);
+    series.LoadImages(list);
+    if (series.GetExposureCount() != 1) return false;
+    series.SetDenoiseSourceValue();
+    return true;
+}
 
 TEST(DenoisePanel, ShowsTheMeasuredNoiseOfALoadedImage)
 {
@@ -331,13 +324,8 @@ TEST(DenoisePanel, ShowsTheMeasuredNoiseOfALoadedImage)
     CModelDockHost model;
     SDockUnderTest d;
     d->deNoiseAnalyticPlusButton()->click();
-    QTemporaryDir dir;
-    VecSExp list(1);
-    list[0].path = WriteNoisyTiff(dir.filePath("noisy.tif"), 500, 500, 1800.0, 3);
     CExposureSeries series;
-    series.LoadImages(list);
-    ASSERT_EQ(series.GetExposureCount(), 1);
-    series.SetDenoiseSourceValue();
+    ASSERT_TRUE(LoadNoisySeries(series, 1800.0, 3));
 
     EXPECT_EQ(d->sourceNoiseCaption()->text(), "Quellbild-Rauschen:");
     EXPECT_TRUE(Shown(d->sourceNoiseLabel()));
