@@ -329,6 +329,14 @@ TEST(AutoDenoise, SuccessMessage)
         "<font size=\"5\">Ihr Bild ist jetzt fertig entrauscht.<br/><br/>Es enthält jetzt 5-mal weniger "
         "Bildrauschen.</font>");
 
+    // With the grain option on, the automatic denoise sets the grain defaults first.
+    host.options["automatics/m_pResetGrainEngineCheckBox"] = true;
+    host.options["automatics/m_pAutoInfoBoxCheckBox"] = false;
+    d->clickDeNoiseAutoButton();
+    EXPECT_EQ(d->grainAnalogIsoSlider()->value(), 54);
+    EXPECT_EQ(d->grainFraktalIsoSlider()->value(), 29);
+    host.options["automatics/m_pAutoInfoBoxCheckBox"] = true;
+
     // The sharpening button shows none; in batch mode neither does the automatic one.
     d->deNoiseSharpenAutoButton()->click();
     MP_UI_SetBatchMode(1);

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <random>
 
 TEST(DenoisePanel, StartState)
@@ -233,6 +234,12 @@ TEST(NoiseIso, StepTable)
         EXPECT_EQ(NoiseIsoStep(row), c.step) << c.noise;
         EXPECT_EQ(NoiseIsoIconName(row), c.icon) << c.noise;
     }
+    // A value exactly on a bound belongs to the higher step: n x 100 = 1.01 is ISO 125.
+    float onBound = 0.0101f;
+    for (int i = 0; i < 8 && onBound * 100.0f != 1.01f; ++i)
+        onBound = std::nextafter(onBound, onBound * 100.0f < 1.01f ? 1.0f : 0.0f);
+    ASSERT_EQ(onBound * 100.0f, 1.01f);
+    EXPECT_EQ(NoiseIsoStep(NoiseIsoRow(onBound)), 125);
     EXPECT_EQ(NoiseIsoStep(0), 10);
     EXPECT_EQ(NoiseIsoStep(50), 5000000);
     EXPECT_EQ(NearestNoiseIsoRow(3000.0f), 21); // 3200

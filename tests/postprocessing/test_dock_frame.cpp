@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 
 namespace
@@ -244,4 +245,45 @@ TEST(DockFrame, RendersBothModes)
         const QString path = qEnvironmentVariable("NIVOREL_DOCK_SCREENSHOT");
         if (!path.isEmpty()) picture.save(path + (expert ? "-expert.png" : "-finish.png"));
     }
+}
+
+TEST(DockFrame, ConstructionStepsAreTimedInOrder)
+{
+    CDockTestHost host;
+    testing::internal::CaptureStdout();
+    {
+        HDRPostProcessingDockWidget dock(QStringLiteral("Post-Processing"));
+    }
+    const QStringList lines = QString::fromStdString(testing::internal::GetCapturedStdout()).split('\n');
+    const QRegularExpression step(QStringLiteral("^ \\d+ ms - (.+)$"));
+    QStringList steps;
+    for (const QString& line : lines)
+        if (const QRegularExpressionMatch m = step.match(line); m.hasMatch()) steps << m.captured(1);
+    EXPECT_EQ(
+        steps,
+        (QStringList{"Clear Data", "InitializeEditingMode", "InitializeExpertInfoArea",
+                     "InitializeDeNoiseArea", "InitializeTonemappingPostprocessList", "InitializeGrainEngine",
+                     "InitializeFilterStack", "AddEffectsToStackedWidget", "Addons AddEffectsToStackedWidget",
+                     "AddEffectsToListWidgets", "RecalcExpertInfoArea", "updateListHeader",
+                     "SetDynamicStyleSheets", "ResetAllFilterButtons", "SetupDockWidgetByMode"}));
+    EXPECT_EQ(host.allFilterClicks, 1);
+    EXPECT_EQ(g_pPostProcessingDock, nullptr); // gone with the dock
+}
+
+TEST(DockFrame, PanoramaSwitchRecomputes)
+{
+    CDockTestHost host;
+    SDockUnderTest d;
+    const int saved = MP_UI_GetPanoramaMode();
+    QPushButton panorama;
+    panorama.setCheckable(true);
+    QObject::connect(&panorama, &QPushButton::clicked, d.dock.get(),
+                     &HDRPostProcessingDockWidget::panoramaModeClicked);
+    panorama.click();
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+    EXPECT_EQ(d.recalculations, 1);
+    panorama.click();
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+    EXPECT_EQ(d.recalculations, 2);
+    MP_UI_SetPanoramaMode(saved);
 }
