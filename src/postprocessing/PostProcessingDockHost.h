@@ -24,8 +24,9 @@ public:
     // "collapsibles.ini" in the user folder: false when the key is absent.
     virtual bool readSectionState(const QString& /*key*/, bool& /*expanded*/) const { return false; }
     virtual void writeSectionState(const QString& /*key*/, bool /*expanded*/) {}
-    // Button styles of the current interface style: a colour button gets its normal,
-    // hover, checked and checked-hover colours (r, g, b each).
+    // Button styles of the current interface style: a colour button gets four colours
+    // (r, g, b each) in the order the main window's SetColorButtonStyleSheet takes them:
+    // checked, hover, hover-checked, plain.
     virtual void setColorButtonStyleSheet(QPushButton* /*button*/, const int (&/*colours*/)[4][3]) {}
     virtual void setGreenButtonStyleSheet(QPushButton* /*button*/) {}
     virtual void setRedButtonStyleSheet(QPushButton* /*button*/) {}
