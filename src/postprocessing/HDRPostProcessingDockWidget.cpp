@@ -1,6 +1,9 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 
+#include "postprocessing/AddonPackages.h"
 #include "postprocessing/DockWidgets.h"
+#include "postprocessing/OperatorCatalogue.h"
+#include "postprocessing/OperatorCatalogueLists.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingDockHost.h"
 
@@ -31,7 +34,7 @@ QString DockToolTip(const QString& text)
 
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, QWidget* parent,
                                                          Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags)
+    : HDRDockWidget(title, parent, flags), m_pCatalogue(std::make_unique<COperatorCatalogue>())
 {
     m_strInfoText.clear();
     // A plain title bar that holds the dock's title.
@@ -78,11 +81,12 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     step("InitializeGrainEngine");
     InitializeFilterStack();
     step("InitializeFilterStack");
-    host.addBuiltinCatalogue(*this);
+    AddEffectsToStackedWidget();
     step("AddEffectsToStackedWidget");
-    host.addAddonCatalogues(*this);
+    // The add-on catalogues were read together with the built-in one.
+    host.addParameterPages(*this);
     step("Addons AddEffectsToStackedWidget");
-    host.fillCatalogueLists(*this);
+    AddEffectsToListWidgets();
     step("AddEffectsToListWidgets");
     RecalcExpertInfoArea();
     step("RecalcExpertInfoArea");
@@ -118,6 +122,20 @@ void HDRPostProcessingDockWidget::ClearData()
         std::fill(std::begin(set), std::end(set), 0.0f);
     std::fill(std::begin(m_afStructureValues), std::end(m_afStructureValues), 1.0f);
     std::fill(std::begin(m_afOptimizerValues), std::end(m_afOptimizerValues), 0.5f);
+}
+
+void HDRPostProcessingDockWidget::AddEffectsToStackedWidget()
+{
+    const IPostProcessingDockHost& host = PostProcessingDockHost();
+    static const CAddonTable noAddons;
+    const CAddonTable* addons = host.addonTable();
+    loadOperatorCatalogues(*m_pCatalogue, addons != nullptr ? *addons : noAddons, host.addonFolder());
+}
+
+void HDRPostProcessingDockWidget::AddEffectsToListWidgets()
+{
+    m_vecCatalogueItems = createOperatorListItems(*m_pCatalogue);
+    ::AddEffectsToListWidgets(*m_pCatalogue, m_vecCatalogueItems, m_pTonemappingList, m_pPostProcessList);
 }
 
 // ---- Editing modes ------------------------------------------------------------------------
@@ -309,7 +327,7 @@ void HDRPostProcessingDockWidget::ResetAllFilterButtons()
 
 bool HDRPostProcessingDockWidget::isKnownKernel(const QString& kernel) const
 {
-    return PostProcessingDockHost().isKnownKernel(kernel);
+    return m_pCatalogue->isKnownKernel(kernel);
 }
 
 // ---- Styles and section memory ------------------------------------------------------------

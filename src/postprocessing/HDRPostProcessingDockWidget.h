@@ -15,7 +15,9 @@
 #include <QList>
 
 #include <array>
+#include <memory>
 
+class COperatorCatalogue;
 class CPostProcessing;
 class HDRCollapsible;
 class HDRSlider;
@@ -54,7 +56,6 @@ public:
     static constexpr int AUTO_LEVEL_COUNT = 5;
     static constexpr int GRAIN_FORM_COUNT = 6;
     static constexpr int GRAIN_ZONE_COUNT = 4;
-    static constexpr int MAX_CATALOGUE_ITEMS = 256;
 
     HDRPostProcessingDockWidget(const QString& title, QWidget* parent = nullptr,
                                 Qt::WindowFlags flags = Qt::WindowFlags());
@@ -134,7 +135,9 @@ public:
     // ---- Widgets other sections and tests reach ----
     QPushButton* finishButton() const { return m_pFinishButton; }
     QPushButton* expertButton() const { return m_pExpertButton; }
+    // The operator catalogue's list items, item c for catalogue index c.
     QList<QListWidgetItem*>& catalogueItems() { return m_vecCatalogueItems; }
+    const COperatorCatalogue& catalogue() const { return *m_pCatalogue; }
     HDRCollapsible* tonemappingSection() const { return m_pTonemappingSection; }
     HDRCollapsible* postProcessSection() const { return m_pPostProcessSection; }
     QListWidget* tonemappingList() const { return m_pTonemappingList; }
@@ -248,6 +251,8 @@ protected:
 private:
     // Construction steps.
     void ClearData();
+    void AddEffectsToStackedWidget();
+    void AddEffectsToListWidgets();
     void InitializeEditingMode();
     void InitializeExpertInfoArea();
     void InitializeDeNoiseArea();
@@ -271,6 +276,7 @@ private:
 
     QPushButton* m_pFinishButton = nullptr;
     QPushButton* m_pExpertButton = nullptr;
+    std::unique_ptr<COperatorCatalogue> m_pCatalogue;
     QList<QListWidgetItem*> m_vecCatalogueItems;
     int m_iMaxVisibleChosenRows = 30;
 

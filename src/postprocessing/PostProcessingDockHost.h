@@ -4,10 +4,12 @@
 // dock and the operator catalogue's share of the dock (its lists and parameter pages).
 // The application installs its implementation before it builds the dock; without one the
 // dock works on its own: no presets to select, no options window, weights go straight to
-// the engine and the catalogue containers stay empty.
+// the engine, only the built-in operator catalogue is listed and there are no parameter
+// pages.
 
 #include <QString>
 
+class CAddonTable;
 class CPostProcessing;
 class HDRPostProcessingDockWidget;
 class QPushButton;
@@ -50,20 +52,18 @@ public:
     virtual void clickFilterButton(int /*category*/) {}
     virtual void selectFirstVisible() {}
 
-    // ---- Operator catalogue inside the dock ----
-    // Construction steps "AddEffectsToStackedWidget", "Addons AddEffectsToStackedWidget" and
-    // "AddEffectsToListWidgets": read the catalogues and fill the dock's item table, lists
-    // and parameter pages.
-    virtual void addBuiltinCatalogue(HDRPostProcessingDockWidget& /*dock*/) {}
-    virtual void addAddonCatalogues(HDRPostProcessingDockWidget& /*dock*/) {}
-    virtual void fillCatalogueLists(HDRPostProcessingDockWidget& /*dock*/) {}
+    // ---- Operator catalogue: add-ons and the filter stack of the dock ----
+    // The main window's add-on table and the folder above its "Addons/" (ending in "/");
+    // without a table only the built-in catalogue is read.
+    virtual const CAddonTable* addonTable() const { return nullptr; }
+    virtual QString addonFolder() const { return QString(); }
     // The tone-mapping list's visibility by the filter buttons.
     virtual void updateFilterTMList(HDRPostProcessingDockWidget& /*dock*/) {}
     virtual void clickAllFiltersButton(HDRPostProcessingDockWidget& /*dock*/) {}
-    // The parameter pages of the stack refresh themselves and point to the object.
+    // The parameter pages of the catalogue's operators: built once the catalogue is read,
+    // refreshed for the current object.
+    virtual void addParameterPages(HDRPostProcessingDockWidget& /*dock*/) {}
     virtual void refreshParameterPages(HDRPostProcessingDockWidget& /*dock*/, CPostProcessing* /*pp*/) {}
-    // Without a catalogue every kernel counts as known.
-    virtual bool isKnownKernel(const QString& /*kernel*/) const { return true; }
 };
 
 IPostProcessingDockHost& PostProcessingDockHost();

@@ -1,5 +1,7 @@
 #include "DockTestSupport.h"
 
+#include "postprocessing/OperatorCatalogue.h"
+
 #include "gui/HDRCollapsible.h"
 
 #include "engine/MP_Settings.h"
@@ -14,16 +16,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
-
-namespace
-{
-QListWidgetItem* catalogueItem(const QString& name, unsigned id)
-{
-    auto* item = new QListWidgetItem(name);
-    item->setData(Qt::UserRole, id);
-    return item;
-}
-} // namespace
 
 TEST(DockFrame, ModesShowAndHideTheSections)
 {
@@ -86,19 +78,26 @@ TEST(DockFrame, ModesShowAndHideTheSections)
     check(false);
 }
 
-TEST(DockFrame, ListHeadersAndChosenListHeight)
+TEST(DockFrame, CatalogueListsAndTheirHeaders)
 {
     CDockTestHost host;
     SDockUnderTest d;
-    for (int i = 0; i < 20; ++i)
-    {
-        d->tonemappingList()->addItem(QStringLiteral("TM %1").arg(i));
-        d->tonemappingList()->item(i)->setHidden(i < 8);
-    }
-    d->postProcessList()->addItem(QStringLiteral("Schärfen"));
+    // The built-in catalogue fills both lists, one item per operator.
+    const COperatorCatalogue& catalogue = d->catalogue();
+    ASSERT_GT(catalogue.count(), 20);
+    ASSERT_EQ(d->catalogueItems().size(), catalogue.count());
+    const int toneMapping = d->tonemappingList()->count();
+    const int filters = d->postProcessList()->count();
+    ASSERT_GT(toneMapping, 0);
+    ASSERT_GT(filters, 8);
+    EXPECT_TRUE(d->isKnownKernel(catalogue.kernels().first()));
+    EXPECT_FALSE(d->isKnownKernel(QStringLiteral("MP_calcPixelNotInCatalogue")));
+    for (int i = 0; i < 8; ++i)
+        d->postProcessList()->item(i)->setHidden(true);
     d->updateListHeader();
-    EXPECT_EQ(d->tonemappingSection()->title(), "Tonemapping (12/20)");
-    EXPECT_EQ(d->postProcessSection()->title(), "Post-Processing Filter (1/1)");
+    EXPECT_EQ(d->tonemappingSection()->title(), QStringLiteral("Tonemapping (%1/%1)").arg(toneMapping));
+    EXPECT_EQ(d->postProcessSection()->title(),
+              QStringLiteral("Post-Processing Filter (%1/%2)").arg(filters - 8).arg(filters));
     EXPECT_EQ(d->chosenGroup()->title(), "gewählte Filter (0/0)");
     EXPECT_EQ(d->chosenList()->height(), 19);
 
@@ -116,33 +115,32 @@ TEST(DockFrame, CurrentPostProcessingFillsTheChosenList)
 {
     CDockTestHost host;
     SDockUnderTest d;
-    SOperator sharpen, blur, unknown;
-    sharpen.setKernel(QStringLiteral("MP_calcPixelSharpen"));
-    sharpen.strName = QStringLiteral("Schärfen");
-    blur.setKernel(QStringLiteral("MP_calcPixelBlur"));
-    blur.strName = QStringLiteral("Weichzeichnen");
-    blur.bActive = false;
+    const COperatorCatalogue& catalogue = d->catalogue();
+    ASSERT_GT(catalogue.count(), 3);
+    SOperator first = catalogue.entry(3).record, second = catalogue.entry(1).record, unknown;
+    first.strName = QStringLiteral("Erster");
+    second.strName = QStringLiteral("Zweiter");
+    second.bActive = false;
     unknown.setKernel(QStringLiteral("MP_calcPixelNotInCatalogue"));
     unknown.strName = QStringLiteral("Unbekannt");
-    d->catalogueItems() << catalogueItem(QStringLiteral("Catalogue sharpen"), unsigned(sharpen.iKernelId))
-                        << catalogueItem(QStringLiteral("Catalogue blur"), unsigned(blur.iKernelId));
-    EXPECT_EQ(d->rowOfOperator(unsigned(blur.iKernelId)), 1);
+    EXPECT_EQ(d->rowOfOperator(unsigned(second.iKernelId)), 1);
     EXPECT_EQ(d->rowOfOperator(unsigned(unknown.iKernelId)), 0); // no match maps to item 0
 
     CPostProcessing pp;
     pp.setDisplayName(QStringLiteral("Mein Preset"));
     pp.setCategory(QStringLiteral("user"));
-    pp.m_vecOperators << sharpen << blur << unknown;
+    pp.m_vecOperators << first << second << unknown;
     d->setCurrentPostProcessing(&pp);
     EXPECT_EQ(d->currentPostProcessing(), &pp);
     EXPECT_EQ(d->windowTitle(), "Expertenmodus: Mein Preset");
     ASSERT_EQ(d->chosenList()->count(), 3);
-    EXPECT_EQ(d->chosenList()->item(0)->text(), "Schärfen");
-    EXPECT_EQ(d->chosenList()->item(1)->text(), "Weichzeichnen");
+    EXPECT_EQ(d->chosenList()->item(0)->text(), "Erster");
+    EXPECT_EQ(d->chosenList()->item(1)->text(), "Zweiter");
     EXPECT_EQ(d->chosenList()->item(2)->text(), "Unbekannt");
     EXPECT_EQ(d->chosenList()->item(0)->checkState(), Qt::Checked);
     EXPECT_EQ(d->chosenList()->item(1)->checkState(), Qt::Unchecked);
     EXPECT_EQ(d->chosenList()->currentRow(), 0);
+    EXPECT_EQ(d->rowOfListItem(0), 3);
     EXPECT_EQ(d->rowOfListItem(1), 1);
     EXPECT_EQ(d->rowOfListItem(2), 0); // the unknown operator stands on catalogue item 0
     EXPECT_EQ(d->chosenGroup()->title(), "gewählte Filter (2/3)");
