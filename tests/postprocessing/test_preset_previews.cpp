@@ -47,7 +47,7 @@ protected:
         g_log = SKernelLog();
         SetPPKernelExecutor(&tintKernel);
         InstallDisplayRenderers();
-        m_series = makeSyntheticSeries(96, 72);
+        m_series = makeSyntheticSeries(240, 180);
         ASSERT_NE(m_series, nullptr);
         writePreset(system("nivorelpp_v2_a.ini"), "Warm", "percent", 100, QString(), "MP_calcPixelWarm");
         writePreset(system("nivorelpp_v2_b.ini"), "Cool", "raw", 200, QString(), "MP_calcPixelCool");
@@ -234,4 +234,36 @@ TEST_F(PresetPreviews, ProjectWithFavouritesFallsBackToAllWhenNoneIsLeft)
     dock->LoadProject(&project, data);
     EXPECT_TRUE(dock->isFilterButtonChecked(0));
     EXPECT_FALSE(dock->isFilterButtonChecked(HDRPresetsDockWidget::FAVOURITES_BUTTON));
+}
+
+// The dock as a person sees it, with the previews of a synthetic photograph. Under a real
+// display server (xvfb-run) and with NIVOREL_SCREENSHOT_DIR set, the picture is written
+// there to be looked at.
+TEST_F(PresetPreviews, DockShowsTilesWithPreviews)
+{
+    HDRPresetsDockWidget* dock = makeDock();
+    dock->show();
+    dock->resize(560, 760); // floating: wide enough for two columns
+    QCoreApplication::processEvents();
+    dock->layoutPresetGroupBoxes();
+    dock->presetBox(1)->setHighlighted(true);
+    for (int i = 0; i < 4; ++i)
+        tick();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < dock->presetCount(); ++i)
+        ASSERT_FALSE(dock->presetBox(i)->previewLabel()->pixmap().isNull()) << i;
+    const QImage warm = dock->presetBox(0)->previewLabel()->pixmap().toImage();
+    const QImage cool = dock->presetBox(1)->previewLabel()->pixmap().toImage();
+    const QImage dark = dock->presetBox(2)->previewLabel()->pixmap().toImage();
+    const QPoint sky(warm.width() / 10, warm.height() / 10);
+    EXPECT_GT(warm.pixelColor(sky).red(), cool.pixelColor(sky).red());
+    EXPECT_LT(dark.pixelColor(sky).value(), warm.pixelColor(sky).value());
+
+    const QPixmap shot = dock->grab();
+    ASSERT_FALSE(shot.isNull());
+    const QString folder = qEnvironmentVariable("NIVOREL_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+    {
+        EXPECT_TRUE(shot.save(folder + "/presets_dock.png"));
+    }
 }
