@@ -213,10 +213,18 @@ QString HDRPresetsDockWidget::importPresetFiles(const QStringList& paths)
             lists[0] += "<br/> - " + name;
             break;
         }
-        case ePRESET_EXISTS: lists[1] += "<br/> - " + name; break;
-        case ePRESET_INCOMPATIBLE: lists[2] += "<br/> -  " + name; break;
-        case ePRESET_ADDON: lists[4] += "<br/> - " + name; break;
-        default: lists[3] += "<br/> - " + name; break;
+        case ePRESET_EXISTS:
+            lists[1] += "<br/> - " + name;
+            break;
+        case ePRESET_INCOMPATIBLE:
+            lists[2] += "<br/> -  " + name;
+            break;
+        case ePRESET_ADDON:
+            lists[4] += "<br/> - " + name;
+            break;
+        default:
+            lists[3] += "<br/> - " + name;
+            break;
         }
     }
     QString text;
@@ -236,7 +244,8 @@ void HDRPresetsDockWidget::importButtonClicked()
                                                             PresetsHost().dialogStartFolder(), "ini (*.ini)");
     if (paths.isEmpty()) return;
     const QString text = importPresetFiles(paths);
-    HDRMessageBox box(this, QMessageBox::Information, tr("Preset Import Messagetitle"), text, QString(), tr("Ok"));
+    HDRMessageBox box(this, QMessageBox::Information, tr("Preset Import Messagetitle"), text, QString(),
+                      tr("Ok"));
     box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
     box.exec();
 }
@@ -255,9 +264,8 @@ void HDRPresetsDockWidget::exportButtonClicked()
     if (selected == nullptr) return;
     QString proposed = selected->postProcessing()->fullDisplayName();
     if (proposed.isEmpty()) proposed = tr("MyPreset");
-    const QString path = QFileDialog::getSaveFileName(this, tr("Preset exportieren"),
-                                                      PresetsHost().dialogStartFolder() + "/" + proposed,
-                                                      "ini (*.ini)");
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Preset exportieren"), PresetsHost().dialogStartFolder() + "/" + proposed, "ini (*.ini)");
     if (path.isEmpty()) return;
     if (!exportPreset(selected, path))
         std::printf(" - Preset could not be exported: %s\n", path.toLocal8Bit().constData());

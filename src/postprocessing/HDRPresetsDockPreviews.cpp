@@ -37,7 +37,8 @@ void HDRPresetsDockWidget::runDeferredWork()
 void HDRPresetsDockWidget::createOnePreview()
 {
     ++m_iPreviewsRunning;
-    [this] {
+    [this]
+    {
         if (!isVisible()) return;
         // Engine work already under way (its progress lets timers run): never nest in it.
         const CEngineOperationGuard guard;
@@ -53,7 +54,8 @@ void HDRPresetsDockWidget::createOnePreview()
         {
             for (HDRPresetGroupBox* tile : m_vecPresetBoxes)
             {
-                if (tile->m_bPreviewDone || (!pass.isEmpty() && tile->postProcessing()->m_strCategory != pass))
+                if (tile->m_bPreviewDone ||
+                    (!pass.isEmpty() && tile->postProcessing()->m_strCategory != pass))
                     continue;
                 tile->calculatePreview();
                 tile->m_bPreviewDone = true;
@@ -158,8 +160,8 @@ void HDRPresetsDockWidget::LoadProject(QSettings* settings, const QString& dataF
     // A changed preset is stored under its own file's name, which no two presets share
     // (time stamps may repeat: copies made within one second, imports of one file).
     const QDir data(dataFolder);
-    const QStringList files =
-        data.entryList({systemPresetFilter(), QLatin1String(USER_PRESET_FILTER), "*_va_*.ini"}, QDir::Files, QDir::Name);
+    const QStringList files = data.entryList(
+        {systemPresetFilter(), QLatin1String(USER_PRESET_FILTER), "*_va_*.ini"}, QDir::Files, QDir::Name);
     for (const QString& name : files)
     {
         for (HDRPresetGroupBox* tile : m_vecPresetBoxes)
@@ -176,7 +178,8 @@ void HDRPresetsDockWidget::LoadProject(QSettings* settings, const QString& dataF
     }
 
     for (int b = 0; b < int(m_aCategoryButtons.size()); ++b)
-        m_aCategoryButtons[b]->setChecked(settings->value(QStringLiteral("Filter/Button%1").arg(b), false).toBool());
+        m_aCategoryButtons[b]->setChecked(
+            settings->value(QStringLiteral("Filter/Button%1").arg(b), false).toBool());
     EnableFilterButtons();
 
     _QPushButton* all = m_aCategoryButtons[0];

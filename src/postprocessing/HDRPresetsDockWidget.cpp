@@ -41,11 +41,17 @@ struct SCategory
     int row;
     int height;
 };
-constexpr SCategory kCategories[] = {
-    {"", "Alle", 1, 20},           {"user", "Benutzer", 1, 20},      {"percent", "Prozentual", 2, 0},
-    {"sharpen", "Schärfen", 2, 0}, {"jpg", "APS-C", 3, 0},           {"raw", "Vollformat", 3, 0},
-    {"mobile", "Mobile", 4, 0},    {"web", "Web", 4, 0},             {"nightshot", "Nachtaufnahme", 5, 0},
-    {"astro", "Astronomie", 5, 0}, {"favourites", "Favouriten", 6, 20}};
+constexpr SCategory kCategories[] = {{"", "Alle", 1, 20},
+                                     {"user", "Benutzer", 1, 20},
+                                     {"percent", "Prozentual", 2, 0},
+                                     {"sharpen", "Schärfen", 2, 0},
+                                     {"jpg", "APS-C", 3, 0},
+                                     {"raw", "Vollformat", 3, 0},
+                                     {"mobile", "Mobile", 4, 0},
+                                     {"web", "Web", 4, 0},
+                                     {"nightshot", "Nachtaufnahme", 5, 0},
+                                     {"astro", "Astronomie", 5, 0},
+                                     {"favourites", "Favouriten", 6, 20}};
 
 // One construction step's timing line: " <ms> ms - <step>".
 void timingLine(double& start, const char* step)
@@ -56,9 +62,7 @@ void timingLine(double& start, const char* step)
 } // namespace
 
 _QPushButton::_QPushButton(QWidget* parent, const QString& title, const QString& key)
-    : QPushButton(title, parent)
-    , m_strKey(key)
-    , m_strTitle(title)
+    : QPushButton(title, parent), m_strKey(key), m_strTitle(title)
 {
 }
 
@@ -73,7 +77,9 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScrollArea->setStyleSheet(GUI::ApplyStyleCodes(
-        QStringLiteral("QScrollArea { background-color: transparent; border: 0px solid #STYLE_MAINCOLOR-2; }"), 0));
+        QStringLiteral(
+            "QScrollArea { background-color: transparent; border: 0px solid #STYLE_MAINCOLOR-2; }"),
+        0));
     setMinimumHeight(300);
 
     m_pTopWidget = createTopWidget();
@@ -114,7 +120,8 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
             const QString prefix = addons->addonPresets(i);
             if (!addons->isAddonActive(i) || prefix.isEmpty()) continue;
             QStringList fresh;
-            for (const QString& path : listPresetFiles(host.userFolder() + "Addons/settings/", prefix + "*.ini"))
+            for (const QString& path :
+                 listPresetFiles(host.userFolder() + "Addons/settings/", prefix + "*.ini"))
                 if (!used.contains(path))
                 {
                     used.insert(path);
@@ -174,14 +181,15 @@ void HDRPresetsDockWidget::connectToMainWindow(QObject* mainWindow)
         connect(this, SIGNAL(combineClicked()), mainWindow, SLOT(presetCombineClicked()));
 }
 
-_QPushButton* HDRPresetsDockWidget::createCategoryButton(QWidget* parent, const char* title, const QString& key,
-                                                         int height)
+_QPushButton* HDRPresetsDockWidget::createCategoryButton(QWidget* parent, const char* title,
+                                                         const QString& key, int height)
 {
     auto* button = new _QPushButton(parent, tr(title), key);
     button->setFixedWidth(126);
     button->setCheckable(true);
     button->setChecked(m_aCategoryButtons.isEmpty());
-    if (MP_UI_GetTimingOutput()) std::printf(" Create Preset Category: %s\n", button->m_strTitle.toLocal8Bit().constData());
+    if (MP_UI_GetTimingOutput())
+        std::printf(" Create Preset Category: %s\n", button->m_strTitle.toLocal8Bit().constData());
     if (height > 0) button->setFixedHeight(height);
     connect(button, &QPushButton::clicked, this, &HDRPresetsDockWidget::filterButtonClicked);
     m_listCategoryTitles.append(button->m_strTitle);
@@ -208,7 +216,8 @@ QWidget* HDRPresetsDockWidget::createTopWidget()
             layout->addLayout(row);
             rowNumber = category.row;
         }
-        row->addWidget(createCategoryButton(top, category.title, QString::fromUtf8(category.key), category.height));
+        row->addWidget(
+            createCategoryButton(top, category.title, QString::fromUtf8(category.key), category.height));
     }
     m_iFavouritesButton = FAVOURITES_BUTTON;
     _QPushButton* favourites = m_aCategoryButtons[m_iFavouritesButton];
@@ -266,11 +275,13 @@ HDRPresetGroupBox* HDRPresetsDockWidget::createPresetGroupBox(const QString& pat
             &HDRPresetsDockWidget::labelClicked);
     connect(tile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked), this,
             &HDRPresetsDockWidget::resetLabelHighlights);
-    connect(tile, &HDRPresetGroupBox::favouritePresetClicked, this, &HDRPresetsDockWidget::favouritePresetClicked);
+    connect(tile, &HDRPresetGroupBox::favouritePresetClicked, this,
+            &HDRPresetsDockWidget::favouritePresetClicked);
     connect(tile, &HDRPresetGroupBox::copyPresetClicked, this, &HDRPresetsDockWidget::copyPresetClicked);
     connect(tile, &HDRPresetGroupBox::deletePresetClicked, this, &HDRPresetsDockWidget::deletePresetClicked);
     connect(tile, &HDRPresetGroupBox::movePresetUpClicked, this, &HDRPresetsDockWidget::movePresetUpClicked);
-    connect(tile, &HDRPresetGroupBox::movePresetDownClicked, this, &HDRPresetsDockWidget::movePresetDownClicked);
+    connect(tile, &HDRPresetGroupBox::movePresetDownClicked, this,
+            &HDRPresetsDockWidget::movePresetDownClicked);
     if (!m_vecPresetBoxes.isEmpty()) tile->setFixedSize(m_vecPresetBoxes.first()->size());
     m_vecPresetBoxes.append(tile);
     return tile;
@@ -363,9 +374,10 @@ void HDRPresetsDockWidget::updateCategoryCounts()
     for (int b = 0; b < int(m_aCategoryButtons.size()); ++b)
     {
         const int count = int(std::count_if(m_vecPresetBoxes.cbegin(), m_vecPresetBoxes.cend(),
-                                             [&](const HDRPresetGroupBox* t) { return belongsTo(t, b); }));
+                                            [&](const HDRPresetGroupBox* t) { return belongsTo(t, b); }));
         _QPushButton* button = m_aCategoryButtons[b];
-        button->setText(count > 0 ? button->m_strTitle + QStringLiteral(": %1").arg(count) : button->m_strTitle);
+        button->setText(count > 0 ? button->m_strTitle + QStringLiteral(": %1").arg(count)
+                                  : button->m_strTitle);
     }
 }
 
@@ -493,13 +505,15 @@ void HDRPresetsDockWidget::resetCalculatedStates()
 void HDRPresetsDockWidget::emitMainComputation(HDRPresetGroupBox* tile, bool twoArguments)
 {
     QPointer<HDRPresetGroupBox> guarded(tile);
-    deferUntilPreviewReturns([this, guarded, twoArguments] {
-        if (guarded.isNull()) return;
-        if (twoArguments)
-            emit updatePostProcessing(guarded->postProcessing(), guarded.data());
-        else
-            emit updatePostProcessing(guarded->postProcessing(), guarded.data(), false);
-    });
+    deferUntilPreviewReturns(
+        [this, guarded, twoArguments]
+        {
+            if (guarded.isNull()) return;
+            if (twoArguments)
+                emit updatePostProcessing(guarded->postProcessing(), guarded.data());
+            else
+                emit updatePostProcessing(guarded->postProcessing(), guarded.data(), false);
+        });
 }
 
 void HDRPresetsDockWidget::labelClicked(HDRPresetGroupBox* pPresetGroupBox)
@@ -625,8 +639,8 @@ void HDRPresetsDockWidget::setFilmType(int index)
         (*it)->postProcessing()->setFilmType(index);
 }
 
-void HDRPresetsDockWidget::setStructureParams(int type, float v0, float v1, float v2, float v3, float v4, bool flag,
-                                              unsigned c0, unsigned c1, unsigned c2, unsigned c3)
+void HDRPresetsDockWidget::setStructureParams(int type, float v0, float v1, float v2, float v3, float v4,
+                                              bool flag, unsigned c0, unsigned c1, unsigned c2, unsigned c3)
 {
     for (auto it = m_vecPresetBoxes.rbegin(); it != m_vecPresetBoxes.rend(); ++it)
         (*it)->postProcessing()->setStructureParams(type, v0, v1, v2, v3, v4, flag, c0, c1, c2, c3);

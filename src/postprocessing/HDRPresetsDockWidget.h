@@ -80,8 +80,8 @@ public:
     int categoryButtonCount() const { return int(m_aCategoryButtons.size()); }
     void setGreyScaleParams(float colour, float saturation);
     void setFilmType(int index);
-    void setStructureParams(int type, float v0, float v1, float v2, float v3, float v4, bool flag, unsigned c0,
-                            unsigned c1, unsigned c2, unsigned c3);
+    void setStructureParams(int type, float v0, float v1, float v2, float v3, float v4, bool flag,
+                            unsigned c0, unsigned c1, unsigned c2, unsigned c3);
     void FillFilterTagComboBoxFromPresets();
     void EnableFilterButtons();
     int checkPresetFile(const QString& path) const;
@@ -99,7 +99,8 @@ public:
 
 signals:
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
-    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox,
+                              bool bPreview);
     void combineClicked();
 
 public slots:

@@ -86,8 +86,9 @@ int checkPresetFile(const QString& path, const QString& systemFolder, const QStr
     if (ini.contains("VersionFamily") && ini.contains("VersionMajor") && ini.contains("VersionMinor") &&
         ini.contains("VersionBuild"))
     {
-        const std::int64_t version = addonVersionNumber(
-            ini.value("VersionMajor").toInt(), ini.value("VersionMinor").toInt(), ini.value("VersionBuild").toInt());
+        const std::int64_t version =
+            addonVersionNumber(ini.value("VersionMajor").toInt(), ini.value("VersionMinor").toInt(),
+                               ini.value("VersionBuild").toInt());
         if (ini.value("VersionFamily").toInt() != ADDON_PRODUCT_FAMILY || version > PROGRAM_VERSION_NUMBER)
             code = ePRESET_INCOMPATIBLE;
     }

@@ -67,7 +67,8 @@ QStringList readFavourites(const QString& userFolder);
 // Paths are compared exactly (file names on this system are case-sensitive), the same
 // way in the test, when adding and when removing.
 bool isFavouritePath(const QString& userFolder, const QString& path);
-// Adds the path (unless a line equals it) or removes every line equal to it; false when the file could not be written (the old one then stays).
+// Adds the path (unless a line equals it) or removes every line equal to it; false when the file could not be
+// written (the old one then stays).
 bool setFavouritePath(const QString& userFolder, const QString& path, bool add);
 
 // Writes the bytes through a temporary file that is renamed over the target.

@@ -23,8 +23,7 @@ QString presetToolTip(const QString& text)
 
 // ---- CPresetPreviewLabel ----
 
-CPresetPreviewLabel::CPresetPreviewLabel(QWidget* parent)
-    : QLabel(parent)
+CPresetPreviewLabel::CPresetPreviewLabel(QWidget* parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
     updateStyle(false);
@@ -57,9 +56,7 @@ void CPresetPreviewLabel::mousePressEvent(QMouseEvent* e)
 // ---- HDRPresetGroupBox ----
 
 HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool editable)
-    : QGroupBox(parent)
-    , m_bEditable(editable)
-    , m_pPostProcessing(new CPostProcessing())
+    : QGroupBox(parent), m_bEditable(editable), m_pPostProcessing(new CPostProcessing())
 {
     auto* row = new QHBoxLayout(this);
     row->setSizeConstraint(QLayout::SetFixedSize);
@@ -75,7 +72,8 @@ HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool editable)
     column->setAlignment(Qt::AlignTop);
     column->setSpacing(3);
     row->addLayout(column);
-    m_pFavouriteButton = addButton("PresetFavouriteUnselected", "Favourit", &HDRPresetGroupBox::favouriteClicked);
+    m_pFavouriteButton =
+        addButton("PresetFavouriteUnselected", "Favourit", &HDRPresetGroupBox::favouriteClicked);
     m_pFavouriteButton->setCheckable(true);
     column->addWidget(m_pFavouriteButton);
     column->addItem(new QSpacerItem(1, 8, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
@@ -181,8 +179,8 @@ void HDRPresetGroupBox::updateFavouriteIcon()
 
 void HDRPresetGroupBox::hideControls()
 {
-    for (QPushButton* button : {m_pFavouriteButton, m_pRenameButton, m_pResetButton, m_pSaveButton,
-                                m_pCopyButton, m_pDeleteButton})
+    for (QPushButton* button :
+         {m_pFavouriteButton, m_pRenameButton, m_pResetButton, m_pSaveButton, m_pCopyButton, m_pDeleteButton})
         if (button != nullptr) button->hide();
     m_pPreviewLabel->updateStyle(false);
 }
@@ -245,7 +243,8 @@ void HDRPresetGroupBox::reloadClicked(bool bForceUpdate, bool askforreload)
 void HDRPresetGroupBox::saveOwnFile()
 {
     if (!m_pPostProcessing->savePreset(false))
-        std::printf("Preset could not be saved: %s\n", m_pPostProcessing->m_strFilePath.toLocal8Bit().constData());
+        std::printf("Preset could not be saved: %s\n",
+                    m_pPostProcessing->m_strFilePath.toLocal8Bit().constData());
     setResetEnabled(false);
 }
 
@@ -264,7 +263,8 @@ void HDRPresetGroupBox::favouriteClicked()
 void HDRPresetGroupBox::copyClicked()
 {
     HDRInputDialog dialog(this, tr("Voreinstellung kopieren"), tr("Vergeben sie einen Namen:"),
-                          m_pPostProcessing->displayName() + " (" + tr("Kopie") + ")", tr("OK"), tr("Abbrechen"));
+                          m_pPostProcessing->displayName() + " (" + tr("Kopie") + ")", tr("OK"),
+                          tr("Abbrechen"));
     dialog.setStyleSheet(QStringLiteral("QPushButton{min-width:80px; min-height: 25px}"));
     if (dialog.exec() != 1) return;
     PresetsHost().countUsage("m_iPresetCreated");
@@ -273,7 +273,8 @@ void HDRPresetGroupBox::copyClicked()
 
 void HDRPresetGroupBox::deleteClicked()
 {
-    if (!confirm("Voreinstellung löschen", "Soll die Voreinstellung \"%1\" wirklich gelöscht werden?")) return;
+    if (!confirm("Voreinstellung löschen", "Soll die Voreinstellung \"%1\" wirklich gelöscht werden?"))
+        return;
     setFavourite(m_pPostProcessing->m_strFilePath, false);
     PresetsHost().countUsage("m_iPresetDeleted");
     emit deletePresetClicked(this);

@@ -117,7 +117,7 @@ inline std::unique_ptr<CExposureSeries> makeSyntheticSeries(int width, int heigh
             const float fy = float(y) / float(height), fx = float(x) / float(width);
             float r = 0.35f + 0.3f * fy, g = 0.55f + 0.2f * fy, b = 0.95f - 0.2f * fy; // sky
             const float hill = 0.62f + 0.08f * std::sin(fx * 9.0f);
-            if (fy > hill) r = 0.2f, g = 0.45f + 0.2f * (fy - hill), b = 0.15f;     // hills
+            if (fy > hill) r = 0.2f, g = 0.45f + 0.2f * (fy - hill), b = 0.15f;           // hills
             if (fy > 0.85f) r = 0.15f, g = 0.3f, b = 0.55f + 0.1f * std::sin(fx * 60.0f); // lake
             const float dx = fx - 0.72f, dy = fy - 0.25f;
             if (dx * dx + dy * dy < 0.006f) r = 1.0f, g = 0.92f, b = 0.55f; // sun

@@ -21,9 +21,10 @@ TEST_F(PresetFiles, NextUserFileNumberFollowsTheHighestPresent)
         QStringList present;
         const char* next;
     };
-    const SCase cases[] = {{{}, "nivorelpp_vu_000000.ini"},
-                           {{"nivorelpp_vu_000003.ini", "nivorelpp_vu_000007.ini"}, "nivorelpp_vu_000008.ini"},
-                           {{"nivorelpp_vu_000041.ini", "nivorelpp_vu_abc.ini"}, "nivorelpp_vu_000001.ini"}};
+    const SCase cases[] = {
+        {{}, "nivorelpp_vu_000000.ini"},
+        {{"nivorelpp_vu_000003.ini", "nivorelpp_vu_000007.ini"}, "nivorelpp_vu_000008.ini"},
+        {{"nivorelpp_vu_000041.ini", "nivorelpp_vu_abc.ini"}, "nivorelpp_vu_000001.ini"}};
     for (const SCase& c : cases)
     {
         for (const QString& name : entries(m_host.m_strUser))
@@ -49,9 +50,11 @@ TEST_F(PresetFiles, ImportCheckCodes)
         {"nostamp.ini", "[General]\nDisplayName=N\nCategory=user\n", ePRESET_NO_TIMESTAMP},
         {"noname.ini", "[General]\nTimeStamp=5\nCategory=user\n", ePRESET_NO_DISPLAYNAME},
         {"nostampnocat.ini", "[General]\nDisplayName=N\n", ePRESET_NO_CATEGORY},
-        {"same.ini", "[General]\nTimeStamp=5\nDisplayName=N\nCategory=user\n" + version + "VersionBuild=3498\n",
+        {"same.ini",
+         "[General]\nTimeStamp=5\nDisplayName=N\nCategory=user\n" + version + "VersionBuild=3498\n",
          ePRESET_OK},
-        {"newer.ini", "[General]\nTimeStamp=5\nDisplayName=N\nCategory=user\n" + version + "VersionBuild=3499\n",
+        {"newer.ini",
+         "[General]\nTimeStamp=5\nDisplayName=N\nCategory=user\n" + version + "VersionBuild=3499\n",
          ePRESET_INCOMPATIBLE},
         {"family.ini",
          "[General]\nTimeStamp=5\nDisplayName=N\nCategory=user\nVersionFamily=4\nVersionMajor=1\n"
@@ -98,11 +101,12 @@ TEST_F(PresetFiles, DamagedFilesAreRecognised)
         QByteArray text;
         bool damaged;
     };
-    const SCase cases[] = {{"good.ini", good, false},
-                           {"garbage.ini", QByteArray("\x7f\x45\x4c\x46\x00\x01\xff\xfe[General]\n", 16), true},
-                           {"truncated.ini", good.left(30), true},
-                           {"nokernel.ini", good.left(good.indexOf("Kernel")) + "bActive=true\n", true},
-                           {"missing.ini", QByteArray(), true}};
+    const SCase cases[] = {
+        {"good.ini", good, false},
+        {"garbage.ini", QByteArray("\x7f\x45\x4c\x46\x00\x01\xff\xfe[General]\n", 16), true},
+        {"truncated.ini", good.left(30), true},
+        {"nokernel.ini", good.left(good.indexOf("Kernel")) + "bActive=true\n", true},
+        {"missing.ini", QByteArray(), true}};
     for (const SCase& c : cases)
     {
         if (c.text.isEmpty() && c.damaged)

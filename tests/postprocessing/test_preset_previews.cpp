@@ -113,12 +113,13 @@ TEST_F(PresetPreviews, MainComputationRequestedDuringAPreviewWaitsForIt)
     HDRPresetsDockWidget* dock = makeDock();
     dock->show();
     QStringList events;
-    QObject::connect(dock, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
-                     [&](CPostProcessing*, HDRPresetGroupBox*) {
-                         events.append(QString("main running=%1").arg(dock->previewsRunning()));
-                     });
+    QObject::connect(
+        dock, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
+        [&](CPostProcessing*, HDRPresetGroupBox*)
+        { events.append(QString("main running=%1").arg(dock->previewsRunning())); });
     bool stopAnswer = true;
-    g_log.during = [&] {
+    g_log.during = [&]
+    {
         if (!events.isEmpty() || g_log.kernels.size() != 1) return;
         events.append("preview");
         // An event handled inside the preview: the user clicks another tile.
@@ -157,11 +158,11 @@ TEST_F(PresetPreviews, UpdatePresetPreviewsComputesTheAppliedTileFirst)
     HDRPresetsDockWidget* dock = makeDock();
     dock->show();
     QStringList events;
-    QObject::connect(dock,
-                     qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRPresetsDockWidget::updatePostProcessing),
-                     [&](CPostProcessing*, HDRPresetGroupBox* tile, bool preview) {
-                         events.append(QString("%1 %2").arg(dock->indexOfPreset(tile)).arg(preview));
-                     });
+    QObject::connect(
+        dock,
+        qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRPresetsDockWidget::updatePostProcessing),
+        [&](CPostProcessing*, HDRPresetGroupBox* tile, bool preview)
+        { events.append(QString("%1 %2").arg(dock->indexOfPreset(tile)).arg(preview)); });
     dock->resetLabelHighlights();
     dock->presetBox(2)->m_bApplied = true;
     dock->presetBox(0)->m_bPreviewDone = true;

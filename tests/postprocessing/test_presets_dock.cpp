@@ -31,15 +31,15 @@ protected:
         const QString addons = m_host.m_strUser + "Addons/";
         ASSERT_TRUE(QDir().mkpath(addons + "xml"));
         QSettings descriptor(addons + "acme.peaddon", QSettings::IniFormat);
-        for (const auto& [key, value] : std::initializer_list<std::pair<const char*, QVariant>>{
-                 {"Addon/name", "acme"},
-                 {"Addon/family", 5},
-                 {"Addon/hash", 290671},
-                 {"Addon/majorversion", 3},
-                 {"Addon/minorversion", 32},
-                 {"Addon/buildversion", 3498},
-                 {"Addon/ppxml", "acme.xml"},
-                 {"Addon/presets", "acme_pp_va_"}})
+        for (const auto& [key, value] :
+             std::initializer_list<std::pair<const char*, QVariant>>{{"Addon/name", "acme"},
+                                                                     {"Addon/family", 5},
+                                                                     {"Addon/hash", 290671},
+                                                                     {"Addon/majorversion", 3},
+                                                                     {"Addon/minorversion", 32},
+                                                                     {"Addon/buildversion", 3498},
+                                                                     {"Addon/ppxml", "acme.xml"},
+                                                                     {"Addon/presets", "acme_pp_va_"}})
             descriptor.setValue(key, value);
         descriptor.sync();
         writeTestFile(addons + "xml/acme.xml", "<operators/>");
@@ -63,7 +63,8 @@ protected:
     {
         QStringList list;
         for (int i = 0; i < m_dock->presetCount(); ++i)
-            if (m_dock->presetBox(i)->m_bVisible) list.append(m_dock->presetBox(i)->postProcessing()->m_strDisplayName);
+            if (m_dock->presetBox(i)->m_bVisible)
+                list.append(m_dock->presetBox(i)->postProcessing()->m_strDisplayName);
         return list;
     }
 
@@ -87,14 +88,16 @@ TEST_F(PresetsDock, TilesComeSystemAddonUserWithCategoryCounts)
     EXPECT_EQ(dock->presetBox(0)->saveButton(), nullptr);
 
     ASSERT_EQ(dock->categoryButtonCount(), 11);
-    const QStringList texts = [&] {
+    const QStringList texts = [&]
+    {
         QStringList list;
         for (int b = 0; b < 11; ++b)
             list.append(dock->categoryButton(b)->text());
         return list;
     }();
-    EXPECT_EQ(texts, (QStringList{"Alle: 5", "Benutzer: 2", "Prozentual: 1", "Schärfen", "APS-C", "Vollformat: 1",
-                                  "Mobile", "Web: 1", "Nachtaufnahme", "Astronomie", "Favouriten"}));
+    EXPECT_EQ(texts,
+              (QStringList{"Alle: 5", "Benutzer: 2", "Prozentual: 1", "Schärfen", "APS-C", "Vollformat: 1",
+                           "Mobile", "Web: 1", "Nachtaufnahme", "Astronomie", "Favouriten"}));
     EXPECT_FALSE(dock->categoryButton(3)->isEnabled());
     EXPECT_FALSE(dock->categoryButton(HDRPresetsDockWidget::FAVOURITES_BUTTON)->isEnabled());
     EXPECT_EQ(dock->categoryTitle(1), "Benutzer");
@@ -107,8 +110,9 @@ TEST_F(PresetsDock, CategorySearchAndTagFilters)
     writeStandardPresets();
     HDRPresetsDockWidget* dock = makeDock();
     QVector<HDRPresetGroupBox*> chosen;
-    QObject::connect(dock, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
-                     [&](CPostProcessing*, HDRPresetGroupBox* tile) { chosen.append(tile); });
+    QObject::connect(
+        dock, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
+        [&](CPostProcessing*, HDRPresetGroupBox* tile) { chosen.append(tile); });
 
     dock->clickFilterButton(1);
     EXPECT_EQ(visibleTitles(), (QStringList{"Mine1", "Mine2"}));
@@ -170,16 +174,19 @@ TEST_F(PresetsDock, DamagedFilesAreReportedAndSkipped)
     QByteArray sixteen = "[General]\nTimeStamp=600\nDisplayName=Sixteen\nCategory=user\n[Operator_000000]\n"
                          "Kernel=MP_calcPixelWarm\nbActive=true\n";
     for (int j = 0; j < 16; ++j)
-        sixteen += CPostProcessing::parameterKey(j).toUtf8() + "\\eType=0\n" + CPostProcessing::parameterKey(j).toUtf8() +
-                   "\\pfValues\\size=1\n" + CPostProcessing::parameterKey(j).toUtf8() + "\\pfValues\\1\\uiValue=" +
-                   QByteArray::number(100 + j) + "\n";
+        sixteen += CPostProcessing::parameterKey(j).toUtf8() + "\\eType=0\n" +
+                   CPostProcessing::parameterKey(j).toUtf8() + "\\pfValues\\size=1\n" +
+                   CPostProcessing::parameterKey(j).toUtf8() +
+                   "\\pfValues\\1\\uiValue=" + QByteArray::number(100 + j) + "\n";
     writeTestFile(user("nivorelpp_vu_000006.ini"), sixteen);
 
     testing::internal::CaptureStdout();
     HDRPresetsDockWidget* dock = makeDock();
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Damaged preset skipped: " + user("nivorelpp_vu_000003.ini").toStdString()), std::string::npos);
-    EXPECT_NE(out.find("Damaged preset skipped: " + user("nivorelpp_vu_000004.ini").toStdString()), std::string::npos);
+    EXPECT_NE(out.find("Damaged preset skipped: " + user("nivorelpp_vu_000003.ini").toStdString()),
+              std::string::npos);
+    EXPECT_NE(out.find("Damaged preset skipped: " + user("nivorelpp_vu_000004.ini").toStdString()),
+              std::string::npos);
     EXPECT_NE(out.find(" - Missing Effect: MP_calcPixelUnknown"), std::string::npos);
 
     EXPECT_EQ(titles(), (QStringList{"Alpha", "Beta", "Addon1", "Mine1", "Mine2", "Unknown", "Sixteen"}));
@@ -201,7 +208,8 @@ TEST_F(PresetsDock, CopyImportAndExportNumberNewUserFiles)
     HDRPresetsDockWidget* dock = makeDock();
     HDRPresetGroupBox* beta = dock->presetBox(1);
     dock->clickFilterButton(5); // "Vollformat": the copy switches to "Benutzer"
-    const QByteArray betaFile = [&] {
+    const QByteArray betaFile = [&]
+    {
         QFile f(system("nivorelpp_v2_b.ini"));
         f.open(QIODevice::ReadOnly);
         return f.readAll();
@@ -240,8 +248,9 @@ TEST_F(PresetsDock, CopyImportAndExportNumberNewUserFiles)
     const QString bad = m_home->path() + "/bad.ini";
     writeTestFile(bad, "[General]\nDisplayName=x\n");
     const QString second = dock->importPresetFiles({exported, bad});
-    EXPECT_EQ(second, "<font color=\"#bf5f5f\">Bereits vorhandene Presets:<br/> - exported.ini</font><br/><br/>"
-                      "<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - bad.ini</font>");
+    EXPECT_EQ(second,
+              "<font color=\"#bf5f5f\">Bereits vorhandene Presets:<br/> - exported.ini</font><br/><br/>"
+              "<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - bad.ini</font>");
     EXPECT_EQ(dock->presetCount(), 8);
     EXPECT_EQ(m_host.m_listCounted.count("m_iPresetsImported"), 1);
 }
@@ -251,7 +260,8 @@ TEST_F(PresetsDock, ReorderingSwapsOnlyWithTheSameKindAndCategory)
     writeStandardPresets();
     writePreset(user("nivorelpp_vu_000003.ini"), "Mine3", "user", 450);
     HDRPresetsDockWidget* dock = makeDock();
-    const QByteArray systemBefore = [&] {
+    const QByteArray systemBefore = [&]
+    {
         QFile f(system("nivorelpp_v2_b.ini"));
         f.open(QIODevice::ReadOnly);
         return f.readAll();
@@ -270,7 +280,8 @@ TEST_F(PresetsDock, ReorderingSwapsOnlyWithTheSameKindAndCategory)
     EXPECT_EQ(QSettings(user("nivorelpp_vu_000002.ini"), QSettings::IniFormat).value("DisplayName"), "Mine1");
     // Nothing but preset files in the user folder: every write went through a renamed temporary.
     const QStringList names = QDir(m_host.m_strUser).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    EXPECT_EQ(names, (QStringList{"nivorelpp_vu_000001.ini", "nivorelpp_vu_000002.ini", "nivorelpp_vu_000003.ini"}));
+    EXPECT_EQ(names,
+              (QStringList{"nivorelpp_vu_000001.ini", "nivorelpp_vu_000002.ini", "nivorelpp_vu_000003.ini"}));
 }
 
 TEST_F(PresetsDock, DeletingTheLastUserPresetFallsBackToAll)
@@ -293,6 +304,8 @@ TEST_F(PresetsDock, FloatingLayoutHasAtLeastOneColumn)
     writeStandardPresets();
     HDRPresetsDockWidget* dock = makeDock(); // without a main window the dock floats
     ASSERT_TRUE(dock->isFloating());
+    dock->show(); // tiles take their real size
+    QCoreApplication::processEvents();
     const int pitch = dock->presetBox(0)->width() + 8;
     struct SCase
     {
