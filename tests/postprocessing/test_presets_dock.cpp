@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QMouseEvent>
 #include <QScrollArea>
 
 namespace
@@ -259,23 +260,30 @@ TEST_F(PresetsDock, ReorderingSwapsOnlyWithTheSameKindAndCategory)
 {
     writeStandardPresets();
     writePreset(user("nivorelpp_vu_000003.ini"), "Mine3", "user", 450);
+    // An add-on preset of the category "user" stands before the add-on tile that precedes
+    // the first user tile.
+    const QString addonUser = m_host.m_strUser + "Addons/settings/acme_pp_va_0.ini";
+    writePreset(addonUser, "AddonUser", "user", 260);
     HDRPresetsDockWidget* dock = makeDock();
+    ASSERT_EQ(titles(), (QStringList{"Alpha", "Beta", "AddonUser", "Addon1", "Mine1", "Mine2", "Mine3"}));
     const QByteArray systemBefore = [&]
     {
         QFile f(system("nivorelpp_v2_b.ini"));
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
-    // The first user preset has only system and add-on presets before it: nothing moves.
-    dock->movePresetUpClicked(dock->presetBox(3));
-    EXPECT_EQ(titles(), (QStringList{"Alpha", "Beta", "Addon1", "Mine1", "Mine2", "Mine3"}));
+    // The first user preset has only system and add-on presets before it: nothing moves,
+    // and no user preset is written into the add-on or the installation folder.
+    dock->movePresetUpClicked(dock->presetBox(4));
+    EXPECT_EQ(titles(), (QStringList{"Alpha", "Beta", "AddonUser", "Addon1", "Mine1", "Mine2", "Mine3"}));
+    EXPECT_EQ(QSettings(addonUser, QSettings::IniFormat).value("DisplayName"), "AddonUser");
     QFile systemFile(system("nivorelpp_v2_b.ini"));
     ASSERT_TRUE(systemFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(systemFile.readAll(), systemBefore);
 
-    dock->movePresetDownClicked(dock->presetBox(3));
-    EXPECT_EQ(titles(), (QStringList{"Alpha", "Beta", "Addon1", "Mine2", "Mine1", "Mine3"}));
-    EXPECT_EQ(dock->presetBox(3)->postProcessing()->m_strFilePath, user("nivorelpp_vu_000001.ini"));
+    dock->movePresetDownClicked(dock->presetBox(4));
+    EXPECT_EQ(titles(), (QStringList{"Alpha", "Beta", "AddonUser", "Addon1", "Mine2", "Mine1", "Mine3"}));
+    EXPECT_EQ(dock->presetBox(4)->postProcessing()->m_strFilePath, user("nivorelpp_vu_000001.ini"));
     EXPECT_EQ(QSettings(user("nivorelpp_vu_000001.ini"), QSettings::IniFormat).value("DisplayName"), "Mine2");
     EXPECT_EQ(QSettings(user("nivorelpp_vu_000002.ini"), QSettings::IniFormat).value("DisplayName"), "Mine1");
     // Nothing but preset files in the user folder: every write went through a renamed temporary.
@@ -330,4 +338,51 @@ TEST_F(PresetsDock, FloatingLayoutHasAtLeastOneColumn)
         }
         EXPECT_EQ(columns, c.columns) << c.width;
     }
+}
+
+TEST_F(PresetsDock, ClickingATileAppliesItAndKeepsItTheOnlyHighlightedOne)
+{
+    writeStandardPresets();
+    HDRPresetsDockWidget* dock = makeDock();
+    QVector<HDRPresetGroupBox*> chosen;
+    QObject::connect(
+        dock, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
+        [&](CPostProcessing*, HDRPresetGroupBox* tile) { chosen.append(tile); });
+    auto click = [](HDRPresetGroupBox* tile)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tile->previewLabel(), &press);
+    };
+    click(dock->presetBox(0));
+    click(dock->presetBox(3));
+    click(dock->presetBox(3)); // again: stays highlighted, applied again
+    EXPECT_EQ(chosen,
+              (QVector<HDRPresetGroupBox*>{dock->presetBox(0), dock->presetBox(3), dock->presetBox(3)}));
+    for (int i = 0; i < dock->presetCount(); ++i)
+        EXPECT_EQ(dock->presetBox(i)->isHighlighted(), i == 3) << i;
+    EXPECT_EQ(dock->activePresetBox(), dock->presetBox(3));
+    EXPECT_EQ(dock->findPresetByTitle("user Mine1"), dock->presetBox(3));
+}
+
+TEST_F(PresetsDock, ResettingATileRestoresItsFileAndAppliesIt)
+{
+    writeStandardPresets();
+    HDRPresetsDockWidget* dock = makeDock();
+    HDRPresetGroupBox* tile = dock->presetBox(4);
+    CPostProcessing* pp = tile->postProcessing();
+    pp->m_vecOperators[0].parameters[0].pfValues[0] = 0.9f;
+    tile->setResetEnabled(true);
+    EXPECT_TRUE(tile->saveButton()->isEnabled());
+    QVector<HDRPresetGroupBox*> chosen;
+    QObject::connect(
+        dock, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
+        [&](CPostProcessing*, HDRPresetGroupBox* t) { chosen.append(t); });
+    tile->resetButton()->click(); // safety questions are off: no question
+    EXPECT_FLOAT_EQ(pp->m_vecOperators[0].parameters[0].pfValues[0], 0.5f);
+    EXPECT_TRUE(pp->m_bForceUpdate);
+    EXPECT_FALSE(tile->isResetEnabled());
+    EXPECT_FALSE(tile->saveButton()->isEnabled());
+    EXPECT_EQ(chosen, QVector<HDRPresetGroupBox*>{tile});
+    EXPECT_TRUE(tile->isHighlighted());
 }
