@@ -69,7 +69,18 @@ protected:
         return list;
     }
 
+    // The tiles the dock asks the main window to apply, in order.
+    const QVector<HDRPresetGroupBox*>& recordChoices()
+    {
+        QObject::connect(
+            m_dock.get(),
+            qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
+            [this](CPostProcessing*, HDRPresetGroupBox* tile) { m_vecChosen.append(tile); });
+        return m_vecChosen;
+    }
+
     CAddonTable m_addons;
+    QVector<HDRPresetGroupBox*> m_vecChosen;
 };
 } // namespace
 
@@ -110,10 +121,7 @@ TEST_F(PresetsDock, CategorySearchAndTagFilters)
 {
     writeStandardPresets();
     HDRPresetsDockWidget* dock = makeDock();
-    QVector<HDRPresetGroupBox*> chosen;
-    QObject::connect(
-        dock, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
-        [&](CPostProcessing*, HDRPresetGroupBox* tile) { chosen.append(tile); });
+    const QVector<HDRPresetGroupBox*>& chosen = recordChoices();
 
     dock->clickFilterButton(1);
     EXPECT_EQ(visibleTitles(), (QStringList{"Mine1", "Mine2"}));
@@ -344,10 +352,7 @@ TEST_F(PresetsDock, ClickingATileAppliesItAndKeepsItTheOnlyHighlightedOne)
 {
     writeStandardPresets();
     HDRPresetsDockWidget* dock = makeDock();
-    QVector<HDRPresetGroupBox*> chosen;
-    QObject::connect(
-        dock, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
-        [&](CPostProcessing*, HDRPresetGroupBox* tile) { chosen.append(tile); });
+    const QVector<HDRPresetGroupBox*>& chosen = recordChoices();
     auto click = [](HDRPresetGroupBox* tile)
     {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
@@ -374,10 +379,7 @@ TEST_F(PresetsDock, ResettingATileRestoresItsFileAndAppliesIt)
     pp->m_vecOperators[0].parameters[0].pfValues[0] = 0.9f;
     tile->setResetEnabled(true);
     EXPECT_TRUE(tile->saveButton()->isEnabled());
-    QVector<HDRPresetGroupBox*> chosen;
-    QObject::connect(
-        dock, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
-        [&](CPostProcessing*, HDRPresetGroupBox* t) { chosen.append(t); });
+    const QVector<HDRPresetGroupBox*>& chosen = recordChoices();
     tile->resetButton()->click(); // safety questions are off: no question
     EXPECT_FLOAT_EQ(pp->m_vecOperators[0].parameters[0].pfValues[0], 0.5f);
     EXPECT_TRUE(pp->m_bForceUpdate);
