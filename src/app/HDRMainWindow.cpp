@@ -152,7 +152,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     if (FileCommandHooks().interpretReceivedMessage)
         FileCommandHooks().interpretReceivedMessage(handOver, true);
     else if (!handOver.isEmpty())
-        notAvailable();
+        runFileCommand(nullptr, "interpretReceivedMessage");
 
     // The grain-engine default-mode question ("showInitialGrainEngineModeWindow") is armed
     // here, 1000 ms after start, once that window is part of the program.

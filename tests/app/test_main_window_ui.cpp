@@ -13,12 +13,14 @@
 #include "display/HDRInfoDockWidget.h"
 #include "engine/MP_Settings.h"
 #include "gui/GUI_Hooks.h"
+#include "gui/GUI_Inputs.h"
 #include "model/ExposureSeries.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingHost.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QToolBar>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -604,4 +607,37 @@ TEST(MainWindowState, EscapeLeavesFullScreen)
     EXPECT_TRUE(window.toolBar->isVisible());
     EXPECT_TRUE(window.showHistogramAct->isEnabled());
     EXPECT_TRUE(window.restoreDefaultWindowStateAct->isEnabled());
+}
+
+namespace
+{
+// Counts the wheel events that reach the object it watches.
+struct SWheelCounter : QObject
+{
+    int wheels = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Wheel) ++wheels;
+        return false;
+    }
+};
+} // namespace
+
+TEST(MainWindowState, WheelOverPlainComboBoxIsSwallowed)
+{
+    cleanStart();
+    HDRMainWindow window(0, QString(), QString());
+    QComboBox plain;
+    GUI::CComboBox own(nullptr, false);
+    SWheelCounter plainWheels, ownWheels;
+    plain.installEventFilter(&plainWheels);
+    own.installEventFilter(&ownWheels);
+    for (QComboBox* box : {&plain, static_cast<QComboBox*>(&own)})
+    {
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &wheel);
+    }
+    EXPECT_EQ(plainWheels.wheels, 0);
+    EXPECT_EQ(ownWheels.wheels, 1);
 }
