@@ -641,3 +641,29 @@ TEST(MainWindowState, WheelOverPlainComboBoxIsSwallowed)
     EXPECT_EQ(plainWheels.wheels, 0);
     EXPECT_EQ(ownWheels.wheels, 1);
 }
+
+TEST(MainWindowCalculation, ActivatingASeriesSwitchesToResultMode)
+{
+    cleanStart();
+    SetPPKernelExecutor(noKernel);
+    HDRMainWindow window(0, QString(), QString());
+    SSeries s;
+    window.setExposureSeries(&s.series);
+    window.activateExposureSeries(false, true, false);
+    EXPECT_FALSE(window.m_pImagePreview->isHidden());
+    EXPECT_FALSE(window.toolBarImage->isHidden());
+    EXPECT_TRUE(window.m_pInfoDockWidgetStart->isHidden());
+    for (QAction* action : {window.saveProjectAsAct, window.setUndoAct, window.timelineWindowAct,
+                            window.showInfoAct, window.frameColorAct, window.saveResultImageAct,
+                            window.postProcessingAct, window.showHistogramAct, window.showFullscreenAct})
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    EXPECT_EQ(window.toolBar->actions().value(0), window.newProjectAct);
+    EXPECT_EQ(window.currentPostProcessing(), nullptr);
+
+    // The series loses its images: the image actions go off again.
+    window.setExposureSeries(nullptr);
+    window.showSeriesImage(false, true, false);
+    EXPECT_FALSE(window.saveResultImageAct->isEnabled());
+    EXPECT_FALSE(window.showHistogramMenuAct->isEnabled());
+    SetPPKernelExecutor(nullptr);
+}
