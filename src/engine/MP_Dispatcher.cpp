@@ -2,6 +2,7 @@
 
 #include "engine/MP_Progress.h"
 #include "engine/denoise/MP_DeNoiseClassic.h"
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
 #include "engine/operators/art/MP_Art.h"
 
 #include <mutex>
@@ -511,6 +512,7 @@ void MP_registerKernelFamilies(CKernelDriverTable& table)
     // Each kernel family adds one line here: MP_register<Family>Drivers(table);
     MP_registerArtDrivers(table);
     MP_registerClassicDeNoiseDrivers(table);
+    MP_registerDeNoiseEdgeDrivers(table);
 }
 
 CKernelDriverTable& MP_kernelDrivers()
