@@ -15,7 +15,9 @@
 #include "engine/MP_State.h"
 #include "gui/GUI_Dialogs.h"
 #include "gui/GUI_Helpers.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PostProcessing.h"
+#include "postprocessing/PostProcessingDockHost.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +51,41 @@ HDRMainWindow::RecoveryQuestion s_recoveryQuestion = nullptr;
 HDRMainWindow::CriticalMessage s_criticalMessage = nullptr;
 
 const char* const QUESTION_BUTTON_SHEET = "QPushButton{min-width:50px; min-height: 20px}";
+
+// The post-processing dock's view of the main window: its section memory in
+// "collapsibles.ini" and the interface style's button sheets.
+class CDockHost : public IPostProcessingDockHost
+{
+public:
+    bool hasMainWindow() const override { return g_pMainWindow != nullptr; }
+    bool readSectionState(const QString& key, bool& expanded) const override
+    {
+        if (g_pMainWindow == nullptr || !g_pMainWindow->hasCollapsibleState(key)) return false;
+        expanded = g_pMainWindow->loadCollapsibleState(key);
+        return true;
+    }
+    void writeSectionState(const QString& key, bool expanded) override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->saveCollapsibleState(key, expanded);
+    }
+    void setColorButtonStyleSheet(QPushButton* button, const int (&c)[4][3]) override
+    {
+        if (g_pMainWindow != nullptr)
+            g_pMainWindow->SetColorButtonStyleSheet(button, c[0][0], c[0][1], c[0][2], c[1][0], c[1][1],
+                                                    c[1][2], c[2][0], c[2][1], c[2][2], c[3][0], c[3][1],
+                                                    c[3][2]);
+    }
+    void setGreenButtonStyleSheet(QPushButton* button) override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->SetGreenButtonStyleSheet(button);
+    }
+    void setRedButtonStyleSheet(QPushButton* button) override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->SetRedButtonStyleSheet(button);
+    }
+};
+
+CDockHost s_dockHost;
 } // namespace
 
 void HDRMainWindow::setRecoveryQuestion(RecoveryQuestion question)
@@ -187,6 +224,7 @@ HDRMainWindow::~HDRMainWindow()
     if (&ImagePreviewHost() == this) SetImagePreviewHost(nullptr);
     if (&ModelHost() == this) SetModelHost(nullptr);
     if (&PostProcessingHost() == this) SetPostProcessingHost(nullptr);
+    if (&PostProcessingDockHost() == &s_dockHost) SetPostProcessingDockHost(nullptr);
     if (g_pInfoDock == m_pInfoDockWidget) g_pInfoDock = nullptr;
     if (g_pMainWindow == this) g_pMainWindow = nullptr;
 }
@@ -225,10 +263,25 @@ void HDRMainWindow::createDocksAndWindows(double& step)
             &HDRMainWindow::histogramDockClosed);
     printTiming(step, "createHistogramDock");
 
-    // ---- Post-processing dock ("createPostProcessingDock") and presets dock
-    // ("createPresetDock") plug in here: each hidden, both visibilityChanged(bool) to
-    // dockVisibilityChanged(bool), the post-processing dock's updateCurrentPostProcessing()
-    // to this window's slot with Qt::DirectConnection, after the presets dock exists.
+    step = MP_TimerStart();
+    SetPostProcessingDockHost(&s_dockHost);
+    HDRPostProcessingDockWidget* postProcessingDock =
+        new HDRPostProcessingDockWidget(tr("Expertenmodus"), this);
+    m_pPostProcessingDockWidget = postProcessingDock;
+    postProcessingDock->setObjectName("m_pPostProcessingDockWidget");
+    postProcessingDock->setVisible(false);
+    postProcessingDock->setSettingsFolder(m_strUserFolder);
+    postProcessingDock->restoreSectionStates();
+    printTiming(step, "createPostProcessingDock");
+
+    // ---- The presets dock ("createPresetDock") plugs in here: hidden, its
+    // visibilityChanged(bool) to dockVisibilityChanged(bool), combineClicked() to
+    // presetCombineClicked(), and it installs its tile-preview timer
+    // (setPresetPreviewTimer). The post-processing dock's recomputation signal is
+    // connected after it.
+    connect(postProcessingDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(postProcessingDock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
+            &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
 
     step = MP_TimerStart();
     createStartScreen();
@@ -414,6 +467,16 @@ void HDRMainWindow::setRealtimeMode(bool on)
 void HDRMainWindow::countStatistic(const QString& name, int value)
 {
     if (m_pHDRStatistic != nullptr) m_pHDRStatistic->count(name, value);
+}
+
+IPostProcessingDock* HDRMainWindow::dock()
+{
+    return qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget);
+}
+
+IDenoiseSourceDisplay* HDRMainWindow::denoiseSourceDisplay()
+{
+    return qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget);
 }
 
 bool HDRMainWindow::postProcessingDockVisible() const

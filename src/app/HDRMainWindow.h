@@ -120,6 +120,8 @@ public:
     void setRealtimeMode(bool on) override;
     void countStatistic(const QString& name, int value) override;
     bool postProcessingDockVisible() const override;
+    IPostProcessingDock* dock() override;
+    IDenoiseSourceDisplay* denoiseSourceDisplay() override;
     void markResultModified() override { resultChanged(); }
     std::uint16_t* seriesImage(int& width, int& height) override { return getSeriesImage(&width, &height); }
     std::uint16_t* originalImage(int& width, int& height) override
@@ -278,7 +280,7 @@ public:
     QToolBar* toolBar = nullptr;
     QToolBar* toolBarImage = nullptr;
 
-    // Docks and windows. The exposure, operator, presets, post-processing, EXIF, compare
+    // Docks and windows. The exposure, operator, presets, EXIF, compare
     // and timeline docks arrive with their own code; until then these stay null.
     QDockWidget* m_pExposureSeriesDock = nullptr;
     QDockWidget* m_pHDROperatorDock = nullptr;

@@ -95,11 +95,21 @@ TEST(MainWindowConstruction, OrderNamesStartStateAndHandOver)
     testing::internal::CaptureStdout();
     HDRMainWindow window(0, QString(), QString());
     const QStringList steps = timingSteps(testing::internal::GetCapturedStdout());
-    EXPECT_EQ(steps, QStringList({"Create m_pHDRStatistic", "setStyleSheetFromCSS", "createToolBars",
-                                  "createHistogramDock", "createStartScreen", "createInfoDock",
-                                  "createInfoDockStart", "createImagePreview", "MainWindow Init"}));
+    // The window's own steps in order (the docks print the steps of their own construction
+    // in between).
+    const QStringList expected = {"Create m_pHDRStatistic", "setStyleSheetFromCSS",     "createToolBars",
+                                  "createHistogramDock",    "createPostProcessingDock", "createStartScreen",
+                                  "createInfoDock",         "createInfoDockStart",      "createImagePreview",
+                                  "MainWindow Init"};
+    QStringList own;
+    for (const QString& step : steps)
+        if (expected.contains(step)) own << step;
+    EXPECT_EQ(own.join(", ").toStdString(), expected.join(", ").toStdString());
 
     EXPECT_EQ(window.m_pHistogramDock->objectName(), "m_pHistogramDock");
+    EXPECT_EQ(window.m_pPostProcessingDockWidget->objectName(), "m_pPostProcessingDockWidget");
+    EXPECT_TRUE(window.m_pPostProcessingDockWidget->isHidden());
+    EXPECT_NE(window.dock(), nullptr);
     EXPECT_EQ(window.m_pInfoDockWidget->objectName(), "m_pInfoDockWidget");
     EXPECT_EQ(window.m_pInfoDockWidgetStart->objectName(), "m_pInfoDockWidgetStart");
     EXPECT_EQ(window.toolBar->objectName(), "toolBar");
