@@ -120,6 +120,8 @@ public:
     void setRealtimeMode(bool on) override;
     void countStatistic(const QString& name, int value) override;
     bool postProcessingDockVisible() const override;
+    // The series' fusion starts: the title follows the series.
+    void seriesCalculationStarted() override { updateWindowTitle(); }
     IPostProcessingDock* dock() override;
     IDenoiseSourceDisplay* denoiseSourceDisplay() override;
     void markResultModified() override { resultChanged(); }
