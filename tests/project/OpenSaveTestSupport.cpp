@@ -68,3 +68,24 @@ void WriteFileBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) file.write(bytes);
 }
+
+QString WriteJpegWithOrientation(const QString& path, int width, int height, int orientation)
+{
+    WriteSyntheticPhoto(path, width, height, 0);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return path;
+    QByteArray jpeg = file.readAll();
+    file.close();
+    // APP1 "Exif": a little-endian TIFF header and one IFD with the Orientation tag.
+    const unsigned char tiff[] = {
+        'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0x12, 0x01, 3, 0, 1, 0, 0, 0, (unsigned char)orientation,
+        0,   0,   0,  0, 0, 0, 0};
+    QByteArray app1("\xFF\xE1\0\0Exif\0\0", 10);
+    app1.append(reinterpret_cast<const char*>(tiff), sizeof(tiff));
+    const int length = int(app1.size()) - 2;
+    app1[2] = char(length >> 8);
+    app1[3] = char(length & 0xFF);
+    jpeg.insert(2, app1);
+    WriteFileBytes(path, jpeg);
+    return path;
+}

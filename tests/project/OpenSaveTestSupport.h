@@ -145,3 +145,5 @@ FIBITMAP* ReadBackUpright(const QString& path);
 void PixelAt(FIBITMAP* bitmap, int x, int y, int rgb[3]);
 // Writes raw bytes.
 void WriteFileBytes(const QString& path, const QByteArray& bytes);
+// Writes a JPEG whose EXIF block holds only the given orientation value.
+QString WriteJpegWithOrientation(const QString& path, int width, int height, int orientation);
