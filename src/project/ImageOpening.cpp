@@ -29,6 +29,15 @@ bool seriesLoaded()
     return g_pExposureSeries != nullptr;
 }
 
+// New image data cannot come in while the program serves a host as its filter.
+bool refusedInFilterMode()
+{
+    IOpenSaveHost& host = OpenSaveHost();
+    if (!host.isFilterMode()) return false;
+    host.showFilterPluginModeMessage(kRefuseNewImageData);
+    return true;
+}
+
 // The reset of a load: compare dock locked around it. False when the user cancelled.
 bool resetWithCompareLocked()
 {
@@ -122,12 +131,8 @@ QString ImageFileFilter()
 
 void loadImage(const QString& filePath, bool forceNewProject)
 {
+    if (refusedInFilterMode()) return;
     IOpenSaveHost& host = OpenSaveHost();
-    if (host.isFilterMode())
-    {
-        host.showFilterPluginModeMessage(kRefuseNewImageData);
-        return;
-    }
     if (forceNewProject && seriesLoaded() && !host.newProject()) return;
 
     QString path = filePath;
@@ -147,12 +152,7 @@ void loadImage(const QString& filePath, bool forceNewProject)
 
 void loadImageFromAction(const QString& filePath, bool forceNewProject)
 {
-    IOpenSaveHost& host = OpenSaveHost();
-    if (host.isFilterMode())
-    {
-        host.showFilterPluginModeMessage(kRefuseNewImageData);
-        return;
-    }
+    if (refusedInFilterMode()) return;
     loadImage(filePath, forceNewProject);
 }
 
@@ -210,12 +210,7 @@ void loadExposureLatitude(const QStringList& filePaths, bool forceNewProject)
 
 void loadExposureLatitudeFromAction(const QStringList& filePaths, bool forceNewProject)
 {
-    IOpenSaveHost& host = OpenSaveHost();
-    if (host.isFilterMode())
-    {
-        host.showFilterPluginModeMessage(kRefuseNewImageData);
-        return;
-    }
+    if (refusedInFilterMode()) return;
     loadExposureLatitude(filePaths, forceNewProject);
 }
 

@@ -71,21 +71,23 @@ void WriteFileBytes(const QString& path, const QByteArray& bytes)
 
 QString WriteJpegWithOrientation(const QString& path, int width, int height, int orientation)
 {
-    WriteSyntheticPhoto(path, width, height, 0);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return path;
-    QByteArray jpeg = file.readAll();
-    file.close();
-    // APP1 "Exif": a little-endian TIFF header and one IFD with the Orientation tag.
-    const unsigned char tiff[] = {
-        'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0x12, 0x01, 3, 0, 1, 0, 0, 0, (unsigned char)orientation,
-        0,   0,   0,  0, 0, 0, 0};
-    QByteArray app1("\xFF\xE1\0\0Exif\0\0", 10);
-    app1.append(reinterpret_cast<const char*>(tiff), sizeof(tiff));
-    const int length = int(app1.size()) - 2;
-    app1[2] = char(length >> 8);
-    app1[3] = char(length & 0xFF);
-    jpeg.insert(2, app1);
-    WriteFileBytes(path, jpeg);
+    // The raw EXIF block the JPEG writer stores: "Exif\0\0", a big-endian TIFF header and
+    // one directory whose only entry is the Orientation.
+    const BYTE exif[] = {'E', 'x', 'i', 'f',  0,    0, 'M', 'M', 0, 42, 0, 0, 0,
+                         8,   0,   1,   0x01, 0x12, 0, 3,   0,   0, 0,  1, 0, BYTE(orientation),
+                         0,   0,   0,   0,    0,    0};
+    WriteSyntheticPhoto(path + ".png", width, height, 0);
+    FIBITMAP* photo = FreeImage_Load(FIF_PNG, QFile::encodeName(path + ".png").constData());
+    FITAG* tag = FreeImage_CreateTag();
+    FreeImage_SetTagKey(tag, "ExifRaw");
+    FreeImage_SetTagType(tag, FIDT_BYTE);
+    FreeImage_SetTagCount(tag, sizeof(exif));
+    FreeImage_SetTagLength(tag, sizeof(exif));
+    FreeImage_SetTagValue(tag, exif);
+    FreeImage_SetMetadata(FIMD_EXIF_RAW, photo, "ExifRaw", tag);
+    FreeImage_DeleteTag(tag);
+    FreeImage_Save(FIF_JPEG, photo, QFile::encodeName(path).constData(), JPEG_QUALITYSUPERB);
+    FreeImage_Unload(photo);
+    QFile::remove(path + ".png");
     return path;
 }

@@ -75,6 +75,9 @@ TEST_F(ResultSavingTest, SixteenBitTiffAndJpegKeepTheInputsSizeAndOrientation)
     {
         open(input);
         const Bitmap upright(ReadBackUpright(input));
+        ASSERT_NE(upright, nullptr);
+        const unsigned uprightWidth = input.endsWith("turned.jpg") ? 520u : 640u; // turned by its EXIF
+        ASSERT_EQ(FreeImage_GetWidth(upright.get()), uprightWidth);
         const QString tiff = dir.filePath("result.tiff"), jpeg = dir.filePath("result.jpg");
         EXPECT_EQ(SaveResult(tiff), ESaveOutcome::eSaved);
         EXPECT_EQ(SaveResult(jpeg), ESaveOutcome::eSaved);
