@@ -93,6 +93,15 @@ QStringList decodableFiles(const QStringList& files)
     }
     return decodable;
 }
+
+// The files that pass the check, under a progress display; with decode only those whose
+// picture reads as well.
+QStringList readableFiles(const QStringList& files, bool decode)
+{
+    const std::unique_ptr<CProgressScope> progress = OpenSaveHost().openProgress(1, 1000);
+    const QStringList passed = checkFiles(files);
+    return decode ? decodableFiles(passed) : passed;
+}
 } // namespace
 
 QString ImageFileFilter()
@@ -133,9 +142,18 @@ void loadImage(const QString& filePath, bool forceNewProject)
 {
     if (refusedInFilterMode()) return;
     IOpenSaveHost& host = OpenSaveHost();
-    if (forceNewProject && seriesLoaded() && !host.newProject()) return;
-
     QString path = filePath;
+    if (forceNewProject && seriesLoaded())
+    {
+        // A given file is examined before the project is given up: one that cannot be
+        // read must not cost the current image. A dialog comes after the reset.
+        if (!path.isEmpty() && readableFiles({path}, true).isEmpty())
+        {
+            host.countStatistic("m_iSingleImagesLoaded", 1);
+            return;
+        }
+        if (!host.newProject()) return;
+    }
     if (path.isEmpty())
     {
         const QString optionFolder = host.singleImagePath();
@@ -189,12 +207,7 @@ void loadExposureLatitude(const QStringList& filePaths, bool forceNewProject)
     }
 
     const bool keepCurrentUntilRead = !fromDialog && forceNewProject && seriesLoaded();
-    QStringList readable;
-    {
-        const std::unique_ptr<CProgressScope> progress = host.openProgress(1, 1000);
-        readable = checkFiles(files);
-        if (keepCurrentUntilRead) readable = decodableFiles(readable);
-    }
+    const QStringList readable = readableFiles(files, keepCurrentUntilRead);
     if (readable.isEmpty()) return;
     if (keepCurrentUntilRead && !resetWithCompareLocked()) return;
 

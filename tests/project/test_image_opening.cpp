@@ -86,6 +86,9 @@ TEST_F(ImageOpeningTest, BrokenFilesAreReportedAndTheCurrentImageStays)
                     progress.has(name + ": Datei ist kein Bild", 2))
             << name.toStdString();
     }
+    loadImage(dir.filePath("cut.jpg")); // the single-image slot with a path examines it first as well
+    EXPECT_EQ(g_pExposureSeries, series);
+    EXPECT_EQ(series->GetExposure(0), image);
     EXPECT_TRUE(host.calls.isEmpty()) << host.calls.join(",").toStdString(); // no reset, nothing activated
 
     // A list with one good file among broken ones replaces the image with the good one.

@@ -226,3 +226,23 @@ TEST_F(ResultSavingTest, PreviewSizeQuestion)
     EXPECT_TRUE(host.previewMode());
     MP_UI_SetPreviewScalingFactor(factor);
 }
+
+TEST(ResultDialogSuffix, OnlyANameWithoutSuffixGetsTheFiltersFirstOne)
+{
+    struct Case
+    {
+        const char* path;
+        const char* filter;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"/a/result", "Jpeg 8-Bit (*.jpg)", "/a/result.jpg"},
+        {"/a/result.", "PNG 16-Bit (*.png)", "/a/result.png"},
+        {"/a.b/result", "TIFF 32-Bit (*.tif32 *.tif)", "/a.b/result.tif32"}, // a dot in a folder is no suffix
+        {"/a/result.jpeg", "Jpeg 8-Bit (*.jpg)", "/a/result.jpeg"},          // the writer reports this one
+        {"/a/result", "", "/a/result"},
+        {"", "Jpeg 8-Bit (*.jpg)", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithDefaultSuffix(c.path, c.filter), QString(c.result)) << c.path << " " << c.filter;
+}
