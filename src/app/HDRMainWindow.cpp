@@ -106,6 +106,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     m_iStartTimeUtc = unsigned(QDateTime::currentSecsSinceEpoch());
     const double constructionStart = MP_TimerStart();
     g_pMainWindow = this;
+    installOpenSave();
     m_strHomeFolder = AppPaths::homeFolder();
     m_strUserFolder = AppPaths::userFolder();
     initAppResources();
@@ -225,6 +226,7 @@ HDRMainWindow::~HDRMainWindow()
     if (&ModelHost() == this) SetModelHost(nullptr);
     if (&PostProcessingHost() == this) SetPostProcessingHost(nullptr);
     if (&PostProcessingDockHost() == &s_dockHost) SetPostProcessingDockHost(nullptr);
+    if (&OpenSaveHost() == this) SetOpenSaveHost(nullptr);
     if (g_pInfoDock == m_pInfoDockWidget) g_pInfoDock = nullptr;
     if (g_pMainWindow == this) g_pMainWindow = nullptr;
 }

@@ -11,6 +11,7 @@
 #include "gui/GUI_Hooks.h"
 #include "model/ModelHost.h"
 #include "postprocessing/PostProcessingHost.h"
+#include "project/OpenSaveHost.h"
 
 #include <QMainWindow>
 #include <QMutex>
@@ -51,7 +52,8 @@ class HDRMainWindow : public QMainWindow,
                       public GUI::IInfoDockHooks,
                       public IImagePreviewHost,
                       public IModelHost,
-                      public IPostProcessingHost
+                      public IPostProcessingHost,
+                      public IOpenSaveHost
 {
     Q_OBJECT
 
@@ -61,7 +63,7 @@ public:
 
     // The per-user settings folder, ending with "/": every per-user file is this text
     // followed by the file name.
-    QString userFolder() const { return m_strUserFolder; }
+    QString userFolder() const override { return m_strUserFolder; }
     QString homeFolder() const { return m_strHomeFolder; }
     // True while the program serves a host application as its filter ("FILTER").
     bool isFilterMode() const override { return m_strMode == QLatin1String("FILTER"); }
@@ -202,6 +204,20 @@ public:
     void releasePostProcessingUpdate();
     void activateExposureSeries(bool bHDR, bool bPostProcessing, bool bAnalyse);
     unsigned postProcessingUpdateDepth() const;
+
+    // --- opening images and saving the result (HDRMainWindowOpenSave.cpp) ---------------
+    bool newProject() override;
+    bool resetProject() override;
+    void exposureSeriesDeleted() override;
+    // A loaded series: shows it in the post-processing layout; a newly opened one (its
+    // noise was measured by the loader) gets the automatic denoise.
+    void activateExposureSeries(bool forceNewProject) override;
+    bool exposureDockVisible() const override;
+    std::uint16_t* postProcessingImage(int& width, int& height) override;
+    void togglePreviewModeButton() override;
+    // The image paths of a command line or a second start's message: the whole text when
+    // it names a file, else each space-separated word that does.
+    static QStringList imagePathsOfMessage(const QString& message);
 
     // --- window state -------------------------------------------------------------------
     void readWriteWindowSettings(bool bWrite);
@@ -373,6 +389,8 @@ signals:
 
 private:
     void createStatistic();
+    void installOpenSave();
+    static void openOnceShown(const QStringList& paths);
     void createActions();
     void createMenus();
     void createToolBars();

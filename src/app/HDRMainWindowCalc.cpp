@@ -98,7 +98,7 @@ std::uint16_t* HDRMainWindow::getDisplayImage(int* w, int* h)
     // preview-mode change without a new run it still has the other plane's size.
     int pw = 0, ph = 0;
     postProcessingImageSize(pw, ph);
-    std::uint16_t* working = postProcessingImage();
+    std::uint16_t* working = ::postProcessingImage();
     if (working == nullptr || pw != *w || ph != *h) return plane;
     return working;
 }
@@ -118,7 +118,7 @@ std::uint16_t* HDRMainWindow::getPostProcessingImage(int* w, int* h)
     *w = *h = 0;
     if (m_pExposureSeries == nullptr || !isPostProcessingMode() || m_pPostProcessing == nullptr)
         return nullptr;
-    std::uint16_t* working = postProcessingImage();
+    std::uint16_t* working = ::postProcessingImage();
     if (working != nullptr) postProcessingImageSize(*w, *h);
     return working;
 }
@@ -335,7 +335,7 @@ bool HDRMainWindow::processCurrentPlane(CPostProcessing* setting)
     int pw = 0, ph = 0;
     postProcessingImageSize(pw, ph);
     // Without memory for the working image the message has been shown: skip this run.
-    if (postProcessingImage() == nullptr || pw != w || ph != h) return false;
+    if (::postProcessingImage() == nullptr || pw != w || ph != h) return false;
     setting->Process(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight, false);
     return true;
 }

@@ -1,0 +1,117 @@
+// The main window as the host of opening images and saving the result, and the file
+// commands that reach the loader and the result writer.
+
+#include "app/HDRMainWindow.h"
+
+#include "app/MainWindowSeams.h"
+#include "display/HDRImagePreview.h"
+#include "model/ExposureSeries.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "project/ImageOpening.h"
+#include "project/ResultSaving.h"
+
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
+
+void HDRMainWindow::installOpenSave()
+{
+    SetOpenSaveHost(this);
+    // Commands another piece installed already stay its own.
+    SFileCommandHooks& hooks = FileCommandHooks();
+    if (!hooks.newProject)
+        hooks.newProject = []
+        {
+            if (g_pMainWindow != nullptr) g_pMainWindow->newProject();
+        };
+    if (!hooks.loadImage) hooks.loadImage = [] { ImageOpening::loadImageFromAction(); };
+    if (!hooks.saveResultImage) hooks.saveResultImage = [] { ResultSaving::saveResultImage(); };
+    if (hooks.interpretReceivedMessage) return;
+    hooks.interpretReceivedMessage = [](const QString& text, bool startup)
+    {
+        const QStringList paths = imagePathsOfMessage(text);
+        if (paths.isEmpty() || g_pMainWindow == nullptr) return;
+        if (!startup)
+        {
+            ImageOpening::OpenImageFiles(paths);
+            return;
+        }
+        openOnceShown(paths);
+    };
+}
+
+// The program's own command line is read in the window's constructor, before the window
+// is shown: a progress window closing while no other window is up would end the program.
+void HDRMainWindow::openOnceShown(const QStringList& paths)
+{
+    if (g_pMainWindow == nullptr) return;
+    QTimer::singleShot(g_pMainWindow->isVisible() ? 0 : 100, g_pMainWindow,
+                       [paths]
+                       {
+                           if (g_pMainWindow != nullptr && !g_pMainWindow->isVisible())
+                               openOnceShown(paths);
+                           else
+                               ImageOpening::OpenImageFiles(paths);
+                       });
+}
+
+QStringList HDRMainWindow::imagePathsOfMessage(const QString& message)
+{
+    const QString whole = message.trimmed();
+    if (whole.isEmpty()) return {};
+    if (QFileInfo(whole).isFile()) return {whole};
+    QStringList paths;
+    for (const QString& word : whole.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (QFileInfo(word).isFile()) paths << word;
+    return paths;
+}
+
+bool HDRMainWindow::newProject()
+{
+    // No project file is written by this build, so there is nothing to ask about.
+    return resetProject();
+}
+
+bool HDRMainWindow::resetProject()
+{
+    delete g_pExposureSeries; // its destructor clears g_pExposureSeries
+    exposureSeriesDeleted();
+    return true;
+}
+
+void HDRMainWindow::exposureSeriesDeleted()
+{
+    m_pExposureSeries = nullptr;
+    m_pDisplayedExposure = nullptr;
+    showStartState();
+    updateWindowTitle();
+}
+
+void HDRMainWindow::activateExposureSeries(bool forceNewProject)
+{
+    m_pExposureSeries = g_pExposureSeries;
+    if (m_pExposureSeries == nullptr) return;
+    // One photograph: the post-processing layout. The loader has measured its noise
+    // already, so the analysis is not asked for again.
+    activateExposureSeries(false, true, false);
+    auto* dockWidget = qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget);
+    if (forceNewProject && dockWidget != nullptr) dockWidget->clickDeNoiseAutoButton();
+    updateWindowTitle();
+}
+
+bool HDRMainWindow::exposureDockVisible() const
+{
+    return m_pExposureSeriesDock != nullptr && m_pExposureSeriesDock->isVisible();
+}
+
+std::uint16_t* HDRMainWindow::postProcessingImage(int& width, int& height)
+{
+    return getPostProcessingImage(&width, &height);
+}
+
+void HDRMainWindow::togglePreviewModeButton()
+{
+    if (m_pImagePreview != nullptr && m_pImagePreview->m_pPreviewModeButton != nullptr)
+        m_pImagePreview->m_pPreviewModeButton->click();
+}

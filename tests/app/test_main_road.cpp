@@ -1,0 +1,199 @@
+// The main road through the main window: open a noisy photograph, denoise it, save the
+// result as a 16-bit TIFF and a JPEG and read both back; a failed save and a broken file
+// leave the open picture as it was.
+
+#include "../project/ProjectTestSupport.h"
+#include "app/CRuntimeSettings.h"
+#include "app/HDRMainWindow.h"
+#include "app/MainWindowSeams.h"
+#include "engine/denoise/MP_NoiseEstimation.h"
+#include "model/ExposureSeries.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/PostProcessing.h"
+#include "project/OpenSaveHost.h"
+#include "project/ResultSaving.h"
+
+#include <FreeImage.h>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace
+{
+constexpr int kWidth = 240;
+constexpr int kHeight = 160;
+
+// A 16-bit TIFF: a horizontal ramp with Gaussian noise in every channel.
+void writeNoisyPicture(const QString& path)
+{
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight);
+    std::mt19937 random(7);
+    std::normal_distribution<double> noise(0.0, 3000.0);
+    for (int y = 0; y < kHeight; ++y)
+    {
+        auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bitmap, y));
+        for (int x = 0; x < kWidth; ++x)
+        {
+            const double base = 20000.0 + 20000.0 * x / kWidth;
+            line[x].red = WORD(std::clamp(base + noise(random), 0.0, 65535.0));
+            line[x].green = WORD(std::clamp(base + noise(random), 0.0, 65535.0));
+            line[x].blue = WORD(std::clamp(base + noise(random), 0.0, 65535.0));
+        }
+    }
+    FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(path).constData(), TIFF_NONE);
+    FreeImage_Unload(bitmap);
+}
+
+struct SPicture
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint16_t> rgb; // RGB48, top row first
+};
+
+// Reads a saved file back as RGB48, independently of the program's loader.
+SPicture readBack(const QString& path)
+{
+    SPicture picture;
+    const QByteArray name = QFile::encodeName(path);
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+    if (format == FIF_UNKNOWN) return picture;
+    FIBITMAP* loaded = FreeImage_Load(format, name.constData(), 0);
+    if (loaded == nullptr) return picture;
+    FIBITMAP* rgb16 = FreeImage_ConvertToRGB16(loaded);
+    FreeImage_Unload(loaded);
+    if (rgb16 == nullptr) return picture;
+    picture.width = int(FreeImage_GetWidth(rgb16));
+    picture.height = int(FreeImage_GetHeight(rgb16));
+    picture.rgb.resize(size_t(picture.width) * picture.height * 3);
+    for (int y = 0; y < picture.height; ++y)
+    {
+        const auto* line = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb16, picture.height - 1 - y));
+        for (int x = 0; x < picture.width; ++x)
+        {
+            std::uint16_t* out = &picture.rgb[(size_t(y) * picture.width + x) * 3];
+            out[0] = line[x].red;
+            out[1] = line[x].green;
+            out[2] = line[x].blue;
+        }
+    }
+    FreeImage_Unload(rgb16);
+    return picture;
+}
+
+float noiseOf(const SPicture& picture)
+{
+    return MP_EstimateDeNoise(picture.width, picture.height, picture.rgb.data(), 1);
+}
+
+// A strong averaging denoise, standing in for the preset the automatic denoise picks
+// (this build ships no ISO presets).
+void addDenoise(CPostProcessing& setting)
+{
+    SOperator op;
+    op.setKernel(QStringLiteral("MP_calcPixelDeNoiseAverage"));
+    SParameter strength;
+    strength.pfValues[0] = 1.0f;
+    SParameter layer;
+    layer.eType = eCOMBO;
+    layer.pfValues[1] = 100.0f;
+    op.parameters << strength << SParameter() << layer << SParameter();
+    setting.m_vecOperators << op;
+}
+
+bool hasMessageContaining(CProgressRecorder& progress, const QString& text, int type)
+{
+    for (const SMessage& m : progress.messages())
+        if (m.type == type && m.text.contains(text)) return true;
+    return false;
+}
+} // namespace
+
+TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FileCommandHooks() = SFileCommandHooks();
+    CRuntimeSettings::instance()->bPreviewMode = false;
+    CRuntimeSettings::instance()->bRealtimeMode = true;
+    const QString input = dir.filePath("noisy.tif");
+    writeNoisyPicture(input);
+    const SPicture original = readBack(input);
+    ASSERT_EQ(original.width, kWidth);
+    const float inputNoise = noiseOf(original);
+
+    CPostProcessing denoise;
+    addDenoise(denoise);
+    CProgressRecorder progress;
+    HDRMainWindow window(0, QString(), QString());
+    ASSERT_EQ(&OpenSaveHost(), static_cast<IOpenSaveHost*>(&window));
+
+    // Open through the window's message slot: the series is the window's, its noise shown.
+    window.receiveMessage(input);
+    ASSERT_NE(g_pExposureSeries, nullptr);
+    CExposureSeries* series = g_pExposureSeries;
+    EXPECT_EQ(window.exposureSeries(), series);
+    ASSERT_EQ(series->GetExposureCount(), 1);
+    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
+    ASSERT_NE(dock, nullptr);
+    EXPECT_GT(dock->sourceNoise(), 0.0f);
+    EXPECT_FALSE(dock->sourceNoiseLabel()->text().isEmpty());
+
+    // Denoise and save both formats.
+    window.setCurrentPostProcessing(&denoise);
+    window.refreshClicked();
+    int w = 0, h = 0;
+    const std::uint16_t* result = window.getPostProcessingImage(&w, &h);
+    ASSERT_NE(result, nullptr);
+    // Pictures below 500 pixels are enlarged on loading: the result keeps the series' size,
+    // the input's orientation and aspect ratio.
+    EXPECT_EQ(w, series->m_iWidth);
+    EXPECT_EQ(h, series->m_iHeight);
+    EXPECT_EQ(w * kHeight, h * kWidth);
+    for (const char* name : {"result.tif", "result.jpg"})
+    {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(name);
+        ASSERT_EQ(ResultSaving::SaveResult(path), ResultSaving::ESaveOutcome::eSaved);
+        const SPicture saved = readBack(path);
+        EXPECT_EQ(saved.width, w);
+        EXPECT_EQ(saved.height, h);
+        EXPECT_LT(noiseOf(saved), inputNoise * 0.5f) << "input " << inputNoise;
+    }
+    const QByteArray savedTiff = [&] {
+        QFile file(dir.filePath("result.tif"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    // A target below a plain file cannot be written: reported, nothing lost.
+    ASSERT_TRUE(QFile(dir.filePath("plain")).open(QIODevice::WriteOnly));
+    EXPECT_EQ(ResultSaving::SaveResult(dir.filePath("plain/result.tif")), ResultSaving::ESaveOutcome::eFailed);
+    EXPECT_TRUE(hasMessageContaining(progress, QStringLiteral("konnte nicht erstellt werden"), 2));
+    EXPECT_EQ(window.getPostProcessingImage(&w, &h), result);
+    QFile tiff(dir.filePath("result.tif"));
+    ASSERT_TRUE(tiff.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tiff.readAll(), savedTiff);
+
+    // A broken file is reported and the open picture stays.
+    const QString broken = dir.filePath("broken.jpg");
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture at all");
+    }
+    window.receiveMessage(broken);
+    EXPECT_TRUE(hasMessageContaining(progress, QStringLiteral("Datei konnte nicht geladen werden."), 2));
+    EXPECT_EQ(g_pExposureSeries, series);
+    EXPECT_EQ(window.exposureSeries(), series);
+    EXPECT_EQ(series->GetExposureCount(), 1);
+
+    window.resetProject();
+    EXPECT_EQ(g_pExposureSeries, nullptr);
+    EXPECT_EQ(window.exposureSeries(), nullptr);
+    FileCommandHooks() = SFileCommandHooks();
+}
