@@ -462,7 +462,6 @@ void HDRMainWindow::previewModeToggled(bool bEnabled)
 
 void HDRMainWindow::activateExposureSeries(bool bHDR, bool bPostProcessing, bool bAnalyse)
 {
-    (void)bAnalyse; // the noise analysis button belongs to the post-processing dock
     MP_UI_SetExposureEditMode(0);
     showSeriesImage(false, true, false);
     const bool hdrLayout = bHDR && !bPostProcessing;
@@ -485,7 +484,9 @@ void HDRMainWindow::activateExposureSeries(bool bHDR, bool bPostProcessing, bool
     for (QAction* action : {saveProjectAsAct, setUndoAct, timelineWindowAct, frameColorAct})
         action->setEnabled(true);
     fillImageToolBar(true);
-    if (m_pExposureSeries != nullptr) m_pExposureSeries->SetDenoiseSourceValue();
+    // The loader measures a newly opened picture itself; only a caller that asks for the
+    // analysis has it measured here.
+    if (bAnalyse && m_pExposureSeries != nullptr) m_pExposureSeries->SetDenoiseSourceValue();
     if (hdrLayout)
         setDockMode(1);
     else

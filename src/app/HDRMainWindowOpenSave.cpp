@@ -97,6 +97,8 @@ void HDRMainWindow::activateExposureSeries(bool forceNewProject)
     activateExposureSeries(false, true, false);
     auto* dockWidget = qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget);
     if (forceNewProject && dockWidget != nullptr) dockWidget->clickDeNoiseAutoButton();
+    // A newly opened photograph is shown whole.
+    if (forceNewProject && m_pImagePreview != nullptr) m_pImagePreview->setFitToScreen(true);
     updateWindowTitle();
 }
 
