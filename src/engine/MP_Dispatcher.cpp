@@ -1,6 +1,8 @@
 #include "engine/MP_Dispatcher.h"
 
 #include "engine/MP_Progress.h"
+#include "engine/denoise/MP_DeNoiseClassic.h"
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
 #include "engine/operators/art/MP_Art.h"
 
 #include <mutex>
@@ -509,6 +511,8 @@ void MP_registerKernelFamilies(CKernelDriverTable& table)
 {
     // Each kernel family adds one line here: MP_register<Family>Drivers(table);
     MP_registerArtDrivers(table);
+    MP_registerClassicDeNoiseDrivers(table);
+    MP_registerDeNoiseEdgeDrivers(table);
 }
 
 CKernelDriverTable& MP_kernelDrivers()

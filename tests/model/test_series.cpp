@@ -424,7 +424,8 @@ TEST(Series, NoiseSourceValueReachesTheDock)
     EXPECT_TRUE(host.isoIcons[0].first);
     EXPECT_FALSE(host.isoIcons[1].first);
     EXPECT_EQ(host.shotIso, 400);
-    EXPECT_EQ(host.colorText, "unset"); // the colour-noise kernel is not in this build
+    // The colour-noise kernel measured the image: the label shows a percentage.
+    EXPECT_TRUE(host.colorText.endsWith(QLatin1Char('%'))) << host.colorText.toStdString();
 }
 
 TEST(Series, SyntheticExposuresFollowTheMaster)

@@ -34,6 +34,35 @@ uint32_t cropShade(const uint16_t* p)
 
 constexpr uint16_t kStripGrey = 0x2E00;
 
+// Walks the fitted rectangle's rows in bands; pixel(c, row, x, y, sx, sy) gives the
+// colour of fitted column c and row `row` (destination x, y), read at the source
+// position (c x srcWidth / (rw + 1), row x srcHeight / (rh + 1)).
+template <typename Pixel>
+void drawFittedSamples(uint32_t* dst, int dstWidth, const MP_FitRect& r, int srcWidth, int srcHeight,
+                       Pixel&& pixel)
+{
+    const int rw = r.width();
+    const int rh = r.height();
+    MP_runDisplayBands(r.y0, r.y1,
+                       [&](int first, int end)
+                       {
+                           for (int y = first; y < end; ++y)
+                           {
+                               const int row = y - r.y0;
+                               const float sy = static_cast<float>(row) * static_cast<float>(srcHeight) /
+                                                static_cast<float>(rh + 1);
+                               uint32_t* out = dst + static_cast<std::ptrdiff_t>(y) * dstWidth;
+                               for (int c = 0; c < rw; ++c)
+                               {
+                                   const float sx = static_cast<float>(c) * static_cast<float>(srcWidth) /
+                                                    static_cast<float>(rw + 1);
+                                   const int x = r.x0 + c;
+                                   out[x] = pixel(c, row, x, y, sx, sy);
+                               }
+                           }
+                       });
+}
+
 } // namespace
 
 void MP_UI_CalcBenchmarkView(float dstWidth, float dstHeight, float dstStride, float srcStride, float unused,
@@ -214,40 +243,21 @@ int MP_UI_CalcGeometryView(int dstWidth, int dstHeight, uint32_t* dst, int srcWi
     const bool geometryInUse = params->geometry_needed != 0;
     const int u = static_cast<int>(MP_clampf(opacity, 0.0f, 1.0f) * 256.0f);
 
-    MP_runDisplayBands(
-        r.y0, r.y1,
-        [&](int first, int end)
-        {
-            for (int y = first; y < end; ++y)
-            {
-                const int row = y - r.y0;
-                const float sy =
-                    static_cast<float>(row) * static_cast<float>(srcHeight) / static_cast<float>(rh + 1);
-                uint32_t* out = dst + static_cast<std::ptrdiff_t>(y) * dstWidth + r.x0;
-                for (int c = 0; c < rw; ++c)
-                {
-                    const float sx =
-                        static_cast<float>(c) * static_cast<float>(srcWidth) / static_cast<float>(rw + 1);
-                    int s[3];
-                    MP_sampleRGB16BilinearClamp(sx, sy, srcWidth, srcHeight, src, &s[0], &s[1], &s[2]);
-                    if (!overlay)
-                    {
-                        out[c] = MP_packARGBFromRGB48(s[0], s[1], s[2]);
-                        continue;
-                    }
-                    if (!geometryInUse)
-                    {
-                        out[c] = MP_packARGB((s[0] * (256 - u)) >> 17, (s[1] * (256 - u)) >> 17,
-                                             (s[2] * (256 - u)) >> 17);
-                        continue;
-                    }
-                    const float f = MP_calcGeometryMethodOpacity(c, row, rw, rh, 0, params);
-                    const int level = u * static_cast<int>(f * 65535.0f);
-                    out[c] = MP_packARGB((level + (256 - u) * s[0]) >> 17, (level + (256 - u) * s[1]) >> 17,
-                                         (level + (256 - u) * s[2]) >> 17);
-                }
-            }
-        });
+    drawFittedSamples(dst, dstWidth, r, srcWidth, srcHeight,
+                      [&](int c, int row, int, int, float sx, float sy)
+                      {
+                          int s[3];
+                          MP_sampleRGB16BilinearClamp(sx, sy, srcWidth, srcHeight, src, &s[0], &s[1], &s[2]);
+                          if (!overlay) return MP_packARGBFromRGB48(s[0], s[1], s[2]);
+                          if (!geometryInUse)
+                              return MP_packARGB((s[0] * (256 - u)) >> 17, (s[1] * (256 - u)) >> 17,
+                                                 (s[2] * (256 - u)) >> 17);
+                          const float f = MP_calcGeometryMethodOpacity(c, row, rw, rh, 0, params);
+                          const int level = u * static_cast<int>(f * 65535.0f);
+                          return MP_packARGB((level + (256 - u) * s[0]) >> 17,
+                                             (level + (256 - u) * s[1]) >> 17,
+                                             (level + (256 - u) * s[2]) >> 17);
+                      });
     return 1;
 }
 
@@ -265,8 +275,6 @@ int MP_UI_CalcTextureSlotThumbnail(int dstWidth, int dstHeight, uint32_t* dst, i
     const MP_FitRect r = MP_calcFitRect(dstWidth, dstHeight, tw, th);
     MP_paintOutsideRect(dst, dstWidth, dstHeight, dstWidth, r, MP_viewBackgroundPixel());
     if (kind < 0 || kind > 3) return 1;
-    const int rw = r.width();
-    const int rh = r.height();
     auto nearest = [&](float x, float y, int* s)
     {
         if (bytes3)
@@ -274,56 +282,34 @@ int MP_UI_CalcTextureSlotThumbnail(int dstWidth, int dstHeight, uint32_t* dst, i
         else
             MP_getPixelRGB16Clip(x, y, tw, th, data, &s[0], &s[1], &s[2]);
     };
-    MP_runDisplayBands(
-        r.y0, r.y1,
-        [&](int first, int end)
-        {
-            for (int y = first; y < end; ++y)
-            {
-                const int row = y - r.y0;
-                const float sy =
-                    static_cast<float>(th) * static_cast<float>(row) / static_cast<float>(rh + 1);
-                uint32_t* out = dst + static_cast<std::ptrdiff_t>(y) * dstWidth;
-                for (int c = 0; c < rw; ++c)
-                {
-                    const int x = r.x0 + c;
-                    const float sx =
-                        static_cast<float>(c) * static_cast<float>(tw) / static_cast<float>(rw + 1);
-                    if (kind == 0)
-                    {
-                        const int v = bytes3 ? MP_sampleRGB8GreenBilinear(sx, sy, tw, th, data8)
-                                             : MP_sampleRGB16GreenBilinear(sx, sy, tw, th, data);
-                        out[x] = MP_packARGB(v >> 8, v >> 8, v >> 8);
-                        continue;
-                    }
-                    int s[3];
-                    nearest(sx, sy, s);
-                    if (kind == 1)
-                    {
-                        if (s[0] > 65279 && s[1] == 0 && s[2] > 65279)
-                        {
-                            // The transparent key colour shows as a checkerboard.
-                            const bool bright = ((x >> 3) & 1) != ((y >> 3) & 1);
-                            const int grey = (bright ? 0x4F00 : 0x2F00) >> 8;
-                            out[x] = MP_packARGB(grey, grey, grey);
-                        }
-                        else
-                        {
-                            out[x] = MP_packARGBFromRGB48(s[0], s[1], s[2]);
-                        }
-                    }
-                    else if (kind == 2)
-                    {
-                        out[x] = MP_packARGB((s[0] + 32767) >> 9, (s[1] + 32767) >> 9, (s[2] + 32767) >> 9);
-                    }
-                    else
-                    {
-                        const int grey = (s[0] + s[1]) >> 9;
-                        out[x] = MP_packARGB(grey, grey, grey);
-                    }
-                }
-            }
-        });
+    drawFittedSamples(dst, dstWidth, r, tw, th,
+                      [&](int, int, int x, int y, float sx, float sy)
+                      {
+                          if (kind == 0)
+                          {
+                              const int v = bytes3 ? MP_sampleRGB8GreenBilinear(sx, sy, tw, th, data8)
+                                                   : MP_sampleRGB16GreenBilinear(sx, sy, tw, th, data);
+                              return MP_packARGB(v >> 8, v >> 8, v >> 8);
+                          }
+                          int s[3];
+                          nearest(sx, sy, s);
+                          if (kind == 2)
+                              return MP_packARGB((s[0] + 32767) >> 9, (s[1] + 32767) >> 9,
+                                                 (s[2] + 32767) >> 9);
+                          if (kind == 3)
+                          {
+                              const int grey = (s[0] + s[1]) >> 9;
+                              return MP_packARGB(grey, grey, grey);
+                          }
+                          if (s[0] > 65279 && s[1] == 0 && s[2] > 65279)
+                          {
+                              // The transparent key colour shows as a checkerboard.
+                              const bool bright = ((x >> 3) & 1) != ((y >> 3) & 1);
+                              const int grey = (bright ? 0x4F00 : 0x2F00) >> 8;
+                              return MP_packARGB(grey, grey, grey);
+                          }
+                          return MP_packARGBFromRGB48(s[0], s[1], s[2]);
+                      });
     return 1;
 }
 

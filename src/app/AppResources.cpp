@@ -1,0 +1,16 @@
+#include "app/AppResources.h"
+
+#include <QtGlobal>
+
+// Outside any namespace: the resource initialisers are plain global functions.
+static void registerAppResources()
+{
+    Q_INIT_RESOURCE(app_resources);
+    Q_INIT_RESOURCE(silk_icons);
+}
+
+void initAppResources()
+{
+    static const bool registered = (registerAppResources(), true);
+    (void)registered;
+}

@@ -1,0 +1,333 @@
+#include "app/Startup.h"
+
+#include "app/AppPaths.h"
+#include "app/CGlobalState.h"
+#include "app/CRuntimeSettings.h"
+#include "app/FileDownloader.h"
+#include "app/HDRApplication.h"
+#include "app/HDRMainWindow.h"
+#include "app/NivorelVersion.h"
+#include "app/ProjectFileType.h"
+#include "app/SeriesIni.h"
+
+#include "engine/MP_Engine.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_Startup.h"
+#include "engine/MP_State.h"
+#include "engine/OpenCLManager.h"
+#include "engine/OpenCLPlatform.h"
+
+#include <FreeImage.h>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QScreen>
+#include <QSettings>
+#include <QSplashScreen>
+#include <QSysInfo>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <iostream>
+#include <unistd.h>
+
+namespace Startup
+{
+namespace
+{
+// The standard output saved while it points at "startup.log"; -1 when it is not redirected.
+int s_savedStdout = -1;
+
+const char* const UNDERSCORES = "_____________________________________________________________";
+
+void line(const QString& text)
+{
+    std::printf("%s\n", text.toLocal8Bit().constData());
+}
+
+void freeImageMessageHandler(FREE_IMAGE_FORMAT fif, const char* message)
+{
+    std::printf("\n*** ");
+    if (fif != FIF_UNKNOWN) std::printf("%s Format\n", FreeImage_GetFormatFromFIF(fif));
+    std::printf("%s\n", message);
+    std::printf(" ***\n");
+}
+
+// Test runs only (NIVOREL_TEST_HOME set): end the event loop after a time, or take a
+// picture of the screen (by default once the window is shown) and end then.
+void armTestSwitches(QMainWindow* window)
+{
+    if (qEnvironmentVariableIsEmpty("NIVOREL_TEST_HOME")) return;
+    bool ok = false;
+    const int exitAfter = qEnvironmentVariableIntValue("NIVOREL_TEST_EXIT_AFTER_MS", &ok);
+    if (ok && exitAfter > 0) QTimer::singleShot(exitAfter, qApp, [] { QCoreApplication::exit(0); });
+    const QString screenshot = qEnvironmentVariable("NIVOREL_TEST_SCREENSHOT");
+    if (screenshot.isEmpty()) return;
+    const int grabAfter = qEnvironmentVariableIntValue("NIVOREL_TEST_SCREENSHOT_AFTER_MS", &ok);
+    QTimer::singleShot(ok && grabAfter > 0 ? grabAfter : 3500, qApp,
+                       [window, screenshot]
+                       {
+                           QScreen* screen = window->screen();
+                           const bool saved = screen && screen->grabWindow(0).save(screenshot, "PNG");
+                           std::printf("Screenshot %s: %s\n", saved ? "saved" : "failed",
+                                       screenshot.toLocal8Bit().constData());
+                           std::fflush(stdout);
+                           QCoreApplication::exit(0);
+                       });
+}
+} // namespace
+
+QString commandLineText(const QStringList& arguments)
+{
+    return arguments.mid(1).join(' ');
+}
+
+QString commandLineText(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return commandLineText(arguments);
+}
+
+QString maintenanceLocale(const QString& argument)
+{
+    if (argument == QLatin1String("-Lang_DE")) return QStringLiteral("de_DE");
+    if (argument == QLatin1String("-Lang_EN")) return QStringLiteral("en_GB");
+    if (argument == QLatin1String("-Lang_FR")) return QStringLiteral("fr_FR");
+    return QString();
+}
+
+bool isMaintenanceCommand(const QStringList& arguments)
+{
+    return arguments.size() > 1 && arguments[1] == QLatin1String("-InitializeAndExit");
+}
+
+void runMaintenance(const QStringList& arguments)
+{
+    const QString locale = arguments.size() > 2 ? maintenanceLocale(arguments[2]) : QString();
+    if (locale.isEmpty()) return;
+    AppPaths::ensureUserFolder();
+    QSettings settings(CRuntimeSettings::languageIniPath(), QSettings::IniFormat);
+    settings.setValue("locale", locale);
+}
+
+void redirectStartupLog()
+{
+    std::fflush(stdout);
+    std::cout.flush();
+    AppPaths::ensureUserFolder();
+    const QByteArray path = QFile::encodeName(AppPaths::userFolder() + "startup.log");
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Without the log the diagnostics stay where they were going.
+    if (fd < 0) return;
+    s_savedStdout = ::dup(STDOUT_FILENO);
+    if (s_savedStdout >= 0) ::dup2(fd, STDOUT_FILENO);
+    ::close(fd);
+}
+
+void restoreStartupLog()
+{
+    if (s_savedStdout < 0) return;
+    std::fflush(stdout);
+    std::cout.flush();
+    ::dup2(s_savedStdout, STDOUT_FILENO);
+    ::close(s_savedStdout);
+    s_savedStdout = -1;
+}
+
+unsigned openFirstStartPage()
+{
+    const QString linkIni = QDir::currentPath() + "/settings/link_nivorel.ini";
+    const QString page = QFileInfo::exists(linkIni)
+                             ? QSettings(linkIni, QSettings::IniFormat).value("openbrowserpage").toString()
+                             : QString();
+    if (page.isEmpty()) return 0;
+    QSettings oem(AppPaths::userFolder() + "oem.ini", QSettings::IniFormat);
+    const unsigned loaded = oem.value("loaded", 0u).toUInt() + 1;
+    oem.setValue("loaded", loaded);
+    oem.sync();
+    const QUrl url(page);
+    // Only web pages are opened.
+    if ((loaded == 1 || loaded == 2) &&
+        (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+        QDesktopServices::openUrl(url);
+    return loaded;
+}
+
+QString windowsVersionText()
+{
+    return QSysInfo::prettyProductName() + " (" + QSysInfo::currentCpuArchitecture() + " Client)";
+}
+
+int decideCalculationMethod(const QString& checkProgram)
+{
+    line(UNDERSCORES);
+    line("Checking availability of calculation methods");
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
+    std::printf("CPU -> possible maximum picture size: %f Megapixel\n",
+                MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU));
+
+    int siErrorFlag = 0;
+    OpenCLManager* manager = OpenCLManager::getInstance();
+    if (OpenCLIsWow64Process())
+    {
+        line("Running 32-Bit Version on 64-bit System");
+        siErrorFlag = -2;
+    }
+    else
+    {
+        std::fflush(stdout);
+        const int checkResult = OpenCLRunCheckProgram(checkProgram);
+        std::printf("%s = %d\n", QFileInfo(checkProgram).fileName().toLocal8Bit().constData(), checkResult);
+        if (checkResult != 0 || !manager || !manager->loadLibrary())
+            siErrorFlag = -1;
+        else
+        {
+            const int result = manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU);
+            std::printf("g_OpenCLManager.setMaxMemAllocSize finished, error: %d\n", result);
+            if (result != 0)
+                siErrorFlag = -1;
+            else
+            {
+                line("call MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU)");
+                MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
+                std::printf("OpenCL GPU -> possible maximum picture size: %f Megapixel\n",
+                            MP_UI_GetMaxPictureSize(MP_CALCMODE_OPENCL_GPU));
+                line("call MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU,0.0)");
+                MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+                line("call g_OpenCLManager.init(MP_CALCMODE_OPENCL_GPU)");
+                std::fflush(stdout);
+                if (manager->init(MP_CALCMODE_OPENCL_GPU) != 0) siErrorFlag = -1;
+            }
+        }
+    }
+    std::printf("siErrorFlag: %d\n", siErrorFlag);
+    if (siErrorFlag != 0)
+    {
+        line("OpenCL init failed");
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
+        line("call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)");
+        MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    }
+    else
+    {
+        line("OpenCL init successful");
+        line("call MP_UI_SetCalcForceMode(MP_CALCMODE_NONE)");
+        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    }
+    line(UNDERSCORES);
+    line("OpenCL initialisation finished");
+    std::fflush(stdout);
+    return siErrorFlag;
+}
+
+void prepareKernelSettings(int siErrorFlag)
+{
+    OpenCLManager* manager = OpenCLManager::getInstance();
+    if (siErrorFlag != 0 || !manager) return;
+    if (!manager->readKernelIni())
+    {
+        manager->checkKernelSpeeds();
+        manager->writeKernelIni();
+    }
+    manager->calcPixelPerKernelPack();
+}
+
+int nivorelMain(int argc, char** argv)
+{
+    const double startTime = MP_TimerStart();
+    const QString key = Nivorel::singleInstanceKey();
+    auto* app = new HDRApplication(argc, argv, key);
+    writeSeriesIni();
+
+    const QStringList arguments = QCoreApplication::arguments();
+    if (isMaintenanceCommand(arguments))
+    {
+        runMaintenance(arguments);
+        delete app;
+        return 0;
+    }
+
+    redirectStartupLog();
+    line("Programm-ID: " + key);
+    line("Programm-Version: " + Nivorel::versionText());
+
+    const QString commandLine = commandLineText(arguments);
+    if (app->isRunning())
+    {
+        line("Application already running: terminating");
+        line("SendMessage: " + commandLine);
+        app->sendMessage(commandLine);
+        restoreStartupLog();
+        delete app;
+        return 0;
+    }
+
+    AppPaths::ensureUserFolder();
+    QDir::setCurrent(AppPaths::programFolder());
+    OpenCLManager::setUserFolder(AppPaths::userFolder());
+    // The download server is a setting of the installation; without one nothing is fetched.
+    FileDownloader::setBaseUrl(QSettings(QDir::currentPath() + "/settings/download.ini", QSettings::IniFormat)
+                                   .value("baseurl")
+                                   .toUrl());
+    openFirstStartPage();
+
+    CRuntimeSettings::instance()->loadLanguage();
+    QCoreApplication::installTranslator(&CRuntimeSettings::instance()->translator);
+    line(QString());
+
+    auto* splashPixmap = new QPixmap(QDir::currentPath() + "/images/" + "nivorel" + "startup.png");
+    auto* splash = new QSplashScreen(*splashPixmap);
+    splash->show();
+    splash->showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + "\r\n",
+                        Qt::AlignHCenter | Qt::AlignBottom, QColor(210, 210, 210, 255));
+    QCoreApplication::processEvents();
+
+    const QString windowsVersion = windowsVersionText();
+    line(windowsVersion);
+    line("QSysInfo::kernelVersion: " + QSysInfo::kernelVersion());
+
+    MP_UI_InitEngine(QFile::encodeName(QDir::currentPath() + "/textures/").constData(),
+                     QThread::idealThreadCount());
+    std::printf("Setting IdealThreadCount: %d\n", MP_UI_GetIdealThreadCount());
+
+    const int siErrorFlag = decideCalculationMethod(OpenCLCheckProgramPath());
+    FreeImage_SetOutputMessage(freeImageMessageHandler);
+    prepareKernelSettings(siErrorFlag);
+
+    std::printf("Argc: %d Argv: %s\n", argc, commandLine.toLocal8Bit().constData());
+    registerProjectFileType();
+
+    auto* window = new HDRMainWindow(siErrorFlag, commandLine, windowsVersion);
+    QObject::connect(app, &HDRApplication::messageAvailable, window, &HDRMainWindow::receiveMessage);
+    QTimer::singleShot(2500, splash, &QWidget::close);
+    QTimer::singleShot(2500, window, &QWidget::show);
+    armTestSwitches(window);
+
+    line(UNDERSCORES);
+    line("Starting...");
+    restoreStartupLog();
+    std::printf("Startup-Time: %d ms\n", int(MP_TimerElapsedMs(startTime)));
+    std::fflush(stdout);
+
+    const int result = QApplication::exec();
+
+    MP_UI_ExitEngine();
+    CRuntimeSettings::destroyInstance();
+    OpenCLManager::deleteInstance();
+    CGlobalState::stop();
+    delete window;
+    delete splash;
+    delete splashPixmap;
+    delete app;
+    return result;
+}
+} // namespace Startup

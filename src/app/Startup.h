@@ -1,0 +1,44 @@
+#pragma once
+// The life of the process: start-up, event loop and shutdown. `main` only calls
+// nivorelMain; the steps are separate functions so that tests can run them one by one.
+
+#include <QString>
+#include <QStringList>
+
+namespace Startup
+{
+// The arguments after the program name, joined with one space.
+QString commandLineText(const QStringList& arguments);
+QString commandLineText(int argc, char** argv);
+
+// The locale a maintenance language switch selects: "-Lang_DE" "de_DE", "-Lang_EN"
+// "en_GB", "-Lang_FR" "fr_FR"; empty for anything else.
+QString maintenanceLocale(const QString& argument);
+// True when the first argument is exactly "-InitializeAndExit".
+bool isMaintenanceCommand(const QStringList& arguments);
+// Stores the language of the maintenance command line in "language.ini".
+void runMaintenance(const QStringList& arguments);
+
+// Points standard output (also that of the C functions and of child output written
+// through it) at "startup.log" in the user folder, until restoreStartupLog().
+void redirectStartupLog();
+void restoreStartupLog();
+
+// Counts the starts that found a start page in "oem.ini" and opens the page on the
+// first two of them. Returns the count stored (0 when there is no page).
+unsigned openFirstStartPage();
+
+// The operating system's name as start-up prints it.
+QString windowsVersionText();
+
+// Decides whether OpenCL is used and sets the calculation mode; prints every step.
+// The check program is started by its absolute path. Returns the error flag: 0 OpenCL
+// in use, -1 a check failed, -2 OpenCL not tried.
+int decideCalculationMethod(const QString& checkProgram);
+// With OpenCL in use: reads the kernel settings or measures and stores them, then sets
+// the pixels per device launch.
+void prepareKernelSettings(int siErrorFlag);
+
+// The whole run of the program.
+int nivorelMain(int argc, char** argv);
+} // namespace Startup

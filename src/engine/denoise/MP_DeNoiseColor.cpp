@@ -1,0 +1,506 @@
+#include "engine/denoise/MP_DeNoiseColor.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Samplers.h"
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+
+constexpr float kBlurKernelSize = 500.0f; // largest radius of the clouds, banding and smooth sliders
+constexpr int kFixedStep = 4;             // step of the colour denoise and recover windows
+
+inline float unitOf(int i)
+{
+    return static_cast<float>(static_cast<double>(i) * (1.0 / 65535.0));
+}
+
+// ---- Colour clouds and banding --------------------------------------------------------------------
+// One edge-aware average: weights fall with distance and with the absolute
+// luminance difference d; the weighted mean of d (times 32) picks the activity q
+// that keeps the pixel where the window is textured.
+
+template <bool Inside> MP_WindowSums absoluteSums(const MP_EdgeAwareJob& job, int x, int y, int lc)
+{
+    return MP_windowSums<Inside>(
+        job, x, y, [lc](int ln) { return g_afLumDiffWeightLUT[std::abs(lc - ln)]; },
+        [lc](int ln) { return static_cast<float>(std::abs(lc - ln)); });
+}
+
+template <bool Banding> struct Clouds
+{
+    template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
+    {
+        const MP_Params* p = job.params;
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
+        const int lc = job.plane[i];
+        const MP_WindowSums a = absoluteSums<Inside>(job, x, y, lc);
+        if (!(a.weight > 0.0f))
+        {
+            MP_copyPixel(job.result + 3 * i, job.source + 3 * i);
+            return;
+        }
+        const float y1 = 1.0f / a.weight;
+        const float q = g_afKernelCurveLUT[MP_tableIndex(a.extra * y1 * 32.0f)];
+        const float v = g_afMaskingLUT[lc];
+        const std::uint16_t* src = job.source + 3 * i;
+        const float c0[3] = {static_cast<float>(src[0]), static_cast<float>(src[1]),
+                             static_cast<float>(src[2])};
+        const float sum[3] = {a.r, a.g, a.b};
+        std::uint16_t* out = job.result + 3 * i;
+        if (Banding)
+        {
+            for (int c = 0; c < 3; ++c)
+                out[c] = MP_sample16(sum[c] * y1 * (1.0f - q) * v + c0[c] * (q * v + 1.0f - v));
+            return;
+        }
+        float m[3];
+        for (int c = 0; c < 3; ++c)
+            m[c] = c0[c] * q + sum[c] * y1 * (1.0f - q);
+        // Back to the pixel's own luminance; 0.001 in sample units here.
+        const float j =
+            static_cast<float>(lc) / (p->lumr * m[0] + p->lumg * m[1] + p->lumb * m[2] + 0.001f) * v;
+        for (int c = 0; c < 3; ++c)
+            out[c] = MP_sample16(m[c] * j + c0[c] * (1.0f - v));
+    }
+
+    static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
+    {
+        const MP_Params* p = job.params;
+        const float lum0 = MP_luminanceOf(p, c0);
+        const int lc = MP_tableIndex(65535.0f * lum0);
+        const MP_WindowSums a = absoluteSums<false>(job, x, y, lc);
+        if (!(a.weight > 0.0f)) return c0;
+        const float z = (1.0f / a.weight) * MP_INV_65535;
+        const MP_float3 mean = {a.r * z, a.g * z, a.b * z};
+        const float q = g_afKernelCurveLUT[MP_tableIndex(z * a.extra * 32.0f * 65535.0f)];
+        MP_float3 c = MP_mixed(c0, q, mean, 1.0f - q);
+        if (!Banding)
+        {
+            // Back to the pixel's own luminance; 0.001 in 0..1 units darkens dark pixels.
+            const float h = lum0 / (MP_luminanceOf(p, c) + 0.001f);
+            c = {MP_fmin(c.r * h, 1.0f), MP_fmin(c.g * h, 1.0f), MP_fmin(c.b * h, 1.0f)};
+        }
+        const float v = g_afMaskingLUT[lc];
+        return MP_mixed(c, v, c0, 1.0f - v);
+    }
+};
+
+// Clouds square the activity curve, banding keeps it gentler.
+void buildCloudsTables(const MP_MT_BandArgs& args, float slope, bool squared)
+{
+    MP_fillMaskingRows(args, 2);
+    const float s = MP_edgeAwareJobOf(args).strength;
+    const double exponent = static_cast<double>(0.05f) + static_cast<double>(slope) * static_cast<double>(s);
+    const float epsilon = 0.001f * 10.0f;
+    for (int i = args.y0; i < args.y1; ++i)
+    {
+        const float x = unitOf(i);
+        g_afLumDiffWeightLUT[i] = 1.0f / (x + epsilon);
+        float q = static_cast<float>(std::pow(static_cast<double>(x), exponent));
+        if (squared) q = q * q;
+        g_afKernelCurveLUT[i] = q;
+    }
+}
+
+// ---- Colour denoise -------------------------------------------------------------------------------
+// The edge-aware mean colour at the pixel's own luminance, mixed in by the strength.
+
+struct DeNoiseColor
+{
+    template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
+    {
+        const MP_Params* p = job.params;
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
+        const int lc = job.plane[i];
+        const MP_WindowSums a = MP_symmetricSums<Inside, false>(job, x, y, lc);
+        if (!(a.weight > 0.0f))
+        {
+            MP_copyPixel(job.result + 3 * i, job.source + 3 * i);
+            return;
+        }
+        const float y1 = 1.0f / a.weight;
+        const float mean[3] = {a.r * y1, a.g * y1, a.b * y1};
+        const float s = job.strength;
+        const float v = g_afMaskingLUT[lc];
+        const float keep = v * (1.0f - s) + (1.0f - v);
+        const float h = v * s * static_cast<float>(lc) /
+                        (p->lumr * mean[0] + p->lumg * mean[1] + p->lumb * mean[2] + 0.001f);
+        const std::uint16_t* src = job.source + 3 * i;
+        std::uint16_t* out = job.result + 3 * i;
+        for (int c = 0; c < 3; ++c)
+            out[c] = MP_sample16(static_cast<float>(src[c]) * keep + mean[c] * h);
+    }
+
+    static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
+    {
+        const MP_Params* p = job.params;
+        const int lc = job.plane[MP_pixelIndex(job, x, y)];
+        const MP_WindowSums a = MP_symmetricSums<false, false>(job, x, y, lc);
+        if (!(a.weight > 0.0f)) return c0;
+        const float z = MP_INV_65535 / a.weight;
+        const MP_float3 mean = {a.r * z, a.g * z, a.b * z};
+        const float s = job.strength;
+        const float g = static_cast<float>(lc) / 65535.0f / (MP_luminanceOf(p, mean) + 0.001f) * s;
+        MP_float3 c = MP_mixed(mean, g, c0, 1.0f - s);
+        c = {MP_fmin(c.r, 1.0f), MP_fmin(c.g, 1.0f), MP_fmin(c.b, 1.0f)};
+        const float v = g_afMaskingLUT[lc];
+        if (v < 1.0f) c = MP_mixed(c, v, c0, 1.0f - v);
+        return c;
+    }
+};
+
+// ---- Flatten --------------------------------------------------------------------------------------
+// One factor for all three channels moves the pixel's luminance toward the plain
+// mean of its window, less where the mean absolute difference (times 16) is large.
+
+template <bool Inside> float flattenFactor(const MP_EdgeAwareJob& job, int x, int y, int lc, float lum0)
+{
+    std::int64_t count = 0, sum = 0, differences = 0;
+    MP_visitWindow<Inside>(job, x, y,
+                           [&](std::ptrdiff_t n, int, int)
+                           {
+                               const int ln = job.plane[n];
+                               ++count;
+                               sum += ln;
+                               differences += std::abs(lc - ln);
+                           });
+    if (count == 0) return 1.0f;
+    const float e = MP_INV_65535 / static_cast<float>(count);
+    const float q = g_afKernelCurveLUT[MP_tableIndex(static_cast<float>(differences) * e * 1048560.0f)];
+    const float u = q + static_cast<float>(sum) * e / (lum0 + 0.001f) * (1.0f - q);
+    const float v = g_afMaskingLUT[lc];
+    return v * u + (1.0f - v);
+}
+
+struct Flatten
+{
+    template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
+    {
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
+        const int lc = job.plane[i];
+        const float h = flattenFactor<Inside>(job, x, y, lc, static_cast<float>(lc) * MP_INV_65535);
+        // Read before the write: the destination may be the source.
+        const std::uint16_t* src = job.source + 3 * i;
+        const float c0[3] = {static_cast<float>(src[0]), static_cast<float>(src[1]),
+                             static_cast<float>(src[2])};
+        std::uint16_t* out = job.result + 3 * i;
+        for (int c = 0; c < 3; ++c)
+            out[c] = MP_sample16(c0[c] * h);
+    }
+
+    static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
+    {
+        const float lum0 = MP_luminanceOf(job.params, c0);
+        const float h = flattenFactor<false>(job, x, y, MP_tableIndex(65535.0f * lum0), lum0);
+        return {MP_fmin(c0.r * h, 1.0f), MP_fmin(c0.g * h, 1.0f), MP_fmin(c0.b * h, 1.0f)};
+    }
+};
+
+// ---- Recover --------------------------------------------------------------------------------------
+// Where the image to correct (the window image) shows luminance activity, each
+// channel moves toward the value that carries the reference's luminance.
+
+struct Recover
+{
+    template <bool Inside> static MP_float3 unitPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 d)
+    {
+        const MP_Params* p = job.params;
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
+        const float ld = MP_luminanceOf(p, d);
+        const int lc = MP_tableIndex(65535.0f * ld);
+        float weights = 0.0f, activity = 0.0f;
+        MP_visitWindow<Inside>(job, x, y,
+                               [&](std::ptrdiff_t n, int kx, int ky)
+                               {
+                                   const float w = MP_radialWeight(kx, ky);
+                                   weights += w;
+                                   activity += w * static_cast<float>(std::abs(lc - job.plane[n]));
+                               });
+        const float a =
+            weights > 0.0f ? MP_clampf((1.0f / weights) * MP_INV_65535 * activity * 4.0f, 0.0f, 1.0f) : 0.0f;
+        const float lr = MP_luminanceOf(p, MP_pixelToUnit(job.reference + 3 * i));
+        const float ratio = ld > 0.0f ? lr / ld : lr;
+        const float m = a * job.strength;
+        auto recover = [&](float c)
+        {
+            // The weight grows with the channel value: dark channels change least.
+            const float w = c * m;
+            return MP_fmin((1.0f - w) * c + w * (c * ratio), 1.0f);
+        };
+        const float v = g_afMaskingLUT[lc];
+        return MP_mixed({recover(d.r), recover(d.g), recover(d.b)}, v, d, 1.0f - v);
+    }
+
+    template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
+    {
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
+        MP_storeUnitPixel(job.result + 3 * i,
+                          unitPixel<Inside>(job, x, y, MP_pixelToUnit(job.source + 3 * i)));
+    }
+
+    static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 d)
+    {
+        return unitPixel<false>(job, x, y, d);
+    }
+};
+
+// ---- Colour smooth and sky smooth -----------------------------------------------------------------
+// The edge-aware mean held back by the weighted mean difference power D, applied
+// as far as the window's mean colour points in the direction of the tone colour.
+
+template <bool SkyIndex> struct Smooth
+{
+    template <bool Inside> static MP_float3 unitPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
+    {
+        const int lc = job.plane[MP_pixelIndex(job, x, y)];
+        const MP_WindowSums a = MP_symmetricSums<Inside, true>(job, x, y, lc);
+        if (!(a.weight > 0.0f)) return c0;
+        const float heldBack = a.extra / a.weight;
+        const MP_float3 smooth = MP_meanHeldBack(a, c0, heldBack, MP_INV_65535);
+        const float ar = a.r + 0.001f, ag = a.g + 0.001f, ab = a.b + 0.001f;
+        const float length = std::sqrt(ar * ar + ag * ag + ab * ab);
+        const MP_float3& u = job.tone;
+        const float sigma =
+            std::fabs(u.r - ar / length) + std::fabs(u.g - ag / length) + std::fabs(u.b - ab / length);
+        const int index = SkyIndex ? MP_tableIndex((3.0f - sigma) * 21845.0f)
+                                   : MP_tableIndex((1.0f - sigma * 0.33333f) * 65535.0f);
+        const float v = g_afMaskingLUT[index];
+        return MP_mixed(smooth, v, c0, 1.0f - v);
+    }
+
+    template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
+    {
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
+        MP_storeUnitPixel(job.result + 3 * i,
+                          unitPixel<Inside>(job, x, y, MP_pixelToUnit(job.source + 3 * i)));
+    }
+
+    static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
+    {
+        return Smooth<false>::unitPixel<false>(job, x, y, c0);
+    }
+};
+
+// ---- Drivers --------------------------------------------------------------------------------------
+
+// The radius of slider row 0 under the loop-step rule.
+void takeLoopstepRadius(MP_EdgeAwareJob& job, float size, const MP_Params* params)
+{
+    int k = MP_edgeAwareRadius(params->p[0][0], size, params);
+    int s = params->loopstep;
+    MP_applyLoopstep(&s, &k, params);
+    job.radius = k;
+    job.step = s;
+}
+
+// The radius of slider row 0 on the fixed step of 4.
+void takeFixedStepRadius(MP_EdgeAwareJob& job, float size, const MP_Params* params,
+                         bool smallRadiusStepsByOne)
+{
+    const int k = MP_edgeAwareRadius(params->p[0][0], size, params);
+    job.radius = k - k % kFixedStep;
+    job.step = kFixedStep;
+    if (job.radius < 1)
+    {
+        job.radius = 1;
+        if (smallRadiusStepsByOne) job.step = 1;
+    }
+}
+
+int runClouds(const MP_EdgeAwarePasses& passes, int width, int height, const uint16_t* source,
+              uint16_t* destination, MP_Params* params)
+{
+    MP_EdgeAwareJob job;
+    takeLoopstepRadius(job, kBlurKernelSize, params);
+    job.strength = params->p[1][0];
+    MP_takeLayerRow(job, params, 3);
+    return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, params);
+}
+
+int runSmooth(MP_MT_BandFunc plain, int width, int height, const uint16_t* source, uint16_t* destination,
+              MP_Params* params)
+{
+    MP_EdgeAwareJob job;
+    takeLoopstepRadius(job, kBlurKernelSize, params);
+    job.exponent = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
+    const float* tone = params->p[2];
+    job.tone = MP_normalize(tone[2] + 0.001f, tone[3] + 0.001f, tone[4] + 0.001f);
+    MP_takeLayerRow(job, params, 3);
+    return MP_runEdgeAwareKernel(
+        {.lut = MP_buildColorSmoothLUTs, .plain = plain, .blend = MP_calcColorSmoothRowsBlend}, job, width,
+        height, source, destination, params);
+}
+
+} // namespace
+
+// ---- Table routines -------------------------------------------------------------------------------
+
+void MP_buildColorCloudsLUTs(const MP_MT_BandArgs& args)
+{
+    buildCloudsTables(args, 1.95f, true);
+}
+
+void MP_buildDeNoiseBandingLUTs(const MP_MT_BandArgs& args)
+{
+    buildCloudsTables(args, 1.45f, false);
+}
+
+void MP_buildDeNoiseColorLUTs(const MP_MT_BandArgs& args)
+{
+    MP_fillMaskingRows(args, 2);
+    MP_fillLumDiffSymRows(args, 0.001f, false, 0.0f);
+}
+
+void MP_buildDeNoiseFlattenLUTs(const MP_MT_BandArgs& args)
+{
+    MP_fillMaskingRows(args, 2);
+    const float exponent = 0.01f + 1.49f * MP_edgeAwareJobOf(args).strength;
+    for (int i = args.y0; i < args.y1; ++i)
+        g_afKernelCurveLUT[i] = std::pow(unitOf(i), exponent);
+}
+
+void MP_buildColorSmoothLUTs(const MP_MT_BandArgs& args)
+{
+    MP_fillLumDiffSymRows(args, 0.05f, true, MP_edgeAwareJobOf(args).exponent);
+    // The tone-similarity curve in place of a masking curve.
+    for (int i = args.y0; i < args.y1; ++i)
+        g_afMaskingLUT[i] = std::pow(unitOf(i), 24.0f);
+}
+
+// ---- Pixel routines -------------------------------------------------------------------------------
+
+void MP_calcColorCloudsRows(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRows<Clouds<false>>(args);
+}
+void MP_calcColorCloudsRowsBlend(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRowsBlend<Clouds<false>>(args);
+}
+void MP_calcDeNoiseBandingRows(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRows<Clouds<true>>(args);
+}
+void MP_calcDeNoiseBandingRowsBlend(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRowsBlend<Clouds<true>>(args);
+}
+void MP_calcDeNoiseColorTile(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRows<DeNoiseColor>(args);
+}
+void MP_calcDeNoiseColorTileBlend(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRowsBlend<DeNoiseColor>(args);
+}
+void MP_calcDeNoiseFlattenRows(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRows<Flatten>(args);
+}
+void MP_calcDeNoiseFlattenRowsBlend(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRowsBlend<Flatten>(args);
+}
+void MP_calcDeNoiseRecoverRows(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRows<Recover>(args);
+}
+void MP_calcDeNoiseRecoverRowsBlend(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRowsBlend<Recover>(args);
+}
+void MP_calcColorSmoothRows(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRows<Smooth<false>>(args);
+}
+void MP_calcSkySmoothRows(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRows<Smooth<true>>(args);
+}
+void MP_calcColorSmoothRowsBlend(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRowsBlend<Smooth<false>>(args);
+}
+
+// ---- Drivers ---------------------------------------------------------------------------------------
+
+int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                            MP_Params* params)
+{
+    return runClouds({.lut = MP_buildColorCloudsLUTs,
+                      .plain = MP_calcColorCloudsRows,
+                      .blend = MP_calcColorCloudsRowsBlend},
+                     width, height, source, destination, params);
+}
+
+int MP_calcPixelDeNoiseBanding(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                               MP_Params* params)
+{
+    return runClouds({.lut = MP_buildDeNoiseBandingLUTs,
+                      .plain = MP_calcDeNoiseBandingRows,
+                      .blend = MP_calcDeNoiseBandingRowsBlend},
+                     width, height, source, destination, params);
+}
+
+int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                             MP_Params* params)
+{
+    MP_EdgeAwareJob job;
+    takeFixedStepRadius(job, static_cast<float>(MP_MAX_DN_KERNELSIZE) / 3.0f, params, true);
+    job.strength = params->p[1][0];
+    MP_takeLayerRow(job, params, 3);
+    return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseColorLUTs,
+                                  .plain = MP_calcDeNoiseColorTile,
+                                  .blend = MP_calcDeNoiseColorTileBlend,
+                                  .columnTiles = true,
+                                  .progressEvery = 4},
+                                 job, width, height, source, destination, params);
+}
+
+int MP_calcPixelDeNoiseFlatten(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                               MP_Params* params)
+{
+    MP_EdgeAwareJob job;
+    takeLoopstepRadius(job, static_cast<float>(MP_MAX_DN_KERNELSIZE), params);
+    job.strength = params->p[1][0];
+    MP_takeLayerRow(job, params, 3);
+    return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseFlattenLUTs,
+                                  .plain = MP_calcDeNoiseFlattenRows,
+                                  .blend = MP_calcDeNoiseFlattenRowsBlend,
+                                  .direct = true},
+                                 job, width, height, source, destination, params);
+}
+
+int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                               MP_Params* params)
+{
+    MP_EdgeAwareJob job;
+    takeFixedStepRadius(job, static_cast<float>(MP_MAX_DN_KERNELSIZE), params, false);
+    job.strength = params->p[1][0];
+    MP_takeLayerRow(job, params, 3);
+    MP_BandCallbackJob masking;
+    masking.maskingRow = 2;
+    return MP_runEdgeAwareKernel({.lut = MP_buildMaskingLUT,
+                                  .lutJob = &masking,
+                                  .plain = MP_calcDeNoiseRecoverRows,
+                                  .blend = MP_calcDeNoiseRecoverRowsBlend,
+                                  .windowOnDestination = true},
+                                 job, width, height, source, destination, params);
+}
+
+int MP_calcPixelColorSmooth(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                            MP_Params* params)
+{
+    return runSmooth(MP_calcColorSmoothRows, width, height, source, destination, params);
+}
+
+int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                          MP_Params* params)
+{
+    return runSmooth(MP_calcSkySmoothRows, width, height, source, destination, params);
+}

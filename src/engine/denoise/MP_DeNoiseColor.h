@@ -1,0 +1,50 @@
+#pragma once
+// Colour kernels of the edge-aware scheme: colour clouds and banding, colour
+// denoise, area flattening, detail recovery, colour smooth and sky smooth.
+// Drivers follow the kernel driver contract: MP_SUCCESS, or MP_OUTOFMEMORY with
+// the destination untouched.
+
+#include "engine/MP_Tasks.h"
+
+#include <cstdint>
+
+struct MP_Params;
+
+int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
+                            int dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseBanding(int width, int height, const uint16_t* source, uint16_t* destination,
+                               int srcBpp, int dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
+                             int dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseFlatten(int width, int height, const uint16_t* source, uint16_t* destination,
+                               int srcBpp, int dstBpp, MP_Params* params);
+// Corrects the destination's contents toward the luminance of the source (the
+// unprocessed image); reads both.
+int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, uint16_t* destination,
+                               int srcBpp, int dstBpp, MP_Params* params);
+int MP_calcPixelColorSmooth(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
+                            int dstBpp, MP_Params* params);
+int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
+                          int dstBpp, MP_Params* params);
+
+// Table routines (job: MP_EdgeAwareJob; strength or exponent from it, curves from the block).
+void MP_buildColorCloudsLUTs(const MP_MT_BandArgs& args);
+void MP_buildDeNoiseBandingLUTs(const MP_MT_BandArgs& args);
+void MP_buildDeNoiseColorLUTs(const MP_MT_BandArgs& args);
+void MP_buildDeNoiseFlattenLUTs(const MP_MT_BandArgs& args);
+void MP_buildColorSmoothLUTs(const MP_MT_BandArgs& args);
+
+// Pixel routines: plain and blend variants.
+void MP_calcColorCloudsRows(const MP_MT_BandArgs& args);
+void MP_calcColorCloudsRowsBlend(const MP_MT_BandArgs& args);
+void MP_calcDeNoiseBandingRows(const MP_MT_BandArgs& args);
+void MP_calcDeNoiseBandingRowsBlend(const MP_MT_BandArgs& args);
+void MP_calcDeNoiseColorTile(const MP_MT_BandArgs& args);
+void MP_calcDeNoiseColorTileBlend(const MP_MT_BandArgs& args);
+void MP_calcDeNoiseFlattenRows(const MP_MT_BandArgs& args);
+void MP_calcDeNoiseFlattenRowsBlend(const MP_MT_BandArgs& args);
+void MP_calcDeNoiseRecoverRows(const MP_MT_BandArgs& args);
+void MP_calcDeNoiseRecoverRowsBlend(const MP_MT_BandArgs& args);
+void MP_calcColorSmoothRows(const MP_MT_BandArgs& args);
+void MP_calcSkySmoothRows(const MP_MT_BandArgs& args);
+void MP_calcColorSmoothRowsBlend(const MP_MT_BandArgs& args);

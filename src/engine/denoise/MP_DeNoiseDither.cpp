@@ -1,0 +1,220 @@
+#include "engine/denoise/MP_DeNoiseDither.h"
+
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_State.h"
+#include "engine/denoise/MP_DeNoiseClassic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+
+constexpr int kArtifactsBlendRow = 3;
+constexpr int kArtifactsGeometryRow = 4;
+constexpr int kDitherBlendRow = 1;
+constexpr int kDitherGeometryRow = 2;
+constexpr int kProgressRows = 1024;
+
+struct ArtifactsJob
+{
+    int width = 0;
+    int height = 0;
+    const std::uint16_t* image = nullptr;
+    std::uint16_t* smoothed = nullptr;
+    std::uint16_t* flatness = nullptr;
+    int scales = 0; // d: scales 0 .. d
+    float scaleWeights[MP_REMOVEARTIFACTS_MAX_SCALES + 1] = {};
+};
+
+// Sampling step of a scale of radius u: 1 below 4, then doubling with every
+// doubling of the radius up to 256 from 512 on, so that wide scales take about
+// eight samples per side.
+int scaleStep(int u)
+{
+    if (u < 4) return 1;
+    int step = 2;
+    for (int limit = 8; limit <= 512 && u >= limit; limit *= 2)
+        step *= 2;
+    return step;
+}
+
+// Samples per side of a scale: 2u / step + 1, at most 8 for the radii up to 511.
+constexpr int kMaxScaleSamples = 8;
+
+// Phase 1 over rows [y0, y1): the multi-scale mean of each pixel, mixed back
+// towards the pixel where the neighbourhood varies, and the flatness plane. The
+// spread of the channel means is summed exactly: with S the channel sum of a
+// pixel, (c_n - c)^2 = (S_n - S)^2 / (3 x 65535)^2.
+void artifactsSmoothRows(const MP_MT_BandArgs& args)
+{
+    const ArtifactsJob& job = *static_cast<const ArtifactsJob*>(args.job);
+    const int w = job.width;
+    const int h = job.height;
+    constexpr double kSpreadScale = 1.0 / (3.0 * 65535.0 * 3.0 * 65535.0);
+    for (int y = args.y0; y < args.y1; ++y)
+    {
+        for (int x = 0; x < w; ++x)
+        {
+            const std::ptrdiff_t i = static_cast<std::ptrdiff_t>(y) * w + x;
+            const std::uint16_t* orig = job.image + i * 3;
+            const int centreSum = orig[0] + orig[1] + orig[2];
+            float mean[3] = {0.0f, 0.0f, 0.0f};
+            float weightSum = 0.0f;
+            std::int64_t spread = 0;
+            int count = 0;
+            for (int s = 0; s <= job.scales; ++s)
+            {
+                const int u = (1 << s) - 1;
+                const int v = scaleStep(u);
+                const int k = 2 * u / v + 1;
+                int columns[kMaxScaleSamples];
+                for (int b = 0; b < k; ++b)
+                    columns[b] = std::clamp(x - u + b * v, 0, w - 1) * 3;
+                int sum[3] = {0, 0, 0};
+                for (int a = 0; a < k; ++a)
+                {
+                    const int yy = std::clamp(y - u + a * v, 0, h - 1);
+                    const std::uint16_t* row = job.image + static_cast<std::ptrdiff_t>(yy) * w * 3;
+                    for (int b = 0; b < k; ++b)
+                    {
+                        const std::uint16_t* px = row + columns[b];
+                        sum[0] += px[0];
+                        sum[1] += px[1];
+                        sum[2] += px[2];
+                        const std::int64_t d = px[0] + px[1] + px[2] - centreSum;
+                        spread += d * d;
+                    }
+                }
+                const float ws = job.scaleWeights[s];
+                const float samples = static_cast<float>(k * k);
+                for (int ch = 0; ch < 3; ++ch)
+                    mean[ch] += ws * (static_cast<float>(sum[ch]) / samples);
+                weightSum += ws;
+                count += k * k;
+            }
+            const auto variance = static_cast<float>(static_cast<double>(spread) * kSpreadScale / count);
+            job.flatness[i] = MP_sample16((1.0f - variance) * 65535.0f);
+            const float t = std::min(1.5f * std::sqrt(variance), 1.0f);
+            std::uint16_t* out = job.smoothed + i * 3;
+            for (int ch = 0; ch < 3; ++ch)
+                out[ch] = MP_sample16(t * orig[ch] + (1.0f - t) * mean[ch] / weightSum);
+        }
+    }
+}
+
+// Floyd-Steinberg over the image in scan order. work carries the values to be
+// quantised and collects the diffused error; each channel is quantised to
+// trunc(s x levels) / levels and passes e = trunc(remainder x errorScale) on as
+// (e x weight x k) >> 11, with k = 7 right, 3 lower left (from x = 2 on), 5 below
+// and 1 lower right, and weight = weightOf(receiving sample index). The quantised
+// value, blended over the unprocessed pixel, replaces the image pixel. Pixels
+// outside every geometry set keep their value and pass nothing on.
+template <class WeightOf>
+void diffuseErrors(std::uint16_t* image, std::uint16_t* work, int w, int h, float levels, float errorScale,
+                   WeightOf&& weightOf, const MP_Params* params, int blendRow, int geometryRow)
+{
+    const int layerType = static_cast<int>(params->p[blendRow][0]);
+    const float opacity = params->p[blendRow][1] * 0.01f;
+    const bool geometry = params->geometry_needed != 0;
+    const bool blend = MP_needsLayerBlend(layerType, opacity, params);
+    auto give = [&](std::ptrdiff_t at, int e, int k)
+    {
+        const int v = work[at] + ((e * weightOf(at) * k) >> 11);
+        work[at] = static_cast<std::uint16_t>(std::clamp(v, 0, 65535));
+    };
+    for (int y = 0; y < h; ++y)
+    {
+        if (y % kProgressRows == 0) MP_reportDriverProgress(0.7f + 0.3f * static_cast<float>(y) / h);
+        for (int x = 0; x < w; ++x)
+        {
+            const std::ptrdiff_t i = (static_cast<std::ptrdiff_t>(y) * w + x) * 3;
+            float g = 1.0f;
+            if (geometry)
+            {
+                g = MP_calcGeometryMethodOpacity(x, y, w, h, geometryRow, params);
+                if (g <= 0.0f) continue;
+            }
+            float q[3];
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                const float s = work[i + ch] * MP_UNIT_16;
+                q[ch] = std::trunc(s * levels) / levels;
+                const int e = static_cast<int>((s - q[ch]) * errorScale);
+                const std::ptrdiff_t at = i + ch;
+                if (x < w - 1) give(at + 3, e, 7);
+                if (y < h - 1)
+                {
+                    const std::ptrdiff_t below = at + static_cast<std::ptrdiff_t>(w) * 3;
+                    if (x >= 2) give(below - 3, e, 3);
+                    give(below, e, 5);
+                    if (x < w - 1) give(below + 3, e, 1);
+                }
+            }
+            MP_float3 res = {q[0], q[1], q[2]};
+            if (blend) res = MP_finishBlendPixel(MP_unitPixel(image + i), res, layerType, opacity, g);
+            MP_storeUnitPixel(image + i, res);
+        }
+    }
+}
+
+} // namespace
+
+int MP_calcPixelRemoveArtifacts(int width, int height, const std::uint16_t*, std::uint16_t* destination, int,
+                                int, MP_Params* params)
+{
+    ArtifactsJob job;
+    const float a = 1.0f - params->p[0][0];
+    // Larger values would reach far beyond any image and never finish.
+    job.scales =
+        std::clamp(static_cast<int>(params->p[1][0] * 8.0f + 1.0f), 0, MP_REMOVEARTIFACTS_MAX_SCALES);
+    for (int i = 0; i <= job.scales; ++i)
+        job.scaleWeights[i] =
+            MP_pow(1.0f - static_cast<float>(i) / static_cast<float>(2 * job.scales + 1), 1.0f + 8.0f * a);
+    const float levels = (1.0f - MP_pow(params->p[2][0], 0.001f)) * 65521.0f + 14.0f;
+
+    MP_WorkBuffer<std::uint16_t> smoothed(static_cast<std::int64_t>(MP_imageSamples(width, height)));
+    MP_WorkBuffer<std::uint16_t> flatness(std::int64_t(width) * height);
+    if (!smoothed || !flatness) return MP_OUTOFMEMORY;
+    MP_prepareGeometrySets(width, height, kArtifactsGeometryRow, params);
+
+    job.width = width;
+    job.height = height;
+    job.image = destination;
+    job.smoothed = smoothed.get();
+    job.flatness = flatness.get();
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    MP_runClassicBatches(artifactsSmoothRows, args, height, 1, 0.7f);
+    if (MP_passesAborted()) return MP_SUCCESS;
+
+    const std::uint16_t* flat = flatness.get();
+    diffuseErrors(
+        destination, smoothed.get(), width, height, levels, 128.0f,
+        [flat](std::ptrdiff_t at) { return int(flat[at / 3]); }, params, kArtifactsBlendRow,
+        kArtifactsGeometryRow);
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelDitherFS(int width, int height, const std::uint16_t*, std::uint16_t* destination, int, int,
+                         MP_Params* params)
+{
+    const float levels = (1.0f - MP_pow(params->p[0][0], 0.001f)) * 65503.0f + 32.0f;
+    const std::size_t samples = MP_imageSamples(width, height);
+    auto* work = static_cast<std::uint16_t*>(MP_GetBuffer(samples * sizeof(std::uint16_t)));
+    if (work == nullptr) return MP_OUTOFMEMORY;
+    MP_prepareGeometrySets(width, height, kDitherGeometryRow, params);
+    if (MP_passesAborted()) return MP_SUCCESS;
+    std::memcpy(work, destination, samples * sizeof(std::uint16_t));
+
+    // The error a sample receives scales with its own unprocessed value, which the
+    // scan has not overwritten yet.
+    diffuseErrors(
+        destination, work, width, height, levels, 512.0f,
+        [destination](std::ptrdiff_t at) { return int(destination[at]); }, params, kDitherBlendRow,
+        kDitherGeometryRow);
+    return MP_SUCCESS;
+}

@@ -1,0 +1,266 @@
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/denoise/MP_DeNoiseColor.h"
+#include "engine/denoise/MP_DeNoiseVariance.h"
+
+#include <cmath>
+#include <cstring>
+
+float g_afRadialWeightLUT[MP_RADIAL_SIDE * MP_RADIAL_SIDE];
+float g_afLumDiffWeightLUT[MP_LUMDIFF_SIZE];
+float g_afLumDiffWeightSymStorage[2 * MP_LUMDIFF_SIZE - 1];
+float g_afLumDiffPowSymStorage[2 * MP_LUMDIFF_SIZE - 1];
+
+// ---- Radial weight table --------------------------------------------------------------------
+
+float MP_radialWeightFactor(int k)
+{
+    const float kf = static_cast<float>(k);
+    return 65535.0f / (kf * (2.0f * kf));
+}
+
+void MP_calcRadialWeightLUT(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const MP_RadialWeightJob*>(args.job);
+    const int r = std::min(job.columns, MP_RADIAL_REACH);
+    const int first = std::max(args.y0, -MP_RADIAL_REACH);
+    const int last = std::min(args.y1, MP_RADIAL_REACH);
+    for (int dy = first; dy <= last; ++dy)
+    {
+        float* row = g_afRadialWeightLUT + (dy + MP_RADIAL_REACH) * MP_RADIAL_SIDE + MP_RADIAL_REACH;
+        for (int dx = -r; dx <= r; ++dx)
+        {
+            // Limited as a float: f (dx² + dy²) can exceed the int range for small k.
+            row[dx] = g_afExpLUT[MP_tableIndex(job.factor * static_cast<float>(dx * dx + dy * dy))];
+        }
+    }
+}
+
+void MP_runRadialWeightPass(int rows, int columns, float factor)
+{
+    const int k = std::clamp(rows, 0, MP_RADIAL_REACH);
+    MP_RadialWeightJob job;
+    job.columns = std::clamp(columns, 0, MP_RADIAL_REACH);
+    job.factor = factor;
+    MP_MT_BandArgs args;
+    args.job = &job;
+    // Band i ends at row trunc((i + 1)(2k + 1) / n) - k, that row included.
+    MP_MT_ForEachSingleBand(2 * k + 1, MP_thread_count,
+                            [&](int from, int to)
+                            {
+                                args.y0 = from - k;
+                                args.y1 = to - 1 - k;
+                                MP_MT_StartTask(MP_calcRadialWeightLUT, args);
+                            });
+    MP_MT_WaitTasks();
+}
+
+// ---- Shared table rows ----------------------------------------------------------------------
+
+void MP_fillMaskingRows(const MP_MT_BandArgs& args, int row)
+{
+    MP_BandCallbackJob masking;
+    masking.maskingRow = row;
+    MP_MT_BandArgs a = args;
+    a.job = &masking;
+    MP_buildMaskingLUT(a);
+}
+
+void MP_fillLumDiffSymRows(const MP_MT_BandArgs& args, float epsilon, bool withPower, float exponent)
+{
+    for (int i = args.y0; i < args.y1; ++i)
+    {
+        const float x = static_cast<float>(static_cast<double>(i) * (1.0 / 65535.0));
+        const float w = 1.0f / (x + epsilon);
+        g_afLumDiffWeightSymLUT[i] = w;
+        g_afLumDiffWeightSymLUT[-i] = w;
+        if (withPower)
+        {
+            const float p = std::pow(x, exponent);
+            g_afLumDiffPowSymLUT[i] = p;
+            g_afLumDiffPowSymLUT[-i] = p;
+        }
+    }
+}
+
+void MP_runLuminancePlanePass(const std::uint16_t* image, std::uint16_t* plane, int width, int height,
+                              MP_Params* params)
+{
+    MP_BandCallbackJob job;
+    job.width = width;
+    job.height = height;
+    job.source = image;
+    job.plane16 = plane;
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    MP_MT_RunSinglePass(MP_MT_lumPlane16, args, height);
+}
+
+// ---- Driver -----------------------------------------------------------------------------------
+
+void MP_takeLayerRow(MP_EdgeAwareJob& job, const MP_Params* params, int row)
+{
+    job.layerType = static_cast<int>(params->p[row][0]);
+    job.opacity = params->p[row][1] * 0.01f;
+}
+
+int MP_edgeAwareRadius(float r0, float size, const MP_Params* params)
+{
+    const float k = r0 * size * params->previewscalingfactor * params->unit_kernel_multiplier;
+    // Limited before the conversion: a float beyond the int range has no int value.
+    if (!(k > 0.0f)) return 0;
+    return k >= static_cast<float>(MP_RADIAL_REACH) ? MP_RADIAL_REACH : static_cast<int>(k);
+}
+
+namespace
+{
+
+// Row half-widths from the block's kernel shape, cut to the table reach. A shape
+// the runner left empty (its radius was above 500) is rebuilt for radius 500.
+void fillWindow(MP_EdgeAwareJob& job, const MP_Params* params)
+{
+    job.radius = std::clamp(job.radius, 1, MP_RADIAL_REACH);
+    job.step = std::max(job.step, 1);
+    const std::int16_t* lx = params->lx;
+    MP_Params rebuilt{};
+    if (params->lx_max > MP_MAX_KERNEL_HEIGHT)
+    {
+        rebuilt.kernel_exponent = params->kernel_exponent;
+        MP_calcKernelGeometry(MP_MAX_KERNEL_HEIGHT, &rebuilt);
+        lx = rebuilt.lx;
+    }
+    job.reach = 0;
+    for (int i = 0; i < MP_KERNEL_TABLE_SIZE; ++i)
+    {
+        job.halfWidth[i] = static_cast<std::int16_t>(std::clamp<int>(lx[i], 0, MP_RADIAL_REACH));
+        if (std::abs(i - MP_MAX_KERNEL_HEIGHT) <= job.radius)
+            job.reach = std::max<int>(job.reach, job.halfWidth[i]);
+    }
+}
+
+void runPixelPass(const MP_EdgeAwarePasses& passes, MP_MT_BandFunc fn, MP_EdgeAwareJob& job,
+                  MP_Params* params)
+{
+    const int width = job.width;
+    const int height = job.height;
+    const int bands = MP_jobs_per_thread * MP_thread_count;
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    auto report = [&](int block, int y1)
+    {
+        if (block % passes.progressEvery == 0)
+            MP_reportDriverProgress(static_cast<float>(y1) / static_cast<float>(height));
+    };
+    if (passes.columnTiles)
+    {
+        // Row blocks of the batch count; in each, one task per column range.
+        int block = 0;
+        MP_MT_ForEachSingleBand(height, MP_MT_BatchCount(height, MP_thread_count),
+                                [&](int y0, int y1)
+                                {
+                                    args.y0 = y0;
+                                    args.y1 = y1;
+                                    MP_MT_ForEachSingleBand(width, bands,
+                                                            [&](int x0, int x1)
+                                                            {
+                                                                args.x0 = x0;
+                                                                args.x1 = x1;
+                                                                MP_MT_StartTask(fn, args);
+                                                            });
+                                    MP_MT_WaitTasks();
+                                    report(block++, y1);
+                                });
+        return;
+    }
+    args.x0 = 0;
+    args.x1 = width;
+    MP_runClassicBatches(fn, args, height, passes.progressEvery);
+}
+
+} // namespace
+
+int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job, int width, int height,
+                          const std::uint16_t* source, std::uint16_t* destination, MP_Params* params)
+{
+    job.width = width;
+    job.height = height;
+    job.params = params;
+    job.panorama = MP_UI_GetPanoramaMode() != 0 ? 1 : 0;
+    if (passes.window)
+    {
+        fillWindow(job, params);
+        job.factor = MP_radialWeightFactor(job.radius);
+    }
+
+    const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    // Buffers hold the RGB16 pixels that are written, whatever byte count a caller passes.
+    const std::uint64_t imageBytes = pixels * MP_RGB16_PIXEL_BYTES;
+    std::uint16_t* plane = nullptr;
+    std::uint16_t* result = nullptr;
+    if (passes.direct)
+    {
+        plane = static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 2));
+        result = destination;
+    }
+    else
+    {
+        plane = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
+        result = plane ? static_cast<std::uint16_t*>(MP_GetBuffer(imageBytes)) : nullptr;
+    }
+    // One column table for all bands, had before the first band like every buffer:
+    // a true modulo however far the window reaches.
+    MP_WorkBuffer<int> wrap;
+    const int margin = passes.window ? job.reach : 1;
+    if (!plane || !result || (job.panorama && !MP_buildColumnTable(wrap, width, margin, true)))
+    {
+        if (!passes.direct) MP_Free(plane);
+        return MP_OUTOFMEMORY;
+    }
+    if (job.panorama) job.wrap = wrap.get() + margin;
+
+    const std::uint16_t* windowImage = passes.windowOnDestination ? destination : source;
+    job.source = windowImage;
+    job.reference = passes.windowOnDestination ? source : nullptr;
+    job.result = result;
+    job.plane = plane;
+
+    MP_prepareGeometrySets(width, height, job.geometryRow, params);
+
+    MP_runLuminancePlanePass(windowImage, plane, width, height, params);
+    if (passes.window) MP_runRadialWeightPass(job.radius, std::max(job.radius, job.reach), job.factor);
+
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = passes.lutJob ? passes.lutJob : &job;
+    MP_MT_RunTablePass(passes.lut, args);
+
+    runPixelPass(passes, MP_needsLayerBlend(job.layerType, job.opacity, params) ? passes.blend : passes.plain,
+                 job, params);
+
+    // While aborted the passes started nothing: the result holds no image.
+    if (!passes.direct) MP_copyResultUnlessAborted(result, destination, width, height);
+    if (!passes.direct) MP_Free(plane);
+    return MP_SUCCESS;
+}
+
+// ---- Registration ---------------------------------------------------------------------------
+
+void MP_registerDeNoiseEdgeDrivers(CKernelDriverTable& table)
+{
+    table.add("MP_calcPixelColorClouds", MP_calcPixelColorClouds);
+    table.add("MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding);
+    table.add("MP_calcPixelDeNoiseColor", MP_calcPixelDeNoiseColor);
+    table.add("MP_calcPixelDeNoiseFlatten", MP_calcPixelDeNoiseFlatten);
+    table.add("MP_calcPixelDeNoiseRecover", MP_calcPixelDeNoiseRecover);
+    table.add("MP_calcPixelColorSmooth", MP_calcPixelColorSmooth);
+    table.add("MP_calcPixelSkySmooth", MP_calcPixelSkySmooth);
+    table.add("MP_calcPixelDeNoiseVariance", MP_calcPixelDeNoiseVariance);
+    table.add("MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax);
+    table.add("MP_calcPixelDeNoiseIterative", MP_calcPixelDeNoiseIterative);
+}

@@ -1,0 +1,139 @@
+#pragma once
+// Non-local-means denoise: every pixel becomes a weighted mean of the pixels of a
+// diamond-shaped search window, each candidate weighted by how similar the small
+// diamond patch around it is to the patch around the pixel itself.
+//
+// - Luminance filters (HD, UHD, U2HD, HD iter) compare the luminance of the
+//   patches and give all three channels of a candidate one weight.
+// - Chroma filters (HD, UHD, U2HD) compare and average every channel on its own.
+//
+// A run has three passes, each closed by a wait: the weight and "Maskierung"
+// tables, the conversion of the source into a float copy in the engine scratch
+// buffer, and the filter itself in slices with a progress report after each.
+// The filter reads only the float copy, so the destination may be the source.
+//
+// The drivers share one static job block: they are not reentrant, and neither are
+// the other kernels built on this machinery (mask-guided luminance denoise, HD
+// sharpen), which use the same block and tables.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/MP_Tasks.h"
+
+struct MP_Params;
+class CKernelDriverTable;
+
+// Radius limits of the CPU band callbacks.
+constexpr int MP_NLM_LUM_MAX_PATCH = 5;      // patch radius K of the luminance filters
+constexpr int MP_NLM_LUM_MAX_SEARCH = 100;   // search radius L of the luminance filters
+constexpr int MP_NLM_CHROMA_MAX_PATCH = 20;  // K of the chroma filters
+constexpr int MP_NLM_CHROMA_MAX_SEARCH = 20; // L of the chroma filters
+// Patch weights are kept by squared distance dx^2 + dy^2, up to the largest patch.
+constexpr int MP_NLM_PATCH_WEIGHTS = 2 * MP_NLM_CHROMA_MAX_PATCH * MP_NLM_CHROMA_MAX_PATCH + 1;
+
+// The job record of the non-local-means kernels. The driver fills it before the
+// first band; band callbacks only read it.
+struct MP_NLMJob
+{
+    int width = 0;
+    int height = 0;
+    float blendGain = 0.0f; // mask-guided variant
+    float layerOpacity = 1.0f;
+    float patchWidth = 1.0f;   // a: patch weights are exp(-(dx^2 + dy^2) / a^2)
+    float h = 0.000001f;       // filter parameter: candidate weight exp(-D^2 / h^2)
+    int maskDisplayAmount = 0; // mask-guided variant
+    int layerType = 0;
+    int maskingRow = 2; // parameter row of the "Maskierung" spline
+    int geometryRow = 4;
+    int K = 1; // patch radius
+    int L = 1; // search radius
+    const uint16_t* source = nullptr;
+    uint16_t* destination = nullptr;
+    const uint16_t* secondImage = nullptr; // mask-guided variant
+    const uint16_t* lumPlane = nullptr;    // mask-guided variant
+    const uint16_t* maskPlane = nullptr;   // mask-guided variant
+    const uint16_t* guideImage = nullptr;  // mask-guided variant
+    // Float copy of the source: R, G, B (and the luminance for the luminance
+    // filters) as v / 65535 per pixel, rows back to back.
+    float* scratch = nullptr;
+
+    // Work storage of the filter tasks, taskStorageFloats floats for each task index,
+    // allocated by the driver before the first band.
+    float* taskStorage = nullptr;
+    std::size_t taskStorageFloats = 0;
+    // Patch weight exp(-r2 / a^2) by squared distance r2, and the same divided by the
+    // full diamond's sum and multiplied by 65535 (for pixels whose patch is whole).
+    float patchWeight[MP_NLM_PATCH_WEIGHTS] = {};
+    float scaledPatchWeight[MP_NLM_PATCH_WEIGHTS] = {};
+};
+
+// The source file's band words and job record.
+struct MP_NLMJobBlock
+{
+    MP_MT_BandArgs args;
+    MP_NLMJob job;
+};
+extern MP_NLMJobBlock nlmJobBlock;
+
+// ---- Drivers (int width, height, RGB16 source, RGB16 destination, two unread ints,
+// parameter block): MP_SUCCESS, or MP_OUTOFMEMORY before anything is written.
+int MP_calcPixelDeNoiseLumHD(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
+                             int dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseLumUHD(int width, int height, const uint16_t* source, uint16_t* destination,
+                              int srcBpp, int dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseLumU2HD(int width, int height, const uint16_t* source, uint16_t* destination,
+                               int srcBpp, int dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseLumIterHD(int width, int height, const uint16_t* source, uint16_t* destination,
+                                 int srcBpp, int dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseHD(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
+                          int dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseUHD(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
+                           int dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseU2HD(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
+                            int dstBpp, MP_Params* params);
+
+// Adds the seven drivers above to the CPU dispatcher's table.
+void MP_registerDeNoiseNLMDrivers(CKernelDriverTable& table);
+
+// ---- Band callbacks (job record: nlmJobBlock.job or one filled the same way) ----
+
+// Table pass over entries [y0, y1): g_afKernelCurveLUT[i] = exp(-(i/65535)^2 / h^2)
+// and g_afMaskingLUT[i] = the "Maskierung" spline at i/65535 of the job's masking
+// row (MP_buildDeNoiseLumHDLUTs) or of row 2 (MP_buildDeNoiseHDLUTs).
+void MP_buildDeNoiseLumHDLUTs(const MP_MT_BandArgs& args);
+void MP_buildDeNoiseHDLUTs(const MP_MT_BandArgs& args);
+
+// Rows [y0, y1) of the source into the float scratch: R, G, B, L (four floats per
+// pixel, L = lumr R + lumg G + lumb B) or R, G, B (three floats per pixel).
+void MP_copyRGB16ToFloatRGBL(const MP_MT_BandArgs& args);
+void MP_copyRGB16ToFloatRGB(const MP_MT_BandArgs& args);
+
+// Luminance filter of rows [y0, y1) of one slice. Task x0 of i1 tasks takes the
+// column blocks x0, x0 + i1, x0 + 2 i1, ... (MP_nlmColumnBlock). The Blend
+// variants apply the layer effect and the geometry sets.
+void MP_calcDeNoiseLumHDColumnsBlendK1(const MP_MT_BandArgs& args);
+void MP_calcDeNoiseLumHDColumnsBlendK2(const MP_MT_BandArgs& args);
+void MP_calcDeNoiseLumHDColumnsK1(const MP_MT_BandArgs& args);
+void MP_calcDeNoiseLumHDColumnsK2(const MP_MT_BandArgs& args);
+
+// Chroma filter of every pixel of rows [y0, y1); x0 is the band's index within its
+// slice, which selects its work storage.
+void MP_calcDeNoiseHDRowsBlend(const MP_MT_BandArgs& args);
+void MP_calcDeNoiseHDRows(const MP_MT_BandArgs& args);
+
+// ---- Layout of the filter work, shared by the drivers and the callbacks ----
+
+// Output tile of the filter: columns by rows.
+constexpr int MP_NLM_TILE_WIDTH = 64;
+constexpr int MP_NLM_TILE_HEIGHT = 16;
+
+// Number of column blocks of an image width for `tasks` tasks: a multiple of tasks,
+// each block at most MP_NLM_TILE_WIDTH wide.
+int MP_nlmColumnBlockCount(int width, int tasks);
+// Columns [*first, *end) of block `block` of `blocks`.
+void MP_nlmColumnBlock(int width, int blocks, int block, int* first, int* end);
+
+// Floats of work storage one filter task needs for patch radius K and search radius
+// L: the luminance filters (chroma false) or the chroma filters.
+std::size_t MP_nlmTaskStorageFloats(bool chroma, int K, int L);

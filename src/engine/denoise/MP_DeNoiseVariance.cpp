@@ -1,0 +1,276 @@
+#include "engine/denoise/MP_DeNoiseVariance.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Samplers.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+
+// ---- Variance ---------------------------------------------------------------------------------------
+// The edge-aware weighted mean mixed back toward the pixel by J, the weighted mean
+// of (|Ln - Lc| / 65535)^C: textured areas keep the pixel, flat areas take the mean.
+
+struct Variance
+{
+    template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
+    {
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
+        const int lc = job.plane[i];
+        const MP_WindowSums a = MP_symmetricSums<Inside, true>(job, x, y, lc);
+        const std::uint16_t* src = job.source + 3 * i;
+        const MP_float3 c0 = {static_cast<float>(src[0]), static_cast<float>(src[1]),
+                              static_cast<float>(src[2])};
+        const MP_float3 mean = MP_meanHeldBack(a, c0, (1.0f / a.weight) * a.extra, 1.0f);
+        const float m = g_afMaskingLUT[lc];
+        const MP_float3 res = MP_mixed(mean, m, c0, 1.0f - m);
+        std::uint16_t* out = job.result + 3 * i;
+        out[0] = MP_sample16(res.r);
+        out[1] = MP_sample16(res.g);
+        out[2] = MP_sample16(res.b);
+    }
+
+    static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
+    {
+        const int lc = job.plane[MP_pixelIndex(job, x, y)];
+        const MP_WindowSums a = MP_symmetricSums<false, true>(job, x, y, lc);
+        const MP_float3 mean = MP_meanHeldBack(a, c0, (1.0f / a.weight) * a.extra, MP_INV_65535);
+        const float m = g_afMaskingLUT[lc];
+        return MP_mixed(mean, m, c0, 1.0f - m);
+    }
+};
+
+// ---- Min/max ------------------------------------------------------------------------------------------
+// Gain of the pixel's colour: its luminance moves by the share root4 toward the
+// 3 x 3 mean, less where the neighbourhood's luminance range is large.
+
+// 0.111111 / (Lc + 0.001): a ninth of the neighbourhood sum over the pixel's luminance.
+inline float meanRatio(int lc)
+{
+    return static_cast<float>(0.111111 / (static_cast<double>(lc) + 0.001));
+}
+
+template <bool TableRatio> float minMaxGain(const MP_EdgeAwareJob& job, int x, int y, int lc)
+{
+    const int w = job.width;
+    // Rows clamped; columns clamped, or wrapped in panorama mode.
+    const std::ptrdiff_t rows[3] = {static_cast<std::ptrdiff_t>(std::max(y - 1, 0)) * w,
+                                    static_cast<std::ptrdiff_t>(y) * w,
+                                    static_cast<std::ptrdiff_t>(std::min(y + 1, job.height - 1)) * w};
+    const MP_Columns3 c =
+        job.wrap ? MP_columns3<true>(x, w, job.wrap - 1) : MP_columns3<false>(x, w, nullptr);
+    int lowest = 65535, highest = 0, sum = 0;
+    for (std::ptrdiff_t row : rows)
+    {
+        for (int column : {c.left, c.centre, c.right})
+        {
+            const int v = job.plane[row + column];
+            lowest = std::min(lowest, v);
+            highest = std::max(highest, v);
+            sum += v;
+        }
+    }
+    if (lc == 0 || lowest >= highest) return 1.0f;
+    const float a =
+        MP_fmin(static_cast<float>(highest - lowest) / 65535.0f * ((1.0f - job.power4) * 10.0f + 1.0f), 1.0f);
+    const float ratio = TableRatio ? g_afKernelCurveLUT[lc] : meanRatio(lc);
+    const float e = job.root4;
+    return (1.0f - e) + e * (a + (1.0f - a) * static_cast<float>(sum) * ratio);
+}
+
+template <bool TableRatio> struct MinMax
+{
+    template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
+    {
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
+        const int lc = job.plane[i];
+        const float m = g_afMaskingLUT[lc];
+        const float f = minMaxGain<TableRatio>(job, x, y, lc) * m + (1.0f - m);
+        const std::uint16_t* src = job.source + 3 * i;
+        const float c0[3] = {static_cast<float>(src[0]), static_cast<float>(src[1]),
+                             static_cast<float>(src[2])};
+        std::uint16_t* out = job.result + 3 * i;
+        for (int c = 0; c < 3; ++c)
+            out[c] = MP_sample16(c0[c] * f);
+    }
+
+    static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
+    {
+        const int lc = job.plane[MP_pixelIndex(job, x, y)];
+        const float g = minMaxGain<TableRatio>(job, x, y, lc);
+        const float m = g_afMaskingLUT[lc];
+        return MP_mixed({c0.r * g, c0.g * g, c0.b * g}, m, c0, 1.0f - m);
+    }
+};
+
+void setMinMaxStrength(MP_EdgeAwareJob& job, float b)
+{
+    job.strength = b;
+    job.power4 = std::pow(b, 4.0f);
+    job.root4 = std::pow(b, 0.25f);
+}
+
+} // namespace
+
+// ---- Band routines --------------------------------------------------------------------------------
+
+void MP_buildDeNoiseVarianceLUTs(const MP_MT_BandArgs& args)
+{
+    MP_fillMaskingRows(args, 2);
+    MP_fillLumDiffSymRows(args, 0.05f, true, MP_edgeAwareJobOf(args).exponent);
+}
+
+void MP_calcDeNoiseVarianceRows(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRows<Variance>(args);
+}
+
+void MP_calcDeNoiseVarianceRowsBlend(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRowsBlend<Variance>(args);
+}
+
+void MP_buildDeNoiseMinMaxLUTs(const MP_MT_BandArgs& args)
+{
+    MP_fillMaskingRows(args, 1);
+    for (int i = args.y0; i < args.y1; ++i)
+        g_afKernelCurveLUT[i] = meanRatio(i);
+}
+
+void MP_calcDeNoiseMinMaxRows(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRows<MinMax<true>>(args);
+}
+
+void MP_calcDeNoiseMinMaxRowsBlend(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRowsBlend<MinMax<true>>(args);
+}
+
+void MP_calcDeNoiseIterativeRows(const MP_MT_BandArgs& args)
+{
+    MP_edgeAwareRows<MinMax<false>>(args);
+}
+
+// ---- Drivers ---------------------------------------------------------------------------------------
+
+int MP_calcPixelDeNoiseVariance(int width, int height, const uint16_t* source, uint16_t* destination, int,
+                                int, MP_Params* params)
+{
+    MP_EdgeAwareJob job;
+    // Step 1: every row and column of the window.
+    job.radius =
+        std::max(1, MP_edgeAwareRadius(params->p[0][0], static_cast<float>(MP_MAX_DN_KERNELSIZE), params));
+    job.step = 1;
+    job.exponent = params->p[1][0] * 0.999f + 0.001f;
+    MP_takeLayerRow(job, params, 3);
+    return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseVarianceLUTs,
+                                  .plain = MP_calcDeNoiseVarianceRows,
+                                  .blend = MP_calcDeNoiseVarianceRowsBlend},
+                                 job, width, height, source, destination, params);
+}
+
+int MP_calcPixelDeNoiseMinMax(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                              MP_Params* params)
+{
+    MP_EdgeAwareJob job;
+    setMinMaxStrength(job, std::pow(params->p[0][0], 0.25f) * 0.99f);
+    MP_takeLayerRow(job, params, 2);
+    job.geometryRow = 3;
+    return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseMinMaxLUTs,
+                                  .plain = MP_calcDeNoiseMinMaxRows,
+                                  .blend = MP_calcDeNoiseMinMaxRowsBlend,
+                                  .window = false,
+                                  .direct = true,
+                                  .progressEvery = 8},
+                                 job, width, height, source, destination, params);
+}
+
+int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, uint16_t* destination,
+                                 int srcBpp, int dstBpp, MP_Params* params)
+{
+    const int iterations = std::max(1, static_cast<int>(params->p[1][0] * 9.0f + 1.0f));
+    const float strength = params->p[2][0] * 0.99f;
+
+    // The pre-pass sees the radius, the strength as its smoothing exponent, this
+    // operator's masking curve, no layer effect and no geometry sets.
+    MP_Params prePass = *params;
+    prePass.p[1][0] = params->p[2][0];
+    std::memcpy(prePass.p[2], params->p[3], sizeof(prePass.p[2]));
+    prePass.p[3][0] = 0.0f;
+    prePass.p[3][1] = 100.0f;
+    std::memset(prePass.p[4], 0, sizeof(prePass.p[4]));
+
+    // Images A and B and a luminance plane in one block, and the 3 x 3 column wrap.
+    const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    const std::uint64_t imageBytes = pixels * MP_RGB16_PIXEL_BYTES;
+    auto* block = static_cast<unsigned char*>(MP_Alloc(2 * imageBytes + 2 * pixels));
+    MP_WorkBuffer<int> wrap;
+    if (!block || !MP_buildWrapColumns(wrap, width))
+    {
+        MP_Free(block);
+        return MP_OUTOFMEMORY;
+    }
+    auto* imageA = reinterpret_cast<std::uint16_t*>(block);
+    auto* imageB = reinterpret_cast<std::uint16_t*>(block + imageBytes);
+    auto* plane = reinterpret_cast<std::uint16_t*>(block + 2 * imageBytes);
+
+    MP_progress_span *= 0.5f;
+    const int prePassResult =
+        MP_calcPixelDeNoiseVariance(width, height, source, imageA, srcBpp, dstBpp, &prePass);
+    // Without its buffers, or aborted, the pre-pass left A unwritten: nothing to iterate on.
+    if (prePassResult != MP_SUCCESS || MP_passesAborted())
+    {
+        MP_Free(block);
+        return prePassResult;
+    }
+    MP_progress_base += MP_progress_span;
+
+    MP_prepareGeometrySets(width, height, 5, params);
+    MP_buildClassicMaskingTable(params, 3);
+
+    MP_EdgeAwareJob job;
+    job.width = width;
+    job.height = height;
+    job.params = params;
+    job.source = imageA;
+    job.result = imageB;
+    job.plane = plane;
+    job.wrap = wrap ? wrap.get() + 1 : nullptr;
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.x1 = width;
+    for (int j = 0; j < iterations && !MP_passesAborted(); ++j)
+    {
+        MP_runLuminancePlanePass(imageA, plane, width, height, params);
+        setMinMaxStrength(job, strength - strength * static_cast<float>(j) / static_cast<float>(iterations));
+        args.job = &job;
+        MP_runClassicBatches(MP_calcDeNoiseIterativeRows, args, height, 0);
+        if (MP_passesAborted()) break;
+        std::memcpy(imageA, imageB, imageBytes);
+        MP_reportDriverProgress(static_cast<float>(j + 1) / static_cast<float>(iterations));
+    }
+
+    // The processed image over the source, whatever the layer and geometry values are.
+    MP_ResultBlendJob blend;
+    blend.width = width;
+    blend.height = height;
+    blend.source = source;
+    blend.processed = imageA;
+    blend.destination = destination;
+    blend.layerType = static_cast<int>(params->p[4][0]);
+    blend.opacity = params->p[4][1] * 0.01f;
+    blend.geometryRow = 5;
+    args.job = &blend;
+    MP_runClassicBatches(MP_blendResultRows, args, height, 0);
+
+    MP_Free(block);
+    return MP_SUCCESS;
+}

@@ -1,0 +1,330 @@
+#include "postprocessing/FilmTypes.h"
+#include "postprocessing/PostProcessingHost.h"
+#include "postprocessing/PostProcessingRun.h"
+
+#include "engine/MP_KernelRegistry.h"
+#include "engine/MP_Progress.h"
+#include "engine/MP_Settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace
+{
+constexpr const char* kLumHD = "MP_calcPixelDeNoiseLumHD";
+constexpr const char* kLumUHD = "MP_calcPixelDeNoiseLumUHD";
+constexpr const char* kLumU2HD = "MP_calcPixelDeNoiseLumU2HD";
+constexpr const char* kHD = "MP_calcPixelDeNoiseHD";
+constexpr const char* kUHD = "MP_calcPixelDeNoiseUHD";
+constexpr const char* kU2HD = "MP_calcPixelDeNoiseU2HD";
+constexpr const char* kLumIterHD = "MP_calcPixelDeNoiseLumIterHD";
+
+bool is(const char* a, const char* b)
+{
+    return std::strcmp(a, b) == 0;
+}
+
+// Layer types 37 to 42 blend every pass; the others only the last one.
+void applyLayerRule(MP_Params* block, int row)
+{
+    const float type = block->p[row][0];
+    if (type < 37.0f || type > 42.0f) block->p[row][0] = 0.0f;
+}
+
+bool runsOnCpu(const char* kernel)
+{
+    return MP_kernelRunsOnCPU(kernel) == 1;
+}
+} // namespace
+
+const char* PPPrimeKernel(const char* kernel)
+{
+    if (is(kernel, kLumHD) || is(kernel, kLumUHD)) return kLumU2HD;
+    if (is(kernel, kHD) || is(kernel, kUHD)) return kU2HD;
+    return kernel;
+}
+
+void PPApplyPrime(const char* ownKernel, float prime, MP_Params* block)
+{
+    const bool hd = is(ownKernel, kLumHD) || is(ownKernel, kHD);
+    const bool uhd = is(ownKernel, kLumUHD) || is(ownKernel, kUHD);
+    const bool u2hd = is(ownKernel, kLumU2HD) || is(ownKernel, kU2HD);
+    if (!hd && !uhd && !u2hd) return;
+    const float f = std::clamp(1.0f - std::pow((prime - 1.0f) / 100.0f, 1.15f), 0.95f, 1.0f);
+    float& strength = block->p[0][0];
+    float& radius = block->p[1][0];
+    const int n = u2hd ? int(radius * 49.0f + 0.1f) + 1 : int(radius * 9.0f + 0.1f) + (hd ? 1 : 11);
+    strength *= f;
+    radius = (float(n) * prime - 1.0f) / 49.0f;
+    if (u2hd) radius = std::clamp(radius, 0.0f, 1.0f);
+}
+
+bool PPIsMultiPassDenoise(const char* kernel)
+{
+    for (const char* name : {kLumHD, kLumUHD, kLumU2HD, kHD, kUHD, kU2HD, kLumIterHD})
+        if (is(kernel, name)) return true;
+    return false;
+}
+
+void CPostProcessing::runDenoisePasses(SRun& run, const char* kernel, const char* /*ownKernel*/,
+                                       MP_Params* block)
+{
+    auto saved = std::make_unique<MP_Params>(*block);
+    const float start = run.start(), span = run.opSpan();
+    auto exec = [&](const char* name, float s, float sp, bool upload, bool readBack) {
+        PPExecuteKernel(name, run.width, run.height, run.image, run.image, block, 5, s, sp, upload, readBack);
+    };
+
+    if (is(kernel, kLumIterHD))
+    {
+        const int maxIter = int(block->p[2][0] * 199.0f + 1.0f);
+        float s = block->p[0][0], r = block->p[1][0];
+        int passes = 1;
+        for (float v = s * 0.9659f; passes < maxIter && v > 0.001f; v *= 0.9659f)
+            ++passes;
+        const int n = passes + 1;
+        for (int m = 1; m <= passes; ++m)
+        {
+            *block = *saved;
+            block->p[0][0] = s;
+            block->p[1][0] = r;
+            if (m < passes) applyLayerRule(block, 4);
+            exec(kernel, start + float(m) * span / float(n), span / float(n), run.upload && m == 1,
+                 run.readBack && m == passes);
+            s *= 0.9659f;
+            r *= 0.5f;
+            progressSendValue(5, start + float(m) * span / float(n));
+        }
+        return;
+    }
+
+    const bool luminance = is(kernel, kLumHD) || is(kernel, kLumUHD) || is(kernel, kLumU2HD);
+    const char* hdKernel = luminance ? kLumHD : kHD;
+    if (is(kernel, kLumHD) || is(kernel, kHD))
+    {
+        applyLayerRule(block, 3);
+        exec(kernel, start, 0.75f * span, run.upload, false);
+        *block = *saved;
+        block->p[0][0] *= 0.33333f;
+        block->p[1][0] *= 0.5f;
+        exec(kernel, start + 0.75f * span, 0.25f * span, false, run.readBack);
+        return;
+    }
+    const float first = is(kernel, kLumUHD) || is(kernel, kUHD) ? 0.75f : 0.85f;
+    const bool deviceChange = runsOnCpu(kernel) != runsOnCpu(hdKernel);
+    applyLayerRule(block, 3);
+    exec(kernel, start, first * span, run.upload, deviceChange);
+    *block = *saved;
+    block->p[0][0] *= 0.33333f;
+    block->p[1][0] = std::clamp(block->p[1][0], 0.0f, 1.0f) * 0.8f + 0.2f;
+    exec(hdKernel, start + first * span, (1.0f - first) * span, deviceChange, run.readBack);
+}
+
+void CPostProcessing::runToneMapping(SRun& run, const char* kernel, MP_Params* block, const SOperator& op)
+{
+    const int multiple = MP_UI_GetTonemappingMultipleMode();
+    const int d3 = MP_UI_GetTM3dMode();
+    const int steps = 21 + 2 * d3;
+    const float start = run.preview ? 0.0f : run.start();
+    const float stepSpan = run.preview ? 0.0f : run.opSpan() / float(steps);
+    const int stage = run.stage();
+    const float maxDetail = std::max(block->p[3][0], block->p[4][0]);
+    float geometry[MP_MAX_PARAMETERSETS] = {};
+    if (op.parameters.size() > 7) std::memcpy(geometry, op.parameters[7].pfValues, sizeof(geometry));
+    auto exec = [&](const char* name, float s, float sp, bool upload, bool readBack)
+    {
+        PPExecuteKernel(name, run.width, run.height, run.image, run.image, block, stage,
+                        run.preview ? 0.0f : s, run.preview ? 0.0f : sp, upload, readBack);
+    };
+
+    if (multiple > 0)
+    {
+        const float p1 = block->p[1][0];
+        const float x = std::pow(p1, 2.71f);
+        block->p[1][0] = p1 * x + (1.0f - p1) * p1;
+    }
+    if (d3 <= 0 && multiple == 0)
+        exec(kernel, start, 20.0f * stepSpan, run.upload, run.readBack);
+    else
+        exec(kernel, start, float(20 - multiple) * stepSpan, run.upload, false);
+
+    const int savedFlags = MP_UI_GetOptionFlags();
+    MP_UI_SetOptionFlags(0);
+    const bool had = savedFlags != 0;
+    for (int k = 0; k < multiple; ++k)
+    {
+        block->p[0][0] = 0.0f;
+        block->p[1][0] = block->p[1][0] * 0.5f + 0.25f;
+        block->p[3][0] = 0.0f;
+        block->p[4][0] = 0.0f;
+        std::memcpy(block->p[7], geometry, sizeof(geometry));
+        const bool last = run.readBack && k == multiple - 1 && d3 == 0;
+        exec(kernel, start + float(20 - multiple + k) * stepSpan, stepSpan, had, last || had);
+    }
+    MP_UI_SetOptionFlags(savedFlags);
+
+    if (d3 > 0)
+    {
+        const float divisor = (1.7f - float(d3 - 2) / 18.0f) * float(d3);
+        int j = 20;
+        for (int m = 1; m <= d3; ++m)
+        {
+            block->p[0][0] = maxDetail;
+            block->p[1][0] = float(m) / divisor;
+            std::memcpy(block->p[2], geometry, sizeof(geometry));
+            exec("MP_calcPixelSubSharpen", start + float(j) * stepSpan, stepSpan, had, had);
+            std::memcpy(block->p[2], geometry, sizeof(geometry));
+            exec("MP_calcPixelSubDeNoiseAverage", start + float(j + 1) * stepSpan, stepSpan, had, had);
+            j += 2;
+        }
+        std::memcpy(block->p[2], geometry, sizeof(geometry));
+        exec("MP_calcPixelSubSharpen", start + float(steps) * stepSpan, stepSpan, had, had || run.readBack);
+    }
+}
+
+void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*preview*/, std::uint16_t* image,
+                                    int width, int height)
+{
+    if (m_iFilmType < 1) return;
+    IPostProcessingDock* dock = PostProcessingHost().dock();
+    const CFilmTypeCatalogue* catalogue = dock != nullptr ? dock->filmTypes() : nullptr;
+    const SFilmTypeRecord* record = catalogue != nullptr ? catalogue->record(m_iFilmType) : nullptr;
+    if (record == nullptr) return;
+    const float* v = record->values;
+    const float intensity = m_fFilmIntensity;
+    auto blend = [&](int value, float neutral)
+    { return v[value] * intensity + neutral * (1.0f - intensity); };
+
+    auto block = std::make_unique<MP_Params>();
+    fillFreshBlock(block.get(), fullWidth, fullHeight, width, height);
+    MP_Params* b = block.get();
+    auto run = [&](const char* kernel)
+    { PPExecuteKernel(kernel, width, height, image, image, b, -1, 0.0f, 0.0f, true, true); };
+    auto big = [](float x) { return std::fabs(x) >= 0.001f; };
+
+    const float g = blend(eFT_gradation, 0.0f), brightness = blend(eFT_brightness, 0.5f);
+    const float contrast = blend(eFT_contrast, 0.5f), d = blend(eFT_denoisesharp, 0.0f);
+    const float saturation = blend(eFT_saturation, 0.5f), temperature = blend(eFT_temperature, 0.36f);
+    const float x = blend(eFT_infrared, 0.0f), colorize = blend(eFT_colorize_i, 0.0f);
+    const float aura = blend(eFT_aura, 0.0f), vignette = blend(eFT_vignette, 0.0f);
+    float q[8];
+    bool palette = false;
+    for (int i = 0; i < 8; ++i)
+    {
+        const float p = blend(eFT_pal_red + i, 0.5f) - 0.5f;
+        const float sign = p > 0.0f ? 1.0f : p < 0.0f ? -1.0f : 0.0f;
+        q[i] = sign * std::pow(std::fabs(p), 0.75f) + 0.5f;
+        palette = palette || std::fabs(q[i] - 0.5f) >= 0.001f;
+    }
+
+    if (x > 0.005f)
+    {
+        PPClearRows(b);
+        const float h = (1.0f - x) / 2.0f;
+        const float rows[6] = {h, h + 0.4f * x, h + x, h + 0.1f * x, h, h};
+        for (int r = 0; r < 6; ++r)
+            b->p[r][0] = rows[r];
+        PPSetLayerRow(b->p[6]);
+        run("MP_calcPixelHueExpose");
+    }
+    if (palette)
+    {
+        PPClearRows(b);
+        for (int r = 0; r < 8; ++r)
+            b->p[r][0] = q[r];
+        PPSetLayerRow(b->p[8]);
+        run("MP_calcPixelColorPalette");
+    }
+    if (big(colorize))
+    {
+        PPClearRows(b);
+        b->p[0][0] = colorize;
+        b->p[1][2] = v[eFT_colorize_r];
+        b->p[1][3] = v[eFT_colorize_g];
+        b->p[1][4] = v[eFT_colorize_b];
+        PPSetLayerRow(b->p[2]);
+        run("MP_calcPixelColorMix");
+    }
+    if (big(vignette))
+    {
+        PPClearRows(b);
+        b->p[0][0] = vignette * 0.5f + 0.5f;
+        b->p[1][0] = 0.1f;
+        b->p[2][0] = 1.0f;
+        b->p[3][0] = b->p[3][1] = 0.5f;
+        b->p[4][2] = b->p[4][3] = b->p[4][4] = 1.0f;
+        PPSetLayerRow(b->p[5]);
+        run("MP_calcPixelVignette");
+    }
+    if (big(g))
+    {
+        PPClearRows(b);
+        const float curve[12] = {0,    0,        0.2f, 0.2f - g, 0.4f, 0.4f - g / 2, 0.6f, 0.6f + g / 2,
+                                 0.8f, 0.8f + g, 1,    1};
+        std::copy(curve, curve + 12, b->p[0]);
+        PPSetLayerRow(b->p[1]);
+        run("MP_calcPixelGradationLagrange");
+    }
+    if (big(brightness - 0.5f) || big(contrast - 0.5f))
+    {
+        PPClearRows(b);
+        b->p[0][0] = brightness;
+        b->p[1][0] = contrast;
+        b->p[2][0] = 0.5f;
+        PPSetFlatSpline(b->p[3]);
+        PPSetLayerRow(b->p[4]);
+        run("MP_calcPixelBasicTools");
+    }
+    if (big(d))
+    {
+        PPClearRows(b);
+        b->p[0][0] = std::fabs(d);
+        PPSetFlatSpline(b->p[1]);
+        PPSetLayerRow(b->p[2]);
+        run(d < 0.0f ? "MP_calcPixelDeNoiseAverage" : "MP_calcPixelSharpen");
+    }
+    if (big(saturation - 0.5f))
+    {
+        PPClearRows(b);
+        b->p[0][0] = saturation;
+        PPSetFlatSpline(b->p[1]);
+        PPSetLayerRow(b->p[2]);
+        run("MP_calcPixelColorIntensity");
+    }
+    if (big(temperature - 0.36f))
+    {
+        PPClearRows(b);
+        b->p[0][0] = temperature;
+        PPSetFlatSpline(b->p[1]);
+        PPSetLayerRow(b->p[2]);
+        run("MP_calcPixelColorTemperature");
+    }
+    if (big(m_fFilmGraining))
+    {
+        PPClearRows(b);
+        b->p[0][0] = m_fFilmGraining;
+        b->p[1][0] = v[eFT_grainsize];
+        PPSetSpline(b->p[2], {1, 0.8f, 0.65f, 0.52f, 0.41f, 0.31f});
+        PPSetLayerRow(b->p[3]);
+        run("MP_calcPixelAddGrain");
+    }
+    if (big(aura))
+    {
+        PPClearRows(b);
+        b->p[0][0] = 0.2f;
+        b->p[1][0] = aura;
+        b->p[2][0] = aura * 0.25f;
+        PPSetLayerRow(b->p[3]);
+        run("MP_calcPixelGaussAura");
+    }
+    if (big(v[eFT_blackpoint]) || big(v[eFT_whitepoint] - 1.0f))
+    {
+        PPClearRows(b);
+        b->p[0][0] = v[eFT_blackpoint];
+        b->p[1][0] = v[eFT_whitepoint];
+        PPSetLayerRow(b->p[2]);
+        run("MP_calcPixelmanualbwpoint");
+    }
+}

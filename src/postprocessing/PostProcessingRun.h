@@ -1,0 +1,39 @@
+#pragma once
+// State of one pipeline run and the helpers its passes share (inside the
+// post-processing library only).
+
+#include "postprocessing/PostProcessing.h"
+
+#include <cstdint>
+#include <memory>
+
+struct CPostProcessing::SRun
+{
+    bool preview = false;
+    std::uint16_t* image = nullptr;
+    int width = 0, height = 0, fullWidth = 0, fullHeight = 0;
+    int active = 1; // active operators, at least 1
+    int done = 0;
+    float share = 0.0f; // progress share of the local-contrast pre-step
+    bool upload = true, readBack = true;
+    bool stepLines = false, timing = false;
+    std::unique_ptr<std::uint16_t[]> original; // the unprocessed image, when a kernel needs it
+
+    int stage() const { return preview ? -1 : 5; }
+    float start() const { return (float(done) + share) / float(active); }
+    float opSpan() const { return (1.0f - share) / float(active); }
+};
+
+// Rows: x/y pairs at x = 0, 0.2, ... 1; the flat one has every y 1. Layer row: type 0,
+// opacity 100.
+void PPSetSpline(float* row, const float (&y)[6]);
+void PPSetFlatSpline(float* row);
+void PPSetLayerRow(float* row);
+void PPClearRows(MP_Params* block);
+
+// The prime rule: the kernel a denoise kernel becomes, and the strength and radius
+// re-expressed on the U2HD scale.
+const char* PPPrimeKernel(const char* kernel);
+void PPApplyPrime(const char* ownKernel, float prime, MP_Params* block);
+// The denoise kernels with two-pass or iterative schemes in full runs.
+bool PPIsMultiPassDenoise(const char* kernel);

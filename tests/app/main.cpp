@@ -1,0 +1,25 @@
+// The application tests run inside the program's own application object, in a scratch
+// home folder of their own (below the one CTest gives), so that parallel test processes
+// never share a user folder or a single-instance key.
+#include "app/HDRApplication.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString base = qEnvironmentVariable("NIVOREL_TEST_HOME", QDir::tempPath());
+    QDir().mkpath(base);
+    QTemporaryDir home(base + "/app_tests_XXXXXX");
+    if (!home.isValid()) return 1;
+    qputenv("NIVOREL_TEST_HOME", QFile::encodeName(home.path()));
+    // The user's own configuration stays untouched by the file-type registration.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
+    HDRApplication app(argc, argv, QStringLiteral("NIVOREL_APP_TESTS"));
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,261 @@
+// Start-up and shutdown of the program: the maintenance command line, the hand-over to
+// a running instance, the start-up log and the calculation-method decision.
+#include "AppTestSupport.h"
+
+#include "app/AppPaths.h"
+#include "app/Startup.h"
+
+#include "engine/MP_Engine.h"
+#include "engine/MP_Settings.h"
+#include "engine/OpenCLManager.h"
+#include "engine/test_state_guard.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using AppTest::ReadFile;
+using AppTest::WaitFor;
+
+namespace
+{
+// The program of this build, run in a home folder of its own.
+class ProgramRun
+{
+public:
+    ProgramRun() : m_home(QDir::tempPath() + "/nivorel_run_XXXXXX") {}
+
+    QString home() const { return m_home.path(); }
+    QString userFile(const QString& name) const { return m_home.path() + "/Nivorel 3/" + name; }
+
+    QProcessEnvironment environment(int exitAfterMs) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("NIVOREL_TEST_HOME", m_home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_DATA_HOME", m_home.path() + "/.local/share");
+        env.insert("XDG_CONFIG_HOME", m_home.path() + "/.config");
+        if (exitAfterMs > 0) env.insert("NIVOREL_TEST_EXIT_AFTER_MS", QString::number(exitAfterMs));
+        return env;
+    }
+
+    // Starts the program; the process object stays owned by the caller.
+    void start(QProcess& process, const QStringList& arguments, int exitAfterMs = 0) const
+    {
+        process.setProgram(QCoreApplication::applicationDirPath() + "/nivorel");
+        process.setArguments(arguments);
+        process.setProcessEnvironment(environment(exitAfterMs));
+        process.start();
+    }
+
+    // Runs the program to its end; its exit code, or -1 when it did not end normally.
+    int run(const QStringList& arguments, int exitAfterMs = 0, QByteArray* output = nullptr) const
+    {
+        QProcess process;
+        start(process, arguments, exitAfterMs);
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return -1;
+        if (output) *output = process.readAllStandardOutput();
+        return process.exitCode();
+    }
+
+private:
+    QTemporaryDir m_home;
+};
+} // namespace
+
+TEST(StartupMaintenance, LanguageSwitchesAndFamilyFile)
+{
+    struct Case
+    {
+        QStringList arguments;
+        QString locale; // empty: no "language.ini" written
+    };
+    const Case cases[] = {
+        {{"-InitializeAndExit", "-Lang_FR"}, "fr_FR"}, {{"-InitializeAndExit", "-Lang_DE"}, "de_DE"},
+        {{"-InitializeAndExit", "-Lang_EN"}, "en_GB"}, {{"-InitializeAndExit"}, ""},
+        {{"-InitializeAndExit", "-Lang_IT"}, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        ProgramRun program;
+        EXPECT_EQ(program.run(c.arguments), 0);
+        const QString languageIni = program.userFile("language.ini");
+        if (c.locale.isEmpty())
+            EXPECT_FALSE(QFileInfo::exists(languageIni));
+        else
+            EXPECT_EQ(QSettings(languageIni, QSettings::IniFormat).value("locale").toString(), c.locale);
+        EXPECT_FALSE(QFileInfo::exists(program.userFile("startup.log")));
+        const QSettings family(program.home() + "/Pellmora Series/Nivorel 3.ini", QSettings::IniFormat);
+        EXPECT_EQ(family.value("Version_Build").toInt(), 3498);
+        EXPECT_EQ(family.value("Path").toString(), QCoreApplication::applicationDirPath());
+    }
+}
+
+// One first instance through its life: the start-up log, a second start that hands its
+// command line over, a crash, and the next start that takes over the crashed one's place.
+TEST(StartupInstances, HandOverAndRecoveryAfterCrash)
+{
+    ProgramRun program;
+    QProcess first;
+    program.start(first, {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    ASSERT_TRUE(
+        WaitFor([&] { return ReadFile(program.userFile("startup.log")).contains("Starting..."); }, 60000));
+
+    const QString log = ReadFile(program.userFile("startup.log"));
+    const QStringList order = {"Programm-ID: NIVOREL_3_2_FBC348A0",
+                               "Programm-Version: 3.32.3498",
+                               "Selected Locale: ",
+                               "Setting IdealThreadCount: ",
+                               "Checking availability of calculation methods",
+                               "CPU -> possible maximum picture size: ",
+                               "siErrorFlag: ",
+                               "OpenCL initialisation finished",
+                               "Argc: 1 Argv: ",
+                               "ms - Create m_pHDRStatistic",
+                               "ms - MainWindow Init",
+                               "Starting..."};
+    qsizetype at = 0;
+    for (const QString& step : order)
+    {
+        const qsizetype found = log.indexOf(step, at);
+        EXPECT_GE(found, 0) << step.toStdString();
+        if (found >= 0) at = found;
+    }
+    EXPECT_FALSE(log.contains("Startup-Time"));
+    if (log.contains("siErrorFlag: -1"))
+    {
+        // Only the processor device (or no OpenCL at all): the program computes on the CPU.
+        EXPECT_TRUE(log.contains("OpenCL init failed\ncall MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)\n"));
+    }
+
+    QByteArray secondOutput;
+    EXPECT_EQ(program.run({"a.jpg", "b c.jpg"}, 0, &secondOutput), 0);
+    const QString secondLog = ReadFile(program.userFile("startup.log"));
+    EXPECT_TRUE(secondLog.startsWith("Programm-ID: NIVOREL_3_2_FBC348A0\nProgramm-Version: 3.32.3498\n"));
+    EXPECT_TRUE(secondLog.contains("Application already running: terminating\nSendMessage: a.jpg b c.jpg\n"));
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            first.waitForReadyRead(50);
+            return first.peek(1 << 20).contains("HDRMainWindow::receiveMessage() -> a.jpg b c.jpg\n");
+        },
+        10000));
+
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(10000));
+
+    QByteArray output;
+    EXPECT_EQ(program.run({"x.jpg"}, 300, &output), 0);
+    const QString thirdLog = ReadFile(program.userFile("startup.log"));
+    EXPECT_FALSE(thirdLog.contains("Application already running"));
+    EXPECT_TRUE(thirdLog.contains("Argc: 2 Argv: x.jpg\n"));
+    EXPECT_TRUE(output.contains("Startup-Time: "));
+}
+
+TEST(StartupSteps, CommandLineAndLanguageSwitches)
+{
+    EXPECT_EQ(Startup::commandLineText(QStringList{"nivorel"}), QString());
+    EXPECT_EQ(Startup::commandLineText(QStringList{"nivorel", "a.jpg", "b.jpg"}), "a.jpg b.jpg");
+    EXPECT_EQ(Startup::commandLineText(QStringList{"nivorel", "", "x"}), " x");
+    EXPECT_TRUE(Startup::isMaintenanceCommand({"nivorel", "-InitializeAndExit"}));
+    EXPECT_FALSE(Startup::isMaintenanceCommand({"nivorel", "-initializeandexit"}));
+    EXPECT_FALSE(Startup::isMaintenanceCommand({"nivorel", "a.jpg", "-InitializeAndExit"}));
+    EXPECT_EQ(Startup::maintenanceLocale("-Lang_DE"), "de_DE");
+    EXPECT_EQ(Startup::maintenanceLocale("-Lang_EN"), "en_GB");
+    EXPECT_EQ(Startup::maintenanceLocale("-Lang_FR"), "fr_FR");
+    EXPECT_EQ(Startup::maintenanceLocale("-lang_fr"), QString());
+}
+
+namespace
+{
+class PageCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
+} // namespace
+
+TEST(StartupSteps, StartPageOpensOnTheFirstTwoStarts)
+{
+    QTemporaryDir programFolder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(programFolder.path());
+    QFile::remove(AppPaths::userFolder() + "oem.ini");
+    PageCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+
+    // Without a link file nothing is counted.
+    EXPECT_EQ(Startup::openFirstStartPage(), 0u);
+    QDir().mkpath("settings");
+    QSettings("settings/link_nivorel.ini", QSettings::IniFormat)
+        .setValue("openbrowserpage", "https://example.invalid/start");
+    AppPaths::ensureUserFolder();
+    EXPECT_EQ(Startup::openFirstStartPage(), 1u);
+    EXPECT_EQ(Startup::openFirstStartPage(), 2u);
+    EXPECT_EQ(Startup::openFirstStartPage(), 3u);
+    EXPECT_EQ(catcher.urls.size(), 2);
+    EXPECT_EQ(QSettings(AppPaths::userFolder() + "oem.ini", QSettings::IniFormat).value("loaded").toUInt(),
+              3u);
+
+    QDesktopServices::unsetUrlHandler("https");
+    QDir::setCurrent(previous);
+    QFile::remove(AppPaths::userFolder() + "oem.ini");
+}
+
+TEST(StartupSteps, CalculationMethodFallsBackToTheCpu)
+{
+    MP_TestRestore<int> mode(MP_calc_mode);
+    MP_TestRestore<int> force(MP_calc_force_mode);
+    MP_TestRestore<double> cpu(MP_max_mem_alloc_size[MP_CALCMODE_CPU]);
+    MP_TestRestore<double> oclCpu(MP_max_mem_alloc_size[MP_CALCMODE_OPENCL_CPU], 1.0e9);
+    MP_TestRestore<double> oclGpu(MP_max_mem_alloc_size[MP_CALCMODE_OPENCL_GPU], 1.0e9);
+
+    // The log is the simplest way to catch what the decision prints.
+    Startup::redirectStartupLog();
+    const int flag = Startup::decideCalculationMethod(QDir::tempPath() + "/no-such-program/OpenCLCheck");
+    Startup::restoreStartupLog();
+    OpenCLManager::deleteInstance();
+
+    EXPECT_EQ(flag, -1);
+    EXPECT_EQ(MP_UI_GetCalcForceMode(), MP_CALCMODE_CPU);
+    EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU);
+    EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU), 0.0);
+    EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0.0);
+    EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_CPU), 1073741824.0);
+    EXPECT_EQ(ReadFile(AppPaths::userFolder() + "startup.log"),
+              "_____________________________________________________________\n"
+              "Checking availability of calculation methods\n"
+              "CPU -> possible maximum picture size: 89.478485 Megapixel\n"
+              "OpenCLCheck = -1\n"
+              "siErrorFlag: -1\n"
+              "OpenCL init failed\n"
+              "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)\n"
+              "_____________________________________________________________\n"
+              "OpenCL initialisation finished\n");
+}
+
+TEST(StartupSteps, LogPathKeepsCharactersOutsideAscii)
+{
+    // The user folder's name passes to the file system unchanged.
+    QTemporaryDir home(QDir::tempPath() + "/nivorel_äöü_XXXXXX");
+    const QByteArray previous = qgetenv("NIVOREL_TEST_HOME");
+    qputenv("NIVOREL_TEST_HOME", QFile::encodeName(home.path()));
+    Startup::redirectStartupLog();
+    std::printf("Ünïcödé line\n");
+    Startup::restoreStartupLog();
+    EXPECT_EQ(ReadFile(home.path() + "/Nivorel 3/startup.log"), QString("Ünïcödé line\n"));
+    qputenv("NIVOREL_TEST_HOME", previous);
+}
+
+#include "test_startup.moc"

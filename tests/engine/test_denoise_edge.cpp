@@ -1,0 +1,369 @@
+// The edge-aware scheme: radial weight table, window at borders and in panorama
+// mode, buffers, threads, variants and failures, for every kernel built on it.
+
+#include "denoise_edge_testing.h"
+
+#include "engine/MP_Dispatcher.h"
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+using namespace denoise_edge_testing;
+
+namespace
+{
+
+// ---- Radial weight table ------------------------------------------------------------------
+
+class RadialWeightTable : public EdgeKernelTest
+{
+protected:
+    static float expected(float f, int dx, int dy)
+    {
+        const double v = static_cast<double>(f * static_cast<float>(dx * dx + dy * dy));
+        return g_afExpLUT[v >= 65535.0 ? 65535 : static_cast<int>(v)];
+    }
+    static void poison() { std::fill(std::begin(g_afRadialWeightLUT), std::end(g_afRadialWeightLUT), -1.0f); }
+};
+
+TEST_F(RadialWeightTable, FillsEveryRowOnceWithTheQuantisedGaussian)
+{
+    struct Case
+    {
+        int rows, columns, threads;
+    };
+    for (const Case c : {Case{3, 3, 7}, Case{3, 5, 32}, Case{40, 45, 3}, Case{1, 1, 1}})
+    {
+        poison();
+        MP_thread_count = c.threads;
+        const float f = MP_radialWeightFactor(c.rows);
+        MP_runRadialWeightPass(c.rows, c.columns, f);
+        for (int dy = -c.rows - 1; dy <= c.rows + 1; ++dy)
+        {
+            for (int dx = -c.columns - 1; dx <= c.columns + 1; ++dx)
+            {
+                const bool inside = std::abs(dy) <= c.rows && std::abs(dx) <= c.columns;
+                ASSERT_EQ(MP_radialWeight(dx, dy), inside ? expected(f, dx, dy) : -1.0f)
+                    << "rows " << c.rows << " columns " << c.columns << " at " << dx << "," << dy;
+            }
+        }
+    }
+}
+
+TEST_F(RadialWeightTable, GaussianOfTwiceTheSquaredRadiusFloorsAtExpMinusOne)
+{
+    const int k = 10;
+    MP_runRadialWeightPass(k, 2 * k, MP_radialWeightFactor(k));
+    EXPECT_FLOAT_EQ(MP_radialWeight(0, 0), 1.0f);
+    EXPECT_NEAR(MP_radialWeight(k, 0), std::exp(-0.5), 1e-4);
+    EXPECT_NEAR(MP_radialWeight(6, 8), std::exp(-0.5), 1e-4);
+    EXPECT_NEAR(MP_radialWeight(k + 1, k), std::exp(-1.0), 1e-6);
+    EXPECT_EQ(MP_radialWeight(2 * k, k), MP_radialWeight(k + 1, k));
+}
+
+TEST_F(RadialWeightTable, LimitsStayInsideTheTable)
+{
+    poison();
+    // Radius 1 makes f x (dx² + dy²) far larger than an int; requests above 500 are cut.
+    MP_runRadialWeightPass(900, 900, MP_radialWeightFactor(1));
+    EXPECT_EQ(MP_radialWeight(0, 0), 1.0f);
+    EXPECT_EQ(MP_radialWeight(500, 500), g_afExpLUT[65535]);
+    EXPECT_EQ(MP_radialWeight(-500, -500), g_afExpLUT[65535]);
+}
+
+// A kernel whose row half-widths reach beyond its radius still finds every window
+// offset in the table: the runner's shape for radius 13 is 13 wide at row 0, the
+// loop-step rule makes the radius 12.
+TEST_F(RadialWeightTable, CoversTheWholeWindowFootprint)
+{
+    poison();
+    MP_Params p = callerBlock();
+    sliderControls(13.0f / 250.0f, 0.5f)(p);
+    const Image src = noisyPicture(40, 30, 30000, 3000);
+    Image dst = src;
+    ASSERT_EQ(run("MP_calcPixelColorClouds", src, dst, p), MP_SUCCESS);
+    const float f = MP_radialWeightFactor(12);
+    EXPECT_EQ(MP_radialWeight(13, 0), expected(f, 13, 0));
+    EXPECT_EQ(MP_radialWeight(-13, 0), expected(f, -13, 0));
+    EXPECT_EQ(MP_radialWeight(0, 12), expected(f, 0, 12));
+    EXPECT_EQ(MP_radialWeight(0, 13), -1.0f);
+}
+
+// ---- Every kernel of the scheme -------------------------------------------------------------
+
+class EdgeKernels : public EdgeKernelTest, public testing::WithParamInterface<KernelCase>
+{
+protected:
+    const KernelCase& kernel() const { return GetParam(); }
+    MP_Params block() const { return blockFor(kernel()); }
+
+    // The destination a kernel starts from: what recover corrects, or garbage the
+    // others must not read.
+    Image startingDestination(const Image& source) const
+    {
+        Image d = noisyPicture(source.width, source.height, kernel().readsDestination ? 26000 : 40000,
+                               kernel().readsDestination ? 4000 : 25000, 99);
+        return d;
+    }
+
+    Image resultOf(const Image& source, const MP_Params& p) const
+    {
+        Image d = startingDestination(source);
+        EXPECT_EQ(run(kernel().name, source, d, p), MP_SUCCESS);
+        return d;
+    }
+};
+
+std::string caseName(const testing::TestParamInfo<KernelCase>& info)
+{
+    return std::string(info.param.name).substr(std::string("MP_calcPixel").size());
+}
+
+TEST_P(EdgeKernels, RunsByNameAndChangesANoisyImage)
+{
+    const Image src = noisyPicture(36, 28, 30000, 6000);
+    const Image out = resultOf(src, block());
+    EXPECT_GT(maxDifference(out, kernel().readsDestination ? startingDestination(src) : src), 1);
+    EXPECT_EQ(MP_kernelDrivers().isRegistered(kernel().name), true);
+}
+
+TEST_P(EdgeKernels, InPlaceEqualsSeparateBuffers)
+{
+    const Image src = noisyPicture(37, 29, 30000, 6000);
+    // Recover reads both buffers: it is compared on one image passed twice.
+    const Image input = kernel().readsDestination ? startingDestination(src) : src;
+    Image separate = kernel().readsDestination ? input : startingDestination(src);
+    ASSERT_EQ(run(kernel().name, input, separate, block()), MP_SUCCESS);
+    Image buffer = input;
+    ASSERT_EQ(run(kernel().name, buffer, buffer, block()), MP_SUCCESS);
+    EXPECT_EQ(buffer.samples, separate.samples);
+}
+
+TEST_P(EdgeKernels, OneThreadEqualsManyThreads)
+{
+    const Image src = noisyPicture(41, 150, 30000, 6000);
+    MP_thread_count = 1;
+    const Image single = resultOf(src, block());
+    MP_thread_count = 5;
+    MP_jobs_per_thread = 3;
+    const Image many = resultOf(src, block());
+    EXPECT_EQ(single.samples, many.samples);
+    MP_UI_SetPanoramaMode(1);
+    MP_thread_count = 1;
+    const Image singleWrapped = resultOf(src, block());
+    MP_thread_count = 6;
+    EXPECT_EQ(resultOf(src, block()).samples, singleWrapped.samples);
+}
+
+// A narrow panorama image is the same as that image repeated side by side: the
+// column wrap is a true modulo however far the window reaches.
+TEST_P(EdgeKernels, NarrowPanoramaWrapsLikeARepeatedImage)
+{
+    MP_UI_SetPanoramaMode(1);
+    for (int narrowWidth : {1, 3})
+    {
+        const Image narrow = noisyPicture(narrowWidth, 23, 30000, 6000);
+        const int copies = 60 / narrowWidth;
+        Image wide(narrowWidth * copies, narrow.height);
+        for (int y = 0; y < narrow.height; ++y)
+            for (int x = 0; x < wide.width; ++x)
+                for (int c = 0; c < 3; ++c)
+                    wide.at(x, y, c) = narrow.at(x % narrowWidth, y, c);
+        const Image narrowOut = resultOf(narrow, block());
+        Image wideDestination = startingDestination(wide);
+        const Image narrowStart = startingDestination(narrow);
+        for (int y = 0; y < narrow.height; ++y)
+            for (int x = 0; x < wide.width; ++x)
+                for (int c = 0; c < 3; ++c)
+                    wideDestination.at(x, y, c) = narrowStart.at(x % narrowWidth, y, c);
+        ASSERT_EQ(run(kernel().name, wide, wideDestination, block()), MP_SUCCESS);
+        for (int y = 0; y < narrow.height; ++y)
+            for (int x = 0; x < wide.width; ++x)
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(wideDestination.at(x, y, c), narrowOut.at(x % narrowWidth, y, c))
+                        << "width " << narrowWidth << " at " << x << "," << y;
+    }
+}
+
+// Kernels whose variants differ only by rounding (colour clouds and colour denoise
+// add 0.001 in different units, the iterative kernel has only a blend pass).
+class EdgeKernelVariants : public EdgeKernels
+{
+};
+
+std::vector<KernelCase> casesWithRoundingOnlyVariants()
+{
+    std::vector<KernelCase> cases;
+    for (const KernelCase& k : kernelCases())
+        if (k.blendTolerance >= 0) cases.push_back(k);
+    return cases;
+}
+
+TEST_P(EdgeKernelVariants, PlainAndBlendVariantsAgreeUpToRounding)
+{
+    const Image src = noisyPicture(33, 27, 30000, 6000);
+    // Weights exact in 14-bit fixed point: the plane's luminance is then the
+    // pixel's, whether a variant reads it from the plane or computes it.
+    MP_Params p = block();
+    p.lumr = 0.25f;
+    p.lumg = 0.5f;
+    p.lumb = 0.25f;
+    const Image plain = resultOf(src, p);
+    // An opacity a hair below 100 % selects the blend variant and moves samples by under 0.7.
+    setLayer(p, kernel().layerRow, 0, 99.999f);
+    const Image blend = resultOf(src, p);
+    EXPECT_LE(maxDifference(plain, blend), kernel().blendTolerance);
+    EXPECT_GT(maxDifference(plain, src), 100);
+}
+
+// Every allocation the run makes is tried failing in turn: a failure is reported
+// and leaves the destination as it was, in panorama mode (its column table) too.
+std::atomic<int> g_allocationsLeft{0};
+std::atomic<int> g_allocations{0};
+void* countingAlloc(std::size_t bytes)
+{
+    ++g_allocations;
+    if (g_allocationsLeft.fetch_sub(1) <= 0) return nullptr;
+    return std::malloc(bytes);
+}
+
+TEST_P(EdgeKernels, AllocationFailuresLeaveTheDestinationUntouched)
+{
+    for (int panorama : {0, 1})
+    {
+        MP_UI_SetPanoramaMode(panorama);
+        const Image src = noisyPicture(30, 20, 30000, 6000);
+        MP_ClearBuffer();
+        const Image reference = resultOf(src, block());
+        g_allocations = 0;
+        g_allocationsLeft = 1 << 30;
+        MP_SetAllocHook(countingAlloc);
+        MP_ClearBuffer();
+        resultOf(src, block());
+        const int made = g_allocations;
+        ASSERT_GE(made, 1);
+        int failures = 0;
+        for (int n = 0; n < made; ++n)
+        {
+            MP_ClearBuffer();
+            g_allocationsLeft = n;
+            const Image before = startingDestination(src);
+            Image dst = before;
+            const int r = run(kernel().name, src, dst, block());
+            if (r == MP_OUTOFMEMORY)
+            {
+                ++failures;
+                EXPECT_EQ(dst.samples, before.samples) << "allocation " << n << " panorama " << panorama;
+            }
+            else
+            {
+                EXPECT_EQ(r, MP_SUCCESS);
+                EXPECT_EQ(dst.samples, reference.samples) << "allocation " << n << " panorama " << panorama;
+            }
+        }
+        MP_SetAllocHook(nullptr);
+        EXPECT_GE(failures, 1);
+    }
+}
+
+TEST_P(EdgeKernels, AbortedRunWritesNothing)
+{
+    const Image src = noisyPicture(30, 20, 30000, 6000);
+    MP_Params p = block();
+    Image dst = startingDestination(src);
+    // A first run completes the block and leaves a result in the scratch buffer.
+    ASSERT_EQ(MP_TestRunKernel(kernel().name, src.width, src.height, src.data(), dst.data(), &p), MP_SUCCESS);
+    const Image before = startingDestination(src);
+    dst = before;
+    MP_UI_SetCalcAbort(1);
+    const int r = MP_calcPixelByName(kernel().name, src.width, src.height, src.data(), dst.data(), 6, 6, &p,
+                                     -1, 0.0f, 1.0f);
+    MP_UI_SetCalcAbort(0);
+    EXPECT_EQ(r, MP_SUCCESS);
+    EXPECT_EQ(dst.samples, before.samples);
+}
+
+// Radii above 500 are cut to the tables: the runner's kernel shape is then empty,
+// and on an image taller than the tables the window rows would reach beyond them.
+TEST_P(EdgeKernels, RadiiAboveFiveHundredStayInsideTheTables)
+{
+    MP_UI_SetUnitKernelMultiplier(40.0f);
+    MP_Params p = block();
+    p.p[0][0] = 1.0f;
+    resultOf(noisyPicture(3, 1100, 30000, 6000), p);
+    if (kernel().readsDestination) return;
+    // A flat image stays about flat through any window (the stepped windows of
+    // the largest radius may hold the pixel alone).
+    const Image flat(3, 1100, 30000);
+    EXPECT_LE(maxDifference(resultOf(flat, p), flat), 70);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scheme, EdgeKernels, testing::ValuesIn(kernelCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Scheme, EdgeKernelVariants, testing::ValuesIn(casesWithRoundingOnlyVariants()),
+                         caseName);
+
+// ---- Window ----------------------------------------------------------------------------------
+
+// Colour clouds average the colour of equal-luminance neighbours: only in
+// panorama mode does the window of the first columns reach the last ones.
+TEST_F(EdgeKernelTest, PanoramaWindowReachesTheFarColumns)
+{
+    Image img(48, 12);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            x >= 44 ? img.set(x, y, 40000, 20000, 30000) : img.set(x, y, 30000, 30000, 30000);
+    MP_Params p = callerBlock();
+    sliderControls(0.04f, 0.5f)(p);
+    const Image plain = result("MP_calcPixelColorClouds", img, p);
+    EXPECT_LE(std::abs(plain.at(0, 5, 0) - plain.at(0, 5, 1)), 1);
+    MP_UI_SetPanoramaMode(1);
+    const Image wrapped = result("MP_calcPixelColorClouds", img, p);
+    EXPECT_GT(wrapped.at(0, 5, 0) - wrapped.at(0, 5, 1), 500);
+    EXPECT_LE(std::abs(wrapped.at(22, 5, 0) - wrapped.at(22, 5, 1)), 1);
+}
+
+// The variance window with step 1 at radius 1 is the 3 x 3 neighbourhood cut at
+// the image border: its sums against the tables the run filled.
+TEST_F(EdgeKernelTest, VarianceWindowIsCutAtTheBorder)
+{
+    const Image src = noisyPicture(5, 4, 30000, 9000);
+    MP_Params p = callerBlock();
+    sliderControls(0.0f, 0.5f)(p);
+    const Image out = result("MP_calcPixelDeNoiseVariance", src, p);
+    auto plane = [&](int x, int y)
+    {
+        const int w[3] = {static_cast<int>(p.lumr * 16384.0f), static_cast<int>(p.lumg * 16384.0f),
+                          static_cast<int>(p.lumb * 16384.0f)};
+        return (src.at(x, y, 0) * w[0] + src.at(x, y, 1) * w[1] + src.at(x, y, 2) * w[2]) >> 14;
+    };
+    for (int y = 0; y < src.height; ++y)
+    {
+        for (int x = 0; x < src.width; ++x)
+        {
+            double sw = 0, sp = 0, sc[3] = {0, 0, 0};
+            const int lc = plane(x, y);
+            for (int dy = -1; dy <= 1; ++dy)
+            {
+                for (int dx = -1; dx <= 1; ++dx)
+                {
+                    if (x + dx < 0 || x + dx >= src.width || y + dy < 0 || y + dy >= src.height) continue;
+                    const int d = plane(x + dx, y + dy) - lc;
+                    const double w = MP_radialWeight(dx, dy) * g_afLumDiffWeightSymLUT[d];
+                    sw += w;
+                    sp += w * g_afLumDiffPowSymLUT[d];
+                    for (int c = 0; c < 3; ++c)
+                        sc[c] += w * src.at(x + dx, y + dy, c);
+                }
+            }
+            const double j = sp / sw;
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(out.at(x, y, c), sc[c] * (1 - j) / sw + src.at(x, y, c) * j, 1.5)
+                    << x << "," << y;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,402 @@
+// Colour clouds, banding, colour denoise, flatten, recover, colour smooth and sky smooth.
+
+#include "denoise_edge_testing.h"
+
+#include <cmath>
+
+using namespace denoise_edge_testing;
+
+namespace
+{
+
+// Luminance weights that are exact in 14-bit fixed point: the plane then holds
+// each pixel's own luminance, so "keeps the luminance" can be checked to one unit.
+void exactWeights(MP_Params& p)
+{
+    p.lumr = 0.25f;
+    p.lumg = 0.5f;
+    p.lumb = 0.25f;
+}
+
+double exactLuminance(const Image& img, int x, int y)
+{
+    return 0.25 * img.at(x, y, 0) + 0.5 * img.at(x, y, 1) + 0.25 * img.at(x, y, 2);
+}
+
+// The result keeps each pixel's 16-bit luminance (the plane's truncated value) to one unit.
+void expectLuminanceKept(const Image& src, const Image& out)
+{
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x)
+            ASSERT_NEAR(exactLuminance(out, x, y), std::floor(exactLuminance(src, x, y)), 1.0)
+                << x << "," << y;
+}
+
+// Colour noise at a given luminance per pixel: red and blue vary, green keeps the
+// exact-weight luminance.
+Image chromaNoise(int w, int h, const std::function<double(int, int)>& lum, double amplitude)
+{
+    Image img(w, h);
+    Noise n(11);
+    for (int y = 0; y < h; ++y)
+    {
+        for (int x = 0; x < w; ++x)
+        {
+            const double r = lum(x, y) + amplitude * n.next();
+            const double b = lum(x, y) + amplitude * n.next();
+            img.set(x, y, r, (lum(x, y) - 0.25 * r - 0.25 * b) / 0.5, b);
+        }
+    }
+    return img;
+}
+
+// Root mean square of the colour differences R - G and B - G.
+double chromaRms(const Image& img)
+{
+    double sum = 0;
+    for (int y = 0; y < img.height; ++y)
+    {
+        for (int x = 0; x < img.width; ++x)
+        {
+            const double rg = img.at(x, y, 0) - img.at(x, y, 1);
+            const double bg = img.at(x, y, 2) - img.at(x, y, 1);
+            sum += rg * rg + bg * bg;
+        }
+    }
+    return std::sqrt(sum / (2.0 * img.width * img.height));
+}
+
+// Standard deviation of one channel.
+double channelDeviation(const Image& img, int c)
+{
+    double s = 0, s2 = 0;
+    const double n = static_cast<double>(img.width) * img.height;
+    for (int y = 0; y < img.height; ++y)
+    {
+        for (int x = 0; x < img.width; ++x)
+        {
+            s += img.at(x, y, c);
+            s2 += static_cast<double>(img.at(x, y, c)) * img.at(x, y, c);
+        }
+    }
+    return std::sqrt(std::max(0.0, s2 / n - (s / n) * (s / n)));
+}
+
+MP_Params cloudsBlock(float strength = 0.5f)
+{
+    MP_Params p = callerBlock();
+    sliderControls(0.04f, strength)(p);
+    exactWeights(p);
+    return p;
+}
+
+class ColourKernels : public EdgeKernelTest
+{
+};
+
+// ---- Colour clouds and banding -------------------------------------------------------------------
+
+TEST_F(ColourKernels, CloudsKeepTheLuminanceAndAverageTheColourNoise)
+{
+    const Image src = chromaNoise(
+        48, 40, [](int x, int) { return 20000.0 + 600.0 * x; }, 3000);
+    const Image out = result("MP_calcPixelColorClouds", src, cloudsBlock());
+    expectLuminanceKept(src, out);
+    EXPECT_LT(chromaRms(out), 0.25 * chromaRms(src));
+    // Without colour noise the grey ramp stays the same ramp.
+    const Image ramp = chromaNoise(
+        48, 40, [](int x, int) { return 20000.0 + 600.0 * x; }, 0);
+    EXPECT_LE(maxDifference(result("MP_calcPixelColorClouds", ramp, cloudsBlock()), ramp), 1);
+}
+
+// A staircase of 300-unit steps: banding smooths the steps, colour clouds keep them.
+TEST_F(ColourKernels, BandingLowersTheStepsOfAStairs)
+{
+    const Image stairs = chromaNoise(
+        60, 16, [](int x, int) { return 20000.0 + 300.0 * (x / 6); }, 0);
+    auto largestStep = [](const Image& img)
+    {
+        int worst = 0;
+        for (int x = 12; x + 1 < img.width - 12; ++x)
+            worst = std::max(worst, std::abs(img.at(x + 1, 8, 1) - img.at(x, 8, 1)));
+        return worst;
+    };
+    ASSERT_EQ(largestStep(stairs), 300);
+    const Image banded = result("MP_calcPixelDeNoiseBanding", stairs, cloudsBlock());
+    EXPECT_LT(largestStep(banded), 150);
+    for (int x = 12; x + 1 < stairs.width - 12; ++x)
+        EXPECT_GE(banded.at(x + 1, 8, 1), banded.at(x, 8, 1)) << "still rising at " << x;
+    EXPECT_GE(largestStep(result("MP_calcPixelColorClouds", stairs, cloudsBlock())), 299);
+    // Raising the strength flattens the activity curve: more of the average is used.
+    EXPECT_LT(largestStep(result("MP_calcPixelDeNoiseBanding", stairs, cloudsBlock(1.0f))),
+              largestStep(result("MP_calcPixelDeNoiseBanding", stairs, cloudsBlock(0.0f))));
+}
+
+TEST_F(ColourKernels, FlatAreasBecomeTheirMeanAndBlackStaysBlack)
+{
+    Image img(30, 24);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            img.set(x, y, 30000, 20000, 10000);
+    for (const char* name : {"MP_calcPixelColorClouds", "MP_calcPixelDeNoiseBanding"})
+        EXPECT_LE(maxDifference(result(name, img, cloudsBlock()), img), 1) << name;
+    Image dark = noisyPicture(30, 24, 30000, 5000);
+    for (int y = 8; y < 16; ++y)
+        for (int x = 10; x < 20; ++x)
+            dark.set(x, y, 0, 0, 0);
+    const Image out = result("MP_calcPixelColorClouds", dark, cloudsBlock());
+    for (int y = 8; y < 16; ++y)
+        for (int x = 10; x < 20; ++x)
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(out.at(x, y, c), 0);
+}
+
+// Colour clouds and colour denoise add 0.001 to a luminance in 0..1 units in the
+// blend variant and in sample units in the plain one: on an image of constant
+// luminance L the blend variant's averaged colour comes out L / (L + 0.001) times the plain one's.
+TEST_F(ColourKernels, BlendVariantAddsTheLuminanceEpsilonInUnitUnits)
+{
+    struct Case
+    {
+        const char* name;
+        float r0;
+        float strength; // share of the averaged colour
+    };
+    for (const Case k :
+         {Case{"MP_calcPixelColorClouds", 0.04f, 1.0f}, Case{"MP_calcPixelDeNoiseColor", 1.0f, 0.6f}})
+    {
+        for (double lum : {3000.0, 30000.0})
+        {
+            const Image src = chromaNoise(
+                32, 24, [&](int, int) { return lum; }, lum / 10);
+            MP_Params p = cloudsBlock();
+            p.p[0][0] = k.r0;
+            p.p[1][0] = k.strength == 1.0f ? 0.5f : k.strength;
+            const Image plain = result(k.name, src, p);
+            setLayer(p, 3, 0, 99.999f);
+            const Image blend = result(k.name, src, p);
+            const double factor = (lum / 65535) / (lum / 65535 + 0.001);
+            const double share = k.strength;
+            for (std::size_t i = 0; i < src.samples.size(); ++i)
+            {
+                const double kept = src.samples[i] * (1 - share);
+                ASSERT_NEAR(blend.samples[i], kept + (plain.samples[i] - kept) * factor, 2.5)
+                    << k.name << " luminance " << lum << " sample " << i;
+            }
+        }
+    }
+}
+
+// Where the masking curve holds 0 the source comes back unchanged.
+TEST_F(ColourKernels, MaskingCurveAtZeroKeepsTheSource)
+{
+    const Image src = noisyPicture(30, 22, 30000, 6000);
+    for (const char* name :
+         {"MP_calcPixelColorClouds", "MP_calcPixelDeNoiseBanding", "MP_calcPixelDeNoiseColor",
+          "MP_calcPixelDeNoiseFlatten", "MP_calcPixelDeNoiseVariance"})
+    {
+        MP_Params p = cloudsBlock();
+        setFlatSpline(p, 2, 0.0f);
+        EXPECT_EQ(result(name, src, p).samples, src.samples) << name;
+    }
+}
+
+// ---- Colour denoise --------------------------------------------------------------------------------
+
+TEST_F(ColourKernels, ColourDenoiseMixesTheMeanColourAtTheOwnLuminance)
+{
+    const Image src = chromaNoise(
+        40, 32, [](int x, int y) { return 15000.0 + 40.0 * x + 20.0 * y; }, 3000);
+    MP_Params p = cloudsBlock(0.0f);
+    p.p[0][0] = 1.0f;
+    EXPECT_EQ(result("MP_calcPixelDeNoiseColor", src, p).samples, src.samples);
+    p.p[1][0] = 1.0f;
+    const Image out = result("MP_calcPixelDeNoiseColor", src, p);
+    expectLuminanceKept(src, out);
+    EXPECT_LT(chromaRms(out), 0.5 * chromaRms(src));
+}
+
+// ---- Flatten ---------------------------------------------------------------------------------------
+
+TEST_F(ColourKernels, FlattenKeepsChannelRatiosAndSmoothsLuminanceNoise)
+{
+    Image src(40, 30);
+    Noise n(5);
+    for (int y = 0; y < src.height; ++y)
+    {
+        for (int x = 0; x < src.width; ++x)
+        {
+            const double r = 40000 * (1 + 0.03 * n.next());
+            (x + y) % 17 == 0 ? src.set(x, y, 0, 0, 0) : src.set(x, y, r, 0.8 * r, 0.5 * r);
+        }
+    }
+    MP_Params p = callerBlock();
+    sliderControls(0.4f, 0.5f)(p);
+    const Image out = result("MP_calcPixelDeNoiseFlatten", src, p);
+    for (int y = 0; y < src.height; ++y)
+    {
+        for (int x = 0; x < src.width; ++x)
+        {
+            // One factor for all channels: out_c / in_c equal up to the truncation of each channel.
+            for (int c = 1; c < 3; ++c)
+            {
+                const double cross =
+                    double(out.at(x, y, c)) * src.at(x, y, 0) - double(out.at(x, y, 0)) * src.at(x, y, c);
+                ASSERT_LE(std::abs(cross), std::max(src.at(x, y, 0), src.at(x, y, c))) << x << "," << y;
+            }
+            if (src.at(x, y, 0) == 0)
+            {
+                ASSERT_EQ(out.at(x, y, 0), 0);
+            }
+        }
+    }
+    Image lit = src;
+    for (std::size_t i = 0; i < lit.samples.size(); i += 3)
+        if (lit.samples[i] == 0) lit.samples[i] = lit.samples[i + 1] = lit.samples[i + 2] = 40000;
+    EXPECT_LT(channelDeviation(result("MP_calcPixelDeNoiseFlatten", lit, p), 0),
+              0.6 * channelDeviation(lit, 0));
+}
+
+// The 0.001 of flatten is in 0..1 units in both variants: a flat dark area of
+// luminance 0.01 comes out about 9 % darker.
+TEST_F(ColourKernels, FlattenDarkensAFlatDarkArea)
+{
+    const Image dark(20, 16, 655);
+    MP_Params p = callerBlock();
+    sliderControls(0.4f, 0.5f)(p);
+    exactWeights(p);
+    const Image out = result("MP_calcPixelDeNoiseFlatten", dark, p);
+    const double l = 655.0 / 65535;
+    for (std::uint16_t v : out.samples)
+        ASSERT_NEAR(v, 655 * l / (l + 0.001), 1.0);
+}
+
+// ---- Recover ---------------------------------------------------------------------------------------
+
+class RecoverKernel : public EdgeKernelTest
+{
+protected:
+    static MP_Params block()
+    {
+        MP_Params p = callerBlock();
+        sliderControls(0.4f, 1.0f)(p);
+        return p;
+    }
+    static Image recovered(const Image& reference, const Image& toCorrect)
+    {
+        Image out = toCorrect;
+        EXPECT_EQ(run("MP_calcPixelDeNoiseRecover", reference, out, block()), MP_SUCCESS);
+        return out;
+    }
+};
+
+TEST_F(RecoverKernel, SameSourceAndDestinationIsTheIdentity)
+{
+    Image img = noisyPicture(36, 28, 30000, 12000);
+    const Image before = img;
+    ASSERT_EQ(run("MP_calcPixelDeNoiseRecover", img, img, block()), MP_SUCCESS);
+    EXPECT_LE(maxDifference(img, before), 1);
+}
+
+TEST_F(RecoverKernel, WithoutActivityTheImageStays)
+{
+    const Image flat(30, 20, 25000);
+    EXPECT_LE(maxDifference(recovered(noisyPicture(30, 20, 30000, 12000), flat), flat), 1);
+}
+
+// Where the image to correct is textured each channel moves toward the value
+// that carries the reference's luminance.
+TEST_F(RecoverKernel, MovesTexturedAreasTowardTheReferenceLuminance)
+{
+    const Image reference = noisyPicture(36, 28, 30000, 20000);
+    Image dimmed = reference;
+    for (std::uint16_t& v : dimmed.samples)
+        v = static_cast<std::uint16_t>(v * 0.8);
+    const Image out = recovered(reference, dimmed);
+    double before = 0, after = 0;
+    for (int y = 0; y < out.height; ++y)
+    {
+        for (int x = 0; x < out.width; ++x)
+        {
+            before += std::abs(luminance(dimmed, x, y) - luminance(reference, x, y));
+            after += std::abs(luminance(out, x, y) - luminance(reference, x, y));
+            for (int c = 0; c < 3; ++c)
+                ASSERT_GE(out.at(x, y, c) + 1, dimmed.at(x, y, c));
+        }
+    }
+    EXPECT_LT(after, 0.9 * before);
+}
+
+// ---- Colour smooth and sky smooth ---------------------------------------------------------------------
+
+class SmoothKernels : public EdgeKernelTest
+{
+protected:
+    static MP_Params block(float r, float g, float b, float sharpness = 0.5f)
+    {
+        MP_Params p = callerBlock();
+        smoothControls(0.04f, r, g, b)(p);
+        p.p[1][0] = sharpness;
+        return p;
+    }
+    // Noise around a colour.
+    static Image around(double r, double g, double b, double amplitude)
+    {
+        Image img(36, 28);
+        Noise n(3);
+        for (int y = 0; y < img.height; ++y)
+        {
+            for (int x = 0; x < img.width; ++x)
+            {
+                const double f = 1 + amplitude * n.next();
+                img.set(x, y, r * f, g * f, b * f);
+            }
+        }
+        return img;
+    }
+};
+
+// The colour test compares directions only: dark and bright sky are smoothed alike,
+// a grey window hardly (v about 0.026).
+TEST_F(SmoothKernels, SkySmoothActsWhereTheWindowHasTheSkyDirection)
+{
+    const MP_Params sky = block(0.39f, 0.5f, 0.74f);
+    for (double scale : {0.3, 1.0})
+    {
+        const Image blue = around(0.39 * 60000 * scale, 0.5 * 60000 * scale, 0.74 * 60000 * scale, 0.1);
+        EXPECT_LT(channelDeviation(result("MP_calcPixelSkySmooth", blue, sky), 2),
+                  0.5 * channelDeviation(blue, 2))
+            << "scale " << scale;
+    }
+    const Image grey = around(35000, 35000, 35000, 0.1);
+    EXPECT_GT(channelDeviation(result("MP_calcPixelSkySmooth", grey, sky), 2),
+              0.9 * channelDeviation(grey, 2));
+    // The default tone of colour smooth (white) is the grey direction.
+    EXPECT_LT(channelDeviation(result("MP_calcPixelColorSmooth", grey, block(1, 1, 1)), 2),
+              0.5 * channelDeviation(grey, 2));
+}
+
+TEST_F(SmoothKernels, SharpnessSetsHowMuchDifferencesHoldBack)
+{
+    const Image grey = around(35000, 35000, 35000, 0.1);
+    const double sharp = channelDeviation(result("MP_calcPixelColorSmooth", grey, block(1, 1, 1, 0.0f)), 1);
+    const double soft = channelDeviation(result("MP_calcPixelColorSmooth", grey, block(1, 1, 1, 1.0f)), 1);
+    EXPECT_GT(sharp, 0.8 * channelDeviation(grey, 1));
+    EXPECT_LT(soft, 0.5 * sharp);
+    const Image flat(20, 16, 30000);
+    EXPECT_LE(maxDifference(result("MP_calcPixelColorSmooth", flat, block(1, 1, 1)), flat), 1);
+}
+
+TEST_F(SmoothKernels, ColourAndSkySmoothDifferOnlyInTheirPlainIndexRounding)
+{
+    const Image blue = around(0.39 * 60000, 0.5 * 60000, 0.74 * 60000, 0.1);
+    MP_Params p = block(0.39f, 0.5f, 0.74f);
+    EXPECT_LE(
+        maxDifference(result("MP_calcPixelColorSmooth", blue, p), result("MP_calcPixelSkySmooth", blue, p)),
+        2);
+    setLayer(p, 3, 0, 99.999f);
+    EXPECT_EQ(result("MP_calcPixelColorSmooth", blue, p).samples,
+              result("MP_calcPixelSkySmooth", blue, p).samples);
+}
+
+} // namespace

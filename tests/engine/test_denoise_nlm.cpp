@@ -1,0 +1,476 @@
+#include "engine/denoise/MP_DeNoiseNLM.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Blend.h"
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Samplers.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+
+#include "engine/test_denoise_nlm_support.h"
+#include "engine/test_state_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Image = std::vector<uint16_t>;
+
+struct SKernel
+{
+    const char* name;
+    bool chroma;
+    int shift;            // HD iter has its controls one row further down from row 2
+    float defaultQuality; // the catalogue default of "Qualität"
+};
+
+const SKernel kLumHD{"MP_calcPixelDeNoiseLumHD", false, 0, 0.223f};
+const SKernel kLumUHD{"MP_calcPixelDeNoiseLumUHD", false, 0, 0.5f};
+const SKernel kLumU2HD{"MP_calcPixelDeNoiseLumU2HD", false, 0, 0.195f};
+const SKernel kLumIterHD{"MP_calcPixelDeNoiseLumIterHD", false, 1, 0.223f};
+const SKernel kHD{"MP_calcPixelDeNoiseHD", true, 0, 0.223f};
+const SKernel kUHD{"MP_calcPixelDeNoiseUHD", true, 0, 0.5f};
+const SKernel kU2HD{"MP_calcPixelDeNoiseU2HD", true, 0, 0.195f};
+const SKernel kAllKernels[] = {kLumHD, kLumUHD, kLumU2HD, kLumIterHD, kHD, kUHD, kU2HD};
+
+// A block as the pipeline fills it: cleared, the quality and colour fields, the
+// operator's controls (flat "Maskierung" curve at `curve`, normal layer at full opacity).
+MP_Params makeBlock(const SKernel& k, float strength, float quality, float curve = 1.0f)
+{
+    MP_Params P;
+    std::memset(&P, 0, sizeof P);
+    P.loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanceWeights(&P.lumr, &P.lumg, &P.lumb);
+    P.previewscalingfactor = 1.0f;
+    P.kernel_exponent = MP_UI_GetKernelExponent();
+    P.p[0][0] = strength;
+    P.p[1][0] = quality;
+    if (k.shift == 1) P.p[2][0] = 0.05f;
+    for (int i = 0; i < 6; ++i)
+    {
+        P.p[2 + k.shift][2 * i] = 0.2f * static_cast<float>(i);
+        P.p[2 + k.shift][2 * i + 1] = curve;
+    }
+    P.p[3 + k.shift][0] = 0.0f;
+    P.p[3 + k.shift][1] = 100.0f;
+    return P;
+}
+
+float unit(double v)
+{
+    return static_cast<float>(std::clamp(v, 0.0, 1.0));
+}
+
+// A smooth picture with flat patches and hard edges, and the same with Gaussian noise
+// of standard deviation sigma (0..1 scale), independent per channel.
+Image cleanImage(int W, int H)
+{
+    Image img(static_cast<std::size_t>(W) * H * 3);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+        {
+            const bool patch = ((x / 12) + (y / 10)) % 2 == 0;
+            const double r = 0.25 + 0.5 * x / std::max(W, 1);
+            const double g = 0.3 + 0.4 * y / std::max(H, 1);
+            const double b = patch ? 0.7 : 0.2;
+            uint16_t* p = &img[(static_cast<std::size_t>(y) * W + x) * 3];
+            p[0] = static_cast<uint16_t>(unit(r) * 65535.0f);
+            p[1] = static_cast<uint16_t>(unit(g) * 65535.0f);
+            p[2] = static_cast<uint16_t>(unit(b) * 65535.0f);
+        }
+    return img;
+}
+
+Image addNoise(const Image& clean, double sigma, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::normal_distribution<double> noise(0.0, sigma * 65535.0);
+    Image img(clean.size());
+    for (std::size_t i = 0; i < clean.size(); ++i)
+        img[i] = static_cast<uint16_t>(std::clamp(clean[i] + noise(rng), 0.0, 65535.0));
+    return img;
+}
+
+Image noisyImage(int W, int H, double sigma = 0.03, unsigned seed = 7)
+{
+    return addNoise(cleanImage(W, H), sigma, seed);
+}
+
+int maxDifference(const Image& a, const Image& b)
+{
+    int worst = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
+    return worst;
+}
+
+double psnr(const Image& a, const Image& b)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+    {
+        const double d = (double(a[i]) - double(b[i])) / 65535.0;
+        sum += d * d;
+    }
+    return 10.0 * std::log10(1.0 / (sum / double(a.size())));
+}
+
+// The filter written straight from its definition, every pixel with its clipped
+// patch and window and the clipped patch's own weight sum; flat "Maskierung" curve v
+// and a normal layer of the given opacity.
+Image referenceFilter(const Image& src, int W, int H, bool chroma, int K, int L, float strength, float v,
+                      float opacity, const MP_Params& P)
+{
+    const float inv = 1.5259022e-05f;
+    std::vector<float> f(src.size()), lum(static_cast<std::size_t>(W) * H);
+    for (std::size_t i = 0; i < lum.size(); ++i)
+    {
+        for (int c = 0; c < 3; ++c)
+            f[i * 3 + c] = static_cast<float>(src[i * 3 + c]) * inv;
+        lum[i] = P.lumr * f[i * 3] + P.lumg * f[i * 3 + 1] + P.lumb * f[i * 3 + 2];
+    }
+    const float n = strength * strength;
+    const float h = 0.000001f + (chroma ? 0.27f : 0.09f) * n;
+    std::vector<float> curve(65536);
+    for (int i = 0; i < 65536; ++i)
+    {
+        const float x = static_cast<float>(i) * inv;
+        curve[i] = std::exp(-(x * x) / (h * h));
+    }
+    auto weightOf = [&](float D) { return curve[std::clamp(static_cast<int>(65535.0f * D), 0, 65535)]; };
+    auto sample = [&](int x, int y, int c)
+    {
+        const std::size_t i = static_cast<std::size_t>(y) * W + x;
+        return c == 3 ? lum[i] : f[i * 3 + c];
+    };
+
+    Image out(src.size());
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+        {
+            const int kx0 = std::max(-K, -x), kx1 = std::min(K, W - 1 - x);
+            const int ky0 = std::max(-K, -y), ky1 = std::min(K, H - 1 - y);
+            auto distance = [&](int cx, int cy, int c)
+            {
+                float sw = 0.0f, sd = 0.0f;
+                for (int dy = ky0; dy <= ky1; ++dy)
+                    for (int dx = std::max(kx0, -(K - std::abs(dy))); dx <= std::min(kx1, K - std::abs(dy));
+                         ++dx)
+                    {
+                        const float w = std::exp(-static_cast<float>(dx * dx + dy * dy));
+                        const float t = sample(cx + dx, cy + dy, c) - sample(x + dx, y + dy, c);
+                        sw += w;
+                        sd += w * t * t;
+                    }
+                return sd / sw;
+            };
+            float sumW[3] = {}, sumC[3] = {};
+            for (int cy = std::max(-ky0, y - L); cy <= std::min(H - 1 - ky1, y + L); ++cy)
+            {
+                const int line = L - std::abs(cy - y);
+                for (int cx = std::max(-kx0, x - line); cx <= std::min(W - 1 - kx1, x + line); ++cx)
+                    for (int c = 0; c < 3; ++c)
+                    {
+                        const float w =
+                            chroma ? weightOf(distance(cx, cy, c)) : weightOf(distance(cx, cy, 3));
+                        sumW[c] += w;
+                        sumC[c] += w * sample(cx, cy, c);
+                    }
+            }
+            const MP_float3 c0{sample(x, y, 0), sample(x, y, 1), sample(x, y, 2)};
+            MP_float3 res{v * (sumC[0] / sumW[0]) + (1.0f - v) * c0.r,
+                          v * (sumC[1] / sumW[1]) + (1.0f - v) * c0.g,
+                          v * (sumC[2] / sumW[2]) + (1.0f - v) * c0.b};
+            if (opacity < 1.0f) res = MP_calcLayerMethodOpacity(c0, res, 0, opacity);
+            uint16_t* o = &out[(static_cast<std::size_t>(y) * W + x) * 3];
+            o[0] = static_cast<uint16_t>(static_cast<int>(res.r * 65535.0f));
+            o[1] = static_cast<uint16_t>(static_cast<int>(res.g * 65535.0f));
+            o[2] = static_cast<uint16_t>(static_cast<int>(res.b * 65535.0f));
+        }
+    return out;
+}
+
+void* failingAlloc(std::size_t)
+{
+    return nullptr;
+}
+
+class DeNoiseNLMTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_registerDeNoiseNLMDrivers(MP_kernelDrivers());
+        MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
+    }
+    void TearDown() override { MP_SetAllocHook(nullptr); }
+
+    Image run(const SKernel& k, int W, int H, const Image& src, MP_Params P, int expected = MP_SUCCESS)
+    {
+        Image dst(src.size(), 0);
+        EXPECT_EQ(MP_TestRunKernel(k.name, W, H, src.data(), dst.data(), &P), expected) << k.name;
+        return dst;
+    }
+
+    MP_TestRestore<float> m_lumR{MP_luminance_weights[0]};
+    MP_TestRestore<float> m_lumG{MP_luminance_weights[1]};
+    MP_TestRestore<float> m_lumB{MP_luminance_weights[2]};
+    MP_TestRestore<int> m_threads{MP_thread_count, 4};
+};
+
+// ---- The filter against its definition ---------------------------------------------------
+
+struct SReferenceCase
+{
+    SKernel kernel;
+    float quality;
+    int K, L; // what the quality level selects
+    int W, H;
+};
+
+class DeNoiseNLMReferenceTest : public DeNoiseNLMTest, public ::testing::WithParamInterface<SReferenceCase>
+{
+};
+
+TEST_P(DeNoiseNLMReferenceTest, FollowsTheDefinition)
+{
+    const SReferenceCase& c = GetParam();
+    const Image src = noisyImage(c.W, c.H);
+    const MP_Params P = makeBlock(c.kernel, 0.3f, c.quality);
+    const Image out = run(c.kernel, c.W, c.H, src, P);
+    const Image ref = referenceFilter(src, c.W, c.H, c.kernel.chroma, c.K, c.L, 0.3f, 1.0f, 1.0f, P);
+    // Float summation order differs from the definition's: one unit at most.
+    EXPECT_LE(maxDifference(out, ref), 1) << c.kernel.name << " q=" << c.quality;
+    EXPECT_GT(maxDifference(out, src), 1000) << "the filter must change a noisy image";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kernels, DeNoiseNLMReferenceTest,
+    ::testing::Values(
+        SReferenceCase{kLumHD, 0.0f, 1, 1, 40, 30}, SReferenceCase{kLumHD, 0.223f, 2, 3, 40, 30},
+        SReferenceCase{kLumHD, 1.0f, 2, 10, 37, 29}, SReferenceCase{kLumIterHD, 0.5f, 1, 5, 40, 30},
+        SReferenceCase{kLumUHD, 0.0f, 2, 11, 30, 26}, SReferenceCase{kLumU2HD, 0.195f, 2, 10, 90, 21},
+        SReferenceCase{kLumHD, 0.223f, 2, 3, 1, 25}, SReferenceCase{kLumHD, 0.223f, 2, 3, 25, 1},
+        SReferenceCase{kHD, 0.0f, 1, 1, 40, 30}, SReferenceCase{kHD, 0.223f, 2, 3, 70, 30},
+        SReferenceCase{kUHD, 0.0f, 2, 11, 30, 26}, SReferenceCase{kU2HD, 1.0f, 2, 20, 45, 44},
+        SReferenceCase{kHD, 0.223f, 2, 3, 1, 25}, SReferenceCase{kHD, 0.223f, 2, 3, 25, 2}));
+
+// ---- Properties every kernel keeps ----------------------------------------------------------
+
+TEST_F(DeNoiseNLMTest, UniformImageStaysUniform)
+{
+    const int W = 21, H = 17;
+    Image src(static_cast<std::size_t>(W) * H * 3);
+    for (std::size_t i = 0; i < src.size(); i += 3)
+    {
+        src[i] = 30000;
+        src[i + 1] = 20001;
+        src[i + 2] = 65535;
+    }
+    for (const SKernel& k : kAllKernels)
+        for (float quality : {0.0f, k.defaultQuality, 1.0f})
+            EXPECT_LE(maxDifference(run(k, W, H, src, makeBlock(k, 0.3f, quality)), src), 1)
+                << k.name << " q=" << quality;
+}
+
+TEST_F(DeNoiseNLMTest, StrengthZeroOrZeroCurveGivesTheInput)
+{
+    // Strength 0 keeps only candidates closer than 1/65535, which real noise never is:
+    // grey values at least 1000 apart make every such candidate's centre the pixel's own value.
+    const int W = 33, H = 19;
+    std::mt19937 rng(3);
+    Image src(static_cast<std::size_t>(W) * H * 3);
+    for (std::size_t i = 0; i < src.size(); i += 3)
+        src[i] = src[i + 1] = src[i + 2] = static_cast<uint16_t>(3000 + 1000 * (rng() % 60));
+    for (const SKernel& k : kAllKernels)
+    {
+        EXPECT_LE(maxDifference(run(k, W, H, src, makeBlock(k, 0.0f, k.defaultQuality)), src), 1) << k.name;
+        EXPECT_LE(maxDifference(run(k, W, H, src, makeBlock(k, 0.6f, k.defaultQuality, 0.0f)), src), 1)
+            << k.name;
+        MP_Params preview = makeBlock(k, 0.6f, k.defaultQuality);
+        preview.previewscalingfactor = 0.0f;
+        EXPECT_LE(maxDifference(run(k, W, H, src, preview), src), 1) << k.name;
+    }
+}
+
+TEST_F(DeNoiseNLMTest, InPlaceRunEqualsSeparateBuffers)
+{
+    const int W = 70, H = 23;
+    const Image src = noisyImage(W, H);
+    for (const SKernel& k : kAllKernels)
+    {
+        const MP_Params P = makeBlock(k, 0.4f, k.defaultQuality);
+        const Image separate = run(k, W, H, src, P);
+        Image inPlace = src;
+        MP_Params Q = P;
+        ASSERT_EQ(MP_TestRunKernel(k.name, W, H, inPlace.data(), inPlace.data(), &Q), MP_SUCCESS);
+        EXPECT_EQ(inPlace, separate) << k.name;
+    }
+}
+
+TEST_F(DeNoiseNLMTest, ThreadCountDoesNotChangeTheResult)
+{
+    const int W = 150, H = 41;
+    const Image src = noisyImage(W, H);
+    for (const SKernel& k : kAllKernels)
+    {
+        const MP_Params P = makeBlock(k, 0.4f, k.defaultQuality);
+        MP_thread_count = 1;
+        const Image one = run(k, W, H, src, P);
+        for (int threads : {3, 8})
+        {
+            MP_thread_count = threads;
+            EXPECT_EQ(run(k, W, H, src, P), one) << k.name << " threads=" << threads;
+        }
+    }
+}
+
+TEST_F(DeNoiseNLMTest, QualityOutsideTheControlRangeUsesTheNearestLevel)
+{
+    const int W = 30, H = 20;
+    const Image src = noisyImage(W, H);
+    for (const SKernel& k : kAllKernels)
+    {
+        const Image top = run(k, W, H, src, makeBlock(k, 0.4f, 1.0f));
+        const Image bottom = run(k, W, H, src, makeBlock(k, 0.4f, 0.0f));
+        EXPECT_EQ(run(k, W, H, src, makeBlock(k, 0.4f, 7.5f)), top) << k.name;
+        EXPECT_EQ(run(k, W, H, src, makeBlock(k, 0.4f, -2.0f)), bottom) << k.name;
+        EXPECT_EQ(run(k, W, H, src, makeBlock(k, 0.4f, std::nanf(""))), bottom) << k.name;
+    }
+}
+
+// ---- Layer effect and geometry sets -----------------------------------------------------------
+
+TEST_F(DeNoiseNLMTest, LayerOpacityMixesTowardTheSource)
+{
+    const int W = 40, H = 30;
+    const Image src = noisyImage(W, H);
+    for (const SKernel& k : {kLumHD, kHD})
+    {
+        MP_Params P = makeBlock(k, 0.3f, k.defaultQuality);
+        P.p[3][1] = 40.0f;
+        const Image ref = referenceFilter(src, W, H, k.chroma, 2, 3, 0.3f, 1.0f, 0.4f, P);
+        EXPECT_LE(maxDifference(run(k, W, H, src, P), ref), 1) << k.name;
+    }
+}
+
+TEST_F(DeNoiseNLMTest, GeometrySetsLimitTheFilter)
+{
+    const int W = 60, H = 40;
+    const Image src = noisyImage(W, H);
+    for (const SKernel& k : {kLumHD, kLumIterHD, kHD})
+    {
+        const Image plain = run(k, W, H, src, makeBlock(k, 0.3f, k.defaultQuality));
+        MP_Params P = makeBlock(k, 0.3f, k.defaultQuality);
+        float* set = P.p[4 + k.shift];
+        // One additive hard-edged box around the centre, a quarter of each side wide.
+        const float values[8] = {1.0f, 0.25f, 0.25f, 1.0f, 1.0f, 1.0f, 0.5f, 0.5f};
+        std::copy(values, values + 8, set);
+        const Image out = run(k, W, H, src, P);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+            {
+                const std::size_t i = (static_cast<std::size_t>(y) * W + x) * 3;
+                const bool inside = std::abs(x - W / 2) < W / 8 && std::abs(y - H / 2) < H / 8;
+                const bool outside = std::abs(x - W / 2) > W / 4 + 1 || std::abs(y - H / 2) > H / 4 + 1;
+                for (int c = 0; c < 3; ++c)
+                {
+                    if (inside)
+                    {
+                        EXPECT_LE(std::abs(int(out[i + c]) - int(plain[i + c])), 1)
+                            << k.name << " " << x << "," << y;
+                    }
+                    if (outside)
+                    {
+                        EXPECT_LE(std::abs(int(out[i + c]) - int(src[i + c])), 1)
+                            << k.name << " " << x << "," << y;
+                    }
+                }
+            }
+    }
+}
+
+// ---- Runs that cannot or need not work ------------------------------------------------------------
+
+TEST_F(DeNoiseNLMTest, ShortOfMemoryLeavesTheDestinationUntouched)
+{
+    const int W = 30, H = 20;
+    const Image src = noisyImage(W, H);
+    const Image untouched(src.size(), 1234);
+    for (const SKernel& k : kAllKernels)
+    {
+        // No scratch buffer.
+        MP_ClearBuffer();
+        MP_SetAllocHook(&failingAlloc);
+        Image dst = untouched;
+        MP_Params P = makeBlock(k, 0.3f, k.defaultQuality);
+        EXPECT_EQ(MP_TestRunKernel(k.name, W, H, src.data(), dst.data(), &P), MP_OUTOFMEMORY) << k.name;
+        EXPECT_EQ(dst, untouched) << k.name;
+        MP_SetAllocHook(nullptr);
+
+        // The scratch buffer is there, the work storage of the tasks is not.
+        ASSERT_NE(MP_GetBuffer(static_cast<std::uint64_t>(W) * H * 16), nullptr);
+        MP_SetAllocHook(&failingAlloc);
+        P = makeBlock(k, 0.3f, k.defaultQuality);
+        EXPECT_EQ(MP_TestRunKernel(k.name, W, H, src.data(), dst.data(), &P), MP_OUTOFMEMORY) << k.name;
+        EXPECT_EQ(dst, untouched) << k.name;
+        MP_SetAllocHook(nullptr);
+    }
+}
+
+TEST_F(DeNoiseNLMTest, AbortFlagRunsNothing)
+{
+    const int W = 20, H = 10;
+    const Image src = noisyImage(W, H);
+    MP_TestRestore<int> abort(MP_abort, 1);
+    for (const SKernel& k : {kLumHD, kHD})
+    {
+        Image dst(src.size(), 77);
+        MP_Params P = makeBlock(k, 0.3f, k.defaultQuality);
+        EXPECT_EQ(MP_TestRunKernel(k.name, W, H, src.data(), dst.data(), &P), MP_SUCCESS);
+        EXPECT_EQ(dst, Image(src.size(), 77));
+    }
+}
+
+TEST_F(DeNoiseNLMTest, ProgressReachesTheEndOfTheSpan)
+{
+    const int W = 40, H = 30;
+    const Image src = noisyImage(W, H);
+    for (const SKernel& k : kAllKernels)
+    {
+        MP_UI_ResetGlobalCalculationProgress();
+        Image dst(src.size());
+        MP_Params P = makeBlock(k, 0.3f, k.defaultQuality);
+        ASSERT_EQ(MP_TestRunKernel(k.name, W, H, src.data(), dst.data(), &P, -1, 0.25f, 0.5f), MP_SUCCESS);
+        EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.75f) << k.name;
+    }
+    MP_UI_ResetGlobalCalculationProgress();
+}
+
+// ---- What the filter is for ---------------------------------------------------------------------
+
+TEST_F(DeNoiseNLMTest, NoiseGoesDownAndTheImageComesCloserToTheClean)
+{
+    const int W = 96, H = 80;
+    const Image clean = cleanImage(W, H);
+    const Image noisy = addNoise(clean, 0.04, 11);
+    for (const SKernel& k : {kLumHD, kHD})
+    {
+        const Image out = run(k, W, H, noisy, makeBlock(k, 0.3f, k.defaultQuality));
+        const double before = psnr(noisy, clean);
+        const double after = psnr(out, clean);
+        EXPECT_GT(after, before + 4.0) << k.name << " PSNR " << before << " -> " << after;
+    }
+}
+
+} // namespace

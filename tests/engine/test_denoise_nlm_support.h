@@ -1,0 +1,57 @@
+#pragma once
+// Kernel runs by name in tests: a parameter block that a caller has filled is
+// completed the way the kernel runner completes it before it hands the block to the
+// CPU dispatcher (geometry count, spline coefficients, engine settings, image size,
+// multipliers and the kernel shape table), so that drivers see what they see in
+// the program.
+
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_KernelRegistry.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_Spline.h"
+
+#include <algorithm>
+#include <cstdint>
+
+inline void MP_TestCompleteBlock(const char* name, int width, int height, MP_Params* P)
+{
+    P->geometry_needed = 0;
+    const int geometryRow = MP_getGeometryParameterIndex(name);
+    if (geometryRow >= 0)
+        for (int j = 0; j < MP_MAX_GEOMETRYSETS; ++j)
+            if (P->p[geometryRow][8 * j] != 0.0f) P->geometry_needed = j + 1;
+
+    const int splineRow = MP_getSplineParameterIndex(name);
+    if (splineRow >= 0)
+    {
+        const float* k = P->p[splineRow];
+        MP_calcCubicSplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
+                                       k[11], P);
+    }
+
+    P->panoramamode = MP_UI_GetPanoramaMode();
+    P->tmedgeprotectexp = MP_UI_GetTMEdgeProtectExp();
+    P->tmedgeprotectmul = MP_UI_GetTMEdgeProtectMul();
+    P->width = width;
+    P->height = height;
+    P->y_offset = 0;
+    const int radius = std::max(1, MP_getKernelSize(name, P));
+    P->anim_count = MP_UI_GetAnimCount();
+    float m = static_cast<float>(MP_UI_GetLoopstepMultiplier() * MP_getLoopstepFactor(name));
+    m = static_cast<float>(m * 17.5);
+    P->gpu_loopstep_mulitplier = m;
+    P->cpu_loopstep_mulitplier = m;
+    // The CPU completion: the engine's multiplier and the kernel shape for its radius.
+    P->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
+    MP_calcKernelGeometry(std::max(1, static_cast<int>(radius * P->unit_kernel_multiplier)), P);
+}
+
+// Completes the block and runs the kernel through the CPU dispatcher.
+inline int MP_TestRunKernel(const char* name, int width, int height, const uint16_t* source,
+                            uint16_t* destination, MP_Params* P, int stage = -1, float base = 0.0f,
+                            float span = 1.0f)
+{
+    MP_TestCompleteBlock(name, width, height, P);
+    return MP_calcPixelByName(name, width, height, source, destination, 6, 6, P, stage, base, span);
+}

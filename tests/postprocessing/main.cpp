@@ -1,0 +1,19 @@
+// The post-processing tests make pixmaps and read catalogues: one application object
+// for the run, and the engine in its start state.
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    MP_thread_count = 4;
+    MP_SetStartValues();
+    MP_InitLookupTables();
+    return RUN_ALL_TESTS();
+}

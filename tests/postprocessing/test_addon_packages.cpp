@@ -1,0 +1,330 @@
+// The add-on table: descriptors read at start-up, accepted or rejected by product,
+// version and the sizes recorded in their install lists.
+#include "postprocessing/AddonPackages.h"
+
+#include "CatalogueTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace
+{
+using Keys = std::map<QString, QVariant>;
+
+class AddonTableTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        userFolder = home.path() + QStringLiteral("/Nivorel 3/");
+        addons = userFolder + QStringLiteral("Addons/");
+        ASSERT_TRUE(QDir().mkpath(addons + QStringLiteral("textures")));
+        ASSERT_TRUE(QDir().mkpath(addons + QStringLiteral("settings")));
+        ASSERT_TRUE(QDir().mkpath(addons + QStringLiteral("xml")));
+    }
+
+    static void writeIni(const QString& path, const Keys& keys)
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        for (const auto& [key, value] : keys)
+            ini.setValue(key, value);
+        ini.sync();
+    }
+
+    // A descriptor made for this product and version.
+    void writeDescriptor(const QString& file, const QString& name, Keys extra = {})
+    {
+        Keys keys = {{"Addon/name", name},         {"Addon/family", 5},        {"Addon/hash", 290671},
+                     {"Addon/majorversion", 3},    {"Addon/minorversion", 32}, {"Addon/buildversion", 3498},
+                     {"Addon/ppxml", "extra.xml"}, {"Addon/presets", "ex_"}};
+        for (const auto& [key, value] : extra)
+            keys[key] = value;
+        writeIni(addons + file, keys);
+    }
+
+    // An install list as the import writes it: the descriptor, the catalogue, then the
+    // given installed files (presets unchecked, everything else size-checked).
+    void writeInstallList(const QString& base, const QStringList& files)
+    {
+        Keys keys;
+        const QStringList all = QStringList{addons + base + ".peaddon", addons + "xml/extra.xml"} + files;
+        keys["Amount"] = int(all.size());
+        for (int i = 0; i < all.size(); ++i)
+        {
+            keys[QStringLiteral("name%1").arg(i)] = all[i];
+            keys[QStringLiteral("size%1").arg(i)] = QFileInfo(all[i]).size();
+            keys[QStringLiteral("remove%1").arg(i)] = i < 2;
+            keys[QStringLiteral("checksize%1").arg(i)] = !all[i].contains("/settings/");
+        }
+        writeIni(addons + base + ".ini", keys);
+    }
+
+    // A complete, valid add-on "base" with one texture and one preset.
+    void installAddon(const QString& base, Keys extra = {})
+    {
+        writeDescriptor(base + ".peaddon", base, extra);
+        writeTestFile(addons + "xml/extra.xml", "<operators/>");
+        writeTestFile(addons + "textures/" + base + ".dat", "1234");
+        writeTestFile(addons + "settings/ex_" + base + ".ini", "[General]\n");
+        writeInstallList(base,
+                         {addons + "textures/" + base + ".dat", addons + "settings/ex_" + base + ".ini"});
+    }
+
+    std::string load()
+    {
+        testing::internal::CaptureStdout();
+        table.AddonLoadAllInformation(userFolder);
+        return testing::internal::GetCapturedStdout();
+    }
+
+    QTemporaryDir home{catalogueScratchBase() + "/addons-XXXXXX"};
+    QString userFolder;
+    QString addons;
+    CAddonTable table;
+};
+
+const std::string kRule = std::string(61, '_') + "\n";
+} // namespace
+
+TEST(AddonNames, OnlyBareNamesAreAccepted)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"extra.xml", true},  {"my addon.xml", true}, {"..xml", true},         {"", false},
+        {".", false},         {"..", false},          {"../extra.xml", false}, {"/etc/passwd", false},
+        {"xml/extra", false}, {"..\\extra", false},   {"C:\\x.xml", false},
+    };
+    for (const auto& [name, plain] : cases)
+        EXPECT_EQ(isPlainAddonName(QString::fromUtf8(name)), plain) << name;
+}
+
+TEST(AddonNames, PathsStayInsideTheFolder)
+{
+    EXPECT_TRUE(isPathInsideFolder("/u/Addons/textures/a.dat", "/u/Addons/"));
+    EXPECT_TRUE(isPathInsideFolder("/u/Addons/x/../a.dat", "/u/Addons"));
+    EXPECT_FALSE(isPathInsideFolder("/u/Addons/../options.ini", "/u/Addons/"));
+    EXPECT_FALSE(isPathInsideFolder("/u/AddonsX/a.dat", "/u/Addons/"));
+    EXPECT_FALSE(isPathInsideFolder("/u/Addons", "/u/Addons/"));
+    EXPECT_FALSE(isPathInsideFolder("", "/u/Addons/"));
+}
+
+TEST(AddonVersion, TriplesCompareAsOneNumber)
+{
+    EXPECT_EQ(addonVersionNumber(3, 32, 3498), PROGRAM_VERSION_NUMBER);
+    EXPECT_EQ(addonVersionNumber(-1, -1, -1), -10100001);
+    // Extreme descriptor values neither overflow nor wrap round to "old enough".
+    EXPECT_GT(addonVersionNumber(2147483647, 2147483647, 2147483647), PROGRAM_VERSION_NUMBER);
+}
+
+TEST_F(AddonTableTest, DescriptorKeysAndDefaults)
+{
+    writeIni(addons + "full.peaddon", {{"Addon/name", "Full"},
+                                       {"Addon/textures_2d", true},
+                                       {"Addon/textures_3d", "true"},
+                                       {"Addon/textures_an", 1},
+                                       {"Addon/textures_li", false},
+                                       {"Addon/textures_nat", true},
+                                       {"Addon/textures_cd0", true},
+                                       {"Addon/textures_cd2", true},
+                                       {"Addon/ppxml", "full.xml"},
+                                       {"Addon/settings", "settings"},
+                                       {"Addon/textures", "tex"},
+                                       {"Addon/xml", "xml"},
+                                       {"Addon/presets", "full_"},
+                                       {"Addon/hash", 290671},
+                                       {"Addon/addonversion", 7},
+                                       {"Addon/family", 5},
+                                       {"Addon/majorversion", 3},
+                                       {"Addon/minorversion", 1},
+                                       {"Addon/buildversion", 12}});
+    SAddonInfo info;
+    info.bActive = true;
+    readAddonInfo(info, addons + "full.peaddon");
+    EXPECT_FALSE(info.bActive);
+    EXPECT_EQ(info.strName, "Full");
+    EXPECT_TRUE(info.bTextures2d && info.bTextures3d && info.bTexturesAn && info.bTexturesNat &&
+                info.bTexturesCd0 && info.bTexturesCd2);
+    EXPECT_FALSE(info.bTexturesLi);
+    EXPECT_EQ(info.strPpXml, "full.xml");
+    EXPECT_EQ(info.strSettings, "settings");
+    EXPECT_EQ(info.strTextures, "tex");
+    EXPECT_EQ(info.strXml, "xml");
+    EXPECT_EQ(info.strPresets, "full_");
+    EXPECT_EQ(info.iHash, 290671);
+    EXPECT_EQ(info.iAddonVersion, 7);
+    EXPECT_EQ(info.iFamily, 5);
+    EXPECT_EQ(info.iMajorVersion, 3);
+    EXPECT_EQ(info.iMinorVersion, 1);
+    EXPECT_EQ(info.iBuildVersion, 12);
+
+    writeIni(addons + "empty.peaddon", {{"Other/name", "x"}});
+    readAddonInfo(info, addons + "empty.peaddon");
+    EXPECT_TRUE(info.strName.isEmpty());
+    EXPECT_FALSE(info.bTextures2d);
+    EXPECT_EQ(info.iHash, 0);
+    EXPECT_EQ(info.iAddonVersion, -1);
+    EXPECT_EQ(info.iFamily, -1);
+    EXPECT_EQ(info.iMajorVersion, -1);
+    EXPECT_EQ(info.iStatus, 0);
+}
+
+TEST_F(AddonTableTest, NamesThatWouldLeaveTheAddonsTreeAreDropped)
+{
+    writeIni(addons + "evil.peaddon", {{"Addon/name", "Evil"},
+                                       {"Addon/ppxml", "../../options.ini"},
+                                       {"Addon/presets", "../nivorelpp_vu_"},
+                                       {"Addon/settings", "/etc"},
+                                       {"Addon/textures", ".."},
+                                       {"Addon/xml", "a\\b"}});
+    SAddonInfo info;
+    readAddonInfo(info, addons + "evil.peaddon");
+    EXPECT_EQ(info.strName, "Evil");
+    EXPECT_TRUE(info.strPpXml.isEmpty());
+    EXPECT_TRUE(info.strPresets.isEmpty());
+    EXPECT_TRUE(info.strSettings.isEmpty());
+    EXPECT_TRUE(info.strTextures.isEmpty());
+    EXPECT_TRUE(info.strXml.isEmpty());
+}
+
+TEST_F(AddonTableTest, NoAddonsFolderLeavesEveryEntryInactive)
+{
+    ASSERT_TRUE(QDir(addons).removeRecursively());
+    EXPECT_EQ(load(), "Loading Addons...\n" + kRule);
+    for (unsigned i = 0; i < ADDON_TABLE_SIZE; ++i)
+        EXPECT_FALSE(table.isAddonActive(i));
+}
+
+TEST_F(AddonTableTest, AValidAddonIsAccepted)
+{
+    installAddon("alpha");
+    EXPECT_EQ(load(), "Loading Addons...\n Addon 'alpha' accepted\n" + kRule);
+    EXPECT_TRUE(table.isAddonActive(0));
+    EXPECT_EQ(table.addonPpXml(0), "extra.xml");
+    EXPECT_EQ(table.addonPresets(0), "ex_");
+    EXPECT_EQ(table.info(0)->iStatus, eADDON_OK);
+    EXPECT_FALSE(table.isAddonActive(1));
+}
+
+TEST_F(AddonTableTest, ProductVersionAndInstallListDecide)
+{
+    struct Case
+    {
+        const char* what;
+        Keys extra;
+        bool withList;
+        bool active;
+        int status;
+    };
+    const Case cases[] = {
+        {"same version", {}, true, true, eADDON_OK},
+        {"older version", {{"Addon/minorversion", 31}}, true, true, eADDON_OK},
+        {"other product", {{"Addon/family", 4}}, true, false, eADDON_INCOMPATIBLE},
+        {"no family", {{"Addon/family", QVariant()}}, true, false, eADDON_INCOMPATIBLE},
+        {"one build newer", {{"Addon/buildversion", 3499}}, true, false, eADDON_INCOMPATIBLE},
+        {"huge major", {{"Addon/majorversion", 2147483647}}, true, false, eADDON_INCOMPATIBLE},
+        {"other hash is not checked", {{"Addon/hash", 1}}, true, true, eADDON_OK},
+        {"no install list", {}, false, false, eADDON_OK},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        installAddon("beta", c.extra);
+        if (c.extra.count("Addon/family") && !c.extra.at("Addon/family").isValid())
+        {
+            QSettings ini(addons + "beta.peaddon", QSettings::IniFormat);
+            ini.remove("Addon/family");
+        }
+        if (!c.withList) QFile::remove(addons + "beta.ini");
+        const std::string out = load();
+        EXPECT_EQ(table.isAddonActive(0), c.active);
+        EXPECT_EQ(table.info(0)->iStatus, c.status);
+        EXPECT_NE(out.find(c.active ? "' accepted" : "' rejected"), std::string::npos);
+    }
+}
+
+TEST_F(AddonTableTest, AnEmptyInstallListIsNotUsable)
+{
+    installAddon("gamma");
+    writeIni(addons + "gamma.ini", {{"Amount", 0}});
+    load();
+    EXPECT_FALSE(table.isAddonActive(0));
+    EXPECT_EQ(table.info(0)->iStatus, eADDON_OK);
+}
+
+TEST_F(AddonTableTest, AChangedTextureRejectsButAnEditedPresetDoesNot)
+{
+    installAddon("delta");
+    writeTestFile(addons + "settings/ex_delta.ini", "[General]\nedited=1\n");
+    load();
+    EXPECT_TRUE(table.isAddonActive(0));
+
+    writeTestFile(addons + "textures/delta.dat", "123456");
+    const std::string out = load();
+    EXPECT_FALSE(table.isAddonActive(0));
+    EXPECT_EQ(table.info(0)->iStatus, eADDON_CHANGED);
+    const std::string line =
+        " Addon File " + (addons + "textures/delta.dat").toStdString() + " -> wrong size: 4/6\n";
+    EXPECT_EQ(out, "Loading Addons...\n" + line + " Addon 'delta' rejected\n" + kRule);
+}
+
+TEST_F(AddonTableTest, ListedFilesOutsideTheAddonsTreeAreNotTrusted)
+{
+    installAddon("eps");
+    const QString outside = userFolder + "options.ini";
+    writeTestFile(outside, "[General]\n");
+    const QString sneaky = addons + "textures/../../options.ini";
+    writeInstallList("eps", {outside});
+    load();
+    EXPECT_FALSE(table.isAddonActive(0));
+    EXPECT_EQ(table.info(0)->iStatus, eADDON_CHANGED);
+
+    writeInstallList("eps", {sneaky});
+    load();
+    EXPECT_FALSE(table.isAddonActive(0));
+}
+
+TEST_F(AddonTableTest, AForgedAmountDoesNotRunAway)
+{
+    installAddon("zeta");
+    {
+        QSettings list(addons + "zeta.ini", QSettings::IniFormat);
+        list.setValue("Amount", 2147483647);
+    }
+    load();
+    EXPECT_TRUE(table.isAddonActive(0));
+}
+
+TEST_F(AddonTableTest, ACheckedEntryWithoutSizeCountsAsChanged)
+{
+    installAddon("eta");
+    {
+        QSettings list(addons + "eta.ini", QSettings::IniFormat);
+        list.remove("size2");
+    }
+    load();
+    EXPECT_FALSE(table.isAddonActive(0));
+    EXPECT_EQ(table.info(0)->iStatus, eADDON_CHANGED);
+}
+
+TEST_F(AddonTableTest, OnlyTheFirst128DescriptorsInNameOrderGetEntries)
+{
+    for (int i = 0; i < 130; ++i)
+        writeDescriptor(QStringLiteral("p%1.peaddon").arg(i, 3, 10, QLatin1Char('0')),
+                        QStringLiteral("n%1").arg(i));
+    writeTestFile(addons + "p000.txt", "not a descriptor");
+    const std::string out = load();
+    EXPECT_EQ(table.info(0)->strName, "n0");
+    EXPECT_EQ(table.info(127)->strName, "n127");
+    EXPECT_EQ(out.find("'n128'"), std::string::npos);
+    EXPECT_EQ(table.info(128), nullptr);
+    EXPECT_FALSE(table.isAddonActive(128));
+    EXPECT_TRUE(table.addonPpXml(128).isEmpty());
+    EXPECT_TRUE(table.addonPresets(1000).isEmpty());
+    EXPECT_EQ(table.addonPpXml(127), "extra.xml");
+}

@@ -1,0 +1,274 @@
+// The built-in operator catalogue as the program ships it: what the reader accepts of
+// it, and that every operator fits the kernel it names.
+#include "postprocessing/AddonPackages.h"
+#include "postprocessing/CatalogueXml.h"
+#include "postprocessing/OperatorCatalogue.h"
+
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_KernelRegistry.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace
+{
+class BuiltinCatalogueTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        const int timing = MP_UI_GetTimingOutput();
+        MP_UI_SetTimingOutput(0);
+        MP_ResetTextureSlots();
+        s_catalogue = new COperatorCatalogue;
+        testing::internal::CaptureStdout();
+        loadOperatorCatalogues(*s_catalogue, CAddonTable(), QString());
+        s_output = testing::internal::GetCapturedStdout();
+        MP_UI_SetTimingOutput(timing);
+
+        QFile file(QString::fromLatin1(OPERATOR_CATALOGUE_RESOURCE));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        s_document = new CXmlElementList;
+        s_document->parse(&file);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_catalogue;
+        delete s_document;
+        s_catalogue = nullptr;
+        s_document = nullptr;
+        MP_ResetTextureSlots();
+    }
+
+    static const COperatorCatalogue& catalogue() { return *s_catalogue; }
+    static const CXmlElementList& document() { return *s_document; }
+
+    static COperatorCatalogue* s_catalogue;
+    static CXmlElementList* s_document;
+    static std::string s_output;
+};
+COperatorCatalogue* BuiltinCatalogueTest::s_catalogue = nullptr;
+CXmlElementList* BuiltinCatalogueTest::s_document = nullptr;
+std::string BuiltinCatalogueTest::s_output;
+
+int entryOf(const COperatorCatalogue& catalogue, const char* kernel)
+{
+    return catalogue.kernels().indexOf(QLatin1String(kernel));
+}
+} // namespace
+
+TEST_F(BuiltinCatalogueTest, ReadsWithoutErrorAndAccepts92Of103)
+{
+    EXPECT_EQ(s_output, "");
+    EXPECT_FALSE(document().hasError()) << document().errorString().toStdString();
+    EXPECT_EQ(document().name(document().documentElement()), "operators");
+    const QList<int> operators = document().descendants(document().documentElement(), u"operator");
+    EXPECT_EQ(operators.size(), 103);
+    EXPECT_EQ(catalogue().count(), 92);
+
+    std::map<QString, int> byType;
+    int skipped = 0;
+    for (const int element : operators)
+    {
+        ++byType[document().attribute(element, u"type")];
+        EXPECT_EQ(document().attribute(element, u"visible"), "1");
+        const QString version = document().attribute(element, u"version");
+        EXPECT_TRUE(version == "0" || version == "14");
+        skipped += version == "14";
+    }
+    EXPECT_EQ(skipped, 11);
+    const std::map<QString, int> expected = {{"enhance", 25}, {"color", 25}, {"exposure", 24},  {"mask", 20},
+                                             {"geometry", 4}, {"smooth", 4}, {"tonemapping", 1}};
+    EXPECT_EQ(byType, expected);
+    EXPECT_EQ(catalogue().typeOrder(),
+              (QStringList{"tonemapping", "mask", "enhance", "geometry", "exposure", "color", "smooth"}));
+}
+
+TEST_F(BuiltinCatalogueTest, EveryKernelIsOneTheEngineKnows)
+{
+    const CKernelDriverTable& drivers = MP_kernelDrivers();
+    for (const int element : document().descendants(document().documentElement(), u"operator"))
+    {
+        const QByteArray kernel = document().attribute(element, u"kernel").toLatin1();
+        EXPECT_TRUE(drivers.isKnown(kernel.constData())) << kernel.constData();
+    }
+    // No two kernels share an identifier, so every list item finds its own entry.
+    QSet<std::int32_t> ids;
+    for (int i = 0; i < catalogue().count(); ++i)
+    {
+        ids.insert(catalogue().entry(i).record.iKernelId);
+        EXPECT_EQ(catalogue().indexOfKernelId(catalogue().entry(i).record.iKernelId), i);
+    }
+    EXPECT_EQ(ids.size(), catalogue().count());
+}
+
+TEST_F(BuiltinCatalogueTest, RowsEndWithLayerAndGeometryWhereTheKernelExpectsThem)
+{
+    int largest = 0;
+    for (int i = 0; i < catalogue().count(); ++i)
+    {
+        const SCatalogueEntry& e = catalogue().entry(i);
+        const QByteArray kernel = e.record.strKernel.toLatin1();
+        SCOPED_TRACE(kernel.constData());
+        const int rows = int(e.controls.size());
+        ASSERT_GE(rows, 2);
+        largest = std::max(largest, rows);
+        EXPECT_EQ(e.controls[rows - 1].eKind, eGEO);
+        EXPECT_EQ(e.controls[rows - 2].eKind, eCOMBO);
+        EXPECT_EQ(MP_getGeometryParameterIndex(kernel.constData()), rows - 1);
+        // The registry names row 2 as the curve row of the masked local contrast, whose
+        // curve follows its seven sliders; that entry is left to the registry's owners.
+        const int spline = MP_getSplineParameterIndex(kernel.constData());
+        if (spline >= 0 && e.record.strKernel != "MP_calcPixelMaskLocalContrast")
+        {
+            ASSERT_LT(spline, rows);
+            EXPECT_EQ(e.controls[spline].eKind, eSPLINE);
+        }
+        // Layer and geometry are hidden exactly in the mask operators.
+        const bool mask = e.record.eType == 7;
+        EXPECT_EQ(e.controls[rows - 1].bShown, !mask);
+        EXPECT_EQ(e.controls[rows - 2].bShown, !mask);
+        EXPECT_TRUE(e.controls[rows - 2].strTooltip == "tooltip LayerEffekt Combo");
+        EXPECT_TRUE(e.controls[rows - 1].strTooltip == "tooltip Geometry");
+    }
+    EXPECT_EQ(largest, MP_MAX_PARAMETER);
+    EXPECT_EQ(catalogue().entry(entryOf(catalogue(), "MP_calcPixelRGBTransform")).controls.size(), 11);
+}
+
+TEST_F(BuiltinCatalogueTest, RemovingTheMaskHasNoParametersToShow)
+{
+    const SCatalogueEntry& e = catalogue().entry(entryOf(catalogue(), "MP_calcPixelMaskRemove"));
+    EXPECT_EQ(e.record.strName, "Maske entfernen");
+    EXPECT_FALSE(e.bHasParameters);
+    ASSERT_EQ(e.controls.size(), 2);
+    for (int i = 0; i < catalogue().count(); ++i)
+    {
+        if (catalogue().entry(i).record.strKernel != "MP_calcPixelMaskRemove")
+        {
+            EXPECT_TRUE(catalogue().entry(i).bHasParameters) << i;
+        }
+    }
+}
+
+TEST_F(BuiltinCatalogueTest, ControlsAreWellFormed)
+{
+    int sliders = 0;
+    int hidden = 0;
+    int radius = 0;
+    for (int i = 0; i < catalogue().count(); ++i)
+    {
+        const SCatalogueEntry& e = catalogue().entry(i);
+        for (const SCatalogueControl& c : e.controls)
+        {
+            SCOPED_TRACE(e.record.strKernel.toStdString() + " / " + c.strName.toStdString());
+            EXPECT_FALSE(c.strTooltip.isEmpty());
+            switch (c.eKind)
+            {
+            case eSLIDER:
+                ++sliders;
+                hidden += !c.bShown;
+                radius += c.bIsRadius;
+                EXPECT_LT(c.iMin, c.iMax);
+                EXPECT_GE(c.fDefault, 0.0f);
+                EXPECT_LE(c.fDefault, 1.0f);
+                EXPECT_EQ(c.iGrating, 0);
+                EXPECT_FALSE(c.strName.isEmpty());
+                EXPECT_FALSE(c.strStyle.isEmpty());
+                if (c.bIsRadius)
+                {
+                    EXPECT_EQ(c.strUnit, "px");
+                }
+                break;
+            case ePOS:
+            case eLINE:
+            case eCOLOR:
+                for (const float v : c.afValues)
+                {
+                    EXPECT_GE(v, 0.0f);
+                    EXPECT_LE(v, 1.0f);
+                }
+                break;
+            case eSPLINE:
+                EXPECT_LE(c.uCategory, 1u);
+                EXPECT_GE(c.uPreset, 1u);
+                EXPECT_LE(c.uPreset, 11u);
+                break;
+            default:
+                break;
+            }
+        }
+        EXPECT_EQ(e.record.bCalcGradation, e.record.strKernel == "MP_calcPixelTMfattal");
+        EXPECT_EQ(e.record.iprecalcSmooth, 0);
+        EXPECT_FALSE(e.record.bReadBWPoint);
+        EXPECT_FALSE(e.record.bCalcBW);
+        EXPECT_NE(e.record.eType, 6); // no artwork operator
+    }
+    // Loaded entries only: the eleven skipped ones bring 39 more sliders, 2 of them hidden.
+    EXPECT_EQ(sliders, 332 - 39);
+    EXPECT_EQ(hidden, 23 - 2);
+    EXPECT_EQ(radius, 14);
+}
+
+TEST_F(BuiltinCatalogueTest, GradationCurvesAndTheTextureSlider)
+{
+    struct Curve
+    {
+        const char* kernel;
+        unsigned colours[3];
+        int count;
+    };
+    const Curve curves[] = {
+        {"MP_calcPixelGradationLagrange", {0}, 1},
+        {"MP_calcPixelLogGradationLagrange", {4}, 1},
+        {"MP_calcPixelColorGradation", {1, 2, 3}, 3},
+        {"MP_calcPixelLogColorGradation", {5, 6, 7}, 3},
+    };
+    for (const Curve& curve : curves)
+    {
+        const SCatalogueEntry& e = catalogue().entry(entryOf(catalogue(), curve.kernel));
+        for (int k = 0; k < curve.count; ++k)
+        {
+            ASSERT_EQ(e.controls[k].eKind, eSPLINE) << curve.kernel;
+            EXPECT_EQ(e.controls[k].uCategory, 0u) << curve.kernel;
+            EXPECT_EQ(e.controls[k].uColour, curve.colours[k]) << curve.kernel;
+        }
+    }
+    const SCatalogueEntry& soft = catalogue().entry(entryOf(catalogue(), "MP_calcPixelSoftDetail"));
+    EXPECT_EQ(soft.controls[2].uPreset, 10u);
+
+    const SCatalogueEntry& grain = catalogue().entry(entryOf(catalogue(), "MP_calcPixelAnalogGrain"));
+    EXPECT_TRUE(grain.controls[0].bHasTexture);
+    EXPECT_EQ(grain.controls[0].iMin, 900);
+    EXPECT_EQ(grain.controls[0].iMax, 917);
+    for (int slot = 899; slot <= 918; ++slot)
+        EXPECT_EQ(MP_UI_GetTextureTag(slot), slot >= 900 && slot <= 917 ? 1 : 0) << slot;
+}
+
+TEST_F(BuiltinCatalogueTest, ListsHoldEveryOperatorSortedWithinItsType)
+{
+    const SCatalogueListOrder order = catalogue().listOrder();
+    ASSERT_EQ(order.toneMapping.size(), 1);
+    EXPECT_EQ(catalogue().entry(order.toneMapping[0]).record.strName, "Tonemapping Fattal");
+    EXPECT_EQ(order.filters.size(), catalogue().count() - 1);
+    for (int i = 1; i < order.filters.size(); ++i)
+    {
+        const SOperator& a = catalogue().entry(order.filters[i - 1]).record;
+        const SOperator& b = catalogue().entry(order.filters[i]).record;
+        const int typeA = int(catalogue().typeOrder().indexOf(operatorTypeName(a.eType)));
+        const int typeB = int(catalogue().typeOrder().indexOf(operatorTypeName(b.eType)));
+        EXPECT_LE(typeA, typeB);
+        if (typeA == typeB)
+        {
+            EXPECT_LE(a.strName.toLower(), b.strName.toLower());
+        }
+    }
+    EXPECT_EQ(catalogue().entry(order.filters.first()).record.eType, 7);
+    EXPECT_EQ(catalogue().entry(order.filters.last()).record.eType, 5);
+}

@@ -1,0 +1,344 @@
+#include "postprocessing/FilmTypes.h"
+#include "postprocessing/PostProcessing.h"
+#include "postprocessing/PostProcessingHost.h"
+
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Settings.h"
+#include "engine/denoise/MP_DeNoiseNLM.h"
+#include "engine/denoise/MP_NoiseEstimation.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct SKernelRun
+{
+    std::string name;
+    int stage;
+    float start, span;
+    bool upload, readBack;
+    float p[MP_MAX_PARAMETER][4];
+};
+std::vector<SKernelRun> g_runs;
+
+int recordKernel(const char* name, int, int, std::uint16_t*, std::uint16_t*, MP_Params* params, int stage,
+                 float start, float span, bool upload, bool readBack)
+{
+    SKernelRun run{name, stage, start, span, upload, readBack, {}};
+    for (int r = 0; r < MP_MAX_PARAMETER; ++r)
+        std::memcpy(run.p[r], params->p[r], sizeof(run.p[r]));
+    g_runs.push_back(run);
+    return 0;
+}
+
+class CTestDock : public IPostProcessingDock
+{
+public:
+    int currentFilmType() const override { return filmType; }
+    float filmIntensity() const override { return intensity; }
+    float filmGraining() const override { return graining; }
+    const CFilmTypeCatalogue* filmTypes() const override { return &catalogue; }
+    float deNoisePrimeFactor() const override { return prime; }
+    int deNoiseChannelMode() const override { return channelMode; }
+    void showResultNoise(float x) override { resultNoise = x; }
+    void clearResultNoise() override { resultCleared = true; }
+    bool isKnownKernel(const QString&) const override { return true; }
+
+    int filmType = 0;
+    float intensity = 1.0f, graining = 0.0f, prime = 1.0f;
+    int channelMode = 0;
+    float resultNoise = -1.0f;
+    bool resultCleared = false;
+    CFilmTypeCatalogue catalogue;
+};
+
+class CTestHost : public IPostProcessingHost
+{
+public:
+    IPostProcessingDock* dock() override { return &m_dock; }
+    void showCriticalMessage(const QString& title, const QString&) override { messages.push_back(title); }
+    CTestDock m_dock;
+    std::vector<QString> messages;
+};
+
+SOperator* makeOperator(const char* kernel, std::initializer_list<std::initializer_list<float>> rows)
+{
+    auto* op = new SOperator();
+    op->setKernel(kernel);
+    for (const auto& values : rows)
+    {
+        SParameter p;
+        int i = 0;
+        for (float v : values)
+            p.pfValues[i++] = v;
+        op->parameters.append(p);
+    }
+    return op;
+}
+
+std::vector<std::uint16_t> noisyPicture(int w, int h, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::normal_distribution<float> noise(0.0f, 2500.0f);
+    std::vector<std::uint16_t> picture(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+            {
+                const float base = 12000.0f + 20000.0f * float(x) / float(w) + 6000.0f * float(c);
+                picture[(size_t(y) * w + x) * 3 + c] =
+                    std::uint16_t(std::clamp(base + noise(random), 0.0f, 65535.0f));
+            }
+    return picture;
+}
+
+class Pipeline : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_runs.clear();
+        SetPostProcessingHost(&m_host);
+        SetPPKernelExecutor(&recordKernel);
+        MP_UI_SetTimingOutput(0);
+        m_picture = noisyPicture(40, 30, 1);
+        setPostProcessingImage(m_picture.data(), 40, 30, 0, 0, false);
+        setPostProcessingImage(m_picture.data(), 40, 30, 0, 0, true);
+    }
+    void TearDown() override
+    {
+        SetPPKernelExecutor(nullptr);
+        SetPostProcessingHost(nullptr);
+        SetPPWorkingImageAllocator(nullptr);
+        MP_UI_SetTonemappingMultipleMode(0);
+        MP_UI_SetTimingOutput(1);
+    }
+    void addOperator(SOperator* op)
+    {
+        std::unique_ptr<SOperator> owned(op);
+        m_pp->m_vecOperators.append(*owned);
+    }
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> out;
+        for (const SKernelRun& r : g_runs)
+            out.push_back(r.name);
+        return out;
+    }
+
+    CTestHost m_host;
+    std::unique_ptr<CPostProcessing> m_pp = std::make_unique<CPostProcessing>();
+    std::vector<std::uint16_t> m_picture;
+};
+} // namespace
+
+TEST_F(Pipeline, LuminanceDenoiseRunsTwoPassesWithTheirSpansAndFlags)
+{
+    // strength 0.6, quality 0.5, spline, layer type 12 at 80 %, geometry
+    addOperator(makeOperator("MP_calcPixelDeNoiseLumHD", {{0.6f}, {0.5f}, {0, 1, 1, 1}, {12.0f, 80.0f}, {}}));
+    addOperator(makeOperator("MP_calcPixelDeNoiseLumHD", {{0.2f}, {0.0f}, {}, {40.0f, 100.0f}, {}}));
+    m_pp->m_bChanged = true;
+    m_pp->Process(40, 30, false);
+    ASSERT_EQ(g_runs.size(), 4u) << "film type, grain and painter add nothing here";
+    const SKernelRun& a = g_runs[0];
+    const SKernelRun& b = g_runs[1];
+    EXPECT_EQ(a.name, "MP_calcPixelDeNoiseLumHD");
+    EXPECT_EQ(a.stage, 5);
+    EXPECT_FLOAT_EQ(a.start, 0.0f);
+    EXPECT_FLOAT_EQ(a.span, 0.75f * 0.5f);
+    EXPECT_TRUE(a.upload);
+    EXPECT_FALSE(a.readBack);
+    EXPECT_EQ(a.p[3][0], 0.0f); // layer 12 only on the last pass
+    EXPECT_FLOAT_EQ(a.p[0][0], 0.6f);
+    EXPECT_FLOAT_EQ(b.start, 0.75f * 0.5f);
+    EXPECT_FLOAT_EQ(b.span, 0.25f * 0.5f);
+    EXPECT_FALSE(b.upload);
+    EXPECT_FLOAT_EQ(b.p[0][0], 0.6f * 0.33333f);
+    EXPECT_FLOAT_EQ(b.p[1][0], 0.25f);
+    EXPECT_EQ(b.p[3][0], 12.0f);
+    EXPECT_EQ(b.p[3][1], 80.0f);
+    EXPECT_FLOAT_EQ(g_runs[2].start, 0.5f);
+    EXPECT_EQ(g_runs[2].p[3][0], 40.0f); // layer types 37..42 stay on every pass
+    EXPECT_FALSE(m_pp->m_bChanged);
+    EXPECT_TRUE(m_host.m_dock.resultCleared); // preview-size mode shows no result noise
+
+    // A preview run applies no scheme: one run each, silent.
+    g_runs.clear();
+    m_pp->Process(40, 30, true);
+    ASSERT_EQ(g_runs.size(), 2u);
+    EXPECT_EQ(g_runs[0].stage, -1);
+    EXPECT_EQ(g_runs[0].span, 0.0f);
+}
+
+TEST_F(Pipeline, PrimeFactorAndIterativeScheme)
+{
+    m_host.m_dock.prime = 1.75f;
+    addOperator(makeOperator("MP_calcPixelDeNoiseLumHD", {{0.5f}, {0.0f}, {}, {}, {}}));
+    m_pp->Process(40, 30, false);
+    ASSERT_EQ(g_runs.size(), 2u);
+    EXPECT_EQ(g_runs[0].name, "MP_calcPixelDeNoiseLumU2HD");
+    EXPECT_NEAR(g_runs[0].p[1][0], 0.75f / 49.0f, 1e-6f);
+    EXPECT_NEAR(g_runs[0].p[0][0], 0.5f * 0.99637f, 1e-4f);
+    EXPECT_FLOAT_EQ(g_runs[0].span, 0.85f);
+    EXPECT_EQ(g_runs[1].name, "MP_calcPixelDeNoiseLumHD");
+
+    m_host.m_dock.prime = 1.0f;
+    struct SCase
+    {
+        float strength;
+        int passes;
+    };
+    for (const SCase& c : {SCase{1.0f, 200}, SCase{0.5f, 180}, SCase{0.1f, 133}, SCase{0.0005f, 1}})
+    {
+        g_runs.clear();
+        m_pp->m_vecOperators.clear();
+        addOperator(makeOperator("MP_calcPixelDeNoiseLumIterHD", {{c.strength}, {0.4f}, {1.0f}, {}, {}, {}}));
+        m_pp->Process(40, 30, false);
+        ASSERT_EQ(int(g_runs.size()), c.passes) << c.strength;
+        EXPECT_TRUE(g_runs.front().upload);
+        EXPECT_TRUE(g_runs.back().readBack);
+        if (c.passes > 1)
+        {
+            EXPECT_FALSE(g_runs[1].upload);
+            EXPECT_FALSE(g_runs[0].readBack);
+            EXPECT_FLOAT_EQ(g_runs[1].p[1][0], 0.2f);
+        }
+    }
+}
+
+TEST_F(Pipeline, ToneMappingExtraPassesAndSixteenParameters)
+{
+    MP_UI_SetTonemappingMultipleMode(2);
+    // Sixteen parameters, as a preset may hold: eleven reach the block.
+    std::initializer_list<float> row = {0.5f};
+    addOperator(
+        makeOperator("MP_calcPixelTMfattal",
+                     {row, row, row, row, row, row, row, {0.3f}, row, row, {0.7f}, {9}, {9}, {9}, {9}, {9}}));
+    m_pp->Process(40, 30, false);
+    ASSERT_EQ(g_runs.size(), 3u);
+    EXPECT_FALSE(g_runs[0].readBack);
+    EXPECT_FALSE(g_runs[1].readBack);
+    EXPECT_TRUE(g_runs[2].readBack);
+    EXPECT_FLOAT_EQ(g_runs[0].span, 18.0f / 21.0f);
+    EXPECT_EQ(g_runs[0].p[10][0], 0.7f);
+    EXPECT_EQ(g_runs[1].p[0][0], 0.0f);
+    EXPECT_FLOAT_EQ(g_runs[2].p[7][0], 0.3f);
+}
+
+TEST_F(Pipeline, FilmTypeRowsFromTheCatalogue)
+{
+    QTemporaryDir dir;
+    QFile xml(dir.filePath("f.xml"));
+    ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
+    xml.write(
+        "<filmtypes><operator name=\"Zero\" visible=\"1\"/>"
+        "<operator name=\"--Separator--\" visible=\"1\"/>"
+        "<operator name=\"Hidden\" visible=\"0\" denoisesharp=\"-0.4\"/>"
+        "<operator name=\"Old\" visible=\"1\" version=\"201\"/>"
+        "<g><operator name=\"Soft\" visible=\"1\" version=\"200\" denoisesharp=\"-0.4\" brightness=\"0.5\""
+        " contrast=\"0.5\" saturation=\"0.5\" temperature=\"0.36\" whitepoint=\"1\""
+        " pal_red=\"0.5\" pal_ora=\"0.5\" pal_yel=\"0.5\" pal_grn=\"0.5\" pal_cya=\"0.5\" pal_blu=\"0.5\""
+        " pal_pur=\"0.5\" pal_mag=\"0.5\" grainsize=\"0.3\"/></g></filmtypes>");
+    xml.close();
+    CFilmTypeCatalogue& catalogue = m_host.m_dock.catalogue;
+    catalogue.load(dir.filePath("f.xml"));
+    ASSERT_EQ(catalogue.rows().size(), 3);
+    EXPECT_TRUE(catalogue.rows()[1].bSeparator);
+    EXPECT_EQ(catalogue.rows()[2].iIndex, 1);
+    EXPECT_EQ(catalogue.count(), 2);
+
+    m_host.m_dock.filmType = 1;
+    m_host.m_dock.intensity = 0.5f;
+    m_host.m_dock.graining = 0.2f;
+    m_pp->Process(40, 30, false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"MP_calcPixelDeNoiseAverage", "MP_calcPixelAddGrain"}));
+    ASSERT_EQ(g_runs.size(), 2u);
+    EXPECT_FLOAT_EQ(g_runs[0].p[0][0], 0.2f);
+    EXPECT_EQ(g_runs[0].p[2][1], 100.0f);
+    EXPECT_EQ(g_runs[0].stage, -1);
+    EXPECT_FLOAT_EQ(g_runs[1].p[1][0], 0.3f);
+
+    g_runs.clear();
+    m_host.m_dock.filmType = 0;
+    m_host.m_dock.graining = 1.0f;
+    m_pp->Process(40, 30, false);
+    EXPECT_TRUE(g_runs.empty());
+}
+
+TEST_F(Pipeline, ChannelDifferenceWithoutTheOriginalAndWorkingImageMemory)
+{
+    m_host.m_dock.channelMode = 6;
+    const std::vector<std::uint16_t> before(postProcessingImage(), postProcessingImage() + 40 * 30 * 3);
+    m_pp->Process(40, 30, false);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), postProcessingImage()));
+
+    // Fitting: never enlarged, aspect kept.
+    std::vector<std::uint16_t> big(size_t(400) * 300 * 3, 5);
+    setPostProcessingImage(big.data(), 400, 300, 200, 200, true);
+    int w = 0, h = 0;
+    postProcessingSecondImageSize(w, h);
+    EXPECT_EQ(w, 200);
+    EXPECT_EQ(h, 150);
+    setPostProcessingImage(big.data(), 400, 300, 300, 100, true);
+    postProcessingSecondImageSize(w, h);
+    EXPECT_EQ(w, 133);
+    EXPECT_EQ(h, 100);
+    postProcessingImageSize(w, h);
+    EXPECT_EQ(w, 40); // the first image is untouched
+
+    // Out of memory: the message, no exit, and no computation on a missing image.
+    SetPPWorkingImageAllocator([](std::size_t) -> void* { return nullptr; });
+    setPostProcessingImage(big.data(), 400, 300, 0, 0, false);
+    ASSERT_EQ(m_host.messages.size(), 1u);
+    EXPECT_EQ(m_host.messages[0], "Kritischer Fehler");
+    EXPECT_EQ(postProcessingImage(), nullptr);
+    addOperator(makeOperator("MP_calcPixelDeNoiseLumHD", {{0.5f}, {0.5f}}));
+    g_runs.clear();
+    m_pp->Process(400, 300, false);
+    EXPECT_TRUE(g_runs.empty());
+    freePostProcessingImages();
+}
+
+TEST_F(Pipeline, PresetWithLuminanceDenoiseLowersTheNoise)
+{
+    MP_registerDeNoiseNLMDrivers(MP_kernelDrivers());
+    SetPPKernelExecutor(nullptr); // the real kernels
+    const int w = 96, h = 96;
+    m_picture = noisyPicture(w, h, 7);
+    setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
+    const float noiseBefore = MP_EstimateDeNoiseAll(w, h, postProcessingImage(), 1);
+
+    QTemporaryDir dir;
+    QFile ini(dir.filePath("denoise.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(
+        "[General]\nDisplayName=Denoise\n[Operator_000000]\nKernel=MP_calcPixelDeNoiseLumHD\nbActive=true\n"
+        "Parameter_0\\eType=0\nParameter_0\\pfValues\\size=1\nParameter_0\\pfValues\\1\\uiValue=800\n"
+        "Parameter_1\\eType=0\nParameter_1\\pfValues\\size=1\nParameter_1\\pfValues\\1\\uiValue=300\n"
+        "Parameter_2\\eType=2\nParameter_2\\pfValues\\size=12\n"
+        "Parameter_2\\pfValues\\2\\uiValue=1000\nParameter_2\\pfValues\\3\\uiValue=200\n"
+        "Parameter_2\\pfValues\\4\\uiValue=1000\nParameter_2\\pfValues\\5\\uiValue=400\n"
+        "Parameter_2\\pfValues\\6\\uiValue=1000\nParameter_2\\pfValues\\7\\uiValue=600\n"
+        "Parameter_2\\pfValues\\8\\uiValue=1000\nParameter_2\\pfValues\\9\\uiValue=800\n"
+        "Parameter_2\\pfValues\\10\\uiValue=1000\nParameter_2\\pfValues\\11\\uiValue=1000\n"
+        "Parameter_2\\pfValues\\12\\uiValue=1000\n"
+        "Parameter_3\\eType=5\nParameter_3\\pfValues\\size=2\nParameter_3\\pfValues\\2\\uiValue=100000\n"
+        "Parameter_4\\eType=6\n");
+    ini.close();
+    m_pp->setFilePath(dir.filePath("denoise.ini"));
+    ASSERT_TRUE(m_pp->loadPreset());
+    ASSERT_EQ(m_pp->m_vecOperators.size(), 1);
+    m_pp->Process(w, h, false);
+    const float noiseAfter = MP_EstimateDeNoiseAll(w, h, postProcessingImage(), 1);
+    EXPECT_LT(noiseAfter, noiseBefore * 0.8f) << noiseBefore << " -> " << noiseAfter;
+    freePostProcessingImages();
+}

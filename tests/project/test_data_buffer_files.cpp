@@ -1,0 +1,106 @@
+#include "project/DataBufferFiles.h"
+
+#include "engine/MP_Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <thread>
+
+namespace
+{
+int g_budgetCalls = 0;
+std::vector<int> g_forcedResults;
+
+int testBudget(int, int, int)
+{
+    ++g_budgetCalls;
+    return 2;
+}
+
+// Plain files, one thread per job: enough to see that every buffer goes out and comes back.
+void testRun(int kind, int, QVector<SDataBufferJob>& jobs)
+{
+    std::vector<std::thread> threads;
+    for (SDataBufferJob& job : jobs)
+        threads.emplace_back(
+            [kind, &job]
+            {
+                const qint64 bytes = qint64(job.width) * job.height * job.bytesPerPixel;
+                QFile file(job.file);
+                if (kind == 32)
+                    job.result = file.open(QIODevice::WriteOnly) &&
+                                         file.write(reinterpret_cast<const char*>(job.buffer), bytes) == bytes
+                                     ? 0
+                                     : -8;
+                else
+                    job.result = file.open(QIODevice::ReadOnly) &&
+                                         file.read(reinterpret_cast<char*>(job.buffer), bytes) == bytes
+                                     ? 0
+                                     : -8;
+            });
+    for (std::thread& t : threads)
+        t.join();
+    for (size_t i = 0; i < g_forcedResults.size() && i < size_t(jobs.size()); ++i)
+        jobs[qsizetype(i)].result = g_forcedResults[i];
+}
+
+class DataBufferFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_budgetCalls = 0;
+        g_forcedResults.clear();
+        SetDataBufferRunner({&testBudget, &testRun});
+    }
+    void TearDown() override { SetDataBufferRunner({}); }
+    QTemporaryDir m_dir;
+};
+} // namespace
+
+TEST_F(DataBufferFiles, RoundTripIsByteIdenticalAndSkipsNullEntries)
+{
+    std::vector<unsigned short> mask(7 * 5), rgb(9 * 4 * 3);
+    for (size_t i = 0; i < mask.size(); ++i)
+        mask[i] = static_cast<unsigned short>(i * 977);
+    for (size_t i = 0; i < rgb.size(); ++i)
+        rgb[i] = static_cast<unsigned short>(65535 - i * 313);
+    const QString names[] = {m_dir.filePath("m.dat"), m_dir.filePath("skip.dat"), m_dir.filePath("c.dat")};
+    unsigned short* buffers[] = {mask.data(), nullptr, rgb.data()};
+    const int widths[] = {7, 100, 9}, heights[] = {5, 100, 4}, bpp[] = {2, 6, 6};
+    ASSERT_EQ(MT_SaveDataBuffer(3, names, buffers, widths, heights, bpp), 0);
+    EXPECT_FALSE(QFile::exists(names[1]));
+
+    std::vector<unsigned short> mask2(mask.size(), 1), rgb2(rgb.size(), 1);
+    unsigned short* targets[] = {mask2.data(), nullptr, rgb2.data()};
+    ASSERT_EQ(MT_LoadDataBuffer(3, names, targets, widths, heights, bpp), 0);
+    EXPECT_EQ(mask2, mask);
+    EXPECT_EQ(rgb2, rgb);
+}
+
+TEST_F(DataBufferFiles, CountZeroNullArraysAndErrorCodes)
+{
+    EXPECT_EQ(MT_SaveDataBuffer(0, nullptr, nullptr, nullptr, nullptr, nullptr), MP_ZEROPOINTER);
+    const QString names[] = {m_dir.filePath("a"), m_dir.filePath("b"), m_dir.filePath("c")};
+    unsigned short data[6] = {};
+    unsigned short* buffers[] = {data, data, data};
+    const int one[] = {1, 1, 1}, six[] = {6, 6, 6};
+    // No entries: the widths are never read (an empty array would do) and nothing runs.
+    EXPECT_EQ(MT_SaveDataBuffer(0, names, buffers, one, one, six), 0);
+    EXPECT_EQ(g_budgetCalls, 0);
+
+    // The first failing job's code is the result, for saving and loading alike.
+    g_forcedResults = {0, -5, -7};
+    EXPECT_EQ(MT_SaveDataBuffer(3, names, buffers, one, one, six), -5);
+    EXPECT_EQ(MT_LoadDataBuffer(3, names, buffers, one, one, six), -5);
+    g_forcedResults.clear();
+    const QString missing[] = {m_dir.filePath("none")};
+    EXPECT_EQ(MT_LoadDataBuffer(1, missing, buffers, one, one, six), -8);
+
+    // Without the series' workers installed nothing can be written.
+    SetDataBufferRunner({});
+    EXPECT_EQ(MT_SaveDataBuffer(1, names, buffers, one, one, six), MP_NOTAVAILABLE);
+}
