@@ -415,12 +415,7 @@ void HDROptionsWindow::buildExportPage()
     nameRow->addWidget(m_pExportExampleLabel);
     column->addSpacing(10);
 
-    m_strExternalEditorName[0] = tr("Bildbearbeiter");
-    m_strExternalEditorName[1] = tr("Bildbearbeiter CS6");
-    m_strExternalEditorName[2] = tr("Bildbearbeiter LR4");
-    m_strExternalEditorName[3] = tr("Bildbearbeiter ELE11");
-    for (int i = 4; i < EDITOR_COUNT; ++i)
-        m_strExternalEditorName[i] = QStringLiteral("---");
+    setDefaultEditorNames();
 
     for (int i = 0; i < EDITOR_COUNT; ++i)
     {
@@ -460,6 +455,16 @@ void HDROptionsWindow::buildExportPage()
         line->addWidget(m_pSelectExternalButton[i], 0, Qt::AlignRight);
     }
     m_pExternalEditorLineEdit[0]->setToolTip(wrapToolTip(tr("EXTERNAL_EDITOR")));
+}
+
+void HDROptionsWindow::setDefaultEditorNames()
+{
+    m_strExternalEditorName[0] = tr("Bildbearbeiter");
+    m_strExternalEditorName[1] = tr("Bildbearbeiter CS6");
+    m_strExternalEditorName[2] = tr("Bildbearbeiter LR4");
+    m_strExternalEditorName[3] = tr("Bildbearbeiter ELE11");
+    for (int i = 4; i < EDITOR_COUNT; ++i)
+        m_strExternalEditorName[i] = QStringLiteral("---");
 }
 
 void HDROptionsWindow::buildFileFormatPage()

@@ -272,6 +272,8 @@ private:
     void buildButtonRow(QLayout* parentLayout);
     void buildLanguageList();
     void setCalculationDefaults();
+    // Editor 0, the three host applications' slots, and "---" for the others.
+    void setDefaultEditorNames();
     // The size of the drive of the user folder in GB, -1 when it cannot be had.
     static double userDriveSizeGB();
     void setUndoSafetyDefault(double driveSizeGB);

@@ -318,12 +318,7 @@ void HDROptionsWindow::setDefaultOptions(bool program, bool exportGroup, bool ca
         m_pExportOriginalPathCheckBox->setChecked(true);
         for (GUI::CLineEdit* edit : m_pExternalEditorLineEdit)
             edit->clear();
-        m_strExternalEditorName[0] = tr("Bildbearbeiter");
-        m_strExternalEditorName[1] = tr("Bildbearbeiter CS6");
-        m_strExternalEditorName[2] = tr("Bildbearbeiter LR4");
-        m_strExternalEditorName[3] = tr("Bildbearbeiter ELE11");
-        for (int i = 4; i < EDITOR_COUNT; ++i)
-            m_strExternalEditorName[i] = QStringLiteral("---");
+        setDefaultEditorNames();
         for (int i = 0; i < EDITOR_COUNT; ++i)
             m_pExternalEditorCheckBox[i]->setText(m_strExternalEditorName[i]);
         m_iExternalEditorIndex = 0;

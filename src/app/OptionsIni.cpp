@@ -67,16 +67,6 @@ bool readInt(const QSettings& settings, const QString& key, int& value)
     return true;
 }
 
-bool readFloat(const QSettings& settings, const QString& key, float& value)
-{
-    const QVariant v = plainValue(settings, key);
-    bool ok = false;
-    const float number = v.isValid() ? v.toFloat(&ok) : 0.0f;
-    if (!ok || !std::isfinite(number)) return false;
-    value = number;
-    return true;
-}
-
 bool readDouble(const QSettings& settings, const QString& key, double& value)
 {
     const QVariant v = plainValue(settings, key);
@@ -84,6 +74,14 @@ bool readDouble(const QSettings& settings, const QString& key, double& value)
     const double number = v.isValid() ? v.toDouble(&ok) : 0.0;
     if (!ok || !std::isfinite(number)) return false;
     value = number;
+    return true;
+}
+
+bool readFloat(const QSettings& settings, const QString& key, float& value)
+{
+    double number = 0.0;
+    if (!readDouble(settings, key, number) || !std::isfinite(float(number))) return false;
+    value = float(number);
     return true;
 }
 
