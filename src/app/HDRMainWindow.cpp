@@ -2,16 +2,34 @@
 
 #include "app/AppPaths.h"
 #include "app/AppResources.h"
+#include "app/CRuntimeSettings.h"
+#include "app/FileDownloader.h"
 #include "app/HDRStatistic.h"
+#include "app/MainWindowSeams.h"
+#include "app/NivorelVersion.h"
 
+#include "display/HDRHistogramDockWidget.h"
+#include "display/HDRImagePreview.h"
+#include "display/HDRInfoDockWidget.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
-
+#include "gui/GUI_Dialogs.h"
 #include "gui/GUI_Helpers.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/PostProcessing.h"
+#include "postprocessing/PostProcessingDockHost.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QSettings>
+#include <QTimer>
+#include <QToolBar>
 
 #include <cstdio>
 #include <memory>
@@ -28,7 +46,57 @@ void printTiming(double start, const char* step)
     std::printf("%d ms - %s\n", int(MP_TimerElapsedMs(start)), step);
     std::fflush(stdout);
 }
+
+HDRMainWindow::RecoveryQuestion s_recoveryQuestion = nullptr;
+HDRMainWindow::CriticalMessage s_criticalMessage = nullptr;
+
+const char* const QUESTION_BUTTON_SHEET = "QPushButton{min-width:50px; min-height: 20px}";
+
+// The post-processing dock's view of the main window: its section memory in
+// "collapsibles.ini" and the interface style's button sheets.
+class CDockHost : public IPostProcessingDockHost
+{
+public:
+    bool hasMainWindow() const override { return g_pMainWindow != nullptr; }
+    bool readSectionState(const QString& key, bool& expanded) const override
+    {
+        if (g_pMainWindow == nullptr || !g_pMainWindow->hasCollapsibleState(key)) return false;
+        expanded = g_pMainWindow->loadCollapsibleState(key);
+        return true;
+    }
+    void writeSectionState(const QString& key, bool expanded) override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->saveCollapsibleState(key, expanded);
+    }
+    void setColorButtonStyleSheet(QPushButton* button, const int (&c)[4][3]) override
+    {
+        if (g_pMainWindow != nullptr)
+            g_pMainWindow->SetColorButtonStyleSheet(button, c[0][0], c[0][1], c[0][2], c[1][0], c[1][1],
+                                                    c[1][2], c[2][0], c[2][1], c[2][2], c[3][0], c[3][1],
+                                                    c[3][2]);
+    }
+    void setGreenButtonStyleSheet(QPushButton* button) override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->SetGreenButtonStyleSheet(button);
+    }
+    void setRedButtonStyleSheet(QPushButton* button) override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->SetRedButtonStyleSheet(button);
+    }
+};
+
+CDockHost s_dockHost;
 } // namespace
+
+void HDRMainWindow::setRecoveryQuestion(RecoveryQuestion question)
+{
+    s_recoveryQuestion = question;
+}
+
+void HDRMainWindow::setCriticalMessage(CriticalMessage show)
+{
+    s_criticalMessage = show;
+}
 
 HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strWindowsVersion)
     : m_strStartArguments(std::move(strArguments)), m_iOpenCLErrorFlag(siErrorFlag)
@@ -61,17 +129,255 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     GUI::SetMainWindowHooks(this);
     printTiming(step, "setStyleSheetFromCSS");
 
-    setWindowTitle(QStringLiteral("Nivorel 3"));
-    setCentralWidget(new QWidget(this));
-    resize(1024, 700);
+    // The options window ("createOptionsWindow") is created here once it is part of the
+    // program: the actions read the external editors' names from it.
+
+    step = MP_TimerStart();
+    createActions();
+    createMenus();
+    createToolBars();
+    printTiming(step, "createToolBars");
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    createDocksAndWindows(step);
+
+    // The keyboard shortcuts ("createShortCuts") are made here once the shortcut registry
+    // is part of the program.
+
+    buildFileFilters();
+    updateWindowTitle();
+    setAcceptDrops(true);
+
+    restoreDefaultWindowState();
+    // The start-up layout is not a user's reset.
+    if (m_pHDRStatistic != nullptr) m_pHDRStatistic->count("m_iWindowsResetted", -1);
+    readWriteWindowSettings(false);
+    showStartState();
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->geometry().height() : 0;
+    MP_UI_SetScreenSizeClass(screenHeight >= 2160 ? 6 : screenHeight >= 1440 ? 5 : 4);
+
+    m_pInfoDockWidget->setHtml(m_strStartPageHtml);
+    m_pInfoDockWidgetStart->setHtml(m_strStartPageHtml);
 
     printTiming(constructionStart, "MainWindow Init");
     m_dProgramStart = MP_TimerStart();
+
+    // Recovery prompt: a project saved after a fatal error is offered when nothing was
+    // passed on the command line.
+    const QString recovery = recoveryProjectPath();
+    const bool recoveryFound = m_strStartArguments.isEmpty() && QFile::exists(recovery);
+    bool recoveryAccepted = false;
+    if (recoveryFound)
+    {
+        if (s_recoveryQuestion != nullptr)
+            recoveryAccepted = s_recoveryQuestion();
+        else
+        {
+            HDRMessageBox box(this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
+                              tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie "
+                                 "dieses einladen?"),
+                              tr("Ja"), tr("Nein"));
+            box.setStyleSheet(QUESTION_BUTTON_SHEET);
+            box.setYesDefault();
+            box.exec();
+            recoveryAccepted = box.isYesClicked();
+        }
+    }
+    const QString handOver = recoveryAccepted ? recovery : m_strStartArguments;
+    if (FileCommandHooks().interpretReceivedMessage)
+        FileCommandHooks().interpretReceivedMessage(handOver, true);
+    else if (!handOver.isEmpty())
+        runFileCommand(nullptr, "interpretReceivedMessage");
+
+    // The grain-engine default-mode question ("showInitialGrainEngineModeWindow") is armed
+    // here, 1000 ms after start, once that window is part of the program.
+
+    // Recovery clean-up. The reopened project reads its data from the recovery data
+    // folder, so that folder goes only when the window closes; a declined project's data
+    // goes now.
+    if (recoveryFound && QFile::exists(recovery))
+    {
+        QFile::remove(recovery);
+        if (recoveryAccepted)
+        {
+            m_bRemoveRecoveryDataOnExit = true;
+            m_strProjectPath.clear();
+            updateWindowTitle();
+            saveProjectAct->setEnabled(true);
+        }
+        else
+            QDir(recoveryDataFolder()).removeRecursively();
+    }
+
+    startDownloads();
+    qApp->installEventFilter(this);
 }
 
 HDRMainWindow::~HDRMainWindow()
 {
+    qApp->removeEventFilter(this);
+    if (m_bRemoveRecoveryDataOnExit) QDir(recoveryDataFolder()).removeRecursively();
     if (GUI::MainWindowHooks() == this) GUI::SetMainWindowHooks(nullptr);
+    if (GUI::InfoDockHooks() == this) GUI::SetInfoDockHooks(nullptr);
+    if (&ImagePreviewHost() == this) SetImagePreviewHost(nullptr);
+    if (&ModelHost() == this) SetModelHost(nullptr);
+    if (&PostProcessingHost() == this) SetPostProcessingHost(nullptr);
+    if (&PostProcessingDockHost() == &s_dockHost) SetPostProcessingDockHost(nullptr);
+    if (g_pInfoDock == m_pInfoDockWidget) g_pInfoDock = nullptr;
+    if (g_pMainWindow == this) g_pMainWindow = nullptr;
+}
+
+QString HDRMainWindow::recoveryProjectPath() const
+{
+    return m_strUserFolder + "Recover" + Nivorel::PROJECT_EXTENSION;
+}
+
+QString HDRMainWindow::recoveryDataFolder() const
+{
+    // The project writer keeps a project's data beside it under the project's name.
+    return m_strUserFolder + "Recover.nivoreldata";
+}
+
+QString HDRMainWindow::downloadBase()
+{
+    const QUrl url = FileDownloader::urlFor(QStringLiteral("pellmora/int/"));
+    return url.isEmpty() ? QString() : url.toString();
+}
+
+void HDRMainWindow::createDocksAndWindows(double& step)
+{
+    // The docks and tool windows are created in the program's fixed order. Those whose
+    // code is not part of this build are skipped at their place in the order:
+    // exposure dock, HDR operator dock, EXIF dock (before the histogram dock).
+
+    step = MP_TimerStart();
+    m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this);
+    m_pHistogramDock->setObjectName("m_pHistogramDock");
+    m_pHistogramDock->setVisible(false);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this,
+            &HDRMainWindow::updateHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this,
+            &HDRMainWindow::histogramDockClosed);
+    printTiming(step, "createHistogramDock");
+
+    step = MP_TimerStart();
+    SetPostProcessingDockHost(&s_dockHost);
+    HDRPostProcessingDockWidget* postProcessingDock =
+        new HDRPostProcessingDockWidget(tr("Expertenmodus"), this);
+    m_pPostProcessingDockWidget = postProcessingDock;
+    postProcessingDock->setObjectName("m_pPostProcessingDockWidget");
+    postProcessingDock->setVisible(false);
+    postProcessingDock->setSettingsFolder(m_strUserFolder);
+    postProcessingDock->restoreSectionStates();
+    printTiming(step, "createPostProcessingDock");
+
+    // ---- The presets dock ("createPresetDock") plugs in here: hidden, its
+    // visibilityChanged(bool) to dockVisibilityChanged(bool), combineClicked() to
+    // presetCombineClicked(), and it installs its tile-preview timer
+    // (setPresetPreviewTimer). The post-processing dock's recomputation signal is
+    // connected after it.
+    connect(postProcessingDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(postProcessingDock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
+            &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+
+    step = MP_TimerStart();
+    createStartScreen();
+    printTiming(step, "createStartScreen");
+
+    step = MP_TimerStart();
+    m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this);
+    m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
+    m_pInfoDockWidget->setVisible(false);
+    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
+    g_pInfoDock = m_pInfoDockWidget;
+    GUI::SetInfoDockHooks(this);
+    printTiming(step, "createInfoDock");
+
+    step = MP_TimerStart();
+    m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this);
+    m_pInfoDockWidgetStart->setObjectName("m_pInfoDockWidgetStart");
+    m_pInfoDockWidgetStart->setVisible(true);
+    m_pInfoDockWidgetStart->setStartPageMode(true);
+    // An empty title bar widget: the start page shows no title bar. The dock owns it.
+    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());
+    m_pInfoDockWidgetStart->setAutoResize(false);
+    printTiming(step, "createInfoDockStart");
+
+    // The tool windows (RAW development, about, shortcuts, RAW formats, styles, grain
+    // default, gradients, style selection, panorama, history, algorithm browser, painters,
+    // sequence player, compare dock, timeline dock, RAW module, selective painter,
+    // super-resolution compare, texture selector, statistics, benchmark, crop, batch and
+    // preset combination) are created here in that order as their code arrives.
+
+    step = MP_TimerStart();
+    m_pImagePreview = new HDRImagePreview(this, toolBarImage);
+    setCentralWidget(m_pImagePreview);
+    m_pImagePreview->setVisible(false);
+    toolBarImage->setVisible(false);
+    connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+    printTiming(step, "createImagePreview");
+
+    // Only now is everything there that the lower layers call back into.
+    SetImagePreviewHost(this);
+    SetModelHost(this);
+    SetPostProcessingHost(this);
+}
+
+void HDRMainWindow::createStartScreen()
+{
+    m_strStartPageHtml = tr("Nivorel Start");
+    m_strStartPageHtml.replace("startup.png", "nivorelstartup.png");
+    m_strStartPageHtml.replace("CODE_HOMEPAGEURL", m_strHomepageCode);
+    const QString base = downloadBase();
+    const QString url = base + "welcome_nivorel_" + CRuntimeSettings::instance()->strLocale + ".html";
+    std::printf("Starting Download: %s\n", url.toLocal8Bit().constData());
+    std::fflush(stdout);
+    m_pWelcomeDownloader = new FileDownloader(QUrl(url), this);
+    m_strWelcomeText = m_strStartPageHtml;
+    // The welcome window and the downloaded welcome text arrive with the online texts.
+}
+
+void HDRMainWindow::startDownloads()
+{
+    m_strVersionText.clear();
+    const QString base = downloadBase();
+    const QString version = base + "versions" + ".ini";
+    std::printf("Starting Download: %s\n", version.toLocal8Bit().constData());
+    m_pVersionDownloader = new FileDownloader(QUrl(version), this);
+
+    QString stat = base + "stat/" + QCoreApplication::translate("Program", "VERSION_NAME NIVOREL") + " " +
+                   QCoreApplication::translate("Program", "NIVOREL VERSION_NORMAL");
+    stat.remove('#');
+    stat += QStringLiteral("_Windows") + " 32-Bit" + ".txt";
+    std::printf("Starting Download: %s\n", stat.toLocal8Bit().constData());
+    std::fflush(stdout);
+    m_pStatTextDownloader = new FileDownloader(QUrl(stat), this);
+}
+
+void HDRMainWindow::buildFileFilters()
+{
+    m_strOpenImageFilter =
+        tr("Alle Dateien") + " (*.*)" + ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)" +
+        ";;TIFF (*.tif *.tiff *.tif32)" + ";;Jpeg-XR (*.jxr *.hdp *.wdp)" + ";;BMP (*.bmp)" +
+        ";;PNG (*.png)" + ";;PSD (*.psd)" + ";;PCX (*.pcx)" + ";;TARGA (*.tga)" + ";;Open EXR (*.exr)" +
+        ";;Radiance RGBE (*.hdr)" + ";;Portable Floatmap (*.pfm)" + ";;Digital Negative (*.dng)" +
+        ";;Canon RAW (*.cr2 *.crw)" + ";;Fuji RAW (*.raf)" + ";;Hasselblad RAW (*.fff *.3fr)" +
+        ";;Leica RAW (*.rwl)" + ";;Kodak RAW (*.kdc *.dcr)" + ";;Mamiya Leaf RAW (*.iiq)" +
+        ";;Minolta RAW (*.mrw)" + ";;Nikon RAW (*.nef *.nrw *.nrf)" + ";;Olympus RAW (*.orf)" +
+        ";;Panasonic RAW (*.rw2 *.raw *.rwl)" + ";;Pentax RAW (*.pef)" + ";;Sigma RAW (*.x3f)" +
+        ";;Samsung RAW (*.srw)" + ";;Sony RAW (*.sr2 *.srf *.arw)" + ";;Photo CD (*.pcd)" +
+        ";;Portable Pixmap (*.ppm)" + ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
+    const QString floatFormats = QStringLiteral("Radiance RGBE (*.hdr)") + ";;Open EXR (*.exr)" +
+                                 ";;TIFF 32-Bit (*.tif32 *.tif)" + ";;Portable Floatmap 32-Bit (*.pfm)";
+    m_strSaveImageFilter = QStringLiteral("TIF 8-Bit (*.tif)") + ";;Jpeg 8-Bit (*.jpg)" +
+                           ";;TIFF 16-Bit (*.tiff)" + ";;PNG 16-Bit (*.png)" + ";;PPM 16-Bit (*.ppm)" +
+                           ";;Jpeg 16-Bit (*.jp2)" + ";;" + floatFormats;
+    m_strSave32BitImageFilter = floatFormats;
+    m_strProjectFilter = tr("Nivorel Projektdatei") + "(*.nivorelProject)";
+    m_strOpenProjectFilter = m_strProjectFilter;
 }
 
 void HDRMainWindow::createStatistic()
@@ -95,8 +401,9 @@ void HDRMainWindow::createStatistic()
 
 void HDRMainWindow::fitPreviewOnce()
 {
-    // The image preview arrives with the display code; until then there is nothing to fit.
-    if (MP_UI_GetBatchMode() != 0 || !m_bFitPending) return;
+    if (MP_UI_GetBatchMode() != 0 || !m_bFitPending || m_pImagePreview == nullptr) return;
+    m_bFitPending = false;
+    m_pImagePreview->setFitToScreen(true);
 }
 
 bool HDRMainWindow::saveRecoveryProject(const QString& path)
@@ -111,4 +418,87 @@ void HDRMainWindow::receiveMessage(QString message)
     m_strLastReceivedMessage = message;
     std::printf("HDRMainWindow::receiveMessage() -> %s\n", message.toLocal8Bit().constData());
     std::fflush(stdout);
+    if (FileCommandHooks().interpretReceivedMessage)
+        FileCommandHooks().interpretReceivedMessage(message, false);
+}
+
+// ---- hooks of the lower layers -------------------------------------------------------
+
+bool HDRMainWindow::IsInfoActionChecked() const
+{
+    return showInfoAct != nullptr && showInfoAct->isChecked();
+}
+
+QString HDRMainWindow::Html() const
+{
+    return m_pInfoDockWidget ? m_pInfoDockWidget->html() : QString();
+}
+
+void HDRMainWindow::SetHtml(const QString& html)
+{
+    if (m_pInfoDockWidget) m_pInfoDockWidget->setHtml(html);
+}
+
+void HDRMainWindow::Hide()
+{
+    if (m_pInfoDockWidget) m_pInfoDockWidget->hide();
+}
+
+bool HDRMainWindow::previewMode() const
+{
+    return CRuntimeSettings::instance()->bPreviewMode;
+}
+
+void HDRMainWindow::setPreviewMode(bool on)
+{
+    CRuntimeSettings::instance()->bPreviewMode = on;
+}
+
+bool HDRMainWindow::realtimeMode() const
+{
+    return CRuntimeSettings::instance()->bRealtimeMode;
+}
+
+void HDRMainWindow::setRealtimeMode(bool on)
+{
+    CRuntimeSettings::instance()->bRealtimeMode = on;
+}
+
+void HDRMainWindow::countStatistic(const QString& name, int value)
+{
+    if (m_pHDRStatistic != nullptr) m_pHDRStatistic->count(name, value);
+}
+
+IPostProcessingDock* HDRMainWindow::dock()
+{
+    return qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget);
+}
+
+IDenoiseSourceDisplay* HDRMainWindow::denoiseSourceDisplay()
+{
+    return qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget);
+}
+
+bool HDRMainWindow::postProcessingDockVisible() const
+{
+    return m_pPostProcessingDockWidget != nullptr && m_pPostProcessingDockWidget->isVisible();
+}
+
+void HDRMainWindow::showCriticalMessage(const QString& title, const QString& text)
+{
+    std::printf("%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+    std::fflush(stdout);
+    if (s_criticalMessage != nullptr)
+    {
+        s_criticalMessage(title, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+int HDRMainWindow::resultChanged()
+{
+    if (saveProjectAct != nullptr) saveProjectAct->setEnabled(true);
+    return ++m_iChangeCount;
 }

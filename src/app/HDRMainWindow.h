@@ -7,21 +7,51 @@
 #include "app/StyleCodes.h"
 #include "app/ThreadSafePixmap.h"
 
+#include "display/DisplayHooks.h"
 #include "gui/GUI_Hooks.h"
+#include "model/ModelHost.h"
+#include "postprocessing/PostProcessingHost.h"
 
 #include <QMainWindow>
 #include <QMutex>
 #include <QString>
 #include <QWaitCondition>
 
+#include <QStringList>
+
 #include <atomic>
 #include <climits>
+#include <cstdint>
+#include <functional>
 
-class HDRStatistic;
+class CExposureSeries;
+class CPostProcessing;
+class FileDownloader;
+class HDRHistogramDockWidget;
+class HDRImagePreview;
 class HDRInfoDockWidget;
+class HDRStatistic;
+class IExposure;
+class IPresetPreviewTimer;
+class QAction;
+class QDockWidget;
+class QMenu;
 class QPushButton;
+class QToolBar;
+namespace GUI
+{
+class CComboBox;
+}
 
-class HDRMainWindow : public QMainWindow, public GUI::IMainWindowHooks
+// The window's construction steps, the calculation control and the view state are split
+// over HDRMainWindow.cpp, HDRMainWindowActions.cpp, HDRMainWindowCalc.cpp and
+// HDRMainWindowView.cpp.
+class HDRMainWindow : public QMainWindow,
+                      public GUI::IMainWindowHooks,
+                      public GUI::IInfoDockHooks,
+                      public IImagePreviewHost,
+                      public IModelHost,
+                      public IPostProcessingHost
 {
     Q_OBJECT
 
@@ -34,10 +64,10 @@ public:
     QString userFolder() const { return m_strUserFolder; }
     QString homeFolder() const { return m_strHomeFolder; }
     // True while the program serves a host application as its filter ("FILTER").
-    bool isFilterMode() const { return m_strMode == QLatin1String("FILTER"); }
+    bool isFilterMode() const override { return m_strMode == QLatin1String("FILTER"); }
     QString homepageUrl() const { return m_strHomepageCode; }
     // Fits the preview to its area once per run, outside batch mode.
-    void fitPreviewOnce();
+    void fitPreviewOnce() override;
 
     // The command line of the start and the result of the calculation-method decision.
     const QString& startArguments() const { return m_strStartArguments; }
@@ -76,9 +106,200 @@ public:
 
     // --- widget kit hooks ----------------------------------------------------------------
     QRect Geometry() const override { return geometry(); }
-    bool IsInfoActionChecked() const override { return false; }
-    void SyncInfoDialogAction(bool) override {}
+    bool IsInfoActionChecked() const override;
+    void SyncInfoDialogAction(bool checked) override { syncInfoDialogAction(checked); }
     void SetSliderInfoText(const QString&) override {}
+    QString Html() const override;
+    void SetHtml(const QString& html) override;
+    void Hide() override;
+
+    // --- image model and pipeline hooks ---------------------------------------------------
+    bool previewMode() const override;
+    void setPreviewMode(bool on) override;
+    bool realtimeMode() const override;
+    void setRealtimeMode(bool on) override;
+    void countStatistic(const QString& name, int value) override;
+    bool postProcessingDockVisible() const override;
+    // The series' fusion starts: the title follows the series.
+    void seriesCalculationStarted() override { updateWindowTitle(); }
+    IPostProcessingDock* dock() override;
+    IDenoiseSourceDisplay* denoiseSourceDisplay() override;
+    void markResultModified() override { resultChanged(); }
+    std::uint16_t* seriesImage(int& width, int& height) override { return getSeriesImage(&width, &height); }
+    std::uint16_t* originalImage(int& width, int& height) override
+    {
+        return getOriginalImage(&width, &height);
+    }
+    void showCriticalMessage(const QString& title, const QString& text) override;
+    // The image preview's host: the result-changed step.
+    int resultChanged() override;
+
+    // --- construction (file-dialog filters, start page, downloads) ------------------------
+    QString m_strOpenImageFilter;
+    QString m_strSaveImageFilter;
+    QString m_strSave32BitImageFilter;
+    QString m_strProjectFilter;
+    QString m_strOpenProjectFilter;
+    QString m_strStartPageHtml;
+    QString m_strWelcomeText;
+    QString m_strVersionText;
+    QString m_strCaptionSuffix;
+    // The download server's address with the path "/pellmora/int/".
+    static QString downloadBase();
+    // The recovery project after a fatal error, and the folder of its data.
+    QString recoveryProjectPath() const;
+    QString recoveryDataFolder() const;
+    // Answers the recovery question; tests install their own answer. Null asks the user.
+    using RecoveryQuestion = bool (*)();
+    static void setRecoveryQuestion(RecoveryQuestion question);
+    // Shows a critical message; tests install their own. Null shows a message box.
+    using CriticalMessage = void (*)(const QString& title, const QString& text);
+    static void setCriticalMessage(CriticalMessage show);
+    const QString& projectPath() const { return m_strProjectPath; }
+    void setProjectPath(const QString& path) { m_strProjectPath = path; }
+
+    // --- actions, menus and toolbars ----------------------------------------------------
+    void fillImageToolBar(bool resultMode);
+    void onOptionsRenamed();
+    // The names of the external editors; the options window provides them once it exists.
+    static QString externalEditorName(int index);
+    using EditorNames = QString (*)(int index);
+    static void setExternalEditorNames(EditorNames names); // null: the options' defaults
+    // Whether the font menu offers an installed family.
+    static bool isOfferedFontFamily(const QString& family);
+    // The family's installed applications, in the order of the family list.
+    QStringList m_strPellmoraApplications;
+
+    // --- window title ---------------------------------------------------------------------
+    void updateWindowTitle() override;
+    static QString composeWindowTitle(const QString& mode, const QString& projectPath, bool unsaved,
+                                      const CExposureSeries* series, const QString& captionSuffix);
+
+    // --- result accessors and display refresh -------------------------------------------
+    CExposureSeries* exposureSeries() const { return m_pExposureSeries; }
+    void setExposureSeries(CExposureSeries* series) { m_pExposureSeries = series; }
+    CPostProcessing* currentPostProcessing() const { return m_pPostProcessing; }
+    void setCurrentPostProcessing(CPostProcessing* setting) { m_pPostProcessing = setting; }
+    bool isPostProcessingMode() const;
+    std::uint16_t* getDisplayImage(int* w, int* h);
+    std::uint16_t* getSeriesImage(int* w, int* h);
+    std::uint16_t* getOriginalImage(int* w, int* h);
+    std::uint16_t* getPostProcessingImage(int* w, int* h);
+    int progressDelay() const;
+    static void rgb48ToPixmap(QPixmap& out, const std::uint16_t* data, int w, int h);
+    QPixmap swapToOriginalImage() override;
+    QPixmap swapToResultImage() override;
+    void setDockMode(int mode);
+    void showSeriesImage(bool bSelected, bool bShow, bool bRefreshOnly);
+    void updateHistogramPixmaps(IExposure* pImage, bool bPostProcessing, int w, int h, bool bToDock);
+    void compareDockRefresh() override;
+    void syncInfoDialogAction(bool bChecked);
+    QSize histogramSize() const;
+
+    // --- calculation control ------------------------------------------------------------
+    // The presets dock installs its tile-preview timer here (null: none).
+    void setPresetPreviewTimer(IPresetPreviewTimer* timer) { m_pPresetPreviewTimer = timer; }
+    void releasePostProcessingUpdate();
+    void activateExposureSeries(bool bHDR, bool bPostProcessing, bool bAnalyse);
+    unsigned postProcessingUpdateDepth() const;
+
+    // --- window state -------------------------------------------------------------------
+    void readWriteWindowSettings(bool bWrite);
+    void showStartState();
+    void saveCollapsibleState(const QString& key, bool expanded);
+    bool loadCollapsibleState(const QString& key) const;
+    bool hasCollapsibleState(const QString& key) const;
+    static void screenGeometryForLabel(int& width, int& height);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // --- members other code reads -------------------------------------------------------
+    QAction* newProjectAct = nullptr;
+    QAction* openProjectAct = nullptr;
+    QAction* exampleProject1Act = nullptr;
+    QAction* exampleProject2Act = nullptr;
+    QAction* exampleProject3Act = nullptr;
+    QAction* saveProjectAct = nullptr;
+    QAction* saveProjectAsAct = nullptr;
+    QAction* loadImageAct = nullptr;
+    QAction* exposureSeriesBrowseAct = nullptr;
+    QAction* historyShowAct = nullptr;
+    QAction* saveResultImageAct = nullptr;
+    QAction* printResultImageAct = nullptr;
+    QAction* clipboardResultImageAct = nullptr;
+    QAction* sendResultImageToPellmoraAct = nullptr;
+    QAction* sendResultImageToAct = nullptr;
+    QAction* sendResultImageToNoActs[12] = {};
+    QAction* setUndoAct = nullptr;
+    QAction* getUndoAct = nullptr;
+    QAction* timelineWindowAct = nullptr;
+    QAction* sequencePlayerAct = nullptr;
+    QAction* panoramaViewAct = nullptr;
+    QAction* compareWindowAct = nullptr;
+    QAction* exitAct = nullptr;
+    QAction* postProcessingAct = nullptr;
+    QAction* rawDevelopmentAct = nullptr;
+    QAction* restoreDefaultWindowStateAct = nullptr;
+    QAction* propertiesAct = nullptr;
+    QAction* resetInterfaceSettingsAct = nullptr;
+    QAction* resetGfxCalcSettingsAct = nullptr;
+    QAction* resetGrainEngineModeSettingsAct = nullptr;
+    QAction* homepageAct = nullptr;
+    QAction* statisticAct = nullptr;
+    QAction* benchmarkAct = nullptr;
+    QAction* updateCheckAct = nullptr;
+    QAction* aboutAct = nullptr;
+    QAction* shortcutAct = nullptr;
+    QAction* rawformatAct = nullptr;
+    QAction* showInfoAct = nullptr;
+    QAction* showExifAct = nullptr;
+    QAction* showHistogramAct = nullptr;
+    QAction* showFullscreenAct = nullptr;
+    QAction* showHistogramMenuAct = nullptr;
+    QAction* styleSheetActs[7] = {};
+    QAction* styleSheetFreeAct = nullptr;
+    QAction* fontSizeActs[5] = {};
+    QAction* frameColorAct = nullptr;
+    QAction* importAddonAct = nullptr;
+    QAction* removeAddonAct = nullptr;
+    QAction* infoAddonAct = nullptr;
+    QPushButton* logoButton = nullptr;
+    GUI::CComboBox* selectedPellmoraComboBox = nullptr;
+    QMenu* sendResultImageToMenu = nullptr;
+    QAction* fontFamilyActs[100] = {};
+    QString fontFamilyNames[100];
+
+    QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* extrasMenu = nullptr;
+    QMenu* addonsMenu = nullptr;
+    QMenu* informationMenu = nullptr;
+    QMenu* projectMenu = nullptr;
+    QMenu* styleMenu = nullptr;
+    QMenu* fontFamilyMenu = nullptr;
+    QMenu* fontSizeMenu = nullptr;
+    QMenu* resetMenu = nullptr;
+    QToolBar* toolBar = nullptr;
+    QToolBar* toolBarImage = nullptr;
+
+    // Docks and windows. The exposure, operator, presets, EXIF, compare
+    // and timeline docks arrive with their own code; until then these stay null.
+    QDockWidget* m_pExposureSeriesDock = nullptr;
+    QDockWidget* m_pHDROperatorDock = nullptr;
+    QDockWidget* m_pExifDock = nullptr;
+    HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+    QDockWidget* m_pPostProcessingDockWidget = nullptr;
+    QDockWidget* m_pPresetsDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    QDockWidget* m_pCompareDock = nullptr;
+    QDockWidget* m_pTimelineDock = nullptr;
+    HDRImagePreview* m_pImagePreview = nullptr;
+    FileDownloader* m_pWelcomeDownloader = nullptr;
+    FileDownloader* m_pVersionDownloader = nullptr;
+    FileDownloader* m_pStatTextDownloader = nullptr;
+    IExposure* m_pDisplayedExposure = nullptr;
+    bool m_bDisplayedExposureColour = true;
 
     // The usage counters; null when they could not be created.
     HDRStatistic* m_pHDRStatistic = nullptr;
@@ -95,11 +316,89 @@ public slots:
     void receiveMessage(QString message);
     void CreatePixmapThreadSafeSlot();
 
+    // Project and image-file commands (the project and file code does the work).
+    void newProjectFromAction();
+    void openProjectFromAction();
+    void exampleProject();
+    void saveProject();
+    void saveProjectAs();
+    void loadImageFromAction();
+    void exposureSeriesBrowse();
+    void saveResultImage();
+    void printResultImage();
+    void clipboardResultImage();
+    void sendResultImageToPellmora();
+    void sendResultImageToAction();
+    void sendResultImageToNoAction(int index);
+    void setUndo();
+    void getUndo();
+    // Commands whose windows are not part of this build.
+    void notAvailable();
+
+    // Calculation control.
+    void updateCurrentPostProcessing();
+    void postProcessing();
+    void refreshClicked() override;
+    void previewModeToggled(bool bEnabled) override;
+    void realTimeModeToggled(bool bEnabled) override;
+
+    // Display refresh.
+    void updateHistogram();
+    void showResultImage();
+    void highlightPresetsDockWidget();
+    void highlightPostProcessingDockWidget();
+
+    // View commands and window state.
+    void restoreDefaultWindowState();
+    void resetWindowState();
+    void resetInterfaceSettings();
+    void dockVisibilityChanged(bool visible);
+    void showHistogram();
+    void OnCompareWindowAct();
+    void OnCompareWindowClosed();
+    void OnTimelineWindowAct();
+    void OnTimelineWindowClosed();
+    void showInfoClicked();
+    void showInfoClickedExternal(bool bShow);
+    void infoDockClosed();
+    void showExifClicked();
+    void exifDockClosed();
+    void showHistogramClicked();
+    void histogramDockClosed();
+    void showFullscreenClicked();
+    void frameColorClicked(bool bAmbient);
+
 signals:
     void CreatePixmapThreadSafeSignal();
 
 private:
     void createStatistic();
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createDocksAndWindows(double& step);
+    void buildFileFilters();
+    void createStartScreen();
+    void startDownloads();
+    QAction* makeAction(const char* icon, const QString& text);
+    void enterPostProcessingUpdate();
+    // Runs a file command through its hook, or reports that it is not available.
+    void runFileCommand(const std::function<void()>& command, const char* name);
+    void setImageActionsEnabled(bool enabled);
+    // Copies the current plane into the main working image and runs the setting on it; false
+    // when the working image could not be made.
+    bool processCurrentPlane(CPostProcessing* setting);
+    void showPostProcessingResult();
+
+    class UpdateBracket;
+    IPresetPreviewTimer* m_pPresetPreviewTimer = nullptr;
+    CExposureSeries* m_pExposureSeries = nullptr;
+    CPostProcessing* m_pPostProcessing = nullptr;
+    bool m_bRemoveRecoveryDataOnExit = false;
+    // Full-screen memory.
+    QRect m_FullscreenGeometry;
+    bool m_bFullscreenMaximized = false;
+    bool m_abFullscreenVisible[9] = {};
     QString expandButtonSheet(const QString& sheet);
 
     QString m_strUserFolder;

@@ -36,8 +36,9 @@ struct LumWeights
     // Weights that sum to more than 1 would overflow the 16-bit range.
     int of(const uint16_t* px) const
     {
-        const int v = (px[0] * r + px[1] * g + px[2] * b) >> 14;
-        return v > 65535 ? 65535 : (v < 0 ? 0 : v);
+        // 64-bit sum: weights far above 1 (unnormalised settings) would overflow an int.
+        const std::int64_t v = (std::int64_t(px[0]) * r + std::int64_t(px[1]) * g + std::int64_t(px[2]) * b) >> 14;
+        return v > 65535 ? 65535 : (v < 0 ? 0 : static_cast<int>(v));
     }
 };
 

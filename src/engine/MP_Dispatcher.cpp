@@ -3,6 +3,8 @@
 #include "engine/MP_Progress.h"
 #include "engine/denoise/MP_DeNoiseClassic.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
+#include "engine/denoise/MP_DeNoiseNLM.h"
+#include "engine/denoise/MP_DeNoiseSharpen.h"
 #include "engine/operators/art/MP_Art.h"
 
 #include <mutex>
@@ -513,6 +515,8 @@ void MP_registerKernelFamilies(CKernelDriverTable& table)
     MP_registerArtDrivers(table);
     MP_registerClassicDeNoiseDrivers(table);
     MP_registerDeNoiseEdgeDrivers(table);
+    MP_registerDeNoiseNLMDrivers(table);
+    MP_registerDeNoiseSharpenDrivers(table);
 }
 
 CKernelDriverTable& MP_kernelDrivers()

@@ -13,6 +13,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 void setBitmapDpi(FIBITMAP* bitmap, int dpi)
 {
@@ -96,6 +97,48 @@ void markOrientationUpright(FIBITMAP* bitmap)
     FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", upright);
     FreeImage_DeleteTag(upright);
 }
+
+// The JPEG writer stores the copied raw EXIF block, not the tags above: its first
+// directory's Orientation entry is set to top-left as well. Every offset is checked
+// against the block's size.
+void markRawOrientationUpright(FIBITMAP* bitmap)
+{
+    FITAG* tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", &tag) || tag == nullptr) return;
+    const auto* data = static_cast<const BYTE*>(FreeImage_GetTagValue(tag));
+    const size_t size = FreeImage_GetTagLength(tag);
+    const size_t tiff = 6; // after "Exif\0\0"
+    if (data == nullptr || size < tiff + 8 || std::memcmp(data, "Exif\0\0", 6) != 0) return;
+    QByteArray block(reinterpret_cast<const char*>(data), qsizetype(size));
+    const bool little = block[tiff] == 'I';
+    auto read = [&](size_t at, int bytes)
+    {
+        std::uint32_t value = 0;
+        for (int i = 0; i < bytes; ++i)
+        {
+            const std::uint32_t b = BYTE(block[qsizetype(at + (little ? i : bytes - 1 - i))]);
+            value |= b << (8 * i);
+        }
+        return value;
+    };
+    const size_t directory = tiff + read(tiff + 4, 4);
+    if (directory + 2 > size) return;
+    const std::uint32_t entries = read(directory, 2);
+    for (std::uint32_t e = 0; e < entries; ++e)
+    {
+        const size_t entry = directory + 2 + size_t(e) * 12;
+        if (entry + 12 > size) return;
+        if (read(entry, 2) != 0x0112 || read(entry + 2, 2) != 3 || read(entry + 4, 4) != 1) continue;
+        block[qsizetype(entry + 8)] = char(little ? 1 : 0);
+        block[qsizetype(entry + 9)] = char(little ? 0 : 1);
+        FITAG* upright = FreeImage_CloneTag(tag);
+        if (upright == nullptr) return;
+        FreeImage_SetTagValue(upright, block.constData());
+        FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", upright);
+        FreeImage_DeleteTag(upright);
+        return;
+    }
+}
 } // namespace
 
 void cloneMasterMetadata(FIBITMAP* master, FIBITMAP* bitmap, bool uprightPixels)
@@ -107,7 +150,11 @@ void cloneMasterMetadata(FIBITMAP* master, FIBITMAP* bitmap, bool uprightPixels)
     if (g_pExposureSeries != nullptr && g_pExposureSeries->GetMaster() != nullptr)
         setBitmapDpi(bitmap, g_pExposureSeries->GetMaster()->m_iResolutionX);
     writeProgramTags(bitmap);
-    if (uprightPixels) markOrientationUpright(bitmap);
+    if (uprightPixels)
+    {
+        markOrientationUpright(bitmap);
+        markRawOrientationUpright(bitmap);
+    }
 }
 
 namespace

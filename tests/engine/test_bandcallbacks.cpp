@@ -95,6 +95,11 @@ TEST_F(BandCallbacks, LuminancePlanes)
     EXPECT_EQ(plane[3], 65535);
     rows(MP_MT_lumPlaneFloat);
     EXPECT_FLOAT_EQ(planeF[3], 65535 * MP_INV_65535);
+    // Far above 1 (an unnormalised setting) the sum must not overflow either.
+    params->lumr = params->lumg = params->lumb = 1.0f;
+    rows(MP_MT_lumPlane16);
+    EXPECT_EQ(plane[3], 65535);
+    params->lumr = params->lumg = params->lumb = 0.5f;
 
     // The guide path needs both a guide and option bits.
     std::vector<uint16_t> guide(kW * kH * 3, 16000);

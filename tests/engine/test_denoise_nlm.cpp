@@ -1,4 +1,5 @@
 #include "engine/denoise/MP_DeNoiseNLM.h"
+#include "engine/denoise/MP_NoiseEstimation.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blend.h"
@@ -126,10 +127,10 @@ double psnr(const Image& a, const Image& b)
 }
 
 // The filter written straight from its definition, every pixel with its clipped
-// patch and window and the clipped patch's own weight sum; flat "Maskierung" curve v
-// and a normal layer of the given opacity.
-Image referenceFilter(const Image& src, int W, int H, bool chroma, int K, int L, float strength, float v,
-                      float opacity, const MP_Params& P)
+// patch and window and the clipped patch's own weight sum; flat "Maskierung" curve v,
+// the layer of the kernel's layer row, no geometry.
+Image referenceFilter(const Image& src, int W, int H, const SKernel& k, int K, int L, float v,
+                      const MP_Params& P)
 {
     const float inv = 1.5259022e-05f;
     std::vector<float> f(src.size()), lum(static_cast<std::size_t>(W) * H);
@@ -139,8 +140,12 @@ Image referenceFilter(const Image& src, int W, int H, bool chroma, int K, int L,
             f[i * 3 + c] = static_cast<float>(src[i * 3 + c]) * inv;
         lum[i] = P.lumr * f[i * 3] + P.lumg * f[i * 3 + 1] + P.lumb * f[i * 3 + 2];
     }
-    const float n = strength * strength;
-    const float h = 0.000001f + (chroma ? 0.27f : 0.09f) * n;
+    const bool chroma = k.chroma;
+    const float s = P.previewscalingfactor;
+    const float n = P.p[0][0] * P.p[0][0] * s;
+    const float h = 0.000001f + (chroma ? 0.27f : 0.09f) * n * (1.0f - std::sqrt(1.0f - s));
+    const int layerType = static_cast<int>(P.p[3 + k.shift][0]);
+    const float opacity = P.p[3 + k.shift][1] * 0.01f;
     std::vector<float> curve(65536);
     for (int i = 0; i < 65536; ++i)
     {
@@ -191,7 +196,7 @@ Image referenceFilter(const Image& src, int W, int H, bool chroma, int K, int L,
             MP_float3 res{v * (sumC[0] / sumW[0]) + (1.0f - v) * c0.r,
                           v * (sumC[1] / sumW[1]) + (1.0f - v) * c0.g,
                           v * (sumC[2] / sumW[2]) + (1.0f - v) * c0.b};
-            if (opacity < 1.0f) res = MP_calcLayerMethodOpacity(c0, res, 0, opacity);
+            if (layerType > 0 || opacity < 1.0f) res = MP_calcLayerMethodOpacity(c0, res, layerType, opacity);
             uint16_t* o = &out[(static_cast<std::size_t>(y) * W + x) * 3];
             o[0] = static_cast<uint16_t>(static_cast<int>(res.r * 65535.0f));
             o[1] = static_cast<uint16_t>(static_cast<int>(res.g * 65535.0f));
@@ -236,6 +241,7 @@ struct SReferenceCase
     float quality;
     int K, L; // what the quality level selects
     int W, H;
+    float scaling = 1.0f; // previewscalingfactor
 };
 
 class DeNoiseNLMReferenceTest : public DeNoiseNLMTest, public ::testing::WithParamInterface<SReferenceCase>
@@ -246,9 +252,10 @@ TEST_P(DeNoiseNLMReferenceTest, FollowsTheDefinition)
 {
     const SReferenceCase& c = GetParam();
     const Image src = noisyImage(c.W, c.H);
-    const MP_Params P = makeBlock(c.kernel, 0.3f, c.quality);
+    MP_Params P = makeBlock(c.kernel, c.scaling < 1.0f ? 0.6f : 0.3f, c.quality);
+    P.previewscalingfactor = c.scaling;
     const Image out = run(c.kernel, c.W, c.H, src, P);
-    const Image ref = referenceFilter(src, c.W, c.H, c.kernel.chroma, c.K, c.L, 0.3f, 1.0f, 1.0f, P);
+    const Image ref = referenceFilter(src, c.W, c.H, c.kernel, c.K, c.L, 1.0f, P);
     // Float summation order differs from the definition's: one unit at most.
     EXPECT_LE(maxDifference(out, ref), 1) << c.kernel.name << " q=" << c.quality;
     EXPECT_GT(maxDifference(out, src), 1000) << "the filter must change a noisy image";
@@ -260,10 +267,13 @@ INSTANTIATE_TEST_SUITE_P(
         SReferenceCase{kLumHD, 0.0f, 1, 1, 40, 30}, SReferenceCase{kLumHD, 0.223f, 2, 3, 40, 30},
         SReferenceCase{kLumHD, 1.0f, 2, 10, 37, 29}, SReferenceCase{kLumIterHD, 0.5f, 1, 5, 40, 30},
         SReferenceCase{kLumUHD, 0.0f, 2, 11, 30, 26}, SReferenceCase{kLumU2HD, 0.195f, 2, 10, 90, 21},
-        SReferenceCase{kLumHD, 0.223f, 2, 3, 1, 25}, SReferenceCase{kLumHD, 0.223f, 2, 3, 25, 1},
-        SReferenceCase{kHD, 0.0f, 1, 1, 40, 30}, SReferenceCase{kHD, 0.223f, 2, 3, 70, 30},
-        SReferenceCase{kUHD, 0.0f, 2, 11, 30, 26}, SReferenceCase{kU2HD, 1.0f, 2, 20, 45, 44},
-        SReferenceCase{kHD, 0.223f, 2, 3, 1, 25}, SReferenceCase{kHD, 0.223f, 2, 3, 25, 2}));
+        SReferenceCase{kLumU2HD, 1.0f, 2, 50, 24, 21}, SReferenceCase{kLumHD, 0.223f, 2, 3, 1, 25},
+        SReferenceCase{kLumHD, 0.223f, 2, 3, 25, 1}, SReferenceCase{kHD, 0.0f, 1, 1, 40, 30},
+        SReferenceCase{kHD, 0.223f, 2, 3, 70, 30}, SReferenceCase{kUHD, 0.0f, 2, 11, 30, 26},
+        SReferenceCase{kU2HD, 1.0f, 2, 20, 32, 29}, SReferenceCase{kHD, 0.223f, 2, 3, 1, 25},
+        SReferenceCase{kHD, 0.223f, 2, 3, 25, 2}, SReferenceCase{kLumHD, 0.223f, 2, 3, 40, 30, 0.5f},
+        SReferenceCase{kHD, 0.223f, 2, 3, 40, 30, 0.5f}, SReferenceCase{kLumHD, 0.334f, 2, 4, 280, 40},
+        SReferenceCase{kHD, 0.334f, 2, 4, 270, 36}));
 
 // ---- Properties every kernel keeps ----------------------------------------------------------
 
@@ -351,16 +361,65 @@ TEST_F(DeNoiseNLMTest, QualityOutsideTheControlRangeUsesTheNearestLevel)
 
 // ---- Layer effect and geometry sets -----------------------------------------------------------
 
-TEST_F(DeNoiseNLMTest, LayerOpacityMixesTowardTheSource)
+TEST_F(DeNoiseNLMTest, LayerEffectBlendsWithTheSource)
 {
     const int W = 40, H = 30;
+    const Image src = noisyImage(W, H);
+    const float layers[][2] = {{0.0f, 40.0f}, {2.0f, 100.0f}, {9.0f, 70.0f}}; // type, opacity in percent
+    for (const SKernel& k : {kLumHD, kHD})
+        for (const auto& layer : layers)
+        {
+            MP_Params P = makeBlock(k, 0.3f, k.defaultQuality);
+            P.p[3][0] = layer[0];
+            P.p[3][1] = layer[1];
+            const Image ref = referenceFilter(src, W, H, k, 2, 3, 1.0f, P);
+            EXPECT_LE(maxDifference(run(k, W, H, src, P), ref), 1) << k.name << " type " << layer[0];
+        }
+}
+
+// The band callbacks on their own, as other kernels of this machinery call them: a task
+// given its band words (rows; for the luminance filter task x0 of i1) filters exactly
+// that part, and the parts together give the driver's result.
+TEST_F(DeNoiseNLMTest, BandCallbacksFilterTheirBandWords)
+{
+    const int W = 300, H = 37;
     const Image src = noisyImage(W, H);
     for (const SKernel& k : {kLumHD, kHD})
     {
         MP_Params P = makeBlock(k, 0.3f, k.defaultQuality);
-        P.p[3][1] = 40.0f;
-        const Image ref = referenceFilter(src, W, H, k.chroma, 2, 3, 0.3f, 1.0f, 0.4f, P);
-        EXPECT_LE(maxDifference(run(k, W, H, src, P), ref), 1) << k.name;
+        const Image expected = run(k, W, H, src, P); // leaves the tables, the scratch and the job filled
+        MP_NLMJob& job = nlmJobBlock.job;
+        ASSERT_EQ(job.nextTile, nullptr);
+        const int tasks = 3;
+        std::vector<float> storage(tasks * MP_nlmTaskStorageFloats(k.chroma, job.K, job.L));
+        job.taskStorage = storage.data();
+        job.taskStorageFloats = MP_nlmTaskStorageFloats(k.chroma, job.K, job.L);
+        Image out(src.size(), 0);
+        job.destination = out.data();
+        MP_MT_BandArgs args;
+        args.params = &P;
+        args.job = &job;
+        const int bands[][2] = {{0, 5}, {5, 20}, {20, H}};
+        for (int b = 0; b < 3; ++b)
+        {
+            args.y0 = bands[b][0];
+            args.y1 = bands[b][1];
+            if (k.chroma)
+            {
+                args.x0 = b;
+                MP_calcDeNoiseHDRows(args);
+                continue;
+            }
+            for (int t = 0; t < tasks; ++t)
+            {
+                args.x0 = t;
+                args.x1 = W;
+                args.i1 = tasks;
+                MP_calcDeNoiseLumHDColumnsK2(args);
+            }
+        }
+        EXPECT_EQ(out, expected) << k.name;
+        job.taskStorage = nullptr;
     }
 }
 
@@ -428,6 +487,17 @@ TEST_F(DeNoiseNLMTest, ShortOfMemoryLeavesTheDestinationUntouched)
     }
 }
 
+TEST_F(DeNoiseNLMTest, MissingBuffersAndEmptySizesAreRefused)
+{
+    Image img(30, 5);
+    MP_Params P = makeBlock(kLumHD, 0.3f, 0.2f);
+    EXPECT_EQ(MP_calcPixelDeNoiseLumHD(5, 2, img.data(), img.data(), 6, 6, nullptr), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_calcPixelDeNoiseHD(5, 2, nullptr, img.data(), 6, 6, &P), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_calcPixelDeNoiseLumU2HD(0, 2, img.data(), img.data(), 6, 6, &P), MP_NORESOLUTION);
+    EXPECT_EQ(MP_calcPixelDeNoiseUHD(5, -1, img.data(), img.data(), 6, 6, &P), MP_NORESOLUTION);
+    EXPECT_EQ(img, Image(30, 5));
+}
+
 TEST_F(DeNoiseNLMTest, AbortFlagRunsNothing)
 {
     const int W = 20, H = 10;
@@ -467,9 +537,14 @@ TEST_F(DeNoiseNLMTest, NoiseGoesDownAndTheImageComesCloserToTheClean)
     for (const SKernel& k : {kLumHD, kHD})
     {
         const Image out = run(k, W, H, noisy, makeBlock(k, 0.3f, k.defaultQuality));
+        // About +10 dB and a fifth of the measured noise at the time of writing.
         const double before = psnr(noisy, clean);
         const double after = psnr(out, clean);
-        EXPECT_GT(after, before + 4.0) << k.name << " PSNR " << before << " -> " << after;
+        EXPECT_GT(after, before + 6.0) << k.name << " PSNR " << before << " -> " << after;
+        const float noiseBefore = MP_EstimateDeNoise(W, H, noisy.data(), 1);
+        const float noiseAfter = MP_EstimateDeNoise(W, H, out.data(), 1);
+        EXPECT_LT(noiseAfter, 0.4f * noiseBefore)
+            << k.name << " noise " << noiseBefore << " -> " << noiseAfter;
     }
 }
 

@@ -1,4 +1,4 @@
-// The post-processing tests make pixmaps and read catalogues: one application object
+// The post-processing tests make pixmaps, read catalogues and build the dock: one application object
 // for the run, and the engine in its start state.
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"

@@ -1,6 +1,7 @@
 #include "engine/denoise/MP_DeNoiseNLM.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -8,6 +9,7 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blend.h"
 #include "engine/MP_Dispatcher.h"
+#include "engine/MP_Math.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Samplers.h"
 #include "engine/MP_Spline.h"
@@ -36,13 +38,12 @@ int truncSaturated(float v)
     return truncClamped(v, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2);
 }
 
-// Index of a candidate weight from a distance already multiplied by 65535, kept
-// inside the table. NaN (only from NaN samples or controls) takes the last entry.
+// Index of a candidate weight from a distance already multiplied by 65535 (a sum
+// of positive weights times squares, never negative), kept inside the table. NaN
+// (only from NaN samples or controls) takes the last entry.
 inline int weightIndex(float scaled)
 {
-    float v = scaled < 65535.0f ? scaled : 65535.0f;
-    v = v > 0.0f ? v : 0.0f;
-    return static_cast<int>(v);
+    return static_cast<int>(scaled < 65535.0f ? scaled : 65535.0f);
 }
 
 inline uint16_t toSample(float v)
@@ -83,12 +84,14 @@ struct Layout
     std::size_t ringRow = 0;
     std::size_t ringPlane = 0;
     std::size_t accPlane = 0;
+    std::size_t omegaStride = 0; // row length of the candidate weights of one offset
+    std::size_t omegaPlane = 0;
     std::size_t in = 0; // offsets of the regions
     std::size_t ring = 0;
     std::size_t acc = 0;
     std::size_t opacity = 0;
     std::size_t index = 0;
-    std::size_t weights = 0;
+    std::size_t omega = 0;
     std::size_t total = 0;
 };
 
@@ -101,33 +104,50 @@ Layout layoutFor(bool chroma, int K, int L)
     Layout l;
     l.inWidth = MP_NLM_TILE_WIDTH + 2 * margin;
     l.inPlane = alignFloats(l.inWidth * (MP_NLM_TILE_HEIGHT + 2 * margin));
-    l.ringRow = alignFloats(MP_NLM_TILE_WIDTH + 2 * static_cast<std::size_t>(std::max(0, K)));
+    l.ringRow = alignFloats(MP_NLM_TILE_WIDTH + static_cast<std::size_t>(std::max(0, L)) +
+                            2 * static_cast<std::size_t>(std::max(0, K)));
     l.ringPlane = l.ringRow * (2 * static_cast<std::size_t>(std::max(0, K)) + 1);
     l.accPlane = alignFloats(MP_NLM_TILE_WIDTH * MP_NLM_TILE_HEIGHT);
+    // The weights of one offset cover the tile and the tile moved back by the offset.
+    const std::size_t search = static_cast<std::size_t>(std::max(0, L));
+    l.omegaStride = MP_NLM_TILE_WIDTH + search;
+    l.omegaPlane = alignFloats(l.omegaStride * (MP_NLM_TILE_HEIGHT + search));
     l.in = 0;
     l.ring = l.in + planes * l.inPlane;
     l.acc = l.ring + distPlanes * l.ringPlane;
     l.opacity = l.acc + accPlanes * l.accPlane;
     l.index = l.opacity + l.accPlane;
-    l.weights = l.index + alignFloats(MP_NLM_TILE_WIDTH);
-    l.total = l.weights + distPlanes * alignFloats(MP_NLM_TILE_WIDTH);
+    l.omega = l.index + alignFloats(MP_NLM_TILE_WIDTH + search);
+    l.total = l.omega + distPlanes * l.omegaPlane;
     return l;
 }
 static_assert(sizeof(int) == sizeof(float), "the index row shares the float storage");
 
+// Offsets of the largest patch (the chroma limit).
+constexpr int kMaxPatchTaps =
+    2 * MP_NLM_CHROMA_MAX_PATCH * MP_NLM_CHROMA_MAX_PATCH + 2 * MP_NLM_CHROMA_MAX_PATCH + 1;
+
 // ---- Non-local means of a rectangle whose pixels all have a whole patch ---------------
 //
-// The work runs offset by offset over a tile: for one search offset o, the squared
-// differences d(p) = (C(p + o) - C(p))^2 of a row are computed once and shared by
-// the 2K + 1 patches that contain them (a ring of 2K + 1 rows), the patch sum uses
-// the weights divided by the full diamond's sum and multiplied by 65535, and the
-// candidate's weight and colour are added to the sums of every pixel of the row.
-// The window of a pixel near the border is clipped by restricting each offset to
-// the pixels whose candidate patch lies inside the image.
+// The work runs offset by offset over a tile. For one search offset o, the squared
+// differences d(q) = (C(q + o) - C(q))^2 of a row are computed once and shared by the
+// 2K + 1 patches that contain them (a ring of 2K + 1 rows); the patch sum uses the
+// weights divided by the full diamond's sum and multiplied by 65535. The weight of
+// candidate q + o for pixel q is also the weight of candidate q for pixel q + o (the
+// same squared differences), so each pair of offsets +o, -o is weighed once. Pixels
+// whose window reaches past the border but whose patch is whole take this path too:
+// each offset is restricted to the pixels whose candidate patch lies inside the image.
+
+// The inner loops are compiled once for the baseline and once for AVX2 (the
+// processor picks at load time); both do the same single-precision operations per
+// pixel, so results do not depend on the processor.
+#define NLM_INLINE [[gnu::always_inline]] inline
+#define NLM_CLONES __attribute__((target_clones("avx2", "default")))
+#define NLM_LAMBDA_INLINE __attribute__((always_inline))
 
 // d[i] = (a[i] - b[i])^2
-inline void squaredDifferences(const float* __restrict a, const float* __restrict b, float* __restrict d,
-                               int n)
+NLM_INLINE void squaredDifferences(const float* __restrict a, const float* __restrict b, float* __restrict d,
+                                   int n)
 {
     for (int i = 0; i < n; ++i)
     {
@@ -139,7 +159,8 @@ inline void squaredDifferences(const float* __restrict a, const float* __restric
 // Weight index of n pixels from the rows of squared differences around them: rows
 // r[0..2K] (row K the pixels' own), each starting K columns left of the first pixel.
 template <int K>
-inline void patchDistances(const float* const* r, const float* __restrict fw, int* __restrict index, int n)
+NLM_INLINE void patchDistances(const float* const* r, const float* __restrict fw, int* __restrict index,
+                               int n)
 {
     if constexpr (K == 1)
     {
@@ -172,7 +193,7 @@ inline void patchDistances(const float* const* r, const float* __restrict fw, in
     }
 }
 
-inline void gatherWeights(const int* __restrict index, float* __restrict w, int n)
+NLM_INLINE void gatherWeights(const int* __restrict index, float* __restrict w, int n)
 {
     const float* lut = g_afKernelCurveLUT;
     for (int i = 0; i < n; ++i)
@@ -180,9 +201,9 @@ inline void gatherWeights(const int* __restrict index, float* __restrict w, int 
 }
 
 // Sums of the luminance filter: one weight for all three channels.
-inline void accumulateShared(const float* __restrict w, const float* __restrict R, const float* __restrict G,
-                             const float* __restrict B, float* __restrict aw, float* __restrict ar,
-                             float* __restrict ag, float* __restrict ab, int n)
+NLM_INLINE void accumulateShared(const float* __restrict w, const float* __restrict R,
+                                 const float* __restrict G, const float* __restrict B, float* __restrict aw,
+                                 float* __restrict ar, float* __restrict ag, float* __restrict ab, int n)
 {
     for (int i = 0; i < n; ++i)
     {
@@ -193,14 +214,42 @@ inline void accumulateShared(const float* __restrict w, const float* __restrict 
     }
 }
 
+// The same for two candidates in a row (the one at +o, then the one at -o), in the
+// order two separate passes would add them.
+NLM_INLINE void accumulateShared2(const float* __restrict w, const float* __restrict R,
+                                  const float* __restrict G, const float* __restrict B,
+                                  const float* __restrict v, const float* __restrict S,
+                                  const float* __restrict T, const float* __restrict U, float* __restrict aw,
+                                  float* __restrict ar, float* __restrict ag, float* __restrict ab, int n)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        aw[i] = (aw[i] + w[i]) + v[i];
+        ar[i] = (ar[i] + w[i] * R[i]) + v[i] * S[i];
+        ag[i] = (ag[i] + w[i] * G[i]) + v[i] * T[i];
+        ab[i] = (ab[i] + w[i] * B[i]) + v[i] * U[i];
+    }
+}
+
 // Sums of one channel of the chroma filter.
-inline void accumulateChannel(const float* __restrict w, const float* __restrict C, float* __restrict aw,
-                              float* __restrict ac, int n)
+NLM_INLINE void accumulateChannel(const float* __restrict w, const float* __restrict C, float* __restrict aw,
+                                  float* __restrict ac, int n)
 {
     for (int i = 0; i < n; ++i)
     {
         aw[i] += w[i];
         ac[i] += w[i] * C[i];
+    }
+}
+
+NLM_INLINE void accumulateChannel2(const float* __restrict w, const float* __restrict C,
+                                   const float* __restrict v, const float* __restrict D, float* __restrict aw,
+                                   float* __restrict ac, int n)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        aw[i] = (aw[i] + w[i]) + v[i];
+        ac[i] = (ac[i] + w[i] * C[i]) + v[i] * D[i];
     }
 }
 
@@ -222,7 +271,8 @@ struct Tile
 // Means of pixels [x0, x1) x [y0, y1) (each with a whole patch) into the last three
 // sum planes of the storage, row stride MP_NLM_TILE_WIDTH, origin (x0, y0).
 template <int K, bool Chroma>
-void meansOfRect(const MP_NLMJob& job, float* storage, const Layout& lay, int x0, int x1, int y0, int y1)
+NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, float* storage, const Layout& lay, int x0, int x1,
+                                int y0, int y1)
 {
     using M = Mode<Chroma>;
     const int W = job.width;
@@ -249,70 +299,143 @@ void meansOfRect(const MP_NLMJob& job, float* storage, const Layout& lay, int x0
         acc[a] = storage + lay.acc + a * lay.accPlane;
     float* ring = storage + lay.ring;
     int* index = reinterpret_cast<int*>(storage + lay.index);
-    float* weights = storage + lay.weights;
-    const std::size_t weightRow = alignFloats(TW);
+    float* omega = storage + lay.omega;
 
     // The pixel itself: distance 0.
     const float self = g_afKernelCurveLUT[0];
     for (int y = y0; y < y1; ++y)
     {
         const int row = (y - y0) * TW;
-        const float* C[3] = {tile.at(0, x0, y), tile.at(1, x0, y), tile.at(2, x0, y)};
-        for (int i = 0; i < x1 - x0; ++i)
+        const int n = x1 - x0;
+        for (int c = 0; c < 3; ++c)
         {
-            for (int c = 0; c < 3; ++c)
-            {
-                acc[M::accPlanes - 3 + c][row + i] = self * C[c][i];
-                if constexpr (Chroma) acc[c][row + i] = self;
-            }
-            if constexpr (!Chroma) acc[0][row + i] = self;
+            const float* __restrict C = tile.at(c, x0, y);
+            float* __restrict sum = acc[M::accPlanes - 3 + c] + row;
+            for (int i = 0; i < n; ++i)
+                sum[i] = self * C[i];
         }
+        for (int a = 0; a < M::accPlanes - 3; ++a)
+            std::fill_n(acc[a] + row, n, self);
     }
 
-    for (int oy = -L; oy <= L; ++oy)
+    // One half of the window: the weight of candidate q + o for pixel q is also the
+    // weight of candidate q for pixel q + o, since the squared differences are the same.
+    for (int oy = 0; oy <= L; ++oy)
     {
-        const int rx = L - std::abs(oy);
-        for (int ox = -rx; ox <= rx; ++ox)
+        const int rx = L - oy;
+        for (int ox = oy == 0 ? 1 : -rx; ox <= rx; ++ox)
         {
-            if (ox == 0 && oy == 0) continue;
-            // Pixels whose candidate patch at this offset lies inside the image.
-            const int xs = std::max(x0, K - ox);
-            const int xe = std::min(x1, W - K - ox);
-            const int ys = std::max(y0, K - oy);
-            const int ye = std::min(y1, H - K - oy);
-            if (xs >= xe || ys >= ye) continue;
-            const int n = xe - xs;
-            for (int r = ys - K; r < ye + K; ++r)
+            // Pixels whose candidate patch at +o lies inside the image, and those whose
+            // candidate patch at -o does.
+            const int px0 = std::max(x0, K - ox), px1 = std::min(x1, W - K - ox);
+            const int py0 = std::max(y0, K - oy), py1 = std::min(y1, H - K - oy);
+            const int mx0 = std::max(x0, K + ox), mx1 = std::min(x1, W - K + ox);
+            const int my0 = std::max(y0, K + oy), my1 = std::min(y1, H - K + oy);
+            const bool plus = px0 < px1 && py0 < py1;
+            const bool minus = mx0 < mx1 && my0 < my1;
+            if (!plus && !minus) continue;
+            // Weights w(q) of candidate q + o for the pixels q of both sides.
+            int qx0 = std::numeric_limits<int>::max(), qx1 = std::numeric_limits<int>::min();
+            int qy0 = qx0, qy1 = qx1;
+            if (plus)
             {
-                const int t = r - (ys - K);
+                qx0 = px0, qx1 = px1, qy0 = py0, qy1 = py1;
+            }
+            if (minus)
+            {
+                qx0 = std::min(qx0, mx0 - ox), qx1 = std::max(qx1, mx1 - ox);
+                qy0 = std::min(qy0, my0 - oy), qy1 = std::max(qy1, my1 - oy);
+            }
+            const int n = qx1 - qx0;
+            for (int r = qy0 - K; r < qy1 + K; ++r)
+            {
+                const int t = r - (qy0 - K);
                 for (int c = 0; c < M::distPlanes; ++c)
-                    squaredDifferences(tile.at(M::firstDist + c, xs - K + ox, r + oy),
-                                       tile.at(M::firstDist + c, xs - K, r),
+                    squaredDifferences(tile.at(M::firstDist + c, qx0 - K + ox, r + oy),
+                                       tile.at(M::firstDist + c, qx0 - K, r),
                                        ring + c * lay.ringPlane + (t % ringRows) * lay.ringRow, n + 2 * K);
                 if (t < 2 * K) continue;
-                const int y = r - K;
-                const int row = (y - y0) * TW + (xs - x0);
                 for (int c = 0; c < M::distPlanes; ++c)
                 {
                     const float* rows[ringRows];
                     for (int j = 0; j < ringRows; ++j)
                         rows[j] = ring + c * lay.ringPlane + ((t - 2 * K + j) % ringRows) * lay.ringRow;
                     patchDistances<K>(rows, job.scaledPatchWeight, index, n);
-                    gatherWeights(index, weights + c * weightRow, n);
+                    gatherWeights(index, omega + c * lay.omegaPlane + (r - K - qy0) * lay.omegaStride, n);
                 }
-                const float* R = tile.at(0, xs + ox, y + oy);
-                const float* G = tile.at(1, xs + ox, y + oy);
-                const float* B = tile.at(2, xs + ox, y + oy);
+            }
+            auto weightsAt = [&](int c, int x, int y) NLM_LAMBDA_INLINE
+            { return omega + c * lay.omegaPlane + (y - qy0) * lay.omegaStride + (x - qx0); };
+            // Pixel p takes candidate p + o with weight w(p), then candidate p - o with
+            // weight w(p - o); pixels that take both do so in one pass.
+            auto add = [&](int y, int xa, int xb, bool withPlus, bool withMinus) NLM_LAMBDA_INLINE
+            {
+                if (xa >= xb) return;
+                const int m = xb - xa;
+                const int row = (y - y0) * TW + (xa - x0);
+                const float* wp[3] = {};
+                const float* cp[3] = {};
+                const float* wm[3] = {};
+                const float* cm[3] = {};
+                for (int c = 0; c < 3; ++c)
+                {
+                    if (withPlus)
+                    {
+                        wp[c] = weightsAt(Chroma ? c : 0, xa, y);
+                        cp[c] = tile.at(c, xa + ox, y + oy);
+                    }
+                    if (withMinus)
+                    {
+                        wm[c] = weightsAt(Chroma ? c : 0, xa - ox, y - oy);
+                        cm[c] = tile.at(c, xa - ox, y - oy);
+                    }
+                }
                 if constexpr (Chroma)
                 {
-                    accumulateChannel(weights, R, acc[0] + row, acc[3] + row, n);
-                    accumulateChannel(weights + weightRow, G, acc[1] + row, acc[4] + row, n);
-                    accumulateChannel(weights + 2 * weightRow, B, acc[2] + row, acc[5] + row, n);
+                    for (int c = 0; c < 3; ++c)
+                    {
+                        if (withPlus && withMinus)
+                            accumulateChannel2(wp[c], cp[c], wm[c], cm[c], acc[c] + row, acc[3 + c] + row, m);
+                        else if (withPlus)
+                            accumulateChannel(wp[c], cp[c], acc[c] + row, acc[3 + c] + row, m);
+                        else
+                            accumulateChannel(wm[c], cm[c], acc[c] + row, acc[3 + c] + row, m);
+                    }
                 }
                 else
                 {
-                    accumulateShared(weights, R, G, B, acc[0] + row, acc[1] + row, acc[2] + row, acc[3] + row,
-                                     n);
+                    if (withPlus && withMinus)
+                        accumulateShared2(wp[0], cp[0], cp[1], cp[2], wm[0], cm[0], cm[1], cm[2],
+                                          acc[0] + row, acc[1] + row, acc[2] + row, acc[3] + row, m);
+                    else if (withPlus)
+                        accumulateShared(wp[0], cp[0], cp[1], cp[2], acc[0] + row, acc[1] + row, acc[2] + row,
+                                         acc[3] + row, m);
+                    else
+                        accumulateShared(wm[0], cm[0], cm[1], cm[2], acc[0] + row, acc[1] + row, acc[2] + row,
+                                         acc[3] + row, m);
+                }
+            };
+            for (int y = y0; y < y1; ++y)
+            {
+                const bool rowPlus = plus && y >= py0 && y < py1;
+                const bool rowMinus = minus && y >= my0 && y < my1;
+                if (rowPlus && rowMinus)
+                {
+                    const int f0 = std::max(px0, mx0);
+                    const int f1 = std::max(f0, std::min(px1, mx1));
+                    add(y, px0, std::min(px1, f0), true, false);
+                    add(y, std::max(px0, f1), px1, true, false);
+                    add(y, mx0, std::min(mx1, f0), false, true);
+                    add(y, std::max(mx0, f1), mx1, false, true);
+                    add(y, f0, f1, true, true);
+                }
+                else if (rowPlus)
+                {
+                    add(y, px0, px1, true, false);
+                }
+                else if (rowMinus)
+                {
+                    add(y, mx0, mx1, false, true);
                 }
             }
         }
@@ -321,12 +444,35 @@ void meansOfRect(const MP_NLMJob& job, float* storage, const Layout& lay, int x0
     for (int y = y0; y < y1; ++y)
     {
         const int row = (y - y0) * TW;
-        for (int i = 0; i < x1 - x0; ++i)
-            for (int c = 0; c < 3; ++c)
-            {
-                const float sum = Chroma ? acc[c][row + i] : acc[0][row + i];
-                acc[M::accPlanes - 3 + c][row + i] /= sum;
-            }
+        const int n = x1 - x0;
+        for (int c = 0; c < 3; ++c)
+        {
+            const float* __restrict weight = acc[Chroma ? c : 0] + row;
+            float* __restrict sum = acc[M::accPlanes - 3 + c] + row;
+            for (int i = 0; i < n; ++i)
+                sum[i] /= weight[i];
+        }
+    }
+}
+
+// The patch radii and filters that have whole-patch code, in one function per
+// instruction set.
+NLM_CLONES void meansOfRectCloned(int K, bool chroma, const MP_NLMJob& job, float* storage, const Layout& lay,
+                                  int x0, int x1, int y0, int y1)
+{
+    if (chroma)
+    {
+        if (K == 1)
+            meansOfRectImpl<1, true>(job, storage, lay, x0, x1, y0, y1);
+        else
+            meansOfRectImpl<2, true>(job, storage, lay, x0, x1, y0, y1);
+    }
+    else
+    {
+        if (K == 1)
+            meansOfRectImpl<1, false>(job, storage, lay, x0, x1, y0, y1);
+        else
+            meansOfRectImpl<2, false>(job, storage, lay, x0, x1, y0, y1);
     }
 }
 
@@ -342,18 +488,28 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, int x, int y)
     const float* S = job.scratch;
     auto at = [&](int px, int py) { return S + (static_cast<std::size_t>(py) * W + px) * M::stride; };
 
+    // The patch clipped at the border around the pixel, as offsets into the scratch.
     const int kxStart = std::max(-K, -x);
     const int kxEnd = std::min(K, W - 1 - x);
     const int kyStart = std::max(-K, -y);
     const int kyEnd = std::min(K, H - 1 - y);
+    std::ptrdiff_t tapOffset[kMaxPatchTaps];
+    float tapWeight[kMaxPatchTaps];
+    int taps = 0;
     float weightSum = 0.0f;
     for (int dy = kyStart; dy <= kyEnd; ++dy)
     {
         const int r = K - std::abs(dy);
         for (int dx = std::max(kxStart, -r); dx <= std::min(kxEnd, r); ++dx)
-            weightSum += job.patchWeight[dx * dx + dy * dy];
+        {
+            tapOffset[taps] = (static_cast<std::ptrdiff_t>(dy) * W + dx) * M::stride + M::firstDist;
+            tapWeight[taps] = job.patchWeight[dx * dx + dy * dy];
+            weightSum += tapWeight[taps];
+            ++taps;
+        }
     }
 
+    const float* own = at(x, y);
     float sumW[3] = {0.0f, 0.0f, 0.0f};
     float sumC[3] = {0.0f, 0.0f, 0.0f};
     const int cyEnd = std::min(H - 1 - kyEnd, y + L);
@@ -363,27 +519,18 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, int x, int y)
         const int cxEnd = std::min(W - 1 - kxEnd, x + line);
         for (int cx = std::max(-kxStart, x - line); cx <= cxEnd; ++cx)
         {
-            float dist[M::distPlanes] = {};
-            for (int dy = kyStart; dy <= kyEnd; ++dy)
-            {
-                const int r = K - std::abs(dy);
-                for (int dx = std::max(kxStart, -r); dx <= std::min(kxEnd, r); ++dx)
-                {
-                    const float w = job.patchWeight[dx * dx + dy * dy];
-                    const float* a = at(cx + dx, cy + dy);
-                    const float* b = at(x + dx, y + dy);
-                    for (int c = 0; c < M::distPlanes; ++c)
-                    {
-                        const float t = a[M::firstDist + c] - b[M::firstDist + c];
-                        dist[c] += w * (t * t);
-                    }
-                }
-            }
             const float* cand = at(cx, cy);
+            float dist[M::distPlanes] = {};
+            for (int t = 0; t < taps; ++t)
+                for (int c = 0; c < M::distPlanes; ++c)
+                {
+                    const float d = cand[tapOffset[t] + c] - own[tapOffset[t] + c];
+                    dist[c] += tapWeight[t] * (d * d);
+                }
             for (int c = 0; c < 3; ++c)
             {
-                const int d = Chroma ? c : 0;
-                const float omega = g_afKernelCurveLUT[weightIndex(65535.0f * (dist[d] / weightSum))];
+                const float omega =
+                    g_afKernelCurveLUT[weightIndex(65535.0f * (dist[Chroma ? c : 0] / weightSum))];
                 if (Chroma || c == 0) sumW[c] += omega;
                 sumC[c] += omega * cand[c];
             }
@@ -395,20 +542,33 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, int x, int y)
 
 // ---- The end of every pixel: "Maskierung" mix, layer blend, geometry, store ------------
 
+// The sharpen kernels' value from the pixel c0 and its mean E, per channel:
+// S = 2 c0 - E, then S + extra (S - c0).
+inline MP_float3 sharpened(MP_float3 c0, MP_float3 E, float extra)
+{
+    const MP_float3 S{2.0f * c0.r - E.r, 2.0f * c0.g - E.g, 2.0f * c0.b - E.b};
+    return {S.r + extra * (S.r - c0.r), S.g + extra * (S.g - c0.g), S.b + extra * (S.b - c0.b)};
+}
+
 template <bool Chroma, bool Blend>
-inline void storePixel(const MP_NLMJob& job, const MP_Params* P, std::size_t pixel, MP_float3 mean,
-                       float opacity)
+NLM_INLINE void storePixel(const MP_NLMJob& job, const MP_Params* P, std::size_t pixel, MP_float3 mean,
+                           float opacity)
 {
     const float* own = job.scratch + pixel * Mode<Chroma>::stride;
     const MP_float3 c0{own[0], own[1], own[2]};
     const float lum0 = Chroma ? P->lumr * c0.r + P->lumg * c0.g + P->lumb * c0.b : own[3];
     const float v = g_afMaskingLUT[MP_lutIndex(lum0)];
+    if (job.sharpen) mean = sharpened(c0, mean, job.sharpenExtra);
     const float rest = 1.0f - v;
     MP_float3 res{v * mean.r + rest * c0.r, v * mean.g + rest * c0.g, v * mean.b + rest * c0.b};
     if constexpr (Blend)
     {
         res = MP_calcLayerMethodOpacity(c0, res, job.layerType, job.layerOpacity);
         if (opacity > 0.0f) res = MP_calcGeometryMethodBlend(c0, res, opacity);
+    }
+    else if (job.sharpen)
+    {
+        res = {MP_clampf(res.r, 0.0f, 1.0f), MP_clampf(res.g, 0.0f, 1.0f), MP_clampf(res.b, 0.0f, 1.0f)};
     }
     uint16_t* out = job.destination + pixel * 3;
     out[0] = toSample(res.r);
@@ -423,6 +583,31 @@ inline void storeOwnColour(const MP_NLMJob& job, std::size_t pixel, int stride)
     out[0] = toSample(own[0]);
     out[1] = toSample(own[1]);
     out[2] = toSample(own[2]);
+}
+
+// The plain end of the pixels [x0, x1) x [y0, y1) whose means are in `mean`.
+template <bool Chroma>
+NLM_INLINE void finishRectImpl(const MP_NLMJob& job, const MP_Params* P, const float* const* mean, int x0,
+                               int x1, int y0, int y1)
+{
+    for (int y = y0; y < y1; ++y)
+    {
+        const float* m0 = mean[0] + (y - y0) * MP_NLM_TILE_WIDTH - x0;
+        const float* m1 = mean[1] + (y - y0) * MP_NLM_TILE_WIDTH - x0;
+        const float* m2 = mean[2] + (y - y0) * MP_NLM_TILE_WIDTH - x0;
+        const std::size_t row = static_cast<std::size_t>(y) * job.width;
+        for (int x = x0; x < x1; ++x)
+            storePixel<Chroma, false>(job, P, row + x, {m0[x], m1[x], m2[x]}, 1.0f);
+    }
+}
+
+NLM_CLONES void finishRectCloned(bool chroma, const MP_NLMJob& job, const MP_Params* P,
+                                 const float* const* mean, int x0, int x1, int y0, int y1)
+{
+    if (chroma)
+        finishRectImpl<true>(job, P, mean, x0, x1, y0, y1);
+    else
+        finishRectImpl<false>(job, P, mean, x0, x1, y0, y1);
 }
 
 // Filters the pixels [bx0, bx1) x [ty0, ty1) (at most a tile). K = 0 takes the
@@ -463,37 +648,51 @@ void filterTile(const MP_NLMJob& job, const MP_Params* P, float* storage, int bx
     const int iy1 = std::min(ty1, H - K);
     const bool whole = K > 0 && ix0 < ix1 && iy0 < iy1;
     if constexpr (K > 0)
-        if (whole) meansOfRect<K, Chroma>(job, storage, lay, ix0, ix1, iy0, iy1);
+        if (whole) meansOfRectCloned(K, Chroma, job, storage, lay, ix0, ix1, iy0, iy1);
     const float* mean[3];
     for (int c = 0; c < 3; ++c)
         mean[c] = storage + lay.acc + (Mode<Chroma>::accPlanes - 3 + c) * lay.accPlane;
 
-    for (int y = ty0; y < ty1; ++y)
-        for (int x = bx0; x < bx1; ++x)
+    auto pixel = [&](int x, int y) NLM_LAMBDA_INLINE
+    {
+        const std::size_t at = static_cast<std::size_t>(y) * W + x;
+        float o = 1.0f;
+        if (geometry)
         {
-            const std::size_t pixel = static_cast<std::size_t>(y) * W + x;
-            float o = 1.0f;
-            if (geometry)
+            o = opacity[(y - ty0) * TW + (x - bx0)];
+            if (o <= 0.0f)
             {
-                o = opacity[(y - ty0) * TW + (x - bx0)];
-                if (o <= 0.0f)
-                {
-                    storeOwnColour(job, pixel, Mode<Chroma>::stride);
-                    continue;
-                }
+                storeOwnColour(job, at, Mode<Chroma>::stride);
+                return;
             }
-            MP_float3 m;
-            if (whole && x >= ix0 && x < ix1 && y >= iy0 && y < iy1)
-            {
-                const int i = (y - iy0) * TW + (x - ix0);
-                m = {mean[0][i], mean[1][i], mean[2][i]};
-            }
-            else
-            {
-                m = meanOfPixel<Chroma>(job, x, y);
-            }
-            storePixel<Chroma, Blend>(job, P, pixel, m, o);
         }
+        MP_float3 m;
+        if (whole && x >= ix0 && x < ix1 && y >= iy0 && y < iy1)
+        {
+            const int i = (y - iy0) * TW + (x - ix0);
+            m = {mean[0][i], mean[1][i], mean[2][i]};
+        }
+        else
+        {
+            m = meanOfPixel<Chroma>(job, x, y);
+        }
+        storePixel<Chroma, Blend>(job, P, at, m, o);
+    };
+    for (int y = ty0; y < ty1; ++y)
+    {
+        const bool innerRow = whole && y >= iy0 && y < iy1;
+        const int frameEnd = innerRow ? ix0 : bx1;
+        for (int x = bx0; x < frameEnd; ++x)
+            pixel(x, y);
+        if (!innerRow) continue;
+        if constexpr (Blend)
+            for (int x = ix0; x < ix1; ++x)
+                pixel(x, y);
+        for (int x = ix1; x < bx1; ++x)
+            pixel(x, y);
+    }
+    if constexpr (!Blend)
+        if (whole) finishRectCloned(Chroma, job, P, mean, ix0, ix1, iy0, iy1);
 }
 
 float* taskStorage(const MP_NLMJob& job, int task)
@@ -501,39 +700,40 @@ float* taskStorage(const MP_NLMJob& job, int task)
     return job.taskStorage + static_cast<std::size_t>(std::max(task, 0)) * job.taskStorageFloats;
 }
 
-template <int K, bool Blend> void lumColumns(const MP_MT_BandArgs& args)
+// The filter pass of one task. While the driver publishes a slice (nextTile set),
+// the tasks of the slice claim its tiles, MP_NLM_TILE_HEIGHT rows by one column
+// block each, in row order until none is left: a task that is held up by the
+// machine does not hold up the slice. Otherwise the band words say what to do:
+// rows [y0, y1), the column blocks x0, x0 + i1, ... (luminance) or every column.
+template <int K, bool Chroma, bool Blend> void filterTask(const MP_MT_BandArgs& args)
 {
     const MP_NLMJob& job = *static_cast<const MP_NLMJob*>(args.job);
-    const int tasks = std::max(args.i1, 1);
     float* storage = taskStorage(job, args.x0);
+    auto tile = [&](int blocks, int block, int ty)
+    {
+        int bx0 = 0;
+        int bx1 = 0;
+        MP_nlmColumnBlock(job.width, blocks, block, &bx0, &bx1);
+        if (bx0 < bx1)
+            filterTile<K, Chroma, Blend>(
+                job, args.params, storage, bx0, bx1, ty,
+                std::min(job.nextTile != nullptr ? job.sliceEnd : args.y1, ty + MP_NLM_TILE_HEIGHT));
+    };
+    if (job.nextTile != nullptr)
+    {
+        const int rows = (job.sliceEnd - job.sliceFirst + MP_NLM_TILE_HEIGHT - 1) / MP_NLM_TILE_HEIGHT;
+        const int tiles = rows * job.sliceBlocks;
+        for (int t = job.nextTile->fetch_add(1, std::memory_order_relaxed); t < tiles;
+             t = job.nextTile->fetch_add(1, std::memory_order_relaxed))
+            tile(job.sliceBlocks, t % job.sliceBlocks,
+                 job.sliceFirst + (t / job.sliceBlocks) * MP_NLM_TILE_HEIGHT);
+        return;
+    }
+    const int tasks = Chroma ? 1 : std::max(args.i1, 1);
     const int blocks = MP_nlmColumnBlockCount(job.width, tasks);
-    for (int b = args.x0; b < blocks; b += tasks)
-    {
-        int bx0 = 0;
-        int bx1 = 0;
-        MP_nlmColumnBlock(job.width, blocks, b, &bx0, &bx1);
-        if (bx0 >= bx1) continue;
+    for (int b = Chroma ? 0 : std::max(args.x0, 0); b < blocks; b += tasks)
         for (int ty = args.y0; ty < args.y1; ty += MP_NLM_TILE_HEIGHT)
-            filterTile<K, false, Blend>(job, args.params, storage, bx0, bx1, ty,
-                                        std::min(args.y1, ty + MP_NLM_TILE_HEIGHT));
-    }
-}
-
-template <int K, bool Blend> void chromaRowsOf(const MP_MT_BandArgs& args)
-{
-    const MP_NLMJob& job = *static_cast<const MP_NLMJob*>(args.job);
-    float* storage = taskStorage(job, args.x0);
-    const int blocks = MP_nlmColumnBlockCount(job.width, 1);
-    for (int b = 0; b < blocks; ++b)
-    {
-        int bx0 = 0;
-        int bx1 = 0;
-        MP_nlmColumnBlock(job.width, blocks, b, &bx0, &bx1);
-        if (bx0 >= bx1) continue;
-        for (int ty = args.y0; ty < args.y1; ty += MP_NLM_TILE_HEIGHT)
-            filterTile<K, true, Blend>(job, args.params, storage, bx0, bx1, ty,
-                                       std::min(args.y1, ty + MP_NLM_TILE_HEIGHT));
-    }
+            tile(blocks, b, ty);
 }
 
 template <bool Blend> void chromaRows(const MP_MT_BandArgs& args)
@@ -541,13 +741,13 @@ template <bool Blend> void chromaRows(const MP_MT_BandArgs& args)
     switch (static_cast<const MP_NLMJob*>(args.job)->K)
     {
     case 1:
-        chromaRowsOf<1, Blend>(args);
+        filterTask<1, true, Blend>(args);
         break;
     case 2:
-        chromaRowsOf<2, Blend>(args);
+        filterTask<2, true, Blend>(args);
         break;
     default:
-        chromaRowsOf<0, Blend>(args);
+        filterTask<0, true, Blend>(args);
         break;
     }
 }
@@ -591,19 +791,8 @@ template <bool WithLuminance> void copyToFloat(const MP_MT_BandArgs& args)
 
 // ---- Drivers ------------------------------------------------------------------------------
 
-enum class Quality
-{
-    HD,   // K and L from the HD tables by q = 0..9
-    UHD,  // K 2, L 11..20
-    U2HD, // K 2, L = u = 1..50
-    Iter, // K 1, L 1..10, controls one row further down from the third
-};
-
-struct SNLMKernel
-{
-    bool chroma;
-    Quality quality;
-};
+using Quality = MP_NLMQuality;
+using SNLMKernel = MP_NLMRun;
 
 constexpr int kHDPatch[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
 
@@ -652,21 +841,34 @@ void fillPatchWeights(MP_NLMJob& job)
         job.scaledPatchWeight[r2] = job.patchWeight[r2] / sum * 65535.0f;
 }
 
-// Luminance filter pass: slices of rows, each shared by all tasks in interleaved
-// column blocks, with a progress report after every slice.
-void runLuminanceSlices(MP_MT_BandFunc callback, MP_MT_BandArgs args, int width, int height, int tasks,
-                        int slices)
+std::atomic<int> s_nextTile{0};
+
+// Publishes rows [first, end) as the slice that the next tasks share.
+void publishSlice(MP_NLMJob& job, int first, int end, int blocks)
 {
+    job.sliceFirst = first;
+    job.sliceEnd = end;
+    job.sliceBlocks = blocks;
+    s_nextTile.store(0, std::memory_order_relaxed);
+    job.nextTile = &s_nextTile;
+}
+
+// Luminance filter pass: slices of rows, each shared by all tasks, with a progress
+// report after every slice.
+void runLuminanceSlices(MP_MT_BandFunc callback, MP_NLMJob& job, MP_MT_BandArgs args, int tasks, int slices)
+{
+    const int blocks = MP_nlmColumnBlockCount(job.width, tasks);
     for (int k = 0; k < slices; ++k)
     {
-        const int first = static_cast<int>(static_cast<std::int64_t>(k) * height / slices);
-        const int end = static_cast<int>(static_cast<std::int64_t>(k + 1) * height / slices);
+        const int first = static_cast<int>(static_cast<std::int64_t>(k) * job.height / slices);
+        const int end = static_cast<int>(static_cast<std::int64_t>(k + 1) * job.height / slices);
         if (end > first)
         {
+            publishSlice(job, first, end, blocks);
             for (int t = 0; t < tasks; ++t)
             {
                 args.x0 = t;
-                args.x1 = width;
+                args.x1 = job.width;
                 args.y0 = first;
                 args.y1 = end;
                 args.i1 = tasks;
@@ -678,29 +880,39 @@ void runLuminanceSlices(MP_MT_BandFunc callback, MP_MT_BandArgs args, int width,
     }
 }
 
-// Chroma filter pass: slices cut into row bands, one per task; progress after every
-// slice at quality levels from 5, else after every fourth.
-void runChromaSlices(MP_MT_BandFunc callback, MP_MT_BandArgs args, int height, int tasks, int slices,
+// Chroma filter pass: slices cut into row bands, one task per band; progress after
+// every slice at quality levels from 5, else after every fourth.
+void runChromaSlices(MP_MT_BandFunc callback, MP_NLMJob& job, MP_MT_BandArgs args, int tasks, int slices,
                      int level)
 {
+    const int height = job.height;
+    const int blocks = MP_nlmColumnBlockCount(job.width, tasks);
+    const std::int64_t bands = static_cast<std::int64_t>(tasks) * slices;
     int first = 0;
     for (int i = 0; i < slices; ++i)
     {
-        for (int j = 1; j <= tasks; ++j)
+        auto bandEnd = [&](int j)
         {
-            const std::int64_t bandEnd = (static_cast<std::int64_t>(i) * tasks + j) * height /
-                                         (static_cast<std::int64_t>(tasks) * slices);
-            const int end = static_cast<int>(std::min<std::int64_t>(bandEnd, height));
-            if (end > first)
+            return static_cast<int>(
+                std::min<std::int64_t>((static_cast<std::int64_t>(i) * tasks + j) * height / bands, height));
+        };
+        if (bandEnd(tasks) > first)
+        {
+            publishSlice(job, first, bandEnd(tasks), blocks);
+            for (int j = 1; j <= tasks; ++j)
             {
-                args.x0 = j - 1;
-                args.y0 = first;
-                args.y1 = end;
-                MP_MT_StartTask(callback, args);
-                first = end;
+                const int end = bandEnd(j);
+                if (end > first)
+                {
+                    args.x0 = j - 1;
+                    args.y0 = first;
+                    args.y1 = end;
+                    MP_MT_StartTask(callback, args);
+                    first = end;
+                }
             }
+            MP_MT_WaitTasks();
         }
-        MP_MT_WaitTasks();
         if (level >= 5 || i % 4 == 0)
             MP_reportDriverProgress(static_cast<float>(first) / static_cast<float>(height));
     }
@@ -713,7 +925,7 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     if (width <= 0 || height <= 0) return MP_NORESOLUTION;
 
     // Rows of the controls: HD iter has its "Iterationen" slider in row 2.
-    const int shift = kernel.quality == Quality::Iter ? 1 : 0;
+    const int shift = (kernel.quality == Quality::Iter ? 1 : 0) + kernel.rowShift;
     const int maskingRow = 2 + shift;
     const int layerRow = 3 + shift;
     const int geometryRow = 4 + shift;
@@ -733,7 +945,9 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     const int threads = std::max(1, MP_thread_count);
 
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-    float* scratch = static_cast<float*>(MP_GetBuffer(pixels * (kernel.chroma ? 12u : 16u)));
+    float* scratch = kernel.scratch != nullptr
+                         ? kernel.scratch
+                         : static_cast<float*>(MP_GetBuffer(pixels * (kernel.chroma ? 12u : 16u)));
     if (scratch == nullptr) return MP_OUTOFMEMORY;
     // Work storage of every task, taken before the first band so that a shortage
     // leaves the destination untouched instead of leaving holes in it.
@@ -762,6 +976,8 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     job.scratch = scratch;
     job.taskStorage = storage;
     job.taskStorageFloats = perTask;
+    job.sharpen = kernel.sharpen;
+    job.sharpenExtra = kernel.sharpenExtra;
     fillPatchWeights(job);
 
     MP_MT_BandArgs& args = nlmJobBlock.args;
@@ -776,7 +992,7 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     if (kernel.chroma)
     {
         const int slices = std::max(1, height / (16 * threads));
-        runChromaSlices(blend ? MP_calcDeNoiseHDRowsBlend : MP_calcDeNoiseHDRows, args, height, tasks, slices,
+        runChromaSlices(blend ? MP_calcDeNoiseHDRowsBlend : MP_calcDeNoiseHDRows, job, args, tasks, slices,
                         level);
     }
     else
@@ -786,10 +1002,11 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
                    : (blend ? MP_calcDeNoiseLumHDColumnsBlendK2 : MP_calcDeNoiseLumHDColumnsK2);
         int slices = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(pixels)) / (64.0 * threads)));
         if (kernel.quality == Quality::UHD || kernel.quality == Quality::U2HD) slices *= std::max(1, L / 8);
-        runLuminanceSlices(callback, args, width, height, tasks, slices);
+        runLuminanceSlices(callback, job, args, tasks, slices);
     }
 
     job.taskStorage = nullptr;
+    job.nextTile = nullptr;
     MP_Free(storage);
     return MP_SUCCESS;
 }
@@ -820,22 +1037,22 @@ void MP_copyRGB16ToFloatRGB(const MP_MT_BandArgs& args)
 
 void MP_calcDeNoiseLumHDColumnsBlendK1(const MP_MT_BandArgs& args)
 {
-    lumColumns<1, true>(args);
+    filterTask<1, false, true>(args);
 }
 
 void MP_calcDeNoiseLumHDColumnsBlendK2(const MP_MT_BandArgs& args)
 {
-    lumColumns<2, true>(args);
+    filterTask<2, false, true>(args);
 }
 
 void MP_calcDeNoiseLumHDColumnsK1(const MP_MT_BandArgs& args)
 {
-    lumColumns<1, false>(args);
+    filterTask<1, false, false>(args);
 }
 
 void MP_calcDeNoiseLumHDColumnsK2(const MP_MT_BandArgs& args)
 {
-    lumColumns<2, false>(args);
+    filterTask<2, false, false>(args);
 }
 
 void MP_calcDeNoiseHDRowsBlend(const MP_MT_BandArgs& args)
@@ -866,6 +1083,12 @@ void MP_nlmColumnBlock(int width, int blocks, int block, int* first, int* end)
 std::size_t MP_nlmTaskStorageFloats(bool chroma, int K, int L)
 {
     return layoutFor(chroma, K, L).total;
+}
+
+int MP_runNLMFilter(const MP_NLMRun& run, int width, int height, const uint16_t* source,
+                    uint16_t* destination, MP_Params* params)
+{
+    return runNLM(run, width, height, source, destination, params);
 }
 
 // ---- Drivers ------------------------------------------------------------------------------

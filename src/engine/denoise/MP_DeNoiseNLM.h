@@ -16,6 +16,7 @@
 // the other kernels built on this machinery (mask-guided luminance denoise, HD
 // sharpen), which use the same block and tables.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -57,11 +58,22 @@ struct MP_NLMJob
     // Float copy of the source: R, G, B (and the luminance for the luminance
     // filters) as v / 65535 per pixel, rows back to back.
     float* scratch = nullptr;
+    // Sharpen kernels: the pixel is pushed away from its mean E instead of taking it,
+    // S = 2 c0 - E, then S + sharpenExtra (S - c0); the plain callbacks clamp to 0..1.
+    bool sharpen = false;
+    float sharpenExtra = 0.0f;
 
     // Work storage of the filter tasks, taskStorageFloats floats for each task index,
     // allocated by the driver before the first band.
     float* taskStorage = nullptr;
     std::size_t taskStorageFloats = 0;
+    // The slice being filtered, published by the driver: rows [sliceFirst, sliceEnd)
+    // in tiles of MP_NLM_TILE_HEIGHT rows by sliceBlocks column blocks, which the
+    // slice's tasks claim through nextTile. Null: each task keeps to its band words.
+    int sliceFirst = 0;
+    int sliceEnd = 0;
+    int sliceBlocks = 1;
+    std::atomic<int>* nextTile = nullptr;
     // Patch weight exp(-r2 / a^2) by squared distance r2, and the same divided by the
     // full diamond's sum and multiplied by 65535 (for pixels whose patch is whole).
     float patchWeight[MP_NLM_PATCH_WEIGHTS] = {};
@@ -109,24 +121,53 @@ void MP_buildDeNoiseHDLUTs(const MP_MT_BandArgs& args);
 void MP_copyRGB16ToFloatRGBL(const MP_MT_BandArgs& args);
 void MP_copyRGB16ToFloatRGB(const MP_MT_BandArgs& args);
 
-// Luminance filter of rows [y0, y1) of one slice. Task x0 of i1 tasks takes the
-// column blocks x0, x0 + i1, x0 + 2 i1, ... (MP_nlmColumnBlock). The Blend
-// variants apply the layer effect and the geometry sets.
+// Luminance filter. Given band words alone, task x0 of i1 tasks filters rows
+// [y0, y1) in the column blocks x0, x0 + i1, x0 + 2 i1, ... (MP_nlmColumnBlock).
+// While the driver publishes a slice in the job (nextTile), the tasks of the slice
+// instead claim its tiles one by one. The Blend variants apply the layer effect
+// and the geometry sets.
 void MP_calcDeNoiseLumHDColumnsBlendK1(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseLumHDColumnsBlendK2(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseLumHDColumnsK1(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseLumHDColumnsK2(const MP_MT_BandArgs& args);
 
-// Chroma filter of every pixel of rows [y0, y1); x0 is the band's index within its
-// slice, which selects its work storage.
+// Chroma filter of every pixel of rows [y0, y1) (or claimed tiles of a published
+// slice, as above); x0 selects the task's work storage.
 void MP_calcDeNoiseHDRowsBlend(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseHDRows(const MP_MT_BandArgs& args);
+
+// ---- A whole run, for the kernels built on this machinery ----
+
+// Quality tables: HD (K and L by q = 0..9), UHD (K 2, L 11..20), U2HD (K 2, L 1..50),
+// HD iter (K 1, L 1..10, controls one row further down from the third).
+enum class MP_NLMQuality
+{
+    HD,
+    UHD,
+    U2HD,
+    Iter,
+};
+
+struct MP_NLMRun
+{
+    bool chroma = false; // weights per channel (chroma filters, HD sharpen) or one for all
+    MP_NLMQuality quality = MP_NLMQuality::HD;
+    int rowShift = 0; // the "Maskierung", layer and geometry rows are 2, 3, 4 + rowShift
+    bool sharpen = false;
+    float sharpenExtra = 0.0f;
+    float* scratch = nullptr; // the float copy (width x height x 16 or 12 bytes); null: the engine scratch
+};
+
+// Runs the whole filter as the drivers above do: MP_SUCCESS, MP_OUTOFMEMORY before
+// anything is written, MP_ZEROPOINTER or MP_NORESOLUTION.
+int MP_runNLMFilter(const MP_NLMRun& run, int width, int height, const uint16_t* source,
+                    uint16_t* destination, MP_Params* params);
 
 // ---- Layout of the filter work, shared by the drivers and the callbacks ----
 
 // Output tile of the filter: columns by rows.
-constexpr int MP_NLM_TILE_WIDTH = 64;
-constexpr int MP_NLM_TILE_HEIGHT = 16;
+constexpr int MP_NLM_TILE_WIDTH = 256;
+constexpr int MP_NLM_TILE_HEIGHT = 32;
 
 // Number of column blocks of an image width for `tasks` tasks: a multiple of tasks,
 // each block at most MP_NLM_TILE_WIDTH wide.

@@ -1,0 +1,115 @@
+// The non-local-means denoise kernels at their catalogue defaults on a noisy
+// 12-megapixel image, run by name in place as the pipeline runs them, on 1 band
+// thread and on all of them. Reports megapixels per second.
+
+#include "engine/denoise/MP_DeNoiseNLM.h"
+
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+
+#include "../tests/engine/test_denoise_nlm_support.h"
+
+#include <QThread>
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace
+{
+
+constexpr int kWidth = 4000;
+constexpr int kHeight = 3000;
+
+// A smooth picture with hard-edged patches and Gaussian noise (sigma 3 %).
+const std::vector<std::uint16_t>& noisyImage()
+{
+    static const std::vector<std::uint16_t> image = []
+    {
+        std::vector<std::uint16_t> img(static_cast<std::size_t>(kWidth) * kHeight * 3);
+        std::mt19937 rng(5);
+        std::normal_distribution<float> noise(0.0f, 0.03f * 65535.0f);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+            {
+                const bool patch = ((x / 200) + (y / 150)) % 2 == 0;
+                const float clean[3] = {16000.0f + 30000.0f * x / kWidth, 20000.0f + 25000.0f * y / kHeight,
+                                        patch ? 45000.0f : 13000.0f};
+                std::uint16_t* p = &img[(static_cast<std::size_t>(y) * kWidth + x) * 3];
+                for (int c = 0; c < 3; ++c)
+                {
+                    const float v = clean[c] + noise(rng);
+                    p[c] = static_cast<std::uint16_t>(v < 0.0f ? 0.0f : (v > 65535.0f ? 65535.0f : v));
+                }
+            }
+        return img;
+    }();
+    return image;
+}
+
+void runKernel(benchmark::State& state, const char* name, float quality, int shift, bool allThreads)
+{
+    MP_registerDeNoiseNLMDrivers(MP_kernelDrivers());
+    const int savedThreads = MP_thread_count;
+    MP_thread_count = allThreads ? QThread::idealThreadCount() : 1;
+    MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
+    std::vector<std::uint16_t> image = noisyImage();
+
+    MP_Params P;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        image = noisyImage();
+        std::memset(&P, 0, sizeof P);
+        P.loopstep = MP_UI_GetLoopstep();
+        MP_UI_GetLuminanceWeights(&P.lumr, &P.lumg, &P.lumb);
+        P.previewscalingfactor = 1.0f;
+        P.kernel_exponent = MP_UI_GetKernelExponent();
+        P.p[0][0] = 0.3f;
+        P.p[1][0] = quality;
+        for (int i = 0; i < 6; ++i)
+        {
+            P.p[2 + shift][2 * i] = 0.2f * static_cast<float>(i);
+            P.p[2 + shift][2 * i + 1] = 1.0f;
+        }
+        P.p[3 + shift][1] = 100.0f;
+        state.ResumeTiming();
+        const int result = MP_TestRunKernel(name, kWidth, kHeight, image.data(), image.data(), &P);
+        if (result != MP_SUCCESS) state.SkipWithError("kernel failed");
+    }
+    state.counters["MP/s"] = benchmark::Counter(static_cast<double>(kWidth) * kHeight * 1e-6 *
+                                                    static_cast<double>(state.iterations()),
+                                                benchmark::Counter::kIsRate);
+    state.counters["threads"] = MP_thread_count;
+    MP_thread_count = savedThreads;
+}
+
+#define NLM_BENCH(label, name, quality, shift)                                                               \
+    BENCHMARK_CAPTURE(runKernel, label##_1thread, name, quality, shift, false)                               \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->MeasureProcessCPUTime()                                                                            \
+        ->UseRealTime()                                                                                      \
+        ->Iterations(1)                                                                                      \
+        ->Repetitions(3)                                                                                     \
+        ->ReportAggregatesOnly(true);                                                                        \
+    BENCHMARK_CAPTURE(runKernel, label##_allthreads, name, quality, shift, true)                             \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->MeasureProcessCPUTime()                                                                            \
+        ->UseRealTime()                                                                                      \
+        ->Iterations(1)                                                                                      \
+        ->Repetitions(5)                                                                                     \
+        ->ReportAggregatesOnly(true)
+
+NLM_BENCH(DeNoiseLumHD, "MP_calcPixelDeNoiseLumHD", 0.223f, 0);
+NLM_BENCH(DeNoiseLumIterHD, "MP_calcPixelDeNoiseLumIterHD", 0.223f, 1);
+NLM_BENCH(DeNoiseLumUHD, "MP_calcPixelDeNoiseLumUHD", 0.5f, 0);
+NLM_BENCH(DeNoiseLumU2HD, "MP_calcPixelDeNoiseLumU2HD", 0.195f, 0);
+NLM_BENCH(DeNoiseHD, "MP_calcPixelDeNoiseHD", 0.223f, 0);
+NLM_BENCH(DeNoiseUHD, "MP_calcPixelDeNoiseUHD", 0.5f, 0);
+NLM_BENCH(DeNoiseU2HD, "MP_calcPixelDeNoiseU2HD", 0.195f, 0);
+
+} // namespace

@@ -1,0 +1,445 @@
+// The window's layout and view commands: "window.ini", the default arrangement, full
+// screen, the dock switches, "collapsibles.ini", the application-wide event filter and
+// the window title.
+#include "app/HDRMainWindow.h"
+#include "app/HDRStatistic.h"
+
+#include "display/HDRHistogramDockWidget.h"
+#include "display/HDRImagePreview.h"
+#include "display/HDRInfoDockWidget.h"
+#include "engine/MP_Settings.h"
+#include "gui/GUI_Dialogs.h"
+#include "gui/GUI_Hooks.h"
+#include "gui/GUI_Inputs.h"
+#include "model/ExposureSeries.h"
+#include "postprocessing/PostProcessing.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QToolBar>
+
+#include <cstdio>
+
+namespace
+{
+QScreen* primaryScreen()
+{
+    return QGuiApplication::primaryScreen();
+}
+
+void setDocked(QMainWindow* window, QDockWidget* dock, Qt::DockWidgetArea area, bool floating)
+{
+    if (dock == nullptr) return;
+    dock->setFloating(false);
+    window->addDockWidget(area, dock);
+    dock->setFloating(floating);
+}
+} // namespace
+
+// ---- window.ini ------------------------------------------------------------------------
+
+void HDRMainWindow::readWriteWindowSettings(bool bWrite)
+{
+    QSettings settings(m_strUserFolder + "window.ini", QSettings::IniFormat);
+    QPushButton* additional = m_pImagePreview ? m_pImagePreview->m_pAdditionalButton : nullptr;
+    if (bWrite)
+    {
+        settings.setValue("window/geometry", saveGeometry());
+        settings.setValue("window/state", saveState(0));
+        if (m_pPresetsDockWidget)
+        {
+            settings.setValue("presetsdock/width", m_pPresetsDockWidget->width());
+            settings.setValue("presetsdock/height", m_pPresetsDockWidget->height());
+        }
+        settings.setValue("infoact/checked", showInfoAct->isChecked());
+        settings.setValue("infodock/width", m_pInfoDockWidget->width());
+        settings.setValue("infodock/height", m_pInfoDockWidget->height());
+        settings.setValue("exifact/checked", showExifAct->isChecked());
+        settings.setValue("histogramact/checked", showHistogramAct->isChecked());
+        settings.setValue("framecoloract/checked", frameColorAct->isChecked());
+        settings.setValue("imagepreview/additional/checked", additional && additional->isChecked());
+        settings.setValue("comparewindowact/checked", compareWindowAct->isChecked());
+        settings.setValue("timelinewindowact/checked", timelineWindowAct->isChecked());
+        settings.sync();
+        return;
+    }
+
+    if (settings.contains("window/geometry"))
+        restoreGeometry(settings.value("window/geometry").toByteArray());
+    if (settings.contains("window/state")) restoreState(settings.value("window/state").toByteArray(), 0);
+    if (m_pPresetsDockWidget && settings.contains("presetsdock/width") &&
+        settings.contains("presetsdock/height"))
+        m_pPresetsDockWidget->resize(int(settings.value("presetsdock/width").toUInt()),
+                                     int(settings.value("presetsdock/height").toUInt()));
+    if (settings.contains("infoact/checked"))
+        showInfoAct->setChecked(settings.value("infoact/checked").toBool());
+    if (settings.contains("infodock/width") && settings.contains("infodock/height"))
+        m_pInfoDockWidget->resize(int(settings.value("infodock/width").toUInt()),
+                                  int(settings.value("infodock/height").toUInt()));
+    if (settings.contains("exifact/checked"))
+        showExifAct->setChecked(settings.value("exifact/checked").toBool());
+    if (settings.contains("histogramact/checked"))
+    {
+        const bool checked = settings.value("histogramact/checked").toBool();
+        showHistogramAct->setChecked(checked);
+        showHistogramMenuAct->setChecked(checked);
+    }
+    if (settings.contains("framecoloract/checked") &&
+        settings.value("framecoloract/checked").toBool() != frameColorAct->isChecked())
+        frameColorAct->toggle();
+    if (additional && settings.contains("imagepreview/additional/checked"))
+        additional->setChecked(settings.value("imagepreview/additional/checked").toBool());
+    m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
+    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+    if (settings.contains("comparewindowact/checked"))
+        compareWindowAct->setChecked(settings.value("comparewindowact/checked").toBool());
+    if (settings.contains("timelinewindowact/checked"))
+        timelineWindowAct->setChecked(settings.value("timelinewindowact/checked").toBool());
+    // The timeline dock arrives with the undo history; it then shows exactly when there
+    // are undo entries ("syncTimelineAction").
+}
+
+void HDRMainWindow::restoreDefaultWindowState()
+{
+    countStatistic("m_iWindowsResetted", 1);
+    toolBar->show();
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    addToolBar(Qt::TopToolBarArea, toolBarImage);
+    setDocked(this, m_pHDROperatorDock, Qt::LeftDockWidgetArea, false);
+    setDocked(this, m_pExposureSeriesDock, Qt::LeftDockWidgetArea, false);
+    setDocked(this, m_pPresetsDockWidget, Qt::LeftDockWidgetArea, false);
+    setDocked(this, m_pPostProcessingDockWidget, Qt::RightDockWidgetArea, false);
+    if (m_pExifDock)
+    {
+        setDocked(this, m_pExifDock, Qt::LeftDockWidgetArea, true);
+        m_pExifDock->setVisible(showExifAct->isChecked());
+        m_pExifDock->resize(0, 0);
+    }
+    setDocked(this, m_pHistogramDock, Qt::LeftDockWidgetArea, true);
+    m_pHistogramDock->setVisible(showHistogramAct->isChecked());
+    setDocked(this, m_pInfoDockWidget, Qt::BottomDockWidgetArea, false);
+    showInfoAct->setChecked(false);
+    m_pInfoDockWidget->setVisible(showInfoAct->isChecked());
+    m_pInfoDockWidget->setAutoResize(m_pExposureSeries != nullptr);
+    setDocked(this, m_pInfoDockWidgetStart, Qt::TopDockWidgetArea, false);
+    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+    if (frameColorAct->isChecked()) frameColorAct->toggle();
+    if (m_pImagePreview && m_pImagePreview->m_pAdditionalButton)
+        m_pImagePreview->m_pAdditionalButton->setChecked(false);
+
+    if (const QScreen* screen = primaryScreen())
+    {
+        const QRect all = screen->geometry();
+        resize(int(all.width() * 0.8), int(all.height() * 0.8));
+        const QRect available = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveCenter(
+            QPoint((available.left() + available.right()) / 2, (available.top() + available.bottom()) / 2));
+        move(frame.topLeft());
+    }
+    if (m_pExifDock) m_pExifDock->move(pos().x() + width() - m_pExifDock->width() - 40, pos().y() + 120);
+    m_pHistogramDock->move(pos().x() + width() - m_pHistogramDock->width() - 40,
+                           pos().y() + (m_pExifDock ? m_pExifDock->height() : 0) + 170);
+    if (m_pCompareDock)
+    {
+        setDocked(this, m_pCompareDock, Qt::LeftDockWidgetArea, true);
+        m_pCompareDock->setVisible(compareWindowAct->isChecked());
+        m_pCompareDock->move(pos().x() + 40, pos().y() + 120);
+    }
+    if (m_pTimelineDock)
+    {
+        setDocked(this, m_pTimelineDock, Qt::BottomDockWidgetArea, false);
+        m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
+        m_pTimelineDock->move(pos().x() + 40, pos().y() + 120);
+        tabifyDockWidget(m_pInfoDockWidget, m_pTimelineDock);
+    }
+}
+
+void HDRMainWindow::resetWindowState()
+{
+    restoreDefaultWindowState();
+    // The welcome window's show-always box is set here once that window is part of the program.
+}
+
+void HDRMainWindow::resetInterfaceSettings()
+{
+    const GUI::IOptionsHooks* options = GUI::OptionsHooks();
+    if (options == nullptr || options->IsSafetyQueryEnabled())
+    {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Interface zurücksetzen"),
+                          tr("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?"),
+                          tr("Ja"), tr("Nein"));
+        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+        box.exec();
+        if (!box.isYesClicked()) return;
+    }
+    styleSheetActs[2]->trigger();
+    fontSizeActs[2]->trigger();
+    restoreDefaultWindowStateAct->trigger();
+}
+
+void HDRMainWindow::showStartState()
+{
+    if (m_pExposureSeriesDock)
+    {
+        m_pExposureSeriesDock->raise();
+        m_pExposureSeriesDock->hide();
+    }
+    if (m_pHDROperatorDock) m_pHDROperatorDock->hide();
+    if (m_pPresetsDockWidget)
+    {
+        m_pPresetsDockWidget->raise();
+        m_pPresetsDockWidget->hide();
+    }
+    if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->hide();
+    m_pPostProcessing = nullptr;
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_pExifDock, m_pHistogramDock, m_pImagePreview,
+                                                           toolBarImage, m_pCompareDock, m_pTimelineDock})
+        if (widget) widget->hide();
+}
+
+void HDRMainWindow::screenGeometryForLabel(int& width, int& height)
+{
+    const QScreen* screen = primaryScreen();
+    width = screen ? screen->geometry().width() / 5 : 0;
+    height = width * 3 / 4;
+}
+
+// ---- collapsibles.ini --------------------------------------------------------------------
+
+void HDRMainWindow::saveCollapsibleState(const QString& key, bool expanded)
+{
+    if (key.isEmpty()) return;
+    QSettings(m_strUserFolder + "collapsibles.ini", QSettings::IniFormat).setValue(key, expanded);
+}
+
+bool HDRMainWindow::loadCollapsibleState(const QString& key) const
+{
+    if (key.isEmpty()) return true;
+    return QSettings(m_strUserFolder + "collapsibles.ini", QSettings::IniFormat).value(key, true).toBool();
+}
+
+bool HDRMainWindow::hasCollapsibleState(const QString& key) const
+{
+    return !key.isEmpty() &&
+           QSettings(m_strUserFolder + "collapsibles.ini", QSettings::IniFormat).contains(key);
+}
+
+// ---- dock switches -----------------------------------------------------------------------
+
+void HDRMainWindow::dockVisibilityChanged(bool visible)
+{
+    if (!visible) return;
+    const QObject* from = sender();
+    if (from == nullptr) return;
+    if (from == m_pExposureSeriesDock)
+        setDockMode(1);
+    else if (from == m_pHDROperatorDock)
+        setDockMode(2);
+    else if (from == m_pPresetsDockWidget)
+        setDockMode(3);
+    else if (from == m_pPostProcessingDockWidget)
+        setDockMode(4);
+}
+
+void HDRMainWindow::showHistogram()
+{
+    if (m_pExposureSeries == nullptr) return;
+    if (!isPostProcessingMode())
+        updateHistogramPixmaps(m_pDisplayedExposure ? m_pDisplayedExposure : m_pExposureSeries, false, -1, -1,
+                               false);
+    else if (m_pPostProcessing != nullptr)
+    {
+        const bool preview = previewMode();
+        updateHistogramPixmaps(
+            nullptr, true, preview ? m_pExposureSeries->m_iPreviewWidth : m_pExposureSeries->m_iWidth,
+            preview ? m_pExposureSeries->m_iPreviewHeight : m_pExposureSeries->m_iHeight, false);
+    }
+    else
+        return;
+    m_pImagePreview->setFitToScreen(true);
+}
+
+void HDRMainWindow::OnCompareWindowAct()
+{
+    if (m_pCompareDock == nullptr) return;
+    m_pCompareDock->setVisible(compareWindowAct->isChecked());
+    if (m_pCompareDock->isVisible()) countStatistic("m_iCompareWindowViewed", 1);
+}
+
+void HDRMainWindow::OnCompareWindowClosed()
+{
+    compareWindowAct->setChecked(false);
+}
+
+void HDRMainWindow::OnTimelineWindowAct()
+{
+    if (m_pTimelineDock) m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
+}
+
+void HDRMainWindow::OnTimelineWindowClosed()
+{
+    timelineWindowAct->setChecked(false);
+}
+
+void HDRMainWindow::showInfoClicked()
+{
+    m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
+}
+
+void HDRMainWindow::showInfoClickedExternal(bool bShow)
+{
+    showInfoAct->setChecked(bShow);
+}
+
+void HDRMainWindow::infoDockClosed()
+{
+    showInfoAct->setChecked(false);
+}
+
+void HDRMainWindow::showExifClicked()
+{
+    if (showExifAct->isChecked()) countStatistic("m_iExifViewed", 1);
+    if (m_pExifDock) m_pExifDock->setVisible(showExifAct->isChecked());
+}
+
+void HDRMainWindow::exifDockClosed()
+{
+    showExifAct->setChecked(false);
+}
+
+void HDRMainWindow::showHistogramClicked()
+{
+    const QObject* from = sender();
+    QAction* other = from == showHistogramAct       ? showHistogramMenuAct
+                     : from == showHistogramMenuAct ? showHistogramAct
+                                                    : nullptr;
+    if (other == nullptr) return;
+    const bool checked = static_cast<const QAction*>(from)->isChecked();
+    other->setChecked(checked);
+    m_pHistogramDock->setVisible(checked);
+    if (m_pHistogramDock->isVisible()) countStatistic("m_iHistogramViewed", 1);
+}
+
+void HDRMainWindow::histogramDockClosed()
+{
+    showHistogramAct->setChecked(false);
+    showHistogramMenuAct->setChecked(false);
+}
+
+void HDRMainWindow::showFullscreenClicked()
+{
+    QWidget* remembered[9] = {
+        m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget, m_pPostProcessingDockWidget,
+        m_pHistogramDock,      m_pExifDock,        m_pInfoDockWidget,    toolBar,
+        m_pTimelineDock};
+    QAction* switched[] = {postProcessingAct, showInfoAct,          showExifAct,
+                           showHistogramAct,  showHistogramMenuAct, restoreDefaultWindowStateAct};
+    if (showFullscreenAct->isChecked())
+    {
+        m_FullscreenGeometry = geometry();
+        m_bFullscreenMaximized = isMaximized();
+        showFullScreen();
+        if (m_pImagePreview && m_pImagePreview->m_pFitButton && !m_pImagePreview->m_pFitButton->isChecked())
+            m_pImagePreview->m_pFitButton->toggle();
+        for (int i = 0; i < 9; ++i)
+        {
+            m_abFullscreenVisible[i] = remembered[i] && remembered[i]->isVisible();
+            if (remembered[i]) remembered[i]->hide();
+        }
+        for (QAction* action : switched)
+            action->setEnabled(false);
+    }
+    else
+    {
+        setGeometry(m_FullscreenGeometry);
+        if (m_bFullscreenMaximized)
+            showMaximized();
+        else
+            showNormal();
+        // showNormal() brings back the size from before full screen; the remembered
+        // geometry is set again for platforms that keep the full-screen one.
+        if (!m_bFullscreenMaximized) setGeometry(m_FullscreenGeometry);
+        if (m_pImagePreview && m_pImagePreview->m_pActualSizeButton)
+            m_pImagePreview->m_pActualSizeButton->click();
+        for (int i = 0; i < 9; ++i)
+            if (remembered[i]) remembered[i]->setVisible(m_abFullscreenVisible[i]);
+        for (QAction* action : switched)
+            action->setEnabled(true);
+    }
+}
+
+void HDRMainWindow::frameColorClicked(bool bAmbient)
+{
+    frameColorAct->setText(bAmbient ? tr("Rahmenfarbe: Ambient") : tr("Rahmenfarbe: Graukarte"));
+}
+
+bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type())
+    {
+    case QEvent::ToolTip:
+        // Tool tips follow the options window's switch once it is part of the program.
+        break;
+    case QEvent::Wheel:
+        if (qobject_cast<QComboBox*>(watched) != nullptr && qobject_cast<GUI::CComboBox*>(watched) == nullptr)
+        {
+            std::printf("HDRMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught.\n");
+            std::fflush(stdout);
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (showFullscreenAct->isChecked() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        {
+            showFullscreenAct->setChecked(false);
+            showFullscreenClicked();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- window title --------------------------------------------------------------------------
+
+QString HDRMainWindow::composeWindowTitle(const QString& mode, const QString& projectPath, bool unsaved,
+                                          const CExposureSeries* series, const QString& captionSuffix)
+{
+    QString document;
+    if (mode == QLatin1String("FILTER"))
+        document.clear();
+    else if (!projectPath.isEmpty())
+        document = QStringLiteral(" - ") + (unsaved ? "*" : "") + projectPath;
+    else if (series != nullptr)
+    {
+        document = QStringLiteral(" - ");
+        if (series->GetMaster() != nullptr) document += series->GetMaster()->GetFilePath();
+        if (series->GetExposureCount() >= 2)
+            document += QString(" (+%1)").arg(series->GetExposureCount() - 1);
+    }
+    QString title =
+        QStringLiteral("%1 %2 %3 %4- %5%6%7%8")
+            .arg(QCoreApplication::translate("Program", "VERSION_NAME NIVOREL"),
+                 QCoreApplication::translate("Program", "NIVOREL VERSION_NORMAL"), "(" + tr("32-Bit") + ")",
+                 QString(), QStringLiteral("V3.32.03498"), QString(), captionSuffix, document);
+    for (int pass = 0; pass < 5; ++pass)
+        title.replace(QLatin1String("  "), QLatin1String(" "));
+    return title;
+}
+
+void HDRMainWindow::updateWindowTitle()
+{
+    if (MP_UI_GetBatchMode() != 0) return;
+    setWindowTitle(composeWindowTitle(m_strMode, m_strProjectPath,
+                                      saveProjectAct && saveProjectAct->isEnabled(), g_pExposureSeries,
+                                      m_strCaptionSuffix));
+}

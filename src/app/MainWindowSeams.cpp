@@ -1,0 +1,7 @@
+#include "app/MainWindowSeams.h"
+
+SFileCommandHooks& FileCommandHooks()
+{
+    static SFileCommandHooks hooks;
+    return hooks;
+}

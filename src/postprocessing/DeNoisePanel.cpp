@@ -1,0 +1,675 @@
+// The denoise panel of the post-processing dock: noise analysis with ISO equivalents,
+// the automatic preset choice, the denoise colour space and the channel display.
+
+#include "postprocessing/AutoDenoise.h"
+#include "postprocessing/DockWidgets.h"
+#include "postprocessing/GrainSection.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/NoiseIsoProfiles.h"
+#include "postprocessing/PostProcessingDockHost.h"
+
+#include "model/ExposureSeries.h"
+
+#include "gui/GUI_Widgets.h"
+#include "gui/HDRSlider.h"
+
+#include "engine/MP_Settings.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+const char* const kOptionAutoDenoise = "automatics/m_pAutoDenoiseCheckBox";
+const char* const kOptionResetGrain = "automatics/m_pResetGrainEngineCheckBox";
+const char* const kOptionAutoInfoBox = "automatics/m_pAutoInfoBoxCheckBox";
+constexpr int kCategoryPercent = 2;
+constexpr int kCategorySharpen = 3;
+
+struct SColorSpace
+{
+    const char* icon;
+    const char* toolTip;
+    float weights[3];
+};
+// In the order of HDRPostProcessingDockWidget::EColorSpace.
+const SColorSpace kColorSpaces[HDRPostProcessingDockWidget::eCSCount] = {
+    {"DeNoiseRGB_Auto", "Tooltip DeNoiseRGB Mittelwert", {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f}},
+    {"DeNoiseRGB_Eye", "Tooltip DeNoiseRGB Auge", {0.3f, 0.5f, 0.2f}},
+    {"DeNoiseRGB_weiss", "Tooltip DeNoiseRGB weiss", {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f}},
+    {"DeNoiseRGB_rot", "Tooltip DeNoiseRGB rot", {0.7f, 0.15f, 0.15f}},
+    {"DeNoiseRGB_orange", "Tooltip DeNoiseRGB orange", {0.5f, 0.35f, 0.15f}},
+    {"DeNoiseRGB_gelb", "Tooltip DeNoiseRGB gelb", {0.45f, 0.45f, 0.1f}},
+    {"DeNoiseRGB_grun", "Tooltip DeNoiseRGB grun", {0.15f, 0.7f, 0.15f}},
+    {"DeNoiseRGB_cyan", "Tooltip DeNoiseRGB cyan", {0.1f, 0.45f, 0.45f}},
+    {"DeNoiseRGB_blau", "Tooltip DeNoiseRGB blau", {0.15f, 0.15f, 0.7f}},
+    {"DeNoiseRGB_violett", "Tooltip DeNoiseRGB violett", {0.45f, 0.1f, 0.45f}},
+};
+
+const char* const kChannelIcons[HDRPostProcessingDockWidget::CHANNEL_MODE_COUNT][2] = {
+    {"DeNoiseRGB_01ShowRGB", "Tooltip DeNoiseShowRGB"},
+    {"DeNoiseRGB_02ShowLum", "Tooltip DeNoiseShowLum"},
+    {"DeNoiseRGB_03ShowCol", "Tooltip DeNoiseShowColormap"},
+    {"DeNoiseRGB_04ShowRed", "Tooltip DeNoiseShowRed"},
+    {"DeNoiseRGB_05ShowGreen", "Tooltip DeNoiseShowGreen"},
+    {"DeNoiseRGB_06ShowBlue", "Tooltip DeNoiseShowBlue"},
+    {"DeNoiseRGB_07ShowDifference", "Tooltip DeNoiseShowDifference"},
+};
+
+bool optionChecked(const char* key)
+{
+    return PostProcessingDockHost().isOptionChecked(QString::fromLatin1(key));
+}
+
+QString tt(const char* key)
+{
+    return HDRPostProcessingDockWidget::tr(key);
+}
+
+// A "+" toggle and the bold title of a sub-section.
+QPushButton* addSectionHeader(QWidget* parent, QVBoxLayout* layout, const QString& title, const char* toolTip)
+{
+    auto* row = new QHBoxLayout();
+    QPushButton* plus = MakeDockButton(parent, QString(), tt(toolTip), true, true, 20, 20);
+    auto* label = new QLabel(title, parent);
+    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    row->addWidget(plus);
+    row->addWidget(label);
+    row->addStretch();
+    layout->addLayout(row);
+    return plus;
+}
+
+void updatePlusText(QPushButton* plus)
+{
+    plus->setText(plus->isChecked() ? QStringLiteral("-") : QStringLiteral("+"));
+}
+} // namespace
+
+void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
+{
+    m_pDeNoiseGroupBox = new QGroupBox(tr("Rauschverhalten"), content());
+    m_pDeNoiseGroupBox->setFixedWidth(254);
+    m_pDeNoiseGroupBox->setToolTip(DockToolTip(tr("tooltip Rauschverhalten")));
+    QWidget* box = m_pDeNoiseGroupBox;
+    auto* layout = new QVBoxLayout(box);
+
+    // Analyse.
+    m_pDeNoiseAnalyticPlusButton =
+        addSectionHeader(box, layout, tr("Analyse"), "tooltip Denoise Analytic PlusButton");
+    connect(m_pDeNoiseAnalyticPlusButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::deNoiseAnalyticPlusButtonClicked);
+    auto* row = new QHBoxLayout();
+    QLabel* shotCaption =
+        MakeDockLabel(box, tr("ISO-Wert der Aufnahme") + QStringLiteral(": "), 0, 0, QString());
+    m_pShotIsoLabel = MakeDockLabel(box, QString(), 0, 0, QString());
+    m_pShotIsoLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(shotCaption);
+    row->addWidget(m_pShotIsoLabel);
+    layout->addLayout(row);
+    QLabel* spacer = MakeDockLabel(box, QString(), 0, 10, QString());
+    layout->addWidget(spacer);
+    auto addNoiseRow = [&](const QString& caption, const char* toolTip, QLabel*& value, QLabel*& icon)
+    {
+        auto* noiseRow = new QHBoxLayout();
+        QLabel* captionLabel = MakeDockLabel(box, caption, 120, 20, tt(toolTip));
+        value = MakeDockLabel(box, QStringLiteral("---"), 80, 20, tt(toolTip));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        icon = MakeDockLabel(box, QString(), 20, 20, tt(toolTip));
+        noiseRow->addWidget(captionLabel);
+        noiseRow->addWidget(value);
+        noiseRow->addWidget(icon);
+        layout->addLayout(noiseRow);
+        return captionLabel;
+    };
+    m_pDeNoiseBeforeCaption = addNoiseRow(tr("Quellbild-Rauschen:"), "tooltip DenoiseBefore Label",
+                                          m_pDeNoiseBeforeLabel, m_pDeNoiseBeforeIsoLabel);
+    QLabel* afterCaption = addNoiseRow(tr("Ergebnisbild-Rauschen:"), "tooltip DenoiseAfter Label",
+                                       m_pDeNoiseAfterLabel, m_pDeNoiseAfterIsoLabel);
+    layout->addSpacing(8);
+    m_vecAnalyticRows = {shotCaption,
+                         m_pShotIsoLabel,
+                         spacer,
+                         m_pDeNoiseBeforeCaption,
+                         m_pDeNoiseBeforeLabel,
+                         m_pDeNoiseBeforeIsoLabel,
+                         afterCaption,
+                         m_pDeNoiseAfterLabel,
+                         m_pDeNoiseAfterIsoLabel};
+
+    // Automatik.
+    m_pDeNoiseAutomaticPlusButton =
+        addSectionHeader(box, layout, tr("Automatik"), "tooltip Denoise Automatic PlusButton");
+    m_pDeNoiseAutomaticPlusButton->setChecked(true);
+    connect(m_pDeNoiseAutomaticPlusButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::deNoiseAutomaticPlusButtonClicked);
+    row = new QHBoxLayout();
+    const char* const primeToolTips[2] = {"tooltip Denoise Prime0 Button", "tooltip Denoise Prime1 Button"};
+    for (int level = 0; level < 2; ++level)
+    {
+        QPushButton* button = MakeDockButton(box, QString(), tt(primeToolTips[level]), true, true, 0, 24);
+        button->setText(level == 0 ? tr("Denoise Prime 0") : tr("Denoise Prime 1"));
+        connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::deNoisePrimeButtonClicked);
+        row->addWidget(button);
+        m_apDeNoisePrimeButtons[level] = button;
+    }
+    m_apDeNoisePrimeButtons[0]->setChecked(true);
+    layout->addLayout(row);
+    QLabel* spacer2 = MakeDockLabel(box, QString(), 0, 10, QString());
+    layout->addWidget(spacer2);
+    row = new QHBoxLayout();
+    m_pDeNoiseShowButton = MakeDockButton(box, QStringLiteral("NoiseShowAreas"),
+                                          tr("tooltip Messbereiche anzeigen"), true, true, 34, 34);
+    m_pDeNoiseAutoButton = MakeDockButton(box, QStringLiteral("NoisePresetSelect_Green"),
+                                          tr("tooltip optimales Preset auswählen"), true, true, 0, 34);
+    m_pDeNoiseSharpenAutoButton = MakeDockButton(box, QStringLiteral("NoisePresetSelectSharpen"),
+                                                 tr("tooltip schärfen Preset auswählen"), true, true, 0, 34);
+    m_pDeNoiseOriginalButton = MakeDockButton(box, QStringLiteral("NoiseCustomSelect"),
+                                              tr("tooltip Customize auswählen"), true, true, 34, 34);
+    connect(m_pDeNoiseShowButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::deNoiseShowButtonClicked);
+    connect(m_pDeNoiseAutoButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::deNoiseAutoButtonClicked);
+    connect(m_pDeNoiseSharpenAutoButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::deNoiseSharpenAutoButtonClicked);
+    connect(m_pDeNoiseOriginalButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::deNoiseOriginalButtonClicked);
+    for (QPushButton* button :
+         {m_pDeNoiseShowButton, m_pDeNoiseAutoButton, m_pDeNoiseSharpenAutoButton, m_pDeNoiseOriginalButton})
+        row->addWidget(button);
+    layout->addLayout(row);
+    m_vecAutomaticRows = {m_apDeNoisePrimeButtons[0], m_apDeNoisePrimeButtons[1], spacer2,
+                          m_pDeNoiseShowButton,       m_pDeNoiseAutoButton,       m_pDeNoiseSharpenAutoButton,
+                          m_pDeNoiseOriginalButton};
+    row = new QHBoxLayout();
+    for (int level = AUTO_LEVEL_COUNT - 1; level >= 0; --level)
+    {
+        QPushButton* button = MakeDockButton(
+            box, QStringLiteral("DenoiseAutoLevel%1").arg(level),
+            tr(QStringLiteral("tooltip DeNoise AutoLevel%1").arg(level).toLatin1().constData()), true, true,
+            0, 30);
+        connect(button, &QPushButton::clicked, this,
+                &HDRPostProcessingDockWidget::deNoiseAutoLevelButtonClicked);
+        row->addWidget(button);
+        m_apDeNoiseAutoLevelButtons[level] = button;
+    }
+    m_apDeNoiseAutoLevelButtons[2]->setChecked(true);
+    layout->addLayout(row);
+    row = new QHBoxLayout();
+    QLabel* colorCaption =
+        MakeDockLabel(box, tr("Quellbild-Farbrauschen:"), 190, 22, tr("tooltip Quellbid-Farbrauschen"));
+    m_pColorNoiseLabel =
+        MakeDockLabel(box, QStringLiteral("---"), 34, 22, tr("tooltip Quellbid-Farbrauschen"));
+    m_pColorNoiseLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(colorCaption);
+    row->addWidget(m_pColorNoiseLabel);
+    layout->addLayout(row);
+    layout->addSpacing(8);
+    m_vecColorNoiseRow = {colorCaption, m_pColorNoiseLabel};
+    SetWidgetsVisible(m_vecColorNoiseRow, false);
+
+    // Entrauschungs-Farbraum.
+    m_pDeNoiseRGBPlusButton =
+        addSectionHeader(box, layout, tr("Entrauschungs-Farbraum"), "tooltip Denoise Colorspace PlusButton");
+    m_pDeNoiseRGBPlusButton->setChecked(true);
+    connect(m_pDeNoiseRGBPlusButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::deNoiseRGBPlusButtonClicked);
+    row = new QHBoxLayout();
+    row->setSpacing(2);
+    for (int i = 0; i < eCSCount; ++i)
+    {
+        QPushButton* button = MakeDockButton(box, QString::fromLatin1(kColorSpaces[i].icon),
+                                             tt(kColorSpaces[i].toolTip), true, true, 16, 16);
+        connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::denoiseRGBButtonClicked);
+        if (i == eCSWeiss) row->addSpacing(6);
+        row->addWidget(button);
+        m_apDeNoiseRGBButtons[i] = button;
+    }
+    layout->addLayout(row);
+    layout->addSpacing(8);
+
+    // Darstellung.
+    m_pDeNoiseShowPlusButton =
+        addSectionHeader(box, layout, tr("Darstellung"), "tooltip Denoise ShowChannels PlusButton");
+    connect(m_pDeNoiseShowPlusButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::deNoiseShowPlusButtonClicked);
+    row = new QHBoxLayout();
+    for (int mode = 0; mode < CHANNEL_MODE_COUNT; ++mode)
+    {
+        QPushButton* button = MakeDockButton(box, QString::fromLatin1(kChannelIcons[mode][0]),
+                                             tt(kChannelIcons[mode][1]), true, true, 24, 20);
+        connect(button, &QPushButton::clicked, this,
+                &HDRPostProcessingDockWidget::denoiseChannelModeButtonClicked);
+        row->addWidget(button);
+        if (mode == 0 || mode == 2 || mode == 5) row->addSpacing(10);
+        m_apDeNoiseChannelButtons[mode] = button;
+    }
+    m_apDeNoiseChannelButtons[0]->setChecked(true);
+    layout->addLayout(row);
+    m_pDeNoiseChannelDifferenceSlider = new HDRSlider(
+        box, tr("Differenz-Kontrast"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"), 100,
+        200, 1, 1, false, QStringLiteral("stop:0 #7f7f7f, stop:1.00 #efefef"), false);
+    m_pDeNoiseChannelDifferenceSlider->setToolTip(DockToolTip(tr("tooltip DeNoiseChannelDifference Slider")));
+    m_pDeNoiseChannelDifferenceSlider->setRelativeDefaultValue(0.0f);
+    m_pDeNoiseChannelDifferenceSlider->resetToDefault();
+    m_pDeNoiseChannelDifferenceSlider->setVisible(false);
+    connect(m_pDeNoiseChannelDifferenceSlider, &HDRSlider::valueUpdated, this,
+            &HDRPostProcessingDockWidget::deNoiseChannelDifferenceSliderChanged);
+    layout->addWidget(m_pDeNoiseChannelDifferenceSlider);
+    layout->addSpacing(8);
+
+    contentLayout()->addWidget(m_pDeNoiseGroupBox);
+    takeAutoDenoiseOption();
+    resetDeNoiseColorSpace();
+    resetDeNoiseAnalysis();
+    updateDeNoiseAnalyticSection();
+    updateDeNoiseAutomaticSection();
+    updateDeNoiseRGBSection();
+    updateDeNoiseShowSection();
+    setDenoiseButtonColors();
+}
+
+// ---- Sections -----------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::updateDeNoiseAnalyticSection()
+{
+    updatePlusText(m_pDeNoiseAnalyticPlusButton);
+    SetWidgetsVisible(m_vecAnalyticRows, m_pDeNoiseAnalyticPlusButton->isChecked());
+}
+
+void HDRPostProcessingDockWidget::updateDeNoiseAutomaticSection()
+{
+    updatePlusText(m_pDeNoiseAutomaticPlusButton);
+    const bool open = m_pDeNoiseAutomaticPlusButton->isChecked();
+    SetWidgetsVisible(m_vecAutomaticRows, open);
+    updateDeNoiseAutoLevelVisibility();
+    SetWidgetsVisible(m_vecColorNoiseRow, open && m_pDeNoiseShowButton->isChecked());
+}
+
+void HDRPostProcessingDockWidget::updateDeNoiseRGBSection()
+{
+    updatePlusText(m_pDeNoiseRGBPlusButton);
+    for (QPushButton* button : m_apDeNoiseRGBButtons)
+        button->setVisible(m_pDeNoiseRGBPlusButton->isChecked());
+}
+
+void HDRPostProcessingDockWidget::updateDeNoiseShowSection()
+{
+    updatePlusText(m_pDeNoiseShowPlusButton);
+    const bool open = m_pDeNoiseShowPlusButton->isChecked();
+    for (QPushButton* button : m_apDeNoiseChannelButtons)
+        button->setVisible(open);
+    m_pDeNoiseChannelDifferenceSlider->setVisible(open && m_apDeNoiseChannelButtons[6]->isChecked());
+}
+
+void HDRPostProcessingDockWidget::updateDeNoiseAutoLevelVisibility()
+{
+    const bool visible = m_pDeNoiseAutoButton->isChecked() && m_pDeNoiseAutomaticPlusButton->isChecked();
+    for (QPushButton* button : m_apDeNoiseAutoLevelButtons)
+        button->setVisible(visible);
+}
+
+void HDRPostProcessingDockWidget::updateDeNoiseAutoButtonsEnabled()
+{
+    const bool enabled = !m_pDeNoiseShowButton->isChecked() && m_apDeNoiseChannelButtons[0]->isChecked();
+    for (QPushButton* button : {m_pDeNoiseAutoButton, m_pDeNoiseSharpenAutoButton, m_pDeNoiseOriginalButton})
+        button->setEnabled(enabled);
+    for (QPushButton* button : m_apDeNoiseAutoLevelButtons)
+        button->setEnabled(enabled);
+}
+
+void HDRPostProcessingDockWidget::deNoiseAnalyticPlusButtonClicked()
+{
+    updateDeNoiseAnalyticSection();
+}
+
+void HDRPostProcessingDockWidget::deNoiseAutomaticPlusButtonClicked()
+{
+    updateDeNoiseAutomaticSection();
+}
+
+void HDRPostProcessingDockWidget::deNoiseRGBPlusButtonClicked()
+{
+    updateDeNoiseRGBSection();
+}
+
+void HDRPostProcessingDockWidget::deNoiseShowPlusButtonClicked()
+{
+    updateDeNoiseShowSection();
+}
+
+// ---- Resets -------------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::takeAutoDenoiseOption()
+{
+    const IPostProcessingDockHost& host = PostProcessingDockHost();
+    m_bAutoDenoisePending = !host.hasOptionsWindow() || optionChecked(kOptionAutoDenoise);
+}
+
+void HDRPostProcessingDockWidget::resetDeNoiseAnalysis()
+{
+    m_pDeNoiseShowButton->setChecked(false);
+    MP_UI_SetShowDeNoiseRectangles(0);
+    for (QPushButton* button : {m_pDeNoiseAutoButton, m_pDeNoiseSharpenAutoButton, m_pDeNoiseOriginalButton})
+    {
+        button->setEnabled(true);
+        button->setChecked(false);
+    }
+    for (QPushButton* button : m_apDeNoiseAutoLevelButtons)
+        button->setEnabled(true);
+    SetWidgetsVisible(m_vecColorNoiseRow, false);
+    updateDeNoiseAutoLevelVisibility();
+}
+
+void HDRPostProcessingDockWidget::resetDeNoiseAutoLevel()
+{
+    for (int level = 0; level < AUTO_LEVEL_COUNT; ++level)
+        m_apDeNoiseAutoLevelButtons[level]->setChecked(level == 2);
+}
+
+void HDRPostProcessingDockWidget::resetDeNoiseChannelMode()
+{
+    for (int mode = 0; mode < CHANNEL_MODE_COUNT; ++mode)
+        m_apDeNoiseChannelButtons[mode]->setChecked(mode == 0);
+    m_pDeNoiseChannelDifferenceSlider->setVisible(false);
+}
+
+void HDRPostProcessingDockWidget::resetDeNoiseColorSpace()
+{
+    for (int i = 0; i < eCSCount; ++i)
+        m_apDeNoiseRGBButtons[i]->setChecked(i == eCSAuge);
+    applyDeNoiseColorSpace();
+}
+
+void HDRPostProcessingDockWidget::resetDeNoisePrime()
+{
+    m_apDeNoisePrimeButtons[0]->setChecked(true);
+    m_apDeNoisePrimeButtons[1]->setChecked(false);
+}
+
+void HDRPostProcessingDockWidget::applyDeNoiseColorSpace()
+{
+    static constexpr EColorSpace kOrder[eCSCount] = {eCSMittelwert, eCSWeiss, eCSRot,  eCSOrange,  eCSGelb,
+                                                     eCSGruen,      eCSCyan,  eCSBlau, eCSViolett, eCSAuge};
+    for (EColorSpace space : kOrder)
+    {
+        if (!m_apDeNoiseRGBButtons[space]->isChecked()) continue;
+        const float* w = kColorSpaces[space].weights;
+        PostProcessingDockHost().setLuminanceWeights(w[0], w[1], w[2]);
+    }
+}
+
+// ---- Queries the pipeline makes -----------------------------------------------------------
+
+float HDRPostProcessingDockWidget::deNoisePrimeFactor() const
+{
+    return m_apDeNoisePrimeButtons[1]->isChecked() ? 1.75f : 1.0f;
+}
+
+bool HDRPostProcessingDockWidget::isDeNoiseColorSpaceAuto() const
+{
+    return m_apDeNoiseRGBButtons[eCSMittelwert]->isChecked();
+}
+
+int HDRPostProcessingDockWidget::deNoiseChannelMode() const
+{
+    for (int mode = CHANNEL_MODE_COUNT - 1; mode > 0; --mode)
+        if (m_apDeNoiseChannelButtons[mode]->isChecked()) return mode;
+    return 0;
+}
+
+float HDRPostProcessingDockWidget::differenceRelative() const
+{
+    return m_pDeNoiseChannelDifferenceSlider->relativeValue();
+}
+
+// ---- Choices ------------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::deNoisePrimeButtonClicked()
+{
+    auto* clicked = qobject_cast<QPushButton*>(sender());
+    if (clicked == nullptr) return;
+    if (chooseExclusive(clicked, m_apDeNoisePrimeButtons, 2)) requestRecalculation();
+}
+
+void HDRPostProcessingDockWidget::denoiseRGBButtonClicked()
+{
+    auto* clicked = qobject_cast<QPushButton*>(sender());
+    if (clicked == nullptr) return;
+    const bool changed = chooseExclusive(clicked, m_apDeNoiseRGBButtons, eCSCount);
+    applyDeNoiseColorSpace();
+    if (!changed) return;
+    PostProcessingDockHost().recalcFusion(false);
+    requestRecalculation();
+}
+
+void HDRPostProcessingDockWidget::denoiseChannelModeButtonClicked()
+{
+    auto* clicked = qobject_cast<QPushButton*>(sender());
+    if (clicked == nullptr) return;
+    bool changed = clicked->isChecked();
+    if (changed)
+        chooseExclusive(clicked, m_apDeNoiseChannelButtons, CHANNEL_MODE_COUNT);
+    else
+    {
+        // Clicking the active special view switches back to the full-colour view.
+        chooseExclusive(m_apDeNoiseChannelButtons[0], m_apDeNoiseChannelButtons, CHANNEL_MODE_COUNT);
+        changed = clicked != m_apDeNoiseChannelButtons[0];
+    }
+    m_pDeNoiseChannelDifferenceSlider->setVisible(m_pDeNoiseShowPlusButton->isChecked() &&
+                                                  m_apDeNoiseChannelButtons[6]->isChecked());
+    updateDeNoiseAutoButtonsEnabled();
+    if (changed) requestRecalculation();
+}
+
+void HDRPostProcessingDockWidget::deNoiseChannelDifferenceSliderChanged()
+{
+    requestRecalculation();
+}
+
+void HDRPostProcessingDockWidget::deNoiseShowButtonClicked()
+{
+    const bool on = m_pDeNoiseShowButton->isChecked();
+    MP_UI_SetShowDeNoiseRectangles(on ? 1 : 0);
+    if (on) updateDeNoiseAutoLevelVisibility();
+    updateDeNoiseAutoButtonsEnabled();
+    resetDeNoiseChannelMode();
+    SetWidgetsVisible(m_vecColorNoiseRow, on);
+    requestRecalculation();
+}
+
+void HDRPostProcessingDockWidget::deNoiseOriginalButtonClicked()
+{
+    m_pDeNoiseAutoButton->setChecked(false);
+    m_pDeNoiseSharpenAutoButton->setChecked(false);
+    m_pDeNoiseOriginalButton->setChecked(true);
+    updateDeNoiseAutoLevelVisibility();
+    IPostProcessingDockHost& host = PostProcessingDockHost();
+    if (host.isFilterButtonChecked(kCategoryPercent))
+        host.selectFirstVisible();
+    else
+        host.clickFilterButton(kCategoryPercent);
+    host.ensureSelectedVisible();
+}
+
+void HDRPostProcessingDockWidget::clickDeNoiseAutoButton()
+{
+    m_pDeNoiseAutoButton->click();
+}
+
+// ---- Noise values and ISO equivalents -----------------------------------------------------
+
+void HDRPostProcessingDockWidget::setSourceNoiseText(const QString& text)
+{
+    m_pDeNoiseBeforeLabel->setText(text);
+}
+
+void HDRPostProcessingDockWidget::setResultNoiseText(const QString& text)
+{
+    m_pDeNoiseAfterLabel->setText(text);
+}
+
+void HDRPostProcessingDockWidget::setColorNoiseText(const QString& text)
+{
+    m_pColorNoiseLabel->setText(text);
+}
+
+void HDRPostProcessingDockWidget::showResultNoise(float x)
+{
+    m_fResultNoise = x;
+    setResultNoiseText(FormatSourceNoise(x));
+    showNoiseIsoIcon(false, x);
+}
+
+void HDRPostProcessingDockWidget::clearResultNoise()
+{
+    setResultNoiseText(QStringLiteral("---"));
+    clearNoiseIsoIcon(false);
+}
+
+void HDRPostProcessingDockWidget::showNoiseIsoIcon(bool source, float noise)
+{
+    const int row = NoiseIsoRow(noise);
+    if (MP_UI_GetBatchMode() == 0)
+    {
+        QLabel* label = source ? m_pDeNoiseBeforeIsoLabel : m_pDeNoiseAfterIsoLabel;
+        const QString name = NoiseIsoIconName(row);
+        label->setPixmap(QIcon::fromTheme(name, QIcon()).pixmap(64, 20));
+        label->setProperty("isoIcon", name); // which step the label shows
+    }
+    if (source) m_fDeNoiseBeforeIso = float(NoiseIsoStep(row));
+}
+
+void HDRPostProcessingDockWidget::clearNoiseIsoIcon(bool source)
+{
+    if (MP_UI_GetBatchMode() != 0) return;
+    QLabel* label = source ? m_pDeNoiseBeforeIsoLabel : m_pDeNoiseAfterIsoLabel;
+    label->setPixmap(QPixmap());
+    label->setProperty("isoIcon", QString());
+}
+
+void HDRPostProcessingDockWidget::setShotIsoText(int iso)
+{
+    QString text;
+    if (iso < 0)
+        text = tr("unbekannt");
+    else if (iso == 65535)
+        text = tr("ISO") + QStringLiteral(" ") + tr("> 60000");
+    else
+        text = tr("ISO") + QStringLiteral(" ") + QString::asprintf("%d", iso);
+    m_pShotIsoLabel->setText(text + QStringLiteral("  "));
+}
+
+// ---- Automatic denoise --------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::selectIsoPreset(int category, int isoStep, bool skipHighlighted)
+{
+    IPostProcessingDockHost& host = PostProcessingDockHost();
+    const QString title =
+        host.presetName(category) + QStringLiteral(" ") + QString::asprintf("ISO %d", isoStep);
+    const int tile = host.findPresetByTitle(title);
+    if (tile < 0) return;
+    if (skipHighlighted && host.isPresetHighlighted(tile)) return;
+    host.selectPreset(tile);
+    host.ensureSelectedVisible();
+    host.clickFilterButton(category);
+}
+
+namespace
+{
+int clampedIsoStep(float iso)
+{
+    return std::clamp(int(iso), 10, 5000000);
+}
+} // namespace
+
+void HDRPostProcessingDockWidget::deNoiseAutoButtonClicked()
+{
+    m_pDeNoiseAutoButton->setChecked(true);
+    m_pDeNoiseSharpenAutoButton->setChecked(false);
+    m_pDeNoiseOriginalButton->setChecked(false);
+    updateDeNoiseAutoLevelVisibility();
+    const IPostProcessingDockHost& host = PostProcessingDockHost();
+    if (host.hasOptionsWindow() && optionChecked(kOptionResetGrain)) SetDeNoiseAutoGrainValues(true);
+    MP_UI_SetDeNoiseAutoMode(m_bAutoDenoisePending ? 1 : 0);
+    selectIsoPreset(kCategoryPercent, clampedIsoStep(m_fDeNoiseBeforeIso), false);
+
+    if (m_bAutoDenoisePending)
+    {
+        bool levels[AUTO_LEVEL_COUNT];
+        for (int level = 0; level < AUTO_LEVEL_COUNT; ++level)
+            levels[level] = m_apDeNoiseAutoLevelButtons[level]->isChecked();
+        const bool measured = m_fDeNoiseBeforeIso > 0.0f;
+        const int best = RunAutoDenoiseSearch(
+            AutoDenoiseTarget(levels), m_fDeNoiseBeforeIso, [this]() { return m_fResultNoise; },
+            [this](int step) { selectIsoPreset(kCategoryPercent, step, true); });
+        if (best >= 0 && best < NOISE_ISO_STEP_COUNT - 1)
+        {
+            m_fDeNoiseBeforeIso = float(NoiseIsoStep(best));
+            selectIsoPreset(kCategoryPercent, NoiseIsoStep(best), true);
+        }
+        // Without a measured image the search waits for the first measurement.
+        if (measured) m_bAutoDenoisePending = false;
+    }
+    if (MP_UI_GetBatchMode() == 0 && optionChecked(kOptionAutoInfoBox)) showAutoDenoiseMessage();
+}
+
+void HDRPostProcessingDockWidget::showAutoDenoiseMessage()
+{
+    const int factor = AutoDenoiseNoiseFactor(m_fSourceNoise, m_fResultNoise);
+    const QString text =
+        QStringLiteral("<font size=\"5\">") +
+        tr("Ihr Bild ist jetzt fertig entrauscht.<br/><br/>Es enthält jetzt %1-mal weniger Bildrauschen.")
+            .arg(factor, 0, 10) +
+        QStringLiteral("</font>");
+    HDRMessageBox box(this, QMessageBox::Information, tr("Entrauschen erfolgreich"), text, QString(),
+                      tr("Ok"));
+    box.setStyleSheet(QStringLiteral("QPushButton {min-width:50px; min-height: 20px}"));
+    box.setModal(true);
+    box.exec();
+}
+
+void HDRPostProcessingDockWidget::deNoiseSharpenAutoButtonClicked()
+{
+    m_pDeNoiseAutoButton->setChecked(false);
+    m_pDeNoiseSharpenAutoButton->setChecked(true);
+    m_pDeNoiseOriginalButton->setChecked(false);
+    updateDeNoiseAutoLevelVisibility();
+    selectIsoPreset(kCategorySharpen, clampedIsoStep(m_fDeNoiseBeforeIso), false);
+}
+
+void HDRPostProcessingDockWidget::deNoiseAutoLevelButtonClicked()
+{
+    auto* clicked = qobject_cast<QPushButton*>(sender());
+    if (clicked == nullptr) return;
+    int checked = 0;
+    for (QPushButton* button : m_apDeNoiseAutoLevelButtons)
+        if (button->isChecked()) ++checked;
+    const IPostProcessingDockHost& host = PostProcessingDockHost();
+    const bool rerun = checked > 1 || (host.hasOptionsWindow() && !optionChecked(kOptionAutoDenoise));
+    chooseExclusive(clicked, m_apDeNoiseAutoLevelButtons, AUTO_LEVEL_COUNT);
+    if (!rerun) return;
+    m_bAutoDenoisePending = true;
+    deNoiseAutoButtonClicked();
+}
+
+void HDRPostProcessingDockWidget::SetDeNoiseAutoGrainValues(bool updateControls)
+{
+    const float n = m_fSourceNoise;
+    m_pGrainAnalogIsoSlider->setRelativeDefaultValue(AnalogGrainIsoDefault(n));
+    m_pGrainAnalogIsoSlider->resetToDefault();
+    m_pGrainFraktalIsoSlider->setRelativeDefaultValue(FractalGrainIsoDefault(n));
+    m_pGrainFraktalIsoSlider->resetToDefault();
+    m_pGrainFraktalIterationSlider->setRelativeDefaultValue(0.5f);
+    m_pGrainFraktalIterationSlider->resetToDefault();
+    if (updateControls) enableGrainEngineControls();
+    std::printf("SetDeNoiseAutoGrainValues - ISO: %g\n", double(m_pGrainAnalogIsoSlider->relativeValue()));
+    std::fflush(stdout);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Small builders for the post-processing dock's controls.
+
+#include <QList>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// A push button with a theme icon (empty when the theme lacks it) and a wrapped tool tip
+// (none for an empty key text). Flat and checkable as asked; a size of 0 leaves that
+// dimension free.
+QPushButton* MakeDockButton(QWidget* parent, const QString& iconName, const QString& toolTip, bool flat,
+                            bool checkable, int width, int height);
+// A label of a fixed size (0: free) with a wrapped tool tip when one is given.
+QLabel* MakeDockLabel(QWidget* parent, const QString& text, int width, int height, const QString& toolTip);
+// Shows or hides every widget of a list.
+void SetWidgetsVisible(const QList<QWidget*>& widgets, bool visible);

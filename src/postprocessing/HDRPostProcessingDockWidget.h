@@ -1,0 +1,366 @@
+#pragma once
+// The post-processing dock beside the preview: the frame with its two editing modes, the
+// operator lists of the catalogue, the denoise panel with its ISO equivalents and
+// automatic denoise, the film grain section and the expert information area. The
+// pipeline reads the dock through IPostProcessingDock, the image model writes the
+// measured noise through IDenoiseSourceDisplay; the windows around it are reached
+// through IPostProcessingDockHost.
+
+#include "postprocessing/PostProcessingHost.h"
+
+#include "model/ModelHost.h"
+
+#include "gui/GUI_Dialogs.h"
+
+#include <QList>
+
+#include <array>
+#include <memory>
+
+class COperatorCatalogue;
+class CPostProcessing;
+class HDRCollapsible;
+class HDRSlider;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLayout;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+
+class HDRPostProcessingDockWidget : public HDRDockWidget,
+                                    public IPostProcessingDock,
+                                    public IDenoiseSourceDisplay
+{
+    Q_OBJECT
+public:
+    // Colour-space buttons of the denoise panel, in layout order.
+    enum EColorSpace
+    {
+        eCSMittelwert,
+        eCSAuge,
+        eCSWeiss,
+        eCSRot,
+        eCSOrange,
+        eCSGelb,
+        eCSGruen,
+        eCSCyan,
+        eCSBlau,
+        eCSViolett,
+        eCSCount
+    };
+    static constexpr int CHANNEL_MODE_COUNT = 7;
+    static constexpr int AUTO_LEVEL_COUNT = 5;
+    static constexpr int GRAIN_FORM_COUNT = 6;
+    static constexpr int GRAIN_ZONE_COUNT = 4;
+
+    HDRPostProcessingDockWidget(const QString& title, QWidget* parent = nullptr,
+                                Qt::WindowFlags flags = Qt::WindowFlags());
+    ~HDRPostProcessingDockWidget() override;
+
+    // ---- Frame ----
+    void setSettingsFolder(const QString& folder) { m_strSettingsFolder = folder; }
+    QString settingsFolder() const { return m_strSettingsFolder; }
+    void setCurrentPostProcessing(CPostProcessing* pp);
+    CPostProcessing* currentPostProcessing() const { return m_pCurrentPostProcessing; }
+    int rowOfOperator(unsigned operatorId) const;
+    int rowOfListItem(int row) const;
+    void RecalcExpertInfoArea();
+    void updateListHeader();
+    void SetupDockWidgetByMode();
+    void SetDynamicStyleSheets();
+    void saveSectionStates();
+    void restoreSectionStates();
+    void resetGrainEngine();
+    void resetFractalGrain();
+    void ResetAllFilterButtons();
+    // Appends an operator of a catalogue item to the chosen list, checked (active).
+    void addOperator(QListWidgetItem* item, bool last);
+    // Shows the parameter page of a chosen operator.
+    void selectOperator(int row);
+    bool isExpertMode() const;
+
+    // The four colours of the denoise panel's colour buttons for a view background 0xRRGGBB.
+    static std::array<std::array<int, 3>, 4> denoiseButtonColors(int background);
+
+    // ---- Denoise panel ----
+    float deNoisePrimeFactor() const override;
+    bool isDeNoiseColorSpaceAuto() const override;
+    int deNoiseChannelMode() const override;
+    float differenceRelative() const override;
+    void setResultNoiseText(const QString& text) override;
+    void clickDeNoiseAutoButton();
+    void requestRecalculation();
+    void resetDeNoiseAnalysis();
+    void resetDeNoiseAutoLevel();
+    void resetDeNoiseChannelMode();
+    void resetDeNoiseColorSpace();
+    void resetDeNoisePrime();
+    void applyDeNoiseColorSpace();
+    void updateDeNoiseAutoButtonsEnabled();
+    void updateDeNoiseAutoLevelVisibility();
+    void updateDeNoiseAnalyticSection();
+    void updateDeNoiseAutomaticSection();
+    void updateDeNoiseRGBSection();
+    void updateDeNoiseShowSection();
+    // The option "automatics/m_pAutoDenoiseCheckBox" (on without an options window).
+    void takeAutoDenoiseOption();
+
+    // ---- ISO equivalents ----
+    void showNoiseIsoIcon(bool source, float noise) override;
+    void clearNoiseIsoIcon(bool source);
+    void setShotIsoText(int iso) override;
+
+    // ---- Automatic denoise ----
+    void SetDeNoiseAutoGrainValues(bool updateControls);
+
+    // ---- Film grain ----
+    void enableGrainEngineControls();
+    int grainFormValue() const;
+    SGrainSettings grainSettings() const override;
+
+    // ---- What the pipeline and the model read and write ----
+    int currentFilmType() const override { return 0; } // no film-type section in this dock yet
+    float sourceNoise() const override { return m_fSourceNoise; }
+    void showResultNoise(float x) override;
+    void clearResultNoise() override;
+    bool isKnownKernel(const QString& kernel) const override;
+    void setSourceNoiseValue(float noise) override { m_fSourceNoise = noise; }
+    void setSourceNoiseText(const QString& text) override;
+    void setColorNoiseText(const QString& text) override;
+
+    // ---- Widgets other sections and tests reach ----
+    QPushButton* finishButton() const { return m_pFinishButton; }
+    QPushButton* expertButton() const { return m_pExpertButton; }
+    // The operator catalogue's list items, item c for catalogue index c.
+    QList<QListWidgetItem*>& catalogueItems() { return m_vecCatalogueItems; }
+    const COperatorCatalogue& catalogue() const { return *m_pCatalogue; }
+    HDRCollapsible* tonemappingSection() const { return m_pTonemappingSection; }
+    HDRCollapsible* postProcessSection() const { return m_pPostProcessSection; }
+    QListWidget* tonemappingList() const { return m_pTonemappingList; }
+    QListWidget* postProcessList() const { return m_pPostProcessList; }
+    QGroupBox* chosenGroup() const { return m_pChosenGroup; }
+    QListWidget* chosenList() const { return m_pChosenList; }
+    QStackedWidget* parameterPages() const { return m_pParameterPages; }
+    QLayout* filterButtonLayout() const { return m_pFilterButtonLayout; }
+    void setFilterButtonLayout(QLayout* layout) { m_pFilterButtonLayout = layout; }
+
+    QGroupBox* deNoiseGroupBox() const { return m_pDeNoiseGroupBox; }
+    QPushButton* deNoiseAnalyticPlusButton() const { return m_pDeNoiseAnalyticPlusButton; }
+    QPushButton* deNoiseAutomaticPlusButton() const { return m_pDeNoiseAutomaticPlusButton; }
+    QPushButton* deNoiseRGBPlusButton() const { return m_pDeNoiseRGBPlusButton; }
+    QPushButton* deNoiseShowPlusButton() const { return m_pDeNoiseShowPlusButton; }
+    QPushButton* deNoisePrimeButton(int level) const { return m_apDeNoisePrimeButtons[level]; }
+    QPushButton* deNoiseShowButton() const { return m_pDeNoiseShowButton; }
+    QPushButton* deNoiseAutoButton() const { return m_pDeNoiseAutoButton; }
+    QPushButton* deNoiseSharpenAutoButton() const { return m_pDeNoiseSharpenAutoButton; }
+    QPushButton* deNoiseOriginalButton() const { return m_pDeNoiseOriginalButton; }
+    QPushButton* deNoiseAutoLevelButton(int level) const { return m_apDeNoiseAutoLevelButtons[level]; }
+    QPushButton* deNoiseColorSpaceButton(int index) const { return m_apDeNoiseRGBButtons[index]; }
+    QPushButton* deNoiseChannelButton(int mode) const { return m_apDeNoiseChannelButtons[mode]; }
+    HDRSlider* deNoiseChannelDifferenceSlider() const { return m_pDeNoiseChannelDifferenceSlider; }
+    QLabel* shotIsoLabel() const { return m_pShotIsoLabel; }
+    QLabel* sourceNoiseCaption() const { return m_pDeNoiseBeforeCaption; }
+    QLabel* sourceNoiseLabel() const { return m_pDeNoiseBeforeLabel; }
+    QLabel* resultNoiseLabel() const { return m_pDeNoiseAfterLabel; }
+    QLabel* sourceIsoIconLabel() const { return m_pDeNoiseBeforeIsoLabel; }
+    QLabel* resultIsoIconLabel() const { return m_pDeNoiseAfterIsoLabel; }
+    QLabel* colorNoiseLabel() const { return m_pColorNoiseLabel; }
+
+    QGroupBox* grainGroupBox() const { return m_pGrainGroupBox; }
+    QPushButton* grainAnalogResetButton() const { return m_pGrainAnalogResetButton; }
+    QPushButton* grainAnalogButton() const { return m_pGrainAnalogButton; }
+    QPushButton* grainAnalogRandomButton() const { return m_pGrainAnalogRandomButton; }
+    QPushButton* grainFormButton(int index) const { return m_apGrainFormButtons[index]; }
+    QPushButton* grainZoneButton(int index) const { return m_apGrainZoneButtons[index]; }
+    HDRSlider* grainAnalogIsoSlider() const { return m_pGrainAnalogIsoSlider; }
+    HDRSlider* grainAnalogSizeSlider() const { return m_pGrainAnalogSizeSlider; }
+    QPushButton* grainFraktalResetButton() const { return m_pGrainFraktalResetButton; }
+    QPushButton* grainFraktalButton() const { return m_pGrainFraktalButton; }
+    QPushButton* grainFraktalRandomButton() const { return m_pGrainFraktalRandomButton; }
+    HDRSlider* grainFraktalIsoSlider() const { return m_pGrainFraktalIsoSlider; }
+    HDRSlider* grainFraktalIterationSlider() const { return m_pGrainFraktalIterationSlider; }
+
+    QGroupBox* infoAreaGroupBox() const { return m_pInfoAreaGroupBox; }
+    QPushButton* infoAreaGrainAnalogClearButton() const { return m_pInfoAreaGrainAnalogClearButton; }
+    QPushButton* infoAreaGrainFraktalClearButton() const { return m_pInfoAreaGrainFraktalClearButton; }
+    QPushButton* infoAreaGrainAnalogButton() const { return m_pInfoAreaGrainAnalogButton; }
+    QLabel* infoAreaGrainAnalogLabel() const { return m_pInfoAreaGrainAnalogLabel; }
+    QLabel* infoAreaGrainFraktalLabel() const { return m_pInfoAreaGrainFraktalLabel; }
+    QLabel* infoAreaNothingLabel() const { return m_pInfoAreaNothingLabel; }
+    QList<QWidget*> infoAreaRow(int row) const; // 0 colour filter ... 6 fractal grain
+
+    // Public state of the denoise panel.
+    float m_fSourceNoise = 0.0f;
+    float m_fResultNoise = 0.0f;
+    float m_fDeNoiseBeforeIso = 0.0f;
+    bool m_bAutoDenoisePending = true;
+    float m_fGrainAnalogRandomValue = 0.5f;
+    float m_fGrainFraktalRandomValue = 0.5f;
+
+    // Data of sections that keep it in the dock.
+    float m_afGeometrySets[32][8] = {};
+    float m_afStructureValues[44] = {};
+    float m_afOptimizerValues[5] = {};
+
+signals:
+    void updateCurrentPostProcessing();
+
+public slots:
+    void modeButtonClicked();
+    void finishModeButtonClicked();
+    void panoramaModeClicked();
+    void radiusDisplayClicked();
+    void removeFilterButtonMargins();
+
+    void deNoiseAnalyticPlusButtonClicked();
+    void deNoiseAutomaticPlusButtonClicked();
+    void deNoiseRGBPlusButtonClicked();
+    void deNoiseShowPlusButtonClicked();
+    void deNoisePrimeButtonClicked();
+    void deNoiseShowButtonClicked();
+    void deNoiseOriginalButtonClicked();
+    void denoiseRGBButtonClicked();
+    void denoiseChannelModeButtonClicked();
+    void deNoiseChannelDifferenceSliderChanged();
+    void deNoiseAutoButtonClicked();
+    void deNoiseSharpenAutoButtonClicked();
+    void deNoiseAutoLevelButtonClicked();
+
+    void GrainAnalogResetButtonClicked();
+    void GrainAnalogButtonClicked();
+    void GrainAnalogRandomButtonClicked();
+    void GrainAnalogFormButtonClicked();
+    void GrainAnalogMaskButtonClicked();
+    void GrainAnalogISOSliderChanged();
+    void GrainAnalogSizeSliderChanged();
+    void GrainFraktalResetButtonClicked();
+    void GrainFraktalButtonClicked();
+    void GrainFraktalRandomButtonClicked();
+    void GrainFraktalISOSliderChanged();
+    void GrainFraktalIterationSliderChanged();
+
+    void infoAreaClearButtonClicked();
+
+protected:
+    void infoText(QString& text) override;
+
+private:
+    // Construction steps.
+    void ClearData();
+    void AddEffectsToStackedWidget();
+    void AddEffectsToListWidgets();
+    void InitializeEditingMode();
+    void InitializeExpertInfoArea();
+    void InitializeDeNoiseArea();
+    void InitializeTonemappingPostprocessList();
+    void InitializeGrainEngine();
+    void InitializeFilterStack();
+
+    void setDenoiseButtonColors();
+    void markCurrentChanged();
+    // A denoise preset of the presets dock: category 2 ("percent") or 3 ("sharpen") and
+    // an ISO step; a highlighted tile is left alone when asked.
+    void selectIsoPreset(int category, int isoStep, bool skipHighlighted);
+    void showAutoDenoiseMessage();
+    // Checks exactly one button of an exclusive group; false when the clicked one had
+    // been the active one (Qt toggled it off).
+    static bool chooseExclusive(QPushButton* clicked, QPushButton* const* group, int count);
+
+    QString m_strInfoText;
+    QString m_strSettingsFolder;
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+
+    QPushButton* m_pFinishButton = nullptr;
+    QPushButton* m_pExpertButton = nullptr;
+    std::unique_ptr<COperatorCatalogue> m_pCatalogue;
+    QList<QListWidgetItem*> m_vecCatalogueItems;
+    int m_iMaxVisibleChosenRows = 30;
+
+    // Catalogue containers.
+    HDRCollapsible* m_pTonemappingSection = nullptr;
+    HDRCollapsible* m_pPostProcessSection = nullptr;
+    QListWidget* m_pTonemappingList = nullptr;
+    QListWidget* m_pPostProcessList = nullptr;
+    QGroupBox* m_pChosenGroup = nullptr;
+    QListWidget* m_pChosenList = nullptr;
+    QStackedWidget* m_pParameterPages = nullptr;
+    QLayout* m_pFilterButtonLayout = nullptr;
+
+    // Denoise panel.
+    QGroupBox* m_pDeNoiseGroupBox = nullptr;
+    QPushButton* m_pDeNoiseAnalyticPlusButton = nullptr;
+    QPushButton* m_pDeNoiseAutomaticPlusButton = nullptr;
+    QPushButton* m_pDeNoiseRGBPlusButton = nullptr;
+    QPushButton* m_pDeNoiseShowPlusButton = nullptr;
+    QLabel* m_pShotIsoLabel = nullptr;
+    QLabel* m_pDeNoiseBeforeCaption = nullptr;
+    QLabel* m_pDeNoiseBeforeLabel = nullptr;
+    QLabel* m_pDeNoiseBeforeIsoLabel = nullptr;
+    QLabel* m_pDeNoiseAfterLabel = nullptr;
+    QLabel* m_pDeNoiseAfterIsoLabel = nullptr;
+    QPushButton* m_apDeNoisePrimeButtons[2] = {};
+    QPushButton* m_pDeNoiseShowButton = nullptr;
+    QPushButton* m_pDeNoiseAutoButton = nullptr;
+    QPushButton* m_pDeNoiseSharpenAutoButton = nullptr;
+    QPushButton* m_pDeNoiseOriginalButton = nullptr;
+    QPushButton* m_apDeNoiseAutoLevelButtons[AUTO_LEVEL_COUNT] = {};
+    QLabel* m_pColorNoiseLabel = nullptr;
+    QPushButton* m_apDeNoiseRGBButtons[eCSCount] = {};
+    QPushButton* m_apDeNoiseChannelButtons[CHANNEL_MODE_COUNT] = {};
+    HDRSlider* m_pDeNoiseChannelDifferenceSlider = nullptr;
+    QList<QWidget*> m_vecAnalyticRows;  // rows 2 to 5
+    QList<QWidget*> m_vecAutomaticRows; // rows 7 to 9
+    QList<QWidget*> m_vecColorNoiseRow; // row 11
+
+    // Film grain.
+    QGroupBox* m_pGrainGroupBox = nullptr;
+    QPushButton* m_pGrainAnalogResetButton = nullptr;
+    QPushButton* m_pGrainAnalogButton = nullptr;
+    QPushButton* m_pGrainAnalogRandomButton = nullptr;
+    QLabel* m_pGrainFormLabel = nullptr;
+    QPushButton* m_apGrainFormButtons[GRAIN_FORM_COUNT] = {};
+    HDRSlider* m_pGrainAnalogIsoSlider = nullptr;
+    HDRSlider* m_pGrainAnalogSizeSlider = nullptr;
+    QLabel* m_pGrainZoneLabel = nullptr;
+    QPushButton* m_apGrainZoneButtons[GRAIN_ZONE_COUNT] = {};
+    QPushButton* m_pGrainFraktalResetButton = nullptr;
+    QPushButton* m_pGrainFraktalButton = nullptr;
+    QPushButton* m_pGrainFraktalRandomButton = nullptr;
+    HDRSlider* m_pGrainFraktalIsoSlider = nullptr;
+    HDRSlider* m_pGrainFraktalIterationSlider = nullptr;
+
+    // Expert information area.
+    QGroupBox* m_pInfoAreaGroupBox = nullptr;
+    QPushButton* m_pInfoAreaColorFilterButton = nullptr;
+    QLabel* m_pInfoAreaColorFilterLabel = nullptr;
+    QPushButton* m_pInfoAreaColorFilterClearButton = nullptr;
+    QPushButton* m_pInfoAreaFilmTypeButton = nullptr;
+    QLabel* m_pInfoAreaFilmTypeLabel = nullptr;
+    QPushButton* m_pInfoAreaFilmTypeClearButton = nullptr;
+    QPushButton* m_pInfoAreaOptimizerButton = nullptr;
+    QLabel* m_pInfoAreaOptimizerLabel = nullptr;
+    QPushButton* m_pInfoAreaOptimizerClearButton = nullptr;
+    QPushButton* m_pInfoAreaHSLBlendButton = nullptr;
+    QLabel* m_pInfoAreaHSLBlendLabel = nullptr;
+    QPushButton* m_pInfoAreaHSLBlendClearButton = nullptr;
+    QPushButton* m_pInfoAreaColorToneButton = nullptr;
+    QLabel* m_pInfoAreaColorToneLabel = nullptr;
+    QPushButton* m_pInfoAreaColorToneClearButton = nullptr;
+    QPushButton* m_pInfoAreaGrainAnalogButton = nullptr;
+    QLabel* m_pInfoAreaGrainAnalogLabel = nullptr;
+    QPushButton* m_pInfoAreaGrainAnalogClearButton = nullptr;
+    QPushButton* m_pInfoAreaGrainFraktalButton = nullptr;
+    QLabel* m_pInfoAreaGrainFraktalLabel = nullptr;
+    QPushButton* m_pInfoAreaGrainFraktalClearButton = nullptr;
+    QLabel* m_pInfoAreaNothingLabel = nullptr;
+};
+
+// The one post-processing dock, set while its constructor runs; null before and after.
+extern HDRPostProcessingDockWidget* g_pPostProcessingDock;
+
+// Tool tips of the dock: the text wrapped for the program's tool-tip style.
+QString DockToolTip(const QString& text);

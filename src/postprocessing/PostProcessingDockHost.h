@@ -1,0 +1,70 @@
+#pragma once
+// What the post-processing dock reads from, and asks of, the windows around it: the main
+// window (fusion, collapsible memory, button styles), the options window, the presets
+// dock and the operator catalogue's share of the dock (its lists and parameter pages).
+// The application installs its implementation before it builds the dock; without one the
+// dock works on its own: no presets to select, no options window, weights go straight to
+// the engine, only the built-in operator catalogue is listed and there are no parameter
+// pages.
+
+#include <QString>
+
+class CAddonTable;
+class CPostProcessing;
+class HDRPostProcessingDockWidget;
+class QPushButton;
+
+class IPostProcessingDockHost
+{
+public:
+    virtual ~IPostProcessingDockHost() = default;
+
+    // ---- Main window ----
+    virtual bool hasMainWindow() const { return false; }
+    // Recomputes the series' fusion, showing it or not.
+    virtual void recalcFusion(bool /*show*/) {}
+    // "collapsibles.ini" in the user folder: false when the key is absent.
+    virtual bool readSectionState(const QString& /*key*/, bool& /*expanded*/) const { return false; }
+    virtual void writeSectionState(const QString& /*key*/, bool /*expanded*/) {}
+    // Button styles of the current interface style: a colour button gets four colours
+    // (r, g, b each) in the order the main window's SetColorButtonStyleSheet takes them:
+    // checked, hover, hover-checked, plain.
+    virtual void setColorButtonStyleSheet(QPushButton* /*button*/, const int (&/*colours*/)[4][3]) {}
+    virtual void setGreenButtonStyleSheet(QPushButton* /*button*/) {}
+    virtual void setRedButtonStyleSheet(QPushButton* /*button*/) {}
+
+    // ---- Options window ----
+    virtual bool hasOptionsWindow() const { return false; }
+    // A check box of the options window by its key, such as "automatics/m_pAutoDenoiseCheckBox".
+    virtual bool isOptionChecked(const QString& /*key*/) const { return false; }
+    // The options window's luminance weights, which it hands on to the engine.
+    virtual void setLuminanceWeights(float r, float g, float b);
+
+    // ---- Presets dock; tiles are named by an index, -1 for none ----
+    virtual QString presetName(int /*category*/) const { return QString(); }
+    virtual int findPresetByTitle(const QString& /*title*/) const { return -1; }
+    virtual bool isPresetHighlighted(int /*tile*/) const { return false; }
+    // Highlights the tile and makes its preset current; the main window computes the
+    // result with it before this returns.
+    virtual void selectPreset(int /*tile*/) {}
+    virtual void ensureSelectedVisible() {}
+    virtual bool isFilterButtonChecked(int /*category*/) const { return false; }
+    virtual void clickFilterButton(int /*category*/) {}
+    virtual void selectFirstVisible() {}
+
+    // ---- Operator catalogue: add-ons and the filter stack of the dock ----
+    // The main window's add-on table and the folder above its "Addons/" (ending in "/");
+    // without a table only the built-in catalogue is read.
+    virtual const CAddonTable* addonTable() const { return nullptr; }
+    virtual QString addonFolder() const { return QString(); }
+    // The tone-mapping list's visibility by the filter buttons.
+    virtual void updateFilterTMList(HDRPostProcessingDockWidget& /*dock*/) {}
+    virtual void clickAllFiltersButton(HDRPostProcessingDockWidget& /*dock*/) {}
+    // The parameter pages of the catalogue's operators: built once the catalogue is read,
+    // refreshed for the current object.
+    virtual void addParameterPages(HDRPostProcessingDockWidget& /*dock*/) {}
+    virtual void refreshParameterPages(HDRPostProcessingDockWidget& /*dock*/, CPostProcessing* /*pp*/) {}
+};
+
+IPostProcessingDockHost& PostProcessingDockHost();
+void SetPostProcessingDockHost(IPostProcessingDockHost* host); // null restores the windowless host

@@ -1,0 +1,275 @@
+#include "project/ImageOpening.h"
+
+#include "project/FileDialogMemory.h"
+#include "project/OpenSaveHost.h"
+
+#include "model/Exposure.h"
+#include "model/ImageFileAccess.h"
+#include "model/ImageLoader.h"
+
+#include "engine/MP_Progress.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+namespace ImageOpening
+{
+namespace
+{
+const char* const kDialogPathKey = "lastDialogPath";
+const int kRefuseNewImageData = 1;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("HDRMainWindow", text);
+}
+
+bool seriesLoaded()
+{
+    return g_pExposureSeries != nullptr;
+}
+
+// New image data cannot come in while the program serves a host as its filter.
+bool refusedInFilterMode()
+{
+    IOpenSaveHost& host = OpenSaveHost();
+    if (!host.isFilterMode()) return false;
+    host.showFilterPluginModeMessage(kRefuseNewImageData);
+    return true;
+}
+
+// The reset of a load: compare dock locked around it. False when the user cancelled.
+bool resetWithCompareLocked()
+{
+    IOpenSaveHost& host = OpenSaveHost();
+    host.setCompareUpdateLocked(true);
+    const bool reset = host.resetProject();
+    host.setCompareUpdateLocked(false);
+    return reset;
+}
+
+// The options' folder when set, else the remembered one, else the pictures folder.
+QString startFolder(const QString& optionFolder)
+{
+    if (!optionFolder.isEmpty()) return optionFolder;
+    const QString remembered = lastDialogPath(kDialogPathKey);
+    if (!remembered.isEmpty()) return remembered;
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+// The image-file library knows the file's type and can read it; else the loader's line.
+QStringList checkFiles(const QStringList& files)
+{
+    CImageLoader loader;
+    for (const QString& file : files)
+        loader.addImage(file, false);
+    loader.loadAll();
+    QStringList passed;
+    for (int i = 0; i < files.size(); ++i)
+        if (i < loader.m_vecResults.size() && loader.m_vecResults[i] == CLoadThread::kCheckedMarker)
+            passed.append(files[i]);
+    return passed;
+}
+
+// Decodes each file once: a file whose type is known but whose picture cannot be read
+// (cut short, empty, text under an image name) must not cost the current series.
+QStringList decodableFiles(const QStringList& files)
+{
+    QStringList decodable;
+    for (const QString& file : files)
+    {
+        FIBITMAP* bitmap = LoadImageToFiBitmap(file, nullptr);
+        if (bitmap == nullptr)
+        {
+            progressMessage(
+                1,
+                ExtractFileName(file) + ": " +
+                    QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
+                2);
+            continue;
+        }
+        FreeImage_Unload(bitmap);
+        decodable.append(file);
+    }
+    return decodable;
+}
+
+// The files that pass the check, under a progress display; with decode only those whose
+// picture reads as well.
+QStringList readableFiles(const QStringList& files, bool decode)
+{
+    const std::unique_ptr<CProgressScope> progress = OpenSaveHost().openProgress(1, 1000);
+    const QStringList passed = checkFiles(files);
+    return decode ? decodableFiles(passed) : passed;
+}
+} // namespace
+
+QString ImageFileFilter()
+{
+    return tr("Alle Dateien") + " (*.*)" +
+           ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)"
+           ";;TIFF (*.tif *.tiff *.tif32)"
+           ";;Jpeg-XR (*.jxr *.hdp *.wdp)"
+           ";;BMP (*.bmp)"
+           ";;PNG (*.png)"
+           ";;PSD (*.psd)"
+           ";;PCX (*.pcx)"
+           ";;TARGA (*.tga)"
+           ";;Open EXR (*.exr)"
+           ";;Radiance RGBE (*.hdr)"
+           ";;Portable Floatmap (*.pfm)"
+           ";;Digital Negative (*.dng)"
+           ";;Canon RAW (*.cr2 *.crw)"
+           ";;Fuji RAW (*.raf)"
+           ";;Hasselblad RAW (*.fff *.3fr)"
+           ";;Leica RAW (*.rwl)"
+           ";;Kodak RAW (*.kdc *.dcr)"
+           ";;Mamiya Leaf RAW (*.iiq)"
+           ";;Minolta RAW (*.mrw)"
+           ";;Nikon RAW (*.nef *.nrw *.nrf)"
+           ";;Olympus RAW (*.orf)"
+           ";;Panasonic RAW (*.rw2 *.raw *.rwl)"
+           ";;Pentax RAW (*.pef)"
+           ";;Sigma RAW (*.x3f)"
+           ";;Samsung RAW (*.srw)"
+           ";;Sony RAW (*.sr2 *.srf *.arw)"
+           ";;Photo CD (*.pcd)"
+           ";;Portable Pixmap (*.ppm)"
+           ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
+}
+
+void loadImage(const QString& filePath, bool forceNewProject)
+{
+    if (refusedInFilterMode()) return;
+    IOpenSaveHost& host = OpenSaveHost();
+    QString path = filePath;
+    if (forceNewProject && seriesLoaded())
+    {
+        // A given file is examined before the project is given up: one that cannot be
+        // read must not cost the current image. A dialog comes after the reset.
+        if (!path.isEmpty() && readableFiles({path}, true).isEmpty())
+        {
+            host.countStatistic("m_iSingleImagesLoaded", 1);
+            return;
+        }
+        if (!host.newProject()) return;
+    }
+    if (path.isEmpty())
+    {
+        const QString optionFolder = host.singleImagePath();
+        QString selectedFilter = lastFileFilter();
+        path = host.getOpenFileName(tr("Nivorel Einzelbild laden"), startFolder(optionFolder),
+                                    ImageFileFilter(), &selectedFilter);
+        saveLastFileFilter(selectedFilter);
+        if (!path.isEmpty() && optionFolder.isEmpty()) saveLastDialogPath(path, kDialogPathKey, true);
+    }
+    if (path.isEmpty()) return;
+    host.countStatistic("m_iSingleImagesLoaded", 1);
+    loadExposureLatitude(QStringList{path}, forceNewProject);
+}
+
+void loadImageFromAction(const QString& filePath, bool forceNewProject)
+{
+    if (refusedInFilterMode()) return;
+    loadImage(filePath, forceNewProject);
+}
+
+void loadExposureLatitude(const QStringList& filePaths, bool forceNewProject)
+{
+    IOpenSaveHost& host = OpenSaveHost();
+    QStringList files = filePaths;
+    const bool fromDialog = files.isEmpty();
+    // A dialog load gives up the current series before the dialog; a list passed in only
+    // once one of its files has proved readable.
+    if (fromDialog && forceNewProject && seriesLoaded() && !resetWithCompareLocked()) return;
+
+    if (fromDialog)
+    {
+        const QString optionFolder = host.seriesPath();
+        QString selectedFilter = lastFileFilter();
+        files = host.getOpenFileNames(tr("Bildsequenz laden"), startFolder(optionFolder), ImageFileFilter(),
+                                      &selectedFilter);
+        saveLastFileFilter(selectedFilter);
+        if (!files.isEmpty())
+        {
+            if (optionFolder.isEmpty()) saveLastDialogPath(files.first(), kDialogPathKey, true);
+            const int n = int(files.size());
+            host.countStatistic("m_iExposureSeriesLoaded", 1);
+            host.countStatistic("m_iExposureSeriesImagesLoaded", n);
+            host.countStatistic("m_iSeriesHighestImageAmount", n);
+        }
+    }
+    if (files.isEmpty()) return;
+    if (files.size() > kMaxImages)
+    {
+        host.showTooManyImagesWarning(kMaxImages);
+        files = files.mid(0, kMaxImages);
+    }
+
+    const bool keepCurrentUntilRead = !fromDialog && forceNewProject && seriesLoaded();
+    const QStringList readable = readableFiles(files, keepCurrentUntilRead);
+    if (readable.isEmpty()) return;
+    if (keepCurrentUntilRead && !resetWithCompareLocked()) return;
+
+    VecSExp records;
+    for (const QString& file : readable)
+    {
+        SExp record;
+        record.path = file;
+        records.append(record);
+    }
+    loadExposureLatitudeVecSExp(records, forceNewProject);
+}
+
+void loadExposureLatitudeFromAction(const QStringList& filePaths, bool forceNewProject)
+{
+    if (refusedInFilterMode()) return;
+    loadExposureLatitude(filePaths, forceNewProject);
+}
+
+void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool forceNewProject)
+{
+    IOpenSaveHost& host = OpenSaveHost();
+    if (!host.ensureExposureSeries() || g_pExposureSeries == nullptr)
+    {
+        resetWithCompareLocked();
+        return;
+    }
+    CExposureSeries* series = g_pExposureSeries;
+
+    // The preparation of the loaded images runs without alignment.
+    const bool alignment = host.alignmentGroupChecked();
+    host.setAlignmentGroupChecked(false);
+    const int stages =
+        3 + (host.exposureOptimisationChecked() ? 1 : 0) + (host.ghostCorrectionChecked() ? 1 : 0);
+    {
+        const std::unique_ptr<CProgressScope> progress = host.openProgress(stages, 0);
+        series->StoreCalcState();
+        series->LoadImages(vSExp);
+        host.setAlignmentGroupChecked(alignment);
+    }
+
+    if (series->GetExposureCount() == 0)
+    {
+        delete series; // clears g_pExposureSeries
+        host.exposureSeriesDeleted();
+        return;
+    }
+    const int motif = host.rawImageType();
+    if (motif >= 0 && motif <= 9) host.countStatistic(QString("m_iRawDevMotiv%1").arg(motif), 1);
+    // A freshly opened image gets its noise measured before the optimal preset is chosen.
+    if (forceNewProject) series->SetDenoiseSourceValue();
+    host.activateExposureSeries(forceNewProject);
+    host.addHistoryEntry();
+}
+
+bool OpenImageFiles(const QStringList& filePaths, bool forceNewProject)
+{
+    if (filePaths.isEmpty()) return false;
+    loadExposureLatitude(filePaths, forceNewProject);
+    if (g_pExposureSeries == nullptr) return false;
+    for (int i = 0; i < g_pExposureSeries->GetExposureCount(); ++i)
+        if (filePaths.contains(g_pExposureSeries->GetExposure(i)->GetFilePath())) return true;
+    return false;
+}
+} // namespace ImageOpening

@@ -1,0 +1,679 @@
+// The main window's construction, actions, menus, toolbars, title, calculation control,
+// result accessors and window state.
+#include "AppTestSupport.h"
+
+#include "app/AppPaths.h"
+#include "app/CRuntimeSettings.h"
+#include "app/HDRMainWindow.h"
+#include "app/HDRStatistic.h"
+#include "app/MainWindowSeams.h"
+
+#include "display/HDRHistogramDockWidget.h"
+#include "display/HDRImagePreview.h"
+#include "display/HDRInfoDockWidget.h"
+#include "engine/MP_Settings.h"
+#include "gui/GUI_Hooks.h"
+#include "gui/GUI_Inputs.h"
+#include "model/ExposureSeries.h"
+#include "postprocessing/PostProcessing.h"
+#include "postprocessing/PostProcessingHost.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QToolBar>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+QString userFile(const char* name)
+{
+    return AppPaths::userFolder() + name;
+}
+
+// A fresh start: no window layout, no recovery project, no hooks.
+void cleanStart()
+{
+    QDir(AppPaths::userFolder()).mkpath(".");
+    for (const char* name : {"window.ini", "Recover.nivorelProject"})
+        QFile::remove(userFile(name));
+    QDir(userFile("Recover.nivoreldata")).removeRecursively();
+    FileCommandHooks() = SFileCommandHooks();
+    HDRMainWindow::setRecoveryQuestion(nullptr);
+    CRuntimeSettings::instance()->bPreviewMode = true;
+    CRuntimeSettings::instance()->bRealtimeMode = true;
+}
+
+// The start-up profile lines ("<ms> ms - <step>") in the order printed.
+QStringList timingSteps(const std::string& output)
+{
+    QStringList steps;
+    for (const QString& line : QString::fromStdString(output).split('\n'))
+    {
+        const int at = line.indexOf(" ms - ");
+        if (at > 0) steps << line.mid(at + 6);
+    }
+    return steps;
+}
+
+// What a toolbar or menu shows, separators as "|", widgets by object name or class.
+QStringList entries(const QList<QAction*>& actions, const QWidget* owner)
+{
+    QStringList list;
+    for (QAction* action : actions)
+    {
+        if (action->isSeparator())
+            list << "|";
+        else if (const QToolBar* bar = qobject_cast<const QToolBar*>(owner);
+                 bar && bar->widgetForAction(action) && action->text().isEmpty())
+            list << bar->widgetForAction(action)->metaObject()->className();
+        else
+            list << action->text();
+    }
+    return list;
+}
+} // namespace
+
+TEST(MainWindowConstruction, OrderNamesStartStateAndHandOver)
+{
+    cleanStart();
+    const int resets = HDRStatistic(AppPaths::userFolder()).value("m_iWindowsResetted");
+    std::vector<std::pair<QString, bool>> handedOver;
+    FileCommandHooks().interpretReceivedMessage = [&](const QString& text, bool startup)
+    { handedOver.emplace_back(text, startup); };
+
+    testing::internal::CaptureStdout();
+    HDRMainWindow window(0, QString(), QString());
+    const QStringList steps = timingSteps(testing::internal::GetCapturedStdout());
+    // The window's own steps in order (the docks print the steps of their own construction
+    // in between).
+    const QStringList expected = {"Create m_pHDRStatistic", "setStyleSheetFromCSS",     "createToolBars",
+                                  "createHistogramDock",    "createPostProcessingDock", "createStartScreen",
+                                  "createInfoDock",         "createInfoDockStart",      "createImagePreview",
+                                  "MainWindow Init"};
+    QStringList own;
+    for (const QString& step : steps)
+        if (expected.contains(step)) own << step;
+    EXPECT_EQ(own.join(", ").toStdString(), expected.join(", ").toStdString());
+
+    EXPECT_EQ(window.m_pHistogramDock->objectName(), "m_pHistogramDock");
+    EXPECT_EQ(window.m_pPostProcessingDockWidget->objectName(), "m_pPostProcessingDockWidget");
+    EXPECT_TRUE(window.m_pPostProcessingDockWidget->isHidden());
+    EXPECT_NE(window.dock(), nullptr);
+    EXPECT_EQ(window.m_pInfoDockWidget->objectName(), "m_pInfoDockWidget");
+    EXPECT_EQ(window.m_pInfoDockWidgetStart->objectName(), "m_pInfoDockWidgetStart");
+    EXPECT_EQ(window.toolBar->objectName(), "toolBar");
+    EXPECT_EQ(window.toolBarImage->objectName(), "toolBarImage");
+    EXPECT_EQ(window.centralWidget(), window.m_pImagePreview);
+    EXPECT_EQ(window.m_pHistogramDock->parent(), &window);
+    EXPECT_EQ(g_pInfoDock, window.m_pInfoDockWidget);
+
+    // Start state: only the start page dock and the main toolbar.
+    EXPECT_TRUE(window.isHidden());
+    EXPECT_FALSE(window.m_pInfoDockWidgetStart->isHidden());
+    EXPECT_NE(window.m_pInfoDockWidgetStart->titleBarWidget(), nullptr);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{window.m_pInfoDockWidget, window.m_pHistogramDock,
+                                                           window.m_pImagePreview, window.toolBarImage})
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    EXPECT_FALSE(window.toolBar->isHidden());
+
+    // The lower layers call back into the window.
+    EXPECT_EQ(&ImagePreviewHost(), static_cast<IImagePreviewHost*>(&window));
+    EXPECT_EQ(&ModelHost(), static_cast<IModelHost*>(&window));
+    EXPECT_EQ(&PostProcessingHost(), static_cast<IPostProcessingHost*>(&window));
+    EXPECT_EQ(GUI::InfoDockHooks(), static_cast<GUI::IInfoDockHooks*>(&window));
+
+    ASSERT_EQ(handedOver.size(), 1u);
+    EXPECT_EQ(handedOver[0], std::make_pair(QString(), true));
+    EXPECT_EQ(HDRStatistic(AppPaths::userFolder()).value("m_iWindowsResetted"), resets);
+
+    const QStringList open = window.m_strOpenImageFilter.split(";;");
+    EXPECT_EQ(open.size(), 30);
+    EXPECT_EQ(open.first(), "Alle Dateien (*.*)");
+    EXPECT_EQ(open.last(), "others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
+    EXPECT_EQ(window.m_strSaveImageFilter.split(";;").size(), 10);
+    EXPECT_EQ(window.m_strSave32BitImageFilter.split(";;").size(), 4);
+    EXPECT_EQ(window.m_strProjectFilter, "Nivorel Projektdatei(*.nivorelProject)");
+    EXPECT_EQ(window.m_strOpenProjectFilter, window.m_strProjectFilter);
+}
+
+TEST(MainWindowConstruction, RecoveryProject)
+{
+    static int questions = 0;
+    struct SCase
+    {
+        bool answer;
+        QString arguments;
+    };
+    for (const SCase& c : {SCase{false, QString()}, SCase{true, QString()}, SCase{true, QString("a.jpg")}})
+    {
+        cleanStart();
+        ASSERT_TRUE(AppTest::WriteFile(userFile("Recover.nivorelProject"), "project"));
+        QDir().mkpath(userFile("Recover.nivoreldata"));
+        ASSERT_TRUE(AppTest::WriteFile(userFile("Recover.nivoreldata/undo0.data"), "data"));
+        questions = 0;
+        HDRMainWindow::setRecoveryQuestion(c.answer ? +[] { return ++questions > 0; }
+                                                    : +[] { return ++questions < 0; });
+        QString opened;
+        FileCommandHooks().interpretReceivedMessage = [&](const QString& text, bool) { opened = text; };
+        {
+            HDRMainWindow window(0, c.arguments, QString());
+            if (!c.arguments.isEmpty())
+            {
+                // A file on the command line wins: no question, the recovery project stays.
+                EXPECT_EQ(questions, 0);
+                EXPECT_EQ(opened, "a.jpg");
+                EXPECT_TRUE(QFile::exists(userFile("Recover.nivorelProject")));
+                continue;
+            }
+            EXPECT_EQ(questions, 1);
+            EXPECT_FALSE(QFile::exists(userFile("Recover.nivorelProject")));
+            if (c.answer)
+            {
+                EXPECT_EQ(opened, userFile("Recover.nivorelProject"));
+                EXPECT_TRUE(window.projectPath().isEmpty());
+                EXPECT_TRUE(window.saveProjectAct->isEnabled());
+                // The reopened project still reads its data.
+                EXPECT_TRUE(QFile::exists(userFile("Recover.nivoreldata/undo0.data")));
+            }
+            else
+            {
+                EXPECT_TRUE(opened.isEmpty());
+                EXPECT_FALSE(QFile::exists(userFile("Recover.nivoreldata")));
+            }
+        }
+        EXPECT_FALSE(QFile::exists(userFile("Recover.nivoreldata")));
+    }
+    cleanStart();
+}
+
+TEST(MainWindowActions, TextsIconsAndStartStates)
+{
+    cleanStart();
+    HDRMainWindow window(0, QString(), QString());
+    struct SCase
+    {
+        QAction* action;
+        const char* text;
+        bool checkable, checked, enabled;
+    };
+    const SCase cases[] = {
+        {window.newProjectAct, "Startseite", false, false, true},
+        {window.openProjectAct, "Projekt öffnen...", false, false, true},
+        {window.saveProjectAct, "Projekt speichern", false, false, false},
+        {window.saveProjectAsAct, "Projekt speichern unter...", false, false, false},
+        {window.loadImageAct, "nivorel Einzelbild laden...", false, false, true},
+        {window.saveResultImageAct, "Ergebnisbild speichern...", false, false, false},
+        {window.sendResultImageToAct, "Ergebnisbild extern öffnen", false, false, false},
+        {window.setUndoAct, "Undopunkt setzen", false, false, false},
+        {window.getUndoAct, "Undopunkt holen", false, false, false},
+        {window.timelineWindowAct, "Timeline", true, false, false},
+        {window.sequencePlayerAct, "Bildsequenz Player", false, false, false},
+        {window.compareWindowAct, "Compare Window", true, false, true},
+        {window.postProcessingAct, "Tonemapping/Post-Processing", true, false, false},
+        {window.restoreDefaultWindowStateAct, "Fenster zurücksetzen", false, false, true},
+        {window.showInfoAct, "Informationsfenster", true, false, false},
+        {window.showExifAct, "Exif", true, false, false},
+        {window.showHistogramAct, "Histogramm", true, false, false},
+        {window.showFullscreenAct, "Interface ein/ausblenden", true, false, false},
+        {window.showHistogramMenuAct, "Histogramm", true, false, false},
+        {window.styleSheetActs[6], "StyleSheet 7", true, false, true},
+        {window.fontSizeActs[0], "Fontsize 1", true, false, true},
+        // No window.ini: the default layout leaves the frame colour unchecked.
+        {window.frameColorAct, "Rahmenfarbe: Graukarte", true, false, false},
+        {window.importAddonAct, "Addon importieren", false, false, true},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.action->text(), QString::fromUtf8(c.text));
+        EXPECT_FALSE(c.action->icon().isNull());
+        EXPECT_EQ(c.action->isCheckable(), c.checkable);
+        EXPECT_EQ(c.action->isChecked(), c.checked);
+        EXPECT_EQ(c.action->isEnabled(), c.enabled);
+        EXPECT_EQ(c.action->parent(), &window);
+    }
+    EXPECT_TRUE(window.sendResultImageToPellmoraAct->text().startsWith("<H4><p>"));
+    EXPECT_EQ(window.sendResultImageToAct->menu(), window.sendResultImageToMenu);
+    ASSERT_EQ(window.sendResultImageToMenu->actions().size(), 12);
+    EXPECT_EQ(window.sendResultImageToMenu->actions()[0]->text(), "Bildbearbeiter");
+    EXPECT_EQ(window.sendResultImageToMenu->actions()[11]->text(), "---");
+
+    // Renamed editors show at once.
+    HDRMainWindow::setExternalEditorNames(+[](int i) { return QString("Editor %1").arg(i + 1); });
+    window.onOptionsRenamed();
+    EXPECT_EQ(window.sendResultImageToMenu->actions()[4]->text(), "Editor 5");
+    HDRMainWindow::setExternalEditorNames(nullptr);
+
+    // File commands go to the project and file code; without it nothing happens.
+    int opened = 0;
+    window.openProjectAct->trigger();
+    FileCommandHooks().openProject = [&] { ++opened; };
+    window.openProjectAct->trigger();
+    EXPECT_EQ(opened, 1);
+}
+
+TEST(MainWindowMenus, MenuBarAndToolbarModes)
+{
+    cleanStart();
+    HDRMainWindow window(0, QString(), QString());
+    QStringList titles;
+    for (QAction* action : window.menuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Ansicht", "Extras", "Addons", "Information"}));
+    EXPECT_EQ(entries(window.fileMenu->actions(), window.fileMenu),
+              QStringList({"Startseite", "|", "nivorel Einzelbild laden...", "Bilddaten-Browser...",
+                           "History anzeigen...", "|", "Ergebnisbild speichern...",
+                           "Ergebnisbild extern öffnen", "|", "Ergebnisbild drucken...", "|",
+                           "Ergebnisbild in die Zwischenablage...", "|", "Projekte...", "|", "Beenden"}));
+    EXPECT_EQ(entries(window.viewMenu->actions(), window.viewMenu),
+              QStringList({"Exif", "Histogramm", "Interface ein/ausblenden", "|", "Styles...", "Font...",
+                           "Fontsize...", "|", "Rahmenfarbe: Graukarte", "|", "Fenster zurücksetzen"}));
+    EXPECT_EQ(entries(window.extrasMenu->actions(), window.extrasMenu),
+              QStringList({"RAW-Entwicklung nivorel...", "|", "Benchmark", "|", "Einstellungen...",
+                           "Zurücksetzen", "|", "Undopunkt setzen", "Timeline"}));
+    EXPECT_EQ(window.styleMenu->actions().size(), 8);
+    EXPECT_EQ(window.fontFamilyMenu->actions().value(0)->text(), "Defaultfont");
+
+    const QStringList start = {"QPushButton",
+                               "|",
+                               "Bilddaten-Browser...",
+                               "|",
+                               "History anzeigen...",
+                               "|",
+                               "nivorel Einzelbild laden...",
+                               "Projekt öffnen...",
+                               "|",
+                               "Beispiel laden",
+                               "Beispiel laden"};
+    const QStringList result = {"Startseite",
+                                "|",
+                                "History anzeigen...",
+                                "|",
+                                "Projekt speichern",
+                                "|",
+                                "Tonemapping/Post-Processing",
+                                "|",
+                                "Ergebnisbild speichern...",
+                                "Ergebnisbild drucken...",
+                                "|",
+                                "Ergebnisbild extern öffnen",
+                                "|",
+                                "Undopunkt setzen",
+                                "Timeline",
+                                "|",
+                                "Histogramm"};
+    EXPECT_EQ(entries(window.toolBar->actions(), window.toolBar), start);
+    for (bool mode : {true, true, false, false, true})
+        window.fillImageToolBar(mode);
+    EXPECT_EQ(entries(window.toolBar->actions(), window.toolBar), result);
+    window.fillImageToolBar(false);
+    EXPECT_EQ(entries(window.toolBar->actions(), window.toolBar), start);
+    EXPECT_EQ(window.logoButton->parent(), window.toolBar);
+}
+
+TEST(MainWindowMenus, FontFamilyFilter)
+{
+    for (const char* offered : {"Arial", "Courier New", "Times New Roman", "Tahoma", "Trebuchet MS",
+                                "Century Gothic", "LIBERATION SANS"})
+        EXPECT_TRUE(HDRMainWindow::isOfferedFontFamily(offered)) << offered;
+    for (const char* rejected : {"Arial Black", "Arial Narrow", "Calibri Light", "Microsoft Sans Serif",
+                                 "Bookman Old Style", "Segoe UI", "DejaVu Sans Mono"})
+        EXPECT_FALSE(HDRMainWindow::isOfferedFontFamily(rejected)) << rejected;
+}
+
+TEST(MainWindowTitle, Formats)
+{
+    const QString head = "VERSION_NAME NIVOREL NIVOREL VERSION_NORMAL (32-Bit) - V3.32.03498";
+    EXPECT_EQ(HDRMainWindow::composeWindowTitle("", "/b/Reise.nivorelProject", true, nullptr, ""),
+              head + " - */b/Reise.nivorelProject");
+    EXPECT_EQ(HDRMainWindow::composeWindowTitle("", "/b/R.nivorelProject", false, nullptr, " - Cap"),
+              head + " - Cap - /b/R.nivorelProject");
+    EXPECT_EQ(HDRMainWindow::composeWindowTitle("FILTER", "/b/R.nivorelProject", true, nullptr, ""), head);
+    EXPECT_EQ(HDRMainWindow::composeWindowTitle("", "", false, nullptr, ""), head);
+    {
+        CExposureSeries series;
+        for (int i = 0; i < 2; ++i)
+            series.m_vecExposures.append(new CExposure);
+        EXPECT_EQ(HDRMainWindow::composeWindowTitle("", "", false, &series, ""), head + " - (+1)");
+        series.m_pMaster = series.m_vecExposures[0];
+        series.m_pMaster->SetPath("/b/a.jpg");
+        EXPECT_EQ(HDRMainWindow::composeWindowTitle("", "", false, &series, ""), head + " - /b/a.jpg (+1)");
+        EXPECT_EQ(HDRMainWindow::composeWindowTitle("", "/p.nivorelProject", false, &series, ""),
+                  head + " - /p.nivorelProject");
+    }
+
+    cleanStart();
+    HDRMainWindow window(0, QString(), QString());
+    EXPECT_EQ(window.windowTitle(), head);
+    window.setProjectPath("/x.nivorelProject");
+    MP_UI_SetBatchMode(1);
+    window.updateWindowTitle();
+    EXPECT_EQ(window.windowTitle(), head);
+    MP_UI_SetBatchMode(0);
+    window.updateWindowTitle();
+    EXPECT_EQ(window.windowTitle(), head + " - /x.nivorelProject");
+}
+
+namespace
+{
+// Counts the presets dock's timer calls.
+struct STimer : IPresetPreviewTimer
+{
+    int stops = 0;
+    std::vector<int> starts;
+    void stopPreviewTimer() override { ++stops; }
+    void startPreviewTimer(int ms) override { starts.push_back(ms); }
+};
+
+int noKernel(const char*, int, int, std::uint16_t*, std::uint16_t*, MP_Params*, int, float, float, bool, bool)
+{
+    return 0;
+}
+
+// Whether the work ran the pipeline: the main working image is marked first, and a run
+// refills it from the series plane.
+bool computes(const std::function<void()>& work)
+{
+    if (postProcessingImage() != nullptr) postProcessingImage()[0] = 12345;
+    work();
+    return postProcessingImage() != nullptr && postProcessingImage()[0] != 12345;
+}
+
+// A series of one image: 8 x 6 preview plane, 16 x 12 full plane.
+struct SSeries
+{
+    CExposureSeries series;
+    SSeries()
+    {
+        auto* exposure = new CExposure;
+        exposure->m_iWidth = 16;
+        exposure->m_iHeight = 12;
+        exposure->m_iPreviewWidth = 8;
+        exposure->m_iPreviewHeight = 6;
+        EXPECT_TRUE(exposure->AllocateBuffers());
+        series.AppendExposure(exposure);
+        series.m_pMaster = exposure;
+        EXPECT_TRUE(series.AllocateBuffers());
+        std::fill_n(series.m_pPreviewBuffer, 8 * 6 * 3, std::uint16_t(20000));
+        std::fill_n(series.m_pFullBuffer, 16 * 12 * 3, std::uint16_t(30000));
+    }
+};
+} // namespace
+
+TEST(MainWindowCalculation, RealTimeNonRealTimeAndAccessors)
+{
+    cleanStart();
+    SetPPKernelExecutor(noKernel);
+    HDRMainWindow window(0, QString(), QString());
+    int w = -1, h = -1;
+    EXPECT_EQ(window.getDisplayImage(&w, &h), nullptr);
+    EXPECT_EQ(w + h, 0);
+    EXPECT_EQ(window.getOriginalImage(&w, &h), nullptr);
+    EXPECT_EQ(window.progressDelay(), 0);
+    QPixmap untouched;
+    HDRMainWindow::rgb48ToPixmap(untouched, nullptr, 0, 4);
+    EXPECT_TRUE(untouched.isNull());
+
+    SSeries s;
+    CPostProcessing setting;
+    window.setExposureSeries(&s.series);
+    window.setCurrentPostProcessing(&setting);
+    EXPECT_EQ(window.getSeriesImage(&w, &h), s.series.m_pPreviewBuffer);
+    EXPECT_EQ(QSize(w, h), QSize(8, 6));
+    EXPECT_EQ(window.getOriginalImage(&w, &h), s.series.GetMaster()->m_pPreviewBuffer);
+    EXPECT_EQ(window.progressDelay(), 500);
+
+    // Real time: each change computes once.
+    setting.m_bChanged = true;
+    EXPECT_TRUE(computes([&] { window.updateCurrentPostProcessing(); }));
+    EXPECT_FALSE(setting.m_bChanged);
+    EXPECT_TRUE(window.saveProjectAct->isEnabled());
+    EXPECT_EQ(window.getDisplayImage(&w, &h), postProcessingImage());
+    EXPECT_EQ(window.getPostProcessingImage(&w, &h), postProcessingImage());
+    EXPECT_EQ(QSize(w, h), QSize(8, 6));
+    EXPECT_FALSE(computes([&] { window.updateCurrentPostProcessing(); })); // nothing changed
+
+    // Not real time: a change only marks the preview stale; the refresh computes once.
+    window.realTimeModeToggled(false);
+    setting.m_bChanged = true;
+    EXPECT_FALSE(computes(
+        [&]
+        {
+            window.updateCurrentPostProcessing();
+            window.updateCurrentPostProcessing();
+        }));
+    EXPECT_TRUE(setting.m_bChanged);
+    EXPECT_TRUE(window.m_pImagePreview->isRefreshEnabled());
+    EXPECT_TRUE(computes([&] { window.refreshClicked(); }));
+    EXPECT_FALSE(setting.m_bChanged);
+    EXPECT_FALSE(setting.m_bForceUpdate);
+    EXPECT_FALSE(CRuntimeSettings::instance()->bRealtimeMode);
+    EXPECT_FALSE(window.m_pImagePreview->isRefreshEnabled());
+    // Switching real time on again refreshes at once.
+    EXPECT_TRUE(computes([&] { window.realTimeModeToggled(true); }));
+
+    // A preview-mode change without a run: the working image still has the preview size,
+    // so the display image is the full plane.
+    CRuntimeSettings::instance()->bPreviewMode = false;
+    EXPECT_EQ(window.getDisplayImage(&w, &h), s.series.m_pFullBuffer);
+    EXPECT_EQ(QSize(w, h), QSize(16, 12));
+    // Toggling recomputes on the new plane.
+    EXPECT_TRUE(computes([&] { window.previewModeToggled(false); }));
+    EXPECT_EQ(window.getDisplayImage(&w, &h), postProcessingImage());
+    EXPECT_EQ(QSize(w, h), QSize(16, 12));
+    EXPECT_EQ(window.postProcessingUpdateDepth(), 0u);
+
+    window.setCurrentPostProcessing(nullptr);
+    window.setExposureSeries(nullptr);
+    freePostProcessingImages();
+    SetPPKernelExecutor(nullptr);
+    CRuntimeSettings::instance()->bPreviewMode = true;
+}
+
+TEST(MainWindowCalculation, DepthBracketAndFailedWorkingImage)
+{
+    cleanStart();
+    SetPPKernelExecutor(noKernel);
+    freePostProcessingImages();
+    HDRMainWindow window(0, QString(), QString());
+    STimer timer;
+    window.setPresetPreviewTimer(&timer);
+
+    // Without a setting the slot leaves at once and restarts the timer.
+    window.updateCurrentPostProcessing();
+    EXPECT_EQ(timer.stops, 1);
+    EXPECT_EQ(timer.starts, std::vector<int>({20}));
+
+    SSeries s;
+    CPostProcessing setting;
+    window.setExposureSeries(&s.series);
+    window.setCurrentPostProcessing(&setting);
+    setting.m_bChanged = true;
+    timer = STimer();
+
+    // No memory for the working image: the message is shown, the run skipped and the
+    // program goes on. The message box reacts with a nested update (as a dock control
+    // would), which must not restart the tile timer before the outer call ends.
+    static HDRMainWindow* s_window = nullptr;
+    static STimer* s_timer = nullptr;
+    static int s_messages = 0;
+    static std::vector<size_t> s_startsSeen;
+    s_window = &window;
+    s_timer = &timer;
+    s_messages = 0;
+    s_startsSeen.clear();
+    HDRMainWindow::setCriticalMessage(+[](const QString&, const QString&)
+                                      {
+                                          if (++s_messages == 1) s_window->updateCurrentPostProcessing();
+                                          s_startsSeen.push_back(s_timer->starts.size());
+                                      });
+    SetPPWorkingImageAllocator(+[](std::size_t) -> void* { return nullptr; });
+    window.updateCurrentPostProcessing();
+    SetPPWorkingImageAllocator(nullptr);
+    HDRMainWindow::setCriticalMessage(nullptr);
+
+    EXPECT_EQ(s_messages, 2);
+    EXPECT_EQ(s_startsSeen, std::vector<size_t>({0, 0}));
+    EXPECT_EQ(timer.stops, 1);
+    EXPECT_EQ(timer.starts, std::vector<int>({20}));
+    EXPECT_EQ(postProcessingImage(), nullptr);
+    EXPECT_TRUE(setting.m_bChanged);
+    EXPECT_EQ(window.postProcessingUpdateDepth(), 0u);
+
+    // Memory again: the next change computes.
+    EXPECT_TRUE(computes([&] { window.updateCurrentPostProcessing(); }));
+
+    window.setPresetPreviewTimer(nullptr);
+    window.setCurrentPostProcessing(nullptr);
+    window.setExposureSeries(nullptr);
+    freePostProcessingImages();
+    SetPPKernelExecutor(nullptr);
+}
+
+TEST(MainWindowState, WindowIniRoundTrip)
+{
+    cleanStart();
+    {
+        HDRMainWindow window(0, QString(), QString());
+        window.showExifAct->setChecked(true);
+        window.showHistogramAct->setChecked(true);
+        window.compareWindowAct->setChecked(true);
+        window.frameColorAct->toggle();
+        window.m_pImagePreview->m_pAdditionalButton->setChecked(true);
+        window.resize(640, 480);
+        window.readWriteWindowSettings(true);
+    }
+    QSettings ini(userFile("window.ini"), QSettings::IniFormat);
+    for (const char* key :
+         {"window/geometry", "window/state", "infoact/checked", "infodock/width", "infodock/height",
+          "exifact/checked", "histogramact/checked", "framecoloract/checked",
+          "imagepreview/additional/checked", "comparewindowact/checked", "timelinewindowact/checked"})
+        EXPECT_TRUE(ini.contains(key)) << key;
+
+    HDRMainWindow window(0, QString(), QString());
+    EXPECT_TRUE(window.showExifAct->isChecked());
+    EXPECT_TRUE(window.showHistogramAct->isChecked());
+    EXPECT_TRUE(window.showHistogramMenuAct->isChecked());
+    EXPECT_TRUE(window.compareWindowAct->isChecked());
+    EXPECT_FALSE(window.timelineWindowAct->isChecked());
+    EXPECT_TRUE(window.frameColorAct->isChecked());
+    EXPECT_EQ(window.frameColorAct->text(), "Rahmenfarbe: Ambient");
+    EXPECT_TRUE(window.m_pImagePreview->m_pAdditionalButton->isChecked());
+    EXPECT_EQ(window.size(), QSize(640, 480));
+    // The info action is disabled without an image: the start page shows.
+    EXPECT_FALSE(window.m_pInfoDockWidgetStart->isHidden());
+
+    // Both histogram actions agree whichever fired.
+    window.showHistogramMenuAct->setEnabled(true);
+    window.showHistogramMenuAct->trigger();
+    EXPECT_FALSE(window.showHistogramAct->isChecked());
+    EXPECT_TRUE(window.m_pHistogramDock->isHidden());
+
+    // Collapsible states: missing keys read as expanded.
+    EXPECT_TRUE(window.loadCollapsibleState("PostProcessingDock/Radar"));
+    window.saveCollapsibleState("PostProcessingDock/Radar", false);
+    EXPECT_TRUE(window.hasCollapsibleState("PostProcessingDock/Radar"));
+    EXPECT_FALSE(window.loadCollapsibleState("PostProcessingDock/Radar"));
+    EXPECT_FALSE(window.hasCollapsibleState(""));
+    cleanStart();
+}
+
+TEST(MainWindowState, EscapeLeavesFullScreen)
+{
+    cleanStart();
+    HDRMainWindow window(0, QString(), QString());
+    window.show();
+    window.setGeometry(60, 70, 500, 400);
+    window.showHistogramAct->setEnabled(true);
+    window.showHistogramAct->trigger();
+    ASSERT_TRUE(window.m_pHistogramDock->isVisible());
+    const QRect before = window.geometry();
+
+    window.showFullscreenAct->setEnabled(true);
+    window.showFullscreenAct->trigger();
+    EXPECT_TRUE(window.isFullScreen());
+    EXPECT_FALSE(window.m_pHistogramDock->isVisible());
+    EXPECT_FALSE(window.toolBar->isVisible());
+    EXPECT_FALSE(window.showHistogramAct->isEnabled());
+
+    // Escape outside full screen is not taken; inside it leaves full screen.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window.m_pImagePreview, &escape);
+    EXPECT_FALSE(window.showFullscreenAct->isChecked());
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_TRUE(AppTest::WaitFor([&] { return window.geometry() == before; }, 2000));
+    EXPECT_TRUE(window.m_pHistogramDock->isVisible());
+    EXPECT_TRUE(window.toolBar->isVisible());
+    EXPECT_TRUE(window.showHistogramAct->isEnabled());
+    EXPECT_TRUE(window.restoreDefaultWindowStateAct->isEnabled());
+}
+
+namespace
+{
+// Counts the wheel events that reach the object it watches.
+struct SWheelCounter : QObject
+{
+    int wheels = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Wheel) ++wheels;
+        return false;
+    }
+};
+} // namespace
+
+TEST(MainWindowState, WheelOverPlainComboBoxIsSwallowed)
+{
+    cleanStart();
+    HDRMainWindow window(0, QString(), QString());
+    QComboBox plain;
+    GUI::CComboBox own(nullptr, false);
+    SWheelCounter plainWheels, ownWheels;
+    plain.installEventFilter(&plainWheels);
+    own.installEventFilter(&ownWheels);
+    for (QComboBox* box : {&plain, static_cast<QComboBox*>(&own)})
+    {
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &wheel);
+    }
+    EXPECT_EQ(plainWheels.wheels, 0);
+    EXPECT_EQ(ownWheels.wheels, 1);
+}
+
+TEST(MainWindowCalculation, ActivatingASeriesSwitchesToResultMode)
+{
+    cleanStart();
+    SetPPKernelExecutor(noKernel);
+    HDRMainWindow window(0, QString(), QString());
+    SSeries s;
+    window.setExposureSeries(&s.series);
+    window.activateExposureSeries(false, true, false);
+    EXPECT_FALSE(window.m_pImagePreview->isHidden());
+    EXPECT_FALSE(window.toolBarImage->isHidden());
+    EXPECT_TRUE(window.m_pInfoDockWidgetStart->isHidden());
+    for (QAction* action : {window.saveProjectAsAct, window.setUndoAct, window.timelineWindowAct,
+                            window.showInfoAct, window.frameColorAct, window.saveResultImageAct,
+                            window.postProcessingAct, window.showHistogramAct, window.showFullscreenAct})
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    EXPECT_EQ(window.toolBar->actions().value(0), window.newProjectAct);
+    EXPECT_EQ(window.currentPostProcessing(), nullptr);
+
+    // The series loses its images: the image actions go off again.
+    window.setExposureSeries(nullptr);
+    window.showSeriesImage(false, true, false);
+    EXPECT_FALSE(window.saveResultImageAct->isEnabled());
+    EXPECT_FALSE(window.showHistogramMenuAct->isEnabled());
+    SetPPKernelExecutor(nullptr);
+}
