@@ -10,6 +10,7 @@
 #include "gui/GUI_Hooks.h"
 #include "gui/GUI_Inputs.h"
 #include "gui/HDRSlider.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -46,9 +47,21 @@ QString restrictToAllowed(QString text)
 }
 
 const char* const kExportExtensions[] = {".tif", ".jpg", ".tiff"};
+
+void renameSendToActions()
+{
+    if (g_pMainWindow) g_pMainWindow->onOptionsRenamed();
+}
+
+void copyAutoDenoiseToDock(bool on)
+{
+    if (g_pPostProcessingDock) g_pPostProcessingDock->m_bAutoDenoisePending = on;
+}
 } // namespace
 
-HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
+HDROptionsWindow::HDROptionsWindow(QWidget* parent)
+    : HDRInfoDialog(parent), m_onEditorNamesChanged(&renameSendToActions),
+      m_onAutoDenoise(&copyAutoDenoiseToDock)
 {
     setWindowIcon(QIcon::fromTheme(QStringLiteral("properties")));
     setWindowTitle(tr("Einstellungen"));

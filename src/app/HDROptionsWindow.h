@@ -119,12 +119,16 @@ public:
     // Selects the language entry of the current locale; without a match nothing changes.
     void selectCurrentLanguage();
 
+    // A check box option by its key in "options.ini" (such as
+    // "automatics/m_pAutoDenoiseCheckBox"); false for a key that names no check box.
+    bool isOptionChecked(const QString& key) const;
+
     // ---- what the window tells the rest of the program ------------------------------------
-    // Called when editor names change outside an apply (renaming, cancelling): the main
-    // window renames its send-to actions.
+    // Called when editor names change outside an apply (renaming, cancelling). By default
+    // the main window renames its send-to actions (HDRMainWindow::onOptionsRenamed).
     void setEditorNamesChangedHandler(std::function<void()> handler);
-    // Called by every apply with the automatic-denoise option: the post-processing dock
-    // copies it.
+    // Called by every apply with the automatic-denoise option. By default the
+    // post-processing dock, when it exists, copies it into its pending flag.
     void setAutoDenoiseHandler(std::function<void(bool)> handler);
 
     // The progress display option and the widget kit's safety-question switch read this
@@ -289,6 +293,7 @@ private:
     };
     // The check boxes of the automatics group in the order of the file.
     std::vector<SAutomaticsOption> automaticsOptions() const;
+    QCheckBox* checkBoxOfKey(const QString& key) const;
 
     // Writes every key from the widgets and pushes the engine settings (applyClicked).
     void writeOptions(QSettings& settings);

@@ -288,6 +288,31 @@ std::vector<HDROptionsWindow::SAutomaticsOption> HDROptionsWindow::automaticsOpt
             {"m_pBatchAutoLoadCheckBox", m_pBatchAutoLoadCheckBox, false, false}};
 }
 
+QCheckBox* HDROptionsWindow::checkBoxOfKey(const QString& key) const
+{
+    const std::pair<const char*, QCheckBox*> boxes[] = {
+        {"external/useoriginalpath", m_pExportOriginalPathCheckBox},
+        {"gamma/view", m_pGammaViewCheckBox},
+        {"OpenCL/activated", m_pOpenCLCheckBox},
+        {"compression/multithreadcompression", m_pMultithreadCompressionCheckBox},
+        {"compression/undosave", m_pUndoSaveCheckBox},
+        {"ToolTips/enabled", m_pToolTipsCheckBox},
+        {"fileformat/m_pFFjpgProgressiveCheckBox", m_pFFjpgProgressiveCheckBox},
+        {"fileformat/m_pFFjpgOptimizeCheckBox", m_pFFjpgOptimizeCheckBox},
+        {"fileformat/m_pFFpngInterlaceCheckBox", m_pFFpngInterlaceCheckBox}};
+    for (const auto& [name, box] : boxes)
+        if (key == QLatin1String(name)) return box;
+    for (const SAutomaticsOption& option : automaticsOptions())
+        if (key == automaticsKey(option.name)) return option.box;
+    return nullptr;
+}
+
+bool HDROptionsWindow::isOptionChecked(const QString& key) const
+{
+    const QCheckBox* box = checkBoxOfKey(key);
+    return box != nullptr && box->isChecked();
+}
+
 void HDROptionsWindow::setDefaultOptions(bool program, bool exportGroup, bool calculation, bool fileFormats,
                                          bool automatics)
 {

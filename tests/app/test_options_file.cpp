@@ -423,6 +423,30 @@ TEST_F(OptionsFixture, HooksReadTheWindow)
     EXPECT_EQ(progressDisplayOption(), 3);
 }
 
+TEST_F(OptionsFixture, CheckBoxOptionsByKey)
+{
+    HDROptionsWindow* w = makeWindow();
+    const struct
+    {
+        const char* key;
+        QCheckBox* box;
+    } cases[] = {{"automatics/m_pAutoDenoiseCheckBox", w->m_pAutoDenoiseCheckBox},
+                 {"automatics/m_pBatchRecsursiveCheckBox", w->m_pBatchRecsursiveCheckBox},
+                 {"compression/multithreadcompression", w->m_pMultithreadCompressionCheckBox},
+                 {"gamma/view", w->m_pGammaViewCheckBox},
+                 {"fileformat/m_pFFpngInterlaceCheckBox", w->m_pFFpngInterlaceCheckBox}};
+    for (const auto& c : cases)
+    {
+        for (bool on : {true, false})
+        {
+            c.box->setChecked(on);
+            EXPECT_EQ(w->isOptionChecked(c.key), on) << c.key;
+        }
+    }
+    EXPECT_FALSE(w->isOptionChecked("external/saveformat"));
+    EXPECT_FALSE(w->isOptionChecked("automatics/unknown"));
+}
+
 TEST_F(OptionsFixture, ApplyHandsAutoDenoiseToItsReader)
 {
     HDROptionsWindow* w = makeWindow();
