@@ -179,6 +179,8 @@ void HDROptionsWindow::buildCalcPage()
 
     for (QGroupBox* g : {qualityGroup, smoothingGroup, toneGroup, luminanceGroup})
         g->hide();
+    // Not in any layout: without this it would show as an empty child over the window.
+    m_pCalcPage->hide();
     // The page is never shown; its groups still line up with the program page's folder group.
     const int width = m_pPathLabel[0]->parentWidget()->sizeHint().width();
     for (QGroupBox* g : {qualityGroup, smoothingGroup, luminanceGroup})

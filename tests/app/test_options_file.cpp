@@ -292,10 +292,7 @@ TEST_F(OptionsFixture, DamagedFileLoadsDefaultsForWhatItCannotRead)
         EXPECT_TRUE(w->safetyQueries());
         EXPECT_TRUE(std::isfinite(w->undoSafetySpaceGB()));
         // A cut-off text is still text.
-        if (text.startsWith("[external]\nexportsuffix"))
-            EXPECT_EQ(w->exportSuffix(), "SHO");
-        else
-            EXPECT_EQ(w->exportSuffix(), "NIVOREL");
+        EXPECT_EQ(w->exportSuffix(), text.startsWith("[external]\nexportsuffix") ? "SHO" : "NIVOREL");
         // The start leaves a clean, complete file behind.
         EXPECT_EQ(storedKeys(), kAllKeys);
         window.reset();
