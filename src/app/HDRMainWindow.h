@@ -30,6 +30,7 @@ class FileDownloader;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
 class HDRInfoDockWidget;
+class HDROptionsWindow;
 class HDRStatistic;
 class IExposure;
 class IPresetPreviewTimer;
@@ -332,6 +333,8 @@ public slots:
     void sendResultImageToNoAction(int index);
     void setUndo();
     void getUndo();
+    // Shows the options window; recomputes when options were applied.
+    void properties();
     // Commands whose windows are not part of this build.
     void notAvailable();
 
@@ -392,6 +395,7 @@ private:
 
     class UpdateBracket;
     IPresetPreviewTimer* m_pPresetPreviewTimer = nullptr;
+    HDROptionsWindow* m_pOptionsWindow = nullptr;
     CExposureSeries* m_pExposureSeries = nullptr;
     CPostProcessing* m_pPostProcessing = nullptr;
     bool m_bRemoveRecoveryDataOnExit = false;
