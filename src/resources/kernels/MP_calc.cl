@@ -560,3 +560,226 @@ __kernel void MP_calcPixelDeNoiseMedian(uint sizex, uint sizey, __global const u
     MP_storeRGB16(dest, x, y, width, v);
 }
 #endif
+
+// ---------------------------------------------------------------------------
+// Non-local means
+// ---------------------------------------------------------------------------
+
+// Quality level q = 0..9 of the slider p[1][0] (HD, UHD and HD iter tables).
+int MP_nlmLevel(STRUCTTYPE struct Params* params)
+{
+    return clamp((int)(params->p[1][0] * 9.0f + 0.1f), 0, 9);
+}
+
+// Level u = 1..50 of the U2HD quality slider: its search radius.
+int MP_nlmU2Level(STRUCTTYPE struct Params* params)
+{
+    return clamp((int)(params->p[1][0] * 49.0f + 1.001f), 1, 50);
+}
+
+// Filter parameter h of the strength p[0][0] with the kernel's scale: 0.09 for the
+// luminance filters, 0.27 for the chroma filters, 0.2 for the sharpen kernels.
+float MP_nlmH(STRUCTTYPE struct Params* params, float scale)
+{
+    const float s = params->previewscalingfactor;
+    const float e = params->p[0][0];
+    return 0.000001f + scale * (e * e * s) * (1.0f - sqrt(1.0f - s));
+}
+
+float MP_lumOf(float3 c, STRUCTTYPE struct Params* params)
+{
+    return params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
+}
+
+// The finish of every non-local-means pixel: mixed with the pixel's own colour by
+// the "Maskierung" curve at its luminance, the layer effect of layerRow, the
+// geometry opacity, stored clamped.
+void MP_nlmFinish(__global ushort* dest, int x, int y, int width, float3 c0, float3 mean, int layerRow,
+                  float opacity, STRUCTTYPE struct Params* params)
+{
+    const float v = clamp(MP_cubicSplineFromCoefficients(MP_lumOf(c0, params), params), 0.0f, 1.0f);
+    float3 res = v * mean + (1.0f - v) * c0;
+    res = MP_calcLayerMethodOpacity(c0, res, (int)params->p[layerRow][0], params->p[layerRow][1] * 0.01f);
+    if (opacity > 0.0f)
+        res = MP_calcGeometryMethodBlend(c0, res, opacity);
+    MP_storeRGB16(dest, x, y, width, res);
+}
+
+// Geometry opacity of the pixel from the sets of geometryRow; 1 without sets.
+float MP_nlmOpacity(int x, int y, int geometryRow, STRUCTTYPE struct Params* params)
+{
+    if (params->geometry_needed == 0)
+        return 1.0f;
+    return MP_calcGeometryMethodOpacity(x, y + params->y_offset, params->width, params->height, geometryRow,
+                                        params);
+}
+
+// Non-local mean of pixel (x, y): diamond patch of radius K, diamond search window
+// of radius L, both shrunk at the border so that every compared patch pixel lies in
+// the image (the band sent, which in striped runs reaches at least K + L rows
+// beyond the rows computed). The luminance filters (chroma 0) compare luminance and
+// give a candidate one weight for all channels; the chroma filters compare and
+// weight every channel on its own. hScale scales h by the strength. The sharpen
+// kernels push the pixel away from the mean E instead of taking it: 2 c0 - E.
+void MP_nlmFilter(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
+                  STRUCTTYPE struct Params* params, int K, int L, int rowShift, int chroma, float hScale,
+                  int sharpen)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int width = sizex;
+    const int height = sizey;
+    if (x >= width || y >= height)
+        return;
+
+    const float opacity = MP_nlmOpacity(x, y, 4 + rowShift, params);
+    if (opacity <= 0.0f)
+    {
+        MP_copyRGB16(source, dest, x, y, width);
+        return;
+    }
+
+    const float h = MP_nlmH(params, hScale);
+    const float invh2 = native_recip(h * h);
+    const int kxs = max(-K, -x), kxe = min(K, width - 1 - x);
+    const int kys = max(-K, -y), kye = min(K, height - 1 - y);
+
+    float3 sum = (float3)(0.0f);
+    float3 wsum = (float3)(0.0f);
+    const int cy0 = max(-kys, y - L), cy1 = min(height - 1 - kye, y + L);
+    for (int cy = cy0; cy <= cy1; cy++)
+    {
+        const int line = L - abs(cy - y);
+        const int cx0 = max(-kxs, x - line), cx1 = min(width - 1 - kxe, x + line);
+        for (int cx = cx0; cx <= cx1; cx++)
+        {
+            float3 d = (float3)(0.0f);
+            float pw = 0.0f;
+            for (int dy = kys; dy <= kye; dy++)
+            {
+                const int r = K - abs(dy);
+                const int dx0 = max(kxs, -r), dx1 = min(kxe, r);
+                for (int dx = dx0; dx <= dx1; dx++)
+                {
+                    const float w = native_exp(-(float)(dx * dx + dy * dy));
+                    const float3 a = MP_fetchRGB16(source, cx + dx, cy + dy, width);
+                    const float3 b = MP_fetchRGB16(source, x + dx, y + dy, width);
+                    float3 diff;
+                    if (chroma)
+                        diff = a - b;
+                    else
+                        diff = (float3)(MP_lumOf(a, params) - MP_lumOf(b, params));
+                    d += w * diff * diff;
+                    pw += w;
+                }
+            }
+            d = native_divide(d, (float3)(pw));
+            const float3 omega = native_exp(-d * d * invh2);
+            sum += omega * MP_fetchRGB16(source, cx, cy, width);
+            wsum += omega;
+        }
+    }
+    const float3 c0 = MP_fetchRGB16(source, x, y, width);
+    float3 mean = sum / wsum;
+    if (sharpen)
+        mean = 2.0f * c0 - mean;
+    MP_nlmFinish(dest, x, y, width, c0, mean, 3 + rowShift, opacity, params);
+}
+
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+__kernel void MP_calcPixelDeNoiseLumHD(uint sizex, uint sizey, __global const ushort* source,
+                                       __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int q = MP_nlmLevel(params);
+    MP_nlmFilter(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0, 0, 0.09f, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumUHD
+__kernel void MP_calcPixelDeNoiseLumUHD(uint sizex, uint sizey, __global const ushort* source,
+                                        __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    MP_nlmFilter(sizex, sizey, source, dest, params, 2, MP_nlmLevel(params) + 11, 0, 0, 0.09f, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumU2HD
+__kernel void MP_calcPixelDeNoiseLumU2HD(uint sizex, uint sizey, __global const ushort* source,
+                                         __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    MP_nlmFilter(sizex, sizey, source, dest, params, 2, MP_nlmU2Level(params), 0, 0, 0.09f, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumIterHD
+// One pass of the iterative filter: patch radius 1 at every level, its controls one
+// row further down behind the "Iterationen" slider.
+__kernel void MP_calcPixelDeNoiseLumIterHD(uint sizex, uint sizey, __global const ushort* source,
+                                           __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    MP_nlmFilter(sizex, sizey, source, dest, params, 1, MP_nlmLevel(params) + 1, 1, 0, 0.09f, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseHD
+__kernel void MP_calcPixelDeNoiseHD(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
+                                    STRUCTTYPE struct Params* params)
+{
+    const int q = MP_nlmLevel(params);
+    MP_nlmFilter(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0, 1, 0.27f, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseUHD
+__kernel void MP_calcPixelDeNoiseUHD(uint sizex, uint sizey, __global const ushort* source,
+                                     __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    MP_nlmFilter(sizex, sizey, source, dest, params, 2, MP_nlmLevel(params) + 11, 0, 1, 0.27f, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseU2HD
+// Searches up to 50 pixels far: the processor driver stops at 20.
+__kernel void MP_calcPixelDeNoiseU2HD(uint sizex, uint sizey, __global const ushort* source,
+                                      __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    MP_nlmFilter(sizex, sizey, source, dest, params, 2, MP_nlmU2Level(params), 0, 1, 0.27f, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelHDSharpen
+// Sharpens each channel away from its own non-local mean (HD quality table).
+__kernel void MP_calcPixelHDSharpen(uint sizex, uint sizey, __global const ushort* source,
+                                    __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int q = MP_nlmLevel(params);
+    MP_nlmFilter(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0, 1, 0.2f, 1);
+}
+#endif
+
+// The luminance sharpen kernels: one weight per candidate from the luminance
+// patches, the pixel pushed away from the mean with gain 1.
+#ifndef CL_DISABLE_PixelHDLumSharpen
+__kernel void MP_calcPixelHDLumSharpen(uint sizex, uint sizey, __global const ushort* source,
+                                       __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int q = MP_nlmLevel(params);
+    MP_nlmFilter(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0, 0, 0.2f, 1);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelUHDLumSharpen
+__kernel void MP_calcPixelUHDLumSharpen(uint sizex, uint sizey, __global const ushort* source,
+                                        __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    MP_nlmFilter(sizex, sizey, source, dest, params, 2, MP_nlmLevel(params) + 11, 0, 0, 0.2f, 1);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelU2HDLumSharpen
+__kernel void MP_calcPixelU2HDLumSharpen(uint sizex, uint sizey, __global const ushort* source,
+                                         __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    MP_nlmFilter(sizex, sizey, source, dest, params, 2, MP_nlmU2Level(params), 0, 0, 0.2f, 1);
+}
+#endif
