@@ -147,6 +147,24 @@ const STwin kSharpenTwins[] = {
     {"MP_calcPixelU2HDLumSharpen", 2, 0.1f},
 };
 
+// Mean distance of the channels from their own mean: the colour noise of a grey image.
+double colourfulness(const Image& image)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < image.size(); i += 3)
+    {
+        const double m = (image[i] + image[i + 1] + image[i + 2]) / 3.0;
+        sum += std::abs(image[i] - m) + std::abs(image[i + 1] - m) + std::abs(image[i + 2] - m);
+    }
+    return sum / static_cast<double>(image.size());
+}
+
+// Radius in row 0, strength in row 1 (given as "quality" here).
+const STwin kEdgeAwareTwins[] = {
+    {"MP_calcPixelDeNoiseColor", 2, 1.0f},
+    {"MP_calcPixelDeNoiseFlatten", 2, 0.5f},
+};
+
 // Sum of the absolute changes the kernel made.
 double change(const Image& result, const Image& source)
 {
@@ -162,11 +180,16 @@ TEST_F(OpenCLTwinTest, UniformImagesStayUniform)
     const Image source(static_cast<size_t>(kWidth) * height * 3, 23456);
     std::vector<STwin> twins(std::begin(kNLMTwins), std::end(kNLMTwins));
     twins.insert(twins.end(), std::begin(kSharpenTwins), std::end(kSharpenTwins));
+    twins.insert(twins.end(), std::begin(kEdgeAwareTwins), std::end(kEdgeAwareTwins));
     for (const STwin& k : twins)
     {
         const MP_Params P = twinBlock(k, 1.0f);
         EXPECT_LE(maxDifference(run(k, source, height, P), source), 1) << k.name;
-        EXPECT_LE(maxDifference(run(k, source, height, P, true), source), 1) << k.name;
+        // The CPU flatten divides by the luminance plus 0.001: uniform, a little darker.
+        const Image cpu = run(k, source, height, P, true);
+        const auto [lo, hi] = std::minmax_element(cpu.begin(), cpu.end());
+        EXPECT_LE(*hi - *lo, 1) << k.name;
+        EXPECT_NEAR(*lo, 23456, 70) << k.name;
     }
 }
 
@@ -232,5 +255,44 @@ TEST_F(OpenCLTwinTest, LuminanceSharpenTwinsHaveGainOne)
         const double cpu = change(run(k, source, height, twinBlock(k, 1.0f), true), source);
         EXPECT_GT(device, 0.0) << k.name;
         EXPECT_NEAR(device / cpu, 1.0 / 1.2, 0.03) << k.name;
+    }
+}
+
+// A flat dark area: the CPU divides by the luminance plus 0.001 and darkens it by
+// about 9 %; the device divides by the luminance itself and keeps it.
+TEST_F(OpenCLTwinTest, FlattenTwinKeepsDarkAreas)
+{
+    const int height = 12;
+    const Image source(static_cast<size_t>(kWidth) * height * 3, 655);
+    const STwin k = kEdgeAwareTwins[1];
+    const Image device = run(k, source, height, twinBlock(k, 0.2f));
+    const Image cpu = run(k, source, height, twinBlock(k, 0.2f), true);
+    EXPECT_LE(maxDifference(device, source), 1);
+    for (uint16_t v : cpu)
+        ASSERT_NEAR(v, 655 / 1.1, 2);
+}
+
+// Colour denoise changes the colour, not the luminance, on both paths; the device
+// removes colour noise.
+TEST_F(OpenCLTwinTest, ColourDenoiseTwinKeepsLuminanceAndSmoothsColour)
+{
+    const int height = 16;
+    const STwin k = kEdgeAwareTwins[0];
+    float lr = 0, lg = 0, lb = 0;
+    MP_UI_GetLuminanceWeights(&lr, &lg, &lb);
+    // Colour noise at one luminance: red and blue vary, green makes up for them.
+    Image source = noisyImage(kWidth, height, 0.2f, 13, false);
+    for (size_t i = 0; i < source.size(); i += 3)
+        source[i + 1] = static_cast<uint16_t>((0.5f * 65535.0f - lr * source[i] - lb * source[i + 2]) / lg);
+    auto lum = [&](const Image& im, size_t i) { return lr * im[i] + lg * im[i + 1] + lb * im[i + 2]; };
+    for (bool cpu : {false, true})
+    {
+        const Image result = run(k, source, height, twinBlock(k, 0.5f), cpu);
+        if (!cpu)
+        {
+            EXPECT_LT(colourfulness(result), 0.7 * colourfulness(source));
+        }
+        for (size_t i = 0; i < source.size(); i += 3)
+            ASSERT_NEAR(lum(result, i), lum(source, i), cpu ? 700.0 : 3.0) << i << " " << cpu;
     }
 }

@@ -783,3 +783,118 @@ __kernel void MP_calcPixelU2HDLumSharpen(uint sizex, uint sizey, __global const 
     MP_nlmFilter(sizex, sizey, source, dest, params, 2, MP_nlmU2Level(params), 0, 0, 0.2f, 1);
 }
 #endif
+
+// ---------------------------------------------------------------------------
+// Edge-aware colour kernels
+// ---------------------------------------------------------------------------
+
+// First offset of a window axis on the step grid from -h that lies in the image:
+// -h, moved up by the step until pos + offset >= 0.
+int MP_windowStart(int pos, int h, int step)
+{
+    const int missing = h - pos;
+    if (missing <= 0)
+        return -h;
+    return -h + ((missing + step - 1) / step) * step;
+}
+
+// Colour denoise and flatten share their window: rows -k..k on the step grid,
+// clipped at the top and bottom; row ky spans the half width lx[500 + ky], its
+// columns clipped at the sides, or wrapped by one width in panorama mode. Flatten
+// (flatten 1) sums the plain luminances; colour denoise weights every neighbour
+// by distance and luminance difference and sums its colour.
+void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
+                        STRUCTTYPE struct Params* params, int flatten)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int width = sizex;
+    const int height = sizey;
+    if (x >= width || y >= height)
+        return;
+
+    const float opacity = MP_nlmOpacity(x, y, 4, params);
+    if (opacity <= 0.0f)
+    {
+        MP_copyRGB16(source, dest, x, y, width);
+        return;
+    }
+
+    const float scale = params->previewscalingfactor * params->unit_kernel_multiplier;
+    const float s = params->p[1][0];
+    int k, step;
+    if (flatten)
+    {
+        k = (int)(params->p[0][0] * 50.0f * scale);
+        step = max(1, MP_calcLoopstep(params->loopstep, k, max(1.0f, params->gpu_loopstep_mulitplier)));
+        k = max(1, k - k % step);
+    }
+    else
+    {
+        k = max(1, (int)(params->p[0][0] * 50.0f / 3.0f * scale));
+        step = k <= 3 ? k : 4;
+    }
+    const int panorama = params->panoramamode;
+    const float3 c0 = MP_fetchRGB16(source, x, y, width);
+    const float lum0 = MP_lumOf(c0, params);
+    const float invk2 = 1.0f / (float)(k * k);
+
+    float n = 0.0f, lumSum = 0.0f, diffSum = 0.0f;
+    float3 colourSum = (float3)(0.0f);
+    const int y2 = min(k, height - 1 - y);
+    for (int ky = MP_windowStart(y, k, step); ky <= y2; ky += step)
+    {
+        const int h = params->lx[500 + ky];
+        const int x1 = panorama ? -h : MP_windowStart(x, h, step);
+        const int x2 = panorama ? h : min(h, width - 1 - x);
+        for (int kx = x1; kx <= x2; kx += step)
+        {
+            const float3 c = MP_fetchRGB16(source, MP_neighbourColumn(x, kx, width, panorama), y + ky, width);
+            const float lum = MP_lumOf(c, params);
+            if (flatten)
+            {
+                n += 1.0f;
+                lumSum += lum;
+                diffSum += fabs(lum0 - lum);
+            }
+            else
+            {
+                const float w = native_exp(-(float)(kx * kx + ky * ky) * invk2) / (fabs(lum0 - lum) + 0.001f);
+                n += w;
+                colourSum += w * c;
+            }
+        }
+    }
+
+    float3 res;
+    if (flatten)
+    {
+        const float q = MP_POW(clamp(16.0f * diffSum / n, 0.0f, 1.0f), 0.01f + 1.49f * s);
+        const float l = lum0 <= 0.0f ? 0.001f : lum0;
+        res = c0 * ((lumSum / n) / l * (1.0f - q) + q);
+    }
+    else
+    {
+        // A black window has no colour to lend: the pixel keeps its own.
+        const float3 mean = colourSum / n;
+        const float lm = MP_lumOf(mean, params);
+        res = lm > 0.0f ? s * (mean / lm * lum0) + (1.0f - s) * c0 : c0;
+    }
+    MP_nlmFinish(dest, x, y, width, c0, res, 3, opacity, params);
+}
+
+#ifndef CL_DISABLE_PixelDeNoiseColor
+__kernel void MP_calcPixelDeNoiseColor(uint sizex, uint sizey, __global const ushort* source,
+                                       __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    MP_edgeAwareColour(sizex, sizey, source, dest, params, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseFlatten
+__kernel void MP_calcPixelDeNoiseFlatten(uint sizex, uint sizey, __global const ushort* source,
+                                         __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    MP_edgeAwareColour(sizex, sizey, source, dest, params, 1);
+}
+#endif
