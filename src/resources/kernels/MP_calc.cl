@@ -686,102 +686,53 @@ void MP_nlmFilter(uint sizex, uint sizey, __global const ushort* source, __globa
     MP_nlmFinish(dest, x, y, width, c0, mean, 3 + rowShift, opacity, params);
 }
 
+// The kernels of the family by name: patch radius K and search radius L from the
+// quality level q (0..9) or u (1..50, the U2HD tables), the row shift of the
+// controls, chroma or luminance weights, the h scale and sharpening.
+//   luminance denoise: h scale 0.09; HD iter has K 1 and its controls one row down
+//   chroma denoise: h scale 0.27; U2HD searches up to 50 pixels (the CPU stops at 20)
+//   sharpen: h scale 0.2 and gain 1 (2 c0 - E)
+#define MP_NLM_KERNEL(NAME, K, L, SHIFT, CHROMA, HSCALE, SHARPEN)                                              \
+    __kernel void MP_calcPixel##NAME(uint sizex, uint sizey, __global const ushort* source,                   \
+                                     __global ushort* dest, STRUCTTYPE struct Params* params)                 \
+    {                                                                                                        \
+        const int q = MP_nlmLevel(params);                                                                   \
+        const int u = MP_nlmU2Level(params);                                                                 \
+        MP_nlmFilter(sizex, sizey, source, dest, params, K, L, SHIFT, CHROMA, HSCALE, SHARPEN);              \
+    }
+
 #ifndef CL_DISABLE_PixelDeNoiseLumHD
-__kernel void MP_calcPixelDeNoiseLumHD(uint sizex, uint sizey, __global const ushort* source,
-                                       __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    const int q = MP_nlmLevel(params);
-    MP_nlmFilter(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0, 0, 0.09f, 0);
-}
+MP_NLM_KERNEL(DeNoiseLumHD, q < 2 ? 1 : 2, q + 1, 0, 0, 0.09f, 0)
 #endif
-
 #ifndef CL_DISABLE_PixelDeNoiseLumUHD
-__kernel void MP_calcPixelDeNoiseLumUHD(uint sizex, uint sizey, __global const ushort* source,
-                                        __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    MP_nlmFilter(sizex, sizey, source, dest, params, 2, MP_nlmLevel(params) + 11, 0, 0, 0.09f, 0);
-}
+MP_NLM_KERNEL(DeNoiseLumUHD, 2, q + 11, 0, 0, 0.09f, 0)
 #endif
-
 #ifndef CL_DISABLE_PixelDeNoiseLumU2HD
-__kernel void MP_calcPixelDeNoiseLumU2HD(uint sizex, uint sizey, __global const ushort* source,
-                                         __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    MP_nlmFilter(sizex, sizey, source, dest, params, 2, MP_nlmU2Level(params), 0, 0, 0.09f, 0);
-}
+MP_NLM_KERNEL(DeNoiseLumU2HD, 2, u, 0, 0, 0.09f, 0)
 #endif
-
 #ifndef CL_DISABLE_PixelDeNoiseLumIterHD
-// One pass of the iterative filter: patch radius 1 at every level, its controls one
-// row further down behind the "Iterationen" slider.
-__kernel void MP_calcPixelDeNoiseLumIterHD(uint sizex, uint sizey, __global const ushort* source,
-                                           __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    MP_nlmFilter(sizex, sizey, source, dest, params, 1, MP_nlmLevel(params) + 1, 1, 0, 0.09f, 0);
-}
+MP_NLM_KERNEL(DeNoiseLumIterHD, 1, q + 1, 1, 0, 0.09f, 0)
 #endif
-
 #ifndef CL_DISABLE_PixelDeNoiseHD
-__kernel void MP_calcPixelDeNoiseHD(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
-                                    STRUCTTYPE struct Params* params)
-{
-    const int q = MP_nlmLevel(params);
-    MP_nlmFilter(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0, 1, 0.27f, 0);
-}
+MP_NLM_KERNEL(DeNoiseHD, q < 2 ? 1 : 2, q + 1, 0, 1, 0.27f, 0)
 #endif
-
 #ifndef CL_DISABLE_PixelDeNoiseUHD
-__kernel void MP_calcPixelDeNoiseUHD(uint sizex, uint sizey, __global const ushort* source,
-                                     __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    MP_nlmFilter(sizex, sizey, source, dest, params, 2, MP_nlmLevel(params) + 11, 0, 1, 0.27f, 0);
-}
+MP_NLM_KERNEL(DeNoiseUHD, 2, q + 11, 0, 1, 0.27f, 0)
 #endif
-
 #ifndef CL_DISABLE_PixelDeNoiseU2HD
-// Searches up to 50 pixels far: the processor driver stops at 20.
-__kernel void MP_calcPixelDeNoiseU2HD(uint sizex, uint sizey, __global const ushort* source,
-                                      __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    MP_nlmFilter(sizex, sizey, source, dest, params, 2, MP_nlmU2Level(params), 0, 1, 0.27f, 0);
-}
+MP_NLM_KERNEL(DeNoiseU2HD, 2, u, 0, 1, 0.27f, 0)
 #endif
-
 #ifndef CL_DISABLE_PixelHDSharpen
-// Sharpens each channel away from its own non-local mean (HD quality table).
-__kernel void MP_calcPixelHDSharpen(uint sizex, uint sizey, __global const ushort* source,
-                                    __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    const int q = MP_nlmLevel(params);
-    MP_nlmFilter(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0, 1, 0.2f, 1);
-}
+MP_NLM_KERNEL(HDSharpen, q < 2 ? 1 : 2, q + 1, 0, 1, 0.2f, 1)
 #endif
-
-// The luminance sharpen kernels: one weight per candidate from the luminance
-// patches, the pixel pushed away from the mean with gain 1.
 #ifndef CL_DISABLE_PixelHDLumSharpen
-__kernel void MP_calcPixelHDLumSharpen(uint sizex, uint sizey, __global const ushort* source,
-                                       __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    const int q = MP_nlmLevel(params);
-    MP_nlmFilter(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0, 0, 0.2f, 1);
-}
+MP_NLM_KERNEL(HDLumSharpen, q < 2 ? 1 : 2, q + 1, 0, 0, 0.2f, 1)
 #endif
-
 #ifndef CL_DISABLE_PixelUHDLumSharpen
-__kernel void MP_calcPixelUHDLumSharpen(uint sizex, uint sizey, __global const ushort* source,
-                                        __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    MP_nlmFilter(sizex, sizey, source, dest, params, 2, MP_nlmLevel(params) + 11, 0, 0, 0.2f, 1);
-}
+MP_NLM_KERNEL(UHDLumSharpen, 2, q + 11, 0, 0, 0.2f, 1)
 #endif
-
 #ifndef CL_DISABLE_PixelU2HDLumSharpen
-__kernel void MP_calcPixelU2HDLumSharpen(uint sizex, uint sizey, __global const ushort* source,
-                                         __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    MP_nlmFilter(sizex, sizey, source, dest, params, 2, MP_nlmU2Level(params), 0, 0, 0.2f, 1);
-}
+MP_NLM_KERNEL(U2HDLumSharpen, 2, u, 0, 0, 0.2f, 1)
 #endif
 
 // ---------------------------------------------------------------------------
