@@ -163,6 +163,8 @@ double colourfulness(const Image& image)
 const STwin kEdgeAwareTwins[] = {
     {"MP_calcPixelDeNoiseColor", 2, 1.0f},
     {"MP_calcPixelDeNoiseFlatten", 2, 0.5f},
+    {"MP_calcPixelColorClouds", 2, 0.5f},
+    {"MP_calcPixelDeNoiseBanding", 2, 0.5f},
 };
 
 // Sum of the absolute changes the kernel made.
@@ -294,5 +296,17 @@ TEST_F(OpenCLTwinTest, ColourDenoiseTwinKeepsLuminanceAndSmoothsColour)
         }
         for (size_t i = 0; i < source.size(); i += 3)
             ASSERT_NEAR(lum(result, i), lum(source, i), cpu ? 700.0 : 3.0) << i << " " << cpu;
+    }
+}
+
+// Calm areas take the window's mean: noise of small amplitude goes.
+TEST_F(OpenCLTwinTest, CloudsAndBandingTwinsSmoothCalmAreas)
+{
+    const int height = 16;
+    const Image source = noisyImage(kWidth, height, 0.01f, 17, false);
+    for (size_t i = 2; i < std::size(kEdgeAwareTwins); ++i)
+    {
+        const STwin& k = kEdgeAwareTwins[i];
+        EXPECT_LT(roughness(run(k, source, height, twinBlock(k, 0.01f))), 0.7 * roughness(source)) << k.name;
     }
 }

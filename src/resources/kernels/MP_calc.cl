@@ -749,13 +749,18 @@ int MP_windowStart(int pos, int h, int step)
     return -h + ((missing + step - 1) / step) * step;
 }
 
-// Colour denoise and flatten share their window: rows -k..k on the step grid,
+#define MP_EDGE_COLOUR 0 // colour denoise
+#define MP_EDGE_FLATTEN 1
+#define MP_EDGE_CLOUDS 2 // colour clouds
+#define MP_EDGE_BANDING 3
+
+// The edge-aware colour kernels share their window: rows -k..k on the step grid,
 // clipped at the top and bottom; row ky spans the half width lx[500 + ky], its
 // columns clipped at the sides, or wrapped by one width in panorama mode. Flatten
-// (flatten 1) sums the plain luminances; colour denoise weights every neighbour
-// by distance and luminance difference and sums its colour.
+// sums the plain luminances; the others weight every neighbour by distance,
+// exp(-d^2 / k^2), and by luminance difference, and sum its colour.
 void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
-                        STRUCTTYPE struct Params* params, int flatten)
+                        STRUCTTYPE struct Params* params, int kind)
 {
     const int x = get_global_id(0);
     const int y = get_global_id(1);
@@ -773,10 +778,11 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
 
     const float scale = params->previewscalingfactor * params->unit_kernel_multiplier;
     const float s = params->p[1][0];
+    const int flatten = kind == MP_EDGE_FLATTEN;
     int k, step;
-    if (flatten)
+    if (kind != MP_EDGE_COLOUR)
     {
-        k = (int)(params->p[0][0] * 50.0f * scale);
+        k = (int)(params->p[0][0] * (flatten ? 50.0f : 500.0f) * scale);
         step = max(1, MP_calcLoopstep(params->loopstep, k, max(1.0f, params->gpu_loopstep_mulitplier)));
         k = max(1, k - k % step);
     }
@@ -792,6 +798,7 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
 
     float n = 0.0f, lumSum = 0.0f, diffSum = 0.0f;
     float3 colourSum = (float3)(0.0f);
+    const float rangeFloor = kind == MP_EDGE_COLOUR ? 0.001f : 0.01f;
     const int y2 = min(k, height - 1 - y);
     for (int ky = MP_windowStart(y, k, step); ky <= y2; ky += step)
     {
@@ -810,9 +817,11 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
             }
             else
             {
-                const float w = native_exp(-(float)(kx * kx + ky * ky) * invk2) / (fabs(lum0 - lum) + 0.001f);
+                const float d = fabs(lum0 - lum);
+                const float w = native_exp(-(float)(kx * kx + ky * ky) * invk2) / (d + rangeFloor);
                 n += w;
                 colourSum += w * c;
+                diffSum += w * d;
             }
         }
     }
@@ -823,6 +832,26 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
         const float q = MP_POW(clamp(16.0f * diffSum / n, 0.0f, 1.0f), 0.01f + 1.49f * s);
         const float l = lum0 <= 0.0f ? 0.001f : lum0;
         res = c0 * ((lumSum / n) / l * (1.0f - q) + q);
+    }
+    else if (kind != MP_EDGE_COLOUR)
+    {
+        // Activity of the window keeps the pixel; calm windows take the mean.
+        const float t = clamp(32.0f * diffSum / n, 0.0f, 1.0f);
+        float q;
+        if (kind == MP_EDGE_CLOUDS)
+        {
+            q = MP_POW(t, 0.05f + 1.95f * s);
+            q *= q;
+        }
+        else
+            q = MP_POW(t, 0.05f + 1.45f * s);
+        res = c0 * q + colourSum / n * (1.0f - q);
+        if (kind == MP_EDGE_CLOUDS)
+        {
+            // The mixed colour at the pixel's own luminance.
+            res = clamp(res, 0.001f, 1.0f);
+            res = res * (lum0 / MP_lumOf(res, params));
+        }
     }
     else
     {
@@ -838,7 +867,7 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
 __kernel void MP_calcPixelDeNoiseColor(uint sizex, uint sizey, __global const ushort* source,
                                        __global ushort* dest, STRUCTTYPE struct Params* params)
 {
-    MP_edgeAwareColour(sizex, sizey, source, dest, params, 0);
+    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_COLOUR);
 }
 #endif
 
@@ -846,6 +875,22 @@ __kernel void MP_calcPixelDeNoiseColor(uint sizex, uint sizey, __global const us
 __kernel void MP_calcPixelDeNoiseFlatten(uint sizex, uint sizey, __global const ushort* source,
                                          __global ushort* dest, STRUCTTYPE struct Params* params)
 {
-    MP_edgeAwareColour(sizex, sizey, source, dest, params, 1);
+    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_FLATTEN);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelColorClouds
+__kernel void MP_calcPixelColorClouds(uint sizex, uint sizey, __global const ushort* source,
+                                      __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_CLOUDS);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseBanding
+__kernel void MP_calcPixelDeNoiseBanding(uint sizex, uint sizey, __global const ushort* source,
+                                         __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_BANDING);
 }
 #endif
