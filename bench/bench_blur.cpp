@@ -4,8 +4,8 @@
 #include "engine/MP_Blur.h"
 #include "engine/MP_State.h"
 
-#include <QThread>
-#include <QThreadPool>
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -14,24 +14,16 @@
 namespace
 {
 
-constexpr int kWidth = 4000;
-constexpr int kHeight = 3000;
+using bench::kHeight;
+using bench::kWidth;
 
 // Arguments: band threads (0 = all), radius, passes.
 void BM_BlurRGB16(benchmark::State& state)
 {
-    const int threads = state.range(0) > 0 ? static_cast<int>(state.range(0)) : QThread::idealThreadCount();
-    MP_thread_count = threads;
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    const int threads = bench::UseThreads(state.range(0));
     const int radius = static_cast<int>(state.range(1));
     const int passes = static_cast<int>(state.range(2));
-    std::vector<std::uint16_t> source(static_cast<std::size_t>(kWidth) * kHeight * 3);
-    std::uint32_t seed = 99;
-    for (auto& s : source)
-    {
-        seed = seed * 214013u + 2531011u;
-        s = static_cast<std::uint16_t>(seed >> 16);
-    }
+    const std::vector<std::uint16_t> source = bench::RandomRGB48(kWidth, kHeight, 99);
     std::vector<std::uint16_t> destination(source.size());
     for (auto _ : state)
     {
@@ -52,9 +44,7 @@ BENCHMARK(BM_BlurRGB16)
 // The same for a 16-bit plane (masks), one pass.
 void BM_BlurPlane16(benchmark::State& state)
 {
-    const int threads = state.range(0) > 0 ? static_cast<int>(state.range(0)) : QThread::idealThreadCount();
-    MP_thread_count = threads;
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    const int threads = bench::UseThreads(state.range(0));
     const int radius = static_cast<int>(state.range(1));
     std::vector<std::uint16_t> plane(static_cast<std::size_t>(kWidth) * kHeight, 30000);
     for (auto _ : state)

@@ -6,8 +6,8 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
-#include <QThread>
-#include <QThreadPool>
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -138,9 +138,7 @@ std::vector<std::uint16_t> makeImage()
 void BM_ClassicDeNoise(benchmark::State& state)
 {
     const KernelSetup& kernel = kKernels[state.range(0)];
-    const int threads = state.range(1) > 0 ? static_cast<int>(state.range(1)) : QThread::idealThreadCount();
-    MP_thread_count = threads;
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    const int threads = bench::UseThreads(state.range(1));
     state.SetLabel(kernel.name + 12);
 
     const std::vector<std::uint16_t> source = makeImage();

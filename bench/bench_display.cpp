@@ -4,8 +4,8 @@
 #include "engine/MP_State.h"
 #include "engine/operators/display/MP_DisplayConvert.h"
 
-#include <QThread>
-#include <QThreadPool>
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -14,28 +14,14 @@
 namespace
 {
 
-constexpr int kWidth = 4000;
-constexpr int kHeight = 3000;
-
-std::vector<std::uint16_t> makeDisplaySource()
-{
-    std::vector<std::uint16_t> image(static_cast<std::size_t>(kWidth) * kHeight * 3);
-    std::uint32_t seed = 4711;
-    for (auto& s : image)
-    {
-        seed = seed * 214013u + 2531011u;
-        s = static_cast<std::uint16_t>(seed >> 16);
-    }
-    return image;
-}
+using bench::kHeight;
+using bench::kWidth;
 
 // Argument: band threads (0 = all).
 void BM_ConvertRGB48ToARGB32(benchmark::State& state)
 {
-    const int threads = state.range(0) > 0 ? static_cast<int>(state.range(0)) : QThread::idealThreadCount();
-    MP_thread_count = threads;
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
-    const std::vector<std::uint16_t> source = makeDisplaySource();
+    const int threads = bench::UseThreads(state.range(0));
+    const std::vector<std::uint16_t> source = bench::RandomRGB48();
     std::vector<std::uint32_t> destination(static_cast<std::size_t>(kWidth) * kHeight);
     for (auto _ : state)
     {

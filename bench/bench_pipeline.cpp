@@ -9,8 +9,8 @@
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
 
-#include <QThread>
-#include <QThreadPool>
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -75,9 +75,7 @@ void BM_PipelineDenoise(benchmark::State& state)
                        MP_registerDeNoiseNLMDrivers(MP_kernelDrivers());
                        MP_UI_SetTimingOutput(0);
                    });
-    const int threads = state.range(0) > 0 ? static_cast<int>(state.range(0)) : QThread::idealThreadCount();
-    MP_thread_count = threads;
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    const int threads = bench::UseThreads(state.range(0));
 
     const std::vector<std::uint16_t> source = makeNoisyImage();
     auto pp = std::make_unique<CPostProcessing>();

@@ -4,8 +4,8 @@
 #include "engine/MP_Resample.h"
 #include "engine/MP_State.h"
 
-#include <QThread>
-#include <QThreadPool>
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -14,30 +14,16 @@
 namespace
 {
 
-constexpr int kWidth = 4000;
-constexpr int kHeight = 3000;
-
-std::vector<std::uint16_t> makeResampleSource()
-{
-    std::vector<std::uint16_t> image(static_cast<std::size_t>(kWidth) * kHeight * 3);
-    std::uint32_t seed = 4711;
-    for (auto& s : image)
-    {
-        seed = seed * 214013u + 2531011u;
-        s = static_cast<std::uint16_t>(seed >> 16);
-    }
-    return image;
-}
+using bench::kHeight;
+using bench::kWidth;
 
 // Arguments: band threads (0 = all), destination width and height.
 void BM_ResampleRGB16Rect(benchmark::State& state)
 {
-    const int threads = state.range(0) > 0 ? static_cast<int>(state.range(0)) : QThread::idealThreadCount();
-    MP_thread_count = threads;
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    const int threads = bench::UseThreads(state.range(0));
     const int dw = static_cast<int>(state.range(1));
     const int dh = static_cast<int>(state.range(2));
-    const std::vector<std::uint16_t> source = makeResampleSource();
+    const std::vector<std::uint16_t> source = bench::RandomRGB48();
     std::vector<std::uint16_t> destination(static_cast<std::size_t>(dw) * dh * 3);
     for (auto _ : state)
     {

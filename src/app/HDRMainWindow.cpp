@@ -1,5 +1,7 @@
 #include "app/HDRMainWindow.h"
 
+#include "app/HDROptionsWindow.h"
+
 #include "app/AppPaths.h"
 #include "app/AppResources.h"
 #include "app/CRuntimeSettings.h"
@@ -130,8 +132,13 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     GUI::SetMainWindowHooks(this);
     printTiming(step, "setStyleSheetFromCSS");
 
-    // The options window ("createOptionsWindow") is created here once it is part of the
-    // program: the actions read the external editors' names from it.
+    // The options window comes before the actions: they read the external editors' names
+    // from it.
+    step = MP_TimerStart();
+    m_pOptionsWindow = new HDROptionsWindow(this);
+    setExternalEditorNames([](int i) { return g_pOptionsWindow->externalEditorName(i); });
+    HDROptionsWindow::installHooks();
+    printTiming(step, "createOptionsWindow");
 
     step = MP_TimerStart();
     createActions();
@@ -219,6 +226,11 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
 HDRMainWindow::~HDRMainWindow()
 {
     qApp->removeEventFilter(this);
+    if (m_pOptionsWindow != nullptr)
+    {
+        HDROptionsWindow::removeHooks();
+        setExternalEditorNames(nullptr);
+    }
     if (m_bRemoveRecoveryDataOnExit) QDir(recoveryDataFolder()).removeRecursively();
     if (GUI::MainWindowHooks() == this) GUI::SetMainWindowHooks(nullptr);
     if (GUI::InfoDockHooks() == this) GUI::SetInfoDockHooks(nullptr);

@@ -31,6 +31,7 @@ class FileDownloader;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
 class HDRInfoDockWidget;
+class HDROptionsWindow;
 class HDRStatistic;
 class IExposure;
 class IPresetPreviewTimer;
@@ -348,6 +349,8 @@ public slots:
     void sendResultImageToNoAction(int index);
     void setUndo();
     void getUndo();
+    // Shows the options window; recomputes when options were applied.
+    void properties();
     // Commands whose windows are not part of this build.
     void notAvailable();
 
@@ -410,6 +413,7 @@ private:
 
     class UpdateBracket;
     IPresetPreviewTimer* m_pPresetPreviewTimer = nullptr;
+    HDROptionsWindow* m_pOptionsWindow = nullptr;
     CExposureSeries* m_pExposureSeries = nullptr;
     CPostProcessing* m_pPostProcessing = nullptr;
     bool m_bRemoveRecoveryDataOnExit = false;

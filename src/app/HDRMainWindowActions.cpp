@@ -1,6 +1,7 @@
 // The main window's actions, menus and toolbars, and the commands that hand over to the
 // project and file code.
 #include "app/HDRMainWindow.h"
+#include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
 
 #include "gui/GUI_Inputs.h"
@@ -182,7 +183,7 @@ void HDRMainWindow::createActions()
     rawDevelopmentAct = unavailable("rawdevelopment", tr("RAW-Entwicklung nivorel..."));
     restoreDefaultWindowStateAct =
         make("ResetWindowPositions", tr("Fenster zurücksetzen"), &HDRMainWindow::resetWindowState);
-    propertiesAct = unavailable("properties", tr("Einstellungen..."));
+    propertiesAct = make("properties", tr("Einstellungen..."), &HDRMainWindow::properties);
     resetInterfaceSettingsAct =
         make("GlobalReset_Interface", tr("Interface"), &HDRMainWindow::resetInterfaceSettings);
     resetGfxCalcSettingsAct = unavailable("GlobalReset_Calc", tr("Berechnungseinstellungen"));
@@ -401,6 +402,16 @@ void HDRMainWindow::onOptionsRenamed()
 }
 
 // ---- commands of the project and file code --------------------------------------------
+
+void HDRMainWindow::properties()
+{
+    countStatistic("m_iOptionsOpened", 1);
+    if (m_pOptionsWindow == nullptr) return;
+    m_pOptionsWindow->m_bApplied = false;
+    m_pOptionsWindow->exec();
+    if (m_pExposureSeries == nullptr || !m_pOptionsWindow->m_bApplied) return;
+    if (m_pPostProcessing != nullptr) updateCurrentPostProcessing();
+}
 
 void HDRMainWindow::notAvailable()
 {

@@ -8,6 +8,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
+#include "engine/denoise/MP_DeNoiseNLM.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -184,12 +185,15 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, uint16
 
     const int radius = std::max(1, static_cast<int>(r * params->unit_kernel_multiplier));
     calcKernelGeometry(radius, params);
+    // A small unit multiplier can shrink the radius below the reach of the
+    // patch-similarity kernels; their stripes then need K + L rows of margin.
+    const int margin = std::max(radius, MP_nlmReach(kernelName, params));
 
     int result = 0;
     bool stripedOnDevice = false;
     const double imageBytes =
         static_cast<double>(srcBpp + dstBpp) * static_cast<double>(width) * static_cast<double>(height);
-    if (height < radius + kStripeHeight || MP_kernelNeedsWholeImage(kernelName) == 1 ||
+    if (height < margin + kStripeHeight || MP_kernelNeedsWholeImage(kernelName) == 1 ||
         0.9 * MP_UI_GetMaxMemAllocSize(mode) > imageBytes)
     {
         result = executeKernelWhole(kernelName, width, height, source, destination, srcBpp, dstBpp, params,
@@ -200,7 +204,7 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, uint16
         if (isDeviceMode(mode))
         {
             result = runStripedOnDevice(kernelName, width, height, source, destination, srcBpp, dstBpp,
-                                        params, radius, progressStage, progressStart, progressRange);
+                                        params, margin, progressStage, progressStart, progressRange);
             stripedOnDevice = result == 0;
         }
         if (mode == MP_CALCMODE_CPU || result != 0)

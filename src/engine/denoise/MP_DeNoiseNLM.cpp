@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "engine/MP_BandCallbacks.h"
@@ -824,6 +825,36 @@ void radiiOf(Quality quality, float control, int* K, int* L, int* level)
         break;
     }
 }
+
+} // namespace
+
+int MP_nlmReach(const char* name, const MP_Params* params)
+{
+    static const struct
+    {
+        const char* name;
+        Quality quality;
+    } kernels[] = {
+        {"MP_calcPixelDeNoiseHD", Quality::HD},          {"MP_calcPixelDeNoiseUHD", Quality::UHD},
+        {"MP_calcPixelDeNoiseU2HD", Quality::U2HD},      {"MP_calcPixelDeNoiseLumHD", Quality::HD},
+        {"MP_calcPixelDeNoiseLumUHD", Quality::UHD},     {"MP_calcPixelDeNoiseLumU2HD", Quality::U2HD},
+        {"MP_calcPixelDeNoiseLumIterHD", Quality::Iter}, {"MP_calcPixelHDSharpen", Quality::HD},
+        {"MP_calcPixelHDLumSharpen", Quality::HD},       {"MP_calcPixelUHDLumSharpen", Quality::UHD},
+        {"MP_calcPixelU2HDLumSharpen", Quality::U2HD},
+    };
+    if (name == nullptr || params == nullptr) return 0;
+    for (const auto& k : kernels)
+    {
+        if (std::strcmp(name, k.name) != 0) continue;
+        int K = 0, L = 0, level = 0;
+        radiiOf(k.quality, params->p[1][0], &K, &L, &level);
+        return K + L;
+    }
+    return 0;
+}
+
+namespace
+{
 
 void fillPatchWeights(MP_NLMJob& job)
 {

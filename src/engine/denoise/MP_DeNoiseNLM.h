@@ -163,6 +163,11 @@ struct MP_NLMRun
 int MP_runNLMFilter(const MP_NLMRun& run, int width, int height, const uint16_t* source,
                     uint16_t* destination, MP_Params* params);
 
+// Rows above and below a pixel that its result depends on, K + L, for the kernels
+// built on this machinery by name ("MP_calcPixelDeNoiseLumU2HD", ...); 0 for any
+// other name. Device stripes need at least this margin to match a whole run.
+int MP_nlmReach(const char* name, const MP_Params* params);
+
 // ---- Layout of the filter work, shared by the drivers and the callbacks ----
 
 // Output tile of the filter: columns by rows.

@@ -560,3 +560,337 @@ __kernel void MP_calcPixelDeNoiseMedian(uint sizex, uint sizey, __global const u
     MP_storeRGB16(dest, x, y, width, v);
 }
 #endif
+
+// ---------------------------------------------------------------------------
+// Non-local means
+// ---------------------------------------------------------------------------
+
+// Quality level q = 0..9 of the slider p[1][0] (HD, UHD and HD iter tables).
+int MP_nlmLevel(STRUCTTYPE struct Params* params)
+{
+    return clamp((int)(params->p[1][0] * 9.0f + 0.1f), 0, 9);
+}
+
+// Level u = 1..50 of the U2HD quality slider: its search radius.
+int MP_nlmU2Level(STRUCTTYPE struct Params* params)
+{
+    return clamp((int)(params->p[1][0] * 49.0f + 1.001f), 1, 50);
+}
+
+// Filter parameter h of the strength p[0][0] with the kernel's scale: 0.09 for the
+// luminance filters, 0.27 for the chroma filters, 0.2 for the sharpen kernels.
+float MP_nlmH(STRUCTTYPE struct Params* params, float scale)
+{
+    const float s = params->previewscalingfactor;
+    const float e = params->p[0][0];
+    return 0.000001f + scale * (e * e * s) * (1.0f - sqrt(1.0f - s));
+}
+
+float MP_lumOf(float3 c, STRUCTTYPE struct Params* params)
+{
+    return params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
+}
+
+// The finish of every non-local-means pixel: mixed with the pixel's own colour by
+// the "Maskierung" curve at its luminance, the layer effect of layerRow, the
+// geometry opacity, stored clamped.
+void MP_nlmFinish(__global ushort* dest, int x, int y, int width, float3 c0, float3 mean, int layerRow,
+                  float opacity, STRUCTTYPE struct Params* params)
+{
+    const float v = clamp(MP_cubicSplineFromCoefficients(MP_lumOf(c0, params), params), 0.0f, 1.0f);
+    float3 res = v * mean + (1.0f - v) * c0;
+    res = MP_calcLayerMethodOpacity(c0, res, (int)params->p[layerRow][0], params->p[layerRow][1] * 0.01f);
+    if (opacity > 0.0f)
+        res = MP_calcGeometryMethodBlend(c0, res, opacity);
+    MP_storeRGB16(dest, x, y, width, res);
+}
+
+// Geometry opacity of the pixel from the sets of geometryRow; 1 without sets.
+float MP_nlmOpacity(int x, int y, int geometryRow, STRUCTTYPE struct Params* params)
+{
+    if (params->geometry_needed == 0)
+        return 1.0f;
+    return MP_calcGeometryMethodOpacity(x, y + params->y_offset, params->width, params->height, geometryRow,
+                                        params);
+}
+
+// Non-local mean of pixel (x, y): diamond patch of radius K, diamond search window
+// of radius L, both shrunk at the border so that every compared patch pixel lies in
+// the image (the band sent, which in striped runs reaches at least K + L rows
+// beyond the rows computed). The luminance filters (chroma 0) compare luminance and
+// give a candidate one weight for all channels; the chroma filters compare and
+// weight every channel on its own. hScale scales h by the strength. The sharpen
+// kernels push the pixel away from the mean E instead of taking it: 2 c0 - E.
+void MP_nlmFilter(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
+                  STRUCTTYPE struct Params* params, int K, int L, int rowShift, int chroma, float hScale,
+                  int sharpen)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int width = sizex;
+    const int height = sizey;
+    if (x >= width || y >= height)
+        return;
+
+    const float opacity = MP_nlmOpacity(x, y, 4 + rowShift, params);
+    if (opacity <= 0.0f)
+    {
+        MP_copyRGB16(source, dest, x, y, width);
+        return;
+    }
+
+    const float h = MP_nlmH(params, hScale);
+    const float invh2 = native_recip(h * h);
+    const int kxs = max(-K, -x), kxe = min(K, width - 1 - x);
+    const int kys = max(-K, -y), kye = min(K, height - 1 - y);
+
+    float3 sum = (float3)(0.0f);
+    float3 wsum = (float3)(0.0f);
+    const int cy0 = max(-kys, y - L), cy1 = min(height - 1 - kye, y + L);
+    for (int cy = cy0; cy <= cy1; cy++)
+    {
+        const int line = L - abs(cy - y);
+        const int cx0 = max(-kxs, x - line), cx1 = min(width - 1 - kxe, x + line);
+        for (int cx = cx0; cx <= cx1; cx++)
+        {
+            float3 d = (float3)(0.0f);
+            float pw = 0.0f;
+            for (int dy = kys; dy <= kye; dy++)
+            {
+                const int r = K - abs(dy);
+                const int dx0 = max(kxs, -r), dx1 = min(kxe, r);
+                for (int dx = dx0; dx <= dx1; dx++)
+                {
+                    const float w = native_exp(-(float)(dx * dx + dy * dy));
+                    const float3 a = MP_fetchRGB16(source, cx + dx, cy + dy, width);
+                    const float3 b = MP_fetchRGB16(source, x + dx, y + dy, width);
+                    float3 diff;
+                    if (chroma)
+                        diff = a - b;
+                    else
+                        diff = (float3)(MP_lumOf(a, params) - MP_lumOf(b, params));
+                    d += w * diff * diff;
+                    pw += w;
+                }
+            }
+            d = native_divide(d, (float3)(pw));
+            const float3 omega = native_exp(-d * d * invh2);
+            sum += omega * MP_fetchRGB16(source, cx, cy, width);
+            wsum += omega;
+        }
+    }
+    const float3 c0 = MP_fetchRGB16(source, x, y, width);
+    float3 mean = sum / wsum;
+    if (sharpen)
+        mean = 2.0f * c0 - mean;
+    MP_nlmFinish(dest, x, y, width, c0, mean, 3 + rowShift, opacity, params);
+}
+
+// The kernels of the family by name: patch radius K and search radius L from the
+// quality level q (0..9) or u (1..50, the U2HD tables), the row shift of the
+// controls, chroma or luminance weights, the h scale and sharpening.
+//   luminance denoise: h scale 0.09; HD iter has K 1 and its controls one row down
+//   chroma denoise: h scale 0.27; U2HD searches up to 50 pixels (the CPU stops at 20)
+//   sharpen: h scale 0.2 and gain 1 (2 c0 - E)
+#define MP_NLM_KERNEL(NAME, K, L, SHIFT, CHROMA, HSCALE, SHARPEN)                                              \
+    __kernel void MP_calcPixel##NAME(uint sizex, uint sizey, __global const ushort* source,                   \
+                                     __global ushort* dest, STRUCTTYPE struct Params* params)                 \
+    {                                                                                                        \
+        const int q = MP_nlmLevel(params);                                                                   \
+        const int u = MP_nlmU2Level(params);                                                                 \
+        MP_nlmFilter(sizex, sizey, source, dest, params, K, L, SHIFT, CHROMA, HSCALE, SHARPEN);              \
+    }
+
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+MP_NLM_KERNEL(DeNoiseLumHD, q < 2 ? 1 : 2, q + 1, 0, 0, 0.09f, 0)
+#endif
+#ifndef CL_DISABLE_PixelDeNoiseLumUHD
+MP_NLM_KERNEL(DeNoiseLumUHD, 2, q + 11, 0, 0, 0.09f, 0)
+#endif
+#ifndef CL_DISABLE_PixelDeNoiseLumU2HD
+MP_NLM_KERNEL(DeNoiseLumU2HD, 2, u, 0, 0, 0.09f, 0)
+#endif
+#ifndef CL_DISABLE_PixelDeNoiseLumIterHD
+MP_NLM_KERNEL(DeNoiseLumIterHD, 1, q + 1, 1, 0, 0.09f, 0)
+#endif
+#ifndef CL_DISABLE_PixelDeNoiseHD
+MP_NLM_KERNEL(DeNoiseHD, q < 2 ? 1 : 2, q + 1, 0, 1, 0.27f, 0)
+#endif
+#ifndef CL_DISABLE_PixelDeNoiseUHD
+MP_NLM_KERNEL(DeNoiseUHD, 2, q + 11, 0, 1, 0.27f, 0)
+#endif
+#ifndef CL_DISABLE_PixelDeNoiseU2HD
+MP_NLM_KERNEL(DeNoiseU2HD, 2, u, 0, 1, 0.27f, 0)
+#endif
+#ifndef CL_DISABLE_PixelHDSharpen
+MP_NLM_KERNEL(HDSharpen, q < 2 ? 1 : 2, q + 1, 0, 1, 0.2f, 1)
+#endif
+#ifndef CL_DISABLE_PixelHDLumSharpen
+MP_NLM_KERNEL(HDLumSharpen, q < 2 ? 1 : 2, q + 1, 0, 0, 0.2f, 1)
+#endif
+#ifndef CL_DISABLE_PixelUHDLumSharpen
+MP_NLM_KERNEL(UHDLumSharpen, 2, q + 11, 0, 0, 0.2f, 1)
+#endif
+#ifndef CL_DISABLE_PixelU2HDLumSharpen
+MP_NLM_KERNEL(U2HDLumSharpen, 2, u, 0, 0, 0.2f, 1)
+#endif
+
+// ---------------------------------------------------------------------------
+// Edge-aware colour kernels
+// ---------------------------------------------------------------------------
+
+// First offset of a window axis on the step grid from -h that lies in the image:
+// -h, moved up by the step until pos + offset >= 0.
+int MP_windowStart(int pos, int h, int step)
+{
+    const int missing = h - pos;
+    if (missing <= 0)
+        return -h;
+    return -h + ((missing + step - 1) / step) * step;
+}
+
+#define MP_EDGE_COLOUR 0 // colour denoise
+#define MP_EDGE_FLATTEN 1
+#define MP_EDGE_CLOUDS 2 // colour clouds
+#define MP_EDGE_BANDING 3
+
+// The edge-aware colour kernels share their window: rows -k..k on the step grid,
+// clipped at the top and bottom; row ky spans the half width lx[500 + ky], its
+// columns clipped at the sides, or wrapped by one width in panorama mode. Flatten
+// sums the plain luminances; the others weight every neighbour by distance,
+// exp(-d^2 / k^2), and by luminance difference, and sum its colour.
+void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
+                        STRUCTTYPE struct Params* params, int kind)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int width = sizex;
+    const int height = sizey;
+    if (x >= width || y >= height)
+        return;
+
+    const float opacity = MP_nlmOpacity(x, y, 4, params);
+    if (opacity <= 0.0f)
+    {
+        MP_copyRGB16(source, dest, x, y, width);
+        return;
+    }
+
+    const float scale = params->previewscalingfactor * params->unit_kernel_multiplier;
+    const float s = params->p[1][0];
+    const int flatten = kind == MP_EDGE_FLATTEN;
+    int k, step;
+    if (kind != MP_EDGE_COLOUR)
+    {
+        k = (int)(params->p[0][0] * (flatten ? 50.0f : 500.0f) * scale);
+        step = max(1, MP_calcLoopstep(params->loopstep, k, max(1.0f, params->gpu_loopstep_mulitplier)));
+        k = max(1, k - k % step);
+    }
+    else
+    {
+        k = max(1, (int)(params->p[0][0] * 50.0f / 3.0f * scale));
+        step = k <= 3 ? k : 4;
+    }
+    const int panorama = params->panoramamode;
+    const float3 c0 = MP_fetchRGB16(source, x, y, width);
+    const float lum0 = MP_lumOf(c0, params);
+    const float invk2 = 1.0f / (float)(k * k);
+
+    float n = 0.0f, lumSum = 0.0f, diffSum = 0.0f;
+    float3 colourSum = (float3)(0.0f);
+    const float rangeFloor = kind == MP_EDGE_COLOUR ? 0.001f : 0.01f;
+    const int y2 = min(k, height - 1 - y);
+    for (int ky = MP_windowStart(y, k, step); ky <= y2; ky += step)
+    {
+        const int h = params->lx[500 + ky];
+        const int x1 = panorama ? -h : MP_windowStart(x, h, step);
+        const int x2 = panorama ? h : min(h, width - 1 - x);
+        for (int kx = x1; kx <= x2; kx += step)
+        {
+            const float3 c = MP_fetchRGB16(source, MP_neighbourColumn(x, kx, width, panorama), y + ky, width);
+            const float lum = MP_lumOf(c, params);
+            if (flatten)
+            {
+                n += 1.0f;
+                lumSum += lum;
+                diffSum += fabs(lum0 - lum);
+            }
+            else
+            {
+                const float d = fabs(lum0 - lum);
+                const float w = native_exp(-(float)(kx * kx + ky * ky) * invk2) / (d + rangeFloor);
+                n += w;
+                colourSum += w * c;
+                diffSum += w * d;
+            }
+        }
+    }
+
+    float3 res;
+    if (flatten)
+    {
+        const float q = MP_POW(clamp(16.0f * diffSum / n, 0.0f, 1.0f), 0.01f + 1.49f * s);
+        const float l = lum0 <= 0.0f ? 0.001f : lum0;
+        res = c0 * ((lumSum / n) / l * (1.0f - q) + q);
+    }
+    else if (kind != MP_EDGE_COLOUR)
+    {
+        // Activity of the window keeps the pixel; calm windows take the mean.
+        const float t = clamp(32.0f * diffSum / n, 0.0f, 1.0f);
+        float q;
+        if (kind == MP_EDGE_CLOUDS)
+        {
+            q = MP_POW(t, 0.05f + 1.95f * s);
+            q *= q;
+        }
+        else
+            q = MP_POW(t, 0.05f + 1.45f * s);
+        res = c0 * q + colourSum / n * (1.0f - q);
+        if (kind == MP_EDGE_CLOUDS)
+        {
+            // The mixed colour at the pixel's own luminance.
+            res = clamp(res, 0.001f, 1.0f);
+            res = res * (lum0 / MP_lumOf(res, params));
+        }
+    }
+    else
+    {
+        // A black window has no colour to lend: the pixel keeps its own.
+        const float3 mean = colourSum / n;
+        const float lm = MP_lumOf(mean, params);
+        res = lm > 0.0f ? s * (mean / lm * lum0) + (1.0f - s) * c0 : c0;
+    }
+    MP_nlmFinish(dest, x, y, width, c0, res, 3, opacity, params);
+}
+
+#ifndef CL_DISABLE_PixelDeNoiseColor
+__kernel void MP_calcPixelDeNoiseColor(uint sizex, uint sizey, __global const ushort* source,
+                                       __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_COLOUR);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseFlatten
+__kernel void MP_calcPixelDeNoiseFlatten(uint sizex, uint sizey, __global const ushort* source,
+                                         __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_FLATTEN);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelColorClouds
+__kernel void MP_calcPixelColorClouds(uint sizex, uint sizey, __global const ushort* source,
+                                      __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_CLOUDS);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseBanding
+__kernel void MP_calcPixelDeNoiseBanding(uint sizex, uint sizey, __global const ushort* source,
+                                         __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_BANDING);
+}
+#endif

@@ -1,0 +1,312 @@
+// Device twins of the denoise kernels: run by name on the processor device (calc
+// mode 2) and compared with their CPU drivers.
+
+#include "test_opencl_support.h"
+
+#include "engine/MP_Params.h"
+#include "engine/MP_Settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Image = std::vector<uint16_t>;
+
+// One width for every device run: the device compiles per launch width.
+constexpr int kWidth = 24;
+
+// A colour gradient (or flat grey) with noise of the given amplitude (0..1).
+Image noisyImage(int width, int height, float amplitude, unsigned seed, bool gradient = true)
+{
+    Image image(static_cast<size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+            {
+                seed = seed * 1103515245u + 12345u;
+                const float noise = (static_cast<float>((seed >> 8) & 0xFFFF) / 65535.0f - 0.5f) * amplitude;
+                const float base =
+                    !gradient ? 0.5f
+                              : 0.2f + 0.5f * static_cast<float>(x + c * 3) / static_cast<float>(width) +
+                                    0.1f * static_cast<float>(y % 7) / 7.0f;
+                const float v = std::clamp(base + noise, 0.0f, 1.0f);
+                image[(static_cast<size_t>(y) * width + x) * 3 + c] = static_cast<uint16_t>(v * 65535.0f);
+            }
+    return image;
+}
+
+int maxDifference(const Image& a, const Image& b)
+{
+    int worst = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        worst = std::max(worst, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
+    return worst;
+}
+
+// Mean absolute difference between neighbouring pixels: how noisy an image is.
+double roughness(const Image& image)
+{
+    double sum = 0.0;
+    for (size_t i = 3; i < image.size(); ++i)
+        sum += std::abs(static_cast<int>(image[i]) - static_cast<int>(image[i - 3]));
+    return sum / static_cast<double>(image.size());
+}
+
+// A denoise kernel with its control rows: strength row 0, quality row 1, then the
+// "Maskierung" curve, the layer effect and the geometry rows from maskingRow on.
+struct STwin
+{
+    const char* name;
+    int maskingRow;
+    float quality;
+};
+
+MP_Params twinBlock(const STwin& k, float strength, float curve = 1.0f)
+{
+    MP_Params P{};
+    P.loopstep = 1;
+    MP_UI_GetLuminanceWeights(&P.lumr, &P.lumg, &P.lumb);
+    P.previewscalingfactor = 1.0f;
+    P.kernel_exponent = MP_UI_GetKernelExponent();
+    P.p[0][0] = strength;
+    P.p[1][0] = k.quality;
+    for (int i = 0; i < 6; ++i)
+    {
+        P.p[k.maskingRow][2 * i] = 0.2f * static_cast<float>(i);
+        P.p[k.maskingRow][2 * i + 1] = curve;
+    }
+    P.p[k.maskingRow + 1][0] = 0.0f;
+    P.p[k.maskingRow + 1][1] = 100.0f;
+    return P;
+}
+
+class OpenCLTwinTest : public OpenCLDeviceTest
+{
+protected:
+    // Runs the kernel in place on the device, or on the CPU when cpu is set.
+    Image run(const STwin& k, const Image& source, int height, MP_Params P, bool cpu = false)
+    {
+        Image image = source;
+        MP_UI_SetCalcForceMode(cpu ? MP_CALCMODE_CPU : MP_CALCMODE_NONE);
+        int result = -1;
+        lastOutput = capturedOutput(
+            [&]
+            {
+                result = manager->executeKernel(k.name, kWidth, height, image.data(), image.data(), 6, 6, &P,
+                                                -1, 0.0f, 1.0f, true, true);
+            });
+        EXPECT_EQ(result, 0) << k.name << lastOutput;
+        EXPECT_EQ(lastOutput.find("ERROR"), std::string::npos) << k.name << lastOutput;
+        if (!cpu)
+        {
+            EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_OPENCL_CPU) << k.name;
+        }
+        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+        return image;
+    }
+
+    std::string lastOutput;
+};
+
+const STwin kNLMTwins[] = {
+    {"MP_calcPixelDeNoiseLumHD", 2, 0.223f},   {"MP_calcPixelDeNoiseLumHD", 2, 0.0f},
+    {"MP_calcPixelDeNoiseLumUHD", 2, 0.0f},    {"MP_calcPixelDeNoiseLumU2HD", 2, 0.1f},
+    {"MP_calcPixelDeNoiseLumIterHD", 3, 0.5f}, {"MP_calcPixelDeNoiseHD", 2, 0.223f},
+    {"MP_calcPixelDeNoiseHD", 2, 0.0f},        {"MP_calcPixelDeNoiseUHD", 2, 0.0f},
+    {"MP_calcPixelDeNoiseU2HD", 2, 0.1f},
+};
+} // namespace
+
+TEST_F(OpenCLTwinTest, NonLocalMeansTwinsMatchTheirCpuDrivers)
+{
+    const int height = 20;
+    const Image source = noisyImage(kWidth, height, 0.15f, 3);
+    for (const STwin& k : kNLMTwins)
+    {
+        const MP_Params P = twinBlock(k, 0.8f);
+        const Image device = run(k, source, height, P);
+        const Image cpu = run(k, source, height, P, true);
+        EXPECT_LE(maxDifference(device, cpu), 2) << k.name << " " << k.quality;
+        EXPECT_LT(roughness(device), 0.8 * roughness(source)) << k.name;
+
+        // A flat "Maskierung" curve at 0 keeps the source on the device too.
+        EXPECT_LE(maxDifference(run(k, source, height, twinBlock(k, 0.8f, 0.0f)), source), 1) << k.name;
+    }
+}
+
+const STwin kSharpenTwins[] = {
+    {"MP_calcPixelHDSharpen", 2, 0.223f},
+    {"MP_calcPixelHDLumSharpen", 2, 0.223f},
+    {"MP_calcPixelUHDLumSharpen", 2, 0.0f},
+    {"MP_calcPixelU2HDLumSharpen", 2, 0.1f},
+};
+
+// Mean distance of the channels from their own mean: the colour noise of a grey image.
+double colourfulness(const Image& image)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < image.size(); i += 3)
+    {
+        const double m = (image[i] + image[i + 1] + image[i + 2]) / 3.0;
+        sum += std::abs(image[i] - m) + std::abs(image[i + 1] - m) + std::abs(image[i + 2] - m);
+    }
+    return sum / static_cast<double>(image.size());
+}
+
+// Radius in row 0, strength in row 1 (given as "quality" here).
+const STwin kEdgeAwareTwins[] = {
+    {"MP_calcPixelDeNoiseColor", 2, 1.0f},
+    {"MP_calcPixelDeNoiseFlatten", 2, 0.5f},
+    {"MP_calcPixelColorClouds", 2, 0.5f},
+    {"MP_calcPixelDeNoiseBanding", 2, 0.5f},
+};
+
+// Sum of the absolute changes the kernel made.
+double change(const Image& result, const Image& source)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < source.size(); ++i)
+        sum += std::abs(static_cast<int>(result[i]) - static_cast<int>(source[i]));
+    return sum;
+}
+
+TEST_F(OpenCLTwinTest, UniformImagesStayUniform)
+{
+    const int height = 12;
+    const Image source(static_cast<size_t>(kWidth) * height * 3, 23456);
+    std::vector<STwin> twins(std::begin(kNLMTwins), std::end(kNLMTwins));
+    twins.insert(twins.end(), std::begin(kSharpenTwins), std::end(kSharpenTwins));
+    twins.insert(twins.end(), std::begin(kEdgeAwareTwins), std::end(kEdgeAwareTwins));
+    for (const STwin& k : twins)
+    {
+        const MP_Params P = twinBlock(k, 1.0f);
+        EXPECT_LE(maxDifference(run(k, source, height, P), source), 1) << k.name;
+        // The CPU flatten divides by the luminance plus 0.001: uniform, a little darker.
+        const Image cpu = run(k, source, height, P, true);
+        const auto [lo, hi] = std::minmax_element(cpu.begin(), cpu.end());
+        EXPECT_LE(*hi - *lo, 1) << k.name;
+        EXPECT_NEAR(*lo, 23456, 70) << k.name;
+    }
+}
+
+// At a unit multiplier of 0.5 the U2HD influence radius (100) gives 50 rows of
+// stripe margin, less than its reach K + L = 52 at the top quality level.
+TEST_F(OpenCLTwinTest, StripedLuminanceRunsShowNoSeams)
+{
+    MP_UI_SetUnitKernelMultiplier(0.5f);
+    const int height = 1040;
+    const Image source = noisyImage(kWidth, height, 0.3f, 11);
+    const STwin k{"MP_calcPixelDeNoiseLumU2HD", 2, 1.0f};
+    MP_UI_SetTimingOutput(1);
+    const Image whole = run(k, source, height, twinBlock(k, 1.0f));
+    EXPECT_NE(lastOutput.find("/OCL_CPU/komplett"), std::string::npos) << lastOutput;
+
+    // Below the whole image (12 bytes a pixel), above one stripe with its margins.
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.8 * 12.0 * kWidth * height);
+    const Image striped = run(k, source, height, twinBlock(k, 1.0f));
+    EXPECT_NE(lastOutput.find("/OCL_CPU/zerlegt"), std::string::npos) << lastOutput;
+    EXPECT_EQ(maxDifference(striped, whole), 0);
+}
+
+// The chroma U2HD twin searches as far as its level says; the CPU stops at 20.
+TEST_F(OpenCLTwinTest, ChromaU2HDTwinSearchesBeyondTheCpuLimit)
+{
+    const int height = 48;
+    const Image source = noisyImage(kWidth, height, 0.15f, 7);
+    const STwin at20{"MP_calcPixelDeNoiseU2HD", 2, 19.0f / 49.0f};
+    const STwin at35{"MP_calcPixelDeNoiseU2HD", 2, 34.0f / 49.0f};
+    const Image cpu20 = run(at20, source, height, twinBlock(at20, 0.8f), true);
+    EXPECT_EQ(run(at35, source, height, twinBlock(at35, 0.8f), true), cpu20);
+    const Image device20 = run(at20, source, height, twinBlock(at20, 0.8f));
+    EXPECT_LE(maxDifference(device20, cpu20), 2);
+    EXPECT_GT(maxDifference(run(at35, source, height, twinBlock(at35, 0.8f)), device20), 100);
+}
+
+// The device sharpens each channel with h scaled by 0.2 where the CPU takes 0.27:
+// dissimilar candidates count less, the mean stays nearer the pixel, and the
+// image changes less.
+TEST_F(OpenCLTwinTest, HDSharpenTwinIsWeakerThanTheCpu)
+{
+    const int height = 16;
+    const Image source = noisyImage(kWidth, height, 0.6f, 5);
+    const STwin k = kSharpenTwins[0];
+    MP_Params P = twinBlock(k, 1.0f);
+    P.previewscalingfactor = 0.75f;
+    const double device = change(run(k, source, height, P), source);
+    const double cpu = change(run(k, source, height, P, true), source);
+    EXPECT_GT(device, 0.0);
+    EXPECT_LT(device, 0.9 * cpu);
+}
+
+// With candidates that all weigh 1 on both paths (little noise, h far above the
+// distances) only the gain differs: 1 on the device, 1.2 on the CPU.
+TEST_F(OpenCLTwinTest, LuminanceSharpenTwinsHaveGainOne)
+{
+    const int height = 16;
+    const Image source = noisyImage(kWidth, height, 0.02f, 9, false);
+    for (size_t i = 1; i < std::size(kSharpenTwins); ++i)
+    {
+        const STwin& k = kSharpenTwins[i];
+        const double device = change(run(k, source, height, twinBlock(k, 1.0f)), source);
+        const double cpu = change(run(k, source, height, twinBlock(k, 1.0f), true), source);
+        EXPECT_GT(device, 0.0) << k.name;
+        EXPECT_NEAR(device / cpu, 1.0 / 1.2, 0.03) << k.name;
+    }
+}
+
+// A flat dark area: the CPU divides by the luminance plus 0.001 and darkens it by
+// about 9 %; the device divides by the luminance itself and keeps it.
+TEST_F(OpenCLTwinTest, FlattenTwinKeepsDarkAreas)
+{
+    const int height = 12;
+    const Image source(static_cast<size_t>(kWidth) * height * 3, 655);
+    const STwin k = kEdgeAwareTwins[1];
+    const Image device = run(k, source, height, twinBlock(k, 0.2f));
+    const Image cpu = run(k, source, height, twinBlock(k, 0.2f), true);
+    EXPECT_LE(maxDifference(device, source), 1);
+    for (uint16_t v : cpu)
+        ASSERT_NEAR(v, 655 / 1.1, 2);
+}
+
+// Colour denoise changes the colour, not the luminance, on both paths; the device
+// removes colour noise.
+TEST_F(OpenCLTwinTest, ColourDenoiseTwinKeepsLuminanceAndSmoothsColour)
+{
+    const int height = 16;
+    const STwin k = kEdgeAwareTwins[0];
+    float lr = 0, lg = 0, lb = 0;
+    MP_UI_GetLuminanceWeights(&lr, &lg, &lb);
+    // Colour noise at one luminance: red and blue vary, green makes up for them.
+    Image source = noisyImage(kWidth, height, 0.2f, 13, false);
+    for (size_t i = 0; i < source.size(); i += 3)
+        source[i + 1] = static_cast<uint16_t>((0.5f * 65535.0f - lr * source[i] - lb * source[i + 2]) / lg);
+    auto lum = [&](const Image& im, size_t i) { return lr * im[i] + lg * im[i + 1] + lb * im[i + 2]; };
+    for (bool cpu : {false, true})
+    {
+        const Image result = run(k, source, height, twinBlock(k, 0.5f), cpu);
+        if (!cpu)
+        {
+            EXPECT_LT(colourfulness(result), 0.7 * colourfulness(source));
+        }
+        for (size_t i = 0; i < source.size(); i += 3)
+            ASSERT_NEAR(lum(result, i), lum(source, i), cpu ? 700.0 : 3.0) << i << " " << cpu;
+    }
+}
+
+// Calm areas take the window's mean: noise of small amplitude goes.
+TEST_F(OpenCLTwinTest, CloudsAndBandingTwinsSmoothCalmAreas)
+{
+    const int height = 16;
+    const Image source = noisyImage(kWidth, height, 0.01f, 17, false);
+    for (size_t i = 2; i < std::size(kEdgeAwareTwins); ++i)
+    {
+        const STwin& k = kEdgeAwareTwins[i];
+        EXPECT_LT(roughness(run(k, source, height, twinBlock(k, 0.01f))), 0.7 * roughness(source)) << k.name;
+    }
+}
