@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
@@ -226,6 +227,10 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
 HDRMainWindow::~HDRMainWindow()
 {
     qApp->removeEventFilter(this);
+    // The docks are hidden while the base class tears the window down; by then this is no
+    // longer an HDRMainWindow, so none of their signals may reach its slots.
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+        disconnect(dock, nullptr, this, nullptr);
     if (m_pOptionsWindow != nullptr)
     {
         HDROptionsWindow::removeHooks();

@@ -147,6 +147,20 @@ TEST(MainWindowConstruction, OrderNamesStartStateAndHandOver)
     EXPECT_EQ(window.m_strOpenProjectFilter, window.m_strProjectFilter);
 }
 
+TEST(MainWindowConstruction, ShownDocksDoNotCallBackWhileTheWindowGoes)
+{
+    // Hiding a shown dock during destruction emits visibilityChanged; it must not reach the
+    // window's slots once the window part is gone (the sanitizer build catches the cast).
+    cleanStart();
+    auto* window = new HDRMainWindow(0, QString(), QString());
+    window->show();
+    window->m_pPostProcessingDockWidget->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->m_pPostProcessingDockWidget->isVisible());
+    delete window;
+    EXPECT_EQ(g_pMainWindow, nullptr);
+}
+
 TEST(MainWindowConstruction, RecoveryProject)
 {
     static int questions = 0;
