@@ -10,6 +10,7 @@
 #include "app/MainWindowSeams.h"
 #include "app/NivorelVersion.h"
 
+#include "display/DisplayHooks.h"
 #include "display/HDRHistogramDockWidget.h"
 #include "display/HDRImagePreview.h"
 #include "display/HDRInfoDockWidget.h"
@@ -339,7 +340,9 @@ void HDRMainWindow::createDocksAndWindows(double& step)
     connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
     printTiming(step, "createImagePreview");
 
-    // Only now is everything there that the lower layers call back into.
+    // Only now is everything there that the lower layers call back into. The model draws
+    // its pixmaps with the display renderers.
+    InstallDisplayRenderers();
     SetImagePreviewHost(this);
     SetModelHost(this);
     SetPostProcessingHost(this);

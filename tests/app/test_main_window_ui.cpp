@@ -14,6 +14,7 @@
 #include "engine/MP_Settings.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/GUI_Inputs.h"
+#include "model/Exposure.h"
 #include "model/ExposureSeries.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingHost.h"
@@ -132,6 +133,9 @@ TEST(MainWindowConstruction, OrderNamesStartStateAndHandOver)
     EXPECT_EQ(&ModelHost(), static_cast<IModelHost*>(&window));
     EXPECT_EQ(&PostProcessingHost(), static_cast<IPostProcessingHost*>(&window));
     EXPECT_EQ(GUI::InfoDockHooks(), static_cast<GUI::IInfoDockHooks*>(&window));
+    // The model draws its pixmaps (the preview's photograph) with the display renderers.
+    const std::vector<unsigned short> plane(8 * 6 * 3, 40000);
+    EXPECT_FALSE(CreatePreviewPixmapFromRGB48(plane.data(), 8, 6, 8, 6).isNull());
 
     ASSERT_EQ(handedOver.size(), 1u);
     EXPECT_EQ(handedOver[0], std::make_pair(QString(), true));
