@@ -180,7 +180,7 @@ QString CDesktopFileTypeRegistrar::withDefault(const QString& mimeAppsText, cons
 
 QString CDesktopFileTypeRegistrar::currentDefault(const QString& mimeType) const
 {
-    // The order of precedence of the freedesktop specification: the user's configuration,
+    // The order of precedence freedesktop desktops use: the user's configuration,
     // the system's configuration, then the data folders (with the older defaults.list).
     QStringList files{userMimeAppsPath()};
     for (const QString& dir : m_systemConfigDirs)
