@@ -52,6 +52,8 @@ inline uint16_t toSample(float v)
     return static_cast<uint16_t>(static_cast<int>(v * 65535.0f));
 }
 
+constexpr std::size_t kCacheLine = 64;
+
 constexpr std::size_t alignFloats(std::size_t n)
 {
     return (n + 15) & ~std::size_t(15);
@@ -64,14 +66,12 @@ constexpr std::size_t alignFloats(std::size_t n)
 template <bool Chroma> struct Mode;
 template <> struct Mode<false>
 {
-    static constexpr int stride = 4;     // floats per pixel of the scratch
     static constexpr int distPlanes = 1; // planes compared
     static constexpr int firstDist = 3;  // first compared plane
     static constexpr int accPlanes = 4;  // weight sum, then R, G, B sums
 };
 template <> struct Mode<true>
 {
-    static constexpr int stride = 3;
     static constexpr int distPlanes = 3;
     static constexpr int firstDist = 0;
     static constexpr int accPlanes = 6; // three weight sums, then R, G, B sums
@@ -254,7 +254,15 @@ NLM_INLINE void accumulateChannel2(const float* __restrict w, const float* __res
     }
 }
 
-// The tile of the task: the float copy of rectangle [X0, X1) x [Y0, Y1) in planes.
+// A sample as the filter sees it: v / 65535.
+inline float sampleValue(uint16_t v)
+{
+    return static_cast<float>(v) * MP_INV_65535;
+}
+
+// The float copy of the samples of rectangle [X0, X1) x [Y0, Y1) in the task's work
+// storage, one plane per channel (R, G, B, and L for the luminance filter). A tile
+// holds the rows and columns of a block and every pixel its windows and patches reach.
 struct Tile
 {
     float* planes;
@@ -263,17 +271,54 @@ struct Tile
     int Y0;
     int stride;
 
-    const float* at(int plane, int x, int y) const
+    std::ptrdiff_t offset(int x, int y) const
     {
-        return planes + plane * planeSize + static_cast<std::size_t>(y - Y0) * stride + (x - X0);
+        return static_cast<std::ptrdiff_t>(y - Y0) * stride + (x - X0);
     }
+    const float* plane(int c) const { return planes + c * planeSize; }
+    const float* at(int plane, int x, int y) const { return planes + plane * planeSize + offset(x, y); }
 };
+
+// Converts the samples around block [bx0, bx1) x [ty0, ty1), with a margin of K + L,
+// into the planes of the storage. Each task converts what its own block needs, while
+// the source rows are fresh in its cache: no pass over the whole image writes a float
+// copy that the filter would have to read back from memory.
+template <bool Chroma>
+Tile loadTile(const MP_NLMJob& job, const MP_Params* P, float* storage, const Layout& lay, int bx0, int bx1,
+              int ty0, int ty1)
+{
+    const int margin = job.L + job.K;
+    Tile tile{storage + lay.in, lay.inPlane, std::max(0, bx0 - margin), std::max(0, ty0 - margin), 0};
+    const int X1 = std::min(job.width, bx1 + margin);
+    const int Y1 = std::min(job.height, ty1 + margin);
+    tile.stride = X1 - tile.X0;
+    const float lumr = P->lumr, lumg = P->lumg, lumb = P->lumb;
+    for (int y = tile.Y0; y < Y1; ++y)
+    {
+        const uint16_t* __restrict s = job.source + (static_cast<std::size_t>(y) * job.width + tile.X0) * 3;
+        float* __restrict R = tile.planes + tile.offset(tile.X0, y);
+        float* __restrict G = R + lay.inPlane;
+        float* __restrict B = G + lay.inPlane;
+        float* __restrict Lum = B + lay.inPlane;
+        for (int x = 0; x < tile.stride; ++x)
+        {
+            const float r = sampleValue(s[3 * x]);
+            const float g = sampleValue(s[3 * x + 1]);
+            const float b = sampleValue(s[3 * x + 2]);
+            R[x] = r;
+            G[x] = g;
+            B[x] = b;
+            if constexpr (!Chroma) Lum[x] = lumr * r + lumg * g + lumb * b;
+        }
+    }
+    return tile;
+}
 
 // Means of pixels [x0, x1) x [y0, y1) (each with a whole patch) into the last three
 // sum planes of the storage, row stride MP_NLM_TILE_WIDTH, origin (x0, y0).
 template <int K, bool Chroma>
-NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, float* storage, const Layout& lay, int x0, int x1,
-                                int y0, int y1)
+NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* storage, const Layout& lay,
+                                int x0, int x1, int y0, int y1)
 {
     using M = Mode<Chroma>;
     const int W = job.width;
@@ -281,19 +326,6 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, float* storage, const Layo
     const int L = job.L;
     constexpr int ringRows = 2 * K + 1;
     constexpr int TW = MP_NLM_TILE_WIDTH;
-
-    Tile tile{storage + lay.in, lay.inPlane, std::max(0, x0 - L - K), std::max(0, y0 - L - K), 0};
-    const int X1 = std::min(W, x1 + L + K);
-    const int Y1 = std::min(H, y1 + L + K);
-    tile.stride = X1 - tile.X0;
-    for (int y = tile.Y0; y < Y1; ++y)
-    {
-        const float* s = job.scratch + (static_cast<std::size_t>(y) * W + tile.X0) * M::stride;
-        float* d = storage + lay.in + static_cast<std::size_t>(y - tile.Y0) * tile.stride;
-        for (int x = 0; x < tile.stride; ++x)
-            for (int c = 0; c < M::stride; ++c)
-                d[c * lay.inPlane + x] = s[x * M::stride + c];
-    }
 
     float* acc[M::accPlanes];
     for (int a = 0; a < M::accPlanes; ++a)
@@ -458,38 +490,36 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, float* storage, const Layo
 
 // The patch radii and filters that have whole-patch code, in one function per
 // instruction set.
-NLM_CLONES void meansOfRectCloned(int K, bool chroma, const MP_NLMJob& job, float* storage, const Layout& lay,
-                                  int x0, int x1, int y0, int y1)
+NLM_CLONES void meansOfRectCloned(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, float* storage,
+                                  const Layout& lay, int x0, int x1, int y0, int y1)
 {
     if (chroma)
     {
         if (K == 1)
-            meansOfRectImpl<1, true>(job, storage, lay, x0, x1, y0, y1);
+            meansOfRectImpl<1, true>(job, tile, storage, lay, x0, x1, y0, y1);
         else
-            meansOfRectImpl<2, true>(job, storage, lay, x0, x1, y0, y1);
+            meansOfRectImpl<2, true>(job, tile, storage, lay, x0, x1, y0, y1);
     }
     else
     {
         if (K == 1)
-            meansOfRectImpl<1, false>(job, storage, lay, x0, x1, y0, y1);
+            meansOfRectImpl<1, false>(job, tile, storage, lay, x0, x1, y0, y1);
         else
-            meansOfRectImpl<2, false>(job, storage, lay, x0, x1, y0, y1);
+            meansOfRectImpl<2, false>(job, tile, storage, lay, x0, x1, y0, y1);
     }
 }
 
 // ---- Non-local mean of one pixel with a clipped patch (or any patch radius) ----------
 
-template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, int x, int y)
+template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, const Tile& tile, int x, int y)
 {
     using M = Mode<Chroma>;
     const int W = job.width;
     const int H = job.height;
     const int K = job.K;
     const int L = job.L;
-    const float* S = job.scratch;
-    auto at = [&](int px, int py) { return S + (static_cast<std::size_t>(py) * W + px) * M::stride; };
 
-    // The patch clipped at the border around the pixel, as offsets into the scratch.
+    // The patch clipped at the border around the pixel, as offsets into the tile.
     const int kxStart = std::max(-K, -x);
     const int kxEnd = std::min(K, W - 1 - x);
     const int kyStart = std::max(-K, -y);
@@ -503,14 +533,17 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, int x, int y)
         const int r = K - std::abs(dy);
         for (int dx = std::max(kxStart, -r); dx <= std::min(kxEnd, r); ++dx)
         {
-            tapOffset[taps] = (static_cast<std::ptrdiff_t>(dy) * W + dx) * M::stride + M::firstDist;
+            tapOffset[taps] = static_cast<std::ptrdiff_t>(dy) * tile.stride + dx;
             tapWeight[taps] = job.patchWeight[dx * dx + dy * dy];
             weightSum += tapWeight[taps];
             ++taps;
         }
     }
 
-    const float* own = at(x, y);
+    const float* compared[M::distPlanes];
+    for (int c = 0; c < M::distPlanes; ++c)
+        compared[c] = tile.plane(M::firstDist + c);
+    const std::ptrdiff_t own = tile.offset(x, y);
     float sumW[3] = {0.0f, 0.0f, 0.0f};
     float sumC[3] = {0.0f, 0.0f, 0.0f};
     const int cyEnd = std::min(H - 1 - kyEnd, y + L);
@@ -520,12 +553,12 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, int x, int y)
         const int cxEnd = std::min(W - 1 - kxEnd, x + line);
         for (int cx = std::max(-kxStart, x - line); cx <= cxEnd; ++cx)
         {
-            const float* cand = at(cx, cy);
+            const std::ptrdiff_t cand = tile.offset(cx, cy);
             float dist[M::distPlanes] = {};
             for (int t = 0; t < taps; ++t)
                 for (int c = 0; c < M::distPlanes; ++c)
                 {
-                    const float d = cand[tapOffset[t] + c] - own[tapOffset[t] + c];
+                    const float d = compared[c][cand + tapOffset[t]] - compared[c][own + tapOffset[t]];
                     dist[c] += tapWeight[t] * (d * d);
                 }
             for (int c = 0; c < 3; ++c)
@@ -533,7 +566,7 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, int x, int y)
                 const float omega =
                     g_afKernelCurveLUT[weightIndex(65535.0f * (dist[Chroma ? c : 0] / weightSum))];
                 if (Chroma || c == 0) sumW[c] += omega;
-                sumC[c] += omega * cand[c];
+                sumC[c] += omega * tile.plane(c)[cand];
             }
         }
     }
@@ -551,13 +584,29 @@ inline MP_float3 sharpened(MP_float3 c0, MP_float3 E, float extra)
     return {S.r + extra * (S.r - c0.r), S.g + extra * (S.g - c0.g), S.b + extra * (S.b - c0.b)};
 }
 
-template <bool Chroma, bool Blend>
-NLM_INLINE void storePixel(const MP_NLMJob& job, const MP_Params* P, std::size_t pixel, MP_float3 mean,
-                           float opacity)
+// The pixel's own colour c0 and luminance from the tile.
+template <bool Chroma>
+NLM_INLINE MP_float3 ownColour(const Tile& tile, const MP_Params* P, int x, int y, float* lum0)
 {
-    const float* own = job.scratch + pixel * Mode<Chroma>::stride;
-    const MP_float3 c0{own[0], own[1], own[2]};
-    const float lum0 = Chroma ? P->lumr * c0.r + P->lumg * c0.g + P->lumb * c0.b : own[3];
+    const std::ptrdiff_t at = tile.offset(x, y);
+    const MP_float3 c0{tile.plane(0)[at], tile.plane(1)[at], tile.plane(2)[at]};
+    *lum0 = Chroma ? P->lumr * c0.r + P->lumg * c0.g + P->lumb * c0.b : tile.plane(3)[at];
+    return c0;
+}
+
+inline void storeSamples(uint16_t* out, MP_float3 v)
+{
+    out[0] = toSample(v.r);
+    out[1] = toSample(v.g);
+    out[2] = toSample(v.b);
+}
+
+template <bool Chroma, bool Blend>
+NLM_INLINE void storePixel(const MP_NLMJob& job, const MP_Params* P, const Tile& tile, int x, int y,
+                           MP_float3 mean, float opacity)
+{
+    float lum0 = 0.0f;
+    const MP_float3 c0 = ownColour<Chroma>(tile, P, x, y, &lum0);
     const float v = g_afMaskingLUT[MP_lutIndex(lum0)];
     if (job.sharpen) mean = sharpened(c0, mean, job.sharpenExtra);
     const float rest = 1.0f - v;
@@ -571,44 +620,39 @@ NLM_INLINE void storePixel(const MP_NLMJob& job, const MP_Params* P, std::size_t
     {
         res = {MP_clampf(res.r, 0.0f, 1.0f), MP_clampf(res.g, 0.0f, 1.0f), MP_clampf(res.b, 0.0f, 1.0f)};
     }
-    uint16_t* out = job.destination + pixel * 3;
-    out[0] = toSample(res.r);
-    out[1] = toSample(res.g);
-    out[2] = toSample(res.b);
+    storeSamples(job.destination + (static_cast<std::size_t>(y) * job.width + x) * 3, res);
 }
 
-inline void storeOwnColour(const MP_NLMJob& job, std::size_t pixel, int stride)
+// A pixel that keeps its own colour: through the float value, as every other result.
+inline void storeOwnColour(const MP_NLMJob& job, int x, int y)
 {
-    const float* own = job.scratch + pixel * stride;
-    uint16_t* out = job.destination + pixel * 3;
-    out[0] = toSample(own[0]);
-    out[1] = toSample(own[1]);
-    out[2] = toSample(own[2]);
+    const std::size_t at = (static_cast<std::size_t>(y) * job.width + x) * 3;
+    const uint16_t* s = job.source + at;
+    storeSamples(job.destination + at, {sampleValue(s[0]), sampleValue(s[1]), sampleValue(s[2])});
 }
 
 // The plain end of the pixels [x0, x1) x [y0, y1) whose means are in `mean`.
 template <bool Chroma>
-NLM_INLINE void finishRectImpl(const MP_NLMJob& job, const MP_Params* P, const float* const* mean, int x0,
-                               int x1, int y0, int y1)
+NLM_INLINE void finishRectImpl(const MP_NLMJob& job, const MP_Params* P, const Tile& tile,
+                               const float* const* mean, int x0, int x1, int y0, int y1)
 {
     for (int y = y0; y < y1; ++y)
     {
         const float* m0 = mean[0] + (y - y0) * MP_NLM_TILE_WIDTH - x0;
         const float* m1 = mean[1] + (y - y0) * MP_NLM_TILE_WIDTH - x0;
         const float* m2 = mean[2] + (y - y0) * MP_NLM_TILE_WIDTH - x0;
-        const std::size_t row = static_cast<std::size_t>(y) * job.width;
         for (int x = x0; x < x1; ++x)
-            storePixel<Chroma, false>(job, P, row + x, {m0[x], m1[x], m2[x]}, 1.0f);
+            storePixel<Chroma, false>(job, P, tile, x, y, {m0[x], m1[x], m2[x]}, 1.0f);
     }
 }
 
-NLM_CLONES void finishRectCloned(bool chroma, const MP_NLMJob& job, const MP_Params* P,
+NLM_CLONES void finishRectCloned(bool chroma, const MP_NLMJob& job, const MP_Params* P, const Tile& tile,
                                  const float* const* mean, int x0, int x1, int y0, int y1)
 {
     if (chroma)
-        finishRectImpl<true>(job, P, mean, x0, x1, y0, y1);
+        finishRectImpl<true>(job, P, tile, mean, x0, x1, y0, y1);
     else
-        finishRectImpl<false>(job, P, mean, x0, x1, y0, y1);
+        finishRectImpl<false>(job, P, tile, mean, x0, x1, y0, y1);
 }
 
 // Filters the pixels [bx0, bx1) x [ty0, ty1) (at most a tile). K = 0 takes the
@@ -637,11 +681,12 @@ void filterTile(const MP_NLMJob& job, const MP_Params* P, float* storage, int bx
         {
             for (int y = ty0; y < ty1; ++y)
                 for (int x = bx0; x < bx1; ++x)
-                    storeOwnColour(job, static_cast<std::size_t>(y) * W + x, Mode<Chroma>::stride);
+                    storeOwnColour(job, x, y);
             return;
         }
     }
 
+    const Tile tile = loadTile<Chroma>(job, P, storage, lay, bx0, bx1, ty0, ty1);
     // Pixels whose patch is whole take the tile path.
     const int ix0 = std::max(bx0, K);
     const int ix1 = std::min(bx1, W - K);
@@ -649,21 +694,20 @@ void filterTile(const MP_NLMJob& job, const MP_Params* P, float* storage, int bx
     const int iy1 = std::min(ty1, H - K);
     const bool whole = K > 0 && ix0 < ix1 && iy0 < iy1;
     if constexpr (K > 0)
-        if (whole) meansOfRectCloned(K, Chroma, job, storage, lay, ix0, ix1, iy0, iy1);
+        if (whole) meansOfRectCloned(K, Chroma, job, tile, storage, lay, ix0, ix1, iy0, iy1);
     const float* mean[3];
     for (int c = 0; c < 3; ++c)
         mean[c] = storage + lay.acc + (Mode<Chroma>::accPlanes - 3 + c) * lay.accPlane;
 
     auto pixel = [&](int x, int y) NLM_LAMBDA_INLINE
     {
-        const std::size_t at = static_cast<std::size_t>(y) * W + x;
         float o = 1.0f;
         if (geometry)
         {
             o = opacity[(y - ty0) * TW + (x - bx0)];
             if (o <= 0.0f)
             {
-                storeOwnColour(job, at, Mode<Chroma>::stride);
+                storeOwnColour(job, x, y);
                 return;
             }
         }
@@ -675,9 +719,9 @@ void filterTile(const MP_NLMJob& job, const MP_Params* P, float* storage, int bx
         }
         else
         {
-            m = meanOfPixel<Chroma>(job, x, y);
+            m = meanOfPixel<Chroma>(job, tile, x, y);
         }
-        storePixel<Chroma, Blend>(job, P, at, m, o);
+        storePixel<Chroma, Blend>(job, P, tile, x, y, m, o);
     };
     for (int y = ty0; y < ty1; ++y)
     {
@@ -693,7 +737,7 @@ void filterTile(const MP_NLMJob& job, const MP_Params* P, float* storage, int bx
             pixel(x, y);
     }
     if constexpr (!Blend)
-        if (whole) finishRectCloned(Chroma, job, P, mean, ix0, ix1, iy0, iy1);
+        if (whole) finishRectCloned(Chroma, job, P, tile, mean, ix0, ix1, iy0, iy1);
 }
 
 float* taskStorage(const MP_NLMJob& job, int task)
@@ -769,25 +813,25 @@ void buildTables(const MP_MT_BandArgs& args, int maskingRow)
                             k[5], k[7], k[9], k[11]);
 }
 
-template <bool WithLuminance> void copyToFloat(const MP_MT_BandArgs& args)
+// Rows [y0, y1) of the source into the run's room, for a run whose destination is
+// its source: the tiles of a slice read around their blocks what the neighbouring
+// tiles are writing.
+void copySourceRows(const MP_MT_BandArgs& args)
 {
     const MP_NLMJob& job = *static_cast<const MP_NLMJob*>(args.job);
-    const MP_Params* P = args.params;
-    constexpr int stride = WithLuminance ? 4 : 3;
-    const std::size_t first = static_cast<std::size_t>(args.y0) * job.width;
-    const std::size_t end = static_cast<std::size_t>(args.y1) * job.width;
-    for (std::size_t i = first; i < end; ++i)
-    {
-        const uint16_t* s = job.source + i * 3;
-        float* d = job.scratch + i * stride;
-        const float R = static_cast<float>(s[0]) * MP_INV_65535;
-        const float G = static_cast<float>(s[1]) * MP_INV_65535;
-        const float B = static_cast<float>(s[2]) * MP_INV_65535;
-        d[0] = R;
-        d[1] = G;
-        d[2] = B;
-        if constexpr (WithLuminance) d[3] = P->lumr * R + P->lumg * G + P->lumb * B;
-    }
+    const std::size_t first = static_cast<std::size_t>(args.y0) * job.width * 3;
+    const std::size_t end = static_cast<std::size_t>(args.y1) * job.width * 3;
+    std::memcpy(static_cast<uint16_t*>(job.scratch) + first, job.source + first,
+                (end - first) * sizeof(uint16_t));
+}
+
+// Whether two pixel buffers of the same size share any byte.
+bool overlaps(const uint16_t* a, const uint16_t* b, std::uint64_t samples)
+{
+    const auto ua = reinterpret_cast<std::uintptr_t>(a);
+    const auto ub = reinterpret_cast<std::uintptr_t>(b);
+    const std::uint64_t bytes = samples * sizeof(uint16_t);
+    return ua < ub + bytes && ub < ua + bytes;
 }
 
 // ---- Drivers ------------------------------------------------------------------------------
@@ -976,16 +1020,17 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     const int threads = std::max(1, MP_thread_count);
 
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-    float* scratch = kernel.scratch != nullptr
-                         ? kernel.scratch
-                         : static_cast<float*>(MP_GetBuffer(pixels * (kernel.chroma ? 12u : 16u)));
+    void* scratch =
+        kernel.scratch != nullptr ? kernel.scratch : MP_GetBuffer(pixels * (kernel.chroma ? 12u : 16u));
     if (scratch == nullptr) return MP_OUTOFMEMORY;
     // Work storage of every task, taken before the first band so that a shortage
-    // leaves the destination untouched instead of leaving holes in it.
+    // leaves the destination untouched instead of leaving holes in it. Each task's
+    // part starts on a cache line of its own.
     const std::size_t perTask = MP_nlmTaskStorageFloats(kernel.chroma, K, L);
-    float* storage =
-        static_cast<float*>(MP_Alloc(static_cast<std::uint64_t>(tasks) * perTask * sizeof(float)));
-    if (storage == nullptr) return MP_OUTOFMEMORY;
+    void* block = MP_Alloc(static_cast<std::uint64_t>(tasks) * perTask * sizeof(float) + kCacheLine);
+    if (block == nullptr) return MP_OUTOFMEMORY;
+    float* storage = reinterpret_cast<float*>((reinterpret_cast<std::uintptr_t>(block) + kCacheLine - 1) &
+                                              ~std::uintptr_t(kCacheLine - 1));
 
     MP_prepareGeometrySets(width, height, geometryRow, P);
     const float h = 0.000001f + (kernel.chroma ? 0.27f : 0.09f) * n * (1.0f - std::sqrt(1.0f - s));
@@ -1017,7 +1062,11 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     args.job = &job;
 
     MP_MT_RunTablePass(kernel.chroma ? MP_buildDeNoiseHDLUTs : MP_buildDeNoiseLumHDLUTs, args);
-    MP_MT_RunSinglePass(kernel.chroma ? MP_copyRGB16ToFloatRGB : MP_copyRGB16ToFloatRGBL, args, height);
+    if (overlaps(source, destination, pixels * 3))
+    {
+        MP_MT_RunSinglePass(copySourceRows, args, height);
+        job.source = static_cast<const uint16_t*>(scratch);
+    }
 
     const bool blend = P->geometry_needed != 0 || layerType > 0 || layerOpacity < 1.0f;
     if (kernel.chroma)
@@ -1038,7 +1087,7 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
 
     job.taskStorage = nullptr;
     job.nextTile = nullptr;
-    MP_Free(storage);
+    MP_Free(block);
     return MP_SUCCESS;
 }
 
@@ -1054,16 +1103,6 @@ void MP_buildDeNoiseLumHDLUTs(const MP_MT_BandArgs& args)
 void MP_buildDeNoiseHDLUTs(const MP_MT_BandArgs& args)
 {
     buildTables(args, 2);
-}
-
-void MP_copyRGB16ToFloatRGBL(const MP_MT_BandArgs& args)
-{
-    copyToFloat<true>(args);
-}
-
-void MP_copyRGB16ToFloatRGB(const MP_MT_BandArgs& args)
-{
-    copyToFloat<false>(args);
 }
 
 void MP_calcDeNoiseLumHDColumnsBlendK1(const MP_MT_BandArgs& args)

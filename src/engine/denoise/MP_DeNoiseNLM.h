@@ -7,10 +7,11 @@
 //   patches and give all three channels of a candidate one weight.
 // - Chroma filters (HD, UHD, U2HD) compare and average every channel on its own.
 //
-// A run has three passes, each closed by a wait: the weight and "Maskierung"
-// tables, the conversion of the source into a float copy in the engine scratch
-// buffer, and the filter itself in slices with a progress report after each.
-// The filter reads only the float copy, so the destination may be the source.
+// A run has two passes, each closed by a wait: the weight and "Maskierung" tables,
+// and the filter itself in slices with a progress report after each. Every filter
+// task converts the samples its block of pixels needs into floats in its own work
+// storage. When the destination is the source, a copy of the source in the engine
+// scratch buffer is taken first (a pass of its own), and the filter reads the copy.
 //
 // The drivers share one static job block: they are not reentrant, and neither are
 // the other kernels built on this machinery (mask-guided luminance denoise, HD
@@ -47,17 +48,17 @@ struct MP_NLMJob
     int layerType = 0;
     int maskingRow = 2; // parameter row of the "Maskierung" spline
     int geometryRow = 4;
-    int K = 1; // patch radius
-    int L = 1; // search radius
-    const uint16_t* source = nullptr;
+    int K = 1;                        // patch radius
+    int L = 1;                        // search radius
+    const uint16_t* source = nullptr; // the samples the filter reads (a copy for an in-place run)
     uint16_t* destination = nullptr;
     const uint16_t* secondImage = nullptr; // mask-guided variant
     const uint16_t* lumPlane = nullptr;    // mask-guided variant
     const uint16_t* maskPlane = nullptr;   // mask-guided variant
     const uint16_t* guideImage = nullptr;  // mask-guided variant
-    // Float copy of the source: R, G, B (and the luminance for the luminance
-    // filters) as v / 65535 per pixel, rows back to back.
-    float* scratch = nullptr;
+    // Room of the run (the engine scratch buffer, or the caller's): an in-place run
+    // keeps its copy of the source there.
+    void* scratch = nullptr;
     // Sharpen kernels: the pixel is pushed away from its mean E instead of taking it,
     // S = 2 c0 - E, then S + sharpenExtra (S - c0); the plain callbacks clamp to 0..1.
     bool sharpen = false;
@@ -116,11 +117,6 @@ void MP_registerDeNoiseNLMDrivers(CKernelDriverTable& table);
 void MP_buildDeNoiseLumHDLUTs(const MP_MT_BandArgs& args);
 void MP_buildDeNoiseHDLUTs(const MP_MT_BandArgs& args);
 
-// Rows [y0, y1) of the source into the float scratch: R, G, B, L (four floats per
-// pixel, L = lumr R + lumg G + lumb B) or R, G, B (three floats per pixel).
-void MP_copyRGB16ToFloatRGBL(const MP_MT_BandArgs& args);
-void MP_copyRGB16ToFloatRGB(const MP_MT_BandArgs& args);
-
 // Luminance filter. Given band words alone, task x0 of i1 tasks filters rows
 // [y0, y1) in the column blocks x0, x0 + i1, x0 + 2 i1, ... (MP_nlmColumnBlock).
 // While the driver publishes a slice in the job (nextTile), the tasks of the slice
@@ -155,7 +151,7 @@ struct MP_NLMRun
     int rowShift = 0; // the "Maskierung", layer and geometry rows are 2, 3, 4 + rowShift
     bool sharpen = false;
     float sharpenExtra = 0.0f;
-    float* scratch = nullptr; // the float copy (width x height x 16 or 12 bytes); null: the engine scratch
+    void* scratch = nullptr; // room of at least width x height x 6 bytes; null: the engine scratch
 };
 
 // Runs the whole filter as the drivers above do: MP_SUCCESS, MP_OUTOFMEMORY before
