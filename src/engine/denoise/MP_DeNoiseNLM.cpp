@@ -54,6 +54,9 @@ inline uint16_t toSample(float v)
 
 constexpr std::size_t kCacheLine = 64;
 
+// Rows of the source an in-place run copies in one piece of work.
+constexpr int kCopyRows = 16;
+
 constexpr std::size_t alignFloats(std::size_t n)
 {
     return (n + 15) & ~std::size_t(15);
@@ -745,11 +748,28 @@ float* taskStorage(const MP_NLMJob& job, int task)
     return job.taskStorage + static_cast<std::size_t>(std::max(task, 0)) * job.taskStorageFloats;
 }
 
+// Rows [y0, y1) of the caller's buffer into the copy that an in-place run reads.
+void copyRows(const MP_NLMJob& job, int y0, int y1)
+{
+    const std::size_t first = static_cast<std::size_t>(y0) * job.width * 3;
+    const std::size_t end = static_cast<std::size_t>(y1) * job.width * 3;
+    std::memcpy(static_cast<uint16_t*>(job.scratch) + first, job.copyFrom + first,
+                (end - first) * sizeof(uint16_t));
+}
+
+void copySourceRows(const MP_MT_BandArgs& args)
+{
+    copyRows(*static_cast<const MP_NLMJob*>(args.job), args.y0, args.y1);
+}
+
 // The filter pass of one task. While the driver publishes a slice (nextTile set),
 // the tasks of the slice claim its tiles, MP_NLM_TILE_HEIGHT rows by one column
 // block each, in row order until none is left: a task that is held up by the
-// machine does not hold up the slice. Otherwise the band words say what to do:
-// rows [y0, y1), the column blocks x0, x0 + i1, ... (luminance) or every column.
+// machine does not hold up the slice. Chunks of rows that an in-place run copies
+// for the next slice are spread among the tiles, so that the copying (bound by
+// memory) overlaps with the filtering (bound by arithmetic) on the other threads.
+// Without a published slice the band words say what to do: rows [y0, y1), the
+// column blocks x0, x0 + i1, ... (luminance) or every column.
 template <int K, bool Chroma, bool Blend> void filterTask(const MP_MT_BandArgs& args)
 {
     const MP_NLMJob& job = *static_cast<const MP_NLMJob*>(args.job);
@@ -768,10 +788,23 @@ template <int K, bool Chroma, bool Blend> void filterTask(const MP_MT_BandArgs& 
     {
         const int rows = (job.sliceEnd - job.sliceFirst + MP_NLM_TILE_HEIGHT - 1) / MP_NLM_TILE_HEIGHT;
         const int tiles = rows * job.sliceBlocks;
-        for (int t = job.nextTile->fetch_add(1, std::memory_order_relaxed); t < tiles;
+        const int chunks = std::max(0, job.copyEnd - job.copyFirst + kCopyRows - 1) / kCopyRows;
+        // Chunk c is item c * spacing; the tiles fill the other items in order.
+        const int spacing = chunks > 0 ? std::max(1, (tiles + chunks) / chunks) : 1;
+        for (int t = job.nextTile->fetch_add(1, std::memory_order_relaxed); t < tiles + chunks;
              t = job.nextTile->fetch_add(1, std::memory_order_relaxed))
-            tile(job.sliceBlocks, t % job.sliceBlocks,
-                 job.sliceFirst + (t / job.sliceBlocks) * MP_NLM_TILE_HEIGHT);
+        {
+            const int c = t / spacing;
+            if (t % spacing == 0 && c < chunks)
+            {
+                const int y0 = job.copyFirst + c * kCopyRows;
+                copyRows(job, y0, std::min(job.copyEnd, y0 + kCopyRows));
+                continue;
+            }
+            const int i = t - std::min(chunks, c + 1);
+            tile(job.sliceBlocks, i % job.sliceBlocks,
+                 job.sliceFirst + (i / job.sliceBlocks) * MP_NLM_TILE_HEIGHT);
+        }
         return;
     }
     const int tasks = Chroma ? 1 : std::max(args.i1, 1);
@@ -811,18 +844,6 @@ void buildTables(const MP_MT_BandArgs& args, int maskingRow)
     const float* k = args.params->p[maskingRow];
     MP_calcCubicSplineTable(args.y0, args.y1, g_afMaskingLUT, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3],
                             k[5], k[7], k[9], k[11]);
-}
-
-// Rows [y0, y1) of the source into the run's room, for a run whose destination is
-// its source: the tiles of a slice read around their blocks what the neighbouring
-// tiles are writing.
-void copySourceRows(const MP_MT_BandArgs& args)
-{
-    const MP_NLMJob& job = *static_cast<const MP_NLMJob*>(args.job);
-    const std::size_t first = static_cast<std::size_t>(args.y0) * job.width * 3;
-    const std::size_t end = static_cast<std::size_t>(args.y1) * job.width * 3;
-    std::memcpy(static_cast<uint16_t*>(job.scratch) + first, job.source + first,
-                (end - first) * sizeof(uint16_t));
 }
 
 // Whether two pixel buffers of the same size share any byte.
@@ -918,12 +939,36 @@ void fillPatchWeights(MP_NLMJob& job)
 
 std::atomic<int> s_nextTile{0};
 
-// Publishes rows [first, end) as the slice that the next tasks share.
-void publishSlice(MP_NLMJob& job, int first, int end, int blocks)
+// An in-place run: copies what is still missing of the source rows that the slice
+// ending at `end` reads, K + L rows beyond it, before the slice starts.
+void copyRowsForSlice(MP_NLMJob& job, const MP_MT_BandArgs& args, int tasks, int end)
+{
+    if (job.copyFrom == nullptr) return;
+    const int need = std::min(job.height, end + job.K + job.L);
+    const int first = job.copyEnd;
+    if (need <= first) return;
+    MP_MT_BandArgs band = args;
+    for (int t = 0; t < tasks; ++t)
+    {
+        band.y0 = first + static_cast<int>(static_cast<std::int64_t>(t) * (need - first) / tasks);
+        band.y1 = first + static_cast<int>(static_cast<std::int64_t>(t + 1) * (need - first) / tasks);
+        if (band.y1 > band.y0) MP_MT_StartTask(copySourceRows, band);
+    }
+    MP_MT_WaitTasks();
+    job.copyEnd = need;
+}
+
+// Publishes rows [first, end) as the slice that the next tasks share. The rows of
+// an in-place run's source that the next slice, ending at nextEnd, will read go
+// with it as chunks of work.
+void publishSlice(MP_NLMJob& job, int first, int end, int blocks, int nextEnd)
 {
     job.sliceFirst = first;
     job.sliceEnd = end;
     job.sliceBlocks = blocks;
+    job.copyFirst = job.copyEnd;
+    if (job.copyFrom != nullptr)
+        job.copyEnd = std::max(job.copyEnd, std::min(job.height, nextEnd + job.K + job.L));
     s_nextTile.store(0, std::memory_order_relaxed);
     job.nextTile = &s_nextTile;
 }
@@ -933,13 +978,19 @@ void publishSlice(MP_NLMJob& job, int first, int end, int blocks)
 void runLuminanceSlices(MP_MT_BandFunc callback, MP_NLMJob& job, MP_MT_BandArgs args, int tasks, int slices)
 {
     const int blocks = MP_nlmColumnBlockCount(job.width, tasks);
+    auto sliceEnd = [&](int k)
+    {
+        return static_cast<int>(
+            std::min<std::int64_t>(static_cast<std::int64_t>(k + 1) * job.height / slices, job.height));
+    };
     for (int k = 0; k < slices; ++k)
     {
         const int first = static_cast<int>(static_cast<std::int64_t>(k) * job.height / slices);
-        const int end = static_cast<int>(static_cast<std::int64_t>(k + 1) * job.height / slices);
+        const int end = sliceEnd(k);
         if (end > first)
         {
-            publishSlice(job, first, end, blocks);
+            copyRowsForSlice(job, args, tasks, end);
+            publishSlice(job, first, end, blocks, sliceEnd(k + 1));
             for (int t = 0; t < tasks; ++t)
             {
                 args.x0 = t;
@@ -973,7 +1024,8 @@ void runChromaSlices(MP_MT_BandFunc callback, MP_NLMJob& job, MP_MT_BandArgs arg
         };
         if (bandEnd(tasks) > first)
         {
-            publishSlice(job, first, bandEnd(tasks), blocks);
+            copyRowsForSlice(job, args, tasks, bandEnd(tasks));
+            publishSlice(job, first, bandEnd(tasks), blocks, bandEnd(2 * tasks));
             for (int j = 1; j <= tasks; ++j)
             {
                 const int end = bandEnd(j);
@@ -1062,10 +1114,15 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     args.job = &job;
 
     MP_MT_RunTablePass(kernel.chroma ? MP_buildDeNoiseHDLUTs : MP_buildDeNoiseLumHDLUTs, args);
+    // An in-place run reads a copy of the source, taken slice by slice ahead of the
+    // slices that read it: the tiles of a slice read around their blocks what the
+    // neighbouring tiles are writing. Buffers that overlap at some other offset are
+    // copied whole first, since a row written may then be a source row still unread.
     if (overlaps(source, destination, pixels * 3))
     {
-        MP_MT_RunSinglePass(copySourceRows, args, height);
+        job.copyFrom = source;
         job.source = static_cast<const uint16_t*>(scratch);
+        if (source != destination) copyRowsForSlice(job, args, tasks, height);
     }
 
     const bool blend = P->geometry_needed != 0 || layerType > 0 || layerOpacity < 1.0f;
@@ -1087,6 +1144,8 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
 
     job.taskStorage = nullptr;
     job.nextTile = nullptr;
+    job.copyFrom = nullptr;
+    job.copyFirst = job.copyEnd = 0;
     MP_Free(block);
     return MP_SUCCESS;
 }

@@ -10,8 +10,9 @@
 // A run has two passes, each closed by a wait: the weight and "Maskierung" tables,
 // and the filter itself in slices with a progress report after each. Every filter
 // task converts the samples its block of pixels needs into floats in its own work
-// storage. When the destination is the source, a copy of the source in the engine
-// scratch buffer is taken first (a pass of its own), and the filter reads the copy.
+// storage. When the destination is the source, the filter reads a copy of the
+// source in the engine scratch buffer, which the tasks of each slice take for the
+// slice after it.
 //
 // The drivers share one static job block: they are not reentrant, and neither are
 // the other kernels built on this machinery (mask-guided luminance denoise, HD
@@ -75,6 +76,12 @@ struct MP_NLMJob
     int sliceEnd = 0;
     int sliceBlocks = 1;
     std::atomic<int>* nextTile = nullptr;
+    // An in-place run: its source (copyFrom), of which rows [0, copyEnd) are copied
+    // into the scratch once the slice's tasks are done; rows [copyFirst, copyEnd) are
+    // the published slice's share of the copying.
+    const uint16_t* copyFrom = nullptr;
+    int copyFirst = 0;
+    int copyEnd = 0;
     // Patch weight exp(-r2 / a^2) by squared distance r2, and the same divided by the
     // full diamond's sum and multiplied by 65535 (for pixels whose patch is whole).
     float patchWeight[MP_NLM_PATCH_WEIGHTS] = {};
