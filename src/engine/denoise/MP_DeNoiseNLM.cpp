@@ -634,18 +634,61 @@ inline void storeOwnColour(const MP_NLMJob& job, int x, int y)
     storeSamples(job.destination + at, {sampleValue(s[0]), sampleValue(s[1]), sampleValue(s[2])});
 }
 
-// The plain end of the pixels [x0, x1) x [y0, y1) whose means are in `mean`.
-template <bool Chroma>
+// The plain end of the pixels [x0, x1) x [y0, y1) whose means are in `mean`: the
+// steps of storePixel taken one at a time along a row, so that they vectorise.
+template <bool Chroma, bool Sharpen>
 NLM_INLINE void finishRectImpl(const MP_NLMJob& job, const MP_Params* P, const Tile& tile,
                                const float* const* mean, int x0, int x1, int y0, int y1)
 {
+    constexpr int TW = MP_NLM_TILE_WIDTH;
+    alignas(64) float v[TW];
+    alignas(64) float res[3][TW];
+    const int n = x1 - x0;
+    const float lumr = P->lumr, lumg = P->lumg, lumb = P->lumb;
+    const float extra = job.sharpenExtra;
+    const float* lut = g_afMaskingLUT;
     for (int y = y0; y < y1; ++y)
     {
-        const float* m0 = mean[0] + (y - y0) * MP_NLM_TILE_WIDTH - x0;
-        const float* m1 = mean[1] + (y - y0) * MP_NLM_TILE_WIDTH - x0;
-        const float* m2 = mean[2] + (y - y0) * MP_NLM_TILE_WIDTH - x0;
-        for (int x = x0; x < x1; ++x)
-            storePixel<Chroma, false>(job, P, tile, x, y, {m0[x], m1[x], m2[x]}, 1.0f);
+        const float* __restrict R = tile.at(0, x0, y);
+        const float* __restrict G = tile.at(1, x0, y);
+        const float* __restrict B = tile.at(2, x0, y);
+        if constexpr (Chroma)
+        {
+            for (int i = 0; i < n; ++i)
+                v[i] = lut[MP_lutIndex(lumr * R[i] + lumg * G[i] + lumb * B[i])];
+        }
+        else
+        {
+            const float* __restrict lum = tile.at(3, x0, y);
+            for (int i = 0; i < n; ++i)
+                v[i] = lut[MP_lutIndex(lum[i])];
+        }
+        const float* own[3] = {R, G, B};
+        for (int c = 0; c < 3; ++c)
+        {
+            const float* __restrict c0 = own[c];
+            const float* __restrict m = mean[c] + (y - y0) * TW;
+            float* __restrict r = res[c];
+            for (int i = 0; i < n; ++i)
+            {
+                float E = m[i];
+                if constexpr (Sharpen)
+                {
+                    const float S = 2.0f * c0[i] - E;
+                    E = S + extra * (S - c0[i]);
+                }
+                const float rest = 1.0f - v[i];
+                const float mixed = v[i] * E + rest * c0[i];
+                r[i] = Sharpen ? MP_clampf(mixed, 0.0f, 1.0f) : mixed;
+            }
+        }
+        uint16_t* __restrict d = job.destination + (static_cast<std::size_t>(y) * job.width + x0) * 3;
+        for (int i = 0; i < n; ++i)
+        {
+            d[3 * i] = toSample(res[0][i]);
+            d[3 * i + 1] = toSample(res[1][i]);
+            d[3 * i + 2] = toSample(res[2][i]);
+        }
     }
 }
 
@@ -653,9 +696,19 @@ NLM_CLONES void finishRectCloned(bool chroma, const MP_NLMJob& job, const MP_Par
                                  const float* const* mean, int x0, int x1, int y0, int y1)
 {
     if (chroma)
-        finishRectImpl<true>(job, P, tile, mean, x0, x1, y0, y1);
+    {
+        if (job.sharpen)
+            finishRectImpl<true, true>(job, P, tile, mean, x0, x1, y0, y1);
+        else
+            finishRectImpl<true, false>(job, P, tile, mean, x0, x1, y0, y1);
+    }
     else
-        finishRectImpl<false>(job, P, tile, mean, x0, x1, y0, y1);
+    {
+        if (job.sharpen)
+            finishRectImpl<false, true>(job, P, tile, mean, x0, x1, y0, y1);
+        else
+            finishRectImpl<false, false>(job, P, tile, mean, x0, x1, y0, y1);
+    }
 }
 
 // Filters the pixels [bx0, bx1) x [ty0, ty1) (at most a tile). K = 0 takes the
