@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blend.h"
@@ -13,6 +15,7 @@
 #include "engine/MP_Math.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Samplers.h"
+#include "engine/MP_Settings.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
 
@@ -815,6 +818,83 @@ void copySourceRows(const MP_MT_BandArgs& args)
     copyRows(*static_cast<const MP_NLMJob*>(args.job), args.y0, args.y1);
 }
 
+} // namespace
+
+// ---- A filter pass: its slices in one round of tasks ------------------------------------
+
+// One slice of the pass: rows [first, end) in tileRows rows of tiles of even height
+// by the pass's column blocks, and, for an in-place run, the source rows
+// [copyFirst, copyEnd) that the next slices read, as chunks of work spread among the
+// tiles (chunk c is item c x spacing).
+struct MP_NLMSlice
+{
+    int first = 0;
+    int end = 0;
+    int tileRows = 1;
+    int copyFirst = 0;
+    int copyEnd = 0;
+    int chunks = 0;
+    int spacing = 1;
+    int firstItem = 0;
+    int items = 0;
+    std::atomic<int> chunksLeft{0};
+    std::atomic<int> itemsLeft{0};
+};
+
+// Progress report after a slice: once `slices` slices are done, `fraction`.
+struct MP_NLMProgressPoint
+{
+    int slices;
+    float fraction;
+};
+
+// The tasks of a pass claim its items (tiles and chunks, slice after slice) one by
+// one: a task held up by the machine holds up no other, and no task waits at the
+// end of a slice for the others. Progress is reported by the driver, which works
+// as task 0, whenever the slices before a report point are done.
+struct MP_NLMPass
+{
+    MP_NLMSlice* slices = nullptr;
+    int sliceCount = 0;
+    int blocks = 1;
+    int items = 0;
+    std::atomic<int> copiedSlices{0}; // the first copiedSlices slices have copied all their chunks
+    const MP_NLMProgressPoint* progress = nullptr;
+    int progressCount = 0;
+    int reported = 0; // driver only
+};
+
+namespace
+{
+
+// Moves the count of slices whose chunks are all copied over every such slice.
+void advanceCopied(MP_NLMPass& pass)
+{
+    int done = pass.copiedSlices.load();
+    while (done < pass.sliceCount && pass.slices[done].chunksLeft.load() == 0)
+        if (pass.copiedSlices.compare_exchange_weak(done, done + 1)) ++done;
+}
+
+// The driver's progress reports for the slices done so far; with `wait`, for all of
+// them, waiting for the slices that other tasks are still filtering.
+void reportFinishedSlices(MP_NLMPass& pass, bool wait)
+{
+    for (; pass.reported < pass.progressCount; ++pass.reported)
+    {
+        const MP_NLMProgressPoint& point = pass.progress[pass.reported];
+        for (int k = 0; k < point.slices; ++k)
+        {
+            std::atomic<int>& left = pass.slices[k].itemsLeft;
+            for (int v = left.load(); v != 0; v = left.load())
+            {
+                if (!wait) return;
+                left.wait(v);
+            }
+        }
+        MP_reportDriverProgress(point.fraction);
+    }
+}
+
 // The filter pass of one task. While the driver publishes a slice (nextTile set),
 // the tasks of the slice claim its tiles, MP_NLM_TILE_HEIGHT rows by one column
 // block each, in row order until none is left: a task that is held up by the
@@ -833,31 +913,49 @@ template <int K, bool Chroma, bool Blend> void filterTask(const MP_MT_BandArgs& 
         int bx1 = 0;
         MP_nlmColumnBlock(job.width, blocks, block, &bx0, &bx1);
         if (bx0 < bx1)
-            filterTile<K, Chroma, Blend>(
-                job, args.params, storage, bx0, bx1, ty,
-                std::min(job.nextTile != nullptr ? job.sliceEnd : args.y1, ty + MP_NLM_TILE_HEIGHT));
+            filterTile<K, Chroma, Blend>(job, args.params, storage, bx0, bx1, ty,
+                                         std::min(args.y1, ty + MP_NLM_TILE_HEIGHT));
     };
     if (job.nextTile != nullptr)
     {
-        const int rows = (job.sliceEnd - job.sliceFirst + MP_NLM_TILE_HEIGHT - 1) / MP_NLM_TILE_HEIGHT;
-        const int tiles = rows * job.sliceBlocks;
-        const int chunks = std::max(0, job.copyEnd - job.copyFirst + kCopyRows - 1) / kCopyRows;
-        // Chunk c is item c * spacing; the tiles fill the other items in order.
-        const int spacing = chunks > 0 ? std::max(1, (tiles + chunks) / chunks) : 1;
-        for (int t = job.nextTile->fetch_add(1, std::memory_order_relaxed); t < tiles + chunks;
+        MP_NLMPass& pass = *job.pass;
+        const bool driver = args.x0 == 0;
+        int k = 0;
+        for (int t = job.nextTile->fetch_add(1, std::memory_order_relaxed); t < pass.items;
              t = job.nextTile->fetch_add(1, std::memory_order_relaxed))
         {
-            const int c = t / spacing;
-            if (t % spacing == 0 && c < chunks)
+            while (t >= pass.slices[k].firstItem + pass.slices[k].items)
+                ++k;
+            MP_NLMSlice& slice = pass.slices[k];
+            const int local = t - slice.firstItem;
+            const int c = local / slice.spacing;
+            if (local % slice.spacing == 0 && c < slice.chunks)
             {
-                const int y0 = job.copyFirst + c * kCopyRows;
-                copyRows(job, y0, std::min(job.copyEnd, y0 + kCopyRows));
-                continue;
+                const int y0 = slice.copyFirst + c * kCopyRows;
+                copyRows(job, y0, std::min(slice.copyEnd, y0 + kCopyRows));
+                if (slice.chunksLeft.fetch_sub(1) == 1) advanceCopied(pass);
             }
-            const int i = t - std::min(chunks, c + 1);
-            tile(job.sliceBlocks, i % job.sliceBlocks,
-                 job.sliceFirst + (i / job.sliceBlocks) * MP_NLM_TILE_HEIGHT);
+            else
+            {
+                // The slices before this one have copied every source row that this
+                // tile reads or, in place, overwrites. They nearly always have by now.
+                while (pass.copiedSlices.load() < k)
+                    std::this_thread::yield();
+                const int i = local - std::min(slice.chunks, c + 1);
+                const int row = i / pass.blocks;
+                const int rows = slice.end - slice.first;
+                int bx0 = 0;
+                int bx1 = 0;
+                MP_nlmColumnBlock(job.width, pass.blocks, i % pass.blocks, &bx0, &bx1);
+                if (bx0 < bx1)
+                    filterTile<K, Chroma, Blend>(job, args.params, storage, bx0, bx1,
+                                                 slice.first + row * rows / slice.tileRows,
+                                                 slice.first + (row + 1) * rows / slice.tileRows);
+            }
+            if (slice.itemsLeft.fetch_sub(1) == 1) slice.itemsLeft.notify_all();
+            if (driver) reportFinishedSlices(pass, false);
         }
+        if (driver) reportFinishedSlices(pass, true);
         return;
     }
     const int tasks = Chroma ? 1 : std::max(args.i1, 1);
@@ -990,11 +1088,9 @@ void fillPatchWeights(MP_NLMJob& job)
         job.scaledPatchWeight[r2] = job.patchWeight[r2] / sum * 65535.0f;
 }
 
-std::atomic<int> s_nextTile{0};
-
-// An in-place run: copies what is still missing of the source rows that the slice
-// ending at `end` reads, K + L rows beyond it, before the slice starts.
-void copyRowsForSlice(MP_NLMJob& job, const MP_MT_BandArgs& args, int tasks, int end)
+// An in-place run: copies what is still missing of the source rows that the rows
+// up to `end` read, K + L rows beyond them.
+void copyRowsUpTo(MP_NLMJob& job, const MP_MT_BandArgs& args, int tasks, int end)
 {
     if (job.copyFrom == nullptr) return;
     const int need = std::min(job.height, end + job.K + job.L);
@@ -1011,91 +1107,115 @@ void copyRowsForSlice(MP_NLMJob& job, const MP_MT_BandArgs& args, int tasks, int
     job.copyEnd = need;
 }
 
-// Publishes rows [first, end) as the slice that the next tasks share. The rows of
-// an in-place run's source that the next slice, ending at nextEnd, will read go
-// with it as chunks of work.
-void publishSlice(MP_NLMJob& job, int first, int end, int blocks, int nextEnd)
+// Runs the filter over the slices given by their end rows (bounds[k] to bounds[k + 1];
+// empty ones are skipped) with the given progress points.
+void runSlices(MP_MT_BandFunc callback, MP_NLMJob& job, MP_MT_BandArgs args, int tasks,
+               const std::vector<int>& bounds, const std::vector<MP_NLMProgressPoint>& progress)
 {
-    job.sliceFirst = first;
-    job.sliceEnd = end;
-    job.sliceBlocks = blocks;
-    job.copyFirst = job.copyEnd;
-    if (job.copyFrom != nullptr)
-        job.copyEnd = std::max(job.copyEnd, std::min(job.height, nextEnd + job.K + job.L));
-    s_nextTile.store(0, std::memory_order_relaxed);
-    job.nextTile = &s_nextTile;
-}
-
-// Luminance filter pass: slices of rows, each shared by all tasks, with a progress
-// report after every slice.
-void runLuminanceSlices(MP_MT_BandFunc callback, MP_NLMJob& job, MP_MT_BandArgs args, int tasks, int slices)
-{
-    const int blocks = MP_nlmColumnBlockCount(job.width, tasks);
-    auto sliceEnd = [&](int k)
+    std::vector<int> rows;
+    for (std::size_t k = 0; k + 1 < bounds.size(); ++k)
+        if (bounds[k + 1] > bounds[k]) rows.push_back(static_cast<int>(k));
+    if (MP_abort != 0 || rows.empty())
     {
-        return static_cast<int>(
-            std::min<std::int64_t>(static_cast<std::int64_t>(k + 1) * job.height / slices, job.height));
-    };
-    for (int k = 0; k < slices; ++k)
-    {
-        const int first = static_cast<int>(static_cast<std::int64_t>(k) * job.height / slices);
-        const int end = sliceEnd(k);
-        if (end > first)
-        {
-            copyRowsForSlice(job, args, tasks, end);
-            publishSlice(job, first, end, blocks, sliceEnd(k + 1));
-            for (int t = 0; t < tasks; ++t)
-            {
-                args.x0 = t;
-                args.x1 = job.width;
-                args.y0 = first;
-                args.y1 = end;
-                args.i1 = tasks;
-                MP_MT_StartTask(callback, args);
-            }
-            MP_MT_WaitTasks();
-        }
-        MP_reportDriverProgress(static_cast<float>(k + 1) / static_cast<float>(slices));
+        // Nothing runs while the engine is told to stop; the reports still come.
+        for (const MP_NLMProgressPoint& point : progress)
+            MP_reportDriverProgress(point.fraction);
+        return;
     }
+
+    std::vector<MP_NLMSlice> slices(rows.size());
+    MP_NLMPass pass;
+    pass.slices = slices.data();
+    pass.sliceCount = static_cast<int>(slices.size());
+    pass.blocks = MP_nlmColumnBlockCount(job.width, tasks);
+    copyRowsUpTo(job, args, tasks, bounds[rows[0] + 1]);
+    int item = 0;
+    for (std::size_t n = 0; n < slices.size(); ++n)
+    {
+        MP_NLMSlice& slice = slices[n];
+        slice.first = bounds[rows[n]];
+        slice.end = bounds[rows[n] + 1];
+        slice.tileRows = (slice.end - slice.first + MP_NLM_TILE_HEIGHT - 1) / MP_NLM_TILE_HEIGHT;
+        slice.copyFirst = slice.copyEnd = job.copyEnd;
+        if (job.copyFrom != nullptr && n + 1 < slices.size())
+        {
+            slice.copyEnd =
+                std::max(job.copyEnd, std::min(job.height, bounds[rows[n + 1] + 1] + job.K + job.L));
+            job.copyEnd = slice.copyEnd;
+        }
+        slice.chunks = (slice.copyEnd - slice.copyFirst + kCopyRows - 1) / kCopyRows;
+        const int tiles = slice.tileRows * pass.blocks;
+        slice.spacing = slice.chunks > 0 ? std::max(1, (tiles + slice.chunks) / slice.chunks) : 1;
+        slice.items = tiles + slice.chunks;
+        slice.firstItem = item;
+        item += slice.items;
+        slice.chunksLeft.store(slice.chunks);
+        slice.itemsLeft.store(slice.items);
+    }
+    pass.items = item;
+    advanceCopied(pass);
+
+    // Report points as counts of non-empty slices.
+    std::vector<MP_NLMProgressPoint> points;
+    for (const MP_NLMProgressPoint& point : progress)
+    {
+        const int done =
+            static_cast<int>(std::lower_bound(rows.begin(), rows.end(), point.slices) - rows.begin());
+        points.push_back({done, point.fraction});
+    }
+    pass.progress = points.data();
+    pass.progressCount = static_cast<int>(points.size());
+
+    std::atomic<int> next{0};
+    job.pass = &pass;
+    job.nextTile = &next;
+    args.x1 = job.width;
+    args.y0 = 0;
+    args.y1 = job.height;
+    args.i1 = tasks;
+    for (int t = 1; t < tasks; ++t)
+    {
+        args.x0 = t;
+        MP_MT_StartTask(callback, args);
+    }
+    args.x0 = 0;
+    callback(args);
+    MP_MT_WaitTasks();
+    job.pass = nullptr;
+    job.nextTile = nullptr;
 }
 
-// Chroma filter pass: slices cut into row bands, one task per band; progress after
-// every slice at quality levels from 5, else after every fourth.
-void runChromaSlices(MP_MT_BandFunc callback, MP_NLMJob& job, MP_MT_BandArgs args, int tasks, int slices,
-                     int level)
+// Luminance filter pass: progress after every slice.
+void runLuminanceSlices(MP_MT_BandFunc callback, MP_NLMJob& job, const MP_MT_BandArgs& args, int tasks,
+                        int slices)
+{
+    std::vector<int> bounds(slices + 1);
+    std::vector<MP_NLMProgressPoint> progress;
+    for (int k = 0; k <= slices; ++k)
+        bounds[k] = static_cast<int>(static_cast<std::int64_t>(k) * job.height / slices);
+    for (int k = 0; k < slices; ++k)
+        progress.push_back({k + 1, static_cast<float>(k + 1) / static_cast<float>(slices)});
+    runSlices(callback, job, args, tasks, bounds, progress);
+}
+
+// Chroma filter pass: slice i ends where its last of `tasks` row bands ends;
+// progress after every slice at quality levels from 5, else after every fourth.
+void runChromaSlices(MP_MT_BandFunc callback, MP_NLMJob& job, const MP_MT_BandArgs& args, int tasks,
+                     int slices, int level)
 {
     const int height = job.height;
-    const int blocks = MP_nlmColumnBlockCount(job.width, tasks);
     const std::int64_t bands = static_cast<std::int64_t>(tasks) * slices;
-    int first = 0;
+    std::vector<int> bounds(slices + 1, 0);
+    std::vector<MP_NLMProgressPoint> progress;
     for (int i = 0; i < slices; ++i)
     {
-        auto bandEnd = [&](int j)
-        {
-            return static_cast<int>(
-                std::min<std::int64_t>((static_cast<std::int64_t>(i) * tasks + j) * height / bands, height));
-        };
-        if (bandEnd(tasks) > first)
-        {
-            copyRowsForSlice(job, args, tasks, bandEnd(tasks));
-            publishSlice(job, first, bandEnd(tasks), blocks, bandEnd(2 * tasks));
-            for (int j = 1; j <= tasks; ++j)
-            {
-                const int end = bandEnd(j);
-                if (end > first)
-                {
-                    args.x0 = j - 1;
-                    args.y0 = first;
-                    args.y1 = end;
-                    MP_MT_StartTask(callback, args);
-                    first = end;
-                }
-            }
-            MP_MT_WaitTasks();
-        }
+        bounds[i + 1] =
+            std::max(bounds[i], static_cast<int>(std::min<std::int64_t>(
+                                    (static_cast<std::int64_t>(i) + 1) * tasks * height / bands, height)));
         if (level >= 5 || i % 4 == 0)
-            MP_reportDriverProgress(static_cast<float>(first) / static_cast<float>(height));
+            progress.push_back({i + 1, static_cast<float>(bounds[i + 1]) / static_cast<float>(height)});
     }
+    runSlices(callback, job, args, tasks, bounds, progress);
 }
 
 int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* source, uint16_t* destination,
@@ -1175,7 +1295,7 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     {
         job.copyFrom = source;
         job.source = static_cast<const uint16_t*>(scratch);
-        if (source != destination) copyRowsForSlice(job, args, tasks, height);
+        if (source != destination) copyRowsUpTo(job, args, tasks, height);
     }
 
     const bool blend = P->geometry_needed != 0 || layerType > 0 || layerOpacity < 1.0f;
@@ -1196,9 +1316,8 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     }
 
     job.taskStorage = nullptr;
-    job.nextTile = nullptr;
     job.copyFrom = nullptr;
-    job.copyFirst = job.copyEnd = 0;
+    job.copyEnd = 0;
     MP_Free(block);
     return MP_SUCCESS;
 }

@@ -8,11 +8,11 @@
 // - Chroma filters (HD, UHD, U2HD) compare and average every channel on its own.
 //
 // A run has two passes, each closed by a wait: the weight and "Maskierung" tables,
-// and the filter itself in slices with a progress report after each. Every filter
-// task converts the samples its block of pixels needs into floats in its own work
-// storage. When the destination is the source, the filter reads a copy of the
-// source in the engine scratch buffer, which the tasks of each slice take for the
-// slice after it.
+// and the filter itself in slices of rows, with a progress report as each slice is
+// done. Every filter task converts the samples its block of pixels needs into floats
+// in its own work storage. When the destination is the source, the filter reads a
+// copy of the source in the engine scratch buffer, which the tasks working on each
+// slice take for the slices after it.
 //
 // The drivers share one static job block: they are not reentrant, and neither are
 // the other kernels built on this machinery (mask-guided luminance denoise, HD
@@ -25,6 +25,7 @@
 #include "engine/MP_Tasks.h"
 
 struct MP_Params;
+struct MP_NLMPass;
 class CKernelDriverTable;
 
 // Radius limits of the CPU band callbacks.
@@ -69,18 +70,13 @@ struct MP_NLMJob
     // allocated by the driver before the first band.
     float* taskStorage = nullptr;
     std::size_t taskStorageFloats = 0;
-    // The slice being filtered, published by the driver: rows [sliceFirst, sliceEnd)
-    // in tiles of MP_NLM_TILE_HEIGHT rows by sliceBlocks column blocks, which the
-    // slice's tasks claim through nextTile. Null: each task keeps to its band words.
-    int sliceFirst = 0;
-    int sliceEnd = 0;
-    int sliceBlocks = 1;
+    // The filter pass under way, set by the driver: its slices, and the counter through
+    // which the pass's tasks claim their tiles. Null: each task keeps to its band words.
+    MP_NLMPass* pass = nullptr;
     std::atomic<int>* nextTile = nullptr;
-    // An in-place run: its source (copyFrom), of which rows [0, copyEnd) are copied
-    // into the scratch once the slice's tasks are done; rows [copyFirst, copyEnd) are
-    // the published slice's share of the copying.
+    // An in-place run: its source (copyFrom), of which the rows [0, copyEnd) are or
+    // will be copied into the scratch by the pass.
     const uint16_t* copyFrom = nullptr;
-    int copyFirst = 0;
     int copyEnd = 0;
     // Patch weight exp(-r2 / a^2) by squared distance r2, and the same divided by the
     // full diamond's sum and multiplied by 65535 (for pixels whose patch is whole).
@@ -126,16 +122,16 @@ void MP_buildDeNoiseHDLUTs(const MP_MT_BandArgs& args);
 
 // Luminance filter. Given band words alone, task x0 of i1 tasks filters rows
 // [y0, y1) in the column blocks x0, x0 + i1, x0 + 2 i1, ... (MP_nlmColumnBlock).
-// While the driver publishes a slice in the job (nextTile), the tasks of the slice
-// instead claim its tiles one by one. The Blend variants apply the layer effect
-// and the geometry sets.
+// While the driver runs a pass (nextTile set), the tasks instead claim the pass's
+// tiles one by one; task 0 is the driver itself, which reports the progress. The
+// Blend variants apply the layer effect and the geometry sets.
 void MP_calcDeNoiseLumHDColumnsBlendK1(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseLumHDColumnsBlendK2(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseLumHDColumnsK1(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseLumHDColumnsK2(const MP_MT_BandArgs& args);
 
-// Chroma filter of every pixel of rows [y0, y1) (or claimed tiles of a published
-// slice, as above); x0 selects the task's work storage.
+// Chroma filter of every pixel of rows [y0, y1) (or claimed tiles of a pass, as
+// above); x0 selects the task's work storage.
 void MP_calcDeNoiseHDRowsBlend(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseHDRows(const MP_MT_BandArgs& args);
 
