@@ -65,9 +65,9 @@ constexpr std::size_t alignFloats(std::size_t n)
     return (n + 15) & ~std::size_t(15);
 }
 
-// ---- Float copy layouts ---------------------------------------------------------------
+// ---- Float planes of a tile ------------------------------------------------------------
 
-// The luminance filters keep R, G, B, L per pixel and compare L; the chroma filters
+// The luminance filters keep R, G, B, L planes and compare L; the chroma filters
 // keep R, G, B and compare every channel.
 template <bool Chroma> struct Mode;
 template <> struct Mode<false>
@@ -1245,8 +1245,9 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     const int threads = std::max(1, MP_thread_count);
 
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-    void* scratch =
-        kernel.scratch != nullptr ? kernel.scratch : MP_GetBuffer(pixels * (kernel.chroma ? 12u : 16u));
+    // Room for a copy of the source (needed in place), taken first in every run, so
+    // that a run which cannot have it fails the same way whatever its buffers.
+    void* scratch = kernel.scratch != nullptr ? kernel.scratch : MP_GetBuffer(pixels * 3 * sizeof(uint16_t));
     if (scratch == nullptr) return MP_OUTOFMEMORY;
     // Work storage of every task, taken before the first band so that a shortage
     // leaves the destination untouched instead of leaving holes in it. Each task's
