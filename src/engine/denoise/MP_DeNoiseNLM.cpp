@@ -861,7 +861,8 @@ struct MP_NLMPass
     std::atomic<int> copiedSlices{0}; // the first copiedSlices slices have copied all their chunks
     const MP_NLMProgressPoint* progress = nullptr;
     int progressCount = 0;
-    int reported = 0; // driver only
+    int reported = 0; // driver only: progress points reported
+    int finished = 0; // driver only: leading slices seen done
 };
 
 namespace
@@ -882,9 +883,9 @@ void reportFinishedSlices(MP_NLMPass& pass, bool wait)
     for (; pass.reported < pass.progressCount; ++pass.reported)
     {
         const MP_NLMProgressPoint& point = pass.progress[pass.reported];
-        for (int k = 0; k < point.slices; ++k)
+        for (; pass.finished < point.slices; ++pass.finished)
         {
-            std::atomic<int>& left = pass.slices[k].itemsLeft;
+            std::atomic<int>& left = pass.slices[pass.finished].itemsLeft;
             for (int v = left.load(); v != 0; v = left.load())
             {
                 if (!wait) return;
@@ -895,26 +896,24 @@ void reportFinishedSlices(MP_NLMPass& pass, bool wait)
     }
 }
 
-// The filter pass of one task. While the driver publishes a slice (nextTile set),
-// the tasks of the slice claim its tiles, MP_NLM_TILE_HEIGHT rows by one column
-// block each, in row order until none is left: a task that is held up by the
-// machine does not hold up the slice. Chunks of rows that an in-place run copies
-// for the next slice are spread among the tiles, so that the copying (bound by
-// memory) overlaps with the filtering (bound by arithmetic) on the other threads.
-// Without a published slice the band words say what to do: rows [y0, y1), the
+// The filter work of one task. In a pass (nextTile set) the tasks claim the pass's
+// items one by one, slice after slice: tiles of MP_NLM_TILE_HEIGHT rows at most by
+// one column block, and, in an in-place run, chunks of source rows to copy for the
+// slices after, spread among the tiles so that the copying (bound by memory)
+// overlaps with the filtering (bound by arithmetic) on the other threads. A task
+// held up by the machine holds up no other. Task 0 is the driver, which reports the
+// progress. Without a pass the band words say what to do: rows [y0, y1), the
 // column blocks x0, x0 + i1, ... (luminance) or every column.
 template <int K, bool Chroma, bool Blend> void filterTask(const MP_MT_BandArgs& args)
 {
     const MP_NLMJob& job = *static_cast<const MP_NLMJob*>(args.job);
     float* storage = taskStorage(job, args.x0);
-    auto tile = [&](int blocks, int block, int ty)
+    auto tile = [&](int blocks, int block, int ty0, int ty1)
     {
         int bx0 = 0;
         int bx1 = 0;
         MP_nlmColumnBlock(job.width, blocks, block, &bx0, &bx1);
-        if (bx0 < bx1)
-            filterTile<K, Chroma, Blend>(job, args.params, storage, bx0, bx1, ty,
-                                         std::min(args.y1, ty + MP_NLM_TILE_HEIGHT));
+        if (bx0 < bx1) filterTile<K, Chroma, Blend>(job, args.params, storage, bx0, bx1, ty0, ty1);
     };
     if (job.nextTile != nullptr)
     {
@@ -942,15 +941,11 @@ template <int K, bool Chroma, bool Blend> void filterTask(const MP_MT_BandArgs& 
                 while (pass.copiedSlices.load() < k)
                     std::this_thread::yield();
                 const int i = local - std::min(slice.chunks, c + 1);
-                const int row = i / pass.blocks;
-                const int rows = slice.end - slice.first;
-                int bx0 = 0;
-                int bx1 = 0;
-                MP_nlmColumnBlock(job.width, pass.blocks, i % pass.blocks, &bx0, &bx1);
-                if (bx0 < bx1)
-                    filterTile<K, Chroma, Blend>(job, args.params, storage, bx0, bx1,
-                                                 slice.first + row * rows / slice.tileRows,
-                                                 slice.first + (row + 1) * rows / slice.tileRows);
+                const std::int64_t row = i / pass.blocks;
+                const std::int64_t rows = slice.end - slice.first;
+                tile(pass.blocks, i % pass.blocks,
+                     slice.first + static_cast<int>(row * rows / slice.tileRows),
+                     slice.first + static_cast<int>((row + 1) * rows / slice.tileRows));
             }
             if (slice.itemsLeft.fetch_sub(1) == 1) slice.itemsLeft.notify_all();
             if (driver) reportFinishedSlices(pass, false);
@@ -962,7 +957,7 @@ template <int K, bool Chroma, bool Blend> void filterTask(const MP_MT_BandArgs& 
     const int blocks = MP_nlmColumnBlockCount(job.width, tasks);
     for (int b = Chroma ? 0 : std::max(args.x0, 0); b < blocks; b += tasks)
         for (int ty = args.y0; ty < args.y1; ty += MP_NLM_TILE_HEIGHT)
-            tile(blocks, b, ty);
+            tile(blocks, b, ty, std::min(args.y1, ty + MP_NLM_TILE_HEIGHT));
 }
 
 template <bool Blend> void chromaRows(const MP_MT_BandArgs& args)
