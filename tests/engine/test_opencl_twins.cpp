@@ -5,6 +5,7 @@
 
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,8 +70,9 @@ struct STwin
 
 MP_Params twinBlock(const STwin& k, float strength, float curve = 1.0f)
 {
+    // As the pipeline fills a fresh block, then the kernel's controls.
     MP_Params P{};
-    P.loopstep = 1;
+    P.loopstep = MP_UI_GetLoopstep();
     MP_UI_GetLuminanceWeights(&P.lumr, &P.lumg, &P.lumb);
     P.previewscalingfactor = 1.0f;
     P.kernel_exponent = MP_UI_GetKernelExponent();
@@ -89,6 +91,15 @@ MP_Params twinBlock(const STwin& k, float strength, float curve = 1.0f)
 class OpenCLTwinTest : public OpenCLDeviceTest
 {
 protected:
+    void SetUp() override
+    {
+        OpenCLDeviceTest::SetUp();
+        // The CPU drivers read the tables engine start-up fills (the exponential
+        // behind every spatial weight): without them each weight is 0 and the
+        // edge-aware kernels hand the source back.
+        MP_InitLookupTables();
+    }
+
     // Runs the kernel in place on the device, or on the CPU when cpu is set.
     Image run(const STwin& k, const Image& source, int height, MP_Params P, bool cpu = false)
     {
@@ -165,6 +176,7 @@ const STwin kEdgeAwareTwins[] = {
     {"MP_calcPixelDeNoiseFlatten", 2, 0.5f},
     {"MP_calcPixelColorClouds", 2, 0.5f},
     {"MP_calcPixelDeNoiseBanding", 2, 0.5f},
+    {"MP_calcPixelColorSmooth", 2, 0.5f},
 };
 
 // Sum of the absolute changes the kernel made.
@@ -290,23 +302,23 @@ TEST_F(OpenCLTwinTest, ColourDenoiseTwinKeepsLuminanceAndSmoothsColour)
     for (bool cpu : {false, true})
     {
         const Image result = run(k, source, height, twinBlock(k, 0.5f), cpu);
-        if (!cpu)
-        {
-            EXPECT_LT(colourfulness(result), 0.7 * colourfulness(source));
-        }
+        EXPECT_LT(colourfulness(result), 0.7 * colourfulness(source)) << cpu;
         for (size_t i = 0; i < source.size(); i += 3)
             ASSERT_NEAR(lum(result, i), lum(source, i), cpu ? 700.0 : 3.0) << i << " " << cpu;
     }
 }
 
-// Calm areas take the window's mean: noise of small amplitude goes.
-TEST_F(OpenCLTwinTest, CloudsAndBandingTwinsSmoothCalmAreas)
+// Calm areas take the window's mean: noise of small amplitude goes, on both paths.
+TEST_F(OpenCLTwinTest, CloudsAndBandingSmoothCalmAreas)
 {
     const int height = 16;
     const Image source = noisyImage(kWidth, height, 0.01f, 17, false);
-    for (size_t i = 2; i < std::size(kEdgeAwareTwins); ++i)
+    for (const STwin& k : {kEdgeAwareTwins[2], kEdgeAwareTwins[3]})
     {
-        const STwin& k = kEdgeAwareTwins[i];
-        EXPECT_LT(roughness(run(k, source, height, twinBlock(k, 0.01f))), 0.7 * roughness(source)) << k.name;
+        for (bool cpu : {false, true})
+        {
+            EXPECT_LT(roughness(run(k, source, height, twinBlock(k, 0.01f), cpu)), 0.7 * roughness(source))
+                << k.name << " " << cpu;
+        }
     }
 }

@@ -591,18 +591,24 @@ float MP_lumOf(float3 c, STRUCTTYPE struct Params* params)
     return params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
 }
 
-// The finish of every non-local-means pixel: mixed with the pixel's own colour by
-// the "Maskierung" curve at its luminance, the layer effect of layerRow, the
-// geometry opacity, stored clamped.
-void MP_nlmFinish(__global ushort* dest, int x, int y, int width, float3 c0, float3 mean, int layerRow,
-                  float opacity, STRUCTTYPE struct Params* params)
+// The last steps of a pixel: the layer effect of layerRow, the geometry opacity,
+// stored clamped.
+void MP_finishPixel(__global ushort* dest, int x, int y, int width, float3 c0, float3 res, int layerRow,
+                    float opacity, STRUCTTYPE struct Params* params)
 {
-    const float v = clamp(MP_cubicSplineFromCoefficients(MP_lumOf(c0, params), params), 0.0f, 1.0f);
-    float3 res = v * mean + (1.0f - v) * c0;
     res = MP_calcLayerMethodOpacity(c0, res, (int)params->p[layerRow][0], params->p[layerRow][1] * 0.01f);
     if (opacity > 0.0f)
         res = MP_calcGeometryMethodBlend(c0, res, opacity);
     MP_storeRGB16(dest, x, y, width, res);
+}
+
+// The finish of every non-local-means pixel: mixed with the pixel's own colour by
+// the "Maskierung" curve at its luminance, then the layer effect and geometry.
+void MP_nlmFinish(__global ushort* dest, int x, int y, int width, float3 c0, float3 mean, int layerRow,
+                  float opacity, STRUCTTYPE struct Params* params)
+{
+    const float v = clamp(MP_cubicSplineFromCoefficients(MP_lumOf(c0, params), params), 0.0f, 1.0f);
+    MP_finishPixel(dest, x, y, width, c0, v * mean + (1.0f - v) * c0, layerRow, opacity, params);
 }
 
 // Geometry opacity of the pixel from the sets of geometryRow; 1 without sets.
@@ -753,12 +759,15 @@ int MP_windowStart(int pos, int h, int step)
 #define MP_EDGE_FLATTEN 1
 #define MP_EDGE_CLOUDS 2 // colour clouds
 #define MP_EDGE_BANDING 3
+#define MP_EDGE_SMOOTH 4 // colour smooth (and sky smooth)
 
 // The edge-aware colour kernels share their window: rows -k..k on the step grid,
 // clipped at the top and bottom; row ky spans the half width lx[500 + ky], its
 // columns clipped at the sides, or wrapped by one width in panorama mode. Flatten
 // sums the plain luminances; the others weight every neighbour by distance,
-// exp(-d^2 / k^2), and by luminance difference, and sum its colour.
+// exp(-d^2 / k^2), and by luminance difference, and sum its colour. Colour smooth
+// sums the difference raised to its smoothing exponent where the others sum the
+// difference itself.
 void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
                         STRUCTTYPE struct Params* params, int kind)
 {
@@ -798,7 +807,9 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
 
     float n = 0.0f, lumSum = 0.0f, diffSum = 0.0f;
     float3 colourSum = (float3)(0.0f);
-    const float rangeFloor = kind == MP_EDGE_COLOUR ? 0.001f : 0.01f;
+    const float rangeFloor = kind == MP_EDGE_COLOUR ? 0.001f : kind == MP_EDGE_SMOOTH ? 0.05f : 0.01f;
+    // Colour smooth: "Schärfe" 0..1 gives the exponent 0.002..2 of the differences.
+    const float exponent = (s * 0.999f + 0.001f) * 2.0f;
     const int y2 = min(k, height - 1 - y);
     for (int ky = MP_windowStart(y, k, step); ky <= y2; ky += step)
     {
@@ -821,7 +832,10 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
                 const float w = native_exp(-(float)(kx * kx + ky * ky) * invk2) / (d + rangeFloor);
                 n += w;
                 colourSum += w * c;
-                diffSum += w * d;
+                if (kind == MP_EDGE_SMOOTH)
+                    diffSum += d > 0.0f ? w * MP_POW(d, exponent) : 0.0f;
+                else
+                    diffSum += w * d;
             }
         }
     }
@@ -852,6 +866,17 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
             res = clamp(res, 0.001f, 1.0f);
             res = res * (lum0 / MP_lumOf(res, params));
         }
+    }
+    else if (kind == MP_EDGE_SMOOTH)
+    {
+        // The mean held back toward the pixel by the weighted difference power,
+        // applied as far as the window's colour points the way of the tone colour.
+        const float3 smooth = mix(colourSum / n, c0, diffSum / n);
+        const float3 tone = (float3)(params->p[2][2], params->p[2][3], params->p[2][4]) + 0.001f;
+        const float3 sigma = fabs(normalize(tone) - normalize(colourSum + 0.001f));
+        const float v = MP_POW(clamp(1.0f - (sigma.x + sigma.y + sigma.z) * 0.33333f, 0.0f, 1.0f), 24.0f);
+        MP_finishPixel(dest, x, y, width, c0, mix(c0, smooth, v), 3, opacity, params);
+        return;
     }
     else
     {
@@ -892,5 +917,22 @@ __kernel void MP_calcPixelDeNoiseBanding(uint sizex, uint sizey, __global const 
                                          __global ushort* dest, STRUCTTYPE struct Params* params)
 {
     MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_BANDING);
+}
+#endif
+
+// The sky twin is the same computation; the manager leaves it out of the program.
+#ifndef CL_DISABLE_PixelColorSmooth
+__kernel void MP_calcPixelColorSmooth(uint sizex, uint sizey, __global const ushort* source,
+                                      __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_SMOOTH);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelSkySmooth
+__kernel void MP_calcPixelSkySmooth(uint sizex, uint sizey, __global const ushort* source,
+                                    __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_SMOOTH);
 }
 #endif
