@@ -785,19 +785,23 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
         return;
     }
 
-    const float scale = params->previewscalingfactor * params->unit_kernel_multiplier;
     const float s = params->p[1][0];
     const int flatten = kind == MP_EDGE_FLATTEN;
-    int k, step;
+    // The raw radius in the host's order of products, so that the host knows how
+    // far a window reaches (the margin of striped runs).
+    const float size = kind == MP_EDGE_COLOUR ? MP_MAX_DN_KERNELSIZE / 3.0f
+                       : flatten              ? (float)MP_MAX_DN_KERNELSIZE
+                                              : 500.0f;
+    int k = (int)(params->p[0][0] * size * params->previewscalingfactor * params->unit_kernel_multiplier);
+    int step;
     if (kind != MP_EDGE_COLOUR)
     {
-        k = (int)(params->p[0][0] * (flatten ? 50.0f : 500.0f) * scale);
         step = max(1, MP_calcLoopstep(params->loopstep, k, max(1.0f, params->gpu_loopstep_mulitplier)));
         k = max(1, k - k % step);
     }
     else
     {
-        k = max(1, (int)(params->p[0][0] * 50.0f / 3.0f * scale));
+        k = max(1, k);
         step = k <= 3 ? k : 4;
     }
     const int panorama = params->panoramamode;
@@ -847,6 +851,17 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
         const float l = lum0 <= 0.0f ? 0.001f : lum0;
         res = c0 * ((lumSum / n) / l * (1.0f - q) + q);
     }
+    else if (kind == MP_EDGE_SMOOTH)
+    {
+        // The mean held back toward the pixel by the weighted difference power,
+        // applied as far as the window's colour points the way of the tone colour.
+        const float3 smooth = mix(colourSum / n, c0, diffSum / n);
+        const float3 tone = (float3)(params->p[2][2], params->p[2][3], params->p[2][4]) + 0.001f;
+        const float3 sigma = fabs(normalize(tone) - normalize(colourSum + 0.001f));
+        const float v = MP_POW(clamp(1.0f - (sigma.x + sigma.y + sigma.z) * 0.33333f, 0.0f, 1.0f), 24.0f);
+        MP_finishPixel(dest, x, y, width, c0, mix(c0, smooth, v), 3, opacity, params);
+        return;
+    }
     else if (kind != MP_EDGE_COLOUR)
     {
         // Activity of the window keeps the pixel; calm windows take the mean.
@@ -866,17 +881,6 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
             res = clamp(res, 0.001f, 1.0f);
             res = res * (lum0 / MP_lumOf(res, params));
         }
-    }
-    else if (kind == MP_EDGE_SMOOTH)
-    {
-        // The mean held back toward the pixel by the weighted difference power,
-        // applied as far as the window's colour points the way of the tone colour.
-        const float3 smooth = mix(colourSum / n, c0, diffSum / n);
-        const float3 tone = (float3)(params->p[2][2], params->p[2][3], params->p[2][4]) + 0.001f;
-        const float3 sigma = fabs(normalize(tone) - normalize(colourSum + 0.001f));
-        const float v = MP_POW(clamp(1.0f - (sigma.x + sigma.y + sigma.z) * 0.33333f, 0.0f, 1.0f), 24.0f);
-        MP_finishPixel(dest, x, y, width, c0, mix(c0, smooth, v), 3, opacity, params);
-        return;
     }
     else
     {
