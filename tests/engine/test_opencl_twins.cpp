@@ -301,8 +301,10 @@ TEST_F(OpenCLTwinTest, ColourDenoiseTwinKeepsLuminanceAndSmoothsColour)
     {
         const Image result = run(k, source, height, twinBlock(k, 0.5f), cpu);
         EXPECT_LT(colourfulness(result), 0.7 * colourfulness(source)) << cpu;
+        // The CPU keeps the luminance plane's value, whose 14-bit weights lie a few
+        // units below the float weights.
         for (size_t i = 0; i < source.size(); i += 3)
-            ASSERT_NEAR(lum(result, i), lum(source, i), cpu ? 700.0 : 3.0) << i << " " << cpu;
+            ASSERT_NEAR(lum(result, i), lum(source, i), cpu ? 20.0 : 3.0) << i << " " << cpu;
     }
 }
 
