@@ -892,51 +892,30 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
     MP_nlmFinish(dest, x, y, width, c0, res, 3, opacity, params);
 }
 
+// The kernels of the family by name, each with its kind of result.
+#define MP_EDGE_KERNEL(NAME, KIND)                                                                           \
+    __kernel void MP_calcPixel##NAME(uint sizex, uint sizey, __global const ushort* source,                   \
+                                     __global ushort* dest, STRUCTTYPE struct Params* params)                 \
+    {                                                                                                        \
+        MP_edgeAwareColour(sizex, sizey, source, dest, params, KIND);                                        \
+    }
+
 #ifndef CL_DISABLE_PixelDeNoiseColor
-__kernel void MP_calcPixelDeNoiseColor(uint sizex, uint sizey, __global const ushort* source,
-                                       __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_COLOUR);
-}
+MP_EDGE_KERNEL(DeNoiseColor, MP_EDGE_COLOUR)
 #endif
-
 #ifndef CL_DISABLE_PixelDeNoiseFlatten
-__kernel void MP_calcPixelDeNoiseFlatten(uint sizex, uint sizey, __global const ushort* source,
-                                         __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_FLATTEN);
-}
+MP_EDGE_KERNEL(DeNoiseFlatten, MP_EDGE_FLATTEN)
 #endif
-
 #ifndef CL_DISABLE_PixelColorClouds
-__kernel void MP_calcPixelColorClouds(uint sizex, uint sizey, __global const ushort* source,
-                                      __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_CLOUDS);
-}
+MP_EDGE_KERNEL(ColorClouds, MP_EDGE_CLOUDS)
 #endif
-
 #ifndef CL_DISABLE_PixelDeNoiseBanding
-__kernel void MP_calcPixelDeNoiseBanding(uint sizex, uint sizey, __global const ushort* source,
-                                         __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_BANDING);
-}
+MP_EDGE_KERNEL(DeNoiseBanding, MP_EDGE_BANDING)
 #endif
-
-// The sky twin is the same computation; the manager leaves it out of the program.
 #ifndef CL_DISABLE_PixelColorSmooth
-__kernel void MP_calcPixelColorSmooth(uint sizex, uint sizey, __global const ushort* source,
-                                      __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_SMOOTH);
-}
+MP_EDGE_KERNEL(ColorSmooth, MP_EDGE_SMOOTH)
 #endif
-
+// The sky twin is the same computation; the manager leaves it out of the program.
 #ifndef CL_DISABLE_PixelSkySmooth
-__kernel void MP_calcPixelSkySmooth(uint sizex, uint sizey, __global const ushort* source,
-                                    __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_SMOOTH);
-}
+MP_EDGE_KERNEL(SkySmooth, MP_EDGE_SMOOTH)
 #endif
