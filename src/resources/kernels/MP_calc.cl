@@ -620,6 +620,10 @@ float MP_nlmOpacity(int x, int y, int geometryRow, STRUCTTYPE struct Params* par
                                         params);
 }
 
+// Cells of the largest patch, the diamond of radius 2 (no kernel of the family
+// compares larger patches).
+#define MP_NLM_MAX_PATCH_CELLS 13
+
 // Non-local mean of pixel (x, y): diamond patch of radius K, diamond search window
 // of radius L, both shrunk at the border so that every compared patch pixel lies in
 // the image (the band sent, which in striped runs reaches at least K + L rows
@@ -650,6 +654,28 @@ void MP_nlmFilter(uint sizex, uint sizey, __global const ushort* source, __globa
     const int kxs = max(-K, -x), kxe = min(K, width - 1 - x);
     const int kys = max(-K, -y), kye = min(K, height - 1 - y);
 
+    // The patch cells, their weights and the pixel's own patch are the same for
+    // every candidate: gathered once.
+    int2 cell[MP_NLM_MAX_PATCH_CELLS];
+    float weight[MP_NLM_MAX_PATCH_CELLS];
+    float3 own[MP_NLM_MAX_PATCH_CELLS];
+    int cells = 0;
+    float pw = 0.0f;
+    for (int dy = kys; dy <= kye; dy++)
+    {
+        const int r = K - abs(dy);
+        const int dx0 = max(kxs, -r), dx1 = min(kxe, r);
+        for (int dx = dx0; dx <= dx1 && cells < MP_NLM_MAX_PATCH_CELLS; dx++)
+        {
+            const float3 b = MP_fetchRGB16(source, x + dx, y + dy, width);
+            cell[cells] = (int2)(dx, dy);
+            weight[cells] = native_exp(-(float)(dx * dx + dy * dy));
+            own[cells] = chroma ? b : (float3)(MP_lumOf(b, params));
+            pw += weight[cells];
+            cells++;
+        }
+    }
+
     float3 sum = (float3)(0.0f);
     float3 wsum = (float3)(0.0f);
     const int cy0 = max(-kys, y - L), cy1 = min(height - 1 - kye, y + L);
@@ -660,24 +686,11 @@ void MP_nlmFilter(uint sizex, uint sizey, __global const ushort* source, __globa
         for (int cx = cx0; cx <= cx1; cx++)
         {
             float3 d = (float3)(0.0f);
-            float pw = 0.0f;
-            for (int dy = kys; dy <= kye; dy++)
+            for (int i = 0; i < cells; i++)
             {
-                const int r = K - abs(dy);
-                const int dx0 = max(kxs, -r), dx1 = min(kxe, r);
-                for (int dx = dx0; dx <= dx1; dx++)
-                {
-                    const float w = native_exp(-(float)(dx * dx + dy * dy));
-                    const float3 a = MP_fetchRGB16(source, cx + dx, cy + dy, width);
-                    const float3 b = MP_fetchRGB16(source, x + dx, y + dy, width);
-                    float3 diff;
-                    if (chroma)
-                        diff = a - b;
-                    else
-                        diff = (float3)(MP_lumOf(a, params) - MP_lumOf(b, params));
-                    d += w * diff * diff;
-                    pw += w;
-                }
+                const float3 a = MP_fetchRGB16(source, cx + cell[i].x, cy + cell[i].y, width);
+                const float3 diff = (chroma ? a : (float3)(MP_lumOf(a, params))) - own[i];
+                d += weight[i] * diff * diff;
             }
             d = native_divide(d, (float3)(pw));
             const float3 omega = native_exp(-d * d * invh2);
