@@ -61,12 +61,14 @@ double roughness(const Image& image)
 
 // A denoise kernel with its control rows: strength row 0, quality row 1, then the
 // "Maskierung" curve, the layer effect and the geometry rows from maskingRow on.
+// Colour smooth (maskingRow -1) has the tone colour in row 2 in place of a curve.
 struct STwin
 {
     const char* name;
     int maskingRow;
     float quality;
 };
+constexpr int kToneRow = -1;
 
 MP_Params twinBlock(const STwin& k, float strength, float curve = 1.0f)
 {
@@ -78,13 +80,22 @@ MP_Params twinBlock(const STwin& k, float strength, float curve = 1.0f)
     P.kernel_exponent = MP_UI_GetKernelExponent();
     P.p[0][0] = strength;
     P.p[1][0] = k.quality;
-    for (int i = 0; i < 6; ++i)
+    int layerRow = 3;
+    if (k.maskingRow == kToneRow)
     {
-        P.p[k.maskingRow][2 * i] = 0.2f * static_cast<float>(i);
-        P.p[k.maskingRow][2 * i + 1] = curve;
+        P.p[2][2] = P.p[2][3] = P.p[2][4] = 1.0f; // white: neutral tones
     }
-    P.p[k.maskingRow + 1][0] = 0.0f;
-    P.p[k.maskingRow + 1][1] = 100.0f;
+    else
+    {
+        for (int i = 0; i < 6; ++i)
+        {
+            P.p[k.maskingRow][2 * i] = 0.2f * static_cast<float>(i);
+            P.p[k.maskingRow][2 * i + 1] = curve;
+        }
+        layerRow = k.maskingRow + 1;
+    }
+    P.p[layerRow][0] = 0.0f;
+    P.p[layerRow][1] = 100.0f;
     return P;
 }
 
@@ -172,9 +183,9 @@ double colourfulness(const Image& image)
 
 // Radius in row 0, strength in row 1 (given as "quality" here).
 const STwin kEdgeAwareTwins[] = {
-    {"MP_calcPixelDeNoiseColor", 2, 1.0f}, {"MP_calcPixelDeNoiseFlatten", 2, 0.5f},
-    {"MP_calcPixelColorClouds", 2, 0.5f},  {"MP_calcPixelDeNoiseBanding", 2, 0.5f},
-    {"MP_calcPixelColorSmooth", 2, 0.5f},
+    {"MP_calcPixelDeNoiseColor", 2, 1.0f},       {"MP_calcPixelDeNoiseFlatten", 2, 0.5f},
+    {"MP_calcPixelColorClouds", 2, 0.5f},        {"MP_calcPixelDeNoiseBanding", 2, 0.5f},
+    {"MP_calcPixelColorSmooth", kToneRow, 1.0f},
 };
 
 // Sum of the absolute changes the kernel made.
@@ -325,12 +336,10 @@ TEST_F(OpenCLTwinTest, CloudsAndBandingSmoothCalmAreas)
 
 namespace
 {
-// Colour smooth: radius row 0, "Schärfe" row 1, the tone colour in row 2, layer row 3.
-MP_Params smoothBlock(float radius, float sharpness, float r, float g, float b)
+// Colour smooth ("Schärfe" at 1) aimed at the tone (r, g, b).
+MP_Params smoothBlock(float radius, float r, float g, float b)
 {
     MP_Params P = twinBlock(kEdgeAwareTwins[4], radius);
-    P.p[1][0] = sharpness;
-    std::fill(std::begin(P.p[2]), std::end(P.p[2]), 0.0f);
     P.p[2][2] = r;
     P.p[2][3] = g;
     P.p[2][4] = b;
@@ -362,7 +371,7 @@ TEST_F(OpenCLTwinTest, ColourSmoothTwinSmoothsOnlyTheToneAndFollowsTheCpu)
 {
     const int height = 16;
     const STwin& k = kEdgeAwareTwins[4];
-    const MP_Params neutral = smoothBlock(0.02f, 1.0f, 1.0f, 1.0f, 1.0f);
+    const MP_Params neutral = twinBlock(k, 0.02f);
     const Image grey = tintedNoise(height, {0.5f, 0.5f, 0.5f}, 0.03f, 19);
     const Image blue = tintedNoise(height, {0.1f, 0.15f, 0.8f}, 0.03f, 23);
     Image byPath[2];
@@ -372,7 +381,7 @@ TEST_F(OpenCLTwinTest, ColourSmoothTwinSmoothsOnlyTheToneAndFollowsTheCpu)
         EXPECT_LT(roughness(byPath[cpu]), 0.6 * roughness(grey)) << cpu;
         EXPECT_LE(maxDifference(run(k, blue, height, neutral, cpu), blue), 1) << cpu;
         // Aimed at the blue, the blue is smoothed and the grey kept.
-        const MP_Params sky = smoothBlock(0.02f, 1.0f, 0.1f, 0.15f, 0.8f);
+        const MP_Params sky = smoothBlock(0.02f, 0.1f, 0.15f, 0.8f);
         EXPECT_LT(roughness(run(k, blue, height, sky, cpu)), 0.6 * roughness(blue)) << cpu;
         EXPECT_LE(maxDifference(run(k, grey, height, sky, cpu), grey), 1) << cpu;
     }
@@ -403,7 +412,7 @@ TEST_F(OpenCLTwinTest, DeviceSpatialWeightIsTheNarrowerGaussian)
     {
         STwin twin;
         float radius;
-        bool exact; // the result is the window mean (no tone similarity mixed in)
+        bool exact; // the result is the window mean (colour smooth mixes in its tone similarity)
     };
     const SCase cases[] = {
         {kEdgeAwareTwins[0], 0.15f, true},
@@ -417,13 +426,6 @@ TEST_F(OpenCLTwinTest, DeviceSpatialWeightIsTheNarrowerGaussian)
         P.lumr = 0.25f; // the same luminance for A and B, exactly
         P.lumg = 0.5f;
         P.lumb = 0.25f;
-        if (&t == &cases[3])
-        {
-            P = smoothBlock(t.radius, 1.0f, 1.0f, 1.0f, 1.0f);
-            P.lumr = 0.25f;
-            P.lumg = 0.5f;
-            P.lumb = 0.25f;
-        }
         double kept[2] = {};
         for (bool cpu : {false, true})
         {
@@ -457,8 +459,7 @@ TEST_F(OpenCLTwinTest, StripedEdgeAwareRunsShowNoSeams)
         for (size_t i = 0; i < std::size(kEdgeAwareTwins); ++i)
         {
             const STwin& k = kEdgeAwareTwins[i];
-            const MP_Params P =
-                i == 4 ? smoothBlock(radius[i], 0.5f, 1.0f, 1.0f, 1.0f) : twinBlock(k, radius[i]);
+            const MP_Params P = twinBlock(k, radius[i]);
             MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 1073741824.0);
             const Image whole = run(k, source, height, P);
             EXPECT_NE(lastOutput.find("/OCL_CPU/komplett"), std::string::npos) << lastOutput;
