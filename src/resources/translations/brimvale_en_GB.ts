@@ -68,6 +68,45 @@
     </message>
 </context>
 <context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozentual</translation>
+    </message>
+    <message>
+        <source>sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>jpg</source>
+        <translation>APS-C</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>Vollformat</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>nightshot</source>
+        <translation>Nachtaufnahme</translation>
+    </message>
+    <message>
+        <source>astro</source>
+        <translation>Astronomie</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME NIVOREL</source>
