@@ -287,6 +287,10 @@ TEST_F(IsoPresetCalibration, ThePresetOfAPhotographsStepBringsItNearTheTarget)
         }
         EXPECT_GT(result, kTarget / 1.6f);
         EXPECT_LT(result, kTarget * 1.6f);
+        // The sharpening series of the same step brings back some fine detail, moderately.
+        const float sharpened = runPreset(NoiseIsoStep(row), "sharpen");
+        EXPECT_GE(sharpened, result);
+        EXPECT_LT(sharpened, 1.8f * result);
     }
 }
 
