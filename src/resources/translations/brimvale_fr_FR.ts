@@ -39,6 +39,21 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Denoise Prime 0</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Denoise Prime 1</source>
+        <translation>Höchste Qualität</translation>
+    </message>
+    <message>
+        <source>Filmkorn FAMILY_NIVOREL</source>
+        <translation>Filmkorn</translation>
+    </message>
+</context>
+<context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
