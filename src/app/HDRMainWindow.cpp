@@ -20,6 +20,7 @@
 #include "gui/GUI_Helpers.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PostProcessing.h"
+#include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessingDockHost.h"
 
 #include <QAction>
@@ -86,6 +87,61 @@ public:
     void setRedButtonStyleSheet(QPushButton* button) override
     {
         if (g_pMainWindow != nullptr) g_pMainWindow->SetRedButtonStyleSheet(button);
+    }
+
+    bool hasOptionsWindow() const override { return g_pOptionsWindow != nullptr; }
+    bool isOptionChecked(const QString& key) const override
+    {
+        return g_pOptionsWindow != nullptr && g_pOptionsWindow->isOptionChecked(key);
+    }
+    void setLuminanceWeights(float r, float g, float b) override
+    {
+        if (g_pOptionsWindow != nullptr)
+            g_pOptionsWindow->setLuminanceWeights(r, g, b);
+        else
+            IPostProcessingDockHost::setLuminanceWeights(r, g, b);
+    }
+
+    // The presets dock; its tiles are named by their index.
+    QString presetName(int category) const override
+    {
+        return g_pPresetsDock != nullptr ? g_pPresetsDock->categoryTitle(category) : QString();
+    }
+    int findPresetByTitle(const QString& title) const override
+    {
+        if (g_pPresetsDock == nullptr) return -1;
+        const HDRPresetGroupBox* tile = g_pPresetsDock->findPresetByTitle(title);
+        return tile != nullptr ? g_pPresetsDock->indexOfPreset(tile) : -1;
+    }
+    bool isPresetHighlighted(int tile) const override
+    {
+        return validTile(tile) && g_pPresetsDock->presetBox(tile)->isHighlighted();
+    }
+    void selectPreset(int tile) override
+    {
+        if (validTile(tile)) g_pPresetsDock->selectPreset(g_pPresetsDock->presetBox(tile));
+    }
+    void ensureSelectedVisible() override
+    {
+        if (g_pPresetsDock != nullptr) g_pPresetsDock->ensureSelectedVisible();
+    }
+    bool isFilterButtonChecked(int category) const override
+    {
+        return g_pPresetsDock != nullptr && g_pPresetsDock->isFilterButtonChecked(category);
+    }
+    void clickFilterButton(int category) override
+    {
+        if (g_pPresetsDock != nullptr) g_pPresetsDock->clickFilterButton(category);
+    }
+    void selectFirstVisible() override
+    {
+        if (g_pPresetsDock != nullptr) g_pPresetsDock->selectFirstVisible();
+    }
+
+private:
+    static bool validTile(int tile)
+    {
+        return g_pPresetsDock != nullptr && tile >= 0 && tile < g_pPresetsDock->presetCount();
     }
 };
 
@@ -244,6 +300,7 @@ HDRMainWindow::~HDRMainWindow()
     if (&ModelHost() == this) SetModelHost(nullptr);
     if (&PostProcessingHost() == this) SetPostProcessingHost(nullptr);
     if (&PostProcessingDockHost() == &s_dockHost) SetPostProcessingDockHost(nullptr);
+    releasePresetDock();
     if (&OpenSaveHost() == this) SetOpenSaveHost(nullptr);
     if (g_pInfoDock == m_pInfoDockWidget) g_pInfoDock = nullptr;
     if (g_pMainWindow == this) g_pMainWindow = nullptr;
@@ -294,11 +351,10 @@ void HDRMainWindow::createDocksAndWindows(double& step)
     postProcessingDock->restoreSectionStates();
     printTiming(step, "createPostProcessingDock");
 
-    // ---- The presets dock ("createPresetDock") plugs in here: hidden, its
-    // visibilityChanged(bool) to dockVisibilityChanged(bool), combineClicked() to
-    // presetCombineClicked(), and it installs its tile-preview timer
-    // (setPresetPreviewTimer). The post-processing dock's recomputation signal is
-    // connected after it.
+    step = MP_TimerStart();
+    createPresetDock();
+    printTiming(step, "createPresetDock");
+
     connect(postProcessingDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
     connect(postProcessingDock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
             &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);

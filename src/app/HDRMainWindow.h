@@ -30,6 +30,7 @@ class CPostProcessing;
 class FileDownloader;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
+class HDRPresetGroupBox;
 class HDRInfoDockWidget;
 class HDROptionsWindow;
 class HDRStatistic;
@@ -355,6 +356,13 @@ public slots:
     void notAvailable();
 
     // Calculation control.
+    // A preset tile was chosen: it becomes current and is computed with progress display
+    // before this returns (forced when not in real-time mode).
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
+    // A tile's preview (bPreview) and/or making the tile's preset current.
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox,
+                              bool bPreview);
+    void presetCombineClicked();
     void updateCurrentPostProcessing();
     void postProcessing();
     void refreshClicked() override;
@@ -403,6 +411,11 @@ private:
     void startDownloads();
     QAction* makeAction(const char* icon, const QString& text);
     void enterPostProcessingUpdate();
+    void createPresetDock();
+    void releasePresetDock();
+    // Brings the highlighted preset tile's preview up to date with a changed setting.
+    void refreshActivePresetTile(CPostProcessing* setting);
+    static void postProcessingTexts();
     // Runs a file command through its hook, or reports that it is not available.
     void runFileCommand(const std::function<void()>& command, const char* name);
     void setImageActionsEnabled(bool enabled);
@@ -411,7 +424,18 @@ private:
     bool processCurrentPlane(CPostProcessing* setting);
     void showPostProcessingResult();
 
-    class UpdateBracket;
+    // Leaves the depth bracket on every path out of a slot.
+    class UpdateBracket
+    {
+    public:
+        explicit UpdateBracket(HDRMainWindow* window) : m_pWindow(window) { window->enterPostProcessingUpdate(); }
+        ~UpdateBracket() { m_pWindow->releasePostProcessingUpdate(); }
+        UpdateBracket(const UpdateBracket&) = delete;
+        UpdateBracket& operator=(const UpdateBracket&) = delete;
+
+    private:
+        HDRMainWindow* m_pWindow;
+    };
     IPresetPreviewTimer* m_pPresetPreviewTimer = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     CExposureSeries* m_pExposureSeries = nullptr;

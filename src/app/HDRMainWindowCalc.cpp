@@ -11,6 +11,7 @@
 #include "engine/MP_Settings.h"
 #include "gui/HDRProgressThread.h"
 #include "model/ExposureSeries.h"
+#include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
 
 #include <QAction>
@@ -37,26 +38,15 @@ std::uint16_t* currentPlane(const IExposure* image, int* w, int* h)
     return preview ? image->m_pPreviewBuffer : image->m_pFullBuffer;
 }
 
-void postProcessingTexts()
-{
-    progressRegisterStage(5, 0);
-    progressMessage(5, HDRMainWindow::tr("Berechne Post Processing"), 0);
-    progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Entrauschen"));
-}
 } // namespace
 
-// Leaves the depth bracket on every path out of a slot.
-class HDRMainWindow::UpdateBracket
+void HDRMainWindow::postProcessingTexts()
 {
-public:
-    explicit UpdateBracket(HDRMainWindow* window) : m_pWindow(window) { window->enterPostProcessingUpdate(); }
-    ~UpdateBracket() { m_pWindow->releasePostProcessingUpdate(); }
-    UpdateBracket(const UpdateBracket&) = delete;
-    UpdateBracket& operator=(const UpdateBracket&) = delete;
+    progressRegisterStage(5, 0);
+    progressMessage(5, tr("Berechne Post Processing"), 0);
+    progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Entrauschen"));
+}
 
-private:
-    HDRMainWindow* m_pWindow;
-};
 
 unsigned HDRMainWindow::postProcessingUpdateDepth() const
 {
@@ -361,7 +351,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
         m_pImagePreview->setModified(true);
         return;
     }
-    // The active preset tile is recomputed here once the presets dock is part of the program.
+    refreshActivePresetTile(setting);
     if (setting->m_bChanged || setting->m_bForceUpdate)
     {
         HDRProgressThread progress(1, progressDelay());
@@ -383,7 +373,8 @@ void HDRMainWindow::postProcessing()
     MP_UI_SetExposureEditMode(0);
     if (!CRuntimeSettings::instance()->bRealtimeMode && !isPostProcessingMode()) refreshClicked();
     HDRProgressThread progress(1, progressDelay());
-    // The presets dock brings its highlighted tile up to date here once it exists.
+    // The highlighted tile's preview and the main result with its preset.
+    if (g_pPresetsDock != nullptr) g_pPresetsDock->updatePresetPreviews();
     if (m_pImagePreview != nullptr) m_pImagePreview->setModified(false);
     setDockMode(3);
     compareDockRefresh();

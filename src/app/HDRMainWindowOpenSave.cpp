@@ -95,10 +95,11 @@ void HDRMainWindow::activateExposureSeries(bool forceNewProject)
     // One photograph: the post-processing layout. The loader has measured its noise
     // already, so the analysis is not asked for again.
     activateExposureSeries(false, true, false);
+    // A newly opened photograph is shown whole, already while the automatic denoise runs
+    // and shows its message.
+    if (forceNewProject && m_pImagePreview != nullptr) m_pImagePreview->setFitToScreen(true);
     auto* dockWidget = qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget);
     if (forceNewProject && dockWidget != nullptr) dockWidget->clickDeNoiseAutoButton();
-    // A newly opened photograph is shown whole.
-    if (forceNewProject && m_pImagePreview != nullptr) m_pImagePreview->setFitToScreen(true);
     updateWindowTitle();
 }
 

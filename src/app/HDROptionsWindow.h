@@ -122,6 +122,8 @@ public:
     // A check box option by its key in "options.ini" (such as
     // "automatics/m_pAutoDenoiseCheckBox"); false for a key that names no check box.
     bool isOptionChecked(const QString& key) const;
+    // The check box behind such a key, null when none.
+    QCheckBox* optionCheckBox(const QString& key) const { return checkBoxOfKey(key); }
 
     // ---- what the window tells the rest of the program ------------------------------------
     // Called when editor names change outside an apply (renaming, cancelling). By default

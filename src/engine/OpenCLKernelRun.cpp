@@ -8,6 +8,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
+#include "engine/denoise/MP_DeNoiseColor.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
 
 #include <algorithm>
@@ -186,8 +187,11 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, uint16
     const int radius = std::max(1, static_cast<int>(r * params->unit_kernel_multiplier));
     calcKernelGeometry(radius, params);
     // A small unit multiplier can shrink the radius below the reach of the
-    // patch-similarity kernels; their stripes then need K + L rows of margin.
-    const int margin = std::max(radius, MP_nlmReach(kernelName, params));
+    // patch-similarity kernels; their stripes then need K + L rows of margin. The
+    // edge-aware windows take the multiplier before truncating and can reach a
+    // row further than the radius.
+    const int margin =
+        std::max({radius, MP_nlmReach(kernelName, params), MP_edgeAwareReach(kernelName, params)});
 
     int result = 0;
     bool stripedOnDevice = false;

@@ -125,6 +125,7 @@ public:
     // ---- What the pipeline and the model read and write ----
     int currentFilmType() const override { return 0; } // no film-type section in this dock yet
     float sourceNoise() const override { return m_fSourceNoise; }
+    float resultNoise() const { return m_fResultNoise; }
     void showResultNoise(float x) override;
     void clearResultNoise() override;
     bool isKnownKernel(const QString& kernel) const override;

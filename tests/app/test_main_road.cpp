@@ -1,19 +1,23 @@
-// The main road through the main window: open a noisy photograph, denoise it, save the
-// result as a 16-bit TIFF and a JPEG and read both back; a failed save and a broken file
-// leave the open picture as it was.
+// The main road through the main window: open a noisy photograph, let the automatic
+// denoise choose its "ISO n" preset, save the result as a 16-bit TIFF and a JPEG and read
+// both back; a failed save and a broken file leave the open picture as it was.
 
 #include "../project/ProjectTestSupport.h"
 #include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
+#include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
 #include "model/ExposureSeries.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
 #include "project/OpenSaveHost.h"
 #include "project/ResultSaving.h"
 
 #include <FreeImage.h>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -25,8 +29,8 @@
 
 namespace
 {
-constexpr int kWidth = 240;
-constexpr int kHeight = 160;
+constexpr int kWidth = 600;
+constexpr int kHeight = 400;
 
 // A 16-bit TIFF: a horizontal ramp with Gaussian noise in every channel.
 void writeNoisyPicture(const QString& path)
@@ -91,20 +95,25 @@ float noiseOf(const SPicture& picture)
     return MP_EstimateDeNoise(picture.width, picture.height, picture.rgb.data(), 1);
 }
 
-// A strong averaging denoise, standing in for the preset the automatic denoise picks
-// (this build ships no ISO presets).
-void addDenoise(CPostProcessing& setting)
+// The program's own translations for the length of a test, as its start installs them:
+// preset tiles are found by their translated titles.
+class CProgramTranslations
 {
-    SOperator op;
-    op.setKernel(QStringLiteral("MP_calcPixelDeNoiseAverage"));
-    SParameter strength;
-    strength.pfValues[0] = 1.0f;
-    SParameter layer;
-    layer.eType = eCOMBO;
-    layer.pfValues[1] = 100.0f;
-    op.parameters << strength << SParameter() << layer << SParameter();
-    setting.m_vecOperators << op;
-}
+public:
+    CProgramTranslations()
+    {
+        CRuntimeSettings::setTranslationFolder(QCoreApplication::applicationDirPath() + "/translations/");
+        CRuntimeSettings::instance()->loadLanguage();
+        QCoreApplication::installTranslator(&CRuntimeSettings::instance()->translator);
+    }
+    ~CProgramTranslations()
+    {
+        QCoreApplication::removeTranslator(&CRuntimeSettings::instance()->translator);
+        CRuntimeSettings::setTranslationFolder(QString());
+    }
+    CProgramTranslations(const CProgramTranslations&) = delete;
+    CProgramTranslations& operator=(const CProgramTranslations&) = delete;
+};
 
 bool hasMessageContaining(CProgressRecorder& progress, const QString& text, int type)
 {
@@ -119,6 +128,7 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     FileCommandHooks() = SFileCommandHooks();
+    const CProgramTranslations translations;
     CRuntimeSettings::instance()->bPreviewMode = false;
     CRuntimeSettings::instance()->bRealtimeMode = true;
     const QString input = dir.filePath("noisy.tif");
@@ -127,13 +137,19 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
     ASSERT_EQ(original.width, kWidth);
     const float inputNoise = noiseOf(original);
 
-    CPostProcessing denoise;
-    addDenoise(denoise);
     CProgressRecorder progress;
     HDRMainWindow window(0, QString(), QString());
     ASSERT_EQ(&OpenSaveHost(), static_cast<IOpenSaveHost*>(&window));
+    ASSERT_NE(g_pPresetsDock, nullptr);
+    EXPECT_EQ(window.m_pPresetsDockWidget, g_pPresetsDock);
+    // The automatic denoise ends with a modal message when this option is on.
+    ASSERT_NE(g_pOptionsWindow, nullptr);
+    QCheckBox* infoBox = g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"));
+    ASSERT_NE(infoBox, nullptr);
+    infoBox->setChecked(false);
 
-    // Open through the window's message slot: the series is the window's, its noise shown.
+    // Open through the window's message slot: the series is the window's, its noise
+    // measured, and the automatic denoise chooses the preset of its ISO step.
     window.receiveMessage(input);
     ASSERT_NE(g_pExposureSeries, nullptr);
     CExposureSeries* series = g_pExposureSeries;
@@ -143,10 +159,18 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
     ASSERT_NE(dock, nullptr);
     EXPECT_GT(dock->sourceNoise(), 0.0f);
     EXPECT_FALSE(dock->sourceNoiseLabel()->text().isEmpty());
+    EXPECT_FALSE(dock->m_bAutoDenoisePending);
 
-    // Denoise and save both formats.
-    window.setCurrentPostProcessing(&denoise);
-    window.refreshClicked();
+    HDRPresetGroupBox* chosen = g_pPresetsDock->activePresetBox();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(chosen->title().startsWith(g_pPresetsDock->categoryTitle(2) + QStringLiteral(" ISO ")))
+        << chosen->title().toStdString();
+    EXPECT_EQ(window.currentPostProcessing(), chosen->postProcessing());
+    EXPECT_TRUE(chosen->m_bApplied);
+    EXPECT_GT(dock->resultNoise(), 0.0f);
+    EXPECT_LT(dock->resultNoise(), dock->sourceNoise() * 0.5f);
+
+    // Save both formats.
     int w = 0, h = 0;
     const std::uint16_t* result = window.getPostProcessingImage(&w, &h);
     ASSERT_NE(result, nullptr);

@@ -16,7 +16,9 @@
 #include "gui/GUI_Inputs.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
+#include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
+#include "postprocessing/PostProcessingDockHost.h"
 #include "postprocessing/PostProcessingHost.h"
 
 #include <QAction>
@@ -99,7 +101,7 @@ TEST(MainWindowConstruction, OrderNamesStartStateAndHandOver)
     // The window's own steps in order (the docks print the steps of their own construction
     // in between).
     const QStringList expected = {"Create m_pHDRStatistic", "setStyleSheetFromCSS",     "createToolBars",
-                                  "createHistogramDock",    "createPostProcessingDock", "createStartScreen",
+                                  "createHistogramDock",    "createPostProcessingDock", "createPresetDock", "createStartScreen",
                                   "createInfoDock",         "createInfoDockStart",      "createImagePreview",
                                   "MainWindow Init"};
     QStringList own;
@@ -111,6 +113,9 @@ TEST(MainWindowConstruction, OrderNamesStartStateAndHandOver)
     EXPECT_EQ(window.m_pPostProcessingDockWidget->objectName(), "m_pPostProcessingDockWidget");
     EXPECT_TRUE(window.m_pPostProcessingDockWidget->isHidden());
     EXPECT_NE(window.dock(), nullptr);
+    EXPECT_EQ(window.m_pPresetsDockWidget->objectName(), "m_pPresetsDockWidget");
+    EXPECT_EQ(window.m_pPresetsDockWidget, g_pPresetsDock);
+    EXPECT_TRUE(window.m_pPresetsDockWidget->isHidden());
     EXPECT_EQ(window.m_pInfoDockWidget->objectName(), "m_pInfoDockWidget");
     EXPECT_EQ(window.m_pInfoDockWidgetStart->objectName(), "m_pInfoDockWidgetStart");
     EXPECT_EQ(window.toolBar->objectName(), "toolBar");
@@ -559,6 +564,60 @@ TEST(MainWindowCalculation, DepthBracketAndFailedWorkingImage)
     SetPPKernelExecutor(nullptr);
 }
 
+TEST(MainWindowCalculation, ChosenPresetBecomesCurrentAndIsComputed)
+{
+    cleanStart();
+    SetPPKernelExecutor(noKernel);
+    freePostProcessingImages();
+    HDRMainWindow window(0, QString(), QString());
+    ASSERT_NE(g_pPresetsDock, nullptr);
+    ASSERT_GE(g_pPresetsDock->presetCount(), 2);
+    HDRPresetGroupBox* first = g_pPresetsDock->presetBox(0);
+    HDRPresetGroupBox* second = g_pPresetsDock->presetBox(1);
+    SSeries s;
+    window.setExposureSeries(&s.series);
+    CRuntimeSettings* settings = CRuntimeSettings::instance();
+    settings->bRealtimeMode = true;
+
+    // A chosen tile becomes current and is computed before the slot returns.
+    EXPECT_TRUE(computes([&] { window.updatePostProcessing(first->postProcessing(), first); }));
+    EXPECT_EQ(window.currentPostProcessing(), first->postProcessing());
+    EXPECT_TRUE(first->m_bApplied);
+    // The same tile again: nothing new to compute in real-time mode ...
+    EXPECT_FALSE(computes([&] { window.updatePostProcessing(first->postProcessing(), first); }));
+    // ... but outside it the choice forces the run, once.
+    settings->bRealtimeMode = false;
+    EXPECT_TRUE(computes([&] { window.updatePostProcessing(first->postProcessing(), first); }));
+    EXPECT_FALSE(first->postProcessing()->m_bForceUpdate);
+    settings->bRealtimeMode = true;
+
+    // A tile preview leaves the current preset and the main result alone.
+    EXPECT_FALSE(computes([&] { window.updatePostProcessing(second->postProcessing(), second, true); }));
+    EXPECT_EQ(window.currentPostProcessing(), first->postProcessing());
+
+    // The post-processing dock selects tiles by title through the window.
+    IPostProcessingDockHost& host = PostProcessingDockHost();
+    const int index = host.findPresetByTitle(second->title());
+    ASSERT_EQ(index, 1);
+    EXPECT_EQ(host.presetName(2), g_pPresetsDock->categoryTitle(2));
+    EXPECT_TRUE(computes([&] { host.selectPreset(index); }));
+    EXPECT_EQ(window.currentPostProcessing(), second->postProcessing());
+    EXPECT_TRUE(host.isPresetHighlighted(index));
+    EXPECT_FALSE(host.isPresetHighlighted(0));
+    EXPECT_TRUE(second->m_bApplied);
+    EXPECT_FALSE(first->m_bApplied);
+    EXPECT_EQ(host.findPresetByTitle(QStringLiteral("no such preset")), -1);
+    host.selectPreset(-1); // nothing to select: nothing happens
+    host.selectPreset(g_pPresetsDock->presetCount());
+    EXPECT_EQ(window.currentPostProcessing(), second->postProcessing());
+    EXPECT_EQ(window.postProcessingUpdateDepth(), 0u);
+
+    window.setCurrentPostProcessing(nullptr);
+    window.setExposureSeries(nullptr);
+    freePostProcessingImages();
+    SetPPKernelExecutor(nullptr);
+}
+
 TEST(MainWindowState, WindowIniRoundTrip)
 {
     cleanStart();
@@ -686,7 +745,11 @@ TEST(MainWindowCalculation, ActivatingASeriesSwitchesToResultMode)
                             window.postProcessingAct, window.showHistogramAct, window.showFullscreenAct})
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     EXPECT_EQ(window.toolBar->actions().value(0), window.newProjectAct);
-    EXPECT_EQ(window.currentPostProcessing(), nullptr);
+    // The presets dock's highlighted tile became the current preset.
+    ASSERT_NE(g_pPresetsDock, nullptr);
+    ASSERT_NE(g_pPresetsDock->activePresetBox(), nullptr);
+    EXPECT_EQ(window.currentPostProcessing(), g_pPresetsDock->activePresetBox()->postProcessing());
+    EXPECT_TRUE(g_pPresetsDock->activePresetBox()->m_bApplied);
 
     // The series loses its images: the image actions go off again.
     window.setExposureSeries(nullptr);

@@ -5,6 +5,7 @@
 
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,35 +61,56 @@ double roughness(const Image& image)
 
 // A denoise kernel with its control rows: strength row 0, quality row 1, then the
 // "Maskierung" curve, the layer effect and the geometry rows from maskingRow on.
+// Colour smooth (maskingRow -1) has the tone colour in row 2 in place of a curve.
 struct STwin
 {
     const char* name;
     int maskingRow;
     float quality;
 };
+constexpr int kToneRow = -1;
 
 MP_Params twinBlock(const STwin& k, float strength, float curve = 1.0f)
 {
+    // As the pipeline fills a fresh block, then the kernel's controls.
     MP_Params P{};
-    P.loopstep = 1;
+    P.loopstep = MP_UI_GetLoopstep();
     MP_UI_GetLuminanceWeights(&P.lumr, &P.lumg, &P.lumb);
     P.previewscalingfactor = 1.0f;
     P.kernel_exponent = MP_UI_GetKernelExponent();
     P.p[0][0] = strength;
     P.p[1][0] = k.quality;
-    for (int i = 0; i < 6; ++i)
+    int layerRow = 3;
+    if (k.maskingRow == kToneRow)
     {
-        P.p[k.maskingRow][2 * i] = 0.2f * static_cast<float>(i);
-        P.p[k.maskingRow][2 * i + 1] = curve;
+        P.p[2][2] = P.p[2][3] = P.p[2][4] = 1.0f; // white: neutral tones
     }
-    P.p[k.maskingRow + 1][0] = 0.0f;
-    P.p[k.maskingRow + 1][1] = 100.0f;
+    else
+    {
+        for (int i = 0; i < 6; ++i)
+        {
+            P.p[k.maskingRow][2 * i] = 0.2f * static_cast<float>(i);
+            P.p[k.maskingRow][2 * i + 1] = curve;
+        }
+        layerRow = k.maskingRow + 1;
+    }
+    P.p[layerRow][0] = 0.0f;
+    P.p[layerRow][1] = 100.0f;
     return P;
 }
 
 class OpenCLTwinTest : public OpenCLDeviceTest
 {
 protected:
+    void SetUp() override
+    {
+        OpenCLDeviceTest::SetUp();
+        // The CPU drivers read the tables engine start-up fills (the exponential
+        // behind every spatial weight): without them each weight is 0 and the
+        // edge-aware kernels hand the source back.
+        MP_InitLookupTables();
+    }
+
     // Runs the kernel in place on the device, or on the CPU when cpu is set.
     Image run(const STwin& k, const Image& source, int height, MP_Params P, bool cpu = false)
     {
@@ -161,10 +183,9 @@ double colourfulness(const Image& image)
 
 // Radius in row 0, strength in row 1 (given as "quality" here).
 const STwin kEdgeAwareTwins[] = {
-    {"MP_calcPixelDeNoiseColor", 2, 1.0f},
-    {"MP_calcPixelDeNoiseFlatten", 2, 0.5f},
-    {"MP_calcPixelColorClouds", 2, 0.5f},
-    {"MP_calcPixelDeNoiseBanding", 2, 0.5f},
+    {"MP_calcPixelDeNoiseColor", 2, 1.0f},       {"MP_calcPixelDeNoiseFlatten", 2, 0.5f},
+    {"MP_calcPixelColorClouds", 2, 0.5f},        {"MP_calcPixelDeNoiseBanding", 2, 0.5f},
+    {"MP_calcPixelColorSmooth", kToneRow, 1.0f},
 };
 
 // Sum of the absolute changes the kernel made.
@@ -290,23 +311,164 @@ TEST_F(OpenCLTwinTest, ColourDenoiseTwinKeepsLuminanceAndSmoothsColour)
     for (bool cpu : {false, true})
     {
         const Image result = run(k, source, height, twinBlock(k, 0.5f), cpu);
-        if (!cpu)
-        {
-            EXPECT_LT(colourfulness(result), 0.7 * colourfulness(source));
-        }
+        EXPECT_LT(colourfulness(result), 0.7 * colourfulness(source)) << cpu;
+        // The CPU keeps the luminance plane's value, whose 14-bit weights lie a few
+        // units below the float weights.
         for (size_t i = 0; i < source.size(); i += 3)
-            ASSERT_NEAR(lum(result, i), lum(source, i), cpu ? 700.0 : 3.0) << i << " " << cpu;
+            ASSERT_NEAR(lum(result, i), lum(source, i), cpu ? 20.0 : 3.0) << i << " " << cpu;
     }
 }
 
-// Calm areas take the window's mean: noise of small amplitude goes.
-TEST_F(OpenCLTwinTest, CloudsAndBandingTwinsSmoothCalmAreas)
+// Calm areas take the window's mean: noise of small amplitude goes, on both paths.
+TEST_F(OpenCLTwinTest, CloudsAndBandingSmoothCalmAreas)
 {
     const int height = 16;
     const Image source = noisyImage(kWidth, height, 0.01f, 17, false);
-    for (size_t i = 2; i < std::size(kEdgeAwareTwins); ++i)
+    for (const STwin& k : {kEdgeAwareTwins[2], kEdgeAwareTwins[3]})
     {
-        const STwin& k = kEdgeAwareTwins[i];
-        EXPECT_LT(roughness(run(k, source, height, twinBlock(k, 0.01f))), 0.7 * roughness(source)) << k.name;
+        for (bool cpu : {false, true})
+        {
+            EXPECT_LT(roughness(run(k, source, height, twinBlock(k, 0.01f), cpu)), 0.7 * roughness(source))
+                << k.name << " " << cpu;
+        }
+    }
+}
+
+namespace
+{
+// Colour smooth ("Schärfe" at 1) aimed at the tone (r, g, b).
+MP_Params smoothBlock(float radius, float r, float g, float b)
+{
+    MP_Params P = twinBlock(kEdgeAwareTwins[4], radius);
+    P.p[2][2] = r;
+    P.p[2][3] = g;
+    P.p[2][4] = b;
+    return P;
+}
+
+// Every channel base + noise, the base given per channel.
+Image tintedNoise(int height, const float (&base)[3], float amplitude, unsigned seed)
+{
+    Image image = noisyImage(kWidth, height, amplitude, seed, false);
+    for (size_t i = 0; i < image.size(); ++i)
+    {
+        const float v = static_cast<float>(image[i]) / 65535.0f - 0.5f + base[i % 3];
+        image[i] = static_cast<uint16_t>(std::clamp(v, 0.0f, 1.0f) * 65535.0f);
+    }
+    return image;
+}
+
+double meanDifference(const Image& a, const Image& b)
+{
+    return change(a, b) / static_cast<double>(a.size());
+}
+} // namespace
+
+// Colour smooth acts where the window's colour has the tone's direction and keeps
+// the rest, on both paths; where it acts the two paths stay close (they differ in
+// the Gaussian's width and the similarity's rounding).
+TEST_F(OpenCLTwinTest, ColourSmoothTwinSmoothsOnlyTheToneAndFollowsTheCpu)
+{
+    const int height = 16;
+    const STwin& k = kEdgeAwareTwins[4];
+    const MP_Params neutral = twinBlock(k, 0.02f);
+    const Image grey = tintedNoise(height, {0.5f, 0.5f, 0.5f}, 0.03f, 19);
+    const Image blue = tintedNoise(height, {0.1f, 0.15f, 0.8f}, 0.03f, 23);
+    Image byPath[2];
+    for (bool cpu : {false, true})
+    {
+        byPath[cpu] = run(k, grey, height, neutral, cpu);
+        EXPECT_LT(roughness(byPath[cpu]), 0.6 * roughness(grey)) << cpu;
+        EXPECT_LE(maxDifference(run(k, blue, height, neutral, cpu), blue), 1) << cpu;
+        // Aimed at the blue, the blue is smoothed and the grey kept.
+        const MP_Params sky = smoothBlock(0.02f, 0.1f, 0.15f, 0.8f);
+        EXPECT_LT(roughness(run(k, blue, height, sky, cpu)), 0.6 * roughness(blue)) << cpu;
+        EXPECT_LE(maxDifference(run(k, grey, height, sky, cpu), grey), 1) << cpu;
+    }
+    EXPECT_LT(meanDifference(byPath[0], byPath[1]), 0.25 * meanDifference(byPath[1], grey));
+}
+
+// The device weighs an offset d by e^(-d²/k²), the CPU by e^(-d²/2k²) with a floor
+// at e^-1. A one-pixel line of colour A in colour B at the same luminance, with
+// 3 x 3 windows: the line keeps the share (1 + 2a) / (1 + 4a + 4b) of its own
+// colour, a and b the weights at distance 1 and sqrt(2): more on the device.
+TEST_F(OpenCLTwinTest, DeviceSpatialWeightIsTheNarrowerGaussian)
+{
+    const int height = 8;
+    const int line = kWidth / 2;
+    const uint16_t A[3] = {31000, 30000, 29000};
+    const uint16_t B[3] = {29000, 30000, 31000};
+    Image source(static_cast<size_t>(kWidth) * height * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int c = 0; c < 3; ++c)
+                source[(static_cast<size_t>(y) * kWidth + x) * 3 + c] = x == line ? A[c] : B[c];
+    auto share = [](double a, double b) { return (1.0 + 2.0 * a) / (1.0 + 4.0 * a + 4.0 * b); };
+    const double deviceShare = share(std::exp(-1.0), std::exp(-2.0));
+    const double cpuShare = share(std::exp(-0.5), std::exp(-1.0));
+
+    // Radii that give k = 1 and step 1 on both paths; full strength.
+    struct SCase
+    {
+        STwin twin;
+        float radius;
+        bool exact; // the result is the window mean (colour smooth mixes in its tone similarity)
+    };
+    const SCase cases[] = {
+        {kEdgeAwareTwins[0], 0.15f, true},
+        {kEdgeAwareTwins[2], 0.005f, true},
+        {kEdgeAwareTwins[3], 0.005f, true},
+        {kEdgeAwareTwins[4], 0.005f, false},
+    };
+    for (const SCase& t : cases)
+    {
+        MP_Params P = twinBlock(t.twin, t.radius);
+        P.lumr = 0.25f; // the same luminance for A and B, exactly
+        P.lumg = 0.5f;
+        P.lumb = 0.25f;
+        double kept[2] = {};
+        for (bool cpu : {false, true})
+        {
+            const Image out = run(t.twin, source, height, P, cpu);
+            // The line's red in the middle row: how much of A it kept.
+            const size_t i = (static_cast<size_t>(height / 2) * kWidth + line) * 3;
+            kept[cpu] = (static_cast<double>(out[i]) - B[0]) / (A[0] - B[0]);
+            if (t.exact)
+            {
+                EXPECT_NEAR(kept[cpu], cpu ? cpuShare : deviceShare, 0.002) << t.twin.name << " " << cpu;
+            }
+        }
+        EXPECT_GT(kept[0], kept[1] + 0.05) << t.twin.name;
+    }
+}
+
+// A striped device run equals the whole-image run: each stripe carries enough rows
+// above and below for every window, also next to the stripe borders. The radii
+// (raw a = 28.9 rows, 15.9 for colour denoise) make the window at a multiplier of
+// 0.7 one row taller than the registered size gives: trunc(a x 0.7) against
+// trunc(trunc(a) x 0.7).
+TEST_F(OpenCLTwinTest, StripedEdgeAwareRunsShowNoSeams)
+{
+    const int height = 620;
+    const Image source = noisyImage(kWidth, height, 0.02f, 29, false);
+    const float radius[] = {15.9f / (50.0f / 3.0f), 0.578f, 0.0578f, 0.0578f, 0.0578f};
+    MP_UI_SetTimingOutput(1);
+    for (float multiplier : {0.5f, 0.7f})
+    {
+        MP_UI_SetUnitKernelMultiplier(multiplier);
+        for (size_t i = 0; i < std::size(kEdgeAwareTwins); ++i)
+        {
+            const STwin& k = kEdgeAwareTwins[i];
+            const MP_Params P = twinBlock(k, radius[i]);
+            MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 1073741824.0);
+            const Image whole = run(k, source, height, P);
+            EXPECT_NE(lastOutput.find("/OCL_CPU/komplett"), std::string::npos) << lastOutput;
+            // The whole image (12 bytes a pixel) no longer fits, one stripe with its margins does.
+            MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 12.0 * kWidth * height);
+            const Image striped = run(k, source, height, P);
+            EXPECT_NE(lastOutput.find("/OCL_CPU/zerlegt"), std::string::npos) << lastOutput;
+            EXPECT_GT(maxDifference(whole, source), 100) << k.name;
+            EXPECT_EQ(maxDifference(striped, whole), 0) << k.name << " " << multiplier;
+        }
     }
 }

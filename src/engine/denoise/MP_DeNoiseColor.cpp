@@ -7,12 +7,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
 
 constexpr float kBlurKernelSize = 500.0f; // largest radius of the clouds, banding and smooth sliders
-constexpr int kFixedStep = 4;             // step of the colour denoise and recover windows
+constexpr float kColorKernelSize = static_cast<float>(MP_MAX_DN_KERNELSIZE) / 3.0f; // colour denoise
+constexpr float kFlattenKernelSize = static_cast<float>(MP_MAX_DN_KERNELSIZE);      // flatten, recover
+constexpr int kFixedStep = 4; // step of the colour denoise and recover windows
 
 inline float unitOf(int i)
 {
@@ -451,7 +454,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint
                              MP_Params* params)
 {
     MP_EdgeAwareJob job;
-    takeFixedStepRadius(job, static_cast<float>(MP_MAX_DN_KERNELSIZE) / 3.0f, params, true);
+    takeFixedStepRadius(job, kColorKernelSize, params, true);
     job.strength = params->p[1][0];
     MP_takeLayerRow(job, params, 3);
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseColorLUTs,
@@ -466,7 +469,7 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, const uint16_t* source, ui
                                MP_Params* params)
 {
     MP_EdgeAwareJob job;
-    takeLoopstepRadius(job, static_cast<float>(MP_MAX_DN_KERNELSIZE), params);
+    takeLoopstepRadius(job, kFlattenKernelSize, params);
     job.strength = params->p[1][0];
     MP_takeLayerRow(job, params, 3);
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseFlattenLUTs,
@@ -480,7 +483,7 @@ int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, ui
                                MP_Params* params)
 {
     MP_EdgeAwareJob job;
-    takeFixedStepRadius(job, static_cast<float>(MP_MAX_DN_KERNELSIZE), params, false);
+    takeFixedStepRadius(job, kFlattenKernelSize, params, false);
     job.strength = params->p[1][0];
     MP_takeLayerRow(job, params, 3);
     MP_BandCallbackJob masking;
@@ -503,4 +506,27 @@ int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_
                           MP_Params* params)
 {
     return runSmooth(MP_calcSkySmoothRows, width, height, source, destination, params);
+}
+
+int MP_edgeAwareReach(const char* name, const MP_Params* params)
+{
+    static const struct
+    {
+        const char* name;
+        float size;
+    } kernels[] = {
+        {"MP_calcPixelColorClouds", kBlurKernelSize},
+        {"MP_calcPixelDeNoiseBanding", kBlurKernelSize},
+        {"MP_calcPixelColorSmooth", kBlurKernelSize},
+        {"MP_calcPixelSkySmooth", kBlurKernelSize},
+        {"MP_calcPixelDeNoiseColor", kColorKernelSize},
+        {"MP_calcPixelDeNoiseFlatten", kFlattenKernelSize},
+        {"MP_calcPixelDeNoiseRecover", kFlattenKernelSize},
+    };
+    if (name == nullptr || params == nullptr) return 0;
+    for (const auto& k : kernels)
+    {
+        if (std::strcmp(name, k.name) == 0) return MP_edgeAwareRadius(params->p[0][0], k.size, params);
+    }
+    return 0;
 }

@@ -27,6 +27,13 @@ int MP_calcPixelColorSmooth(int width, int height, const uint16_t* source, uint1
 int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
                           int dstBpp, MP_Params* params);
 
+// Rows above and below a pixel that its window reaches, the radius of slider row 0
+// before any step rounding, for these kernels by name ("MP_calcPixelColorClouds",
+// ...); 0 for any other name. The kernels' registered size is truncated before the
+// kernel-size multiplier and can fall a row short of it: device stripes need at
+// least this margin to match a whole run.
+int MP_edgeAwareReach(const char* name, const MP_Params* params);
+
 // Table routines (job: MP_EdgeAwareJob; strength or exponent from it, curves from the block).
 void MP_buildColorCloudsLUTs(const MP_MT_BandArgs& args);
 void MP_buildDeNoiseBandingLUTs(const MP_MT_BandArgs& args);

@@ -591,18 +591,24 @@ float MP_lumOf(float3 c, STRUCTTYPE struct Params* params)
     return params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
 }
 
-// The finish of every non-local-means pixel: mixed with the pixel's own colour by
-// the "Maskierung" curve at its luminance, the layer effect of layerRow, the
-// geometry opacity, stored clamped.
-void MP_nlmFinish(__global ushort* dest, int x, int y, int width, float3 c0, float3 mean, int layerRow,
-                  float opacity, STRUCTTYPE struct Params* params)
+// The last steps of a pixel: the layer effect of layerRow, the geometry opacity,
+// stored clamped.
+void MP_finishPixel(__global ushort* dest, int x, int y, int width, float3 c0, float3 res, int layerRow,
+                    float opacity, STRUCTTYPE struct Params* params)
 {
-    const float v = clamp(MP_cubicSplineFromCoefficients(MP_lumOf(c0, params), params), 0.0f, 1.0f);
-    float3 res = v * mean + (1.0f - v) * c0;
     res = MP_calcLayerMethodOpacity(c0, res, (int)params->p[layerRow][0], params->p[layerRow][1] * 0.01f);
     if (opacity > 0.0f)
         res = MP_calcGeometryMethodBlend(c0, res, opacity);
     MP_storeRGB16(dest, x, y, width, res);
+}
+
+// The finish of every non-local-means pixel: mixed with the pixel's own colour by
+// the "Maskierung" curve at its luminance, then the layer effect and geometry.
+void MP_nlmFinish(__global ushort* dest, int x, int y, int width, float3 c0, float3 mean, int layerRow,
+                  float opacity, STRUCTTYPE struct Params* params)
+{
+    const float v = clamp(MP_cubicSplineFromCoefficients(MP_lumOf(c0, params), params), 0.0f, 1.0f);
+    MP_finishPixel(dest, x, y, width, c0, v * mean + (1.0f - v) * c0, layerRow, opacity, params);
 }
 
 // Geometry opacity of the pixel from the sets of geometryRow; 1 without sets.
@@ -613,6 +619,10 @@ float MP_nlmOpacity(int x, int y, int geometryRow, STRUCTTYPE struct Params* par
     return MP_calcGeometryMethodOpacity(x, y + params->y_offset, params->width, params->height, geometryRow,
                                         params);
 }
+
+// Cells of the largest patch, the diamond of radius 2 (no kernel of the family
+// compares larger patches).
+#define MP_NLM_MAX_PATCH_CELLS 13
 
 // Non-local mean of pixel (x, y): diamond patch of radius K, diamond search window
 // of radius L, both shrunk at the border so that every compared patch pixel lies in
@@ -644,6 +654,28 @@ void MP_nlmFilter(uint sizex, uint sizey, __global const ushort* source, __globa
     const int kxs = max(-K, -x), kxe = min(K, width - 1 - x);
     const int kys = max(-K, -y), kye = min(K, height - 1 - y);
 
+    // The patch cells, their weights and the pixel's own patch are the same for
+    // every candidate: gathered once.
+    int2 cell[MP_NLM_MAX_PATCH_CELLS];
+    float weight[MP_NLM_MAX_PATCH_CELLS];
+    float3 own[MP_NLM_MAX_PATCH_CELLS];
+    int cells = 0;
+    float pw = 0.0f;
+    for (int dy = kys; dy <= kye; dy++)
+    {
+        const int r = K - abs(dy);
+        const int dx0 = max(kxs, -r), dx1 = min(kxe, r);
+        for (int dx = dx0; dx <= dx1 && cells < MP_NLM_MAX_PATCH_CELLS; dx++)
+        {
+            const float3 b = MP_fetchRGB16(source, x + dx, y + dy, width);
+            cell[cells] = (int2)(dx, dy);
+            weight[cells] = native_exp(-(float)(dx * dx + dy * dy));
+            own[cells] = chroma ? b : (float3)(MP_lumOf(b, params));
+            pw += weight[cells];
+            cells++;
+        }
+    }
+
     float3 sum = (float3)(0.0f);
     float3 wsum = (float3)(0.0f);
     const int cy0 = max(-kys, y - L), cy1 = min(height - 1 - kye, y + L);
@@ -654,24 +686,11 @@ void MP_nlmFilter(uint sizex, uint sizey, __global const ushort* source, __globa
         for (int cx = cx0; cx <= cx1; cx++)
         {
             float3 d = (float3)(0.0f);
-            float pw = 0.0f;
-            for (int dy = kys; dy <= kye; dy++)
+            for (int i = 0; i < cells; i++)
             {
-                const int r = K - abs(dy);
-                const int dx0 = max(kxs, -r), dx1 = min(kxe, r);
-                for (int dx = dx0; dx <= dx1; dx++)
-                {
-                    const float w = native_exp(-(float)(dx * dx + dy * dy));
-                    const float3 a = MP_fetchRGB16(source, cx + dx, cy + dy, width);
-                    const float3 b = MP_fetchRGB16(source, x + dx, y + dy, width);
-                    float3 diff;
-                    if (chroma)
-                        diff = a - b;
-                    else
-                        diff = (float3)(MP_lumOf(a, params) - MP_lumOf(b, params));
-                    d += w * diff * diff;
-                    pw += w;
-                }
+                const float3 a = MP_fetchRGB16(source, cx + cell[i].x, cy + cell[i].y, width);
+                const float3 diff = (chroma ? a : (float3)(MP_lumOf(a, params))) - own[i];
+                d += weight[i] * diff * diff;
             }
             d = native_divide(d, (float3)(pw));
             const float3 omega = native_exp(-d * d * invh2);
@@ -753,12 +772,15 @@ int MP_windowStart(int pos, int h, int step)
 #define MP_EDGE_FLATTEN 1
 #define MP_EDGE_CLOUDS 2 // colour clouds
 #define MP_EDGE_BANDING 3
+#define MP_EDGE_SMOOTH 4 // colour smooth (and sky smooth)
 
 // The edge-aware colour kernels share their window: rows -k..k on the step grid,
 // clipped at the top and bottom; row ky spans the half width lx[500 + ky], its
 // columns clipped at the sides, or wrapped by one width in panorama mode. Flatten
 // sums the plain luminances; the others weight every neighbour by distance,
-// exp(-d^2 / k^2), and by luminance difference, and sum its colour.
+// exp(-d^2 / k^2), and by luminance difference, and sum its colour. Colour smooth
+// sums the difference raised to its smoothing exponent where the others sum the
+// difference itself.
 void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
                         STRUCTTYPE struct Params* params, int kind)
 {
@@ -776,19 +798,23 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
         return;
     }
 
-    const float scale = params->previewscalingfactor * params->unit_kernel_multiplier;
     const float s = params->p[1][0];
     const int flatten = kind == MP_EDGE_FLATTEN;
-    int k, step;
+    // The raw radius in the host's order of products, so that the host knows how
+    // far a window reaches (the margin of striped runs).
+    const float size = kind == MP_EDGE_COLOUR ? MP_MAX_DN_KERNELSIZE / 3.0f
+                       : flatten              ? (float)MP_MAX_DN_KERNELSIZE
+                                              : 500.0f;
+    int k = (int)(params->p[0][0] * size * params->previewscalingfactor * params->unit_kernel_multiplier);
+    int step;
     if (kind != MP_EDGE_COLOUR)
     {
-        k = (int)(params->p[0][0] * (flatten ? 50.0f : 500.0f) * scale);
         step = max(1, MP_calcLoopstep(params->loopstep, k, max(1.0f, params->gpu_loopstep_mulitplier)));
         k = max(1, k - k % step);
     }
     else
     {
-        k = max(1, (int)(params->p[0][0] * 50.0f / 3.0f * scale));
+        k = max(1, k);
         step = k <= 3 ? k : 4;
     }
     const int panorama = params->panoramamode;
@@ -798,7 +824,9 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
 
     float n = 0.0f, lumSum = 0.0f, diffSum = 0.0f;
     float3 colourSum = (float3)(0.0f);
-    const float rangeFloor = kind == MP_EDGE_COLOUR ? 0.001f : 0.01f;
+    const float rangeFloor = kind == MP_EDGE_COLOUR ? 0.001f : kind == MP_EDGE_SMOOTH ? 0.05f : 0.01f;
+    // Colour smooth: "Schärfe" 0..1 gives the exponent 0.002..2 of the differences.
+    const float exponent = (s * 0.999f + 0.001f) * 2.0f;
     const int y2 = min(k, height - 1 - y);
     for (int ky = MP_windowStart(y, k, step); ky <= y2; ky += step)
     {
@@ -821,7 +849,10 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
                 const float w = native_exp(-(float)(kx * kx + ky * ky) * invk2) / (d + rangeFloor);
                 n += w;
                 colourSum += w * c;
-                diffSum += w * d;
+                if (kind == MP_EDGE_SMOOTH)
+                    diffSum += d > 0.0f ? w * MP_POW(d, exponent) : 0.0f;
+                else
+                    diffSum += w * d;
             }
         }
     }
@@ -832,6 +863,17 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
         const float q = MP_POW(clamp(16.0f * diffSum / n, 0.0f, 1.0f), 0.01f + 1.49f * s);
         const float l = lum0 <= 0.0f ? 0.001f : lum0;
         res = c0 * ((lumSum / n) / l * (1.0f - q) + q);
+    }
+    else if (kind == MP_EDGE_SMOOTH)
+    {
+        // The mean held back toward the pixel by the weighted difference power,
+        // applied as far as the window's colour points the way of the tone colour.
+        const float3 smooth = mix(colourSum / n, c0, diffSum / n);
+        const float3 tone = (float3)(params->p[2][2], params->p[2][3], params->p[2][4]) + 0.001f;
+        const float3 sigma = fabs(normalize(tone) - normalize(colourSum + 0.001f));
+        const float v = MP_POW(clamp(1.0f - (sigma.x + sigma.y + sigma.z) * 0.33333f, 0.0f, 1.0f), 24.0f);
+        MP_finishPixel(dest, x, y, width, c0, mix(c0, smooth, v), 3, opacity, params);
+        return;
     }
     else if (kind != MP_EDGE_COLOUR)
     {
@@ -863,34 +905,30 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
     MP_nlmFinish(dest, x, y, width, c0, res, 3, opacity, params);
 }
 
+// The kernels of the family by name, each with its kind of result.
+#define MP_EDGE_KERNEL(NAME, KIND)                                                                           \
+    __kernel void MP_calcPixel##NAME(uint sizex, uint sizey, __global const ushort* source,                   \
+                                     __global ushort* dest, STRUCTTYPE struct Params* params)                 \
+    {                                                                                                        \
+        MP_edgeAwareColour(sizex, sizey, source, dest, params, KIND);                                        \
+    }
+
 #ifndef CL_DISABLE_PixelDeNoiseColor
-__kernel void MP_calcPixelDeNoiseColor(uint sizex, uint sizey, __global const ushort* source,
-                                       __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_COLOUR);
-}
+MP_EDGE_KERNEL(DeNoiseColor, MP_EDGE_COLOUR)
 #endif
-
 #ifndef CL_DISABLE_PixelDeNoiseFlatten
-__kernel void MP_calcPixelDeNoiseFlatten(uint sizex, uint sizey, __global const ushort* source,
-                                         __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_FLATTEN);
-}
+MP_EDGE_KERNEL(DeNoiseFlatten, MP_EDGE_FLATTEN)
 #endif
-
 #ifndef CL_DISABLE_PixelColorClouds
-__kernel void MP_calcPixelColorClouds(uint sizex, uint sizey, __global const ushort* source,
-                                      __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_CLOUDS);
-}
+MP_EDGE_KERNEL(ColorClouds, MP_EDGE_CLOUDS)
 #endif
-
 #ifndef CL_DISABLE_PixelDeNoiseBanding
-__kernel void MP_calcPixelDeNoiseBanding(uint sizex, uint sizey, __global const ushort* source,
-                                         __global ushort* dest, STRUCTTYPE struct Params* params)
-{
-    MP_edgeAwareColour(sizex, sizey, source, dest, params, MP_EDGE_BANDING);
-}
+MP_EDGE_KERNEL(DeNoiseBanding, MP_EDGE_BANDING)
+#endif
+#ifndef CL_DISABLE_PixelColorSmooth
+MP_EDGE_KERNEL(ColorSmooth, MP_EDGE_SMOOTH)
+#endif
+// The sky twin is the same computation; the manager leaves it out of the program.
+#ifndef CL_DISABLE_PixelSkySmooth
+MP_EDGE_KERNEL(SkySmooth, MP_EDGE_SMOOTH)
 #endif

@@ -39,6 +39,21 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Denoise Prime 0</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Denoise Prime 1</source>
+        <translation>Höchste Qualität</translation>
+    </message>
+    <message>
+        <source>Filmkorn FAMILY_NIVOREL</source>
+        <translation>Filmkorn</translation>
+    </message>
+</context>
+<context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
@@ -65,6 +80,45 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozentual</translation>
+    </message>
+    <message>
+        <source>sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>jpg</source>
+        <translation>APS-C</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>Vollformat</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>nightshot</source>
+        <translation>Nachtaufnahme</translation>
+    </message>
+    <message>
+        <source>astro</source>
+        <translation>Astronomie</translation>
     </message>
 </context>
 <context>
