@@ -328,6 +328,47 @@ TEST_F(DeNoiseNLMTest, InPlaceRunEqualsSeparateBuffers)
     }
 }
 
+// An in-place run copies its source slice by slice, ahead of the slices that read it.
+// Slices thinner than the reach of a pixel (K + L), on one thread or several, still
+// give the result of separate buffers; so does a destination that overlaps the
+// source further down.
+TEST_F(DeNoiseNLMTest, InPlaceRunWithSlicesThinnerThanTheReach)
+{
+    const int H = 130;
+    // On one thread: luminance U2HD at level 50 cuts 6 slices of about 22 rows (reach
+    // 52), chroma UHD at level 9 cuts 8 slices of about 16 rows (reach 22).
+    const struct
+    {
+        SKernel kernel;
+        float quality;
+        int W;
+    } cases[] = {{kLumU2HD, 1.0f, 6}, {kUHD, 1.0f, 24}};
+    for (const auto& c : cases)
+        for (int threads : {1, 3})
+        {
+            const int W = c.W;
+            const Image src = noisyImage(W, H);
+            MP_thread_count = threads;
+            const MP_Params P = makeBlock(c.kernel, 0.4f, c.quality);
+            const Image separate = run(c.kernel, W, H, src, P);
+            Image inPlace = src;
+            MP_Params Q = P;
+            ASSERT_EQ(MP_TestRunKernel(c.kernel.name, W, H, inPlace.data(), inPlace.data(), &Q), MP_SUCCESS);
+            EXPECT_EQ(inPlace, separate) << c.kernel.name << " threads=" << threads;
+
+            // Source in rows 0..H-1 of the buffer, destination from row 60 on: writing
+            // the first rows overwrites source rows that no slice has read yet.
+            const std::size_t shift = static_cast<std::size_t>(W) * 3 * 60;
+            Image shifted = src;
+            shifted.resize(src.size() + shift, 0);
+            Q = P;
+            ASSERT_EQ(MP_TestRunKernel(c.kernel.name, W, H, shifted.data(), shifted.data() + shift, &Q),
+                      MP_SUCCESS);
+            EXPECT_EQ(Image(shifted.begin() + static_cast<std::ptrdiff_t>(shift), shifted.end()), separate)
+                << c.kernel.name << " threads=" << threads << " overlapping";
+        }
+}
+
 TEST_F(DeNoiseNLMTest, ThreadCountDoesNotChangeTheResult)
 {
     const int W = 150, H = 41;

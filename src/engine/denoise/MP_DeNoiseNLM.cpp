@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blend.h"
@@ -13,6 +15,7 @@
 #include "engine/MP_Math.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Samplers.h"
+#include "engine/MP_Settings.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
 
@@ -52,26 +55,29 @@ inline uint16_t toSample(float v)
     return static_cast<uint16_t>(static_cast<int>(v * 65535.0f));
 }
 
+constexpr std::size_t kCacheLine = 64;
+
+// Rows of the source an in-place run copies in one piece of work.
+constexpr int kCopyRows = 16;
+
 constexpr std::size_t alignFloats(std::size_t n)
 {
     return (n + 15) & ~std::size_t(15);
 }
 
-// ---- Float copy layouts ---------------------------------------------------------------
+// ---- Float planes of a tile ------------------------------------------------------------
 
-// The luminance filters keep R, G, B, L per pixel and compare L; the chroma filters
+// The luminance filters keep R, G, B, L planes and compare L; the chroma filters
 // keep R, G, B and compare every channel.
 template <bool Chroma> struct Mode;
 template <> struct Mode<false>
 {
-    static constexpr int stride = 4;     // floats per pixel of the scratch
     static constexpr int distPlanes = 1; // planes compared
     static constexpr int firstDist = 3;  // first compared plane
     static constexpr int accPlanes = 4;  // weight sum, then R, G, B sums
 };
 template <> struct Mode<true>
 {
-    static constexpr int stride = 3;
     static constexpr int distPlanes = 3;
     static constexpr int firstDist = 0;
     static constexpr int accPlanes = 6; // three weight sums, then R, G, B sums
@@ -254,7 +260,15 @@ NLM_INLINE void accumulateChannel2(const float* __restrict w, const float* __res
     }
 }
 
-// The tile of the task: the float copy of rectangle [X0, X1) x [Y0, Y1) in planes.
+// A sample as the filter sees it: v / 65535.
+inline float sampleValue(uint16_t v)
+{
+    return static_cast<float>(v) * MP_INV_65535;
+}
+
+// The float copy of the samples of rectangle [X0, X1) x [Y0, Y1) in the task's work
+// storage, one plane per channel (R, G, B, and L for the luminance filter). A tile
+// holds the rows and columns of a block and every pixel its windows and patches reach.
 struct Tile
 {
     float* planes;
@@ -263,17 +277,54 @@ struct Tile
     int Y0;
     int stride;
 
-    const float* at(int plane, int x, int y) const
+    std::ptrdiff_t offset(int x, int y) const
     {
-        return planes + plane * planeSize + static_cast<std::size_t>(y - Y0) * stride + (x - X0);
+        return static_cast<std::ptrdiff_t>(y - Y0) * stride + (x - X0);
     }
+    const float* plane(int c) const { return planes + c * planeSize; }
+    const float* at(int plane, int x, int y) const { return planes + plane * planeSize + offset(x, y); }
 };
+
+// Converts the samples around block [bx0, bx1) x [ty0, ty1), with a margin of K + L,
+// into the planes of the storage. Each task converts what its own block needs, while
+// the source rows are fresh in its cache: no pass over the whole image writes a float
+// copy that the filter would have to read back from memory.
+template <bool Chroma>
+Tile loadTile(const MP_NLMJob& job, const MP_Params* P, float* storage, const Layout& lay, int bx0, int bx1,
+              int ty0, int ty1)
+{
+    const int margin = job.L + job.K;
+    Tile tile{storage + lay.in, lay.inPlane, std::max(0, bx0 - margin), std::max(0, ty0 - margin), 0};
+    const int X1 = std::min(job.width, bx1 + margin);
+    const int Y1 = std::min(job.height, ty1 + margin);
+    tile.stride = X1 - tile.X0;
+    const float lumr = P->lumr, lumg = P->lumg, lumb = P->lumb;
+    for (int y = tile.Y0; y < Y1; ++y)
+    {
+        const uint16_t* __restrict s = job.source + (static_cast<std::size_t>(y) * job.width + tile.X0) * 3;
+        float* __restrict R = tile.planes + tile.offset(tile.X0, y);
+        float* __restrict G = R + lay.inPlane;
+        float* __restrict B = G + lay.inPlane;
+        float* __restrict Lum = B + lay.inPlane;
+        for (int x = 0; x < tile.stride; ++x)
+        {
+            const float r = sampleValue(s[3 * x]);
+            const float g = sampleValue(s[3 * x + 1]);
+            const float b = sampleValue(s[3 * x + 2]);
+            R[x] = r;
+            G[x] = g;
+            B[x] = b;
+            if constexpr (!Chroma) Lum[x] = lumr * r + lumg * g + lumb * b;
+        }
+    }
+    return tile;
+}
 
 // Means of pixels [x0, x1) x [y0, y1) (each with a whole patch) into the last three
 // sum planes of the storage, row stride MP_NLM_TILE_WIDTH, origin (x0, y0).
 template <int K, bool Chroma>
-NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, float* storage, const Layout& lay, int x0, int x1,
-                                int y0, int y1)
+NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* storage, const Layout& lay,
+                                int x0, int x1, int y0, int y1)
 {
     using M = Mode<Chroma>;
     const int W = job.width;
@@ -281,19 +332,6 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, float* storage, const Layo
     const int L = job.L;
     constexpr int ringRows = 2 * K + 1;
     constexpr int TW = MP_NLM_TILE_WIDTH;
-
-    Tile tile{storage + lay.in, lay.inPlane, std::max(0, x0 - L - K), std::max(0, y0 - L - K), 0};
-    const int X1 = std::min(W, x1 + L + K);
-    const int Y1 = std::min(H, y1 + L + K);
-    tile.stride = X1 - tile.X0;
-    for (int y = tile.Y0; y < Y1; ++y)
-    {
-        const float* s = job.scratch + (static_cast<std::size_t>(y) * W + tile.X0) * M::stride;
-        float* d = storage + lay.in + static_cast<std::size_t>(y - tile.Y0) * tile.stride;
-        for (int x = 0; x < tile.stride; ++x)
-            for (int c = 0; c < M::stride; ++c)
-                d[c * lay.inPlane + x] = s[x * M::stride + c];
-    }
 
     float* acc[M::accPlanes];
     for (int a = 0; a < M::accPlanes; ++a)
@@ -458,38 +496,36 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, float* storage, const Layo
 
 // The patch radii and filters that have whole-patch code, in one function per
 // instruction set.
-NLM_CLONES void meansOfRectCloned(int K, bool chroma, const MP_NLMJob& job, float* storage, const Layout& lay,
-                                  int x0, int x1, int y0, int y1)
+NLM_CLONES void meansOfRectCloned(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, float* storage,
+                                  const Layout& lay, int x0, int x1, int y0, int y1)
 {
     if (chroma)
     {
         if (K == 1)
-            meansOfRectImpl<1, true>(job, storage, lay, x0, x1, y0, y1);
+            meansOfRectImpl<1, true>(job, tile, storage, lay, x0, x1, y0, y1);
         else
-            meansOfRectImpl<2, true>(job, storage, lay, x0, x1, y0, y1);
+            meansOfRectImpl<2, true>(job, tile, storage, lay, x0, x1, y0, y1);
     }
     else
     {
         if (K == 1)
-            meansOfRectImpl<1, false>(job, storage, lay, x0, x1, y0, y1);
+            meansOfRectImpl<1, false>(job, tile, storage, lay, x0, x1, y0, y1);
         else
-            meansOfRectImpl<2, false>(job, storage, lay, x0, x1, y0, y1);
+            meansOfRectImpl<2, false>(job, tile, storage, lay, x0, x1, y0, y1);
     }
 }
 
 // ---- Non-local mean of one pixel with a clipped patch (or any patch radius) ----------
 
-template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, int x, int y)
+template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, const Tile& tile, int x, int y)
 {
     using M = Mode<Chroma>;
     const int W = job.width;
     const int H = job.height;
     const int K = job.K;
     const int L = job.L;
-    const float* S = job.scratch;
-    auto at = [&](int px, int py) { return S + (static_cast<std::size_t>(py) * W + px) * M::stride; };
 
-    // The patch clipped at the border around the pixel, as offsets into the scratch.
+    // The patch clipped at the border around the pixel, as offsets into the tile.
     const int kxStart = std::max(-K, -x);
     const int kxEnd = std::min(K, W - 1 - x);
     const int kyStart = std::max(-K, -y);
@@ -503,14 +539,17 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, int x, int y)
         const int r = K - std::abs(dy);
         for (int dx = std::max(kxStart, -r); dx <= std::min(kxEnd, r); ++dx)
         {
-            tapOffset[taps] = (static_cast<std::ptrdiff_t>(dy) * W + dx) * M::stride + M::firstDist;
+            tapOffset[taps] = static_cast<std::ptrdiff_t>(dy) * tile.stride + dx;
             tapWeight[taps] = job.patchWeight[dx * dx + dy * dy];
             weightSum += tapWeight[taps];
             ++taps;
         }
     }
 
-    const float* own = at(x, y);
+    const float* compared[M::distPlanes];
+    for (int c = 0; c < M::distPlanes; ++c)
+        compared[c] = tile.plane(M::firstDist + c);
+    const std::ptrdiff_t own = tile.offset(x, y);
     float sumW[3] = {0.0f, 0.0f, 0.0f};
     float sumC[3] = {0.0f, 0.0f, 0.0f};
     const int cyEnd = std::min(H - 1 - kyEnd, y + L);
@@ -520,12 +559,12 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, int x, int y)
         const int cxEnd = std::min(W - 1 - kxEnd, x + line);
         for (int cx = std::max(-kxStart, x - line); cx <= cxEnd; ++cx)
         {
-            const float* cand = at(cx, cy);
+            const std::ptrdiff_t cand = tile.offset(cx, cy);
             float dist[M::distPlanes] = {};
             for (int t = 0; t < taps; ++t)
                 for (int c = 0; c < M::distPlanes; ++c)
                 {
-                    const float d = cand[tapOffset[t] + c] - own[tapOffset[t] + c];
+                    const float d = compared[c][cand + tapOffset[t]] - compared[c][own + tapOffset[t]];
                     dist[c] += tapWeight[t] * (d * d);
                 }
             for (int c = 0; c < 3; ++c)
@@ -533,7 +572,7 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, int x, int y)
                 const float omega =
                     g_afKernelCurveLUT[weightIndex(65535.0f * (dist[Chroma ? c : 0] / weightSum))];
                 if (Chroma || c == 0) sumW[c] += omega;
-                sumC[c] += omega * cand[c];
+                sumC[c] += omega * tile.plane(c)[cand];
             }
         }
     }
@@ -551,13 +590,29 @@ inline MP_float3 sharpened(MP_float3 c0, MP_float3 E, float extra)
     return {S.r + extra * (S.r - c0.r), S.g + extra * (S.g - c0.g), S.b + extra * (S.b - c0.b)};
 }
 
-template <bool Chroma, bool Blend>
-NLM_INLINE void storePixel(const MP_NLMJob& job, const MP_Params* P, std::size_t pixel, MP_float3 mean,
-                           float opacity)
+// The pixel's own colour c0 and luminance from the tile.
+template <bool Chroma>
+NLM_INLINE MP_float3 ownColour(const Tile& tile, const MP_Params* P, int x, int y, float* lum0)
 {
-    const float* own = job.scratch + pixel * Mode<Chroma>::stride;
-    const MP_float3 c0{own[0], own[1], own[2]};
-    const float lum0 = Chroma ? P->lumr * c0.r + P->lumg * c0.g + P->lumb * c0.b : own[3];
+    const std::ptrdiff_t at = tile.offset(x, y);
+    const MP_float3 c0{tile.plane(0)[at], tile.plane(1)[at], tile.plane(2)[at]};
+    *lum0 = Chroma ? P->lumr * c0.r + P->lumg * c0.g + P->lumb * c0.b : tile.plane(3)[at];
+    return c0;
+}
+
+inline void storeSamples(uint16_t* out, MP_float3 v)
+{
+    out[0] = toSample(v.r);
+    out[1] = toSample(v.g);
+    out[2] = toSample(v.b);
+}
+
+template <bool Chroma, bool Blend>
+NLM_INLINE void storePixel(const MP_NLMJob& job, const MP_Params* P, const Tile& tile, int x, int y,
+                           MP_float3 mean, float opacity)
+{
+    float lum0 = 0.0f;
+    const MP_float3 c0 = ownColour<Chroma>(tile, P, x, y, &lum0);
     const float v = g_afMaskingLUT[MP_lutIndex(lum0)];
     if (job.sharpen) mean = sharpened(c0, mean, job.sharpenExtra);
     const float rest = 1.0f - v;
@@ -571,44 +626,92 @@ NLM_INLINE void storePixel(const MP_NLMJob& job, const MP_Params* P, std::size_t
     {
         res = {MP_clampf(res.r, 0.0f, 1.0f), MP_clampf(res.g, 0.0f, 1.0f), MP_clampf(res.b, 0.0f, 1.0f)};
     }
-    uint16_t* out = job.destination + pixel * 3;
-    out[0] = toSample(res.r);
-    out[1] = toSample(res.g);
-    out[2] = toSample(res.b);
+    storeSamples(job.destination + (static_cast<std::size_t>(y) * job.width + x) * 3, res);
 }
 
-inline void storeOwnColour(const MP_NLMJob& job, std::size_t pixel, int stride)
+// A pixel that keeps its own colour: through the float value, as every other result.
+inline void storeOwnColour(const MP_NLMJob& job, int x, int y)
 {
-    const float* own = job.scratch + pixel * stride;
-    uint16_t* out = job.destination + pixel * 3;
-    out[0] = toSample(own[0]);
-    out[1] = toSample(own[1]);
-    out[2] = toSample(own[2]);
+    const std::size_t at = (static_cast<std::size_t>(y) * job.width + x) * 3;
+    const uint16_t* s = job.source + at;
+    storeSamples(job.destination + at, {sampleValue(s[0]), sampleValue(s[1]), sampleValue(s[2])});
 }
 
-// The plain end of the pixels [x0, x1) x [y0, y1) whose means are in `mean`.
-template <bool Chroma>
-NLM_INLINE void finishRectImpl(const MP_NLMJob& job, const MP_Params* P, const float* const* mean, int x0,
-                               int x1, int y0, int y1)
+// The plain end of the pixels [x0, x1) x [y0, y1) whose means are in `mean`: the
+// steps of storePixel taken one at a time along a row, so that they vectorise.
+template <bool Chroma, bool Sharpen>
+NLM_INLINE void finishRectImpl(const MP_NLMJob& job, const MP_Params* P, const Tile& tile,
+                               const float* const* mean, int x0, int x1, int y0, int y1)
 {
+    constexpr int TW = MP_NLM_TILE_WIDTH;
+    alignas(64) float v[TW];
+    alignas(64) float res[3][TW];
+    const int n = x1 - x0;
+    const float lumr = P->lumr, lumg = P->lumg, lumb = P->lumb;
+    const float extra = job.sharpenExtra;
+    const float* lut = g_afMaskingLUT;
     for (int y = y0; y < y1; ++y)
     {
-        const float* m0 = mean[0] + (y - y0) * MP_NLM_TILE_WIDTH - x0;
-        const float* m1 = mean[1] + (y - y0) * MP_NLM_TILE_WIDTH - x0;
-        const float* m2 = mean[2] + (y - y0) * MP_NLM_TILE_WIDTH - x0;
-        const std::size_t row = static_cast<std::size_t>(y) * job.width;
-        for (int x = x0; x < x1; ++x)
-            storePixel<Chroma, false>(job, P, row + x, {m0[x], m1[x], m2[x]}, 1.0f);
+        const float* __restrict R = tile.at(0, x0, y);
+        const float* __restrict G = tile.at(1, x0, y);
+        const float* __restrict B = tile.at(2, x0, y);
+        if constexpr (Chroma)
+        {
+            for (int i = 0; i < n; ++i)
+                v[i] = lut[MP_lutIndex(lumr * R[i] + lumg * G[i] + lumb * B[i])];
+        }
+        else
+        {
+            const float* __restrict lum = tile.at(3, x0, y);
+            for (int i = 0; i < n; ++i)
+                v[i] = lut[MP_lutIndex(lum[i])];
+        }
+        const float* own[3] = {R, G, B};
+        for (int c = 0; c < 3; ++c)
+        {
+            const float* __restrict c0 = own[c];
+            const float* __restrict m = mean[c] + (y - y0) * TW;
+            float* __restrict r = res[c];
+            for (int i = 0; i < n; ++i)
+            {
+                float E = m[i];
+                if constexpr (Sharpen)
+                {
+                    const float S = 2.0f * c0[i] - E;
+                    E = S + extra * (S - c0[i]);
+                }
+                const float rest = 1.0f - v[i];
+                const float mixed = v[i] * E + rest * c0[i];
+                r[i] = Sharpen ? MP_clampf(mixed, 0.0f, 1.0f) : mixed;
+            }
+        }
+        uint16_t* __restrict d = job.destination + (static_cast<std::size_t>(y) * job.width + x0) * 3;
+        for (int i = 0; i < n; ++i)
+        {
+            d[3 * i] = toSample(res[0][i]);
+            d[3 * i + 1] = toSample(res[1][i]);
+            d[3 * i + 2] = toSample(res[2][i]);
+        }
     }
 }
 
-NLM_CLONES void finishRectCloned(bool chroma, const MP_NLMJob& job, const MP_Params* P,
+NLM_CLONES void finishRectCloned(bool chroma, const MP_NLMJob& job, const MP_Params* P, const Tile& tile,
                                  const float* const* mean, int x0, int x1, int y0, int y1)
 {
     if (chroma)
-        finishRectImpl<true>(job, P, mean, x0, x1, y0, y1);
+    {
+        if (job.sharpen)
+            finishRectImpl<true, true>(job, P, tile, mean, x0, x1, y0, y1);
+        else
+            finishRectImpl<true, false>(job, P, tile, mean, x0, x1, y0, y1);
+    }
     else
-        finishRectImpl<false>(job, P, mean, x0, x1, y0, y1);
+    {
+        if (job.sharpen)
+            finishRectImpl<false, true>(job, P, tile, mean, x0, x1, y0, y1);
+        else
+            finishRectImpl<false, false>(job, P, tile, mean, x0, x1, y0, y1);
+    }
 }
 
 // Filters the pixels [bx0, bx1) x [ty0, ty1) (at most a tile). K = 0 takes the
@@ -637,11 +740,12 @@ void filterTile(const MP_NLMJob& job, const MP_Params* P, float* storage, int bx
         {
             for (int y = ty0; y < ty1; ++y)
                 for (int x = bx0; x < bx1; ++x)
-                    storeOwnColour(job, static_cast<std::size_t>(y) * W + x, Mode<Chroma>::stride);
+                    storeOwnColour(job, x, y);
             return;
         }
     }
 
+    const Tile tile = loadTile<Chroma>(job, P, storage, lay, bx0, bx1, ty0, ty1);
     // Pixels whose patch is whole take the tile path.
     const int ix0 = std::max(bx0, K);
     const int ix1 = std::min(bx1, W - K);
@@ -649,21 +753,20 @@ void filterTile(const MP_NLMJob& job, const MP_Params* P, float* storage, int bx
     const int iy1 = std::min(ty1, H - K);
     const bool whole = K > 0 && ix0 < ix1 && iy0 < iy1;
     if constexpr (K > 0)
-        if (whole) meansOfRectCloned(K, Chroma, job, storage, lay, ix0, ix1, iy0, iy1);
+        if (whole) meansOfRectCloned(K, Chroma, job, tile, storage, lay, ix0, ix1, iy0, iy1);
     const float* mean[3];
     for (int c = 0; c < 3; ++c)
         mean[c] = storage + lay.acc + (Mode<Chroma>::accPlanes - 3 + c) * lay.accPlane;
 
     auto pixel = [&](int x, int y) NLM_LAMBDA_INLINE
     {
-        const std::size_t at = static_cast<std::size_t>(y) * W + x;
         float o = 1.0f;
         if (geometry)
         {
             o = opacity[(y - ty0) * TW + (x - bx0)];
             if (o <= 0.0f)
             {
-                storeOwnColour(job, at, Mode<Chroma>::stride);
+                storeOwnColour(job, x, y);
                 return;
             }
         }
@@ -675,9 +778,9 @@ void filterTile(const MP_NLMJob& job, const MP_Params* P, float* storage, int bx
         }
         else
         {
-            m = meanOfPixel<Chroma>(job, x, y);
+            m = meanOfPixel<Chroma>(job, tile, x, y);
         }
-        storePixel<Chroma, Blend>(job, P, at, m, o);
+        storePixel<Chroma, Blend>(job, P, tile, x, y, m, o);
     };
     for (int y = ty0; y < ty1; ++y)
     {
@@ -693,7 +796,7 @@ void filterTile(const MP_NLMJob& job, const MP_Params* P, float* storage, int bx
             pixel(x, y);
     }
     if constexpr (!Blend)
-        if (whole) finishRectCloned(Chroma, job, P, mean, ix0, ix1, iy0, iy1);
+        if (whole) finishRectCloned(Chroma, job, P, tile, mean, ix0, ix1, iy0, iy1);
 }
 
 float* taskStorage(const MP_NLMJob& job, int task)
@@ -701,40 +804,160 @@ float* taskStorage(const MP_NLMJob& job, int task)
     return job.taskStorage + static_cast<std::size_t>(std::max(task, 0)) * job.taskStorageFloats;
 }
 
-// The filter pass of one task. While the driver publishes a slice (nextTile set),
-// the tasks of the slice claim its tiles, MP_NLM_TILE_HEIGHT rows by one column
-// block each, in row order until none is left: a task that is held up by the
-// machine does not hold up the slice. Otherwise the band words say what to do:
-// rows [y0, y1), the column blocks x0, x0 + i1, ... (luminance) or every column.
+// Rows [y0, y1) of the caller's buffer into the copy that an in-place run reads.
+void copyRows(const MP_NLMJob& job, int y0, int y1)
+{
+    const std::size_t first = static_cast<std::size_t>(y0) * job.width * 3;
+    const std::size_t end = static_cast<std::size_t>(y1) * job.width * 3;
+    std::memcpy(static_cast<uint16_t*>(job.scratch) + first, job.copyFrom + first,
+                (end - first) * sizeof(uint16_t));
+}
+
+void copySourceRows(const MP_MT_BandArgs& args)
+{
+    copyRows(*static_cast<const MP_NLMJob*>(args.job), args.y0, args.y1);
+}
+
+} // namespace
+
+// ---- A filter pass: its slices in one round of tasks ------------------------------------
+
+// One slice of the pass: rows [first, end) in tileRows rows of tiles of even height
+// by the pass's column blocks, and, for an in-place run, the source rows
+// [copyFirst, copyEnd) that the next slices read, as chunks of work spread among the
+// tiles (chunk c is item c x spacing).
+struct MP_NLMSlice
+{
+    int first = 0;
+    int end = 0;
+    int tileRows = 1;
+    int copyFirst = 0;
+    int copyEnd = 0;
+    int chunks = 0;
+    int spacing = 1;
+    int firstItem = 0;
+    int items = 0;
+    std::atomic<int> chunksLeft{0};
+    std::atomic<int> itemsLeft{0};
+};
+
+// Progress report after a slice: once `slices` slices are done, `fraction`.
+struct MP_NLMProgressPoint
+{
+    int slices;
+    float fraction;
+};
+
+// The tasks of a pass claim its items (tiles and chunks, slice after slice) one by
+// one: a task held up by the machine holds up no other, and no task waits at the
+// end of a slice for the others. Progress is reported by the driver, which works
+// as task 0, whenever the slices before a report point are done.
+struct MP_NLMPass
+{
+    MP_NLMSlice* slices = nullptr;
+    int sliceCount = 0;
+    int blocks = 1;
+    int items = 0;
+    std::atomic<int> copiedSlices{0}; // the first copiedSlices slices have copied all their chunks
+    const MP_NLMProgressPoint* progress = nullptr;
+    int progressCount = 0;
+    int reported = 0; // driver only: progress points reported
+    int finished = 0; // driver only: leading slices seen done
+};
+
+namespace
+{
+
+// Moves the count of slices whose chunks are all copied over every such slice.
+void advanceCopied(MP_NLMPass& pass)
+{
+    int done = pass.copiedSlices.load();
+    while (done < pass.sliceCount && pass.slices[done].chunksLeft.load() == 0)
+        if (pass.copiedSlices.compare_exchange_weak(done, done + 1)) ++done;
+}
+
+// The driver's progress reports for the slices done so far; with `wait`, for all of
+// them, waiting for the slices that other tasks are still filtering.
+void reportFinishedSlices(MP_NLMPass& pass, bool wait)
+{
+    for (; pass.reported < pass.progressCount; ++pass.reported)
+    {
+        const MP_NLMProgressPoint& point = pass.progress[pass.reported];
+        for (; pass.finished < point.slices; ++pass.finished)
+        {
+            std::atomic<int>& left = pass.slices[pass.finished].itemsLeft;
+            for (int v = left.load(); v != 0; v = left.load())
+            {
+                if (!wait) return;
+                left.wait(v);
+            }
+        }
+        MP_reportDriverProgress(point.fraction);
+    }
+}
+
+// The filter work of one task. In a pass (nextTile set) the tasks claim the pass's
+// items one by one, slice after slice: tiles of MP_NLM_TILE_HEIGHT rows at most by
+// one column block, and, in an in-place run, chunks of source rows to copy for the
+// slices after, spread among the tiles so that the copying (bound by memory)
+// overlaps with the filtering (bound by arithmetic) on the other threads. A task
+// held up by the machine holds up no other. Task 0 is the driver, which reports the
+// progress. Without a pass the band words say what to do: rows [y0, y1), the
+// column blocks x0, x0 + i1, ... (luminance) or every column.
 template <int K, bool Chroma, bool Blend> void filterTask(const MP_MT_BandArgs& args)
 {
     const MP_NLMJob& job = *static_cast<const MP_NLMJob*>(args.job);
     float* storage = taskStorage(job, args.x0);
-    auto tile = [&](int blocks, int block, int ty)
+    auto tile = [&](int blocks, int block, int ty0, int ty1)
     {
         int bx0 = 0;
         int bx1 = 0;
         MP_nlmColumnBlock(job.width, blocks, block, &bx0, &bx1);
-        if (bx0 < bx1)
-            filterTile<K, Chroma, Blend>(
-                job, args.params, storage, bx0, bx1, ty,
-                std::min(job.nextTile != nullptr ? job.sliceEnd : args.y1, ty + MP_NLM_TILE_HEIGHT));
+        if (bx0 < bx1) filterTile<K, Chroma, Blend>(job, args.params, storage, bx0, bx1, ty0, ty1);
     };
     if (job.nextTile != nullptr)
     {
-        const int rows = (job.sliceEnd - job.sliceFirst + MP_NLM_TILE_HEIGHT - 1) / MP_NLM_TILE_HEIGHT;
-        const int tiles = rows * job.sliceBlocks;
-        for (int t = job.nextTile->fetch_add(1, std::memory_order_relaxed); t < tiles;
+        MP_NLMPass& pass = *job.pass;
+        const bool driver = args.x0 == 0;
+        int k = 0;
+        for (int t = job.nextTile->fetch_add(1, std::memory_order_relaxed); t < pass.items;
              t = job.nextTile->fetch_add(1, std::memory_order_relaxed))
-            tile(job.sliceBlocks, t % job.sliceBlocks,
-                 job.sliceFirst + (t / job.sliceBlocks) * MP_NLM_TILE_HEIGHT);
+        {
+            while (t >= pass.slices[k].firstItem + pass.slices[k].items)
+                ++k;
+            MP_NLMSlice& slice = pass.slices[k];
+            const int local = t - slice.firstItem;
+            const int c = local / slice.spacing;
+            if (local % slice.spacing == 0 && c < slice.chunks)
+            {
+                const int y0 = slice.copyFirst + c * kCopyRows;
+                copyRows(job, y0, std::min(slice.copyEnd, y0 + kCopyRows));
+                if (slice.chunksLeft.fetch_sub(1) == 1) advanceCopied(pass);
+            }
+            else
+            {
+                // The slices before this one have copied every source row that this
+                // tile reads or, in place, overwrites. They nearly always have by now.
+                while (pass.copiedSlices.load() < k)
+                    std::this_thread::yield();
+                const int i = local - std::min(slice.chunks, c + 1);
+                const std::int64_t row = i / pass.blocks;
+                const std::int64_t rows = slice.end - slice.first;
+                tile(pass.blocks, i % pass.blocks,
+                     slice.first + static_cast<int>(row * rows / slice.tileRows),
+                     slice.first + static_cast<int>((row + 1) * rows / slice.tileRows));
+            }
+            if (slice.itemsLeft.fetch_sub(1) == 1) slice.itemsLeft.notify_all();
+            if (driver) reportFinishedSlices(pass, false);
+        }
+        if (driver) reportFinishedSlices(pass, true);
         return;
     }
     const int tasks = Chroma ? 1 : std::max(args.i1, 1);
     const int blocks = MP_nlmColumnBlockCount(job.width, tasks);
     for (int b = Chroma ? 0 : std::max(args.x0, 0); b < blocks; b += tasks)
         for (int ty = args.y0; ty < args.y1; ty += MP_NLM_TILE_HEIGHT)
-            tile(blocks, b, ty);
+            tile(blocks, b, ty, std::min(args.y1, ty + MP_NLM_TILE_HEIGHT));
 }
 
 template <bool Blend> void chromaRows(const MP_MT_BandArgs& args)
@@ -769,25 +992,13 @@ void buildTables(const MP_MT_BandArgs& args, int maskingRow)
                             k[5], k[7], k[9], k[11]);
 }
 
-template <bool WithLuminance> void copyToFloat(const MP_MT_BandArgs& args)
+// Whether two pixel buffers of the same size share any byte.
+bool overlaps(const uint16_t* a, const uint16_t* b, std::uint64_t samples)
 {
-    const MP_NLMJob& job = *static_cast<const MP_NLMJob*>(args.job);
-    const MP_Params* P = args.params;
-    constexpr int stride = WithLuminance ? 4 : 3;
-    const std::size_t first = static_cast<std::size_t>(args.y0) * job.width;
-    const std::size_t end = static_cast<std::size_t>(args.y1) * job.width;
-    for (std::size_t i = first; i < end; ++i)
-    {
-        const uint16_t* s = job.source + i * 3;
-        float* d = job.scratch + i * stride;
-        const float R = static_cast<float>(s[0]) * MP_INV_65535;
-        const float G = static_cast<float>(s[1]) * MP_INV_65535;
-        const float B = static_cast<float>(s[2]) * MP_INV_65535;
-        d[0] = R;
-        d[1] = G;
-        d[2] = B;
-        if constexpr (WithLuminance) d[3] = P->lumr * R + P->lumg * G + P->lumb * B;
-    }
+    const auto ua = reinterpret_cast<std::uintptr_t>(a);
+    const auto ub = reinterpret_cast<std::uintptr_t>(b);
+    const std::uint64_t bytes = samples * sizeof(uint16_t);
+    return ua < ub + bytes && ub < ua + bytes;
 }
 
 // ---- Drivers ------------------------------------------------------------------------------
@@ -872,81 +1083,134 @@ void fillPatchWeights(MP_NLMJob& job)
         job.scaledPatchWeight[r2] = job.patchWeight[r2] / sum * 65535.0f;
 }
 
-std::atomic<int> s_nextTile{0};
-
-// Publishes rows [first, end) as the slice that the next tasks share.
-void publishSlice(MP_NLMJob& job, int first, int end, int blocks)
+// An in-place run: copies what is still missing of the source rows that the rows
+// up to `end` read, K + L rows beyond them.
+void copyRowsUpTo(MP_NLMJob& job, const MP_MT_BandArgs& args, int tasks, int end)
 {
-    job.sliceFirst = first;
-    job.sliceEnd = end;
-    job.sliceBlocks = blocks;
-    s_nextTile.store(0, std::memory_order_relaxed);
-    job.nextTile = &s_nextTile;
-}
-
-// Luminance filter pass: slices of rows, each shared by all tasks, with a progress
-// report after every slice.
-void runLuminanceSlices(MP_MT_BandFunc callback, MP_NLMJob& job, MP_MT_BandArgs args, int tasks, int slices)
-{
-    const int blocks = MP_nlmColumnBlockCount(job.width, tasks);
-    for (int k = 0; k < slices; ++k)
+    if (job.copyFrom == nullptr) return;
+    const int need = std::min(job.height, end + job.K + job.L);
+    const int first = job.copyEnd;
+    if (need <= first) return;
+    MP_MT_BandArgs band = args;
+    for (int t = 0; t < tasks; ++t)
     {
-        const int first = static_cast<int>(static_cast<std::int64_t>(k) * job.height / slices);
-        const int end = static_cast<int>(static_cast<std::int64_t>(k + 1) * job.height / slices);
-        if (end > first)
-        {
-            publishSlice(job, first, end, blocks);
-            for (int t = 0; t < tasks; ++t)
-            {
-                args.x0 = t;
-                args.x1 = job.width;
-                args.y0 = first;
-                args.y1 = end;
-                args.i1 = tasks;
-                MP_MT_StartTask(callback, args);
-            }
-            MP_MT_WaitTasks();
-        }
-        MP_reportDriverProgress(static_cast<float>(k + 1) / static_cast<float>(slices));
+        band.y0 = first + static_cast<int>(static_cast<std::int64_t>(t) * (need - first) / tasks);
+        band.y1 = first + static_cast<int>(static_cast<std::int64_t>(t + 1) * (need - first) / tasks);
+        if (band.y1 > band.y0) MP_MT_StartTask(copySourceRows, band);
     }
+    MP_MT_WaitTasks();
+    job.copyEnd = need;
 }
 
-// Chroma filter pass: slices cut into row bands, one task per band; progress after
-// every slice at quality levels from 5, else after every fourth.
-void runChromaSlices(MP_MT_BandFunc callback, MP_NLMJob& job, MP_MT_BandArgs args, int tasks, int slices,
-                     int level)
+// Runs the filter over the slices given by their end rows (bounds[k] to bounds[k + 1];
+// empty ones are skipped) with the given progress points.
+void runSlices(MP_MT_BandFunc callback, MP_NLMJob& job, MP_MT_BandArgs args, int tasks,
+               const std::vector<int>& bounds, const std::vector<MP_NLMProgressPoint>& progress)
+{
+    std::vector<int> rows;
+    for (std::size_t k = 0; k + 1 < bounds.size(); ++k)
+        if (bounds[k + 1] > bounds[k]) rows.push_back(static_cast<int>(k));
+    if (MP_abort != 0 || rows.empty())
+    {
+        // Nothing runs while the engine is told to stop; the reports still come.
+        for (const MP_NLMProgressPoint& point : progress)
+            MP_reportDriverProgress(point.fraction);
+        return;
+    }
+
+    std::vector<MP_NLMSlice> slices(rows.size());
+    MP_NLMPass pass;
+    pass.slices = slices.data();
+    pass.sliceCount = static_cast<int>(slices.size());
+    pass.blocks = MP_nlmColumnBlockCount(job.width, tasks);
+    copyRowsUpTo(job, args, tasks, bounds[rows[0] + 1]);
+    int item = 0;
+    for (std::size_t n = 0; n < slices.size(); ++n)
+    {
+        MP_NLMSlice& slice = slices[n];
+        slice.first = bounds[rows[n]];
+        slice.end = bounds[rows[n] + 1];
+        slice.tileRows = (slice.end - slice.first + MP_NLM_TILE_HEIGHT - 1) / MP_NLM_TILE_HEIGHT;
+        slice.copyFirst = slice.copyEnd = job.copyEnd;
+        if (job.copyFrom != nullptr && n + 1 < slices.size())
+        {
+            slice.copyEnd =
+                std::max(job.copyEnd, std::min(job.height, bounds[rows[n + 1] + 1] + job.K + job.L));
+            job.copyEnd = slice.copyEnd;
+        }
+        slice.chunks = (slice.copyEnd - slice.copyFirst + kCopyRows - 1) / kCopyRows;
+        const int tiles = slice.tileRows * pass.blocks;
+        slice.spacing = slice.chunks > 0 ? std::max(1, (tiles + slice.chunks) / slice.chunks) : 1;
+        slice.items = tiles + slice.chunks;
+        slice.firstItem = item;
+        item += slice.items;
+        slice.chunksLeft.store(slice.chunks);
+        slice.itemsLeft.store(slice.items);
+    }
+    pass.items = item;
+    advanceCopied(pass);
+
+    // Report points as counts of non-empty slices.
+    std::vector<MP_NLMProgressPoint> points;
+    for (const MP_NLMProgressPoint& point : progress)
+    {
+        const int done =
+            static_cast<int>(std::lower_bound(rows.begin(), rows.end(), point.slices) - rows.begin());
+        points.push_back({done, point.fraction});
+    }
+    pass.progress = points.data();
+    pass.progressCount = static_cast<int>(points.size());
+
+    std::atomic<int> next{0};
+    job.pass = &pass;
+    job.nextTile = &next;
+    args.x1 = job.width;
+    args.y0 = 0;
+    args.y1 = job.height;
+    args.i1 = tasks;
+    for (int t = 1; t < tasks; ++t)
+    {
+        args.x0 = t;
+        MP_MT_StartTask(callback, args);
+    }
+    args.x0 = 0;
+    callback(args);
+    MP_MT_WaitTasks();
+    job.pass = nullptr;
+    job.nextTile = nullptr;
+}
+
+// Luminance filter pass: progress after every slice.
+void runLuminanceSlices(MP_MT_BandFunc callback, MP_NLMJob& job, const MP_MT_BandArgs& args, int tasks,
+                        int slices)
+{
+    std::vector<int> bounds(slices + 1);
+    std::vector<MP_NLMProgressPoint> progress;
+    for (int k = 0; k <= slices; ++k)
+        bounds[k] = static_cast<int>(static_cast<std::int64_t>(k) * job.height / slices);
+    for (int k = 0; k < slices; ++k)
+        progress.push_back({k + 1, static_cast<float>(k + 1) / static_cast<float>(slices)});
+    runSlices(callback, job, args, tasks, bounds, progress);
+}
+
+// Chroma filter pass: slice i ends where its last of `tasks` row bands ends;
+// progress after every slice at quality levels from 5, else after every fourth.
+void runChromaSlices(MP_MT_BandFunc callback, MP_NLMJob& job, const MP_MT_BandArgs& args, int tasks,
+                     int slices, int level)
 {
     const int height = job.height;
-    const int blocks = MP_nlmColumnBlockCount(job.width, tasks);
     const std::int64_t bands = static_cast<std::int64_t>(tasks) * slices;
-    int first = 0;
+    std::vector<int> bounds(slices + 1, 0);
+    std::vector<MP_NLMProgressPoint> progress;
     for (int i = 0; i < slices; ++i)
     {
-        auto bandEnd = [&](int j)
-        {
-            return static_cast<int>(
-                std::min<std::int64_t>((static_cast<std::int64_t>(i) * tasks + j) * height / bands, height));
-        };
-        if (bandEnd(tasks) > first)
-        {
-            publishSlice(job, first, bandEnd(tasks), blocks);
-            for (int j = 1; j <= tasks; ++j)
-            {
-                const int end = bandEnd(j);
-                if (end > first)
-                {
-                    args.x0 = j - 1;
-                    args.y0 = first;
-                    args.y1 = end;
-                    MP_MT_StartTask(callback, args);
-                    first = end;
-                }
-            }
-            MP_MT_WaitTasks();
-        }
+        bounds[i + 1] =
+            std::max(bounds[i], static_cast<int>(std::min<std::int64_t>(
+                                    (static_cast<std::int64_t>(i) + 1) * tasks * height / bands, height)));
         if (level >= 5 || i % 4 == 0)
-            MP_reportDriverProgress(static_cast<float>(first) / static_cast<float>(height));
+            progress.push_back({i + 1, static_cast<float>(bounds[i + 1]) / static_cast<float>(height)});
     }
+    runSlices(callback, job, args, tasks, bounds, progress);
 }
 
 int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* source, uint16_t* destination,
@@ -976,16 +1240,18 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     const int threads = std::max(1, MP_thread_count);
 
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-    float* scratch = kernel.scratch != nullptr
-                         ? kernel.scratch
-                         : static_cast<float*>(MP_GetBuffer(pixels * (kernel.chroma ? 12u : 16u)));
+    // Room for a copy of the source (needed in place), taken first in every run, so
+    // that a run which cannot have it fails the same way whatever its buffers.
+    void* scratch = kernel.scratch != nullptr ? kernel.scratch : MP_GetBuffer(pixels * 3 * sizeof(uint16_t));
     if (scratch == nullptr) return MP_OUTOFMEMORY;
     // Work storage of every task, taken before the first band so that a shortage
-    // leaves the destination untouched instead of leaving holes in it.
+    // leaves the destination untouched instead of leaving holes in it. Each task's
+    // part starts on a cache line of its own.
     const std::size_t perTask = MP_nlmTaskStorageFloats(kernel.chroma, K, L);
-    float* storage =
-        static_cast<float*>(MP_Alloc(static_cast<std::uint64_t>(tasks) * perTask * sizeof(float)));
-    if (storage == nullptr) return MP_OUTOFMEMORY;
+    void* block = MP_Alloc(static_cast<std::uint64_t>(tasks) * perTask * sizeof(float) + kCacheLine);
+    if (block == nullptr) return MP_OUTOFMEMORY;
+    float* storage = reinterpret_cast<float*>((reinterpret_cast<std::uintptr_t>(block) + kCacheLine - 1) &
+                                              ~std::uintptr_t(kCacheLine - 1));
 
     MP_prepareGeometrySets(width, height, geometryRow, P);
     const float h = 0.000001f + (kernel.chroma ? 0.27f : 0.09f) * n * (1.0f - std::sqrt(1.0f - s));
@@ -1017,7 +1283,16 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     args.job = &job;
 
     MP_MT_RunTablePass(kernel.chroma ? MP_buildDeNoiseHDLUTs : MP_buildDeNoiseLumHDLUTs, args);
-    MP_MT_RunSinglePass(kernel.chroma ? MP_copyRGB16ToFloatRGB : MP_copyRGB16ToFloatRGBL, args, height);
+    // An in-place run reads a copy of the source, taken slice by slice ahead of the
+    // slices that read it: the tiles of a slice read around their blocks what the
+    // neighbouring tiles are writing. Buffers that overlap at some other offset are
+    // copied whole first, since a row written may then be a source row still unread.
+    if (overlaps(source, destination, pixels * 3))
+    {
+        job.copyFrom = source;
+        job.source = static_cast<const uint16_t*>(scratch);
+        if (source != destination) copyRowsUpTo(job, args, tasks, height);
+    }
 
     const bool blend = P->geometry_needed != 0 || layerType > 0 || layerOpacity < 1.0f;
     if (kernel.chroma)
@@ -1037,8 +1312,9 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     }
 
     job.taskStorage = nullptr;
-    job.nextTile = nullptr;
-    MP_Free(storage);
+    job.copyFrom = nullptr;
+    job.copyEnd = 0;
+    MP_Free(block);
     return MP_SUCCESS;
 }
 
@@ -1054,16 +1330,6 @@ void MP_buildDeNoiseLumHDLUTs(const MP_MT_BandArgs& args)
 void MP_buildDeNoiseHDLUTs(const MP_MT_BandArgs& args)
 {
     buildTables(args, 2);
-}
-
-void MP_copyRGB16ToFloatRGBL(const MP_MT_BandArgs& args)
-{
-    copyToFloat<true>(args);
-}
-
-void MP_copyRGB16ToFloatRGB(const MP_MT_BandArgs& args)
-{
-    copyToFloat<false>(args);
 }
 
 void MP_calcDeNoiseLumHDColumnsBlendK1(const MP_MT_BandArgs& args)

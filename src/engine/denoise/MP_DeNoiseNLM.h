@@ -7,10 +7,12 @@
 //   patches and give all three channels of a candidate one weight.
 // - Chroma filters (HD, UHD, U2HD) compare and average every channel on its own.
 //
-// A run has three passes, each closed by a wait: the weight and "Maskierung"
-// tables, the conversion of the source into a float copy in the engine scratch
-// buffer, and the filter itself in slices with a progress report after each.
-// The filter reads only the float copy, so the destination may be the source.
+// A run has two passes, each closed by a wait: the weight and "Maskierung" tables,
+// and the filter itself in slices of rows, with a progress report as each slice is
+// done. Every filter task converts the samples its block of pixels needs into floats
+// in its own work storage. When the destination is the source, the filter reads a
+// copy of the source in the engine scratch buffer, which the tasks working on each
+// slice take for the slices after it.
 //
 // The drivers share one static job block: they are not reentrant, and neither are
 // the other kernels built on this machinery (mask-guided luminance denoise, HD
@@ -23,6 +25,7 @@
 #include "engine/MP_Tasks.h"
 
 struct MP_Params;
+struct MP_NLMPass;
 class CKernelDriverTable;
 
 // Radius limits of the CPU band callbacks.
@@ -47,17 +50,17 @@ struct MP_NLMJob
     int layerType = 0;
     int maskingRow = 2; // parameter row of the "Maskierung" spline
     int geometryRow = 4;
-    int K = 1; // patch radius
-    int L = 1; // search radius
-    const uint16_t* source = nullptr;
+    int K = 1;                        // patch radius
+    int L = 1;                        // search radius
+    const uint16_t* source = nullptr; // the samples the filter reads (a copy for an in-place run)
     uint16_t* destination = nullptr;
     const uint16_t* secondImage = nullptr; // mask-guided variant
     const uint16_t* lumPlane = nullptr;    // mask-guided variant
     const uint16_t* maskPlane = nullptr;   // mask-guided variant
     const uint16_t* guideImage = nullptr;  // mask-guided variant
-    // Float copy of the source: R, G, B (and the luminance for the luminance
-    // filters) as v / 65535 per pixel, rows back to back.
-    float* scratch = nullptr;
+    // Room of the run (the engine scratch buffer, or the caller's): an in-place run
+    // keeps its copy of the source there.
+    void* scratch = nullptr;
     // Sharpen kernels: the pixel is pushed away from its mean E instead of taking it,
     // S = 2 c0 - E, then S + sharpenExtra (S - c0); the plain callbacks clamp to 0..1.
     bool sharpen = false;
@@ -67,13 +70,14 @@ struct MP_NLMJob
     // allocated by the driver before the first band.
     float* taskStorage = nullptr;
     std::size_t taskStorageFloats = 0;
-    // The slice being filtered, published by the driver: rows [sliceFirst, sliceEnd)
-    // in tiles of MP_NLM_TILE_HEIGHT rows by sliceBlocks column blocks, which the
-    // slice's tasks claim through nextTile. Null: each task keeps to its band words.
-    int sliceFirst = 0;
-    int sliceEnd = 0;
-    int sliceBlocks = 1;
+    // The filter pass under way, set by the driver: its slices, and the counter through
+    // which the pass's tasks claim their tiles. Null: each task keeps to its band words.
+    MP_NLMPass* pass = nullptr;
     std::atomic<int>* nextTile = nullptr;
+    // An in-place run: its source (copyFrom), of which the rows [0, copyEnd) are or
+    // will be copied into the scratch by the pass.
+    const uint16_t* copyFrom = nullptr;
+    int copyEnd = 0;
     // Patch weight exp(-r2 / a^2) by squared distance r2, and the same divided by the
     // full diamond's sum and multiplied by 65535 (for pixels whose patch is whole).
     float patchWeight[MP_NLM_PATCH_WEIGHTS] = {};
@@ -116,23 +120,18 @@ void MP_registerDeNoiseNLMDrivers(CKernelDriverTable& table);
 void MP_buildDeNoiseLumHDLUTs(const MP_MT_BandArgs& args);
 void MP_buildDeNoiseHDLUTs(const MP_MT_BandArgs& args);
 
-// Rows [y0, y1) of the source into the float scratch: R, G, B, L (four floats per
-// pixel, L = lumr R + lumg G + lumb B) or R, G, B (three floats per pixel).
-void MP_copyRGB16ToFloatRGBL(const MP_MT_BandArgs& args);
-void MP_copyRGB16ToFloatRGB(const MP_MT_BandArgs& args);
-
 // Luminance filter. Given band words alone, task x0 of i1 tasks filters rows
 // [y0, y1) in the column blocks x0, x0 + i1, x0 + 2 i1, ... (MP_nlmColumnBlock).
-// While the driver publishes a slice in the job (nextTile), the tasks of the slice
-// instead claim its tiles one by one. The Blend variants apply the layer effect
-// and the geometry sets.
+// While the driver runs a pass (nextTile set), the tasks instead claim the pass's
+// tiles one by one; task 0 is the driver itself, which reports the progress. The
+// Blend variants apply the layer effect and the geometry sets.
 void MP_calcDeNoiseLumHDColumnsBlendK1(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseLumHDColumnsBlendK2(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseLumHDColumnsK1(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseLumHDColumnsK2(const MP_MT_BandArgs& args);
 
-// Chroma filter of every pixel of rows [y0, y1) (or claimed tiles of a published
-// slice, as above); x0 selects the task's work storage.
+// Chroma filter of every pixel of rows [y0, y1) (or claimed tiles of a pass, as
+// above); x0 selects the task's work storage.
 void MP_calcDeNoiseHDRowsBlend(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseHDRows(const MP_MT_BandArgs& args);
 
@@ -155,7 +154,7 @@ struct MP_NLMRun
     int rowShift = 0; // the "Maskierung", layer and geometry rows are 2, 3, 4 + rowShift
     bool sharpen = false;
     float sharpenExtra = 0.0f;
-    float* scratch = nullptr; // the float copy (width x height x 16 or 12 bytes); null: the engine scratch
+    void* scratch = nullptr; // room of at least width x height x 6 bytes; null: the engine scratch
 };
 
 // Runs the whole filter as the drivers above do: MP_SUCCESS, MP_OUTOFMEMORY before
