@@ -55,16 +55,15 @@ int runMasked(bool sharpen, int width, int height, const uint16_t* source, uint1
     const int tasks = std::max(1, MP_thread_count * MP_jobs_per_thread);
     const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
 
-    // The filter result, from the kernel's own float copy of the source.
+    // The filter result in a buffer of its own; the filter never runs in place here, so
+    // it needs no room beyond the engine scratch it takes anyway.
     MP_WorkBuffer<uint16_t> filtered(pixels * 3);
     {
-        MP_WorkBuffer<float> scratch(pixels * 4);
-        if (!filtered || !scratch) return MP_OUTOFMEMORY;
+        if (!filtered) return MP_OUTOFMEMORY;
         MP_NLMRun run;
         run.rowShift = kRowShift;
         run.sharpen = sharpen;
         run.sharpenExtra = sharpen ? MP_LUM_SHARPEN_EXTRA : 0.0f;
-        run.scratch = scratch.get();
         const int result = MP_runNLMFilter(run, width, height, source, filtered.get(), P);
         if (result != MP_SUCCESS) return result;
     }
