@@ -76,6 +76,8 @@ TEST(RuntimeSettings, SupportedLocalesAndSystemMapping)
 
 TEST(RuntimeSettings, InstanceIsCreatedOnceAndRenewedAfterDestroy)
 {
+    // Start from a fresh instance whatever tests ran before in this process.
+    CRuntimeSettings::destroyInstance();
     CRuntimeSettings* a = CRuntimeSettings::instance();
     EXPECT_EQ(CRuntimeSettings::instance(), a);
     EXPECT_TRUE(a->bPreviewMode);

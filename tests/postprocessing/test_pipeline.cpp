@@ -315,6 +315,8 @@ TEST_F(Pipeline, PresetWithLuminanceDenoiseLowersTheNoise)
     const int w = 96, h = 96;
     m_picture = noisyPicture(w, h, 7);
     setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
+    // The measuring rectangles are picked on the source, as opening a photograph does.
+    NoiseGridkspread(w, h, postProcessingImage());
     const float noiseBefore = MP_EstimateDeNoiseAll(w, h, postProcessingImage(), 1);
 
     QTemporaryDir dir;
