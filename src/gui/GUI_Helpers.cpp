@@ -314,7 +314,9 @@ int ColorDistance(const QColor& c1, const QColor& c2)
 QColor MaximizeColor(const QColor& c)
 {
     QColor result = c;
-    if (c.spec() != QColor::Rgb) return result;
+    // Only plain RGB colours are brightened; a colour held in another model (HSV, HSL,
+    // CMYK, or an invalid one) differs from its RGB form and is handed back as it is.
+    if (c != c.toRgb()) return result;
     const float m = std::max({float(c.redF()), float(c.greenF()), float(c.blueF())});
     if (m > 0.0f)
     {
