@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 BUILD=build/test
-JOBS=$(nproc)
+JOBS=${NIVOREL_JOBS:-$(nproc)}
 cmake -S . -B "$BUILD" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
