@@ -426,10 +426,11 @@ QString HDRMainWindow::composeWindowTitle(const QString& mode, const QString& pr
         if (series->GetExposureCount() >= 2)
             document += QString(" (+%1)").arg(series->GetExposureCount() - 1);
     }
+    const QString wordSize = tr("32-Bit");
     QString title =
         QStringLiteral("%1 %2 %3 %4- %5%6%7%8")
             .arg(QCoreApplication::translate("Program", "VERSION_NAME NIVOREL"),
-                 QCoreApplication::translate("Program", "NIVOREL VERSION_NORMAL"), "(" + tr("32-Bit") + ")",
+                 QCoreApplication::translate("Program", "NIVOREL VERSION_NORMAL"), "(" + wordSize + ")",
                  QString(), QStringLiteral("V3.32.03498"), QString(), captionSuffix, document);
     for (int pass = 0; pass < 5; ++pass)
         title.replace(QLatin1String("  "), QLatin1String(" "));

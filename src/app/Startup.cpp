@@ -281,6 +281,7 @@ int nivorelMain(int argc, char** argv)
     openFirstStartPage();
 
     CRuntimeSettings::instance()->loadLanguage();
+    QCoreApplication::installTranslator(&CRuntimeSettings::instance()->qtTranslator);
     QCoreApplication::installTranslator(&CRuntimeSettings::instance()->translator);
     line(QString());
 

@@ -24,14 +24,15 @@ namespace
 {
 constexpr double kMaxMegapixels = 12.0;
 
-QString Tr(const char* text)
+// Texts of the IExposure translation context.
+struct ExposureText
 {
-    return QCoreApplication::translate("IExposure", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(IExposure)
+};
 
 void ReportForFile(int stage, const QString& fileName, const char* text, int type)
 {
-    progressMessage(stage, fileName + ": " + Tr(text), type);
+    progressMessage(stage, fileName + ": " + ExposureText::tr(text), type);
 }
 
 bool TooLarge(FIBITMAP* bitmap)
