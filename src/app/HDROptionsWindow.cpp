@@ -437,7 +437,7 @@ void HDROptionsWindow::buildExportPage()
         line->setContentsMargins(0, 0, 0, 0);
         column->addLayout(line);
         m_pExternalEditorCheckBox[i] = new QCheckBox(m_strExternalEditorName[i], p);
-        m_pExternalEditorCheckBox[i]->setFixedWidth(160);
+        m_pExternalEditorCheckBox[i]->setMinimumWidth(160);
         connect(m_pExternalEditorCheckBox[i], &QCheckBox::clicked, this,
                 &HDROptionsWindow::selectExternalCheckboxClicked);
         // Editors 1 to 3 are the host applications: their names are fixed.
@@ -647,7 +647,9 @@ void HDROptionsWindow::buildButtonRow(QLayout* parentLayout)
     connect(m_pApplyButton, &QPushButton::clicked, this, &HDROptionsWindow::applyClicked);
     for (QPushButton* button : {m_pOkButton, m_pCancelButton, m_pApplyButton})
     {
-        button->setFixedSize(76, 34);
+        // 76 wide unless the text needs more.
+        button->setFixedHeight(34);
+        button->setMinimumWidth(76);
         buttons->addWidget(button);
     }
     if (g_pMainWindow)

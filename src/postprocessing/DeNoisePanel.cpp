@@ -142,9 +142,12 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     {
         auto* noiseRow = new QHBoxLayout();
         QLabel* captionLabel = MakeDockLabel(box, caption, 120, 20, tt(toolTip));
-        value = MakeDockLabel(box, QStringLiteral("---"), 80, 20, tt(toolTip));
+        // The value takes what the caption leaves, so a long caption still fits the box.
+        value = MakeDockLabel(box, QStringLiteral("---"), 0, 20, tt(toolTip));
+        value->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        icon = MakeDockLabel(box, QString(), 20, 20, tt(toolTip));
+        icon = MakeDockLabel(box, QString(), 0, 0, tt(toolTip));
+        icon->setFixedSize(20, 20);
         noiseRow->addWidget(captionLabel);
         noiseRow->addWidget(value);
         noiseRow->addWidget(icon);

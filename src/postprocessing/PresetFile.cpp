@@ -180,7 +180,7 @@ bool CPostProcessing::loadPreset()
         if (ini.contains("SearchTag"))
         {
             m_strSearchTag = ini.value("SearchTag").toString();
-            const QByteArray tag = m_strSearchTag.toLatin1();
+            const QByteArray tag = m_strSearchTag.toUtf8();
             m_strSearchTagText = QCoreApplication::translate("PPPresetCategory", tag.constData());
         }
         else

@@ -159,11 +159,11 @@
     </message>
     <message>
         <source>kleiner</source>
-        <translation>Zoom out</translation>
+        <translation>smaller</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation>Zoom in</translation>
+        <translation>larger</translation>
     </message>
     <message>
         <source>passende Größe</source>

@@ -159,11 +159,11 @@
     </message>
     <message>
         <source>kleiner</source>
-        <translation>Zoom arrière</translation>
+        <translation>moins</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation>Zoom avant</translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>passende Größe</source>
@@ -1731,7 +1731,7 @@
     </message>
     <message>
         <source>Entrauschungs-Farbraum</source>
-        <translation>Espace colorimétrique de réduction du bruit</translation>
+        <translation>Espace couleur</translation>
     </message>
     <message>
         <source>tooltip Denoise Colorspace PlusButton</source>
@@ -1887,7 +1887,7 @@
     </message>
     <message>
         <source>Natürliches Filmkorn</source>
-        <translation>Grain argentique naturel</translation>
+        <translation>Grain naturel</translation>
     </message>
     <message>
         <source>Tooltip AnalogGrain</source>
@@ -1939,7 +1939,7 @@
     </message>
     <message>
         <source>Fraktales Filmkorn</source>
-        <translation>Grain argentique fractal</translation>
+        <translation>Grain fractal</translation>
     </message>
     <message>
         <source>Tooltip FraktalGrain</source>
