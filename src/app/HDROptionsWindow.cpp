@@ -387,7 +387,7 @@ void HDROptionsWindow::buildExportPage()
     QBoxLayout* formatRow = row(column);
     m_pExportFormatLabel = label(tr("Exportformat:"), 164, p);
     m_pExportFormatComboBox = new GUI::CComboBox(p, false);
-    m_pExportFormatComboBox->setFixedWidth(130);
+    m_pExportFormatComboBox->setMinimumWidth(130);
     m_pExportFormatComboBox->addItem(tr("TIF 8-Bit (*.tif)"), QString::fromLatin1(kExportExtensions[0]));
     m_pExportFormatComboBox->addItem(tr("Jpeg 8-Bit (*.jpg)"), QString::fromLatin1(kExportExtensions[1]));
     m_pExportFormatComboBox->addItem(tr("TIFF 16-Bit (*.tiff)"), QString::fromLatin1(kExportExtensions[2]));

@@ -6,6 +6,7 @@
 #include "app/FileDownloader.h"
 #include "app/HDRApplication.h"
 #include "app/HDRMainWindow.h"
+#include "app/HDROptionsWindow.h"
 #include "app/NivorelVersion.h"
 #include "app/ProjectFileType.h"
 #include "app/SeriesIni.h"
@@ -31,6 +32,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <iostream>
@@ -59,7 +61,8 @@ void freeImageMessageHandler(FREE_IMAGE_FORMAT fif, const char* message)
 }
 
 // Test runs only (NIVOREL_TEST_HOME set): end the event loop after a time, or take a
-// picture of the screen (by default once the window is shown) and end then.
+// picture of the screen (by default once the window is shown) and end then. With
+// NIVOREL_TEST_SHOW=options the options window is opened a second before the picture.
 void armTestSwitches(QMainWindow* window)
 {
     if (qEnvironmentVariableIsEmpty("NIVOREL_TEST_HOME")) return;
@@ -68,8 +71,15 @@ void armTestSwitches(QMainWindow* window)
     if (ok && exitAfter > 0) QTimer::singleShot(exitAfter, qApp, [] { QCoreApplication::exit(0); });
     const QString screenshot = qEnvironmentVariable("NIVOREL_TEST_SCREENSHOT");
     if (screenshot.isEmpty()) return;
-    const int grabAfter = qEnvironmentVariableIntValue("NIVOREL_TEST_SCREENSHOT_AFTER_MS", &ok);
-    QTimer::singleShot(ok && grabAfter > 0 ? grabAfter : 3500, qApp,
+    int grabAfter = qEnvironmentVariableIntValue("NIVOREL_TEST_SCREENSHOT_AFTER_MS", &ok);
+    if (!ok || grabAfter <= 0) grabAfter = 3500;
+    if (qEnvironmentVariable("NIVOREL_TEST_SHOW") == QLatin1String("options"))
+        QTimer::singleShot(std::max(0, grabAfter - 1000), qApp,
+                           []
+                           {
+                               if (g_pOptionsWindow) g_pOptionsWindow->show();
+                           });
+    QTimer::singleShot(grabAfter, qApp,
                        [window, screenshot]
                        {
                            QScreen* screen = window->screen();

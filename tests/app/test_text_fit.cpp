@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTextDocument>
 #include <QThread>
 #include <QTranslator>
@@ -52,6 +54,19 @@ QString cutText(const QWidget* w)
         const int room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
         if (textWidth(label->fontMetrics(), text) > room) return text;
         if (label->fontMetrics().height() > label->contentsRect().height()) return text + " (height)";
+        return {};
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+    {
+        if (combo->isEditable() || combo->currentText().isEmpty()) return {};
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = combo->currentText();
+        const int room =
+            combo->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                .width();
+        if (textWidth(combo->fontMetrics(), combo->currentText()) > room) return combo->currentText();
         return {};
     }
     if (const auto* box = qobject_cast<const QGroupBox*>(w))
@@ -117,6 +132,7 @@ TEST_P(TextFit, NoTextIsCut)
         for (QPushButton* plus : {dock->deNoiseAnalyticPlusButton(), dock->deNoiseShowPlusButton()})
             if (!plus->isChecked()) plus->click();
         window.m_pHistogramDock->setVisible(true);
+        window.m_pPresetsDockWidget->setVisible(true);
         HDRImagePreview* preview = window.m_pImagePreview;
         for (QLabel* value : {preview->m_pRedLabel, preview->m_pGreenLabel, preview->m_pBlueLabel})
             value->setText(QStringLiteral("255"));

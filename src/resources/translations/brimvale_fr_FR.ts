@@ -2433,7 +2433,7 @@
     </message>
     <message>
         <source>Preset Import</source>
-        <translation>Importer des préréglages</translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Tooltip Preset Import</source>
@@ -2445,7 +2445,7 @@
     </message>
     <message>
         <source>Preset Export</source>
-        <translation>Exporter le préréglage</translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Tooltip Preset Export</source>
@@ -2469,7 +2469,7 @@
     </message>
     <message>
         <source>SearchTag leer</source>
-        <translation>Aucune recherche</translation>
+        <translation>Sans filtre</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget nivorel</source>
