@@ -340,12 +340,14 @@ void HDROptionsWindow::buildLanguageList()
     selectCurrentLanguage();
     // Connected only now: choosing the current language is no change.
     connect(m_pLanguageComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
+    connect(m_pLanguageComboBox, &QComboBox::activated, this, [this] { m_bLanguageChosen = true; });
 }
 
 void HDROptionsWindow::selectCurrentLanguage()
 {
     const int index = m_pLanguageComboBox->findData(CRuntimeSettings::instance()->strLocale);
     if (index >= 0) m_pLanguageComboBox->setCurrentIndex(index);
+    m_bLanguageChosen = false;
 }
 
 double HDROptionsWindow::userDriveSizeGB()

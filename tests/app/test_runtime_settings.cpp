@@ -3,12 +3,17 @@
 
 #include "app/AppPaths.h"
 #include "app/CRuntimeSettings.h"
+#include "app/HDROptionsWindow.h"
+
+#include "OptionsTestSupport.h"
 
 #include "engine/MP_Settings.h"
+#include "gui/GUI_Inputs.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -202,4 +207,33 @@ TEST_F(LanguageFixture, SaveLocaleAndSwitches)
     MP_UI_SetBatchMode(1);
     settings->loadLanguage("de_DE");
     EXPECT_TRUE(settings->bPreviewMode);
+}
+
+using OptionsTest::OptionsFixture;
+
+TEST_F(OptionsFixture, ApplyingStoresOnlyALanguageTheUserChose)
+{
+    // British English standing in for a language without a translation is shown, but
+    // the options window's apply (at its construction and later) does not make it stick.
+    CRuntimeSettings::setTranslationFolder(QCoreApplication::applicationDirPath() + "/translations/");
+    CRuntimeSettings* settings = CRuntimeSettings::instance();
+    settings->loadLanguage("it_IT");
+    ASSERT_EQ(settings->strLocale, "en_GB");
+    HDROptionsWindow* w = makeWindow();
+    w->applyClicked();
+    EXPECT_FALSE(QFileInfo::exists(CRuntimeSettings::languageIniPath()));
+
+    const int french = w->m_pLanguageComboBox->findData(QStringLiteral("fr_FR"));
+    ASSERT_GE(french, 0);
+    {
+        // The restart notice the change brings is a modal box: not wanted here.
+        const QSignalBlocker quiet(w->m_pLanguageComboBox);
+        w->m_pLanguageComboBox->setCurrentIndex(french);
+    }
+    emit w->m_pLanguageComboBox->activated(french);
+    w->applyClicked();
+    EXPECT_EQ(QSettings(CRuntimeSettings::languageIniPath(), QSettings::IniFormat).value("locale").toString(),
+              "fr_FR");
+    CRuntimeSettings::setTranslationFolder(QString());
+    CRuntimeSettings::destroyInstance();
 }

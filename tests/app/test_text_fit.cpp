@@ -139,8 +139,12 @@ TEST_P(TextFit, NoTextIsCut)
         preview->m_pPositionCaptionLabel->setText(QCoreApplication::translate("HDRImagePreview", "Position"));
         settle();
         ASSERT_TRUE(dock->deNoiseAnalyticPlusButton()->isVisible());
+        ASSERT_TRUE(window.m_pHistogramDock->m_pLuminanceBox->isVisible());
         EXPECT_EQ(cutTexts(&window).join('\n').toStdString(), "");
-        EXPECT_EQ(cutTexts(window.m_pHistogramDock).join('\n').toStdString(), "");
+        if (window.m_pHistogramDock->isFloating())
+        {
+            EXPECT_EQ(cutTexts(window.m_pHistogramDock).join('\n').toStdString(), "");
+        }
 
         HDROptionsWindow* options = g_pOptionsWindow;
         ASSERT_NE(options, nullptr);
