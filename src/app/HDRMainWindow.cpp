@@ -33,6 +33,7 @@
 #include <QIcon>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
@@ -573,6 +574,18 @@ void HDRMainWindow::showCriticalMessage(const QString& title, const QString& tex
     }
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
     box.exec();
+}
+
+void HDRMainWindow::reportRunResult(const SPPKernelFailure& failure)
+{
+    const QString text = failure.text();
+    // The diagnostic line is written once for a failure, not for every run that repeats it.
+    if (text != m_strRunFailure) IPostProcessingHost::reportRunResult(failure);
+    m_strRunFailure = text;
+    if (!text.isEmpty())
+        statusBar()->showMessage(text);
+    else if (QStatusBar* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+        bar->clearMessage();
 }
 
 int HDRMainWindow::resultChanged()

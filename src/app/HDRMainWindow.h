@@ -134,6 +134,11 @@ public:
     {
         return getOriginalImage(&width, &height);
     }
+    // A run's first failing kernel goes to the status line and, once per new failure, to
+    // standard output; a run without failures clears the status line.
+    void reportRunResult(const SPPKernelFailure& failure) override;
+    // The failure the status line shows; empty when the last full run succeeded.
+    const QString& runFailureText() const { return m_strRunFailure; }
     void showCriticalMessage(const QString& title, const QString& text) override;
     // The image preview's host: the result-changed step.
     int resultChanged() override;
@@ -447,6 +452,7 @@ private:
     bool m_abFullscreenVisible[9] = {};
     QString expandButtonSheet(const QString& sheet);
 
+    QString m_strRunFailure;
     QString m_strUserFolder;
     QString m_strHomeFolder;
     QString m_strMode;

@@ -129,6 +129,7 @@ public:
     void showResultNoise(float x) override;
     void clearResultNoise() override;
     bool isKnownKernel(const QString& kernel) const override;
+    QString kernelTitle(const QString& kernel) const override;
     void setSourceNoiseValue(float noise) override { m_fSourceNoise = noise; }
     void setSourceNoiseText(const QString& text) override;
     void setColorNoiseText(const QString& text) override;

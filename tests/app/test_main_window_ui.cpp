@@ -16,6 +16,8 @@
 #include "gui/GUI_Inputs.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
+#include "engine/OpenCLManager.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingDockHost.h"
@@ -30,11 +32,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -611,6 +617,123 @@ TEST(MainWindowCalculation, ChosenPresetBecomesCurrentAndIsComputed)
     host.selectPreset(g_pPresetsDock->presetCount());
     EXPECT_EQ(window.currentPostProcessing(), second->postProcessing());
     EXPECT_EQ(window.postProcessingUpdateDepth(), 0u);
+
+    window.setCurrentPostProcessing(nullptr);
+    window.setExposureSeries(nullptr);
+    freePostProcessingImages();
+    SetPPKernelExecutor(nullptr);
+}
+
+namespace
+{
+// The kernels the pipeline ran, in order, through the program's own kernel runner.
+std::vector<std::string> g_ranKernels;
+int runAndRecord(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
+                 MP_Params* params, int stage, float start, float span, bool upload, bool readBack)
+{
+    g_ranKernels.emplace_back(name);
+    return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params,
+                                                       stage, start, span, upload, readBack);
+}
+
+// An operator with the given rows (kind, then values) and a geometry row.
+SOperator presetOperator(const char* kernel, std::initializer_list<std::pair<int, std::vector<float>>> rows)
+{
+    SOperator op;
+    op.setKernel(kernel);
+    for (const auto& [kind, values] : rows)
+    {
+        SParameter row;
+        row.eType = kind;
+        std::copy(values.begin(), values.end(), row.pfValues);
+        op.parameters.append(row);
+    }
+    SParameter geometry;
+    geometry.eType = eGEO;
+    op.parameters.append(geometry);
+    return op;
+}
+} // namespace
+
+TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRun)
+{
+    cleanStart();
+    freePostProcessingImages();
+    SetPPKernelExecutor(runAndRecord);
+    HDRMainWindow window(0, QString(), QString());
+    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
+    ASSERT_NE(dock, nullptr);
+    // The grain engine starts switched on, and its kernel is not part of this build.
+    MP_UI_SetGrainEngineActiveMode(1);
+    dock->resetGrainEngine();
+    ASSERT_TRUE(dock->grainAnalogButton()->isChecked());
+
+    // A preset whose first operator has no kernel in this build, followed by a median
+    // filter that does.
+    QTemporaryDir folder;
+    const QString presetPath = folder.filePath("Vignette und Median.ini");
+    {
+        CPostProcessing written;
+        written.m_strDisplayName = "Vignette und Median";
+        // Median: strength, flat curve, normal layer at 100 %.
+        written.m_vecOperators = {
+            presetOperator("MP_calcPixelVignette", {{eSLIDER, {0.8f}}}),
+            presetOperator("MP_calcPixelDeNoiseMedian", {{eSLIDER, {1.0f}},
+                                                         {eSPLINE, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}},
+                                                         {eCOMBO, {0, 100}}})};
+        ASSERT_TRUE(written.savePresetTo(presetPath, true));
+    }
+    CPostProcessing preset;
+    preset.loadPresetFrom(presetPath);
+    ASSERT_EQ(preset.m_vecOperators.size(), 2);
+    ASSERT_EQ(preset.m_vecOperators[1].parameters.size(), 4);
+    const QString title = dock->kernelTitle("MP_calcPixelVignette");
+    ASSERT_FALSE(title.isEmpty());
+    EXPECT_EQ(CPostProcessing::operatorTitle(preset.m_vecOperators[0]), title);
+
+    // A noisy photograph, so that the median leaves a mark.
+    SSeries s;
+    for (int i = 0; i < 8 * 6 * 3; ++i)
+        s.series.m_pPreviewBuffer[i] = std::uint16_t((i / 3) % 5 == 0 ? 60000 : 20000);
+    window.setExposureSeries(&s.series);
+    window.setCurrentPostProcessing(&preset);
+
+    const auto run = [&]
+    {
+        g_ranKernels.clear();
+        preset.m_bChanged = true;
+        testing::internal::CaptureStdout();
+        window.updateCurrentPostProcessing();
+        return QString::fromStdString(testing::internal::GetCapturedStdout());
+    };
+    QString output = run();
+    const QString expected = title + ": nicht verfügbar";
+    EXPECT_EQ(window.runFailureText(), expected);
+    EXPECT_EQ(window.statusBar()->currentMessage(), expected);
+    EXPECT_EQ(output.count(expected), 1) << output.toStdString();
+    // The run went on: the median ran and changed the picture, and so did the grain step.
+    EXPECT_EQ(g_ranKernels, std::vector<std::string>({"MP_calcPixelVignette", "MP_calcPixelDeNoiseMedian",
+                                                      "MP_calcPixelAnalogGrain"}));
+    EXPECT_FALSE(std::equal(postProcessingImage(), postProcessingImage() + 8 * 6 * 3, s.series.m_pPreviewBuffer));
+
+    // The same failure again: still shown, not written again.
+    output = run();
+    EXPECT_EQ(window.statusBar()->currentMessage(), expected);
+    EXPECT_FALSE(output.contains(expected)) << output.toStdString();
+
+    // Without that operator the grain is the first step that fails, named by its switch.
+    preset.m_vecOperators[0].bActive = false;
+    output = run();
+    EXPECT_EQ(window.runFailureText(), "Natürliches Filmkorn: nicht verfügbar");
+    EXPECT_EQ(output.count("Natürliches Filmkorn: nicht verfügbar"), 1);
+
+    // Grain switched off in its section: everything runs, the status line is clear.
+    dock->grainAnalogButton()->click();
+    ASSERT_FALSE(dock->grainAnalogButton()->isChecked());
+    run();
+    EXPECT_TRUE(window.runFailureText().isEmpty());
+    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(g_ranKernels, std::vector<std::string>({"MP_calcPixelDeNoiseMedian"}));
 
     window.setCurrentPostProcessing(nullptr);
     window.setExposureSeries(nullptr);

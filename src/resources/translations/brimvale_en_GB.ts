@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>Bilddaten fehlen</source>
+        <translation>image data missing</translation>
+    </message>
+    <message>
+        <source>in dieser Version unbekannt</source>
+        <translation>unknown to this version</translation>
+    </message>
+    <message>
+        <source>Berechnungsfehler (%1)</source>
+        <translation>processing error (%1)</translation>
+    </message>
+</context>
+<context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
@@ -51,6 +74,14 @@
     <message>
         <source>Filmkorn FAMILY_NIVOREL</source>
         <translation>Filmkorn</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Natural film grain</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Fractal film grain</translation>
     </message>
 </context>
 <context>

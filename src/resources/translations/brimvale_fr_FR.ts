@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Bilddaten fehlen</source>
+        <translation>données d&apos;image manquantes</translation>
+    </message>
+    <message>
+        <source>in dieser Version unbekannt</source>
+        <translation>inconnu dans cette version</translation>
+    </message>
+    <message>
+        <source>Berechnungsfehler (%1)</source>
+        <translation>erreur de calcul (%1)</translation>
+    </message>
+</context>
+<context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
@@ -51,6 +74,14 @@
     <message>
         <source>Filmkorn FAMILY_NIVOREL</source>
         <translation>Filmkorn</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Grain argentique naturel</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Grain fractal</translation>
     </message>
 </context>
 <context>
