@@ -37,6 +37,7 @@ class HDRStatistic;
 class IExposure;
 class IPresetPreviewTimer;
 class QAction;
+class QActionGroup;
 class QDockWidget;
 class QMenu;
 class QPushButton;
@@ -58,6 +59,8 @@ class HDRMainWindow : public QMainWindow,
                       public IOpenSaveHost
 {
     Q_OBJECT
+    // The factories of the docks and tool windows build them into the window's members.
+    friend class CToolWindows;
 
 public:
     HDRMainWindow(int siErrorFlag, QString strArguments, QString strWindowsVersion);
@@ -168,6 +171,10 @@ public:
     void setProjectPath(const QString& path) { m_strProjectPath = path; }
 
     // --- actions, menus and toolbars ----------------------------------------------------
+    // A command whose feature is not part of this build yet: disabled for good, with a tool
+    // tip that says it comes in a later version.
+    static QString laterToolTip();
+    bool isComingLater(const QAction* action) const;
     void fillImageToolBar(bool resultMode);
     void onOptionsRenamed();
     // The names of the external editors; the options window provides them once it exists.
@@ -357,8 +364,6 @@ public slots:
     void getUndo();
     // Shows the options window; recomputes when options were applied.
     void properties();
-    // Commands whose windows are not part of this build.
-    void notAvailable();
 
     // Calculation control.
     // A preset tile was chosen: it becomes current and is computed with progress display
@@ -410,14 +415,13 @@ private:
     void createActions();
     void createMenus();
     void createToolBars();
-    void createDocksAndWindows(double& step);
+    void createDocksAndWindows();
     void buildFileFilters();
     void createStartScreen();
     void startDownloads();
     QAction* makeAction(const char* icon, const QString& text);
+    void markLater(QAction* action);
     void enterPostProcessingUpdate();
-    void createPresetDock();
-    void releasePresetDock();
     // Brings the highlighted preset tile's preview up to date with a changed setting.
     void refreshActivePresetTile(CPostProcessing* setting);
     static void postProcessingTexts();
@@ -442,6 +446,7 @@ private:
         HDRMainWindow* m_pWindow;
     };
     IPresetPreviewTimer* m_pPresetPreviewTimer = nullptr;
+    QActionGroup* m_pLaterActions = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     CExposureSeries* m_pExposureSeries = nullptr;
     CPostProcessing* m_pPostProcessing = nullptr;

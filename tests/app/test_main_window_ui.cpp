@@ -7,6 +7,7 @@
 #include "app/HDRMainWindow.h"
 #include "app/HDRStatistic.h"
 #include "app/MainWindowSeams.h"
+#include "app/ToolWindows.h"
 
 #include "display/HDRHistogramDockWidget.h"
 #include "display/HDRImagePreview.h"
@@ -115,6 +116,16 @@ TEST(MainWindowConstruction, OrderNamesStartStateAndHandOver)
         if (expected.contains(step)) own << step;
     EXPECT_EQ(own.join(", ").toStdString(), expected.join(", ").toStdString());
 
+    // The table of docks and tool windows holds every place of the order once, built or not.
+    int place = 0;
+    for (const SToolWindowRow& row : ToolWindowRows())
+        EXPECT_EQ(row.order, ++place) << row.id;
+    EXPECT_EQ(place, 35);
+    ASSERT_NE(ToolWindowRow("m_pCompareDock"), nullptr);
+    EXPECT_STREQ(ToolWindowRow("m_pCompareDock")->objectName, "compare_window");
+    EXPECT_EQ(ToolWindowRow("m_pCompareDock")->create, nullptr);
+    EXPECT_EQ(ToolWindowRow("m_pSRCompareWindow")->timingName, nullptr);
+
     EXPECT_EQ(window.m_pHistogramDock->objectName(), "m_pHistogramDock");
     EXPECT_EQ(window.m_pPostProcessingDockWidget->objectName(), "m_pPostProcessingDockWidget");
     EXPECT_TRUE(window.m_pPostProcessingDockWidget->isHidden());
@@ -191,6 +202,7 @@ TEST(MainWindowConstruction, RecoveryProject)
         QDir().mkpath(userFile("Recover.nivoreldata"));
         ASSERT_TRUE(AppTest::WriteFile(userFile("Recover.nivoreldata/undo0.data"), "data"));
         questions = 0;
+        FileCommandHooks().saveProject = [] {};
         HDRMainWindow::setRecoveryQuestion(c.answer ? +[] { return ++questions > 0; }
                                                     : +[] { return ++questions < 0; });
         QString opened;
@@ -229,6 +241,8 @@ TEST(MainWindowConstruction, RecoveryProject)
 TEST(MainWindowActions, TextsIconsAndStartStates)
 {
     cleanStart();
+    int opened = 0;
+    FileCommandHooks().openProject = [&] { ++opened; };
     HDRMainWindow window(0, QString(), QString());
     struct SCase
     {
@@ -248,7 +262,8 @@ TEST(MainWindowActions, TextsIconsAndStartStates)
         {window.getUndoAct, "Undopunkt holen", false, false, false},
         {window.timelineWindowAct, "Timeline", true, false, false},
         {window.sequencePlayerAct, "Bildsequenz Player", false, false, false},
-        {window.compareWindowAct, "Compare Window", true, false, true},
+        // The compare window is not part of this build yet.
+        {window.compareWindowAct, "Compare Window", true, false, false},
         {window.postProcessingAct, "Tonemapping/Post-Processing", true, false, false},
         {window.restoreDefaultWindowStateAct, "Fenster zurücksetzen", false, false, true},
         {window.showInfoAct, "Informationsfenster", true, false, false},
@@ -256,11 +271,11 @@ TEST(MainWindowActions, TextsIconsAndStartStates)
         {window.showHistogramAct, "Histogramm", true, false, false},
         {window.showFullscreenAct, "Interface ein/ausblenden", true, false, false},
         {window.showHistogramMenuAct, "Histogramm", true, false, false},
-        {window.styleSheetActs[6], "StyleSheet 7", true, false, true},
-        {window.fontSizeActs[0], "Fontsize 1", true, false, true},
+        {window.styleSheetActs[6], "StyleSheet 7", true, false, false},
+        {window.fontSizeActs[0], "Fontsize 1", true, false, false},
         // No window.ini: the default layout leaves the frame colour unchecked.
         {window.frameColorAct, "Rahmenfarbe: Graukarte", true, false, false},
-        {window.importAddonAct, "Addon importieren", false, false, true},
+        {window.importAddonAct, "Addon importieren", false, false, false},
     };
     for (const SCase& c : cases)
     {
@@ -284,10 +299,7 @@ TEST(MainWindowActions, TextsIconsAndStartStates)
     EXPECT_EQ(window.sendResultImageToMenu->actions()[4]->text(), "Editor 5");
     HDRMainWindow::setExternalEditorNames(nullptr);
 
-    // File commands go to the project and file code; without it nothing happens.
-    int opened = 0;
-    window.openProjectAct->trigger();
-    FileCommandHooks().openProject = [&] { ++opened; };
+    // File commands go to the project and file code.
     window.openProjectAct->trigger();
     EXPECT_EQ(opened, 1);
 }
@@ -443,6 +455,7 @@ struct SSeries
 TEST(MainWindowCalculation, RealTimeNonRealTimeAndAccessors)
 {
     cleanStart();
+    FileCommandHooks().saveProject = [] {};
     SetPPKernelExecutor(noKernel);
     HDRMainWindow window(0, QString(), QString());
     int w = -1, h = -1;
@@ -863,10 +876,15 @@ TEST(MainWindowCalculation, ActivatingASeriesSwitchesToResultMode)
     EXPECT_FALSE(window.m_pImagePreview->isHidden());
     EXPECT_FALSE(window.toolBarImage->isHidden());
     EXPECT_TRUE(window.m_pInfoDockWidgetStart->isHidden());
-    for (QAction* action : {window.saveProjectAsAct, window.setUndoAct, window.timelineWindowAct,
-                            window.showInfoAct, window.frameColorAct, window.saveResultImageAct,
+    for (QAction* action : {window.showInfoAct, window.frameColorAct, window.saveResultImageAct,
                             window.postProcessingAct, window.showHistogramAct, window.showFullscreenAct})
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    // Switched on with the result, but their features are not part of this build.
+    for (QAction* action : {window.saveProjectAsAct, window.setUndoAct, window.timelineWindowAct})
+    {
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+        EXPECT_TRUE(window.isComingLater(action));
+    }
     EXPECT_EQ(window.toolBar->actions().value(0), window.newProjectAct);
     // The presets dock's highlighted tile became the current preset.
     ASSERT_NE(g_pPresetsDock, nullptr);
@@ -879,5 +897,100 @@ TEST(MainWindowCalculation, ActivatingASeriesSwitchesToResultMode)
     window.showSeriesImage(false, true, false);
     EXPECT_FALSE(window.saveResultImageAct->isEnabled());
     EXPECT_FALSE(window.showHistogramMenuAct->isEnabled());
+    SetPPKernelExecutor(nullptr);
+}
+
+namespace
+{
+// The window's commands: its actions, without menu titles, toolbar switches and separators.
+QList<QAction*> commands(const HDRMainWindow& window)
+{
+    QList<QAction*> list;
+    for (QAction* action : window.findChildren<QAction*>())
+    {
+        if (action->isSeparator() || action->menu() != nullptr && action->text().isEmpty()) continue;
+        bool menuTitle = false;
+        for (const QMenu* menu : window.findChildren<QMenu*>())
+            menuTitle = menuTitle || menu->menuAction() == action;
+        for (const QToolBar* bar : window.findChildren<QToolBar*>())
+            menuTitle = menuTitle || bar->toggleViewAction() == action;
+        if (!menuTitle) list << action;
+    }
+    return list;
+}
+} // namespace
+
+TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
+{
+    // A start without the project code's commands: only what this build has is on offer.
+    cleanStart();
+    SetPPKernelExecutor(noKernel);
+    HDRMainWindow window(0, QString(), QString());
+    const QString tip = "Diese Funktion folgt in einer späteren Version.";
+    EXPECT_EQ(HDRMainWindow::laterToolTip(), tip);
+
+    // Windows not built yet, features not built yet, file commands nobody installed.
+    for (QAction* action :
+         {window.showExifAct, window.rawDevelopmentAct, window.aboutAct, window.shortcutAct, window.rawformatAct,
+          window.resetGrainEngineModeSettingsAct, window.panoramaViewAct, window.historyShowAct,
+          window.sequencePlayerAct, window.compareWindowAct, window.timelineWindowAct, window.statisticAct,
+          window.benchmarkAct, window.resetGfxCalcSettingsAct, window.homepageAct, window.updateCheckAct,
+          window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4], window.fontFamilyActs[0],
+          window.importAddonAct, window.removeAddonAct, window.infoAddonAct, window.openProjectAct,
+          window.exampleProject1Act, window.exposureSeriesBrowseAct, window.printResultImageAct,
+          window.clipboardResultImageAct, window.sendResultImageToAct, window.sendResultImageToNoActs[3],
+          window.setUndoAct, window.getUndoAct, window.saveProjectAct})
+        EXPECT_TRUE(window.isComingLater(action)) << action->text().toStdString();
+    // What the program has stays on offer.
+    for (QAction* action : {window.newProjectAct, window.loadImageAct, window.saveResultImageAct,
+                            window.showHistogramMenuAct, window.showInfoAct, window.propertiesAct,
+                            window.restoreDefaultWindowStateAct, window.resetInterfaceSettingsAct,
+                            window.postProcessingAct, window.frameColorAct, window.exitAct})
+        EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
+    EXPECT_FALSE(window.logoButton->isEnabled());
+    EXPECT_EQ(window.logoButton->toolTip(), tip);
+    EXPECT_TRUE(window.extrasMenu->toolTipsVisible());
+
+    // Whatever switches commands on (a result, a change, full screen and back), a command
+    // of a later version stays off and keeps its tool tip.
+    SSeries s;
+    window.setExposureSeries(&s.series);
+    window.activateExposureSeries(false, true, false);
+    window.resultChanged();
+    window.showFullscreenAct->setChecked(true);
+    window.showFullscreenClicked();
+    window.showFullscreenAct->setChecked(false);
+    window.showFullscreenClicked();
+    int later = 0;
+    for (QAction* action : commands(window))
+    {
+        SCOPED_TRACE(action->text().toStdString());
+        if (!window.isComingLater(action)) continue;
+        ++later;
+        EXPECT_FALSE(action->isEnabled());
+        EXPECT_EQ(action->toolTip(), tip);
+    }
+    EXPECT_GT(later, 0);
+
+    // No command on offer leads to a stub: triggering each one (twice, so switches return)
+    // prints no "not available". Commands that open modal dialogs or end the program are
+    // left out.
+    const QList<QAction*> modal = {window.propertiesAct, window.exitAct, window.resetInterfaceSettingsAct,
+                                   window.loadImageAct, window.saveResultImageAct};
+    testing::internal::CaptureStdout();
+    for (QAction* action : commands(window))
+        if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)
+        {
+            action->trigger();
+            action->trigger();
+        }
+    for (QAction* action : commands(window))
+        if (!action->isEnabled()) action->trigger();
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output.find("not available"), std::string::npos) << output;
+
+    window.setCurrentPostProcessing(nullptr);
+    window.setExposureSeries(nullptr);
+    freePostProcessingImages();
     SetPPKernelExecutor(nullptr);
 }

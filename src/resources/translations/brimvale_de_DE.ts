@@ -62,6 +62,13 @@
     </message>
 </context>
 <context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Diese Funktion folgt in einer späteren Version.</source>
+        <translation>Diese Funktion folgt in einer späteren Version.</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Denoise Prime 0</source>
