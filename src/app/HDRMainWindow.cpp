@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -430,10 +431,17 @@ void HDRMainWindow::reportRunResult(const SPPKernelFailure& failure)
     // The diagnostic line is written once for a failure, not for every run that repeats it.
     if (text != m_strRunFailure) IPostProcessingHost::reportRunResult(failure);
     m_strRunFailure = text;
-    if (!text.isEmpty())
-        statusBar()->showMessage(text);
-    else if (QStatusBar* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
-        bar->clearMessage();
+    if (auto* postProcessingDock = qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget))
+        postProcessingDock->setRunFailureText(text);
+    if (m_pRunFailureLabel == nullptr && !text.isEmpty())
+    {
+        // The status line appears with the first failure.
+        m_pRunFailureLabel = new QLabel(statusBar());
+        m_pRunFailureLabel->setObjectName(QStringLiteral("runFailureLabel"));
+        m_pRunFailureLabel->setStyleSheet(QStringLiteral("QLabel { color: #ffb347; padding-left: 6px; }"));
+        statusBar()->addWidget(m_pRunFailureLabel, 1);
+    }
+    if (m_pRunFailureLabel != nullptr) m_pRunFailureLabel->setText(text);
 }
 
 int HDRMainWindow::resultChanged()

@@ -39,6 +39,7 @@ class IPresetPreviewTimer;
 class QAction;
 class QActionGroup;
 class QDockWidget;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QToolBar;
@@ -142,6 +143,8 @@ public:
     void reportRunResult(const SPPKernelFailure& failure) override;
     // The failure the status line shows; empty when the last full run succeeded.
     const QString& runFailureText() const { return m_strRunFailure; }
+    // The status line's text of it; null until the first failure.
+    QLabel* runFailureLabel() const { return m_pRunFailureLabel; }
     void showCriticalMessage(const QString& title, const QString& text) override;
     // The image preview's host: the result-changed step.
     int resultChanged() override;
@@ -458,6 +461,7 @@ private:
     QString expandButtonSheet(const QString& sheet);
 
     QString m_strRunFailure;
+    QLabel* m_pRunFailureLabel = nullptr;
     QString m_strUserFolder;
     QString m_strHomeFolder;
     QString m_strMode;

@@ -28,12 +28,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QStatusBar>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -722,8 +723,11 @@ TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRu
     QString output = run();
     const QString expected = title + ": nicht verfügbar";
     EXPECT_EQ(window.runFailureText(), expected);
-    EXPECT_EQ(window.statusBar()->currentMessage(), expected);
+    ASSERT_NE(window.runFailureLabel(), nullptr);
+    EXPECT_EQ(window.runFailureLabel()->text(), expected);
     EXPECT_EQ(output.count(expected), 1) << output.toStdString();
+    // The automatic denoise's closing message says it too.
+    EXPECT_TRUE(dock->autoDenoiseMessageText().contains("Nicht angewendet: " + expected.toHtmlEscaped()));
     // The run went on: the median ran and changed the picture, and so did the grain step.
     EXPECT_EQ(g_ranKernels, std::vector<std::string>({"MP_calcPixelVignette", "MP_calcPixelDeNoiseMedian",
                                                       "MP_calcPixelAnalogGrain"}));
@@ -731,7 +735,7 @@ TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRu
 
     // The same failure again: still shown, not written again.
     output = run();
-    EXPECT_EQ(window.statusBar()->currentMessage(), expected);
+    EXPECT_EQ(window.runFailureLabel()->text(), expected);
     EXPECT_FALSE(output.contains(expected)) << output.toStdString();
 
     // Without that operator the grain is the first step that fails, named by its switch.
@@ -745,7 +749,8 @@ TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRu
     ASSERT_FALSE(dock->grainAnalogButton()->isChecked());
     run();
     EXPECT_TRUE(window.runFailureText().isEmpty());
-    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(window.runFailureLabel()->text().isEmpty());
+    EXPECT_FALSE(dock->autoDenoiseMessageText().contains("Nicht angewendet"));
     EXPECT_EQ(g_ranKernels, std::vector<std::string>({"MP_calcPixelDeNoiseMedian"}));
 
     window.setCurrentPostProcessing(nullptr);
@@ -991,6 +996,60 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
 
     window.setCurrentPostProcessing(nullptr);
     window.setExposureSeries(nullptr);
+    freePostProcessingImages();
+    SetPPKernelExecutor(nullptr);
+}
+
+TEST(MainWindowView, StatusLineShowsWhatTheResultLacks)
+{
+    // With NIVOREL_SCREENSHOT set to a file path ("x.png"), the window is saved beside it
+    // ("x-window.png") and so is the Extras menu with its later-version commands
+    // ("x-extras.png").
+    cleanStart();
+    SetPPKernelExecutor(runAndRecord);
+    MP_UI_SetGrainEngineActiveMode(1);
+    HDRMainWindow window(0, QString(), QString());
+    window.resize(1280, 800);
+    window.show();
+
+    // A photograph of 400 x 300 with a soft gradient.
+    CExposureSeries* series = new CExposureSeries;
+    auto* exposure = new CExposure;
+    exposure->m_iWidth = exposure->m_iPreviewWidth = 400;
+    exposure->m_iHeight = exposure->m_iPreviewHeight = 300;
+    ASSERT_TRUE(exposure->AllocateBuffers());
+    series->AppendExposure(exposure);
+    series->m_pMaster = exposure;
+    ASSERT_TRUE(series->AllocateBuffers());
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            for (int c = 0; c < 3; ++c)
+                series->m_pPreviewBuffer[(y * 400 + x) * 3 + c] = series->m_pFullBuffer[(y * 400 + x) * 3 + c] =
+                    std::uint16_t(6000 + x * 80 + y * 40 * c);
+    window.setExposureSeries(series);
+    window.activateExposureSeries(false, true, false);
+    AppTest::Pump(300);
+
+    ASSERT_NE(window.runFailureLabel(), nullptr);
+    EXPECT_TRUE(window.runFailureLabel()->isVisible());
+    EXPECT_EQ(window.runFailureLabel()->text(), "Natürliches Filmkorn: nicht verfügbar");
+    const QString base = qEnvironmentVariable("NIVOREL_SCREENSHOT");
+    const QFileInfo info(base);
+    const auto shot = [&](QWidget* widget, const char* part)
+    {
+        if (base.isEmpty()) return;
+        EXPECT_TRUE(widget->grab().save(info.path() + "/" + info.completeBaseName() + "-" + part + ".png"));
+    };
+    shot(&window, "window");
+    window.extrasMenu->popup(window.mapToGlobal(QPoint(120, 30)));
+    AppTest::Pump(200);
+    EXPECT_TRUE(window.extrasMenu->isVisible());
+    shot(window.extrasMenu, "extras");
+    window.extrasMenu->hide();
+
+    window.setCurrentPostProcessing(nullptr);
+    window.setExposureSeries(nullptr);
+    delete series;
     freePostProcessingImages();
     SetPPKernelExecutor(nullptr);
 }

@@ -90,6 +90,10 @@
         <source>Fraktales Filmkorn</source>
         <translation>Fraktales Filmkorn</translation>
     </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Nicht angewendet: %1</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -90,6 +90,10 @@
         <source>Fraktales Filmkorn</source>
         <translation>Fractal film grain</translation>
     </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Not applied: %1</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -90,6 +90,10 @@
         <source>Fraktales Filmkorn</source>
         <translation>Grain fractal</translation>
     </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Non appliqué : %1</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
