@@ -63,6 +63,12 @@ QObject* CToolWindows::createPresetsDock(HDRMainWindow& window)
     presets->setVisible(false);
     QObject::connect(presets, &QDockWidget::visibilityChanged, &window, &HDRMainWindow::dockVisibilityChanged);
     window.setPresetPreviewTimer(&s_presetPreviewTimer);
+    // The shop leads to the homepage, which comes with the online texts.
+    if (auto* shop = presets->findChild<QPushButton*>(QStringLiteral("shopButton")))
+    {
+        shop->setEnabled(false);
+        shop->setToolTip(HDRMainWindow::laterToolTip());
+    }
     // The post-processing dock's recomputation is connected once the presets dock exists.
     if (window.m_pPostProcessingDockWidget != nullptr)
     {

@@ -952,8 +952,13 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                             window.restoreDefaultWindowStateAct, window.resetInterfaceSettingsAct,
                             window.postProcessingAct, window.frameColorAct, window.exitAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
-    EXPECT_FALSE(window.logoButton->isEnabled());
-    EXPECT_EQ(window.logoButton->toolTip(), tip);
+    for (const QPushButton* button :
+         {window.logoButton, window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})
+    {
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(button->toolTip(), tip);
+    }
     EXPECT_TRUE(window.extrasMenu->toolTipsVisible());
 
     // Whatever switches commands on (a result, a change, full screen and back), a command
