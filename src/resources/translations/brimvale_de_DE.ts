@@ -59,6 +59,29 @@
     </message>
 </context>
 <context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher</source>
+        <translation>zu wenig Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Bilddaten fehlen</source>
+        <translation>Bilddaten fehlen</translation>
+    </message>
+    <message>
+        <source>in dieser Version unbekannt</source>
+        <translation>in dieser Version unbekannt</translation>
+    </message>
+    <message>
+        <source>Berechnungsfehler (%1)</source>
+        <translation>Berechnungsfehler (%1)</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
@@ -630,6 +653,10 @@
     <message>
         <source>Speichern wird vorbereitet.</source>
         <translation>Speichern wird vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Diese Funktion folgt in einer späteren Version.</source>
+        <translation>Diese Funktion folgt in einer späteren Version.</translation>
     </message>
 </context>
 <context>
@@ -2256,6 +2283,10 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>HSL maximale Farbe</translation>
+    </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Nicht angewendet: %1</translation>
     </message>
 </context>
 <context>

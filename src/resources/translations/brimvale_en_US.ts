@@ -59,6 +59,29 @@
     </message>
 </context>
 <context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>Bilddaten fehlen</source>
+        <translation>image data missing</translation>
+    </message>
+    <message>
+        <source>in dieser Version unbekannt</source>
+        <translation>unknown to this version</translation>
+    </message>
+    <message>
+        <source>Berechnungsfehler (%1)</source>
+        <translation>processing error (%1)</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
@@ -630,6 +653,10 @@
     <message>
         <source>Speichern wird vorbereitet.</source>
         <translation>Preparing to save.</translation>
+    </message>
+    <message>
+        <source>Diese Funktion folgt in einer späteren Version.</source>
+        <translation>This feature is coming in a later version.</translation>
     </message>
 </context>
 <context>
@@ -2256,6 +2283,10 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>HSL maximum color</translation>
+    </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Not applied: %1</translation>
     </message>
 </context>
 <context>

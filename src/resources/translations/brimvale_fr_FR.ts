@@ -59,6 +59,29 @@
     </message>
 </context>
 <context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Bilddaten fehlen</source>
+        <translation>données d’image manquantes</translation>
+    </message>
+    <message>
+        <source>in dieser Version unbekannt</source>
+        <translation>inconnu dans cette version</translation>
+    </message>
+    <message>
+        <source>Berechnungsfehler (%1)</source>
+        <translation>erreur de calcul (%1)</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
@@ -630,6 +653,10 @@
     <message>
         <source>Speichern wird vorbereitet.</source>
         <translation>Préparation de l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>Diese Funktion folgt in einer späteren Version.</source>
+        <translation>Cette fonction arrivera dans une version ultérieure.</translation>
     </message>
 </context>
 <context>
@@ -2256,6 +2283,10 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>TSL couleur maximale</translation>
+    </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Non appliqué : %1</translation>
     </message>
 </context>
 <context>
