@@ -76,9 +76,9 @@ QString HDRMainWindow::externalEditorName(int index)
     }
 }
 
-QAction* HDRMainWindow::makeAction(const char* icon, const QString& text)
+QAction* HDRMainWindow::makeAction(GUI::IconName icon, const QString& text)
 {
-    return new QAction(QIcon::fromTheme(QLatin1String(icon), QIcon()), text, this);
+    return new QAction(GUI::ThemeIcon(icon), text, this);
 }
 
 void HDRMainWindow::createActions()
@@ -90,20 +90,20 @@ void HDRMainWindow::createActions()
         action->setChecked(checked);
         action->setEnabled(enabled);
     };
-    const auto make = [this](const char* icon, const QString& text, auto slot)
+    const auto make = [this](GUI::IconName icon, const QString& text, auto slot)
     {
         QAction* action = makeAction(icon, text);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    const auto unavailable = [this](const char* icon, const QString& text)
+    const auto unavailable = [this](GUI::IconName icon, const QString& text)
     {
         QAction* action = makeAction(icon, text);
         connect(action, &QAction::triggered, this, &HDRMainWindow::notAvailable);
         return action;
     };
 
-    logoButton = new QPushButton(QIcon::fromTheme("Corvane"), QString(), this);
+    logoButton = new QPushButton(GUI::ThemeIcon("Corvane"), QString(), this);
     logoButton->setFixedSize(68, 38);
     connect(logoButton, &QPushButton::clicked, this, &HDRMainWindow::notAvailable);
 
@@ -206,8 +206,8 @@ void HDRMainWindow::createActions()
          {showInfoAct, showExifAct, showHistogramAct, showFullscreenAct, showHistogramMenuAct})
         flags(action, true, false, false);
 
-    static const char* const styleIcons[] = {"StyleSheet1", "StyleSheet2", "StyleSheet3", "StyleSheet4",
-                                             "StyleSheet5", "StyleSheet6", "StyleSheet7"};
+    static constexpr GUI::IconName styleIcons[] = {"StyleSheet1", "StyleSheet2", "StyleSheet3", "StyleSheet4",
+                                                   "StyleSheet5", "StyleSheet6", "StyleSheet7"};
     for (int i = 0; i < 7; ++i)
     {
         styleSheetActs[i] = unavailable(styleIcons[i], tr("StyleSheet %1").arg(i + 1));
@@ -215,7 +215,8 @@ void HDRMainWindow::createActions()
     }
     styleSheetFreeAct = unavailable("StyleSheetFree", tr("StyleSheet free"));
     styleSheetFreeAct->setCheckable(true);
-    static const char* const fontIcons[] = {"FontSize1", "FontSize2", "FontSize3", "FontSize4", "FontSize5"};
+    static constexpr GUI::IconName fontIcons[] = {"FontSize1", "FontSize2", "FontSize3", "FontSize4",
+                                                  "FontSize5"};
     for (int i = 0; i < 5; ++i)
     {
         fontSizeActs[i] = unavailable(fontIcons[i], tr("Fontsize %1").arg(i + 1));
@@ -246,7 +247,7 @@ void HDRMainWindow::createMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(clipboardResultImageAct);
     fileMenu->addSeparator();
-    projectMenu = fileMenu->addMenu(QIcon::fromTheme("menuProject"), tr("Projekte..."));
+    projectMenu = fileMenu->addMenu(GUI::ThemeIcon("menuProject"), tr("Projekte..."));
     projectMenu->addAction(openProjectAct);
     projectMenu->addAction(saveProjectAct);
     projectMenu->addAction(saveProjectAsAct);
@@ -261,12 +262,12 @@ void HDRMainWindow::createMenus()
     viewMenu->addAction(showHistogramMenuAct);
     viewMenu->addAction(showFullscreenAct);
     viewMenu->addSeparator();
-    styleMenu = viewMenu->addMenu(QIcon::fromTheme("StyleMenu"), tr("Styles..."));
+    styleMenu = viewMenu->addMenu(GUI::ThemeIcon("StyleMenu"), tr("Styles..."));
     styleMenu->addAction(styleSheetFreeAct);
     for (QAction* action : styleSheetActs)
         styleMenu->addAction(action);
 
-    fontFamilyMenu = viewMenu->addMenu(QIcon::fromTheme("FontFamilyMenu"), tr("Font..."));
+    fontFamilyMenu = viewMenu->addMenu(GUI::ThemeIcon("FontFamilyMenu"), tr("Font..."));
     fontFamilyActs[0] = makeAction("FontFamilyMenu_Reset", tr("Defaultfont"));
     connect(fontFamilyActs[0], &QAction::triggered, this, &HDRMainWindow::notAvailable);
     fontFamilyNames[0].clear();
@@ -283,7 +284,7 @@ void HDRMainWindow::createMenus()
         ++k;
     }
 
-    fontSizeMenu = viewMenu->addMenu(QIcon::fromTheme("FontMenu"), tr("Fontsize..."));
+    fontSizeMenu = viewMenu->addMenu(GUI::ThemeIcon("FontMenu"), tr("Fontsize..."));
     for (QAction* action : fontSizeActs)
         fontSizeMenu->addAction(action);
     viewMenu->addSeparator();
@@ -297,7 +298,7 @@ void HDRMainWindow::createMenus()
     extrasMenu->addAction(benchmarkAct);
     extrasMenu->addSeparator();
     extrasMenu->addAction(propertiesAct);
-    resetMenu = extrasMenu->addMenu(QIcon::fromTheme("GlobalReset"), tr("Zurücksetzen"));
+    resetMenu = extrasMenu->addMenu(GUI::ThemeIcon("GlobalReset"), tr("Zurücksetzen"));
     resetMenu->addAction(resetInterfaceSettingsAct);
     resetMenu->addAction(resetGrainEngineModeSettingsAct);
     extrasMenu->addSeparator();

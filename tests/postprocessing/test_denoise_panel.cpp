@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -232,7 +233,7 @@ TEST(NoiseIso, StepTable)
     {
         const int row = NoiseIsoRow(c.noise);
         EXPECT_EQ(NoiseIsoStep(row), c.step) << c.noise;
-        EXPECT_EQ(NoiseIsoIconName(row), c.icon) << c.noise;
+        EXPECT_EQ(NoiseIsoIcon(row).name(), c.icon) << c.noise;
     }
     // A value exactly on a bound belongs to the higher step: n x 100 = 1.01 is ISO 125.
     float onBound = 0.0101f;
@@ -248,25 +249,55 @@ TEST(NoiseIso, StepTable)
     EXPECT_EQ(NearestNoiseIsoRow(9.0e6f), 50);
 }
 
-TEST(NoiseIso, IconsShotIsoAndBatchMode)
+namespace
+{
+// An ISO badge as its theme file holds it, drawn at the 20 x 20 of the panel's labels.
+QImage badgePicture(int row)
+{
+    QImageReader reader(QStringLiteral(":/icons/silk/scalable/%1.svg").arg(NoiseIsoIcon(row).name()));
+    reader.setScaledSize(QSize(20, 20));
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage shownPicture(const QLabel* label)
+{
+    return label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+} // namespace
+
+TEST(NoiseIso, LabelsShowTheBadgeOfTheStepShotIsoAndBatchMode)
 {
     CDockTestHost host;
     SDockUnderTest d;
+    const QImage iso10 = badgePicture(0);
+    const QImage iso100 = badgePicture(6);
+    const QImage iso640 = badgePicture(14);
+    ASSERT_FALSE(iso100.isNull());
+    ASSERT_EQ(iso100.size(), QSize(20, 20));
+    ASSERT_NE(iso100, iso10);
+    ASSERT_NE(iso100, iso640);
+    EXPECT_TRUE(d->sourceIsoIconLabel()->pixmap().isNull());
+
     d->showNoiseIsoIcon(true, 0.01f);
-    EXPECT_EQ(d->sourceIsoIconLabel()->property("isoIcon").toString(), "iso000100");
+    EXPECT_EQ(shownPicture(d->sourceIsoIconLabel()), iso100);
     EXPECT_EQ(d->m_fDeNoiseBeforeIso, 100.0f);
+    EXPECT_TRUE(d->resultIsoIconLabel()->pixmap().isNull()); // only the source side changed
     d->showNoiseIsoIcon(false, 0.0f);
-    EXPECT_EQ(d->resultIsoIconLabel()->property("isoIcon").toString(), "iso000010");
+    EXPECT_EQ(shownPicture(d->resultIsoIconLabel()), iso10);
+    EXPECT_EQ(shownPicture(d->sourceIsoIconLabel()), iso100);
     EXPECT_EQ(d->m_fDeNoiseBeforeIso, 100.0f); // the result side stores nothing
     d->clearNoiseIsoIcon(false);
-    EXPECT_TRUE(d->resultIsoIconLabel()->property("isoIcon").toString().isEmpty());
+    EXPECT_TRUE(d->resultIsoIconLabel()->pixmap().isNull());
 
-    // In batch mode no icon changes, but the source step is still kept.
+    // In batch mode no picture changes, but the source step is still kept.
     MP_UI_SetBatchMode(1);
     d->showNoiseIsoIcon(true, 0.05f);
+    d->clearNoiseIsoIcon(true);
     MP_UI_SetBatchMode(0);
-    EXPECT_EQ(d->sourceIsoIconLabel()->property("isoIcon").toString(), "iso000100");
+    EXPECT_EQ(shownPicture(d->sourceIsoIconLabel()), iso100);
     EXPECT_EQ(d->m_fDeNoiseBeforeIso, 640.0f);
+    d->showNoiseIsoIcon(true, 0.05f);
+    EXPECT_EQ(shownPicture(d->sourceIsoIconLabel()), iso640);
 
     d->setShotIsoText(-1);
     EXPECT_EQ(d->shotIsoLabel()->text(), "unbekannt  ");
@@ -283,11 +314,11 @@ TEST(NoiseIso, ResultNoiseFromThePipelineSide)
     d->showResultNoise(0.05f);
     EXPECT_EQ(d->m_fResultNoise, 0.05f);
     EXPECT_EQ(d->resultNoiseLabel()->text(), " 3.33%");
-    EXPECT_EQ(d->resultIsoIconLabel()->property("isoIcon").toString(), "iso000640");
+    EXPECT_EQ(shownPicture(d->resultIsoIconLabel()), badgePicture(14)); // ISO 640
     d->clearResultNoise();
     EXPECT_EQ(d->resultNoiseLabel()->text(), "---");
     EXPECT_EQ(d->m_fResultNoise, 0.05f); // a preview run measures nothing
-    EXPECT_TRUE(d->resultIsoIconLabel()->property("isoIcon").toString().isEmpty());
+    EXPECT_TRUE(d->resultIsoIconLabel()->pixmap().isNull());
 }
 
 namespace
@@ -345,7 +376,6 @@ TEST(DenoisePanel, ShowsTheMeasuredNoiseOfALoadedImage)
     EXPECT_EQ(d->sourceNoiseLabel()->text(), FormatSourceNoise(measured));
     EXPECT_EQ(d->resultNoiseLabel()->text(), FormatSourceNoise(measured));
     EXPECT_EQ(d->m_fDeNoiseBeforeIso, float(NoiseIsoStep(NoiseIsoRow(measured))));
-    EXPECT_EQ(d->sourceIsoIconLabel()->property("isoIcon").toString(),
-              NoiseIsoIconName(NoiseIsoRow(measured)));
+    EXPECT_EQ(shownPicture(d->sourceIsoIconLabel()), badgePicture(NoiseIsoRow(measured)));
     EXPECT_EQ(d->shotIsoLabel()->text(), "unbekannt  "); // the TIFF carries no ISO value
 }
