@@ -220,6 +220,16 @@ def preset_choice(colour, symbol):
     return s.text()
 
 
+def noise_show_areas():
+    # The measurement areas: a photograph with dashed frames where the noise is measured.
+    s = Svg()
+    s.add(rect(0.5, 2.5, 15, 11, s.gradient("#9fc4ef", "#4f86c6"), "#2a4f7a", rx=1))
+    s.add(path("M1 11.5L5 8l3 2.5 3-3.5 4 4V13H1Z", s.gradient("#7cc46a", "#3d8a35")))
+    for x, y in ((2.5, 4.5), (9.5, 4.5), (6.5, 8.5)):
+        s.add(rect(x, y, 4, 3, stroke="#e0201a"))
+    return s.text()
+
+
 def noise_preset_optimal():
     # A four-pointed spark: the best preset, found automatically.
     spark = path("M8 2.5L9.4 6.6L13.5 8L9.4 9.4L8 13.5L6.6 9.4L2.5 8L6.6 6.6Z", "#ffffff")
@@ -346,48 +356,42 @@ def show_difference():
 # ---- Film grain ------------------------------------------------------------------------
 
 
-def grain_patch(draw):
-    s = Svg()
-    s.add(rect(1.5, 1.5, 13, 13, s.gradient("#c9c9c9", "#9a9a9a"), "#5a5a5a", rx=2))
-    draw(s)
-    return s.text()
-
-
 def grain_form(form):
-    dark = "#2a2a2a"
+    """A mid-grey patch of film with light and dark grains of the form's shape."""
+    s = Svg()
+    s.add(rect(1.5, 1.5, 13, 13, s.gradient("#8c8c8c", "#5c5c5c"), "#2e2e2e", rx=1))
+    tones = ("#141414", "#f0f0f0")
 
-    def fine(s):
-        for x, y in SPECKLES:
-            s.add(rect(x, y, 1, 1, dark))
+    def grid(step, count):
+        # A jittered grid over the patch, dark and light grains mixed.
+        out = []
+        for gy in range(count):
+            for gx in range(count):
+                jx = (gx * 7 + gy * 13) % 3 - 1
+                jy = (gx * 11 + gy * 5) % 3 - 1
+                x = min(12, max(3, 3 + gx * step + jx * step / 4))
+                y = min(12, max(3, 3 + gy * step + jy * step / 4))
+                out.append((round(x), round(y), tones[(gx * 3 + gy * 5 + gx * gy) % 2]))
+        return out
 
-    def round_grains(radius, spots):
-        def draw(s):
-            for x, y in spots:
-                s.add(circle(x, y, radius, dark))
-        return draw
-
-    def squares(s):
-        for x, y in ((3, 3), (8, 4), (11, 9), (4, 9), (9, 11), (12, 3)):
-            s.add(rect(x, y, 2, 2, dark))
-
-    def streaks(s):
-        for x, y in ((3, 5), (7, 3), (10, 6), (4, 10), (8, 9), (11, 11)):
-            s.add(path("M%g %gl2 -1.5" % (x, y + 1), stroke=dark, width=1.1, extra=ROUND))
-
-    def clumps(s):
-        for x, y, r in ((5, 5, 1.6), (10.5, 5, 1), (7.5, 10, 1.9), (11.5, 11, 0.8), (4, 11, 0.8), (12, 8, 0.6)):
-            s.add(circle(x, y, r, dark))
-        s.add(circle(6.3, 4.3, 0.9, dark))
-
-    draws = {
-        1: fine,
-        2: round_grains(0.9, ((4, 4), (9, 3.5), (12, 7), (6.5, 8), (3.5, 11.5), (9.5, 11), (12.5, 12.5))),
-        3: round_grains(1.5, ((5, 5), (10.5, 4.5), (7.5, 10), (12, 10.5), (4, 11.5))),
-        4: squares,
-        5: streaks,
-        6: clumps,
-    }
-    return grain_patch(draws[form])
+    if form == 1:
+        for x, y, tone in grid(2, 5):
+            s.add(rect(x, y, 1, 1, tone))
+    elif form in (2, 3):
+        radius, step, count = (0.8, 3, 4) if form == 2 else (1.3, 4.5, 3)
+        for x, y, tone in grid(step, count):
+            s.add(circle(x + 0.5, y + 0.5, radius, tone))
+    elif form == 4:
+        for x, y, tone in grid(4, 3):
+            s.add(rect(min(x, 11), min(y, 11), 2, 2, tone))
+    elif form == 5:
+        for x, y, tone in grid(4, 3):
+            s.add(path("M%g %gl2.5 -1.5" % (min(x, 10) + 0.5, y + 1.5), stroke=tone, width=1, extra=ROUND))
+    else:
+        for (x, y, r), tone in zip(((5, 5, 1.7), (10.5, 4.5, 0.9), (8, 10, 2.0), (12, 11.5, 0.8), (4, 11.5, 1),
+                                    (11.5, 8, 0.6), (6.5, 3.5, 0.7)), tones * 4):
+            s.add(circle(x, y, r, tone))
+    return s.text()
 
 
 def grain_mask(zone):
@@ -482,6 +486,7 @@ def rotate(clockwise):
 
 def pictures():
     out = {
+        "NoiseShowAreas": noise_show_areas(),
         "NoisePresetSelect_Green": noise_preset_optimal(),
         "NoisePresetSelectSharpen": noise_preset_sharpen(),
         "NoiseCustomSelect": noise_custom_select(),

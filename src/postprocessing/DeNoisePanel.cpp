@@ -194,7 +194,10 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
             &HDRPostProcessingDockWidget::deNoiseOriginalButtonClicked);
     for (QPushButton* button :
          {m_pDeNoiseShowButton, m_pDeNoiseAutoButton, m_pDeNoiseSharpenAutoButton, m_pDeNoiseOriginalButton})
+    {
+        button->setIconSize(QSize(24, 24)); // drawn pictures, sharp at any size
         row->addWidget(button);
+    }
     layout->addLayout(row);
     m_vecAutomaticRows = {m_apDeNoisePrimeButtons[0], m_apDeNoisePrimeButtons[1], spacer2,
                           m_pDeNoiseShowButton,       m_pDeNoiseAutoButton,       m_pDeNoiseSharpenAutoButton,
@@ -206,6 +209,7 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
             box, kAutoLevelIcons[level],
             tr(QStringLiteral("tooltip DeNoise AutoLevel%1").arg(level).toLatin1().constData()), true, true,
             0, 30);
+        button->setIconSize(QSize(20, 20));
         connect(button, &QPushButton::clicked, this,
                 &HDRPostProcessingDockWidget::deNoiseAutoLevelButtonClicked);
         row->addWidget(button);

@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 TEST(DenoisePanel, StartState)
 {
@@ -264,6 +265,50 @@ QImage shownPicture(const QLabel* label)
     return label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 } // namespace
+
+TEST(DenoisePanel, IconButtonsOfThePanelAndTheGrainSectionShowTheirPictures)
+{
+    CDockTestHost host;
+    SDockUnderTest d;
+    using Dock = HDRPostProcessingDockWidget;
+    const auto row = [](int count, auto button)
+    {
+        std::vector<QPushButton*> buttons;
+        for (int i = 0; i < count; ++i)
+            buttons.push_back(button(i));
+        return buttons;
+    };
+    // Buttons without a text must show a picture; within a group each picture is its own.
+    const std::vector<std::vector<QPushButton*>> groups = {
+        {d->deNoiseShowButton(), d->deNoiseAutoButton(), d->deNoiseSharpenAutoButton(),
+         d->deNoiseOriginalButton()},
+        row(Dock::AUTO_LEVEL_COUNT, [&](int i) { return d->deNoiseAutoLevelButton(i); }),
+        row(Dock::eCSCount, [&](int i) { return d->deNoiseColorSpaceButton(i); }),
+        row(Dock::CHANNEL_MODE_COUNT, [&](int i) { return d->deNoiseChannelButton(i); }),
+        row(Dock::GRAIN_FORM_COUNT, [&](int i) { return d->grainFormButton(i); }),
+        row(Dock::GRAIN_ZONE_COUNT, [&](int i) { return d->grainZoneButton(i); }),
+        {d->grainAnalogButton(), d->grainFraktalButton(), d->grainAnalogRandomButton(),
+         d->grainAnalogResetButton()},
+    };
+    for (const std::vector<QPushButton*>& group : groups)
+    {
+        QList<QImage> pictures;
+        for (QPushButton* button : group)
+        {
+            SCOPED_TRACE(button->toolTip().toStdString());
+            ASSERT_FALSE(button->icon().isNull());
+            const QImage picture = button->icon().pixmap(QSize(16, 16)).toImage();
+            ASSERT_EQ(picture.size(), QSize(16, 16));
+            int opaque = 0;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    opaque += qAlpha(picture.pixel(x, y)) > 128 ? 1 : 0;
+            EXPECT_GT(opaque, 40) << "a blank or nearly blank button";
+            EXPECT_FALSE(pictures.contains(picture)) << "the same picture as another button of its group";
+            pictures.append(picture);
+        }
+    }
+}
 
 TEST(NoiseIso, LabelsShowTheBadgeOfTheStepShotIsoAndBatchMode)
 {
