@@ -19,6 +19,7 @@ labels beside the noise values of the denoise panel.
 """
 
 import colorsys
+import math
 import os
 import sys
 
@@ -481,6 +482,66 @@ def rotate(clockwise):
     return s.text()
 
 
+# ---- Main window and sections ----------------------------------------------------------
+
+
+def maker_mark(accent):
+    # The maker's mark: a round badge with a stylised "C".
+    s = Svg()
+    s.ids += 1
+    gid = "g%d" % s.ids
+    s.defs.append('<radialGradient id="%s" cx="0.38" cy="0.32" r="0.65">'
+                  '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></radialGradient>'
+                  % (gid, shade(accent, 1.5), shade(accent, 0.77)))
+    s.add(circle(8, 8, 7.5, "url(#%s)" % gid, shade(accent, 0.55)))
+    s.add(path("M10.83 5.17A4 4 0 1 0 10.83 10.83", stroke="#ffffff", width=2, extra=' stroke-linecap="round"'))
+    return s.text()
+
+
+def changed_arrow(up):
+    # A section arrow with an orange dot: the section holds changed values.
+    s = Svg()
+    s.add(path("M3 11H13L8 5Z" if up else "M3 5H13L8 11Z", "#3c3c3c"))
+    s.add(circle(13, 3, 2.5, "#f09628", "#965014", 0.8))
+    return s.text()
+
+
+def style_swatch(colour):
+    s = Svg()
+    s.add(rect(1.5, 1.5, 13, 13, s.gradient(shade(colour, 1.3), shade(colour, 0.87)), "#1e1e1e", rx=2.5))
+    return s.text()
+
+
+def style_swatch_free():
+    # Any colour: a swatch of six hues.
+    s = Svg()
+    s.add('<clipPath id="c"><rect x="1.5" y="1.5" width="13" height="13" rx="2.5"/></clipPath>')
+    hues = ["#e63c3c", "#e6c83c", "#3cc85a", "#3cc8e6", "#3c5ae6", "#c83ce6"]
+    sectors = ""
+    for i, colour in enumerate(hues):
+        a0 = math.radians(i * 60 - 90)
+        a1 = math.radians(i * 60 - 30)
+        sectors += path("M8 8L%.3f %.3fA9 9 0 0 1 %.3f %.3fZ" % (8 + 9 * math.cos(a0), 8 + 9 * math.sin(a0),
+                                                               8 + 9 * math.cos(a1), 8 + 9 * math.sin(a1)),
+                        colour)
+    s.add('<g clip-path="url(#c)">%s</g>' % sectors)
+    s.add(rect(1.5, 1.5, 13, 13, stroke="#1e1e1e", rx=2.5))
+    return s.text()
+
+
+def font_size(step):
+    """The letter A in one of five sizes, standing on the bottom line."""
+    s = Svg()
+    height = 7 + 2 * step - 1
+    half = height * 0.42
+    stroke = 1.2 + 0.25 * step
+    top = 15 - height
+    bar = 15 - height * 0.35
+    s.add(path("M%g 15L8 %gL%g 15M%g %gH%g" % (8 - half, top, 8 + half, 8 - half * 0.55, bar, 8 + half * 0.55),
+               stroke="#28285a", width=stroke, extra=' stroke-linejoin="round"'))
+    return s.text()
+
+
 # ---- All of them -----------------------------------------------------------------------
 
 
@@ -517,6 +578,16 @@ def pictures():
         out["GrainMask%d" % zone] = grain_mask(zone)
     for row, step in enumerate(ISO_STEPS):
         out[iso_name(step)] = iso_badge(row, step)
+    out["Corvane"] = maker_mark("#286eaa")
+    out["CorvaneNews"] = maker_mark("#c8781e")
+    out["CollapsableArrowUp_Changed"] = changed_arrow(True)
+    out["CollapsableArrowDown_Changed"] = changed_arrow(False)
+    swatches = ["#585565", "#64614b", "#656565", "#bfbfbf", "#4f4f64", "#644545", "#645446"]
+    for i, colour in enumerate(swatches):
+        out["StyleSheet%d" % (i + 1)] = style_swatch(colour)
+    out["StyleSheetFree"] = style_swatch_free()
+    for step in range(5):
+        out["FontSize%d" % (step + 1)] = font_size(step)
     return out
 
 
