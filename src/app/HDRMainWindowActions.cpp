@@ -329,7 +329,7 @@ const SMenuEntry kMenuEntries[] = {
 
 void HDRMainWindow::createMenus()
 {
-    const auto menu = [this](const QString& title, GUI::IconName icon = GUI::IconName())
+    const auto menu = [this](const QString& title, GUI::IconName icon = {})
     {
         auto* created = new QMenu(title, this);
         if (!icon.isNull()) created->setIcon(GUI::ThemeIcon(icon));

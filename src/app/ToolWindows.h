@@ -12,7 +12,6 @@
 // in its row.
 
 #include "gui/ThemeIcons.h"
-
 #include <span>
 
 class HDRMainWindow;
@@ -44,7 +43,7 @@ struct SMenuPlace
 struct SToolWindowCommand
 {
     QAction* HDRMainWindow::*action = nullptr; // null: the window has no command
-    GUI::IconName icon;                        // none: the command has no icon
+    GUI::IconName icon;                        // theme icon name
     const char* text = nullptr;                // source text, translated in context HDRMainWindow
     void (HDRMainWindow::*slot)() = nullptr;
     bool checkable = false;
