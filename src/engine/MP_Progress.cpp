@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -253,14 +255,23 @@ void progressSendMessage(int stageId, const QString& text, int type, float value
 
 void progressPostMessage(const SMessage& message)
 {
+    // Errors also go to the diagnostics, whether or not a display shows them.
+    if (message.type >= 2 && !message.text.isEmpty())
+        std::printf("Error: %s\n", message.text.toLocal8Bit().constData());
     if (progressDisplayOff()) return;
     quint64 serial = 0;
     float overall = 0.0f;
     {
         std::lock_guard lock(g_mutex);
         if (g_active.serial == 0) return;
-        const auto stage = std::find_if(g_active.stages.begin(), g_active.stages.end(),
-                                        [&message](const SStage& s) { return s.id == message.stageId; });
+        auto stage = std::find_if(g_active.stages.begin(), g_active.stages.end(),
+                                  [&message](const SStage& s) { return s.id == message.stageId; });
+        // An error of a stage that is not registered yet is still shown: the stage joins.
+        if (stage == g_active.stages.end() && message.type >= 2 && !message.text.isEmpty())
+        {
+            g_active.stages.push_back({message.stageId, 0.0f});
+            stage = std::prev(g_active.stages.end());
+        }
         if (stage == g_active.stages.end()) return;
         // A stage's progress never goes back.
         if (message.progress >= 0.0f && message.progress >= stage->progress)

@@ -1,5 +1,6 @@
 #include "OpenSaveTestSupport.h"
 #include "ProjectTestSupport.h"
+#include "SafeFileTesting.h"
 
 #include "project/FileDialogMemory.h"
 #include "project/ImageOpening.h"
@@ -184,7 +185,8 @@ TEST_F(ResultSavingTest, AFailedWriteReportsAndLosesNothing)
     WriteFileBytes(blocker, "mine");
     const QString target = blocker + "/result.tiff";
     EXPECT_EQ(SaveResult(target), ESaveOutcome::eFailed);
-    EXPECT_TRUE(progress.has("Dateifehler: " + target + " konnte nicht erstellt werden", 2));
+    EXPECT_TRUE(progress.has(
+        "Dateifehler: " + target + " konnte nicht erstellt werden (" + qt_error_string(ENOTDIR) + ")", 2));
     QFile kept(blocker);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "mine");
@@ -192,9 +194,11 @@ TEST_F(ResultSavingTest, AFailedWriteReportsAndLosesNothing)
     // A write that fails over an existing result leaves the old file as it was.
     const QString existing = dir.filePath("existing.jpg");
     WriteFileBytes(existing, "old result");
-    SetImageSaveFunction([](FREE_IMAGE_FORMAT, FIBITMAP*, const QString&, int) -> BOOL { return FALSE; });
-    EXPECT_EQ(SaveResult(existing), ESaveOutcome::eFailed);
-    SetImageSaveFunction(nullptr);
+    {
+        const CDiskFullAfter full(100);
+        EXPECT_EQ(SaveResult(existing), ESaveOutcome::eFailed);
+    }
+    EXPECT_TRUE(progress.has("Dateifehler: " + existing + " konnte nicht erstellt werden (Datenträger voll)", 2));
     QFile old(existing);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old result");

@@ -204,4 +204,31 @@
         <translation>zurücksetzen</translation>
     </message>
 </context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>Datenträger voll</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Datei ist schreibgeschützt</source>
+        <translation>Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Datei unvollständig geschrieben</source>
+        <translation>Datei unvollständig geschrieben</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>kein Bild</source>
+        <translation>kein Bild</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>Dateiformat wird nicht unterstützt</translation>
+    </message>
+</context>
 </TS>

@@ -204,4 +204,31 @@
         <translation>reset</translation>
     </message>
 </context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>Datenträger voll</source>
+        <translation>disk full</translation>
+    </message>
+    <message>
+        <source>Datei ist schreibgeschützt</source>
+        <translation>the file is write-protected</translation>
+    </message>
+    <message>
+        <source>Datei unvollständig geschrieben</source>
+        <translation>the file was not written completely</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>kein Bild</source>
+        <translation>no image</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>format not supported</translation>
+    </message>
+</context>
 </TS>

@@ -204,4 +204,31 @@
         <translation>réinitialiser</translation>
     </message>
 </context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>Datenträger voll</source>
+        <translation>disque plein</translation>
+    </message>
+    <message>
+        <source>Datei ist schreibgeschützt</source>
+        <translation>le fichier est protégé en écriture</translation>
+    </message>
+    <message>
+        <source>Datei unvollständig geschrieben</source>
+        <translation>le fichier n’a pas été écrit entièrement</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>kein Bild</source>
+        <translation>aucune image</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>format de fichier non pris en charge</translation>
+    </message>
+</context>
 </TS>
