@@ -1,5 +1,6 @@
 #include "app/CRuntimeSettings.h"
 
+#include "engine/SafeFile.h"
 #include "app/AppPaths.h"
 
 #include "engine/MP_Settings.h"
@@ -101,9 +102,7 @@ bool CRuntimeSettings::isTranslationAvailable(const QString& locale) const
 void CRuntimeSettings::saveLocale(const QString& locale)
 {
     if (!isSupportedLocale(locale)) return;
-    QSettings settings(languageIniPath(), QSettings::IniFormat);
-    settings.setValue("locale", locale);
-    settings.sync();
+    SafeFile::updateIni(languageIniPath(), [&locale](QSettings& settings) { settings.setValue("locale", locale); });
     strLocale = locale;
 }
 

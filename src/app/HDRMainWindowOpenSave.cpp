@@ -64,6 +64,9 @@ QStringList HDRMainWindow::imagePathsOfMessage(const QString& message)
     QStringList paths;
     for (const QString& word : whole.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         if (QFileInfo(word).isFile()) paths << word;
+    // A path that names no file (missing, or a folder) goes the same way as a chosen
+    // file, so the loader reports it by name; options are not paths.
+    if (paths.isEmpty() && !whole.startsWith(QLatin1Char('-'))) paths << whole;
     return paths;
 }
 

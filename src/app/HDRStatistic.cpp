@@ -2,6 +2,7 @@
 
 #include "app/NivorelVersion.h"
 
+#include "engine/SafeFile.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -120,18 +121,7 @@ void HDRStatistic::save()
             }
             // A complete new file, then one rename: readers see the old or the new file.
             // Write errors are not reported; the next count tries again.
-            const QString temporary = path + ".tmp";
-            QFile file(temporary);
-            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size() &&
-                file.flush())
-            {
-                file.close();
-                std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData());
-            }
-            else
-            {
-                file.remove();
-            }
+            SafeFile::write(path, text);
         }
         m_writeMutex.unlock();
         // A change that arrived between the last look and the unlock.

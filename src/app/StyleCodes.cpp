@@ -1,5 +1,6 @@
 #include "app/StyleCodes.h"
 
+#include "engine/SafeFile.h"
 #include "engine/MP_Settings.h"
 
 #include <QFileInfo>
@@ -243,11 +244,14 @@ SStyleSettings ReadStyleSettings(const QString& folder)
 
 void WriteStyleSettings(const QString& folder, const SStyleSettings& style)
 {
-    QSettings settings(folder + "stylecode.ini", QSettings::IniFormat);
-    settings.setValue("stylecode", style.iCode);
-    settings.setValue("stylecolor", style.iColor);
-    settings.setValue("styleborder", style.bBorder);
-    settings.setValue("stylefontsize", style.iFontSize);
-    settings.setValue("stylefontfamily", style.strFontFamily);
+    SafeFile::updateIni(folder + "stylecode.ini",
+                        [&style](QSettings& settings)
+                        {
+                            settings.setValue("stylecode", style.iCode);
+                            settings.setValue("stylecolor", style.iColor);
+                            settings.setValue("styleborder", style.bBorder);
+                            settings.setValue("stylefontsize", style.iFontSize);
+                            settings.setValue("stylefontfamily", style.strFontFamily);
+                        });
 }
 } // namespace StyleCodes

@@ -109,6 +109,7 @@ bool processGone(qint64 pid)
 QString reasonText(int error)
 {
     if (error == ENOSPC || error == EDQUOT) return tr("Datenträger voll");
+    if (error == ENOMEM) return tr("Nicht genug Arbeitsspeicher");
     if (error == 0) return QString();
     return qt_error_string(error);
 }
@@ -245,7 +246,9 @@ SOutcome write(const QString& path, const QByteArray& bytes, int flags)
     return outcome;
 }
 
-SOutcome writeIni(const QString& path, const std::function<void(QSettings&)>& fill, int flags)
+namespace
+{
+SOutcome renderIni(const QString& path, const std::function<void(QSettings&)>& fill, int flags, bool keep)
 {
     // The settings object renders the text into a private file; its bytes then go the
     // one safe way to the target.
@@ -256,6 +259,12 @@ SOutcome writeIni(const QString& path, const std::function<void(QSettings&)>& fi
     {
         QSettings settings(scratch.fileName(), QSettings::IniFormat);
         settings.clear();
+        if (keep && QFileInfo::exists(path))
+        {
+            const QSettings old(path, QSettings::IniFormat);
+            for (const QString& key : old.allKeys())
+                settings.setValue(key, old.value(key));
+        }
         fill(settings);
         settings.sync();
         status = settings.status();
@@ -263,6 +272,17 @@ SOutcome writeIni(const QString& path, const std::function<void(QSettings&)>& fi
     QFile rendered(scratch.fileName());
     if (status != QSettings::NoError || !rendered.open(QIODevice::ReadOnly)) return failed(EIO);
     return write(path, rendered.readAll(), flags);
+}
+} // namespace
+
+SOutcome writeIni(const QString& path, const std::function<void(QSettings&)>& fill, int flags)
+{
+    return renderIni(path, fill, flags, false);
+}
+
+SOutcome updateIni(const QString& path, const std::function<void(QSettings&)>& change, int flags)
+{
+    return renderIni(path, change, flags, true);
 }
 
 CAllowReplaceWriteProtected::CAllowReplaceWriteProtected() : m_bPrevious(t_allowWriteProtected)

@@ -43,6 +43,8 @@ SOutcome write(const QString& path, const QByteArray& bytes, int flags = 0);
 
 // Writes an INI file with exactly the keys fill sets, through write().
 SOutcome writeIni(const QString& path, const std::function<void(QSettings&)>& fill, int flags = 0);
+// Writes the INI file with the keys it holds now, as change leaves them.
+SOutcome updateIni(const QString& path, const std::function<void(QSettings&)>& change, int flags = 0);
 
 // The file a write to path replaces: path itself, or the file a symbolic link at path
 // (and any link it names) finally points at.
@@ -57,8 +59,8 @@ QString temporaryPrefix();
 // returns how many were removed. write() calls it for the target's folder.
 int removeStaleTemporaries(const QString& folder);
 
-// The user-facing text for an errno value ("Datenträger voll" for ENOSPC/EDQUOT, else the
-// system's message).
+// The user-facing text for an errno value ("Datenträger voll" for ENOSPC/EDQUOT, "Nicht
+// genug Arbeitsspeicher" for ENOMEM, else the system's message).
 QString reasonText(int error);
 
 // A message followed by its reason in brackets; the message alone when there is none.

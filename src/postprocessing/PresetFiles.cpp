@@ -4,12 +4,15 @@
 
 #include "gui/GUI_Hooks.h"
 
+#include "engine/SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
+
+#include <cstdio>
 
 namespace
 {
@@ -163,12 +166,9 @@ bool setFavouritePath(const QString& userFolder, const QString& path, bool add)
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size())
-    {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const SafeFile::SOutcome outcome = SafeFile::write(path, bytes);
+    if (!outcome.ok())
+        std::printf("Could not write %s: %s\n", path.toLocal8Bit().constData(),
+                    outcome.reason.toLocal8Bit().constData());
+    return outcome.ok();
 }

@@ -1,5 +1,6 @@
 #include "project/FileDialogMemory.h"
 
+#include "engine/SafeFile.h"
 #include "project/OpenSaveHost.h"
 
 #include <QFile>
@@ -18,8 +19,7 @@ QString userFile(const char* name)
 void store(const QString& file, const QString& key, const QString& value)
 {
     if (file.isEmpty()) return;
-    QSettings settings(file, QSettings::IniFormat);
-    settings.setValue(key, value);
+    SafeFile::updateIni(file, [&](QSettings& settings) { settings.setValue(key, value); });
 }
 
 QString read(const QString& file, const QString& key)

@@ -7,6 +7,7 @@
 #include "model/ExposureSeries.h"
 #include "model/ModelHost.h"
 
+#include "engine/SafeFile.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
 
@@ -129,10 +130,9 @@ void rememberSavedFormat(const QString& path)
     const QString file = LastSaveFormatFile();
     if (file.isEmpty()) return;
     const QString lower = path.toLower();
-    QSettings settings(file, QSettings::IniFormat);
     for (int value = 0; value < int(std::size(kFormatsByValue)); ++value)
         if (lower.endsWith(QLatin1String(kFormatsByValue[value].extension)))
-            settings.setValue(kFormatKey, value);
+            SafeFile::updateIni(file, [value](QSettings& settings) { settings.setValue(kFormatKey, value); });
 }
 
 ESaveOutcome saveResultImage(const QString& filePath, bool sendTo)

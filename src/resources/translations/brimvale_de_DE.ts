@@ -230,5 +230,43 @@
         <source>Dateiformat wird nicht unterstützt</source>
         <translation>Dateiformat wird nicht unterstützt</translation>
     </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>Nicht genug Arbeitsspeicher</translation>
+    </message>
+</context>
+<context>
+    <name>LoadFailure</name>
+    <message>
+        <source>leere Datei</source>
+        <translation>leere Datei</translation>
+    </message>
+    <message>
+        <source>keine Bilddatei</source>
+        <translation>keine Bilddatei</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>Dateiformat wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Bilddaten nicht lesbar</source>
+        <translation>Bilddaten nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Bild zu groß: %1×%2</source>
+        <translation>Bild zu groß: %1×%2</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Das Bild konnte nicht verkleinert werden.</source>
+        <translation>Das Bild konnte nicht verkleinert werden.</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) und wird dunkel oder schwarz dargestellt.</source>
+        <translation>Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) und wird dunkel oder schwarz dargestellt.</translation>
+    </message>
 </context>
 </TS>

@@ -230,5 +230,43 @@
         <source>Dateiformat wird nicht unterstützt</source>
         <translation>format not supported</translation>
     </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>not enough memory</translation>
+    </message>
+</context>
+<context>
+    <name>LoadFailure</name>
+    <message>
+        <source>leere Datei</source>
+        <translation>empty file</translation>
+    </message>
+    <message>
+        <source>keine Bilddatei</source>
+        <translation>not an image</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>format not supported</translation>
+    </message>
+    <message>
+        <source>Bilddaten nicht lesbar</source>
+        <translation>image data unreadable</translation>
+    </message>
+    <message>
+        <source>Bild zu groß: %1×%2</source>
+        <translation>image too large: %1×%2</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Das Bild konnte nicht verkleinert werden.</source>
+        <translation>The image could not be scaled down.</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) und wird dunkel oder schwarz dargestellt.</source>
+        <translation>Most of the image’s values are invalid (infinite or not a number); it will appear dark or black.</translation>
+    </message>
 </context>
 </TS>

@@ -230,5 +230,43 @@
         <source>Dateiformat wird nicht unterstützt</source>
         <translation>format de fichier non pris en charge</translation>
     </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+</context>
+<context>
+    <name>LoadFailure</name>
+    <message>
+        <source>leere Datei</source>
+        <translation>fichier vide</translation>
+    </message>
+    <message>
+        <source>keine Bilddatei</source>
+        <translation>ce n’est pas une image</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>format de fichier non pris en charge</translation>
+    </message>
+    <message>
+        <source>Bilddaten nicht lesbar</source>
+        <translation>données d’image illisibles</translation>
+    </message>
+    <message>
+        <source>Bild zu groß: %1×%2</source>
+        <translation>image trop grande : %1×%2</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Das Bild konnte nicht verkleinert werden.</source>
+        <translation>L’image n’a pas pu être réduite.</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) und wird dunkel oder schwarz dargestellt.</source>
+        <translation>La plupart des valeurs de l’image sont invalides (infinies ou non numériques) ; elle apparaîtra sombre ou noire.</translation>
+    </message>
 </context>
 </TS>
