@@ -179,7 +179,26 @@ int removeStaleTemporaries(const QString& folder)
     return removed;
 }
 
+namespace
+{
+thread_local SOutcome t_last;
+SOutcome writeOnce(const QString& path, const QByteArray& bytes, int flags);
+} // namespace
+
+SOutcome lastOutcome()
+{
+    return t_last;
+}
+
 SOutcome write(const QString& path, const QByteArray& bytes, int flags)
+{
+    t_last = writeOnce(path, bytes, flags);
+    return t_last;
+}
+
+namespace
+{
+SOutcome writeOnce(const QString& path, const QByteArray& bytes, int flags)
 {
     if (path.isEmpty()) return failed(ENOENT);
     const QString target = resolvedTarget(path);
@@ -245,6 +264,7 @@ SOutcome write(const QString& path, const QByteArray& bytes, int flags)
     outcome.result = EResult::eWritten;
     return outcome;
 }
+} // namespace
 
 namespace
 {
@@ -277,12 +297,14 @@ SOutcome renderIni(const QString& path, const std::function<void(QSettings&)>& f
 
 SOutcome writeIni(const QString& path, const std::function<void(QSettings&)>& fill, int flags)
 {
-    return renderIni(path, fill, flags, false);
+    t_last = renderIni(path, fill, flags, false);
+    return t_last;
 }
 
 SOutcome updateIni(const QString& path, const std::function<void(QSettings&)>& change, int flags)
 {
-    return renderIni(path, change, flags, true);
+    t_last = renderIni(path, change, flags, true);
+    return t_last;
 }
 
 CAllowReplaceWriteProtected::CAllowReplaceWriteProtected() : m_bPrevious(t_allowWriteProtected)

@@ -41,6 +41,10 @@ struct SOutcome
 // Writes bytes to path as described above.
 SOutcome write(const QString& path, const QByteArray& bytes, int flags = 0);
 
+// The outcome of this thread's last write(), for callers whose own interface only says
+// whether it worked.
+SOutcome lastOutcome();
+
 // Writes an INI file with exactly the keys fill sets, through write().
 SOutcome writeIni(const QString& path, const std::function<void(QSettings&)>& fill, int flags = 0);
 // Writes the INI file with the keys it holds now, as change leaves them.

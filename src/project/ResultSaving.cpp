@@ -16,6 +16,7 @@
 #include <QSettings>
 
 #include <iterator>
+#include <optional>
 
 namespace ResultSaving
 {
@@ -147,6 +148,13 @@ ESaveOutcome saveResultImage(const QString& filePath, bool sendTo)
         bool cancelled = false;
         path = askForTarget(sendTo, crop, cancelled);
         if (cancelled || path.isEmpty()) return ESaveOutcome::eCancelled;
+    }
+    // A write-protected file is only replaced when the user says so.
+    std::optional<SafeFile::CAllowReplaceWriteProtected> allowReplace;
+    if (SafeFile::isWriteProtected(WrittenImagePath(path)))
+    {
+        if (!host.askReplaceWriteProtected(WrittenImagePath(path))) return ESaveOutcome::eCancelled;
+        allowReplace.emplace();
     }
     if (!sendTo) rememberSavedFormat(path);
 

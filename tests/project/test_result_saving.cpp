@@ -206,6 +206,31 @@ TEST_F(ResultSavingTest, AFailedWriteReportsAndLosesNothing)
     EXPECT_EQ(series->GetExposureCount(), 1);
 }
 
+TEST_F(ResultSavingTest, AWriteProtectedResultIsOnlyReplacedAfterTheUsersYes)
+{
+    openedPhoto();
+    // ".pn8" is written as ".png": the question names the file that would be replaced.
+    const QString written = dir.filePath("locked.png");
+    WriteFileBytes(written, "protected");
+    ASSERT_TRUE(QFile::setPermissions(written, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+
+    host.answerYes = false;
+    EXPECT_EQ(SaveResult(dir.filePath("locked.pn8")), ESaveOutcome::eCancelled);
+    EXPECT_TRUE(host.calls.contains("askWriteProtected " + written));
+    QFile kept(written);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "protected");
+    kept.close();
+
+    host.answerYes = true;
+    EXPECT_EQ(SaveResult(dir.filePath("locked.pn8")), ESaveOutcome::eSaved);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().startsWith("\x89PNG"));
+    EXPECT_EQ(QFile::permissions(written) & 0x7077, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    // The permission ends with the save.
+    EXPECT_FALSE(SafeFile::write(written, "x").ok());
+}
+
 TEST_F(ResultSavingTest, PreviewSizeQuestion)
 {
     openedPhoto();

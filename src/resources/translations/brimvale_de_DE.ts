@@ -269,4 +269,11 @@
         <translation>Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) und wird dunkel oder schwarz dargestellt.</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?</source>
+        <translation>Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?</translation>
+    </message>
+</context>
 </TS>

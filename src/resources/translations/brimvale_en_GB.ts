@@ -269,4 +269,11 @@
         <translation>Most of the image’s values are invalid (infinite or not a number); it will appear dark or black.</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?</source>
+        <translation>The file %1 is write-protected. Replace it anyway?</translation>
+    </message>
+</context>
 </TS>

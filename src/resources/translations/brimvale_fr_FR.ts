@@ -269,4 +269,11 @@
         <translation>La plupart des valeurs de l’image sont invalides (infinies ou non numériques) ; elle apparaîtra sombre ou noire.</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?</source>
+        <translation>Le fichier %1 est protégé en écriture. Le remplacer quand même ?</translation>
+    </message>
+</context>
 </TS>
