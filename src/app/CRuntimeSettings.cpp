@@ -1,9 +1,9 @@
 #include "app/CRuntimeSettings.h"
 
-#include "engine/SafeFile.h"
 #include "app/AppPaths.h"
 
 #include "engine/MP_Settings.h"
+#include "engine/SafeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -118,7 +118,15 @@ void CRuntimeSettings::loadLanguage(const QString& systemLocale)
 
     QString locale;
     if (QFileInfo::exists(languageIniPath()))
+    {
         locale = QSettings(languageIniPath(), QSettings::IniFormat).value("locale").toString();
+        // A value that names no language of the program is dropped from the file.
+        if (!isSupportedLocale(locale))
+        {
+            std::printf("language.ini: ignored the locale \"%s\"\n", locale.left(40).toLocal8Bit().constData());
+            SafeFile::updateIni(languageIniPath(), [](QSettings& settings) { settings.remove("locale"); });
+        }
+    }
     else
         locale = mapSystemLocale(systemLocale);
     if (!isSupportedLocale(locale)) locale = QStringLiteral("en_GB");

@@ -61,7 +61,12 @@ void HDRStatistic::load()
     for (const SCounter& c : kCounters)
     {
         const QVariant v = settings.value(QLatin1String(c.name));
-        if (v.isValid()) this->*c.member = v.toInt();
+        if (!v.isValid()) continue;
+        // A damaged counter starts again from 0; the next save writes the file clean.
+        bool ok = false;
+        const int value = v.toString().trimmed().toInt(&ok);
+        if (!ok) std::printf("statistic.ini: ignored the damaged value of %s\n", c.name);
+        this->*c.member = ok ? value : 0;
     }
 }
 
@@ -121,7 +126,7 @@ void HDRStatistic::save()
             }
             // A complete new file, then one rename: readers see the old or the new file.
             // Write errors are not reported; the next count tries again.
-            SafeFile::write(path, text);
+            SafeFile::write(path, text, SafeFile::eNoDiskSync);
         }
         m_writeMutex.unlock();
         // A change that arrived between the last look and the unlock.

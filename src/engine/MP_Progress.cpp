@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -264,17 +263,13 @@ void progressPostMessage(const SMessage& message)
     {
         std::lock_guard lock(g_mutex);
         if (g_active.serial == 0) return;
-        auto stage = std::find_if(g_active.stages.begin(), g_active.stages.end(),
-                                  [&message](const SStage& s) { return s.id == message.stageId; });
-        // An error of a stage that is not registered yet is still shown: the stage joins.
-        if (stage == g_active.stages.end() && message.type >= 2 && !message.text.isEmpty())
-        {
-            g_active.stages.push_back({message.stageId, 0.0f});
-            stage = std::prev(g_active.stages.end());
-        }
-        if (stage == g_active.stages.end()) return;
+        const auto stage = std::find_if(g_active.stages.begin(), g_active.stages.end(),
+                                        [&message](const SStage& s) { return s.id == message.stageId; });
+        // An error of a stage that is not registered (yet) is still shown; it moves no progress.
+        const bool unlistedError = message.type >= 2 && !message.text.isEmpty();
+        if (stage == g_active.stages.end() && !unlistedError) return;
         // A stage's progress never goes back.
-        if (message.progress >= 0.0f && message.progress >= stage->progress)
+        if (stage != g_active.stages.end() && message.progress >= 0.0f && message.progress >= stage->progress)
             stage->progress = message.progress;
         g_active.highestType = std::max(g_active.highestType, message.type);
         overall = overallProgress(g_active);

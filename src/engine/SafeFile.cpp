@@ -238,7 +238,7 @@ SOutcome writeOnce(const QString& path, const QByteArray& bytes, int flags)
         if (::fchmod(fd, old.st_mode & 07777) != 0) return discard(errno);
     }
     if (const int error = writeAll(fd, bytes); error != 0) return discard(error);
-    if (::fsync(fd) != 0) return discard(errno);
+    if ((flags & eNoDiskSync) == 0 && ::fsync(fd) != 0) return discard(errno);
     struct stat written{};
     if (::fstat(fd, &written) != 0) return discard(errno);
     if (written.st_size != bytes.size())
@@ -259,7 +259,7 @@ SOutcome writeOnce(const QString& path, const QByteArray& bytes, int flags)
         ::unlink(encoded(temporary).constData());
         return failed(error);
     }
-    syncFolder(folder);
+    if ((flags & eNoDiskSync) == 0) syncFolder(folder);
     SOutcome outcome;
     outcome.result = EResult::eWritten;
     return outcome;

@@ -28,6 +28,8 @@ enum class EResult
 enum EFlag
 {
     eReplaceWriteProtected = 0x1, // the user agreed to replace a write-protected file
+    eNoDiskSync = 0x2,            // frequent, unimportant files: no wait for the drive (a power
+                                  // cut may lose the new content; a crash never half-writes it)
 };
 
 struct SOutcome

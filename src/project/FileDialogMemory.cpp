@@ -1,7 +1,8 @@
 #include "project/FileDialogMemory.h"
 
-#include "engine/SafeFile.h"
 #include "project/OpenSaveHost.h"
+
+#include "engine/SafeFile.h"
 
 #include <QFile>
 #include <QSettings>
