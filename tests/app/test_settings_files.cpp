@@ -2,14 +2,20 @@
 // a bad value is ignored (the default takes its place), logged and dropped from the file.
 #include "AppTestSupport.h"
 
+#include "app/HDRMainWindow.h"
 #include "app/HDRStatistic.h"
 #include "app/StyleCodes.h"
 
+#include "gui/GUI_Dialogs.h"
 #include "postprocessing/PresetFiles.h"
+#include "project/OpenSaveHost.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace
@@ -84,4 +90,27 @@ TEST(SettingsFiles, DamagedFavouriteLinesAreDropped)
     EXPECT_EQ(readFavourites(dir), QStringList{good});
     EXPECT_EQ(readText(dir + "favourites.ini"), good.toUtf8() + "\n"); // left clean
     EXPECT_TRUE(isFavouritePath(dir, good));
+}
+
+// The question before a write-protected file is replaced: the real box, answered with
+// its buttons.
+TEST(SettingsFiles, WriteProtectedQuestionAsksByName)
+{
+    HDRMainWindow window(0, QString(), QString());
+    IOpenSaveHost& host = window;
+    for (const bool yes : {true, false})
+    {
+        QString text;
+        QTimer::singleShot(0,
+                           [&]
+                           {
+                               auto* box = qobject_cast<HDRMessageBox*>(QApplication::activeModalWidget());
+                               ASSERT_NE(box, nullptr);
+                               text = box->text();
+                               EXPECT_EQ(box->textFormat(), Qt::PlainText);
+                               (yes ? box->yesButton() : box->noButton())->click();
+                           });
+        EXPECT_EQ(host.askReplaceWriteProtected("/photos/<final>.tif"), yes);
+        EXPECT_EQ(text, "Die Datei /photos/<final>.tif ist schreibgeschützt. Soll sie trotzdem ersetzt werden?");
+    }
 }
