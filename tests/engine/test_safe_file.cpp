@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 
 #include <csignal>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -251,14 +250,8 @@ TEST_F(SafeFileTest, ARealFullFileSystemKeepsTheOldFile)
 {
     const QString mountPoint = file("small");
     ASSERT_TRUE(QDir(m_dir.path()).mkpath("small"));
-    if (::geteuid() != 0 ||
-        ::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "no small file system can be mounted here";
-    struct SUnmount
-    {
-        QByteArray point;
-        ~SUnmount() { ::umount(point.constData()); }
-    } unmount{QFile::encodeName(mountPoint)};
+    const CSmallFileSystem small(mountPoint, "64k");
+    if (!small.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
     const QString path = mountPoint + "/photo.png";
     const QByteArray old = pattern(20000);
     put(path, old);

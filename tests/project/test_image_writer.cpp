@@ -287,6 +287,31 @@ TEST_F(ImageWriter, AFullDiskKeepsTheOldPictureAndSaysSo)
     }
 }
 
+// The same on a real drive that is full (where the test may mount one).
+TEST_F(ImageWriter, ARealFullDriveKeepsTheOldPicture)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("small"));
+    const CSmallFileSystem small(file("small"), "64k");
+    if (!small.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+    const QString target = file("small/result.tiff");
+    const QByteArray old(4096, 'o');
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+        QFile filler(file("small/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        filler.write(QByteArray(56 * 1024, 'f')); // leaves less than the new picture needs
+    }
+    CProgressRecorder progress;
+    EXPECT_FALSE(save(target));
+    EXPECT_TRUE(progress.has("Dateifehler: " + target + " konnte nicht erstellt werden (Datenträger voll)", 2));
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old);
+    EXPECT_EQ(QDir(file("small")).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "result.tiff"}));
+}
+
 TEST_F(ImageWriter, ModeAndLinksOfTheReplacedPictureStay)
 {
     const QString real = file("real.jpg");
