@@ -276,4 +276,23 @@
         <translation>The file %1 is write-protected. Replace it anyway?</translation>
     </message>
 </context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -276,4 +276,23 @@
         <translation>Le fichier %1 est protégé en écriture. Le remplacer quand même ?</translation>
     </message>
 </context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>
