@@ -1,21 +1,19 @@
 // Settings files of the start that were damaged by hand, by a crash or by a full drive:
 // a bad value is ignored (the default takes its place), logged and dropped from the file.
 #include "AppTestSupport.h"
+#include "MessageBoxTesting.h"
 
 #include "app/HDRMainWindow.h"
 #include "app/HDRStatistic.h"
 #include "app/StyleCodes.h"
 
-#include "gui/GUI_Dialogs.h"
 #include "postprocessing/PresetFiles.h"
 #include "project/OpenSaveHost.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace
@@ -101,15 +99,8 @@ TEST(SettingsFiles, WriteProtectedQuestionAsksByName)
     for (const bool yes : {true, false})
     {
         QString text;
-        QTimer::singleShot(0,
-                           [&]
-                           {
-                               auto* box = qobject_cast<HDRMessageBox*>(QApplication::activeModalWidget());
-                               ASSERT_NE(box, nullptr);
-                               text = box->text();
-                               EXPECT_EQ(box->textFormat(), Qt::PlainText);
-                               (yes ? box->yesButton() : box->noButton())->click();
-                           });
+        AnswerNextMessageBox(text, [yes](HDRMessageBox* box)
+                             { (yes ? box->yesButton() : box->noButton())->click(); });
         EXPECT_EQ(host.askReplaceWriteProtected("/photos/<final>.tif"), yes);
         EXPECT_EQ(text, "Die Datei /photos/<final>.tif ist schreibgeschützt. Soll sie trotzdem ersetzt werden?");
     }

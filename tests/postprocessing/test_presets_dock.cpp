@@ -1,19 +1,17 @@
 #include "postprocessing/PresetsTestSupport.h"
+#include "MessageBoxTesting.h"
 #include "SafeFileTesting.h"
 
 #include "postprocessing/AddonPackages.h"
 
-#include "gui/GUI_Dialogs.h"
 #include "gui/GUI_Inputs.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QScrollArea>
-#include <QTimer>
 
 namespace
 {
@@ -136,14 +134,7 @@ TEST_F(PresetsDock, AFailedSaveIsShownWithItsReason)
     file.close();
 
     QString text;
-    QTimer::singleShot(0,
-                       [&]
-                       {
-                           auto* box = qobject_cast<HDRMessageBox*>(QApplication::activeModalWidget());
-                           ASSERT_NE(box, nullptr);
-                           text = box->text();
-                           box->done(0);
-                       });
+    AnswerNextMessageBox(text, [](HDRMessageBox* box) { box->done(0); });
     {
         const CDiskFullAfter full(0);
         mine->saveButton()->click();
