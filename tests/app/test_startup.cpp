@@ -276,5 +276,7 @@ TEST(StartupSteps, MissingCommandLinePathIsReportedAndTheExitTimerStillEnds)
     // A folder goes the same way; options are no paths.
     EXPECT_EQ(HDRMainWindow::imagePathsOfMessage(program.home()), QStringList{program.home()});
     EXPECT_EQ(HDRMainWindow::imagePathsOfMessage(missing), QStringList{missing});
+    EXPECT_EQ(HDRMainWindow::imagePathsOfMessage("photo.jpg"), QStringList{"photo.jpg"});
     EXPECT_TRUE(HDRMainWindow::imagePathsOfMessage("-InitializeAndExit").isEmpty());
+    EXPECT_TRUE(HDRMainWindow::imagePathsOfMessage("x y").isEmpty()); // no path at all
 }
