@@ -99,8 +99,16 @@ TEST(SettingsFiles, WriteProtectedQuestionAsksByName)
     for (const bool yes : {true, false})
     {
         QString text;
-        AnswerNextMessageBox(text, [yes](HDRMessageBox* box)
-                             { (yes ? box->yesButton() : box->noButton())->click(); });
+        AnswerNextMessageBox(text,
+                             [yes](HDRMessageBox* box)
+                             {
+                                 const QString shot = qEnvironmentVariable("NIVOREL_SCREENSHOT");
+                                 if (yes && !shot.isEmpty())
+                                 {
+                                     EXPECT_TRUE(box->grab().save(shot));
+                                 }
+                                 (yes ? box->yesButton() : box->noButton())->click();
+                             });
         EXPECT_EQ(host.askReplaceWriteProtected("/photos/<final>.tif"), yes);
         EXPECT_EQ(text, "Die Datei /photos/<final>.tif ist schreibgeschützt. Soll sie trotzdem ersetzt werden?");
     }
