@@ -4,11 +4,13 @@
 #include "model/ExposureSeries.h"
 #include "model/ImageLoader.h"
 #include "model/KernelRunner.h"
+#include "model/LoadFailure.h"
 #include "model/ModelHost.h"
 
 #include "engine/MP_Progress.h"
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
+#include "engine/SafeFile.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_ImageStatistics.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
@@ -16,6 +18,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -29,10 +32,51 @@ QString Tr(const char* text)
     return QCoreApplication::translate("IExposure", text);
 }
 
-void ReportForFile(int stage, const QString& fileName, const char* text, int type)
+void ReportForFile(int stage, const QString& fileName, const char* text, int type,
+                   const QString& reason = QString())
 {
-    progressMessage(stage, fileName + ": " + Tr(text), type);
+    progressMessage(stage, SafeFile::withReason(fileName + ": " + Tr(text), reason), type);
 }
+
+// True for a float bitmap more than half of whose samples are infinite or not a number:
+// such a picture cannot be mapped to a visible range.
+bool MostlyNonFinite(FIBITMAP* bitmap)
+{
+    if (bitmap == nullptr || !FreeImage_HasPixels(bitmap)) return false;
+    int samplesPerPixel = 0;
+    switch (FreeImage_GetImageType(bitmap))
+    {
+    case FIT_FLOAT:
+        samplesPerPixel = 1;
+        break;
+    case FIT_RGBF:
+        samplesPerPixel = 3;
+        break;
+    case FIT_RGBAF:
+        samplesPerPixel = 4;
+        break;
+    default:
+        return false;
+    }
+    const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
+    unsigned long long bad = 0, all = 0;
+    for (unsigned y = 0; y < height; ++y)
+    {
+        const float* row = reinterpret_cast<const float*>(FreeImage_GetScanLine(bitmap, int(y)));
+        for (unsigned i = 0; i < width * unsigned(samplesPerPixel); ++i)
+        {
+            if (samplesPerPixel == 4 && i % 4 == 3) continue; // alpha does not show
+            bad += std::isfinite(row[i]) ? 0 : 1;
+            ++all;
+        }
+    }
+    return all > 0 && bad * 2 > all;
+}
+
+// The size of the last bitmap this thread could not rescale; (0, 0) when the last
+// rescale went through.
+thread_local long long t_unscaledWidth = 0;
+thread_local long long t_unscaledHeight = 0;
 
 bool TooLarge(FIBITMAP* bitmap)
 {
@@ -66,15 +110,25 @@ bool CExposure::SetImage(const QString& path, FIBITMAP* bitmap)
     if (bitmap == nullptr)
     {
         ReportForFile(1, ExtractFileName(path),
-                      QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."), 2);
+                      QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."), 2,
+                      LoadFailureReason(path));
         return false;
     }
     SetPath(path);
+    const long long width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
+    if (TooLarge(bitmap) && t_unscaledWidth == width && t_unscaledHeight == height)
+    {
+        // The picture would have been made small enough; the scaling itself failed.
+        ReportForFile(1, m_strFileName, QT_TRANSLATE_NOOP("IExposure", "Das Bild konnte nicht verkleinert werden."),
+                      2, SafeFile::reasonText(ENOMEM) + ", " + QString("%1×%2").arg(width).arg(height));
+        return false;
+    }
     if (TooLarge(bitmap))
     {
         ReportForFile(
             1, m_strFileName,
-            QT_TRANSLATE_NOOP("IExposure", "Bilddatei übersteigt die Maximalgröße der 32-Bit Version."), 2);
+            QT_TRANSLATE_NOOP("IExposure", "Bilddatei übersteigt die Maximalgröße der 32-Bit Version."), 2,
+            ImageTooLargeReason(width, height));
         return false;
     }
     m_iWidth = int(FreeImage_GetWidth(bitmap));
@@ -157,6 +211,12 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
         dropBitmap();
         return false;
     }
+    if (MostlyNonFinite(source))
+        ReportForFile(1, m_strFileName,
+                      QT_TRANSLATE_NOOP("IExposure",
+                                        "Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) "
+                                        "und wird dunkel oder schwarz dargestellt."),
+                      1);
     ConvertBitmapToRGB48(source, m_pFullBuffer, true);
     dropBitmap();
     AdjustRawLuminance(previewLuminance);
@@ -387,7 +447,8 @@ bool CExposure::Reload()
     if (bitmap == nullptr)
     {
         ReportForFile(1, m_strFileName,
-                      QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden"), 2);
+                      QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden"), 2,
+                      LoadFailureReason(m_strFilePath));
         return false;
     }
     if (int(FreeImage_GetWidth(bitmap)) != m_iWidth || int(FreeImage_GetHeight(bitmap)) != m_iHeight)
@@ -409,6 +470,7 @@ bool CExposure::Reload()
 FIBITMAP* CExposureSeries::ScaleLoadedBitmap(FIBITMAP* bitmap, float factor, int targetWidth,
                                              int targetHeight)
 {
+    t_unscaledWidth = t_unscaledHeight = 0;
     if (bitmap == nullptr) return nullptr;
     const SRawImportSettings settings = ModelHost().rawImportSettings();
     const double percent = ModelHost().isFilterMode() ? 100.0 : settings.fScalingPercent;
@@ -452,6 +514,12 @@ FIBITMAP* CExposureSeries::ScaleLoadedBitmap(FIBITMAP* bitmap, float factor, int
         std::printf("Unload Source Image\n");
         FreeImage_Unload(bitmap);
         bitmap = scaled;
+    }
+    else
+    {
+        std::printf("ReScaling failed\n");
+        t_unscaledWidth = sourceWidth;
+        t_unscaledHeight = sourceHeight;
     }
     std::printf("ReScaling finsihed - %11.4f ms\n", MP_TimerElapsedMs(start));
     return bitmap;

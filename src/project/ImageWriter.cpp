@@ -3,6 +3,7 @@
 #include "project/ImageMetadata.h"
 
 #include "model/ImageFileAccess.h"
+#include "model/ImageFileSaving.h"
 
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
@@ -18,7 +19,11 @@ namespace
 {
 IImageWriterHost g_defaultHost;
 IImageWriterHost* g_host = &g_defaultHost;
-ImageSaveFn g_save = &FreeImageSaveU;
+SafeFile::SOutcome saveThroughMemory(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags)
+{
+    return FreeImageSaveFile(format, bitmap, path, flags);
+}
+ImageSaveFn g_save = &saveThroughMemory;
 
 constexpr int kStage = 4;
 
@@ -40,6 +45,12 @@ const SImageFileFormat kFormats[] = {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("HDRMainWindow", text);
+}
+
+void reportNotCreated(const QString& path, const QString& reason)
+{
+    const QString text = tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden");
+    progressMessage(kStage, SafeFile::withReason(text, reason), 2);
 }
 
 void reportOutOfMemory()
@@ -72,10 +83,10 @@ bool saveAndReport(const SImageFileFormat& format, FIBITMAP* bitmap, const QStri
                    bool reportSuccess)
 {
     dropTiffIptc(format, bitmap);
-    const bool saved = g_save(format.format, bitmap, targetPath(path, format), flags) != FALSE;
+    const SafeFile::SOutcome outcome = g_save(format.format, bitmap, targetPath(path, format), flags);
+    const bool saved = outcome.ok();
     if (!saved)
-        progressMessage(kStage, tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"),
-                        2);
+        reportNotCreated(path, outcome.reason);
     else if (reportSuccess)
         progressSendMessage(kStage, tr("Speichern erfolgreich"), 0, 1.0f);
     return saved;
@@ -216,7 +227,13 @@ void SetImageWriterHost(IImageWriterHost* host)
 
 void SetImageSaveFunction(ImageSaveFn save)
 {
-    g_save = save != nullptr ? save : &FreeImageSaveU;
+    g_save = save != nullptr ? save : &saveThroughMemory;
+}
+
+QString WrittenImagePath(const QString& path)
+{
+    const SImageFileFormat* format = ImageFileFormatOf(path);
+    return format != nullptr ? targetPath(path, *format) : path;
 }
 
 const SImageFileFormat* ImageFileFormatOf(const QString& path)
@@ -293,8 +310,7 @@ bool SaveImageToFile(const QString& path, const std::uint16_t* image, int jpegQu
     bool saved = false;
     if (!filled)
     {
-        progressMessage(kStage, tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"),
-                        2);
+        reportNotCreated(path, QString());
     }
     else
     {

@@ -102,6 +102,17 @@ bool IOpenSaveHost::askFullSizeRecalculation(bool sendTo)
     return box.isYesClicked();
 }
 
+bool IOpenSaveHost::askReplaceWriteProtected(const QString& path)
+{
+    if (!widgetsAvailable()) return false; // nobody to ask: the protection holds
+    HDRMessageBox box(dialogParent(), QMessageBox::Question, tr("Warnung"),
+                      tr("Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?").arg(path),
+                      tr("Ja"), tr("Nein"));
+    box.setTextFormat(Qt::PlainText); // the name is shown as it is, never as markup
+    box.exec();
+    return box.isYesClicked();
+}
+
 void IOpenSaveHost::showTooManyImagesWarning(int maximum)
 {
     if (!widgetsAvailable()) return;
