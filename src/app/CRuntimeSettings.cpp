@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 
 #include "engine/MP_Settings.h"
+#include "engine/SafeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -102,9 +103,8 @@ bool CRuntimeSettings::isTranslationAvailable(const QString& locale) const
 void CRuntimeSettings::saveLocale(const QString& locale)
 {
     if (!isSupportedLocale(locale)) return;
-    QSettings settings(languageIniPath(), QSettings::IniFormat);
-    settings.setValue("locale", locale);
-    settings.sync();
+    SafeFile::updateIni(languageIniPath(),
+                        [&locale](QSettings& settings) { settings.setValue("locale", locale); });
     strLocale = locale;
 }
 
@@ -122,7 +122,16 @@ void CRuntimeSettings::loadLanguage(const QString& systemLocale)
     QString locale;
     const bool stored = QFileInfo::exists(languageIniPath());
     if (stored)
+    {
         locale = QSettings(languageIniPath(), QSettings::IniFormat).value("locale").toString();
+        // A value that names no language of the program is dropped from the file.
+        if (!isSupportedLocale(locale))
+        {
+            std::printf("language.ini: ignored the locale \"%s\"\n",
+                        locale.left(40).toLocal8Bit().constData());
+            SafeFile::updateIni(languageIniPath(), [](QSettings& settings) { settings.remove("locale"); });
+        }
+    }
     else
         locale = mapSystemLocale(systemLocale);
     // Only the user's own language is kept in "language.ini": a stand-in chosen because

@@ -64,6 +64,11 @@ QStringList HDRMainWindow::imagePathsOfMessage(const QString& message)
     QStringList paths;
     for (const QString& word : whole.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         if (QFileInfo(word).isFile()) paths << word;
+    // A text that looks like a path (a folder separator or a name with an extension) but
+    // names no file (missing, or a folder) goes the same way as a chosen file, so the
+    // loader reports it by name; options are not paths.
+    const bool pathLike = whole.contains(QLatin1Char('/')) || QFileInfo(whole).fileName().contains(QLatin1Char('.'));
+    if (paths.isEmpty() && pathLike && !whole.startsWith(QLatin1Char('-'))) paths << whole;
     return paths;
 }
 

@@ -3,6 +3,8 @@
 #include "app/AppPaths.h"
 #include "app/NivorelVersion.h"
 
+#include "engine/SafeFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -14,14 +16,10 @@ QString seriesIniPath(const QString& familyFolder)
         .filePath(QStringLiteral("%1 %2.ini").arg(Nivorel::PRODUCT_NAME).arg(Nivorel::VERSION_MAJOR));
 }
 
-void writeSeriesIni()
+namespace
 {
-    writeSeriesIni(AppPaths::programFolder(), AppPaths::familyFolder());
-}
-
-void writeSeriesIni(const QString& programFolder, const QString& familyFolder)
+void fillSeriesIni(QSettings& settings, const QString& programFolder)
 {
-    QSettings settings(seriesIniPath(familyFolder), QSettings::IniFormat);
     settings.setValue("Path", programFolder);
 
     // The programs of the folder, in name order; the probe program and an uninstaller
@@ -44,4 +42,17 @@ void writeSeriesIni(const QString& programFolder, const QString& familyFolder)
     settings.setValue("Version_Major", Nivorel::VERSION_MAJOR);
     settings.setValue("Version_Minor", Nivorel::VERSION_MINOR);
     settings.setValue("Version_Build", Nivorel::VERSION_BUILD);
+}
+} // namespace
+
+void writeSeriesIni()
+{
+    writeSeriesIni(AppPaths::programFolder(), AppPaths::familyFolder());
+}
+
+void writeSeriesIni(const QString& programFolder, const QString& familyFolder)
+{
+    QDir().mkpath(familyFolder);
+    SafeFile::updateIni(seriesIniPath(familyFolder),
+                        [&programFolder](QSettings& settings) { fillSeriesIni(settings, programFolder); });
 }

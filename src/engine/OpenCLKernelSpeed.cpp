@@ -1,6 +1,7 @@
 // Kernel speed check and the kernel settings file "kernel.ini".
 
 #include "engine/OpenCLManager.h"
+#include "engine/SafeFile.h"
 
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Settings.h"
@@ -98,7 +99,7 @@ bool OpenCLManager::readKernelIni()
 {
     const QString path = kernelIniPath();
     if (!QFileInfo::exists(path)) return false;
-    QSettings ini(path, QSettings::IniFormat);
+    const QSettings ini(path, QSettings::IniFormat);
     unsigned counter = readUnsigned(ini, QLatin1String(kCounterKey)) + 1;
     MP_UI_SetKernelStartCounter(static_cast<int>(counter));
     if (counter >= 20)
@@ -106,25 +107,48 @@ bool OpenCLManager::readKernelIni()
         MP_UI_SetKernelStartCounter(0);
         return false;
     }
-    ini.setValue(kCounterKey, counter);
+    // A flag is 0 or 1; anything else is damage, which the file loses when it is written.
+    bool damaged = false;
     for (int i = 0; i < kFlagsRead; ++i)
-        MP_UI_SetForceCPU(i, static_cast<int>(readUnsigned(ini, flagKey(i))));
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        std::cout << "ERROR readKernelIni: could not update " << path.toLocal8Bit().constData() << "\n";
+    {
+        bool ok = true;
+        unsigned flag = ini.contains(flagKey(i)) ? ini.value(flagKey(i)).toUInt(&ok) : 0u;
+        if (!ok || flag > 1)
+        {
+            std::cout << "kernel.ini: ignored the value of " << flagKey(i).toLocal8Bit().constData() << "\n";
+            flag = 0;
+            damaged = true;
+        }
+        MP_UI_SetForceCPU(i, static_cast<int>(flag));
+    }
+    const SafeFile::SOutcome outcome = SafeFile::updateIni(
+        path,
+        [&](QSettings& settings)
+        {
+            settings.setValue(kCounterKey, counter);
+            if (damaged)
+                for (int i = 0; i < kFlagsRead; ++i)
+                    settings.setValue(flagKey(i), MP_UI_GetForceCPU(i));
+        });
+    if (!outcome.ok())
+        std::cout << "ERROR readKernelIni: could not update " << path.toLocal8Bit().constData() << ": "
+                  << outcome.reason.toLocal8Bit().constData() << "\n";
     return true;
 }
 
 void OpenCLManager::writeKernelIni()
 {
     const QString path = kernelIniPath();
-    QSettings ini(path, QSettings::IniFormat);
-    ini.setValue(kCounterKey, MP_UI_GetKernelStartCounter());
-    for (int i = 0; i < MP_FORCECPU_COUNT; ++i)
-        ini.setValue(flagKey(i), MP_UI_GetForceCPU(i));
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        std::cout << "ERROR writeKernelIni: could not write " << path.toLocal8Bit().constData() << "\n";
+    const auto fill = [](QSettings& ini)
+    {
+        ini.setValue(kCounterKey, MP_UI_GetKernelStartCounter());
+        for (int i = 0; i < MP_FORCECPU_COUNT; ++i)
+            ini.setValue(flagKey(i), MP_UI_GetForceCPU(i));
+    };
+    const SafeFile::SOutcome outcome = SafeFile::updateIni(path, fill);
+    if (!outcome.ok())
+        std::cout << "ERROR writeKernelIni: could not write " << path.toLocal8Bit().constData() << ": "
+                  << outcome.reason.toLocal8Bit().constData() << "\n";
 }
 
 // --- speed check --------------------------------------------------------------------

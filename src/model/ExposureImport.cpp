@@ -4,18 +4,21 @@
 #include "model/ExposureSeries.h"
 #include "model/ImageLoader.h"
 #include "model/KernelRunner.h"
+#include "model/LoadFailure.h"
 #include "model/ModelHost.h"
 
 #include "engine/MP_Progress.h"
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/SafeFile.h"
 #include "engine/denoise/MP_ImageStatistics.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -30,10 +33,51 @@ struct ExposureText
     Q_DECLARE_TR_FUNCTIONS(IExposure)
 };
 
-void ReportForFile(int stage, const QString& fileName, const char* text, int type)
+void ReportForFile(int stage, const QString& fileName, const char* text, int type,
+                   const QString& reason = QString())
 {
-    progressMessage(stage, fileName + ": " + ExposureText::tr(text), type);
+    progressMessage(stage, SafeFile::withReason(fileName + ": " + ExposureText::tr(text), reason), type);
 }
+
+// True for a float bitmap more than half of whose samples are infinite or not a number:
+// such a picture cannot be mapped to a visible range.
+bool MostlyNonFinite(FIBITMAP* bitmap)
+{
+    if (bitmap == nullptr || !FreeImage_HasPixels(bitmap)) return false;
+    int samplesPerPixel = 0;
+    switch (FreeImage_GetImageType(bitmap))
+    {
+    case FIT_FLOAT:
+        samplesPerPixel = 1;
+        break;
+    case FIT_RGBF:
+        samplesPerPixel = 3;
+        break;
+    case FIT_RGBAF:
+        samplesPerPixel = 4;
+        break;
+    default:
+        return false;
+    }
+    const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
+    unsigned long long bad = 0, all = 0;
+    for (unsigned y = 0; y < height; ++y)
+    {
+        const float* row = reinterpret_cast<const float*>(FreeImage_GetScanLine(bitmap, int(y)));
+        for (unsigned i = 0; i < width * unsigned(samplesPerPixel); ++i)
+        {
+            if (samplesPerPixel == 4 && i % 4 == 3) continue; // alpha does not show
+            bad += std::isfinite(row[i]) ? 0 : 1;
+            ++all;
+        }
+    }
+    return all > 0 && bad * 2 > all;
+}
+
+// The size of the last bitmap this thread could not rescale; (0, 0) when the last
+// rescale went through.
+thread_local long long t_unscaledWidth = 0;
+thread_local long long t_unscaledHeight = 0;
 
 bool TooLarge(FIBITMAP* bitmap)
 {
@@ -67,15 +111,26 @@ bool CExposure::SetImage(const QString& path, FIBITMAP* bitmap)
     if (bitmap == nullptr)
     {
         ReportForFile(1, ExtractFileName(path),
-                      QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."), 2);
+                      QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."), 2,
+                      LoadFailureReason(path));
         return false;
     }
     SetPath(path);
+    const long long width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
+    if (TooLarge(bitmap) && t_unscaledWidth == width && t_unscaledHeight == height)
+    {
+        // The picture would have been made small enough; the scaling itself failed.
+        ReportForFile(1, m_strFileName,
+                      QT_TRANSLATE_NOOP("IExposure", "Das Bild konnte nicht verkleinert werden."), 2,
+                      SafeFile::reasonText(ENOMEM) + ", " + QString("%1×%2").arg(width).arg(height));
+        return false;
+    }
     if (TooLarge(bitmap))
     {
         ReportForFile(
             1, m_strFileName,
-            QT_TRANSLATE_NOOP("IExposure", "Bilddatei übersteigt die Maximalgröße der 32-Bit Version."), 2);
+            QT_TRANSLATE_NOOP("IExposure", "Bilddatei übersteigt die Maximalgröße der 32-Bit Version."), 2,
+            ImageTooLargeReason(width, height));
         return false;
     }
     m_iWidth = int(FreeImage_GetWidth(bitmap));
@@ -158,6 +213,13 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
         dropBitmap();
         return false;
     }
+    if (MostlyNonFinite(source))
+        ReportForFile(
+            1, m_strFileName,
+            QT_TRANSLATE_NOOP("IExposure",
+                              "Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) "
+                              "und wird dunkel oder schwarz dargestellt."),
+            1);
     ConvertBitmapToRGB48(source, m_pFullBuffer, true);
     dropBitmap();
     AdjustRawLuminance(previewLuminance);
@@ -388,7 +450,8 @@ bool CExposure::Reload()
     if (bitmap == nullptr)
     {
         ReportForFile(1, m_strFileName,
-                      QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden"), 2);
+                      QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden"), 2,
+                      LoadFailureReason(m_strFilePath));
         return false;
     }
     if (int(FreeImage_GetWidth(bitmap)) != m_iWidth || int(FreeImage_GetHeight(bitmap)) != m_iHeight)
@@ -410,6 +473,7 @@ bool CExposure::Reload()
 FIBITMAP* CExposureSeries::ScaleLoadedBitmap(FIBITMAP* bitmap, float factor, int targetWidth,
                                              int targetHeight)
 {
+    t_unscaledWidth = t_unscaledHeight = 0;
     if (bitmap == nullptr) return nullptr;
     const SRawImportSettings settings = ModelHost().rawImportSettings();
     const double percent = ModelHost().isFilterMode() ? 100.0 : settings.fScalingPercent;
@@ -453,6 +517,12 @@ FIBITMAP* CExposureSeries::ScaleLoadedBitmap(FIBITMAP* bitmap, float factor, int
         std::printf("Unload Source Image\n");
         FreeImage_Unload(bitmap);
         bitmap = scaled;
+    }
+    else
+    {
+        std::printf("ReScaling failed\n");
+        t_unscaledWidth = sourceWidth;
+        t_unscaledHeight = sourceHeight;
     }
     std::printf("ReScaling finsihed - %11.4f ms\n", MP_TimerElapsedMs(start));
     return bitmap;

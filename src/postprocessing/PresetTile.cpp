@@ -6,6 +6,7 @@
 #include "model/ExposureSeries.h"
 
 #include "gui/GUI_Dialogs.h"
+#include "engine/SafeFile.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -251,8 +252,18 @@ void HDRPresetGroupBox::reloadClicked(bool bForceUpdate, bool askforreload)
 void HDRPresetGroupBox::saveOwnFile()
 {
     if (!m_pPostProcessing->savePreset(false))
-        std::printf("Preset could not be saved: %s\n",
-                    m_pPostProcessing->m_strFilePath.toLocal8Bit().constData());
+    {
+        // The user asked for this save: the file and the reason are shown.
+        const QString text =
+            SafeFile::withReason(tr("Dateifehler:") + " " + m_pPostProcessing->m_strFilePath + " " +
+                                     tr("konnte nicht erstellt werden"),
+                                 SafeFile::lastOutcome().reason);
+        std::printf("%s\n", text.toLocal8Bit().constData());
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Hinweis"), text, QString(), tr("Ok"));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return; // the tile keeps its unsaved state
+    }
     setResetEnabled(false);
 }
 

@@ -6,8 +6,10 @@
 #include "model/Exposure.h"
 #include "model/ImageFileAccess.h"
 #include "model/ImageLoader.h"
+#include "model/LoadFailure.h"
 
 #include "engine/MP_Progress.h"
+#include "engine/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -82,11 +84,12 @@ QStringList decodableFiles(const QStringList& files)
         FIBITMAP* bitmap = LoadImageToFiBitmap(file, nullptr);
         if (bitmap == nullptr)
         {
-            progressMessage(
-                1,
-                ExtractFileName(file) + ": " +
-                    QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
-                2);
+            progressMessage(1,
+                            SafeFile::withReason(
+                                ExtractFileName(file) + ": " +
+                                    QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
+                                LoadFailureReason(file)),
+                            2);
             continue;
         }
         FreeImage_Unload(bitmap);

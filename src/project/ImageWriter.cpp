@@ -3,6 +3,7 @@
 #include "project/ImageMetadata.h"
 
 #include "model/ImageFileAccess.h"
+#include "model/ImageFileSaving.h"
 
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
@@ -18,7 +19,12 @@ namespace
 {
 IImageWriterHost g_defaultHost;
 IImageWriterHost* g_host = &g_defaultHost;
-ImageSaveFn g_save = &FreeImageSaveU;
+SafeFile::SOutcome saveThroughMemory(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path,
+                                     int flags)
+{
+    return FreeImageSaveFile(format, bitmap, path, flags);
+}
+ImageSaveFn g_save = &saveThroughMemory;
 
 constexpr int kStage = 4;
 
@@ -45,6 +51,13 @@ struct MainWindowText
 {
     Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
 };
+
+void reportNotCreated(const QString& path, const QString& reason)
+{
+    const QString text = MainWindowText::tr("Dateifehler:") + " " + path + " " +
+                         MainWindowText::tr("konnte nicht erstellt werden");
+    progressMessage(kStage, SafeFile::withReason(text, reason), 2);
+}
 
 void reportOutOfMemory()
 {
@@ -79,12 +92,10 @@ bool saveAndReport(const SImageFileFormat& format, FIBITMAP* bitmap, const QStri
                    bool reportSuccess)
 {
     dropTiffIptc(format, bitmap);
-    const bool saved = g_save(format.format, bitmap, targetPath(path, format), flags) != FALSE;
+    const SafeFile::SOutcome outcome = g_save(format.format, bitmap, targetPath(path, format), flags);
+    const bool saved = outcome.ok();
     if (!saved)
-        progressMessage(kStage,
-                        MainWindowText::tr("Dateifehler:") + " " + path + " " +
-                            MainWindowText::tr("konnte nicht erstellt werden"),
-                        2);
+        reportNotCreated(path, outcome.reason);
     else if (reportSuccess)
         progressSendMessage(kStage, MainWindowText::tr("Speichern erfolgreich"), 0, 1.0f);
     return saved;
@@ -225,7 +236,13 @@ void SetImageWriterHost(IImageWriterHost* host)
 
 void SetImageSaveFunction(ImageSaveFn save)
 {
-    g_save = save != nullptr ? save : &FreeImageSaveU;
+    g_save = save != nullptr ? save : &saveThroughMemory;
+}
+
+QString WrittenImagePath(const QString& path)
+{
+    const SImageFileFormat* format = ImageFileFormatOf(path);
+    return format != nullptr ? targetPath(path, *format) : path;
 }
 
 const SImageFileFormat* ImageFileFormatOf(const QString& path)
@@ -302,10 +319,7 @@ bool SaveImageToFile(const QString& path, const std::uint16_t* image, int jpegQu
     bool saved = false;
     if (!filled)
     {
-        progressMessage(kStage,
-                        MainWindowText::tr("Dateifehler:") + " " + path + " " +
-                            MainWindowText::tr("konnte nicht erstellt werden"),
-                        2);
+        reportNotCreated(path, QString());
     }
     else
     {

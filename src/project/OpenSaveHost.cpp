@@ -103,6 +103,18 @@ bool IOpenSaveHost::askFullSizeRecalculation(bool sendTo)
     return box.isYesClicked();
 }
 
+bool IOpenSaveHost::askReplaceWriteProtected(const QString& path)
+{
+    if (!widgetsAvailable()) return false; // nobody to ask: the protection holds
+    HDRMessageBox box(
+        dialogParent(), QMessageBox::Question, MainWindowText::tr("Warnung"),
+        MainWindowText::tr("Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?").arg(path),
+        MainWindowText::tr("Ja"), MainWindowText::tr("Nein"));
+    box.setTextFormat(Qt::PlainText); // the name is shown as it is, never as markup
+    box.exec();
+    return box.isYesClicked();
+}
+
 void IOpenSaveHost::showTooManyImagesWarning(int maximum)
 {
     if (!widgetsAvailable()) return;

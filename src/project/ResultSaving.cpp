@@ -7,6 +7,7 @@
 #include "model/ExposureSeries.h"
 #include "model/ModelHost.h"
 
+#include "engine/SafeFile.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
 
@@ -15,6 +16,7 @@
 #include <QSettings>
 
 #include <iterator>
+#include <optional>
 
 namespace ResultSaving
 {
@@ -130,10 +132,9 @@ void rememberSavedFormat(const QString& path)
     const QString file = LastSaveFormatFile();
     if (file.isEmpty()) return;
     const QString lower = path.toLower();
-    QSettings settings(file, QSettings::IniFormat);
     for (int value = 0; value < int(std::size(kFormatsByValue)); ++value)
         if (lower.endsWith(QLatin1String(kFormatsByValue[value].extension)))
-            settings.setValue(kFormatKey, value);
+            SafeFile::updateIni(file, [value](QSettings& settings) { settings.setValue(kFormatKey, value); });
 }
 
 ESaveOutcome saveResultImage(const QString& filePath, bool sendTo)
@@ -148,6 +149,13 @@ ESaveOutcome saveResultImage(const QString& filePath, bool sendTo)
         bool cancelled = false;
         path = askForTarget(sendTo, crop, cancelled);
         if (cancelled || path.isEmpty()) return ESaveOutcome::eCancelled;
+    }
+    // A write-protected file is only replaced when the user says so.
+    std::optional<SafeFile::CAllowReplaceWriteProtected> allowReplace;
+    if (SafeFile::isWriteProtected(WrittenImagePath(path)))
+    {
+        if (!host.askReplaceWriteProtected(WrittenImagePath(path))) return ESaveOutcome::eCancelled;
+        allowReplace.emplace();
     }
     if (!sendTo) rememberSavedFormat(path);
 

@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 
 #include "app/AppPaths.h"
+#include "app/HDRMainWindow.h"
 #include "app/Startup.h"
 
 #include "engine/MP_Engine.h"
@@ -259,3 +260,23 @@ TEST(StartupSteps, LogPathKeepsCharactersOutsideAscii)
 }
 
 #include "test_startup.moc"
+
+// A path on the command line that names no picture gets the message a chosen file gets,
+// and the test exit timer ends the run although the progress window waits for "continue".
+TEST(StartupSteps, MissingCommandLinePathIsReportedAndTheExitTimerStillEnds)
+{
+    ProgramRun program;
+    const QString missing = program.home() + "/no such photo.jpg";
+    QByteArray output;
+    ASSERT_EQ(program.run({missing}, 6000, &output), 0);
+    EXPECT_TRUE(output.contains("Error: no such photo.jpg: Datei konnte nicht geladen werden. (" +
+                                qt_error_string(ENOENT).toLocal8Bit() + ")"))
+        << output.toStdString();
+
+    // A folder goes the same way; options are no paths.
+    EXPECT_EQ(HDRMainWindow::imagePathsOfMessage(program.home()), QStringList{program.home()});
+    EXPECT_EQ(HDRMainWindow::imagePathsOfMessage(missing), QStringList{missing});
+    EXPECT_EQ(HDRMainWindow::imagePathsOfMessage("photo.jpg"), QStringList{"photo.jpg"});
+    EXPECT_TRUE(HDRMainWindow::imagePathsOfMessage("-InitializeAndExit").isEmpty());
+    EXPECT_TRUE(HDRMainWindow::imagePathsOfMessage("x y").isEmpty()); // no path at all
+}

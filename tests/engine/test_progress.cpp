@@ -133,7 +133,8 @@ TEST_F(ProgressTest, StageProgressNeverGoesBackAndUnknownStagesAreDropped)
 {
     CProgressOperation operation(1, 0);
     progressRegisterStage(2, 0);
-    progressMessage(9, "not registered", 2); // dropped, and no error state
+    progressMessage(9, "not registered", 1); // dropped
+    progressSendValue(9, 0.5f);              // dropped
     progressSendValue(2, 0.8f);
     progressSendValue(2, 0.3f);
     progressMessage(2, "<b>note</b>", 1);
@@ -152,6 +153,25 @@ TEST_F(ProgressTest, StageProgressNeverGoesBackAndUnknownStagesAreDropped)
     EXPECT_EQ(sink.messages().size(), 3u);
     progressFinish();
     EXPECT_EQ(sink.finishes, std::vector<bool>{false}); // a warning alone does not wait
+}
+
+// An error must reach the user even when its stage is not registered (yet): it is shown
+// and makes the end wait, and it moves no progress.
+TEST_F(ProgressTest, ErrorsOfUnregisteredStagesAreShown)
+{
+    {
+        CProgressOperation operation(1, 0);
+        progressRegisterStage(1, 0);
+        progressSendValue(1, 0.5f);
+        progressMessage(2, "Es steht nicht genug Arbeitsspeicher zur Verfügung.", 2);
+        progressFinish();
+    }
+    const auto shown = sink.messages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].message.stageId, 2);
+    EXPECT_EQ(shown[1].message.text, "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+    EXPECT_FLOAT_EQ(shown[1].overall, shown[0].overall);
+    EXPECT_EQ(sink.finishes, std::vector<bool>{true});
 }
 
 TEST_F(ProgressTest, ErrorsMakeTheEndWaitAndFinishHappensOnce)

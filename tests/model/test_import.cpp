@@ -7,9 +7,17 @@
 
 #include "engine/MP_Settings.h"
 
+#include "model/LoadFailure.h"
+
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cerrno>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace
@@ -125,15 +133,104 @@ TEST(Import, SizeLimitAndPreviewSize)
     BitmapPtr refused(FreeImage_Allocate(4000, 3001, 1));
     CExposure tooLarge;
     EXPECT_FALSE(tooLarge.SetImage("/pics/huge.tif", refused.get()));
-    EXPECT_TRUE(progress.Has("huge.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version.", 2));
+    EXPECT_TRUE(progress.Has(
+        "huge.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version. (Bild zu groß: 4000×3001)", 2));
     CExposure none;
     EXPECT_FALSE(none.SetImage("/pics/broken.jpg", nullptr));
-    EXPECT_TRUE(progress.Has("broken.jpg: Datei konnte nicht geladen werden.", 2));
+    EXPECT_TRUE(progress.Has(
+        "broken.jpg: Datei konnte nicht geladen werden. (" + qt_error_string(ENOENT) + ")", 2));
 
     CExposureBatch batch;
     EXPECT_FALSE(batch.SetImage("/pics/huge.tif", refused.get()));
     EXPECT_TRUE(batch.SetImage("/pics/big.tif", accepted.get()));
     EXPECT_LE(double(batch.m_iPreviewWidth) * batch.m_iPreviewHeight, 50000.0);
+}
+
+// Each failure to load names the file and why.
+TEST(Import, LoadFailuresCarryTheirReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto put = [&](const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const struct
+    {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {dir.filePath("missing.jpg"), qt_error_string(ENOENT)},
+        {dir.path(), qt_error_string(EISDIR)},
+        {put("empty.png", QByteArray()), "leere Datei"},
+        {put("letter.jpg", "Dear photographer, this is text."), "keine Bilddatei"},
+        {put("cut.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)), "Bilddaten nicht lesbar"},
+    };
+    CProgressCapture progress;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path.toStdString());
+        CExposure image;
+        EXPECT_FALSE(image.SetImage(c.path, nullptr));
+        EXPECT_TRUE(progress.Has(ExtractFileName(c.path) + ": Datei konnte nicht geladen werden. (" + c.reason + ")", 2));
+    }
+    // A finding of the reading code is used once, then the file speaks for itself again.
+    NoteLoadFailure(dir.filePath("missing.jpg"), ImageTooLargeReason(100000, 100000));
+    EXPECT_EQ(LoadFailureReason(dir.filePath("missing.jpg")), "Bild zu groß: 100000×100000");
+    EXPECT_EQ(LoadFailureReason(dir.filePath("missing.jpg")), qt_error_string(ENOENT));
+}
+
+// A picture that could not be brought down to the size limit is not said to exceed the
+// limit of another build.
+TEST(Import, AFailedRescaleIsReportedAsSuch)
+{
+    CProgressCapture progress;
+    // A bitmap of the header alone (no pixels) is one the library cannot rescale.
+    BitmapPtr pixels(FreeImage_Allocate(4001, 3000, 1));
+    FIMEMORY* png = FreeImage_OpenMemory(nullptr, 0);
+    ASSERT_TRUE(FreeImage_SaveToMemory(FIF_PNG, pixels.get(), png, 0));
+    FreeImage_SeekMemory(png, 0, SEEK_SET);
+    BitmapPtr large(FreeImage_LoadFromMemory(FIF_PNG, png, FIF_LOAD_NOPIXELS));
+    FreeImage_CloseMemory(png);
+    ASSERT_TRUE(large);
+    FIBITMAP* kept = CExposureSeries::ScaleLoadedBitmap(large.get(), -1.0f, -1, -1);
+    ASSERT_EQ(kept, large.get());
+    CExposure image;
+    EXPECT_FALSE(image.SetImage("/pics/huge.tif", kept));
+    EXPECT_TRUE(progress.Has("huge.tif: Das Bild konnte nicht verkleinert werden. (" +
+                                 QCoreApplication::translate("SafeFile", "Nicht genug Arbeitsspeicher") +
+                                 ", 4001×3000)",
+                             2));
+    EXPECT_EQ(progress.Count("huge.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version."), 0);
+}
+
+// Float pictures that are mostly infinite would turn black without a word.
+TEST(Import, MostlyNonFiniteFloatPicturesGetAWarning)
+{
+    CProgressCapture progress;
+    for (const bool mostlyInfinite : {true, false})
+    {
+        BitmapPtr bitmap(FreeImage_AllocateT(FIT_RGBF, 600, 500));
+        ASSERT_TRUE(bitmap);
+        for (int y = 0; y < 500; ++y)
+        {
+            auto* row = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(bitmap.get(), y));
+            for (int x = 0; x < 600; ++x)
+            {
+                const bool bad = mostlyInfinite ? x % 4 != 0 : x % 4 == 0;
+                const float v = bad ? std::numeric_limits<float>::infinity() : 0.5f;
+                row[x] = FIRGBF{v, v, v};
+            }
+        }
+        const QString name = mostlyInfinite ? "inf.exr" : "some.exr";
+        ImportBitmap(std::move(bitmap), "/pics/" + name);
+        EXPECT_EQ(progress.Count(name + ": Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) "
+                                        "und wird dunkel oder schwarz dargestellt."),
+                  mostlyInfinite ? 1 : 0);
+    }
 }
 
 TEST(Import, WhiteImageFillsBothPlanesEvenWhenAlignmentIsAsked)
@@ -300,7 +397,8 @@ TEST(Import, ReloadChecksTheFileAgain)
 
     QFile::remove(path);
     EXPECT_FALSE(exposure->Reload());
-    EXPECT_TRUE(progress.Has("r.png: Die Bilddatei konnte nicht neu geladen werden", 2));
+    EXPECT_TRUE(progress.Has(
+        "r.png: Die Bilddatei konnte nicht neu geladen werden (" + qt_error_string(ENOENT) + ")", 2));
 }
 
 TEST(Import, BatchImageMeasuresThePlaneItFilled)

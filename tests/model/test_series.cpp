@@ -147,7 +147,8 @@ TEST(Series, RefusedImagesAreReportedAndReleased)
     EXPECT_FALSE(series.AddExposure(narrow));
     EXPECT_EQ(narrow.bitmap, nullptr);
     EXPECT_EQ(series.GetExposureCount(), 0);
-    EXPECT_TRUE(progress.Has("huge.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version.", 2));
+    EXPECT_TRUE(progress.Has(
+        "huge.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version. (Bild zu groß: 4000×3001)", 2));
     EXPECT_TRUE(progress.Has("narrow.png: Die geladene Bilddatei hat eine zu geringe Auflösung.", 2));
     // A size refusal is no shortage of memory.
     EXPECT_EQ(progress.Count("Es steht nicht genug Arbeitsspeicher zur Verfügung."), 0);
@@ -217,14 +218,17 @@ TEST(Series, BrokenFilesLeaveTheSeriesAsItWas)
     const std::vector<uint16_t> before(series.m_pPreviewBuffer,
                                        series.m_pPreviewBuffer +
                                            size_t(series.m_iPreviewWidth) * series.m_iPreviewHeight * 3);
-    for (const char* name : {"cut.jpg", "empty.jpg", "text.jpg"})
+    const std::pair<const char*, const char*> cases[] = {
+        {"cut.jpg", "Bilddaten nicht lesbar"}, {"empty.jpg", "leere Datei"}, {"text.jpg", "keine Bilddatei"}};
+    for (const auto& [name, reason] : cases)
     {
         VecSExp broken = Files({dir.filePath(name)});
         series.LoadImages(broken);
         EXPECT_EQ(series.GetExposureCount(), 1) << name;
         EXPECT_EQ(series.GetExposure(0), image) << name;
         EXPECT_EQ(series.GetMaster(), image) << name;
-        EXPECT_TRUE(progress.Has(QString("%1: Datei konnte nicht geladen werden.").arg(name), 2)) << name;
+        EXPECT_TRUE(progress.Has(QString("%1: Datei konnte nicht geladen werden. (%2)").arg(name, reason), 2))
+            << name;
     }
     EXPECT_TRUE(std::equal(before.begin(), before.end(), series.m_pPreviewBuffer));
 }

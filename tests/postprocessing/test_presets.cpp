@@ -1,6 +1,8 @@
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingHost.h"
 
+#include "SafeFileTesting.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -199,6 +201,28 @@ TEST_F(Presets, FailedSaveKeepsTheOldFile)
     EXPECT_TRUE(QFileInfo(file("taken.ini")).isDir());
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
     EXPECT_FALSE(pp->savePresetTo(file("missing/folder/p.ini"), false));
+}
+
+// A preset saved over an existing one on a full drive leaves the old file byte for byte.
+TEST_F(Presets, AFullDiskKeepsTheOldPresetAndSaysSo)
+{
+    const QByteArray old = "[General]\nDisplayName=Old\nCategory=user\n";
+    writeText(file("p.ini"), old);
+    auto pp = std::make_unique<CPostProcessing>();
+    pp->setDisplayName("A new, longer name that needs more room");
+    pp->setFilePath(file("p.ini"));
+    {
+        const CDiskFullAfter full(10);
+        EXPECT_FALSE(pp->savePreset(false));
+    }
+    EXPECT_EQ(SafeFile::lastOutcome().reason, "Datenträger voll");
+    QFile kept(file("p.ini"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.ini"});
+    EXPECT_TRUE(pp->savePreset(false));
+    EXPECT_EQ(QSettings(file("p.ini"), QSettings::IniFormat).value("DisplayName").toString(),
+              "A new, longer name that needs more room");
 }
 
 TEST(PostProcessingObject, NamesAndModeFlags)

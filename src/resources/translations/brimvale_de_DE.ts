@@ -658,6 +658,10 @@
         <source>Diese Funktion folgt in einer späteren Version.</source>
         <translation>Diese Funktion folgt in einer späteren Version.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?</source>
+        <translation>Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -2367,6 +2371,22 @@
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
         <translation>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</translation>
     </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
@@ -2586,6 +2606,37 @@
         <source>Kritischer Fehler</source>
         <translation>Kritischer Fehler</translation>
     </message>
+    <message>
+        <source>Das Bild konnte nicht verkleinert werden.</source>
+        <translation>Das Bild konnte nicht verkleinert werden.</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) und wird dunkel oder schwarz dargestellt.</source>
+        <translation>Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) und wird dunkel oder schwarz dargestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadFailure</name>
+    <message>
+        <source>leere Datei</source>
+        <translation>leere Datei</translation>
+    </message>
+    <message>
+        <source>keine Bilddatei</source>
+        <translation>keine Bilddatei</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>Dateiformat wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Bilddaten nicht lesbar</source>
+        <translation>Bilddaten nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Bild zu groß: %1×%2</source>
+        <translation>Bild zu groß: %1×%2</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -2666,6 +2717,37 @@
     <message>
         <source>Bild speichern</source>
         <translation>Bild speichern</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>Datenträger voll</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>Nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Datei ist schreibgeschützt</source>
+        <translation>Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Datei unvollständig geschrieben</source>
+        <translation>Datei unvollständig geschrieben</translation>
+    </message>
+    <message>
+        <source>kein Bild</source>
+        <translation>kein Bild</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>Dateiformat wird nicht unterstützt</translation>
     </message>
 </context>
 <context>

@@ -658,6 +658,10 @@
         <source>Diese Funktion folgt in einer späteren Version.</source>
         <translation>This feature is coming in a later version.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?</source>
+        <translation>The file %1 is write-protected. Replace it anyway?</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -2367,6 +2371,22 @@
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
         <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
@@ -2586,6 +2606,37 @@
         <source>Kritischer Fehler</source>
         <translation>Critical error</translation>
     </message>
+    <message>
+        <source>Das Bild konnte nicht verkleinert werden.</source>
+        <translation>The image could not be scaled down.</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) und wird dunkel oder schwarz dargestellt.</source>
+        <translation>Most of the image’s values are invalid (infinite or not a number); it will appear dark or black.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadFailure</name>
+    <message>
+        <source>leere Datei</source>
+        <translation>empty file</translation>
+    </message>
+    <message>
+        <source>keine Bilddatei</source>
+        <translation>not an image</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>format not supported</translation>
+    </message>
+    <message>
+        <source>Bilddaten nicht lesbar</source>
+        <translation>image data unreadable</translation>
+    </message>
+    <message>
+        <source>Bild zu groß: %1×%2</source>
+        <translation>image too large: %1×%2</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -2666,6 +2717,37 @@
     <message>
         <source>Bild speichern</source>
         <translation>Saving image</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>Datenträger voll</source>
+        <translation>disk full</translation>
+    </message>
+    <message>
+        <source>Datei ist schreibgeschützt</source>
+        <translation>the file is write-protected</translation>
+    </message>
+    <message>
+        <source>Datei unvollständig geschrieben</source>
+        <translation>the file was not written completely</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>kein Bild</source>
+        <translation>no image</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>format not supported</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>not enough memory</translation>
     </message>
 </context>
 <context>

@@ -658,6 +658,10 @@
         <source>Diese Funktion folgt in einer späteren Version.</source>
         <translation>Cette fonction arrivera dans une version ultérieure.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?</source>
+        <translation>Le fichier %1 est protégé en écriture. Le remplacer quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -2367,6 +2371,22 @@
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
         <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
     </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
@@ -2586,6 +2606,37 @@
         <source>Kritischer Fehler</source>
         <translation>Erreur critique</translation>
     </message>
+    <message>
+        <source>Das Bild konnte nicht verkleinert werden.</source>
+        <translation>L’image n’a pas pu être réduite.</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) und wird dunkel oder schwarz dargestellt.</source>
+        <translation>La plupart des valeurs de l’image sont invalides (infinies ou non numériques) ; elle apparaîtra sombre ou noire.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadFailure</name>
+    <message>
+        <source>leere Datei</source>
+        <translation>fichier vide</translation>
+    </message>
+    <message>
+        <source>keine Bilddatei</source>
+        <translation>ce n’est pas une image</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>format de fichier non pris en charge</translation>
+    </message>
+    <message>
+        <source>Bilddaten nicht lesbar</source>
+        <translation>données d’image illisibles</translation>
+    </message>
+    <message>
+        <source>Bild zu groß: %1×%2</source>
+        <translation>image trop grande : %1×%2</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -2666,6 +2717,37 @@
     <message>
         <source>Bild speichern</source>
         <translation>Enregistrement de l’image</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>Datenträger voll</source>
+        <translation>disque plein</translation>
+    </message>
+    <message>
+        <source>Datei ist schreibgeschützt</source>
+        <translation>le fichier est protégé en écriture</translation>
+    </message>
+    <message>
+        <source>Datei unvollständig geschrieben</source>
+        <translation>le fichier n’a pas été écrit entièrement</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>kein Bild</source>
+        <translation>aucune image</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>format de fichier non pris en charge</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>mémoire insuffisante</translation>
     </message>
 </context>
 <context>
