@@ -53,7 +53,7 @@ const std::vector<std::uint16_t>& noisyImage()
 
 void runKernel(benchmark::State& state, const char* name, float quality, int shift, bool allThreads)
 {
-    MP_registerDeNoiseNLMDrivers(MP_kernelDrivers());
+    if (MP_registerKernelFamilies(MP_kernelDrivers()) != 0) state.SkipWithError("drivers not registered");
     const int savedThreads = MP_thread_count;
     MP_thread_count = allThreads ? QThread::idealThreadCount() : 1;
     MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);

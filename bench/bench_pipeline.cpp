@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -72,7 +73,7 @@ void BM_PipelineDenoise(benchmark::State& state)
                    {
                        MP_SetStartValues();
                        MP_InitLookupTables();
-                       MP_registerDeNoiseNLMDrivers(MP_kernelDrivers());
+                       if (MP_registerKernelFamilies(MP_kernelDrivers()) != 0) std::abort();
                        MP_UI_SetTimingOutput(0);
                    });
     const int threads = bench::UseThreads(state.range(0));

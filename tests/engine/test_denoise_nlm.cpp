@@ -215,7 +215,7 @@ class DeNoiseNLMTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        MP_registerDeNoiseNLMDrivers(MP_kernelDrivers());
+        ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
         MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
     }
     void TearDown() override { MP_SetAllocHook(nullptr); }

@@ -142,7 +142,7 @@ protected:
     {
         DeNoiseKernelTest::SetUp();
         // The filters the expectations are computed with.
-        MP_registerDeNoiseNLMDrivers(MP_kernelDrivers());
+        ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
     }
     void TearDown() override
     {

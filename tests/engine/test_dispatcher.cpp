@@ -57,13 +57,13 @@ protected:
         {
             m_saved.push_back({name, {table.driver(name), table.variantDriver(name)}});
             if (std::string_view(name) == "MP_calcPixelGaussAura")
-                table.add(name, &recordingVariantDriver);
+                EXPECT_EQ(table.add(name, &recordingVariantDriver), MP_SUCCESS);
             else
-                table.add(name, &recordingDriver<0>);
+                EXPECT_EQ(table.add(name, &recordingDriver<0>), MP_SUCCESS);
         }
-        table.add("MP_calcPixelDeNoiseMedian", &recordingDriver<1>);
-        table.add("MP_calcPixelMaskSky", &recordingDriver<2>);
-        table.add("MP_calcPixelHDRlinBlurHorVer", &recordingDriver<3>);
+        EXPECT_EQ(table.add("MP_calcPixelDeNoiseMedian", &recordingDriver<1>), MP_SUCCESS);
+        EXPECT_EQ(table.add("MP_calcPixelMaskSky", &recordingDriver<2>), MP_SUCCESS);
+        EXPECT_EQ(table.add("MP_calcPixelHDRlinBlurHorVer", &recordingDriver<3>), MP_SUCCESS);
     }
     void TearDown() override
     {
@@ -71,9 +71,9 @@ protected:
         for (const auto& [name, drivers] : m_saved)
         {
             if (std::string_view(name) == "MP_calcPixelGaussAura")
-                table.add(name, drivers.second);
+                EXPECT_EQ(table.add(name, drivers.second), MP_SUCCESS);
             else
-                table.add(name, drivers.first);
+                EXPECT_EQ(table.add(name, drivers.first), MP_SUCCESS);
         }
     }
 

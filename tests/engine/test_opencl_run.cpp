@@ -102,7 +102,7 @@ public:
     {
         EXPECT_EQ(MP_kernelDrivers().add(name, driver), MP_SUCCESS);
     }
-    ~ScopedDriver() { MP_kernelDrivers().add(m_name, m_previous); }
+    ~ScopedDriver() { EXPECT_EQ(MP_kernelDrivers().add(m_name, m_previous), MP_SUCCESS); }
 
 private:
     const char* m_name;

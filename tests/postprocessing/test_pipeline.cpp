@@ -310,7 +310,7 @@ TEST_F(Pipeline, ChannelDifferenceWithoutTheOriginalAndWorkingImageMemory)
 
 TEST_F(Pipeline, PresetWithLuminanceDenoiseLowersTheNoise)
 {
-    MP_registerDeNoiseNLMDrivers(MP_kernelDrivers());
+    ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
     SetPPKernelExecutor(nullptr); // the real kernels
     const int w = 96, h = 96;
     m_picture = noisyPicture(w, h, 7);
