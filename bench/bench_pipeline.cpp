@@ -4,6 +4,7 @@
 
 #include "postprocessing/PostProcessing.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -49,7 +50,7 @@ std::vector<std::uint16_t> makeNoisyImage()
 void addDefaultDenoise(CPostProcessing& pp)
 {
     auto op = std::make_unique<SOperator>();
-    op->setKernel("MP_calcPixelDeNoiseLumHD");
+    op->setKernel(MP_Kernel::DeNoiseLumHD);
     op->parameters.resize(5);
     op->parameters[0].pfValues[0] = 0.5f;
     op->parameters[1].pfValues[0] = 0.5f;

@@ -2,6 +2,7 @@
 // design (kept as test data in kernel_property_lists.h) is rebuilt from the
 // descriptors and compared, so a property forgotten in a descriptor fails here,
 // naming the kernel, instead of falling back to a default.
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_KernelActivity.h"
 #include "engine/MP_KernelDescriptor.h"
@@ -388,5 +389,5 @@ TEST(KernelDescriptors, LookupIsByExactNameAndRowsAreReadAtCompileTime)
     static_assert(median.curve == 1 && median.layer == 2 && median.geometry == 3);
     constexpr SKernelRows iter = MP_kernelIn(MP_deNoiseNLMKernels, MP_Kernel::DeNoiseLumIterHD).rows;
     static_assert(iter.curve == 3 && iter.layer == 4 && iter.geometry == 5);
-    EXPECT_STREQ(MP_kernelIn(MP_detailKernels, MP_Kernel::Sharpen).name, "MP_calcPixelSharpen");
+    EXPECT_STREQ(MP_kernelIn(MP_detailKernels, MP_Kernel::Sharpen).name, MP_Kernel::Sharpen);
 }

@@ -1,3 +1,4 @@
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Params.h"
@@ -66,7 +67,7 @@ TEST(KernelRegistry, TheKernelsOfThePartsDeviceListMayRunOnADevice)
         if (MP_kernelRunsOnCPU(name) == 0) onDevice.insert(std::string(name).substr(12));
     EXPECT_EQ(onDevice, expected);
     // Spelt as the dispatcher spells it, the last tone mapping stays on the CPU.
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelTMlummeangrad"), 1);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::TMlummeangrad), 1);
 }
 
 TEST(KernelRegistry, ForceCpuTableAndGuideImageRouting)
@@ -88,24 +89,24 @@ TEST(KernelRegistry, ForceCpuTableAndGuideImageRouting)
     EXPECT_EQ(std::count(std::begin(MP_forceCPU), std::end(MP_forceCPU), 0), MP_FORCECPU_COUNT);
 
     // Sharpen and ColorIntensity have entries but never leave the CPU.
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelSharpen"), 1);
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelColorIntensity"), 1);
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelDeNoiseLumIterHD"), 0);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::Sharpen), 1);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::ColorIntensity), 1);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::DeNoiseLumIterHD), 0);
     MP_UI_SetForceCPU(MP_FORCECPU_DeNoiseLumHD, 1);
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelDeNoiseLumHD"), 1);
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelDeNoiseLumIterHD"), 1);
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelHDLumSharpen"), 0);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::DeNoiseLumHD), 1);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::DeNoiseLumIterHD), 1);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::HDLumSharpen), 0);
     MP_UI_SetForceCPU(MP_FORCECPU_HDRsatlig, 1);
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelHDRsatlig"), 1);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::HDRsatlig), 1);
 
     for (int flags : {0, -3})
     {
         MP_UI_SetOptionFlags(flags);
-        EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelTMintense"), 0) << flags;
+        EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::TMintense), 0) << flags;
     }
     MP_UI_SetOptionFlags(2);
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelTMintense"), 1);
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelWarp"), 0);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::TMintense), 1);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::Warp), 0);
 }
 
 TEST(KernelRegistry, NamesThatAreNotExactlyAKernelGetTheDefaults)

@@ -2,6 +2,7 @@
 
 #include "test_opencl_support.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
 #include "engine/kernel_property_lists.h"
 
@@ -249,11 +250,11 @@ TEST_F(OpenCLInitTest, BuildsTheProgramOnTheProcessorDevice)
 
     cl_int err = CL_SUCCESS;
     cl_kernel kernel = manager->api().clCreateKernel(manager->program(MP_CALCMODE_OPENCL_CPU),
-                                                     "MP_calcPixelDeNoiseMedian", &err);
+                                                     MP_Kernel::DeNoiseMedian, &err);
     EXPECT_EQ(err, CL_SUCCESS);
     if (kernel) manager->api().clReleaseKernel(kernel);
     // Switched off by the manager's lines, or compiled only on request.
-    for (const char* name : {"MP_calcPixelSharpen", "MP_calcPixelTMintense", "MP_calcPixelHDRlinear"})
+    for (const char* name : {MP_Kernel::Sharpen, MP_Kernel::TMintense, MP_Kernel::HDRlinear})
     {
         kernel = manager->api().clCreateKernel(manager->program(MP_CALCMODE_OPENCL_CPU), name, &err);
         EXPECT_EQ(err, CL_INVALID_KERNEL_NAME) << name;
@@ -351,7 +352,7 @@ TEST_F(OpenCLManagerTest, MissingKernelResourceStillGivesAProgram)
     ASSERT_NE(manager->program(MP_CALCMODE_OPENCL_CPU), nullptr);
     cl_int err = CL_SUCCESS;
     cl_kernel kernel = manager->api().clCreateKernel(manager->program(MP_CALCMODE_OPENCL_CPU),
-                                                     "MP_calcPixelDeNoiseMedian", &err);
+                                                     MP_Kernel::DeNoiseMedian, &err);
     EXPECT_EQ(err, CL_INVALID_KERNEL_NAME);
     EXPECT_EQ(kernel, nullptr);
 }

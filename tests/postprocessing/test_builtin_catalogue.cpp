@@ -4,6 +4,7 @@
 #include "postprocessing/CatalogueXml.h"
 #include "postprocessing/OperatorCatalogue.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_KernelRegistry.h"
@@ -141,7 +142,7 @@ TEST_F(BuiltinCatalogueTest, RowsEndWithLayerAndGeometryWhereTheKernelExpectsThe
         // The registry names row 2 as the curve row of the masked local contrast, whose
         // curve follows its seven sliders; that entry is left to the registry's owners.
         const int spline = MP_getSplineParameterIndex(kernel.constData());
-        if (spline >= 0 && e.record.strKernel != "MP_calcPixelMaskLocalContrast")
+        if (spline >= 0 && e.record.strKernel != MP_Kernel::MaskLocalContrast)
         {
             ASSERT_LT(spline, rows);
             EXPECT_EQ(e.controls[spline].eKind, eSPLINE);
@@ -154,7 +155,7 @@ TEST_F(BuiltinCatalogueTest, RowsEndWithLayerAndGeometryWhereTheKernelExpectsThe
         EXPECT_TRUE(e.controls[rows - 1].strTooltip == "tooltip Geometry");
     }
     EXPECT_EQ(largest, MP_MAX_PARAMETER);
-    EXPECT_EQ(catalogue().entry(entryOf(catalogue(), "MP_calcPixelRGBTransform")).controls.size(), 11);
+    EXPECT_EQ(catalogue().entry(entryOf(catalogue(), MP_Kernel::RGBTransform)).controls.size(), 11);
 }
 
 TEST_F(BuiltinCatalogueTest, TheKernelsDescriptorsNameTheCataloguesRows)
@@ -183,13 +184,13 @@ TEST_F(BuiltinCatalogueTest, TheKernelsDescriptorsNameTheCataloguesRows)
 
 TEST_F(BuiltinCatalogueTest, RemovingTheMaskHasNoParametersToShow)
 {
-    const SCatalogueEntry& e = catalogue().entry(entryOf(catalogue(), "MP_calcPixelMaskRemove"));
+    const SCatalogueEntry& e = catalogue().entry(entryOf(catalogue(), MP_Kernel::MaskRemove));
     EXPECT_EQ(e.record.strName, "Maske entfernen");
     EXPECT_FALSE(e.bHasParameters);
     ASSERT_EQ(e.controls.size(), 2);
     for (int i = 0; i < catalogue().count(); ++i)
     {
-        if (catalogue().entry(i).record.strKernel != "MP_calcPixelMaskRemove")
+        if (catalogue().entry(i).record.strKernel != MP_Kernel::MaskRemove)
         {
             EXPECT_TRUE(catalogue().entry(i).bHasParameters) << i;
         }
@@ -243,7 +244,7 @@ TEST_F(BuiltinCatalogueTest, ControlsAreWellFormed)
                 break;
             }
         }
-        EXPECT_EQ(e.record.bCalcGradation, e.record.strKernel == "MP_calcPixelTMfattal");
+        EXPECT_EQ(e.record.bCalcGradation, e.record.strKernel == MP_Kernel::TMfattal);
         EXPECT_EQ(e.record.iprecalcSmooth, 0);
         EXPECT_FALSE(e.record.bReadBWPoint);
         EXPECT_FALSE(e.record.bCalcBW);
@@ -264,10 +265,10 @@ TEST_F(BuiltinCatalogueTest, GradationCurvesAndTheTextureSlider)
         int count;
     };
     const Curve curves[] = {
-        {"MP_calcPixelGradationLagrange", {0}, 1},
-        {"MP_calcPixelLogGradationLagrange", {4}, 1},
-        {"MP_calcPixelColorGradation", {1, 2, 3}, 3},
-        {"MP_calcPixelLogColorGradation", {5, 6, 7}, 3},
+        {MP_Kernel::GradationLagrange, {0}, 1},
+        {MP_Kernel::LogGradationLagrange, {4}, 1},
+        {MP_Kernel::ColorGradation, {1, 2, 3}, 3},
+        {MP_Kernel::LogColorGradation, {5, 6, 7}, 3},
     };
     for (const Curve& curve : curves)
     {
@@ -279,10 +280,10 @@ TEST_F(BuiltinCatalogueTest, GradationCurvesAndTheTextureSlider)
             EXPECT_EQ(e.controls[k].uColour, curve.colours[k]) << curve.kernel;
         }
     }
-    const SCatalogueEntry& soft = catalogue().entry(entryOf(catalogue(), "MP_calcPixelSoftDetail"));
+    const SCatalogueEntry& soft = catalogue().entry(entryOf(catalogue(), MP_Kernel::SoftDetail));
     EXPECT_EQ(soft.controls[2].uPreset, 10u);
 
-    const SCatalogueEntry& grain = catalogue().entry(entryOf(catalogue(), "MP_calcPixelAnalogGrain"));
+    const SCatalogueEntry& grain = catalogue().entry(entryOf(catalogue(), MP_Kernel::AnalogGrain));
     EXPECT_TRUE(grain.controls[0].bHasTexture);
     EXPECT_EQ(grain.controls[0].iMin, 900);
     EXPECT_EQ(grain.controls[0].iMax, 917);

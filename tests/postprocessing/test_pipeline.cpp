@@ -2,6 +2,7 @@
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingHost.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Settings.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
@@ -144,14 +145,14 @@ protected:
 TEST_F(Pipeline, LuminanceDenoiseRunsTwoPassesWithTheirSpansAndFlags)
 {
     // strength 0.6, quality 0.5, spline, layer type 12 at 80 %, geometry
-    addOperator(makeOperator("MP_calcPixelDeNoiseLumHD", {{0.6f}, {0.5f}, {0, 1, 1, 1}, {12.0f, 80.0f}, {}}));
-    addOperator(makeOperator("MP_calcPixelDeNoiseLumHD", {{0.2f}, {0.0f}, {}, {40.0f, 100.0f}, {}}));
+    addOperator(makeOperator(MP_Kernel::DeNoiseLumHD, {{0.6f}, {0.5f}, {0, 1, 1, 1}, {12.0f, 80.0f}, {}}));
+    addOperator(makeOperator(MP_Kernel::DeNoiseLumHD, {{0.2f}, {0.0f}, {}, {40.0f, 100.0f}, {}}));
     m_pp->m_bChanged = true;
     m_pp->Process(40, 30, false);
     ASSERT_EQ(g_runs.size(), 4u) << "film type, grain and painter add nothing here";
     const SKernelRun& a = g_runs[0];
     const SKernelRun& b = g_runs[1];
-    EXPECT_EQ(a.name, "MP_calcPixelDeNoiseLumHD");
+    EXPECT_EQ(a.name, MP_Kernel::DeNoiseLumHD);
     EXPECT_EQ(a.stage, 5);
     EXPECT_FLOAT_EQ(a.start, 0.0f);
     EXPECT_FLOAT_EQ(a.span, 0.75f * 0.5f);
@@ -182,14 +183,14 @@ TEST_F(Pipeline, LuminanceDenoiseRunsTwoPassesWithTheirSpansAndFlags)
 TEST_F(Pipeline, PrimeFactorAndIterativeScheme)
 {
     m_host.m_dock.prime = 1.75f;
-    addOperator(makeOperator("MP_calcPixelDeNoiseLumHD", {{0.5f}, {0.0f}, {}, {}, {}}));
+    addOperator(makeOperator(MP_Kernel::DeNoiseLumHD, {{0.5f}, {0.0f}, {}, {}, {}}));
     m_pp->Process(40, 30, false);
     ASSERT_EQ(g_runs.size(), 2u);
-    EXPECT_EQ(g_runs[0].name, "MP_calcPixelDeNoiseLumU2HD");
+    EXPECT_EQ(g_runs[0].name, MP_Kernel::DeNoiseLumU2HD);
     EXPECT_NEAR(g_runs[0].p[1][0], 0.75f / 49.0f, 1e-6f);
     EXPECT_NEAR(g_runs[0].p[0][0], 0.5f * 0.99637f, 1e-4f);
     EXPECT_FLOAT_EQ(g_runs[0].span, 0.85f);
-    EXPECT_EQ(g_runs[1].name, "MP_calcPixelDeNoiseLumHD");
+    EXPECT_EQ(g_runs[1].name, MP_Kernel::DeNoiseLumHD);
 
     m_host.m_dock.prime = 1.0f;
     struct SCase
@@ -201,7 +202,7 @@ TEST_F(Pipeline, PrimeFactorAndIterativeScheme)
     {
         g_runs.clear();
         m_pp->m_vecOperators.clear();
-        addOperator(makeOperator("MP_calcPixelDeNoiseLumIterHD", {{c.strength}, {0.4f}, {1.0f}, {}, {}, {}}));
+        addOperator(makeOperator(MP_Kernel::DeNoiseLumIterHD, {{c.strength}, {0.4f}, {1.0f}, {}, {}, {}}));
         m_pp->Process(40, 30, false);
         ASSERT_EQ(int(g_runs.size()), c.passes) << c.strength;
         EXPECT_TRUE(g_runs.front().upload);
@@ -221,7 +222,7 @@ TEST_F(Pipeline, ToneMappingExtraPassesAndSixteenParameters)
     // Sixteen parameters, as a preset may hold: eleven reach the block.
     std::initializer_list<float> row = {0.5f};
     addOperator(
-        makeOperator("MP_calcPixelTMfattal",
+        makeOperator(MP_Kernel::TMfattal,
                      {row, row, row, row, row, row, row, {0.3f}, row, row, {0.7f}, {9}, {9}, {9}, {9}, {9}}));
     m_pp->Process(40, 30, false);
     ASSERT_EQ(g_runs.size(), 3u);
@@ -260,7 +261,7 @@ TEST_F(Pipeline, FilmTypeRowsFromTheCatalogue)
     m_host.m_dock.intensity = 0.5f;
     m_host.m_dock.graining = 0.2f;
     m_pp->Process(40, 30, false);
-    EXPECT_EQ(names(), (std::vector<std::string>{"MP_calcPixelDeNoiseAverage", "MP_calcPixelAddGrain"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{MP_Kernel::DeNoiseAverage, MP_Kernel::AddGrain}));
     ASSERT_EQ(g_runs.size(), 2u);
     EXPECT_FLOAT_EQ(g_runs[0].p[0][0], 0.2f);
     EXPECT_EQ(g_runs[0].p[2][1], 100.0f);
@@ -301,7 +302,7 @@ TEST_F(Pipeline, ChannelDifferenceWithoutTheOriginalAndWorkingImageMemory)
     ASSERT_EQ(m_host.messages.size(), 1u);
     EXPECT_EQ(m_host.messages[0], "Kritischer Fehler");
     EXPECT_EQ(postProcessingImage(), nullptr);
-    addOperator(makeOperator("MP_calcPixelDeNoiseLumHD", {{0.5f}, {0.5f}}));
+    addOperator(makeOperator(MP_Kernel::DeNoiseLumHD, {{0.5f}, {0.5f}}));
     g_runs.clear();
     m_pp->Process(400, 300, false);
     EXPECT_TRUE(g_runs.empty());
