@@ -63,9 +63,8 @@ void CPostProcessing::runDenoisePasses(SRun& run, const char* kernel, const char
     // The layer rule applies to the kernel's own layer row.
     const int layerRow = MP_findKernel(kernel)->rows.layer;
     const float start = run.start(), span = run.opSpan();
-    auto exec = [&](const char* name, float s, float sp, bool upload, bool readBack) {
-        PPExecuteKernel(name, run.width, run.height, run.image, run.image, block, 5, s, sp, upload, readBack);
-    };
+    auto exec = [&](const char* name, float s, float sp, bool upload, bool readBack)
+    { run.exec(name, block, 5, s, sp, upload, readBack); };
 
     if (nlm->quality == MP_NLMQuality::Iter)
     {
@@ -123,10 +122,7 @@ void CPostProcessing::runToneMapping(SRun& run, const char* kernel, MP_Params* b
     float geometry[MP_MAX_PARAMETERSETS] = {};
     if (op.parameters.size() > 7) std::memcpy(geometry, op.parameters[7].pfValues, sizeof(geometry));
     auto exec = [&](const char* name, float s, float sp, bool upload, bool readBack)
-    {
-        PPExecuteKernel(name, run.width, run.height, run.image, run.image, block, stage,
-                        run.preview ? 0.0f : s, run.preview ? 0.0f : sp, upload, readBack);
-    };
+    { run.exec(name, block, stage, run.preview ? 0.0f : s, run.preview ? 0.0f : sp, upload, readBack); };
 
     if (multiple > 0)
     {
@@ -174,7 +170,7 @@ void CPostProcessing::runToneMapping(SRun& run, const char* kernel, MP_Params* b
 }
 
 void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*preview*/, std::uint16_t* image,
-                                    int width, int height)
+                                    int width, int height, SPPKernelFailure* failure)
 {
     if (m_iFilmType < 1) return;
     IPostProcessingDock* dock = PostProcessingHost().dock();
@@ -190,7 +186,10 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
     fillFreshBlock(block.get(), fullWidth, fullHeight, width, height);
     MP_Params* b = block.get();
     auto run = [&](const char* kernel)
-    { PPExecuteKernel(kernel, width, height, image, image, b, -1, 0.0f, 0.0f, true, true); };
+    {
+        const int code = PPExecuteKernel(kernel, width, height, image, image, b, -1, 0.0f, 0.0f, true, true);
+        if (code != MP_SUCCESS) PPNoteFailure(failure, code, PPKernelTitle(QString::fromLatin1(kernel)), kernel);
+    };
     auto big = [](float x) { return std::fabs(x) >= 0.001f; };
 
     const float g = blend(eFT_gradation, 0.0f), brightness = blend(eFT_brightness, 0.5f);
