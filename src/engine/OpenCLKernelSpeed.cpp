@@ -4,6 +4,7 @@
 #include "engine/SafeFile.h"
 
 #include "engine/MP_KernelRegistry.h"
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
@@ -220,18 +221,18 @@ void OpenCLManager::checkKernelSpeeds()
 
         std::cout << "Calulating GPU buffer copy time ..."
                   << "\n";
-        run("MP_calcPixelColorIntensity", true, true);
+        run(MP_Kernel::ColorIntensity, true, true);
 
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
         MP_TimerStartGlobal();
         setBaseControls(params);
-        run("MP_calcPixelColorIntensity", true, true);
+        run(MP_Kernel::ColorIntensity, true, true);
         const double withCopy = MP_TimerElapsedGlobalMs();
         setBaseControls(params);
-        run("MP_calcPixelColorIntensity", true, false);
+        run(MP_Kernel::ColorIntensity, true, false);
         MP_TimerStartGlobal();
         setBaseControls(params);
-        run("MP_calcPixelColorIntensity", false, false);
+        run(MP_Kernel::ColorIntensity, false, false);
         const double withoutCopy = MP_TimerElapsedGlobalMs();
         const double copyMs = withCopy - withoutCopy;
         std::cout << "Time with Buffercopy: " << withCopy << "\n";
@@ -242,29 +243,28 @@ void OpenCLManager::checkKernelSpeeds()
         params.p[0][0] = 0.5f;
         params.p[1][0] = 0.5f;
         MP_UI_SetForceCPU(MP_FORCECPU_ReExposePicture,
-                          compare("MP_calcPixelReExposePicture", kTestSide, copyMs));
+                          compare(MP_Kernel::ReExposePicture, kTestSide, copyMs));
         params.p[0][0] = 0.4f;
         MP_UI_SetForceCPU(MP_FORCECPU_SyntheticExposePicture,
-                          compare("MP_calcPixelSyntheticExposePicture", kTestSide, copyMs));
+                          compare(MP_Kernel::SyntheticExposePicture, kTestSide, copyMs));
         setBaseControls(params);
-        MP_UI_SetForceCPU(MP_FORCECPU_ColorIntensity,
-                          compare("MP_calcPixelColorIntensity", kTestSide, copyMs));
-        setBaseControls(params);
-        params.p[0][0] = 0.5f;
-        MP_UI_SetForceCPU(MP_FORCECPU_DeNoiseMedian, compare("MP_calcPixelDeNoiseMedian", kTestSide, copyMs));
+        MP_UI_SetForceCPU(MP_FORCECPU_ColorIntensity, compare(MP_Kernel::ColorIntensity, kTestSide, copyMs));
         setBaseControls(params);
         params.p[0][0] = 0.5f;
-        MP_UI_SetForceCPU(MP_FORCECPU_Sharpen, compare("MP_calcPixelSharpen", kTestSide, copyMs));
+        MP_UI_SetForceCPU(MP_FORCECPU_DeNoiseMedian, compare(MP_Kernel::DeNoiseMedian, kTestSide, copyMs));
+        setBaseControls(params);
+        params.p[0][0] = 0.5f;
+        MP_UI_SetForceCPU(MP_FORCECPU_Sharpen, compare(MP_Kernel::Sharpen, kTestSide, copyMs));
         for (int i = 0; i <= 8; ++i)
             params.p[0][i] = 0.5f;
         MP_UI_SetForceCPU(MP_FORCECPU_ColorSpaceConversion,
-                          compare("MP_calcPixelColorSpaceConversion", kTestSide, copyMs));
+                          compare(MP_Kernel::ColorSpaceConversion, kTestSide, copyMs));
         params.p[0][0] = 0.5f;
         params.p[1][0] = 0.445f;
         setStraightSpline(params.p[2]);
         setNormalLayer(params.p[3]);
         clearRow(params.p[4]);
-        const int lumHD = compare("MP_calcPixelDeNoiseLumHD", kLumHDSide, copyMs);
+        const int lumHD = compare(MP_Kernel::DeNoiseLumHD, kLumHDSide, copyMs);
         MP_UI_SetForceCPU(MP_FORCECPU_DeNoiseLumHD, lumHD);
         MP_UI_SetForceCPU(MP_FORCECPU_HDLumSharpen, lumHD);
     }

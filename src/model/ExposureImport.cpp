@@ -7,6 +7,7 @@
 #include "model/LoadFailure.h"
 #include "model/ModelHost.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
@@ -242,7 +243,7 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
         params->p[1][0] = settings.iDenoiseQuality == 2 ? 0.445f : 0.112f;
         SetFlatCurve(params->p[2]);
         params->p[3][1] = 100.0f;
-        RunImageKernel("MP_calcPixelDeNoiseLumHD", m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
+        RunImageKernel(MP_Kernel::DeNoiseLumHD, m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
                        params.get());
     }
 
@@ -255,7 +256,7 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
         SetFlatCurve(b.p[1]);
         b.p[2][0] = 0.0f;
         b.p[2][1] = 100.0f;
-        RunWithPanorama("MP_calcPixelDeNoiseMedian", m_iWidth, m_iHeight, m_pFullBuffer, &b);
+        RunWithPanorama(MP_Kernel::DeNoiseMedian, m_iWidth, m_iHeight, m_pFullBuffer, &b);
     }
 
     // The combined pre-pass: flags f say which of its parts are wanted.
@@ -304,10 +305,10 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
         std::memcpy(b.p[3], ColorSpaceMatrix(index), 9 * sizeof(float));
     }
     if (f == 8)
-        RunImageKernel("MP_calcPixelColorSpaceConversion", m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
+        RunImageKernel(MP_Kernel::ColorSpaceConversion, m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
                        &b);
     else if (f > 0)
-        RunWithPanorama("MP_calcPixelCombinedPrePass", m_iWidth, m_iHeight, m_pFullBuffer, &b);
+        RunWithPanorama(MP_Kernel::CombinedPrePass, m_iWidth, m_iHeight, m_pFullBuffer, &b);
 
     // The preview plane is always made, also when the series' alignment will rebuild
     // it: until then it must not hold uninitialised memory.
@@ -358,7 +359,7 @@ void CExposure::AdjustRawLuminance(float previewLuminance)
             params->previewscalingfactor =
                 MP_CalcPreviewScalingFactor(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight);
             params->p[1][1] = 100.0f;
-            RunImageKernel("MP_calcPixelWeighedBW", m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
+            RunImageKernel(MP_Kernel::WeighedBW, m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
                            params.get());
         }
     }
@@ -377,7 +378,7 @@ void CExposure::BalanceShadowLight(float strength)
     params->p[0][0] = strength;
     params->p[1][0] = strength;
     params->p[2][1] = 100.0f;
-    RunImageKernel("MP_calcPixelBalanceShadowLight", m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
+    RunImageKernel(MP_Kernel::BalanceShadowLight, m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
                    params.get());
 }
 
@@ -387,9 +388,9 @@ bool CExposure::ReExpose(float exposureValue)
     params->p[0][0] = m_fExposureValue;
     params->p[1][0] = exposureValue;
     if (m_pPreviewBuffer != nullptr)
-        RunImageKernel("MP_calcPixelReExposePicture", m_iPreviewWidth, m_iPreviewHeight, m_pPreviewBuffer,
+        RunImageKernel(MP_Kernel::ReExposePicture, m_iPreviewWidth, m_iPreviewHeight, m_pPreviewBuffer,
                        m_pPreviewBuffer, params.get());
-    if (RunImageKernel("MP_calcPixelReExposePicture", m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
+    if (RunImageKernel(MP_Kernel::ReExposePicture, m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
                        params.get()) != MP_SUCCESS)
         return false;
     m_fExposureValue = exposureValue;
@@ -418,7 +419,7 @@ bool CExposure::MakeSynthetic(CExposure* source, float exposureValue)
     params->p[1][0] = exposureValue < 0.0f ? 0.5f : exposureValue;
     // Without the re-exposure kernel no synthetic image can be made: the planes would
     // hold nothing meaningful.
-    if (RunImageKernel("MP_calcPixelReExposePicture", GetWorkingWidth(), GetWorkingHeight(),
+    if (RunImageKernel(MP_Kernel::ReExposePicture, GetWorkingWidth(), GetWorkingHeight(),
                        source->GetWorkingBuffer(), GetWorkingBuffer(), params.get()) != MP_SUCCESS)
         return false;
     m_bSynthetic = true;

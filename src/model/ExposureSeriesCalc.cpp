@@ -2,6 +2,7 @@
 #include "model/KernelRunner.h"
 #include "model/ModelHost.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_LUT.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
@@ -159,7 +160,7 @@ bool CExposureSeries::CalculatePass(bool lastPass)
         params->p[0][0] = 0.4f;
         SetFlatCurve(params->p[1]);
         params->p[2][1] = 100.0f;
-        RunImageKernel("MP_calcPixelSharpen", width, height, destination, destination, params.get());
+        RunImageKernel(MP_Kernel::Sharpen, width, height, destination, destination, params.get());
     }
     const double elapsed = MP_TimerElapsedMs(start);
     if (timing)

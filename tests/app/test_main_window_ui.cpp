@@ -12,6 +12,7 @@
 #include "display/HDRHistogramDockWidget.h"
 #include "display/HDRImagePreview.h"
 #include "display/HDRInfoDockWidget.h"
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/GUI_Inputs.h"
@@ -691,8 +692,8 @@ TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRu
         written.m_strDisplayName = "Vignette und Median";
         // Median: strength, flat curve, normal layer at 100 %.
         written.m_vecOperators = {
-            presetOperator("MP_calcPixelVignette", {{eSLIDER, {0.8f}}}),
-            presetOperator("MP_calcPixelDeNoiseMedian", {{eSLIDER, {1.0f}},
+            presetOperator(MP_Kernel::Vignette, {{eSLIDER, {0.8f}}}),
+            presetOperator(MP_Kernel::DeNoiseMedian, {{eSLIDER, {1.0f}},
                                                          {eSPLINE, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}},
                                                          {eCOMBO, {0, 100}}})};
         ASSERT_TRUE(written.savePresetTo(presetPath, true));
@@ -701,7 +702,7 @@ TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRu
     preset.loadPresetFrom(presetPath);
     ASSERT_EQ(preset.m_vecOperators.size(), 2);
     ASSERT_EQ(preset.m_vecOperators[1].parameters.size(), 4);
-    const QString title = dock->kernelTitle("MP_calcPixelVignette");
+    const QString title = dock->kernelTitle(MP_Kernel::Vignette);
     ASSERT_FALSE(title.isEmpty());
     EXPECT_EQ(CPostProcessing::operatorTitle(preset.m_vecOperators[0]), title);
 
@@ -729,8 +730,8 @@ TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRu
     // The automatic denoise's closing message says it too.
     EXPECT_TRUE(dock->autoDenoiseMessageText().contains("Nicht angewendet: " + expected.toHtmlEscaped()));
     // The run went on: the median ran and changed the picture, and so did the grain step.
-    EXPECT_EQ(g_ranKernels, std::vector<std::string>({"MP_calcPixelVignette", "MP_calcPixelDeNoiseMedian",
-                                                      "MP_calcPixelAnalogGrain"}));
+    EXPECT_EQ(g_ranKernels, std::vector<std::string>({MP_Kernel::Vignette, MP_Kernel::DeNoiseMedian,
+                                                      MP_Kernel::AnalogGrain}));
     EXPECT_FALSE(std::equal(postProcessingImage(), postProcessingImage() + 8 * 6 * 3, s.series.m_pPreviewBuffer));
 
     // The same failure again: still shown, not written again.
@@ -751,7 +752,7 @@ TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRu
     EXPECT_TRUE(window.runFailureText().isEmpty());
     EXPECT_TRUE(window.runFailureLabel()->text().isEmpty());
     EXPECT_FALSE(dock->autoDenoiseMessageText().contains("Nicht angewendet"));
-    EXPECT_EQ(g_ranKernels, std::vector<std::string>({"MP_calcPixelDeNoiseMedian"}));
+    EXPECT_EQ(g_ranKernels, std::vector<std::string>({MP_Kernel::DeNoiseMedian}));
 
     window.setCurrentPostProcessing(nullptr);
     window.setExposureSeries(nullptr);

@@ -1,3 +1,4 @@
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
@@ -248,7 +249,7 @@ TEST_F(ProgressTest, DriverReportsReachTheStageGivenToTheDispatcher)
     progressRegisterStage(8, 0);
     uint16_t pixel[3] = {};
     // The buffer is missing, so no driver runs, but the target is stored all the same.
-    EXPECT_EQ(MP_calcPixelByName("MP_calcPixelSharpen", 1, 1, pixel, nullptr, 6, 6, nullptr, 8, 0.5f, 0.25f),
+    EXPECT_EQ(MP_calcPixelByName(MP_Kernel::Sharpen, 1, 1, pixel, nullptr, 6, 6, nullptr, 8, 0.5f, 0.25f),
               MP_ZEROPOINTER);
     MP_reportDriverProgress(0.5f);
     ASSERT_EQ(sink.messages().size(), 1u);

@@ -5,6 +5,7 @@
 
 #include "ModelTestSupport.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
 
 #include "model/LoadFailure.h"
@@ -251,8 +252,8 @@ TEST(Import, WhiteImageFillsBothPlanesEvenWhenAlignmentIsAsked)
 TEST(Import, PreparationKernelsGetTheirParameterRows)
 {
     CTestHost host;
-    CKernelSpy spy({"MP_calcPixelDeNoiseLumHD", "MP_calcPixelDeNoiseMedian", "MP_calcPixelCombinedPrePass",
-                    "MP_calcPixelColorSpaceConversion"});
+    CKernelSpy spy({MP_Kernel::DeNoiseLumHD, MP_Kernel::DeNoiseMedian, MP_Kernel::CombinedPrePass,
+                    MP_Kernel::ColorSpaceConversion});
     MP_UI_SetPanoramaMode(0);
 
     host.settings.bDenoise = true;
@@ -260,16 +261,16 @@ TEST(Import, PreparationKernelsGetTheirParameterRows)
     host.settings.bHotPixels = true;
     host.settings.bWhiteBalance = true;
     ImportBitmap(White(500, 500));
-    ASSERT_EQ(spy.Calls("MP_calcPixelDeNoiseLumHD").size(), 1u);
-    const auto lum = spy.Calls("MP_calcPixelDeNoiseLumHD")[0];
+    ASSERT_EQ(spy.Calls(MP_Kernel::DeNoiseLumHD).size(), 1u);
+    const auto lum = spy.Calls(MP_Kernel::DeNoiseLumHD)[0];
     EXPECT_FLOAT_EQ(lum.p[1][0], 0.112f);
     EXPECT_EQ(lum.p[2][10], 1.0f);
     EXPECT_EQ(lum.p[3][1], 100.0f);
-    ASSERT_EQ(spy.Calls("MP_calcPixelDeNoiseMedian").size(), 1u);
-    EXPECT_EQ(spy.Calls("MP_calcPixelDeNoiseMedian")[0].panorama, 1);
-    EXPECT_EQ(spy.Calls("MP_calcPixelDeNoiseMedian")[0].p[0][0], 1.0f);
-    ASSERT_EQ(spy.Calls("MP_calcPixelCombinedPrePass").size(), 1u);
-    const auto pre = spy.Calls("MP_calcPixelCombinedPrePass")[0];
+    ASSERT_EQ(spy.Calls(MP_Kernel::DeNoiseMedian).size(), 1u);
+    EXPECT_EQ(spy.Calls(MP_Kernel::DeNoiseMedian)[0].panorama, 1);
+    EXPECT_EQ(spy.Calls(MP_Kernel::DeNoiseMedian)[0].p[0][0], 1.0f);
+    ASSERT_EQ(spy.Calls(MP_Kernel::CombinedPrePass).size(), 1u);
+    const auto pre = spy.Calls(MP_Kernel::CombinedPrePass)[0];
     EXPECT_EQ(pre.p[0][0], -1.0f); // no denoise in the pre-pass at quality "hoch"
     EXPECT_EQ(pre.p[1][0], 0.0f);
     EXPECT_GT(pre.p[2][0], 0.0f); // white-balance gains
@@ -283,9 +284,9 @@ TEST(Import, PreparationKernelsGetTheirParameterRows)
     host.settings.bDenoise = true;
     host.settings.bDenoiseDarkStronger = false;
     ImportBitmap(White(500, 500));
-    EXPECT_TRUE(spy.Calls("MP_calcPixelDeNoiseLumHD").empty());
-    ASSERT_EQ(spy.Calls("MP_calcPixelCombinedPrePass").size(), 1u);
-    EXPECT_FLOAT_EQ(spy.Calls("MP_calcPixelCombinedPrePass")[0].p[0][0], std::sqrt(24.0f / 99.0f));
+    EXPECT_TRUE(spy.Calls(MP_Kernel::DeNoiseLumHD).empty());
+    ASSERT_EQ(spy.Calls(MP_Kernel::CombinedPrePass).size(), 1u);
+    EXPECT_FLOAT_EQ(spy.Calls(MP_Kernel::CombinedPrePass)[0].p[0][0], std::sqrt(24.0f / 99.0f));
 
     // Only a colour-space change runs the conversion alone; index 0 runs nothing.
     CKernelSpy::s_calls.clear();
@@ -293,9 +294,9 @@ TEST(Import, PreparationKernelsGetTheirParameterRows)
     host.settings.bColorSpace = true;
     host.settings.iColorSpace = 2;
     ImportBitmap(White(500, 500));
-    ASSERT_EQ(spy.Calls("MP_calcPixelColorSpaceConversion").size(), 1u);
-    EXPECT_FLOAT_EQ(spy.Calls("MP_calcPixelColorSpaceConversion")[0].p[3][0], ColorSpaceMatrix(2)[0]);
-    EXPECT_TRUE(spy.Calls("MP_calcPixelCombinedPrePass").empty());
+    ASSERT_EQ(spy.Calls(MP_Kernel::ColorSpaceConversion).size(), 1u);
+    EXPECT_FLOAT_EQ(spy.Calls(MP_Kernel::ColorSpaceConversion)[0].p[3][0], ColorSpaceMatrix(2)[0]);
+    EXPECT_TRUE(spy.Calls(MP_Kernel::CombinedPrePass).empty());
     CKernelSpy::s_calls.clear();
     host.settings.iColorSpace = 0;
     ImportBitmap(White(500, 500));
@@ -357,7 +358,7 @@ TEST(Import, SyntheticImagesNeedTheReExposureKernel)
     EXPECT_FALSE(synthetic.MakeSynthetic(master.get(), 0.3f)); // kernel not available
     EXPECT_FALSE(synthetic.m_bSynthetic);
 
-    CKernelSpy spy({"MP_calcPixelReExposePicture"},
+    CKernelSpy spy({MP_Kernel::ReExposePicture},
                    [](const CKernelSpy::SCall& call, const uint16_t* src, uint16_t* dst)
                    {
                        for (int i = 0; i < call.width * call.height * 3; ++i)
@@ -367,7 +368,7 @@ TEST(Import, SyntheticImagesNeedTheReExposureKernel)
     EXPECT_TRUE(synthetic.m_bSynthetic);
     EXPECT_TRUE(synthetic.m_bSyntheticPreviewMode);
     EXPECT_EQ(synthetic.m_fExposureValue, 0.5f);
-    const auto call = spy.Calls("MP_calcPixelReExposePicture").at(0);
+    const auto call = spy.Calls(MP_Kernel::ReExposePicture).at(0);
     EXPECT_EQ(call.source, master->m_pPreviewBuffer);
     EXPECT_EQ(call.destination, synthetic.m_pPreviewBuffer);
     EXPECT_EQ(call.p[0][0], 0.5f);

@@ -3,6 +3,7 @@
 
 #include "ModelTestSupport.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
@@ -374,7 +375,7 @@ TEST(Series, FullSizeCalculationCopiesTheMaster)
     EXPECT_FALSE(series.CalculateHDR(false));
     EXPECT_TRUE(series.CalculateHDR(false));
     series.StoreCalcState();
-    series.m_strFusionKernelName = "MP_calcPixelHDRaverage";
+    series.m_strFusionKernelName = MP_Kernel::HDRaverage;
     EXPECT_TRUE(series.CalcStateChanged(true));
     EXPECT_TRUE(series.CalcStateChanged(false)); // reset cleared the snapshot
 
@@ -436,7 +437,7 @@ TEST(Series, SyntheticExposuresFollowTheMaster)
 {
     CTestHost host;
     host.setPreviewMode(true);
-    CKernelSpy spy({"MP_calcPixelReExposePicture"},
+    CKernelSpy spy({MP_Kernel::ReExposePicture},
                    [](const CKernelSpy::SCall& call, const uint16_t* src, uint16_t* dst)
                    {
                        for (int i = 0; i < call.width * call.height * 3; ++i)
@@ -456,7 +457,7 @@ TEST(Series, SyntheticExposuresFollowTheMaster)
     CExposure* synthetic = series.GetExposure(0); // at the front
     EXPECT_TRUE(synthetic->m_bSynthetic);
     EXPECT_EQ(synthetic->m_fExposureValue, 0.25f);
-    EXPECT_EQ(spy.Calls("MP_calcPixelReExposePicture").back().source, master->m_pPreviewBuffer);
+    EXPECT_EQ(spy.Calls(MP_Kernel::ReExposePicture).back().source, master->m_pPreviewBuffer);
     EXPECT_TRUE(series.AddSyntheticExposure(nullptr, 0.7f, true, false)); // full: nothing added
     EXPECT_EQ(series.GetExposureCount(), 3);
     EXPECT_EQ(series.m_iReserveCount, 0u);
