@@ -562,6 +562,16 @@ bool HDRMainWindow::postProcessingDockVisible() const
     return m_pPostProcessingDockWidget != nullptr && m_pPostProcessingDockWidget->isVisible();
 }
 
+void HDRMainWindow::applyLuminanceWeights()
+{
+    if (m_pOptionsWindow != nullptr) m_pOptionsWindow->applyLuminanceWeights();
+}
+
+bool HDRMainWindow::displayGammaChecked() const
+{
+    return m_pOptionsWindow != nullptr && m_pOptionsWindow->gammaView();
+}
+
 void HDRMainWindow::showCriticalMessage(const QString& title, const QString& text)
 {
     std::printf("%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());

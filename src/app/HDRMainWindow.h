@@ -135,6 +135,9 @@ public:
         return getOriginalImage(&width, &height);
     }
     void showCriticalMessage(const QString& title, const QString& text) override;
+    // The options window's luminance weights and its "HDR-Gamma in der Bildanzeige" box.
+    void applyLuminanceWeights() override;
+    bool displayGammaChecked() const override;
     // The image preview's host: the result-changed step.
     int resultChanged() override;
 
@@ -176,6 +179,8 @@ public:
 
     // --- window title ---------------------------------------------------------------------
     void updateWindowTitle() override;
+    // "64-Bit" or "32-Bit": the word size of this build, as the title shows it.
+    static QString buildWordSizeText();
     static QString composeWindowTitle(const QString& mode, const QString& projectPath, bool unsaved,
                                       const CExposureSeries* series, const QString& captionSuffix);
 
@@ -217,6 +222,10 @@ public:
     bool exposureDockVisible() const override;
     std::uint16_t* postProcessingImage(int& width, int& height) override;
     void togglePreviewModeButton() override;
+    // The options' default folders for the open and save dialogs (empty: none set).
+    QString singleImagePath() const override;
+    QString seriesPath() const override;
+    QString resultsPath() const override;
     // The image paths of a command line or a second start's message: the whole text when
     // it names a file, else each space-separated word that does.
     static QStringList imagePathsOfMessage(const QString& message);

@@ -2,6 +2,7 @@
 // screen, the dock switches, "collapsibles.ini", the application-wide event filter and
 // the window title.
 #include "app/HDRMainWindow.h"
+#include "app/HDROptionsWindow.h"
 #include "app/HDRStatistic.h"
 
 #include "display/HDRHistogramDockWidget.h"
@@ -385,7 +386,8 @@ bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
     switch (event->type())
     {
     case QEvent::ToolTip:
-        // Tool tips follow the options window's switch once it is part of the program.
+        // Tool tips show only while the options' switch is fully checked.
+        if (m_pOptionsWindow != nullptr && !m_pOptionsWindow->toolTipsEnabled()) return true;
         break;
     case QEvent::Wheel:
         if (qobject_cast<QComboBox*>(watched) != nullptr && qobject_cast<GUI::CComboBox*>(watched) == nullptr)
@@ -411,6 +413,12 @@ bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
 
 // ---- window title --------------------------------------------------------------------------
 
+QString HDRMainWindow::buildWordSizeText()
+{
+    static_assert(sizeof(void*) == 4 || sizeof(void*) == 8, "a 32-bit or 64-bit build");
+    return sizeof(void*) == 8 ? tr("64-Bit") : tr("32-Bit");
+}
+
 QString HDRMainWindow::composeWindowTitle(const QString& mode, const QString& projectPath, bool unsaved,
                                           const CExposureSeries* series, const QString& captionSuffix)
 {
@@ -429,7 +437,7 @@ QString HDRMainWindow::composeWindowTitle(const QString& mode, const QString& pr
     QString title =
         QStringLiteral("%1 %2 %3 %4- %5%6%7%8")
             .arg(QCoreApplication::translate("Program", "VERSION_NAME NIVOREL"),
-                 QCoreApplication::translate("Program", "NIVOREL VERSION_NORMAL"), "(" + tr("32-Bit") + ")",
+                 QCoreApplication::translate("Program", "NIVOREL VERSION_NORMAL"), "(" + buildWordSizeText() + ")",
                  QString(), QStringLiteral("V3.32.03498"), QString(), captionSuffix, document);
     for (int pass = 0; pass < 5; ++pass)
         title.replace(QLatin1String("  "), QLatin1String(" "));

@@ -1,6 +1,7 @@
 // The main window's construction, actions, menus, toolbars, title, calculation control,
 // result accessors and window state.
 #include "AppTestSupport.h"
+#include "MainWindowTestSupport.h"
 
 #include "app/AppPaths.h"
 #include "app/CRuntimeSettings.h"
@@ -37,25 +38,11 @@
 #include <functional>
 #include <vector>
 
+using MainWindowTest::cleanStart;
+using MainWindowTest::userFile;
+
 namespace
 {
-QString userFile(const char* name)
-{
-    return AppPaths::userFolder() + name;
-}
-
-// A fresh start: no window layout, no recovery project, no hooks.
-void cleanStart()
-{
-    QDir(AppPaths::userFolder()).mkpath(".");
-    for (const char* name : {"window.ini", "Recover.nivorelProject"})
-        QFile::remove(userFile(name));
-    QDir(userFile("Recover.nivoreldata")).removeRecursively();
-    FileCommandHooks() = SFileCommandHooks();
-    HDRMainWindow::setRecoveryQuestion(nullptr);
-    CRuntimeSettings::instance()->bPreviewMode = true;
-    CRuntimeSettings::instance()->bRealtimeMode = true;
-}
 
 // The start-up profile lines ("<ms> ms - <step>") in the order printed.
 QStringList timingSteps(const std::string& output)
@@ -357,7 +344,9 @@ TEST(MainWindowMenus, FontFamilyFilter)
 
 TEST(MainWindowTitle, Formats)
 {
-    const QString head = "VERSION_NAME NIVOREL NIVOREL VERSION_NORMAL (32-Bit) - V3.32.03498";
+    // The title names the word size of this build.
+    const QString bits = sizeof(void*) == 8 ? "64-Bit" : "32-Bit";
+    const QString head = "VERSION_NAME NIVOREL NIVOREL VERSION_NORMAL (" + bits + ") - V3.32.03498";
     EXPECT_EQ(HDRMainWindow::composeWindowTitle("", "/b/Reise.nivorelProject", true, nullptr, ""),
               head + " - */b/Reise.nivorelProject");
     EXPECT_EQ(HDRMainWindow::composeWindowTitle("", "/b/R.nivorelProject", false, nullptr, " - Cap"),
