@@ -12,6 +12,7 @@
 #include "display/HDRHistogramDockWidget.h"
 #include "display/HDRImagePreview.h"
 #include "display/HDRInfoDockWidget.h"
+#include "display/PreviewLabel.h"
 #include "engine/MP_Settings.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/GUI_Inputs.h"
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -35,6 +37,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -745,5 +748,61 @@ TEST(MainWindowCalculation, ActivatingASeriesSwitchesToResultMode)
     window.showSeriesImage(false, true, false);
     EXPECT_FALSE(window.saveResultImageAct->isEnabled());
     EXPECT_FALSE(window.showHistogramMenuAct->isEnabled());
+    SetPPKernelExecutor(nullptr);
+}
+
+namespace
+{
+// A pipeline that brightens every sample, so that the result differs from the original.
+int brightenKernel(const char*, int width, int height, std::uint16_t* source, std::uint16_t* destination,
+                   MP_Params*, int, float, float, bool, bool)
+{
+    if (source == nullptr || destination == nullptr) return 0;
+    for (std::size_t i = 0; i < std::size_t(width) * std::size_t(height) * 3; ++i)
+        destination[i] = std::uint16_t(std::min(65535, source[i] + 25000));
+    return 0;
+}
+
+void rightButton(QWidget* view, QEvent::Type type)
+{
+    const QPointF at(4, 4);
+    QMouseEvent event(type, at, view->mapToGlobal(at), Qt::RightButton,
+                      type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &event);
+}
+} // namespace
+
+TEST(MainWindowPreview, BeforeAfterReturnsToTheResult)
+{
+    cleanStart();
+    SetPPKernelExecutor(brightenKernel);
+    HDRMainWindow window(0, QString(), QString());
+    window.show();
+    SSeries s;
+    window.setExposureSeries(&s.series);
+    window.activateExposureSeries(false, true, false);
+    HDRImagePreview* preview = window.m_pImagePreview;
+    auto shown = [preview] { return preview->m_pPreviewLabel->pixmap().toImage(); };
+    const QImage result = shown();
+    ASSERT_FALSE(result.isNull());
+
+    // Held: the original; released: the result again, as often as the user likes.
+    QWidget* view = preview->m_pScrollArea->viewport();
+    for (int round = 0; round < 2; ++round)
+    {
+        rightButton(view, QEvent::MouseButtonPress);
+        const QImage original = shown();
+        EXPECT_FALSE(original.isNull());
+        EXPECT_NE(original, result);
+        rightButton(view, QEvent::MouseButtonRelease);
+        EXPECT_EQ(shown(), result);
+    }
+
+    // Before the first run of the pipeline the result is the series image.
+    window.setCurrentPostProcessing(nullptr);
+    freePostProcessingImages();
+    EXPECT_FALSE(window.swapToResultImage().isNull());
+
+    window.setExposureSeries(nullptr);
     SetPPKernelExecutor(nullptr);
 }
