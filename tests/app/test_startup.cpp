@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -44,7 +45,8 @@ public:
         return env;
     }
 
-    // Starts the program; the process object stays owned by the caller.
+    // Starts the program; the process object stays owned by the caller. The program starts
+    // in the process object's working folder (by default the test's own).
     void start(QProcess& process, const QStringList& arguments, int exitAfterMs = 0) const
     {
         process.setProgram(QCoreApplication::applicationDirPath() + "/nivorel");
@@ -157,6 +159,51 @@ TEST(StartupInstances, HandOverAndRecoveryAfterCrash)
     EXPECT_FALSE(thirdLog.contains("Application already running"));
     EXPECT_TRUE(thirdLog.contains("Argc: 2 Argv: x.jpg\n"));
     EXPECT_TRUE(output.contains("Startup-Time: "));
+}
+
+TEST(StartupSteps, CommandLinePathsAreMadeAbsoluteInTheCallersFolder)
+{
+    struct Case
+    {
+        QString argument;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"photo.jpg", "/home/anna/Bilder/photo.jpg"},
+        {"./photo.jpg", "/home/anna/Bilder/photo.jpg"},
+        {"../Reise/a b.tif", "/home/anna/Reise/a b.tif"},
+        {"Reise/", "/home/anna/Bilder/Reise"},
+        {"/srv/fotos/x.png", "/srv/fotos/x.png"},
+        {"-rawdevelopment", "-rawdevelopment"},
+        {"--help", "--help"},
+        {"file:///srv/x.jpg", "file:///srv/x.jpg"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+    {
+        const QStringList result =
+            Startup::absoluteArguments({"./nivorel", c.argument}, "/home/anna/Bilder");
+        EXPECT_EQ(result, QStringList({"./nivorel", c.expected})) << c.argument.toStdString();
+    }
+
+    // The program, started in a folder of photographs with a relative name, opens the photo
+    // there although it works in its own folder.
+    ProgramRun program;
+    QTemporaryDir pictures;
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(qRgb(120, 90, 60));
+    ASSERT_TRUE(photo.save(pictures.path() + "/photo 1.jpg"));
+    QProcess process;
+    process.setWorkingDirectory(pictures.path());
+    program.start(process, {"photo 1.jpg"}, 9000);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString absolute = QFileInfo(pictures.path()).canonicalFilePath() + "/photo 1.jpg";
+    EXPECT_TRUE(ReadFile(program.userFile("startup.log")).contains("Argv: " + absolute + "\n"));
+    // The loader reads the photo.
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    EXPECT_TRUE(output.contains("Load: " + absolute + "\n")) << output.toStdString();
 }
 
 TEST(StartupSteps, CommandLineAndLanguageSwitches)
