@@ -279,6 +279,12 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
 
     startDownloads();
     qApp->installEventFilter(this);
+    // A run that ends without closing the window keeps its layout as well.
+    connect(qApp, &QCoreApplication::aboutToQuit, this,
+            [this]
+            {
+                if (!m_bWindowStateSaved) saveWindowState();
+            });
 }
 
 HDRMainWindow::~HDRMainWindow()

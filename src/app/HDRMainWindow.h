@@ -37,6 +37,7 @@ class HDRStatistic;
 class IExposure;
 class IPresetPreviewTimer;
 class QAction;
+class QCloseEvent;
 class QDockWidget;
 class QMenu;
 class QPushButton;
@@ -231,7 +232,12 @@ public:
     static QStringList imagePathsOfMessage(const QString& message);
 
     // --- window state -------------------------------------------------------------------
+    // Reads "window.ini" (every value checked first; unusable ones are reported and
+    // skipped) or writes it anew.
     void readWriteWindowSettings(bool bWrite);
+    // Leaves full screen and writes the section states and "window.ini"; the close does it,
+    // and the end of the event loop when the window was not closed.
+    void saveWindowState();
     void showStartState();
     void saveCollapsibleState(const QString& key, bool expanded);
     bool loadCollapsibleState(const QString& key) const;
@@ -407,6 +413,9 @@ public slots:
 signals:
     void CreatePixmapThreadSafeSignal();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createStatistic();
     void installOpenSave();
@@ -467,6 +476,7 @@ private:
     unsigned m_iStartTimeUtc = 0;
     double m_dProgramStart = 0.0;
     bool m_bFitPending = true;
+    bool m_bWindowStateSaved = false;
 
     StyleCodes::SStyleSettings m_style;
 

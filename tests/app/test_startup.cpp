@@ -4,6 +4,7 @@
 
 #include "app/AppPaths.h"
 #include "app/Startup.h"
+#include "app/WindowStateFiles.h"
 
 #include "engine/MP_Engine.h"
 #include "engine/MP_Settings.h"
@@ -137,16 +138,20 @@ TEST(StartupInstances, HandOverAndRecoveryAfterCrash)
         EXPECT_TRUE(log.contains("OpenCL init failed\ncall MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)\n"));
     }
 
+    // The running instance works in another folder: the paths it gets are absolute.
+    const QString here = QDir::currentPath() + "/";
+    const QString handedOver = here + "a.jpg " + here + "b c.jpg";
     QByteArray secondOutput;
     EXPECT_EQ(program.run({"a.jpg", "b c.jpg"}, 0, &secondOutput), 0);
     const QString secondLog = ReadFile(program.userFile("startup.log"));
     EXPECT_TRUE(secondLog.startsWith("Programm-ID: NIVOREL_3_2_FBC348A0\nProgramm-Version: 3.32.3498\n"));
-    EXPECT_TRUE(secondLog.contains("Application already running: terminating\nSendMessage: a.jpg b c.jpg\n"));
+    EXPECT_TRUE(secondLog.contains("Application already running: terminating\nSendMessage: " + handedOver + "\n"));
     EXPECT_TRUE(WaitFor(
         [&]
         {
             first.waitForReadyRead(50);
-            return first.peek(1 << 20).contains("HDRMainWindow::receiveMessage() -> a.jpg b c.jpg\n");
+            return first.peek(1 << 20).contains(
+                ("HDRMainWindow::receiveMessage() -> " + handedOver + "\n").toLocal8Bit());
         },
         10000));
 
@@ -157,7 +162,7 @@ TEST(StartupInstances, HandOverAndRecoveryAfterCrash)
     EXPECT_EQ(program.run({"x.jpg"}, 300, &output), 0);
     const QString thirdLog = ReadFile(program.userFile("startup.log"));
     EXPECT_FALSE(thirdLog.contains("Application already running"));
-    EXPECT_TRUE(thirdLog.contains("Argc: 2 Argv: x.jpg\n"));
+    EXPECT_TRUE(thirdLog.contains("Argc: 2 Argv: " + here + "x.jpg\n"));
     EXPECT_TRUE(output.contains("Startup-Time: "));
 }
 
@@ -204,6 +209,42 @@ TEST(StartupSteps, CommandLinePathsAreMadeAbsoluteInTheCallersFolder)
     // The loader reads the photo.
     const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
     EXPECT_TRUE(output.contains("Load: " + absolute + "\n")) << output.toStdString();
+}
+
+// The layout is kept also when the run ends without the window being closed; a damaged
+// layout is reported in the start-up log, the program starts without it and leaves a good
+// one behind.
+TEST(StartupSteps, WindowLayoutSurvivesDamage)
+{
+    ProgramRun program;
+    const QString windowIni = program.userFile("window.ini");
+    ASSERT_EQ(program.run({}, 4000), 0);
+    QByteArray state;
+    {
+        const QSettings ini(windowIni, QSettings::IniFormat);
+        state = ini.value("window/state").toByteArray();
+        EXPECT_EQ(WindowStateFiles::stateProblem(ini.value("window/state"),
+                                                 ini.value(WindowStateFiles::STATE_CHECKSUM_KEY), 0),
+                  QString());
+    }
+    ASSERT_GT(state.size(), 20);
+    for (int i = 13; i < 17; ++i)
+        state[i] = char(0xff);
+    {
+        QSettings ini(windowIni, QSettings::IniFormat);
+        ini.setValue("window/state", state);
+        ini.setValue("exifact/checked", "vielleicht");
+    }
+
+    ASSERT_EQ(program.run({}, 4000), 0);
+    const QString log = ReadFile(program.userFile("startup.log"));
+    EXPECT_TRUE(log.contains("window.ini: \"window/state\" ignored: its checksum does not match")) << log.toStdString();
+    EXPECT_TRUE(log.contains("window.ini: \"exifact/checked\" ignored: \"vielleicht\" is not a flag"));
+    const QSettings ini(windowIni, QSettings::IniFormat);
+    EXPECT_EQ(WindowStateFiles::stateProblem(ini.value("window/state"),
+                                             ini.value(WindowStateFiles::STATE_CHECKSUM_KEY), 0),
+              QString());
+    EXPECT_EQ(ini.value("exifact/checked").toString(), "false");
 }
 
 TEST(StartupSteps, CommandLineAndLanguageSwitches)
