@@ -9,9 +9,29 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace MainWindowTest
 {
+// A home folder of the test's own while it lives: tests that run at the same time never
+// see the files it writes.
+class CPrivateHome
+{
+public:
+    CPrivateHome() : m_previous(qgetenv("NIVOREL_TEST_HOME"))
+    {
+        qputenv("NIVOREL_TEST_HOME", QFile::encodeName(m_home.path()));
+        QDir(AppPaths::userFolder()).mkpath(".");
+    }
+    ~CPrivateHome() { qputenv("NIVOREL_TEST_HOME", m_previous); }
+    CPrivateHome(const CPrivateHome&) = delete;
+    CPrivateHome& operator=(const CPrivateHome&) = delete;
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_previous;
+};
+
 inline QString userFile(const char* name)
 {
     return AppPaths::userFolder() + name;

@@ -149,6 +149,7 @@ TEST(MainWindowOptions, ToolTipSwitchIsObeyedEverywhere)
 
 TEST(MainWindowOptions, DefaultFoldersReachTheFileDialogs)
 {
+    const MainWindowTest::CPrivateHome home;
     cleanStart();
     QTemporaryDir singles, series, presets, remembered;
     HDRMainWindow window(0, QString(), QString());

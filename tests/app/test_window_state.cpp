@@ -71,6 +71,7 @@ QByteArray iniWithState(const QByteArray& state, const QByteArray& checksumOf)
 
 TEST(WindowState, WrittenAtCloseAndRestoredAtTheNextStart)
 {
+    const MainWindowTest::CPrivateHome home;
     cleanStart();
     {
         HDRMainWindow window(0, QString(), QString());
@@ -113,6 +114,7 @@ TEST(WindowState, WrittenAtCloseAndRestoredAtTheNextStart)
 
 TEST(WindowState, ClosingInFullScreenKeepsTheWindowFromBefore)
 {
+    const MainWindowTest::CPrivateHome home;
     cleanStart();
     {
         HDRMainWindow window(0, QString(), QString());
@@ -132,6 +134,7 @@ TEST(WindowState, ClosingInFullScreenKeepsTheWindowFromBefore)
 
 TEST(WindowState, DamagedWindowIniIsLoggedIgnoredAndWrittenClean)
 {
+    const MainWindowTest::CPrivateHome home;
     // A layout as this program writes it, and one damaged the way that once stopped every
     // start: a count inside the layout overwritten.
     cleanStart();
@@ -228,6 +231,7 @@ TEST(WindowState, DamagedWindowIniIsLoggedIgnoredAndWrittenClean)
 
 TEST(WindowState, DamagedSectionStatesAreIgnoredAndDropped)
 {
+    const MainWindowTest::CPrivateHome home;
     cleanStart();
     ASSERT_TRUE(WriteFile(userFile("collapsibles.ini"),
                           "[PostProcessingDock]\nDeNoiseAnalytic=maybe\nDeNoiseRGB=false\n"
