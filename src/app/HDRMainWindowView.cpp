@@ -88,6 +88,16 @@ void HDRMainWindow::readWriteWindowSettings(bool bWrite)
         return;
     }
 
+    auto showInfoDocks = [this]
+    {
+        m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
+        m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+    };
+    if (!readableSize(path))
+    {
+        showInfoDocks();
+        return;
+    }
     const QSettings settings(path, QSettings::IniFormat);
     const QString file = QStringLiteral("window.ini");
     if (settings.contains("window/geometry"))
@@ -134,8 +144,7 @@ void HDRMainWindow::readWriteWindowSettings(bool bWrite)
         frameColorAct->toggle();
     if (additional && readFlag(settings, "imagepreview/additional/checked", checked))
         additional->setChecked(checked);
-    m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
-    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+    showInfoDocks();
     if (readFlag(settings, "comparewindowact/checked", checked)) compareWindowAct->setChecked(checked);
     if (readFlag(settings, "timelinewindowact/checked", checked)) timelineWindowAct->setChecked(checked);
     // The timeline dock arrives with the undo history; it then shows exactly when there
@@ -294,7 +303,7 @@ bool plausibleSectionKey(const QString& key)
 // flag (then reported and ignored).
 bool readSectionState(const QString& path, const QString& key, bool& expanded)
 {
-    if (key.isEmpty()) return false;
+    if (key.isEmpty() || !WindowStateFiles::readableSize(path)) return false;
     const QSettings settings(path, QSettings::IniFormat);
     return WindowStateFiles::readFlag(settings, key, expanded);
 }
@@ -307,6 +316,7 @@ void HDRMainWindow::saveCollapsibleState(const QString& key, bool expanded)
     if (key.isEmpty()) return;
     const QString path = m_strUserFolder + "collapsibles.ini";
     QList<std::pair<QString, bool>> kept;
+    if (WindowStateFiles::readableSize(path))
     {
         const QSettings previous(path, QSettings::IniFormat);
         for (const QString& other : previous.allKeys())

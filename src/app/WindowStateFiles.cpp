@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <cstdio>
+#include <utility>
 
 namespace WindowStateFiles
 {
@@ -125,6 +126,16 @@ bool readFlag(const QSettings& settings, const QString& key, bool& value)
     if (!settings.contains(key)) return false;
     if (OptionsIni::readBool(settings, key, value)) return true;
     reportIgnored(QFileInfo(settings.fileName()).fileName(), key, shown(settings.value(key)) + " is not a flag");
+    return false;
+}
+
+bool readableSize(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.size() <= MAX_FILE_BYTES) return true;
+    std::printf("%s: the whole file ignored: %lld bytes is far too large\n", info.fileName().toLocal8Bit().constData(),
+                static_cast<long long>(info.size()));
+    std::fflush(stdout);
     return false;
 }
 

@@ -16,6 +16,9 @@ inline constexpr int MAX_COORDINATE = 32767;
 // A dock and toolbar layout is a few hundred bytes; far more is not one.
 inline constexpr int MAX_STATE_BYTES = 1 << 20;
 
+// Neither file comes anywhere near this; a larger one is not read at all.
+inline constexpr qint64 MAX_FILE_BYTES = 4 << 20;
+
 // The key beside "window/state" that holds the layout's checksum.
 inline constexpr const char* STATE_CHECKSUM_KEY = "window/statechecksum";
 
@@ -31,6 +34,10 @@ QString stateChecksum(const QByteArray& state);
 // has another form; such a value is reported as ignored.
 bool readLength(const QSettings& settings, const QString& key, int& value);
 bool readFlag(const QSettings& settings, const QString& key, bool& value);
+
+// False (and reported) when the file at path is too large to be one of these files; a
+// missing file is fine.
+bool readableSize(const QString& path);
 
 // One line on standard output: the file, the key and why its value is not used.
 void reportIgnored(const QString& file, const QString& key, const QString& why);

@@ -195,6 +195,8 @@ TEST(WindowState, DamagedWindowIniIsLoggedIgnoredAndWrittenClean)
           "\"presetsdock/width\" ignored: \"99999999999\" is not a window size",
           "\"exifact/checked\" ignored: \"maybe\" is not a flag",
           "\"framecoloract/checked\" ignored: \"\" is not a flag"}},
+        {"far too large", "[window]\nstate=" + QByteArray(5 << 20, 'a') + "\n",
+         {"the whole file ignored: 5242896 bytes is far too large"}},
         {"binary garbage", garbage, {}},
         {"garbage after a good layout", good + garbage, {}},
     };
