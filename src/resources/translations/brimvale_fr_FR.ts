@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Bilddaten fehlen</source>
+        <translation>données d&apos;image manquantes</translation>
+    </message>
+    <message>
+        <source>in dieser Version unbekannt</source>
+        <translation>inconnu dans cette version</translation>
+    </message>
+    <message>
+        <source>Berechnungsfehler (%1)</source>
+        <translation>erreur de calcul (%1)</translation>
+    </message>
+</context>
+<context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
@@ -48,6 +71,10 @@
         <source>32-Bit</source>
         <translation>32 bits</translation>
     </message>
+    <message>
+        <source>Diese Funktion folgt in einer späteren Version.</source>
+        <translation>Cette fonction arrivera dans une version ultérieure.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
@@ -62,6 +89,18 @@
     <message>
         <source>Filmkorn FAMILY_NIVOREL</source>
         <translation>Filmkorn</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Grain argentique naturel</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Non appliqué : %1</translation>
     </message>
 </context>
 <context>
