@@ -192,6 +192,12 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
 
     startDownloads();
     qApp->installEventFilter(this);
+    // A run that ends without closing the window keeps its layout as well.
+    connect(qApp, &QCoreApplication::aboutToQuit, this,
+            [this]
+            {
+                if (!m_bWindowStateSaved) saveWindowState();
+            });
 }
 
 HDRMainWindow::~HDRMainWindow()
@@ -415,6 +421,16 @@ IDenoiseSourceDisplay* HDRMainWindow::denoiseSourceDisplay()
 bool HDRMainWindow::postProcessingDockVisible() const
 {
     return m_pPostProcessingDockWidget != nullptr && m_pPostProcessingDockWidget->isVisible();
+}
+
+void HDRMainWindow::applyLuminanceWeights()
+{
+    if (m_pOptionsWindow != nullptr) m_pOptionsWindow->applyLuminanceWeights();
+}
+
+bool HDRMainWindow::displayGammaChecked() const
+{
+    return m_pOptionsWindow != nullptr && m_pOptionsWindow->gammaView();
 }
 
 void HDRMainWindow::showCriticalMessage(const QString& title, const QString& text)

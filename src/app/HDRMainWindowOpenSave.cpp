@@ -3,6 +3,7 @@
 
 #include "app/HDRMainWindow.h"
 
+#include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
 #include "display/HDRImagePreview.h"
 #include "model/ExposureSeries.h"
@@ -122,4 +123,19 @@ void HDRMainWindow::togglePreviewModeButton()
 {
     if (m_pImagePreview != nullptr && m_pImagePreview->m_pPreviewModeButton != nullptr)
         m_pImagePreview->m_pPreviewModeButton->click();
+}
+
+QString HDRMainWindow::singleImagePath() const
+{
+    return m_pOptionsWindow != nullptr ? m_pOptionsWindow->getSinglePath() : QString();
+}
+
+QString HDRMainWindow::seriesPath() const
+{
+    return m_pOptionsWindow != nullptr ? m_pOptionsWindow->getSeriesPath() : QString();
+}
+
+QString HDRMainWindow::resultsPath() const
+{
+    return m_pOptionsWindow != nullptr ? m_pOptionsWindow->getResultsPath() : QString();
 }

@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QSplashScreen>
@@ -116,6 +117,22 @@ void armTestSwitches(QMainWindow* window)
                        });
 }
 } // namespace
+
+QStringList absoluteArguments(const QStringList& arguments, const QString& workingFolder)
+{
+    static const QRegularExpression address(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    const QDir folder(workingFolder);
+    QStringList result = arguments;
+    for (qsizetype i = 1; i < result.size(); ++i)
+    {
+        const QString& argument = result[i];
+        if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')) || QDir::isAbsolutePath(argument) ||
+            address.match(argument).hasMatch())
+            continue;
+        result[i] = QDir::cleanPath(folder.absoluteFilePath(argument));
+    }
+    return result;
+}
 
 QString commandLineText(const QStringList& arguments)
 {
@@ -282,7 +299,8 @@ int nivorelMain(int argc, char** argv)
     auto* app = new HDRApplication(argc, argv, key);
     writeSeriesIni();
 
-    const QStringList arguments = QCoreApplication::arguments();
+    // Paths named on the command line are meant from the caller's folder.
+    const QStringList arguments = absoluteArguments(QCoreApplication::arguments(), QDir::currentPath());
     if (isMaintenanceCommand(arguments))
     {
         runMaintenance(arguments);

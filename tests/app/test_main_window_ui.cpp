@@ -1,6 +1,7 @@
 // The main window's construction, actions, menus, toolbars, title, calculation control,
 // result accessors and window state.
 #include "AppTestSupport.h"
+#include "MainWindowTestSupport.h"
 
 #include "app/AppPaths.h"
 #include "app/CRuntimeSettings.h"
@@ -13,6 +14,7 @@
 #include "display/HDRImagePreview.h"
 #include "display/HDRInfoDockWidget.h"
 #include "engine/MP_Kernels.h"
+#include "display/PreviewLabel.h"
 #include "engine/MP_Settings.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/GUI_Inputs.h"
@@ -31,6 +33,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -46,25 +49,11 @@
 #include <string>
 #include <vector>
 
+using MainWindowTest::cleanStart;
+using MainWindowTest::userFile;
+
 namespace
 {
-QString userFile(const char* name)
-{
-    return AppPaths::userFolder() + name;
-}
-
-// A fresh start: no window layout, no recovery project, no hooks.
-void cleanStart()
-{
-    QDir(AppPaths::userFolder()).mkpath(".");
-    for (const char* name : {"window.ini", "Recover.nivorelProject"})
-        QFile::remove(userFile(name));
-    QDir(userFile("Recover.nivoreldata")).removeRecursively();
-    FileCommandHooks() = SFileCommandHooks();
-    HDRMainWindow::setRecoveryQuestion(nullptr);
-    CRuntimeSettings::instance()->bPreviewMode = true;
-    CRuntimeSettings::instance()->bRealtimeMode = true;
-}
 
 // The start-up profile lines ("<ms> ms - <step>") in the order printed.
 QStringList timingSteps(const std::string& output)
@@ -377,7 +366,9 @@ TEST(MainWindowMenus, FontFamilyFilter)
 
 TEST(MainWindowTitle, Formats)
 {
-    const QString head = "VERSION_NAME NIVOREL NIVOREL VERSION_NORMAL (32-Bit) - V3.32.03498";
+    // The title names the word size of this build.
+    const QString bits = sizeof(void*) == 8 ? "64-Bit" : "32-Bit";
+    const QString head = "VERSION_NAME NIVOREL NIVOREL VERSION_NORMAL (" + bits + ") - V3.32.03498";
     EXPECT_EQ(HDRMainWindow::composeWindowTitle("", "/b/Reise.nivorelProject", true, nullptr, ""),
               head + " - */b/Reise.nivorelProject");
     EXPECT_EQ(HDRMainWindow::composeWindowTitle("", "/b/R.nivorelProject", false, nullptr, " - Cap"),
@@ -903,6 +894,62 @@ TEST(MainWindowCalculation, ActivatingASeriesSwitchesToResultMode)
     window.showSeriesImage(false, true, false);
     EXPECT_FALSE(window.saveResultImageAct->isEnabled());
     EXPECT_FALSE(window.showHistogramMenuAct->isEnabled());
+    SetPPKernelExecutor(nullptr);
+}
+
+namespace
+{
+// A pipeline that brightens every sample, so that the result differs from the original.
+int brightenKernel(const char*, int width, int height, std::uint16_t* source, std::uint16_t* destination,
+                   MP_Params*, int, float, float, bool, bool)
+{
+    if (source == nullptr || destination == nullptr) return 0;
+    for (std::size_t i = 0; i < std::size_t(width) * std::size_t(height) * 3; ++i)
+        destination[i] = std::uint16_t(std::min(65535, source[i] + 25000));
+    return 0;
+}
+
+void rightButton(QWidget* view, QEvent::Type type)
+{
+    const QPointF at(4, 4);
+    QMouseEvent event(type, at, view->mapToGlobal(at), Qt::RightButton,
+                      type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &event);
+}
+} // namespace
+
+TEST(MainWindowPreview, BeforeAfterReturnsToTheResult)
+{
+    cleanStart();
+    SetPPKernelExecutor(brightenKernel);
+    HDRMainWindow window(0, QString(), QString());
+    window.show();
+    SSeries s;
+    window.setExposureSeries(&s.series);
+    window.activateExposureSeries(false, true, false);
+    HDRImagePreview* preview = window.m_pImagePreview;
+    auto shown = [preview] { return preview->m_pPreviewLabel->pixmap().toImage(); };
+    const QImage result = shown();
+    ASSERT_FALSE(result.isNull());
+
+    // Held: the original; released: the result again, as often as the user likes.
+    QWidget* view = preview->m_pScrollArea->viewport();
+    for (int round = 0; round < 2; ++round)
+    {
+        rightButton(view, QEvent::MouseButtonPress);
+        const QImage original = shown();
+        EXPECT_FALSE(original.isNull());
+        EXPECT_NE(original, result);
+        rightButton(view, QEvent::MouseButtonRelease);
+        EXPECT_EQ(shown(), result);
+    }
+
+    // Before the first run of the pipeline the result is the series image.
+    window.setCurrentPostProcessing(nullptr);
+    freePostProcessingImages();
+    EXPECT_FALSE(window.swapToResultImage().isNull());
+
+    window.setExposureSeries(nullptr);
     SetPPKernelExecutor(nullptr);
 }
 

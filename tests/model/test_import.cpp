@@ -121,6 +121,46 @@ TEST(Import, FloatBitmapsAreStretchedAndNeverNaN)
     EXPECT_EQ(plain[0], uint16_t(std::pow(0.25f, exponent) * 65535.0f));
 }
 
+// The exponent of the float stretch is 1 / (gamma + ln(ln d + 1)) for a value range d; where
+// that term has no real value (d below 1/e) or would leave no positive exponent, the
+// stretch uses the gamma alone.
+TEST(Import, FloatStretchFollowsTheValueRange)
+{
+    struct Case
+    {
+        float gamma;
+        double range;
+        double term; // the expected ln(ln d + 1), or 0 where the gamma alone serves
+    };
+    const Case cases[] = {
+        {2.2f, 1000.0, 2.067844}, {2.2f, 10.0, 1.194706},  {2.2f, 2.718282, 0.693147},
+        {2.2f, 1.0, 0.0},         {2.2f, 0.8, -0.252500},  {2.2f, 0.5, -1.181387},
+        {2.2f, 0.45, -1.602004},  {2.2f, 0.40, 0.0},       {2.2f, 0.3, 0.0},
+        {2.2f, 0.001, 0.0},       {1.0f, 10.0, 1.194706},  {1.0f, 0.8, -0.252500},
+        {1.0f, 0.5, 0.0},         {9.9f, 0.37, -5.158951},
+    };
+    const float savedGamma = MP_UI_GetGamma();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "gamma " << c.gamma << ", range " << c.range);
+        MP_UI_SetGamma(c.gamma);
+        // Lowest value, the middle of the range and the highest value.
+        const double low = 0.25;
+        const double samples[3] = {low, low + c.range / 2.0, low + c.range};
+        const double middle = std::pow(0.5, 1.0 / (double(c.gamma) + c.term)) * 65535.0;
+        BitmapPtr grey = MakeTyped(FIT_FLOAT, 3, 1, [&](int x, int, int) { return samples[x]; });
+        BitmapPtr rgb = MakeTyped(FIT_RGBF, 3, 1, [&](int x, int, int) { return samples[x]; });
+        for (const auto& [plane, what] : {std::pair{Convert(grey.get(), false), "grey"},
+                                          std::pair{Convert(rgb.get(), true), "colour"}})
+        {
+            EXPECT_EQ(plane[0], 0) << what;
+            EXPECT_NEAR(plane[3], middle, 3.0) << what;
+            EXPECT_EQ(plane[6], 65535) << what;
+        }
+    }
+    MP_UI_SetGamma(savedGamma);
+}
+
 TEST(Import, SizeLimitAndPreviewSize)
 {
     CProgressCapture progress;
