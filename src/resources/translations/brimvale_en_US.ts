@@ -662,6 +662,10 @@
         <source>Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?</source>
         <translation>The file %1 is write-protected. Replace it anyway?</translation>
     </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-bit</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
