@@ -22,6 +22,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 using AppTest::ReadFile;
 using AppTest::WaitFor;
 
@@ -357,9 +359,10 @@ TEST(StartupSteps, MissingCommandLinePathIsReportedAndTheExitTimerStillEnds)
     const QString missing = program.home() + "/no such photo.jpg";
     QByteArray output;
     ASSERT_EQ(program.run({missing}, 6000, &output), 0);
-    EXPECT_TRUE(output.contains("Error: no such photo.jpg: Datei konnte nicht geladen werden. (" +
-                                qt_error_string(ENOENT).toLocal8Bit() + ")"))
-        << output.toStdString();
+    // The message is in the language of the run's locale; file name and reason stand in every one.
+    static const QRegularExpression line(QStringLiteral("Error: no such photo\\.jpg: [^\n]+\\(") +
+                                         QRegularExpression::escape(qt_error_string(ENOENT)) + "\\)");
+    EXPECT_TRUE(QString::fromLocal8Bit(output).contains(line)) << output.toStdString();
 
     // A folder goes the same way; options are no paths.
     EXPECT_EQ(HDRMainWindow::imagePathsOfMessage(program.home()), QStringList{program.home()});
