@@ -10,6 +10,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
+#include "engine/denoise_edge_testing.h"
 #include "engine/test_denoise_nlm_support.h"
 #include "engine/test_state_guard.h"
 
@@ -122,22 +123,22 @@ Image runKernel(const SKernelDescriptor& d, const Image& source, MP_Params P, bo
     return out;
 }
 
-class KernelRunStateTest : public ::testing::Test
+// Engine start values (the fixture of the edge-aware kernels), a kernel-size
+// multiplier that gives the windows a few pixels, and equal luminance weights.
+class KernelRunStateTest : public denoise_edge_testing::EdgeKernelTest
 {
 protected:
     void SetUp() override
     {
+        EdgeKernelTest::SetUp();
         ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
         MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
-        MP_InitLookupTables();
+        MP_UI_SetUnitKernelMultiplier(4.0f);
     }
-    void TearDown() override { MP_ClearBuffer(); }
 
     MP_TestRestore<float> m_lumR{MP_luminance_weights[0]};
     MP_TestRestore<float> m_lumG{MP_luminance_weights[1]};
     MP_TestRestore<float> m_lumB{MP_luminance_weights[2]};
-    MP_TestRestore<int> m_threads{MP_thread_count, 3};
-    MP_TestRestore<float> m_multiplier{MP_unit_kernel_multiplier, 4.0f};
 };
 
 // Results of every table-building kernel, plain into a second buffer and with a
@@ -158,16 +159,16 @@ TEST_F(KernelRunStateTest, ResultsStayAsTheyWere)
         {MP_Kernel::U2HDLumSharpen, {0xf571a314db06fd51ull, 0x3eabe7cb2dcdb96eull}},
         {MP_Kernel::MaskHDLumSharpen, {0x62d91231c3f9b06dull, 0xdd57bab6907ac7a5ull}},
         {MP_Kernel::MaskDeNoiseLumHD, {0x82f91fe4b0a2a602ull, 0x5cfeadf3420c3ba7ull}},
-        {MP_Kernel::ColorClouds, {0xff49627d59f504bbull, 0xbf9c158e1e384a9eull}},
-        {MP_Kernel::DeNoiseBanding, {0xfb4f98ccdbec04a9ull, 0x1c10007dab766cf3ull}},
-        {MP_Kernel::DeNoiseColor, {0x9f9ef95e78150d7eull, 0x698abb1c832bf977ull}},
+        {MP_Kernel::ColorClouds, {0x8c5c6565e82e7846ull, 0xfe4532dc9384b0d5ull}},
+        {MP_Kernel::DeNoiseBanding, {0xb73922525c4fd2e2ull, 0xda76db18beb9c873ull}},
+        {MP_Kernel::DeNoiseColor, {0xc3702e4112dfac5bull, 0x85346e8a010555b8ull}},
         {MP_Kernel::DeNoiseFlatten, {0x22e88c748effde00ull, 0x7832801da5cd8b03ull}},
         {MP_Kernel::DeNoiseRecover, {0x1d654d1ee2cb699bull, 0x7832801da5cd8b03ull}},
-        {MP_Kernel::ColorSmooth, {0xd5c96508cd86f982ull, 0xdbddfcce9b3cb640ull}},
-        {MP_Kernel::SkySmooth, {0x2a3f1962edcc8774ull, 0xdbddfcce9b3cb640ull}},
-        {MP_Kernel::DeNoiseVariance, {0x7bcd83cb88048fc2ull, 0xc3bc1d8461b16c69ull}},
+        {MP_Kernel::ColorSmooth, {0x6c9ae5f8c93411edull, 0x5f79268c5eb742c3ull}},
+        {MP_Kernel::SkySmooth, {0xf519c6d98f6ca219ull, 0x5f79268c5eb742c3ull}},
+        {MP_Kernel::DeNoiseVariance, {0xaf345c6fabc7febbull, 0xc8276c18df3ca4dfull}},
         {MP_Kernel::DeNoiseMinMax, {0x810de3230e6f540bull, 0xe3763a19dbecf043ull}},
-        {MP_Kernel::DeNoiseIterative, {0xb7f3e377a1aff6b2ull, 0xaa46b7336bc44d17ull}},
+        {MP_Kernel::DeNoiseIterative, {0x2e4e2659d1dcbd61ull, 0x78ed2a063b00ee0aull}},
         {MP_Kernel::DeNoiseAverage, {0x2dd0b0d477910d08ull, 0x164c449aae596f3aull}},
     };
     const Image source = testImage(kW, kH, 7);
