@@ -9,6 +9,8 @@
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
+#include "engine/denoise/MP_DeNoiseNLM.h"
 
 #include "engine/denoise_edge_testing.h"
 #include "engine/test_denoise_nlm_support.h"
@@ -197,6 +199,70 @@ TEST_F(KernelRunStateTest, ResultsStayAsTheyWere)
     if (print)
         std::printf("        polar warp 0x%016llxull\n", static_cast<unsigned long long>(checksum(warped)));
     EXPECT_EQ(checksum(warped), 0x39d788363375d154ull);
+}
+
+// Two patch-similarity runs with different controls (luminance and chroma filter,
+// strengths, curves, layer effects; one in place) on two threads at once, each
+// thread with its band-task group and its own room for a copy of the source: each
+// gives exactly what it gives alone.
+TEST_F(KernelRunStateTest, ParallelRunsGiveWhatTheyGiveAlone)
+{
+    constexpr int W = 140;
+    constexpr int H = 90;
+    struct SRun
+    {
+        const SKernelDescriptor* kernel;
+        MP_NLMRun nlm;
+        MP_Params params;
+        Image source;
+        bool inPlace;
+        std::vector<std::uint16_t> room;
+
+        Image operator()()
+        {
+            Image out = inPlace ? source : Image(source.size(), 0);
+            MP_Params P = params;
+            nlm.scratch = room.data();
+            EXPECT_EQ(MP_runNLMFilter(nlm, W, H, inPlace ? out.data() : source.data(), out.data(), &P),
+                      MP_SUCCESS);
+            return out;
+        }
+    };
+    const auto makeRun = [](const char* name, bool chroma, MP_NLMQuality quality, float shift, int layer,
+                            std::uint32_t seed, bool inPlace)
+    {
+        SRun run{
+            MP_findKernel(name),   {},      {},
+            testImage(W, H, seed), inPlace, std::vector<std::uint16_t>(static_cast<std::size_t>(W) * H * 3)};
+        run.nlm.chroma = chroma;
+        run.nlm.quality = quality;
+        run.nlm.rows = run.kernel->rows;
+        run.params = controlsFor(*run.kernel, shift, layer);
+        MP_TestCompleteBlock(name, W, H, &run.params);
+        return run;
+    };
+    SRun runs[2] = {makeRun(MP_Kernel::DeNoiseLumHD, false, MP_NLMQuality::HD, 0.0f, 0, 3, true),
+                    makeRun(MP_Kernel::DeNoiseUHD, true, MP_NLMQuality::UHD, 0.2f, 3, 4, false)};
+    const Image alone[2] = {runs[0](), runs[1]()};
+    EXPECT_NE(alone[0], runs[0].source);
+    EXPECT_NE(alone[1], runs[1].source);
+
+    for (int round = 0; round < 3; ++round)
+    {
+        Image together[2];
+        std::thread threads[2];
+        for (int i = 0; i < 2; ++i)
+            threads[i] = std::thread(
+                [&runs, &together, i]
+                {
+                    CBandTaskGroup group;
+                    together[i] = runs[i]();
+                });
+        for (std::thread& t : threads)
+            t.join();
+        EXPECT_EQ(together[0], alone[0]) << "round " << round;
+        EXPECT_EQ(together[1], alone[1]) << "round " << round;
+    }
 }
 
 } // namespace
