@@ -8,47 +8,95 @@
 #include "engine/MP_State.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <cstdio>
 
-FIBITMAP* const CLoadThread::kCheckedMarker = reinterpret_cast<FIBITMAP*>(1);
+namespace
+{
+// What a worker may take beyond the decode time limit before it is given up (an
+// in-process decode cannot be stopped from outside).
+constexpr int kWaitMarginMs = 10000;
+// Once cancelled, how long a worker gets to notice.
+constexpr int kCancelGraceMs = 2000;
+} // namespace
 
 CLoadThread::CLoadThread(const QString& path, bool load) : m_strPath(path), m_bLoad(load) {}
+
+CLoadThread::~CLoadThread()
+{
+    m_result.release();
+}
 
 void CLoadThread::run()
 {
     const QByteArray path8 = m_strPath.toLocal8Bit();
-    if (ReadableImageFormat(m_strPath) == FIF_UNKNOWN)
+    SImageLoadResult result = ImageDecoding::Check(m_strPath);
+    if (result.status == EImageLoadStatus::NotAnImage || result.status == EImageLoadStatus::Unsupported)
+        progressMessage(1, ExtractFileName(m_strPath) + ": " + result.reason, 2);
+    else if (m_bLoad)
     {
-        progressMessage(1, ExtractFileName(m_strPath) + ": " + tr("Datei ist kein Bild"), 2);
-        return;
+        const double start = MP_TimerStart();
+        result = ImageDecoding::Load(m_strPath, true, &m_bCancel);
+        if (MP_UI_GetTimingOutput())
+            std::printf("%8.2f ms       Load: %s\n", MP_TimerElapsedMs(start), path8.constData());
+        result.bitmap = rotateByExifOrientation(result.bitmap);
     }
-    if (!m_bLoad)
+    const QMutexLocker lock(&m_mutex);
+    if (m_bAbandoned)
+        result.release();
+    else
+        m_result = result;
+}
+
+SImageLoadResult CLoadThread::abandon()
+{
+    SImageLoadResult reported;
+    reported.status = m_bCancel ? EImageLoadStatus::Cancelled : EImageLoadStatus::TimedOut;
+    reported.reason =
+        m_bCancel ? QCoreApplication::translate("ImageDecoding", "Abgebrochen")
+                  : QCoreApplication::translate("ImageDecoding", "Zeitlimit beim Dekodieren überschritten");
+    cancel();
     {
-        m_pResult = kCheckedMarker;
-        return;
+        const QMutexLocker lock(&m_mutex);
+        m_bAbandoned = true;
+        m_result.release();
     }
-    const double start = MP_TimerStart();
-    FIBITMAP* bitmap = LoadImageToFiBitmap(m_strPath, &m_fPreviewLuminance);
-    if (MP_UI_GetTimingOutput())
-        std::printf("%8.2f ms       Load: %s\n", MP_TimerElapsedMs(start), path8.constData());
-    m_pResult = rotateByExifOrientation(bitmap);
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+    if (isFinished()) deleteLater();
+    return reported;
+}
+
+SImageLoadResult CLoadThread::takeResult()
+{
+    const QMutexLocker lock(&m_mutex);
+    SImageLoadResult result = m_result;
+    m_result.bitmap = nullptr;
+    return result;
 }
 
 CImageLoader::~CImageLoader()
 {
     for (CLoadThread* thread : m_vecThreads)
     {
-        thread->wait();
-        if (thread->m_pResult != nullptr && thread->m_pResult != CLoadThread::kCheckedMarker)
-            FreeImage_Unload(thread->m_pResult);
-        delete thread;
+        thread->cancel();
+        if (thread->wait(kCancelGraceMs))
+            delete thread;
+        else
+            thread->abandon();
     }
+    for (SImageLoadResult& result : m_vecResults)
+        result.release();
 }
 
 void CImageLoader::addImage(const QString& path, bool load)
 {
     m_vecThreads.append(new CLoadThread(path, load));
+}
+
+void CImageLoader::cancel()
+{
+    m_bCancel = true; // loadAll passes it on to the workers
 }
 
 bool CImageLoader::allFinished() const
@@ -78,8 +126,15 @@ void CImageLoader::loadAll()
     progressRegisterStage(1, 0);
     progressMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), 0);
     progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
-    while (!allFinished())
+    QVector<SImageLoadResult> given(m_vecThreads.size()); // entries of workers given up
+    QVector<bool> givenUp(m_vecThreads.size(), false);
+    const int bound = ImageDecoding::TimeLimitMs() + kWaitMarginMs;
+    while (!m_bCancel)
     {
+        bool open = false;
+        for (int i = 0; i < m_vecThreads.size(); ++i)
+            open = open || (!givenUp[i] && !m_vecThreads[i]->isFinished());
+        if (!open) break;
         int started = 0;
         for (CLoadThread* thread : m_vecThreads)
         {
@@ -94,20 +149,64 @@ void CImageLoader::loadAll()
             thread->start(QThread::InheritPriority);
             ++started;
         }
-        for (CLoadThread* thread : m_vecThreads)
+        if (started == 0 && !hasPendingThreads())
         {
-            if (thread->isRunning())
+            // Only workers given up are left open; nothing more to start.
+            bool running = false;
+            for (int i = 0; i < m_vecThreads.size(); ++i)
+                running = running || (!givenUp[i] && m_vecThreads[i]->isRunning());
+            if (!running) break;
+        }
+        for (int i = 0; i < m_vecThreads.size(); ++i)
+        {
+            CLoadThread* thread = m_vecThreads[i];
+            if (givenUp[i] || !thread->isRunning()) continue;
+            QElapsedTimer clock;
+            clock.start();
+            while (!thread->wait(50))
             {
-                thread->wait();
-                updateProgress();
+                if (m_bCancel) break;
+                if (clock.elapsed() > bound)
+                {
+                    thread->cancel();
+                    if (!thread->wait(kCancelGraceMs))
+                    {
+                        given[i] = thread->abandon();
+                        givenUp[i] = true;
+                    }
+                    break;
+                }
             }
+            updateProgress();
         }
     }
-    for (CLoadThread* thread : m_vecThreads)
+    if (m_bCancel)
     {
-        m_vecResults.append(thread->m_pResult);
-        m_vecPreviewLuminances.append(thread->m_fPreviewLuminance);
-        delete thread;
+        for (CLoadThread* thread : m_vecThreads)
+            thread->cancel();
+        for (int i = 0; i < m_vecThreads.size(); ++i)
+            if (!givenUp[i] && !m_vecThreads[i]->wait(kCancelGraceMs))
+            {
+                given[i] = m_vecThreads[i]->abandon();
+                givenUp[i] = true;
+            }
+    }
+    for (int i = 0; i < m_vecThreads.size(); ++i)
+    {
+        CLoadThread* thread = m_vecThreads[i];
+        SImageLoadResult result;
+        if (givenUp[i])
+            result = given[i];
+        else if (thread->isFinished())
+            result = thread->takeResult();
+        else
+        {
+            result.status = EImageLoadStatus::Cancelled; // never started
+            result.reason = QCoreApplication::translate("ImageDecoding", "Abgebrochen");
+        }
+        m_vecResults.append(result);
+        m_vecPreviewLuminances.append(result.previewLuminance);
+        if (!givenUp[i]) delete thread;
     }
     m_vecThreads.clear();
 }

@@ -1,30 +1,43 @@
 #pragma once
 // A queue that reads image files with worker threads, at most two at a time, and hands
-// back one bitmap per file in the order the files were added.
+// back one load result per file in the order the files were added.
 
-#include <FreeImage.h>
+#include "model/ImageDecoding.h"
 
+#include <QMutex>
 #include <QString>
 #include <QThread>
 #include <QVector>
+
+#include <atomic>
 
 class CLoadThread : public QThread
 {
     Q_OBJECT
 
 public:
-    // The result of a check-only entry whose file is a readable image (not a bitmap).
-    static FIBITMAP* const kCheckedMarker;
-
     CLoadThread(const QString& path, bool load);
+    ~CLoadThread() override;
+
+    // Asks a running decode to stop; the result then says so.
+    void cancel() { m_bCancel = true; }
+    // Gives the thread up while it still runs: it deletes itself and what it decoded once
+    // it ends. Returns the result to report in its place.
+    SImageLoadResult abandon();
+    // Moves the result out (the caller owns its bitmap).
+    SImageLoadResult takeResult();
 
     QString m_strPath;
     bool m_bLoad;
-    FIBITMAP* m_pResult = nullptr;
-    float m_fPreviewLuminance = -1.0f;
 
 protected:
     void run() override;
+
+private:
+    std::atomic<bool> m_bCancel{false};
+    QMutex m_mutex; // guards the two below between run() and abandon()
+    SImageLoadResult m_result;
+    bool m_bAbandoned = false;
 };
 
 class CImageLoader
@@ -36,15 +49,23 @@ public:
     CImageLoader& operator=(const CImageLoader&) = delete;
 
     void addImage(const QString& path, bool load);
-    // Runs the whole queue; afterwards the two result vectors hold one entry per added
-    // file and the caller owns the bitmaps.
+    // Runs the whole queue; afterwards the result vector holds one entry per added file
+    // and the caller owns the bitmaps. The calling thread waits for each worker at most
+    // the decode time limit and a margin; a worker still busy then is cancelled and
+    // given up, and its entry says the time ran out.
     void loadAll();
+    // Cancels every queued and running load; loadAll then returns soon, with the
+    // entries that did not finish marked cancelled. Callable from any thread.
+    void cancel();
     bool allFinished() const;
     bool hasPendingThreads() const;
     void updateProgress() const;
 
     int m_iMaxThreads = 2;
     QVector<CLoadThread*> m_vecThreads;
-    QVector<FIBITMAP*> m_vecResults;
+    QVector<SImageLoadResult> m_vecResults;
     QVector<float> m_vecPreviewLuminances;
+
+private:
+    std::atomic<bool> m_bCancel{false};
 };

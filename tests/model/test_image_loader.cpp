@@ -37,13 +37,16 @@ TEST(ImageLoader, ResultsKeepTheOrderOfTheFiles)
     ASSERT_EQ(loader.m_vecResults.size(), 5);
     for (int i = 0; i < 3; ++i)
     {
-        ASSERT_NE(loader.m_vecResults[i], nullptr);
-        EXPECT_EQ(int(FreeImage_GetWidth(loader.m_vecResults[i])), widths[i]);
+        ASSERT_EQ(loader.m_vecResults[i].status, EImageLoadStatus::Loaded);
+        ASSERT_NE(loader.m_vecResults[i].bitmap, nullptr);
+        EXPECT_EQ(int(FreeImage_GetWidth(loader.m_vecResults[i].bitmap)), widths[i]);
         EXPECT_EQ(loader.m_vecPreviewLuminances[i], -1.0f);
-        FreeImage_Unload(loader.m_vecResults[i]);
     }
-    EXPECT_EQ(loader.m_vecResults[3], nullptr);
-    EXPECT_EQ(loader.m_vecResults[4], nullptr);
+    EXPECT_EQ(loader.m_vecResults[3].bitmap, nullptr);
+    EXPECT_EQ(loader.m_vecResults[3].status, EImageLoadStatus::NotAnImage);
+    EXPECT_EQ(loader.m_vecResults[4].bitmap, nullptr);
+    EXPECT_EQ(loader.m_vecResults[4].status, EImageLoadStatus::Damaged);
+    EXPECT_FALSE(loader.m_vecResults[4].reason.isEmpty());
     EXPECT_TRUE(loader.m_vecThreads.isEmpty());
     EXPECT_TRUE(progress.Has("words.txt: Datei ist kein Bild", 2));
     EXPECT_EQ(progress.Count("fake.jpg: Datei ist kein Bild"), 0); // typed by its name, then unreadable
@@ -61,8 +64,12 @@ TEST(ImageLoader, CheckOnlyMarksReadableFiles)
     loader.addImage(image, false);
     loader.addImage(dir.filePath("b.txt"), false);
     loader.loadAll();
-    EXPECT_EQ(loader.m_vecResults[0], CLoadThread::kCheckedMarker);
-    EXPECT_EQ(loader.m_vecResults[1], nullptr);
+    ASSERT_EQ(loader.m_vecResults.size(), 2);
+    EXPECT_EQ(loader.m_vecResults[0].status, EImageLoadStatus::Checked);
+    EXPECT_TRUE(loader.m_vecResults[0].readable());
+    EXPECT_EQ(loader.m_vecResults[0].bitmap, nullptr); // a check decodes nothing
+    EXPECT_EQ(loader.m_vecResults[1].status, EImageLoadStatus::NotAnImage);
+    EXPECT_FALSE(loader.m_vecResults[1].readable());
 }
 
 TEST(ImageLoader, UnrunQueueIsCleanedUp)

@@ -4,6 +4,11 @@
 #include "project/FileDialogMemory.h"
 #include "project/ImageOpening.h"
 
+#include "model/ImageDecoding.h"
+
+#include "fuzz/HostileImages.h"
+
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -82,9 +87,12 @@ TEST_F(ImageOpeningTest, BrokenFilesAreReportedAndTheCurrentImageStays)
         ASSERT_EQ(series->GetExposureCount(), 1);
         EXPECT_EQ(series->GetExposure(0), image);
         const QString name = QFileInfo(broken).fileName();
-        EXPECT_TRUE(progress.has(name + ": Datei konnte nicht geladen werden.", 2) ||
-                    progress.has(name + ": Datei ist kein Bild", 2))
-            << name.toStdString();
+        // The message carries the reason after it.
+        bool reported = progress.has(name + ": Datei ist kein Bild", 2);
+        for (const SMessage& m : progress.messages())
+            reported = reported || (m.type == 2 && m.text.startsWith(name + ": Datei konnte nicht geladen werden. (") &&
+                                    m.text.endsWith(")"));
+        EXPECT_TRUE(reported) << name.toStdString();
     }
     loadImage(dir.filePath("cut.jpg")); // the single-image slot with a path examines it first as well
     EXPECT_EQ(g_pExposureSeries, series);
@@ -97,6 +105,43 @@ TEST_F(ImageOpeningTest, BrokenFilesAreReportedAndTheCurrentImageStays)
     ASSERT_NE(g_pExposureSeries, nullptr);
     EXPECT_EQ(g_pExposureSeries->GetExposureCount(), 1);
     EXPECT_EQ(g_pExposureSeries->GetExposure(0)->GetFilePath(), other);
+}
+
+// Files made to crash, freeze or exhaust a decoder, some under a borrowed name: each
+// ends in an error naming the file and the reason, quickly, and the open image stays.
+TEST_F(ImageOpeningTest, HostileFilesAreRefusedWithAReason)
+{
+    ImageDecoding::SetMemoryBudget(256ull * 1024 * 1024);
+    const QString good = photo("good.png");
+    ASSERT_TRUE(OpenImageFiles({good}));
+    CExposureSeries* series = g_pExposureSeries;
+    const CExposure* image = series->GetExposure(0);
+    for (const HostileImages::SCase& hostile : HostileImages::Cases())
+    {
+        const std::string name = hostile.fileName.toStdString();
+        const QString path = dir.filePath(hostile.fileName);
+        WriteFileBytes(path, hostile.bytes);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(OpenImageFiles({path})) << name;
+        EXPECT_LT(clock.elapsed(), 10000) << name;
+        EXPECT_EQ(g_pExposureSeries, series) << name;
+        ASSERT_EQ(series->GetExposureCount(), 1) << name;
+        EXPECT_EQ(series->GetExposure(0), image) << name;
+        // "name: message (reason)", or the loader's own line for what is no image at all.
+        bool explained = false;
+        for (const SMessage& m : progress.messages())
+            explained = explained || (m.type == 2 && m.text.startsWith(hostile.fileName + ": ") &&
+                                      (m.text.endsWith(")") || m.text.endsWith("Datei ist kein Bild") ||
+                                       m.text.endsWith("Format wird nicht unterstützt")));
+        EXPECT_TRUE(explained) << name;
+    }
+    // With no image open, the load itself reports the reason.
+    delete g_pExposureSeries;
+    EXPECT_FALSE(OpenImageFiles({dir.filePath("huge.png")}));
+    EXPECT_EQ(g_pExposureSeries, nullptr);
+    EXPECT_TRUE(progress.has(QString::fromUtf8("huge.png: Datei konnte nicht geladen werden. (Bild zu groß: 100000×100000)"), 2));
+    ImageDecoding::SetMemoryBudget(0);
 }
 
 TEST_F(ImageOpeningTest, BrokenFilesWithoutASeriesLoadNothing)

@@ -204,4 +204,39 @@
         <translation>zurücksetzen</translation>
     </message>
 </context>
+<context>
+    <name>ImageDecoding</name>
+    <message>
+        <source>Bild zu groß: %1×%2</source>
+        <translation>Bild zu groß: %1×%2</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>Datei ist beschädigt oder unvollständig</translation>
+    </message>
+    <message>
+        <source>Speicherlimit beim Dekodieren überschritten</source>
+        <translation>Speicherlimit beim Dekodieren überschritten</translation>
+    </message>
+    <message>
+        <source>Dekodierprogramm nicht gefunden</source>
+        <translation>Dekodierprogramm nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Dekodieren überschritten</source>
+        <translation>Zeitlimit beim Dekodieren überschritten</translation>
+    </message>
+    <message>
+        <source>Der Decoder ist abgestürzt</source>
+        <translation>Der Decoder ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>Format wird nicht unterstützt</source>
+        <translation>Format wird nicht unterstützt</translation>
+    </message>
+</context>
 </TS>

@@ -204,4 +204,39 @@
         <translation>reset</translation>
     </message>
 </context>
+<context>
+    <name>ImageDecoding</name>
+    <message>
+        <source>Bild zu groß: %1×%2</source>
+        <translation>image too large: %1×%2</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>file is damaged or incomplete</translation>
+    </message>
+    <message>
+        <source>Speicherlimit beim Dekodieren überschritten</source>
+        <translation>decoding needed more memory than allowed</translation>
+    </message>
+    <message>
+        <source>Dekodierprogramm nicht gefunden</source>
+        <translation>image decoder program not found</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Dekodieren überschritten</source>
+        <translation>decoding took too long</translation>
+    </message>
+    <message>
+        <source>Der Decoder ist abgestürzt</source>
+        <translation>the image decoder crashed</translation>
+    </message>
+    <message>
+        <source>Format wird nicht unterstützt</source>
+        <translation>format not supported</translation>
+    </message>
+</context>
 </TS>

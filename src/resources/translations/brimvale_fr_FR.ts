@@ -204,4 +204,39 @@
         <translation>réinitialiser</translation>
     </message>
 </context>
+<context>
+    <name>ImageDecoding</name>
+    <message>
+        <source>Bild zu groß: %1×%2</source>
+        <translation>image trop grande : %1×%2</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>fichier endommagé ou incomplet</translation>
+    </message>
+    <message>
+        <source>Speicherlimit beim Dekodieren überschritten</source>
+        <translation>le décodage a dépassé la mémoire autorisée</translation>
+    </message>
+    <message>
+        <source>Dekodierprogramm nicht gefunden</source>
+        <translation>programme de décodage introuvable</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Dekodieren überschritten</source>
+        <translation>le décodage a pris trop de temps</translation>
+    </message>
+    <message>
+        <source>Der Decoder ist abgestürzt</source>
+        <translation>le décodeur d’image a planté</translation>
+    </message>
+    <message>
+        <source>Format wird nicht unterstützt</source>
+        <translation>format non pris en charge</translation>
+    </message>
+</context>
 </TS>
