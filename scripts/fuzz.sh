@@ -3,6 +3,9 @@
 #
 #   scripts/fuzz.sh [minutes] [harness...]     (default: 30 minutes, every harness)
 #
+# A harness stops after NIVOREL_FUZZ_RUNS executions (default 1000000) or the minutes,
+# whichever comes first.
+#
 # Builds with clang (installed from Debian when missing) into build/fuzz, seeds each
 # harness from its corpus in tests/fuzz/corpus plus its generated inputs, and runs at
 # most NIVOREL_FUZZ_JOBS harnesses at a time (default 2), one core each, at the lowest
@@ -48,7 +51,8 @@ run_one() {
   mkdir -p "$work" "$seeds" "$BUILD/findings/$h"
   cp -r tests/fuzz/corpus/"$h"/. "$seeds"/ 2>/dev/null || true
   "$BUILD/bin/${h}_corpus" --write-generated "$seeds" >/dev/null
-  nice -n 19 "$BUILD/bin/$h" -max_total_time=$((MINUTES * 60)) -timeout=30 -rss_limit_mb=4096 \
+  nice -n 19 "$BUILD/bin/$h" -max_total_time=$((MINUTES * 60)) -runs="${NIVOREL_FUZZ_RUNS:-1000000}" \
+    -timeout=30 -rss_limit_mb=4096 \
     -artifact_prefix="$BUILD/findings/$h/" -print_final_stats=1 "$work" "$seeds" \
     >"$BUILD/logs/$h.log" 2>&1
 }
