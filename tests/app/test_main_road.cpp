@@ -9,6 +9,7 @@
 #include "app/MainWindowSeams.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
 #include "model/ExposureSeries.h"
+#include "model/ImageDecoding.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
@@ -18,10 +19,13 @@
 #include <FreeImage.h>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "fuzz/HostileImages.h"
 
 #include <algorithm>
 #include <random>
@@ -77,7 +81,8 @@ SPicture readBack(const QString& path)
     picture.rgb.resize(size_t(picture.width) * picture.height * 3);
     for (int y = 0; y < picture.height; ++y)
     {
-        const auto* line = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb16, picture.height - 1 - y));
+        const auto* line =
+            reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb16, picture.height - 1 - y));
         for (int x = 0; x < picture.width; ++x)
         {
             std::uint16_t* out = &picture.rgb[(size_t(y) * picture.width + x) * 3];
@@ -144,7 +149,8 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
     EXPECT_EQ(window.m_pPresetsDockWidget, g_pPresetsDock);
     // The automatic denoise ends with a modal message when this option is on.
     ASSERT_NE(g_pOptionsWindow, nullptr);
-    QCheckBox* infoBox = g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"));
+    QCheckBox* infoBox =
+        g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"));
     ASSERT_NE(infoBox, nullptr);
     infoBox->setChecked(false);
 
@@ -189,14 +195,16 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
         EXPECT_EQ(saved.height, h);
         EXPECT_LT(noiseOf(saved), inputNoise * 0.5f) << "input " << inputNoise;
     }
-    const QByteArray savedTiff = [&] {
+    const QByteArray savedTiff = [&]
+    {
         QFile file(dir.filePath("result.tif"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
 
     // A target below a plain file cannot be written: reported, nothing lost.
     ASSERT_TRUE(QFile(dir.filePath("plain")).open(QIODevice::WriteOnly));
-    EXPECT_EQ(ResultSaving::SaveResult(dir.filePath("plain/result.tif")), ResultSaving::ESaveOutcome::eFailed);
+    EXPECT_EQ(ResultSaving::SaveResult(dir.filePath("plain/result.tif")),
+              ResultSaving::ESaveOutcome::eFailed);
     EXPECT_TRUE(hasMessageContaining(progress, QStringLiteral("konnte nicht erstellt werden"), 2));
     EXPECT_EQ(window.getPostProcessingImage(&w, &h), result);
     QFile tiff(dir.filePath("result.tif"));
@@ -219,5 +227,57 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
     window.resetProject();
     EXPECT_EQ(g_pExposureSeries, nullptr);
     EXPECT_EQ(window.exposureSeries(), nullptr);
+    FileCommandHooks() = SFileCommandHooks();
+}
+
+// Files made to crash, freeze or exhaust the image decoders, opened through the window:
+// each is refused with its file name and a reason within seconds, and the open picture
+// stays.
+TEST(MainRoad, HostileFilesAreRefusedAndThePictureStays)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FileCommandHooks() = SFileCommandHooks();
+    ImageDecoding::SetMemoryBudget(256ull * 1024 * 1024);
+    CRuntimeSettings::instance()->bPreviewMode = false;
+    const QString input = dir.filePath("noisy.tif");
+    writeNoisyPicture(input);
+
+    CProgressRecorder progress;
+    HDRMainWindow window(0, QString(), QString());
+    ASSERT_NE(g_pOptionsWindow, nullptr);
+    if (QCheckBox* infoBox =
+            g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox")))
+        infoBox->setChecked(false);
+    window.receiveMessage(input);
+    ASSERT_NE(g_pExposureSeries, nullptr);
+    CExposureSeries* series = g_pExposureSeries;
+    const CExposure* picture = series->GetExposure(0);
+
+    for (const HostileImages::SCase& hostile : HostileImages::Cases())
+    {
+        SCOPED_TRACE(hostile.fileName.toStdString());
+        const QString path = dir.filePath(hostile.fileName);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(hostile.bytes);
+        file.close();
+        QElapsedTimer clock;
+        clock.start();
+        window.receiveMessage(path);
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_EQ(g_pExposureSeries, series);
+        EXPECT_EQ(window.exposureSeries(), series);
+        ASSERT_EQ(series->GetExposureCount(), 1);
+        EXPECT_EQ(series->GetExposure(0), picture);
+        bool explained = false;
+        for (const SMessage& m : progress.messages())
+            explained = explained || (m.type == 2 && m.text.startsWith(hostile.fileName + ": ") &&
+                                      (m.text.endsWith(")") || m.text.endsWith("Datei ist kein Bild") ||
+                                       m.text.endsWith(QString::fromUtf8("Format wird nicht unterstützt"))));
+        EXPECT_TRUE(explained);
+    }
+    window.resetProject();
+    ImageDecoding::SetMemoryBudget(0);
     FileCommandHooks() = SFileCommandHooks();
 }

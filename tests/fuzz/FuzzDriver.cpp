@@ -19,7 +19,8 @@ namespace
 {
 int Feed(const QByteArray& bytes)
 {
-    return LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
+    return LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                  std::size_t(bytes.size()));
 }
 } // namespace
 

@@ -20,7 +20,7 @@
 
 namespace
 {
-const char* const kExtensions[] = {"jpg", "png", "tif", "tga", "psd", "pcx", "bmp", "jxr", "hdr",
+const char* const kExtensions[] = {"jpg", "png", "tif", "tga", "psd", "pcx", "bmp",  "jxr", "hdr",
                                    "pfm", "exr", "ppm", "sgi", "jp2", "gif", "wbmp", "xpm", "bin"};
 }
 
@@ -42,7 +42,8 @@ namespace
 {
 void Prepare()
 {
-    static const bool prepared = [] {
+    static const bool prepared = []
+    {
         FuzzSupport::EnsureApplication();
         MP_SetStartValues();
         MP_InitLookupTables();
@@ -64,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SImageLoadResult result = ImageDecoding::Load(path, false);
     if (result.bitmap != nullptr)
     {
-        const std::size_t pixels = std::size_t(FreeImage_GetWidth(result.bitmap)) * FreeImage_GetHeight(result.bitmap);
+        const std::size_t pixels =
+            std::size_t(FreeImage_GetWidth(result.bitmap)) * FreeImage_GetHeight(result.bitmap);
         std::vector<unsigned short> plane(pixels * 3);
         ConvertBitmapToRGB48(result.bitmap, plane.data(), false);
     }

@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzSupport::EnsureApplication();
-    const QString path = FuzzSupport::WriteInput(QStringLiteral("preset.ini"), FuzzSupport::Bytes(data, size));
+    const QString path =
+        FuzzSupport::WriteInput(QStringLiteral("preset.ini"), FuzzSupport::Bytes(data, size));
     (void)presetFileDamage(path);
     CPostProcessing pipeline;
     pipeline.loadPresetFrom(path);

@@ -7,7 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzSupport::EnsureApplication();
-    static const bool folderSet = [] {
+    static const bool folderSet = []
+    {
         OpenCLManager::setUserFolder(FuzzSupport::Folder() + QStringLiteral("startup/"));
         return true;
     }();

@@ -90,8 +90,9 @@ TEST_F(ImageOpeningTest, BrokenFilesAreReportedAndTheCurrentImageStays)
         // The message carries the reason after it.
         bool reported = progress.has(name + ": Datei ist kein Bild", 2);
         for (const SMessage& m : progress.messages())
-            reported = reported || (m.type == 2 && m.text.startsWith(name + ": Datei konnte nicht geladen werden. (") &&
-                                    m.text.endsWith(")"));
+            reported = reported ||
+                       (m.type == 2 && m.text.startsWith(name + ": Datei konnte nicht geladen werden. (") &&
+                        m.text.endsWith(")"));
         EXPECT_TRUE(reported) << name.toStdString();
     }
     loadImage(dir.filePath("cut.jpg")); // the single-image slot with a path examines it first as well
@@ -140,7 +141,8 @@ TEST_F(ImageOpeningTest, HostileFilesAreRefusedWithAReason)
     delete g_pExposureSeries;
     EXPECT_FALSE(OpenImageFiles({dir.filePath("huge.png")}));
     EXPECT_EQ(g_pExposureSeries, nullptr);
-    EXPECT_TRUE(progress.has(QString::fromUtf8("huge.png: Datei konnte nicht geladen werden. (Bild zu groß: 100000×100000)"), 2));
+    EXPECT_TRUE(progress.has(
+        QString::fromUtf8("huge.png: Datei konnte nicht geladen werden. (Bild zu groß: 100000×100000)"), 2));
     ImageDecoding::SetMemoryBudget(0);
 }
 
