@@ -26,9 +26,11 @@ namespace
 using namespace ImageDecodeProtocol;
 
 std::string g_lastMessage;
-// Set when the decoder asked for bytes with none left: the file ends before the picture
-// its header promises. Some decoders fill the missing part silently.
-bool g_readPastEnd = false;
+// Reads the decoder asked for with no byte left. A sound file gives at most a probe or
+// two (a trailing separator); a file that ends before the picture its header promises
+// gives one a row or a block, which some decoders fill silently.
+int g_readsPastEnd = 0;
+constexpr int kTruncatedReads = 8;
 
 struct SFile
 {
@@ -39,7 +41,7 @@ struct SFile
 unsigned DLL_CALLCONV ReadProc(void* buffer, unsigned size, unsigned count, fi_handle handle)
 {
     SFile* f = static_cast<SFile*>(handle);
-    if (size > 0 && count > 0 && std::ftell(f->file) >= f->size) g_readPastEnd = true;
+    if (size > 0 && count > 0 && std::ftell(f->file) >= f->size) ++g_readsPastEnd;
     return unsigned(std::fread(buffer, size, count, f->file));
 }
 unsigned DLL_CALLCONV WriteProc(void*, unsigned, unsigned, fi_handle)
@@ -80,8 +82,35 @@ bool TargaTooShort(const char* path)
     return std::uint64_t(size) < dataStart + least;
 }
 
+// Decoders of the library's own code that fill a picture cut short without a word. The
+// codec libraries (JPEG 2000, JPEG-XR, OpenEXR) and the SGI reader read ahead past the
+// end of sound files and report damage themselves.
+bool FillsSilently(FREE_IMAGE_FORMAT format)
+{
+    switch (format)
+    {
+    case FIF_BMP:
+    case FIF_PCX:
+    case FIF_PSD:
+    case FIF_TARGA:
+    case FIF_PPM:
+    case FIF_PPMRAW:
+    case FIF_PFM:
+    case FIF_HDR:
+    case FIF_KOALA:
+    case FIF_LBM:
+    case FIF_PICT:
+    case FIF_PCD:
+        return true;
+    default:
+        return false;
+    }
+}
+
 FIBITMAP* LoadFile(FREE_IMAGE_FORMAT format, const char* path, int flags)
 {
+    g_readsPastEnd = 0;
+    if (!FillsSilently(format)) return FreeImage_Load(format, path, flags);
     SFile f;
     f.file = std::fopen(path, "rb");
     if (f.file == nullptr) return nullptr;
@@ -89,7 +118,6 @@ FIBITMAP* LoadFile(FREE_IMAGE_FORMAT format, const char* path, int flags)
     f.size = std::ftell(f.file);
     std::fseek(f.file, 0, SEEK_SET);
     FreeImageIO io{ReadProc, WriteProc, SeekProc, TellProc};
-    g_readPastEnd = false;
     FIBITMAP* bitmap = FreeImage_LoadFromHandle(format, &io, &f, flags);
     std::fclose(f.file);
     return bitmap;
@@ -184,8 +212,8 @@ int Decode(const char* path, FREE_IMAGE_FORMAT format, std::uint64_t budget)
     }
     FIBITMAP* bitmap = LoadFile(format, path, 0);
     if (bitmap == nullptr) return Report(MentionsMemory(g_lastMessage) ? kOutOfMemory : kDamaged);
-    if (g_readPastEnd || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) == 0 ||
-        FreeImage_GetHeight(bitmap) == 0)
+    if (g_readsPastEnd >= kTruncatedReads || !FreeImage_HasPixels(bitmap) ||
+        FreeImage_GetWidth(bitmap) == 0 || FreeImage_GetHeight(bitmap) == 0)
     {
         FreeImage_Unload(bitmap);
         return Report(kDamaged);

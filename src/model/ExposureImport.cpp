@@ -388,10 +388,11 @@ bool CExposure::Reload()
     m_bExifLoaded = false;
     if (bitmap == nullptr)
     {
-        progressMessage(1,
-                        m_strFileName + ": " +
-                            ImageDecoding::WithReason(Tr("Die Bilddatei konnte nicht neu geladen werden"), reason),
-                        2);
+        progressMessage(
+            1,
+            m_strFileName + ": " +
+                ImageDecoding::WithReason(Tr("Die Bilddatei konnte nicht neu geladen werden"), reason),
+            2);
         return false;
     }
     if (int(FreeImage_GetWidth(bitmap)) != m_iWidth || int(FreeImage_GetHeight(bitmap)) != m_iHeight)

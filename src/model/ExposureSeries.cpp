@@ -169,12 +169,7 @@ void CExposureSeries::LoadImages(VecSExp& list)
         if (bitmap == nullptr && !loaded.reason.isEmpty() && GetExposureCount() < kMaxExposures)
         {
             // The loader knows why; the image would only be reported without it.
-            progressMessage(1,
-                            ExtractFileName(entry.path) + ": " +
-                                ImageDecoding::WithReason(QCoreApplication::translate(
-                                                              "IExposure", "Datei konnte nicht geladen werden."),
-                                                          loaded.reason),
-                            2);
+            progressMessage(1, ImageDecoding::NotLoadedMessage(entry.path, loaded.reason), 2);
             continue;
         }
         if (bitmap != nullptr)

@@ -1,5 +1,6 @@
 #include "model/ImageDecoding.h"
 
+#include "model/Exposure.h"
 #include "model/ImageDecodeProtocol.h"
 #include "model/ImageFileAccess.h"
 
@@ -33,7 +34,9 @@ constexpr std::uint64_t kMiB = 1024ull * 1024ull;
 constexpr std::uint64_t kHelperOverhead = 512 * kMiB;
 
 std::atomic<std::uint64_t> g_budget{0};
-std::atomic<int> g_timeLimitMs{20000};
+// Far beyond what a picture of the budget's size takes in any listed format.
+constexpr int kDefaultTimeLimitMs = 8000;
+std::atomic<int> g_timeLimitMs{kDefaultTimeLimitMs};
 std::mutex g_helperMutex;
 QString g_helperPath;
 
@@ -329,6 +332,12 @@ bool FormatAccepted(FREE_IMAGE_FORMAT format)
     case FIF_PFM:
     case FIF_RAW:
     case FIF_PCD:
+    // The portable-map formats share one decoder, and the library names any of them by
+    // the first of their plug-ins: a pixmap file may come back as a bitmap or grey map.
+    case FIF_PBM:
+    case FIF_PBMRAW:
+    case FIF_PGM:
+    case FIF_PGMRAW:
     case FIF_PPM:
     case FIF_PPMRAW:
     case FIF_KOALA:
@@ -365,7 +374,7 @@ int TimeLimitMs()
 
 void SetTimeLimitMs(int milliseconds)
 {
-    g_timeLimitMs = milliseconds > 0 ? milliseconds : 20000;
+    g_timeLimitMs = milliseconds > 0 ? milliseconds : kDefaultTimeLimitMs;
 }
 
 QString HelperProgramPath()
@@ -407,5 +416,11 @@ SImageLoadResult Load(const QString& path, bool measurePreviewLuminance, const s
 QString WithReason(const QString& message, const QString& reason)
 {
     return reason.isEmpty() ? message : message + " (" + reason + ")";
+}
+
+QString NotLoadedMessage(const QString& path, const QString& reason)
+{
+    return ExtractFileName(path) + ": " +
+           WithReason(QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."), reason);
 }
 } // namespace ImageDecoding

@@ -57,7 +57,7 @@ bool DecodedInProcess(FREE_IMAGE_FORMAT format);
 // 16 GiB. A value set here replaces it (0 returns to the measured one).
 std::uint64_t MemoryBudget();
 void SetMemoryBudget(std::uint64_t bytes);
-// Wall-clock limit of one decode in the helper, in milliseconds (default 20 s).
+// Wall-clock limit of one decode in the helper, in milliseconds (default 8 s).
 int TimeLimitMs();
 void SetTimeLimitMs(int milliseconds);
 // The helper program beside this program; another program may be set (empty: back to
@@ -76,4 +76,7 @@ SImageLoadResult Load(const QString& path, bool measurePreviewLuminance,
 
 // "message (reason)", or the message alone without a reason.
 QString WithReason(const QString& message, const QString& reason);
+// "<file name>: Datei konnte nicht geladen werden. (reason)", translated: the line that
+// reports a file the loader could not read.
+QString NotLoadedMessage(const QString& path, const QString& reason);
 } // namespace ImageDecoding

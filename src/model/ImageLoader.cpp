@@ -14,9 +14,10 @@
 
 namespace
 {
-// What a worker may take beyond the decode time limit before it is given up (an
-// in-process decode cannot be stopped from outside).
-constexpr int kWaitMarginMs = 10000;
+// What a worker may take beyond the decode time limit before it is given up: an
+// in-process decode (a large JPEG, PNG, TIFF or RAW within the budget) cannot be stopped
+// from outside and may legitimately take longer than the helper's limit.
+constexpr int kWaitMarginMs = 30000;
 // Once cancelled, how long a worker gets to notice.
 constexpr int kCancelGraceMs = 2000;
 } // namespace

@@ -75,12 +75,7 @@ QStringList acceptedFiles(const QStringList& files, bool decode)
             passed.append(files[i]);
         else if (decode && result.status != EImageLoadStatus::NotAnImage &&
                  result.status != EImageLoadStatus::Unsupported)
-            progressMessage(1,
-                            ExtractFileName(files[i]) + ": " +
-                                ImageDecoding::WithReason(QCoreApplication::translate(
-                                                              "IExposure", "Datei konnte nicht geladen werden."),
-                                                          result.reason),
-                            2);
+            progressMessage(1, ImageDecoding::NotLoadedMessage(files[i], result.reason), 2);
     }
     return passed;
 }

@@ -300,7 +300,7 @@ TEST(Import, ReloadChecksTheFileAgain)
 
     QFile::remove(path);
     EXPECT_FALSE(exposure->Reload());
-    EXPECT_TRUE(progress.Has("r.png: Die Bilddatei konnte nicht neu geladen werden", 2));
+    EXPECT_TRUE(progress.HasWithReason("r.png: Die Bilddatei konnte nicht neu geladen werden", 2));
 }
 
 TEST(Import, BatchImageMeasuresThePlaneItFilled)

@@ -224,7 +224,8 @@ TEST(Series, BrokenFilesLeaveTheSeriesAsItWas)
         EXPECT_EQ(series.GetExposureCount(), 1) << name;
         EXPECT_EQ(series.GetExposure(0), image) << name;
         EXPECT_EQ(series.GetMaster(), image) << name;
-        EXPECT_TRUE(progress.Has(QString("%1: Datei konnte nicht geladen werden.").arg(name), 2)) << name;
+        EXPECT_TRUE(progress.HasWithReason(QString("%1: Datei konnte nicht geladen werden.").arg(name), 2))
+            << name;
     }
     EXPECT_TRUE(std::equal(before.begin(), before.end(), series.m_pPreviewBuffer));
 }
