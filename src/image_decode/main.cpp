@@ -200,7 +200,6 @@ FIBITMAP* Normalised(FIBITMAP* bitmap)
 
 int Decode(const char* path, FREE_IMAGE_FORMAT format, std::uint64_t budget)
 {
-    if (format == FIF_TARGA && TargaTooShort(path)) return Report(kDamaged);
     if (FreeImage_FIFSupportsNoPixels(format))
     {
         FIBITMAP* header = LoadFile(format, path, FIF_LOAD_NOPIXELS);
@@ -210,6 +209,7 @@ int Decode(const char* path, FREE_IMAGE_FORMAT format, std::uint64_t budget)
         FreeImage_Unload(header);
         if (tooLarge) return status;
     }
+    if (format == FIF_TARGA && TargaTooShort(path)) return Report(kDamaged);
     FIBITMAP* bitmap = LoadFile(format, path, 0);
     if (bitmap == nullptr) return Report(MentionsMemory(g_lastMessage) ? kOutOfMemory : kDamaged);
     if (g_readsPastEnd >= kTruncatedReads || !FreeImage_HasPixels(bitmap) ||

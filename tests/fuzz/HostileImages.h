@@ -61,9 +61,9 @@ inline QByteArray Tga(unsigned width, unsigned height, int type, int bits, int p
     return b;
 }
 
-// A PSD that promises three 8-bit channels of width × height and breaks off in its
-// section lengths.
-inline QByteArray Psd(std::uint32_t width, std::uint32_t height, int filler)
+// A PSD that promises three 8-bit channels of width × height; with a broken section its
+// colour-mode data claims to run far beyond the file.
+inline QByteArray Psd(std::uint32_t width, std::uint32_t height, int filler, bool brokenSection)
 {
     QByteArray b(26, '\0');
     b.replace(0, 4, "8BPS");
@@ -74,8 +74,11 @@ inline QByteArray Psd(std::uint32_t width, std::uint32_t height, int filler)
     PutBE16(b, 22, 8);
     PutBE16(b, 24, 3);
     QByteArray section(4, '\0');
-    PutBE32(section, 0, 0x7ffffff0u); // colour-mode data "longer" than the file
+    PutBE32(section, 0, brokenSection ? 0x7ffffff0u : 0u);
     b.append(section);
+    if (!brokenSection)
+        b.append(QByteArray("\0\0\0\0\0\0\0\0\0\1", 10)); // no resources, no layers, run-length data
+
     for (int i = 0; i < filler; ++i)
         b.append(char((i * 131) & 0xff));
     return b;
@@ -146,8 +149,8 @@ inline std::vector<SCase> Cases()
     cases.push_back({"tiny.tga", Tga(64, 64, 10, 24, 0)});
     cases.push_back({"truncated.tga", Tga(1200, 900, 10, 32, 40)});
     cases.push_back({"huge.tga", Tga(65535, 65535, 2, 32, 16)});
-    cases.push_back({"broken.psd", Psd(800, 600, 3000)});
-    cases.push_back({"huge.psd", Psd(300000, 300000, 64)});
+    cases.push_back({"broken.psd", Psd(800, 600, 3000, true)});
+    cases.push_back({"huge.psd", Psd(30000, 30000, 64, false)});
     cases.push_back({"truncated.pcx", Pcx(1024, 768, 60)});
     cases.push_back({"huge.pcx", Pcx(65535, 65535, 32)});
     {
