@@ -58,16 +58,19 @@ run_one() {
 }
 
 status=0
-pids=()
+running=0
 for h in "${HARNESSES[@]}"; do
-  run_one "$h" &
-  pids+=($!)
-  if [ ${#pids[@]} -ge "$JOBS" ]; then
-    wait "${pids[0]}" || status=1
-    pids=("${pids[@]:1}")
+  if [ "$running" -ge "$JOBS" ]; then
+    wait -n || status=1
+    running=$((running - 1))
   fi
+  run_one "$h" &
+  running=$((running + 1))
 done
-for p in "${pids[@]}"; do wait "$p" || status=1; done
+while [ "$running" -gt 0 ]; do
+  wait -n || status=1
+  running=$((running - 1))
+done
 
 for h in "${HARNESSES[@]}"; do
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/logs/$h.log" | grep -o '[0-9]*$' || echo "?")
