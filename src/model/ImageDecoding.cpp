@@ -219,6 +219,33 @@ QString LastLine(const QByteArray& text)
     return lines.isEmpty() ? QString() : QString::fromLocal8Bit(lines.last().trimmed());
 }
 
+// The result of a complete answer of a helper that ended normally.
+SImageLoadResult Interpret(CHelperAnswer& answer, const QString& libraryMessage)
+{
+    if (answer.anything() && !answer.hasHeader()) return Damaged(libraryMessage);
+    if (!answer.hasHeader())
+        return Failure(EImageLoadStatus::DecoderCrashed, Tr("Der Decoder ist abgestürzt"));
+    const SHeader& header = answer.header();
+    switch (header.status)
+    {
+    case kDecoded:
+        break;
+    case kTooLarge:
+        return TooLarge(header.width, header.height);
+    case kOutOfMemory:
+        return OutOfMemory();
+    case kUnsupported:
+        return Failure(EImageLoadStatus::Unsupported, Tr("Format wird nicht unterstützt"));
+    default:
+        return Damaged(libraryMessage);
+    }
+    if (!answer.complete()) return Damaged(libraryMessage);
+    SImageLoadResult result;
+    result.status = EImageLoadStatus::Loaded;
+    result.bitmap = answer.takeBitmap();
+    return result;
+}
+
 SImageLoadResult LoadInHelper(const QString& path, FREE_IMAGE_FORMAT format, const std::atomic<bool>* cancel)
 {
     const std::uint64_t budget = MemoryBudget();
@@ -287,29 +314,9 @@ SImageLoadResult LoadInHelper(const QString& path, FREE_IMAGE_FORMAT format, con
     default:
         break;
     }
-    if (process.exitStatus() == QProcess::NormalExit && answer.anything() && !answer.hasHeader())
-        return Damaged(libraryMessage);
-    if (process.exitStatus() != QProcess::NormalExit || !answer.hasHeader())
+    if (process.exitStatus() != QProcess::NormalExit)
         return Failure(EImageLoadStatus::DecoderCrashed, Tr("Der Decoder ist abgestürzt"));
-    const SHeader& header = answer.header();
-    switch (header.status)
-    {
-    case kDecoded:
-        break;
-    case kTooLarge:
-        return TooLarge(header.width, header.height);
-    case kOutOfMemory:
-        return OutOfMemory();
-    case kUnsupported:
-        return Failure(EImageLoadStatus::Unsupported, Tr("Format wird nicht unterstützt"));
-    default:
-        return Damaged(libraryMessage);
-    }
-    if (!answer.complete()) return Damaged(libraryMessage);
-    SImageLoadResult result;
-    result.status = EImageLoadStatus::Loaded;
-    result.bitmap = answer.takeBitmap();
-    return result;
+    return Interpret(answer, libraryMessage);
 }
 } // namespace
 
@@ -411,6 +418,15 @@ SImageLoadResult Load(const QString& path, bool measurePreviewLuminance, const s
     const FREE_IMAGE_FORMAT format = ReadableImageFormat(path);
     return DecodedInProcess(format) ? LoadInProcess(path, format, measurePreviewLuminance)
                                     : LoadInHelper(path, format, cancel);
+}
+
+SImageLoadResult ReadHelperAnswer(const QByteArray& answer, qsizetype pieceBytes)
+{
+    CHelperAnswer reader;
+    const qsizetype piece = std::max<qsizetype>(1, pieceBytes);
+    for (qsizetype offset = 0; offset < answer.size(); offset += piece)
+        if (!reader.take(answer.mid(offset, piece))) return Damaged(QString());
+    return Interpret(reader, QString());
 }
 
 QString WithReason(const QString& message, const QString& reason)

@@ -74,6 +74,10 @@ SImageLoadResult Check(const QString& path);
 SImageLoadResult Load(const QString& path, bool measurePreviewLuminance,
                       const std::atomic<bool>* cancel = nullptr);
 
+// What the helper program wrote, read as from a helper that ended normally, handed over
+// in pieces of pieceBytes as a pipe might.
+SImageLoadResult ReadHelperAnswer(const QByteArray& answer, qsizetype pieceBytes);
+
 // "message (reason)", or the message alone without a reason.
 QString WithReason(const QString& message, const QString& reason);
 // "<file name>: Datei konnte nicht geladen werden. (reason)", translated: the line that

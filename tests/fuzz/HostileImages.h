@@ -3,10 +3,15 @@
 // froze or exhausted memory, rebuilt from its bytes. The regression tests open them
 // through the program's real loading road and the fuzz corpus starts from them.
 
+#include "model/ImageDecodeProtocol.h"
+
+#include <FreeImage.h>
+
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace HostileImages
@@ -140,6 +145,25 @@ inline QByteArray Gif(unsigned width, unsigned height, int payload)
     for (int i = 0; i < payload; ++i)
         b.append(char((i * 7) & 0xff));
     return b;
+}
+
+// A sound answer of the decoding helper: a 3 × 2 picture of 24-bit colour whose bytes
+// count up by ten; with tooLarge a refusal of 100000 × 100000 pixels instead.
+inline QByteArray HelperAnswer(bool tooLarge = false)
+{
+    using namespace ImageDecodeProtocol;
+    SHeader header{};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.status = tooLarge ? kTooLarge : kDecoded;
+    header.imageType = FIT_BITMAP;
+    header.width = tooLarge ? 100000 : 3;
+    header.height = tooLarge ? 100000 : 2;
+    header.bitsPerPixel = 24;
+    header.lineBytes = 9;
+    QByteArray answer(reinterpret_cast<const char*>(&header), sizeof header);
+    for (int i = 0; i < 18 && !tooLarge; ++i)
+        answer.append(char(i * 10));
+    return answer;
 }
 
 // Every class of hostile file; none of them holds a picture the program may open.

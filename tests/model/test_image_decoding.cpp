@@ -1,3 +1,4 @@
+#include "model/ImageDecodeProtocol.h"
 #include "model/ImageDecoding.h"
 #include "model/ImageLoader.h"
 
@@ -278,4 +279,31 @@ TEST_F(ImageDecodingTest, HangingHelperIsStoppedAndCancelled)
         EXPECT_EQ(r.status, EImageLoadStatus::Cancelled);
         EXPECT_EQ(r.bitmap, nullptr);
     }
+}
+
+// The answer is read piece by piece as the pipe delivers it; one that breaks the
+// protocol anywhere is damage, never a picture.
+TEST_F(ImageDecodingTest, HelperAnswerIsReadInAnyPieces)
+{
+    const QByteArray answer = HostileImages::HelperAnswer();
+    for (qsizetype piece : {1, 5, 44, 1000})
+    {
+        SImageLoadResult result = ImageDecoding::ReadHelperAnswer(answer, piece);
+        ASSERT_EQ(result.status, EImageLoadStatus::Loaded) << piece;
+        EXPECT_EQ(FreeImage_GetScanLine(result.bitmap, 1)[8], 17 * 10) << piece;
+        result.release();
+    }
+    const QByteArray broken[] = {answer.left(50), answer + "x", answer.left(30)};
+    for (const QByteArray& bytes : broken)
+        EXPECT_EQ(ImageDecoding::ReadHelperAnswer(bytes, 7).status, EImageLoadStatus::Damaged);
+    QByteArray lying = answer;
+    lying[int(offsetof(ImageDecodeProtocol::SHeader, lineBytes))] = 12; // not the line of 3 pixels of 24 bits
+    EXPECT_EQ(ImageDecoding::ReadHelperAnswer(lying + QByteArray(6, 'a'), 64).status,
+              EImageLoadStatus::Damaged);
+    SImageLoadResult refused = ImageDecoding::ReadHelperAnswer(HostileImages::HelperAnswer(true), 3);
+    EXPECT_EQ(refused.status, EImageLoadStatus::TooLarge);
+    EXPECT_EQ(refused.reason, QString::fromUtf8("Bild zu groß: 100000×100000"));
+    ImageDecoding::SetMemoryBudget(50); // the picture needs 3 × 2 × (3 + 6) bytes
+    EXPECT_EQ(ImageDecoding::ReadHelperAnswer(answer, 64).status,
+              EImageLoadStatus::Damaged); // beyond the budget
 }
