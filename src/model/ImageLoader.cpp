@@ -14,10 +14,6 @@
 
 namespace
 {
-// What a worker may take beyond the decode time limit before it is given up: an
-// in-process decode (a large JPEG, PNG, TIFF or RAW within the budget) cannot be stopped
-// from outside and may legitimately take longer than the helper's limit.
-constexpr int kWaitMarginMs = 30000;
 // Once cancelled, how long a worker gets to notice.
 constexpr int kCancelGraceMs = 2000;
 } // namespace
@@ -50,13 +46,14 @@ void CLoadThread::run()
         m_result = result;
 }
 
-SImageLoadResult CLoadThread::abandon()
+SImageLoadResult CLoadThread::abandon(EImageLoadStatus why)
 {
     SImageLoadResult reported;
-    reported.status = m_bCancel ? EImageLoadStatus::Cancelled : EImageLoadStatus::TimedOut;
+    reported.status = why;
     reported.reason =
-        m_bCancel ? QCoreApplication::translate("ImageDecoding", "Abgebrochen")
-                  : QCoreApplication::translate("ImageDecoding", "Zeitlimit beim Dekodieren überschritten");
+        why == EImageLoadStatus::TimedOut
+            ? QCoreApplication::translate("ImageDecoding", "Zeitlimit beim Dekodieren überschritten")
+            : QCoreApplication::translate("ImageDecoding", "Abgebrochen");
     cancel();
     {
         const QMutexLocker lock(&m_mutex);
@@ -80,11 +77,12 @@ CImageLoader::~CImageLoader()
 {
     for (CLoadThread* thread : m_vecThreads)
     {
+        if (thread == nullptr) continue;
         thread->cancel();
         if (thread->wait(kCancelGraceMs))
             delete thread;
         else
-            thread->abandon();
+            thread->abandon(EImageLoadStatus::Cancelled);
     }
     for (SImageLoadResult& result : m_vecResults)
         result.release();
@@ -93,6 +91,7 @@ CImageLoader::~CImageLoader()
 void CImageLoader::addImage(const QString& path, bool load)
 {
     m_vecThreads.append(new CLoadThread(path, load));
+    m_vecGivenUp.append(SImageLoadResult());
 }
 
 void CImageLoader::cancel()
@@ -103,14 +102,14 @@ void CImageLoader::cancel()
 bool CImageLoader::allFinished() const
 {
     for (const CLoadThread* thread : m_vecThreads)
-        if (!thread->isFinished()) return false;
+        if (thread != nullptr && !thread->isFinished()) return false;
     return true;
 }
 
 bool CImageLoader::hasPendingThreads() const
 {
     for (const CLoadThread* thread : m_vecThreads)
-        if (!thread->isRunning() && !thread->isFinished()) return true;
+        if (thread != nullptr && !thread->isRunning() && !thread->isFinished()) return true;
     return false;
 }
 
@@ -118,8 +117,14 @@ void CImageLoader::updateProgress() const
 {
     int finished = 0;
     for (const CLoadThread* thread : m_vecThreads)
-        finished += thread->isFinished() ? 1 : 0;
+        finished += thread == nullptr || thread->isFinished() ? 1 : 0;
     progressSendValue(1, m_vecThreads.isEmpty() ? 1.0f : float(finished) / float(m_vecThreads.size()));
+}
+
+void CImageLoader::giveUp(int index, EImageLoadStatus why)
+{
+    m_vecGivenUp[index] = m_vecThreads[index]->abandon(why);
+    m_vecThreads[index] = nullptr; // it deletes itself once it ends
 }
 
 void CImageLoader::loadAll()
@@ -127,20 +132,14 @@ void CImageLoader::loadAll()
     progressRegisterStage(1, 0);
     progressMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), 0);
     progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
-    QVector<SImageLoadResult> given(m_vecThreads.size()); // entries of workers given up
-    QVector<bool> givenUp(m_vecThreads.size(), false);
-    const int bound = ImageDecoding::TimeLimitMs() + kWaitMarginMs;
-    while (!m_bCancel)
+    const int bound = ImageDecoding::TimeLimitMs() + m_iWaitMarginMs;
+    while (!m_bCancel && !allFinished())
     {
-        bool open = false;
-        for (int i = 0; i < m_vecThreads.size(); ++i)
-            open = open || (!givenUp[i] && !m_vecThreads[i]->isFinished());
-        if (!open) break;
         int started = 0;
         for (CLoadThread* thread : m_vecThreads)
         {
             if (started >= m_iMaxThreads) break;
-            if (thread->isRunning() || thread->isFinished()) continue;
+            if (thread == nullptr || thread->isRunning() || thread->isFinished()) continue;
             const char* what = thread->m_bLoad ? QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild")
                                                : QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei");
             progressMessage(1,
@@ -150,64 +149,47 @@ void CImageLoader::loadAll()
             thread->start(QThread::InheritPriority);
             ++started;
         }
-        if (started == 0 && !hasPendingThreads())
-        {
-            // Only workers given up are left open; nothing more to start.
-            bool running = false;
-            for (int i = 0; i < m_vecThreads.size(); ++i)
-                running = running || (!givenUp[i] && m_vecThreads[i]->isRunning());
-            if (!running) break;
-        }
-        for (int i = 0; i < m_vecThreads.size(); ++i)
+        // Wait for this cycle's workers, each at most the bound; one still busy then is
+        // cancelled and, when it does not stop either, given up.
+        for (int i = 0; i < m_vecThreads.size() && !m_bCancel; ++i)
         {
             CLoadThread* thread = m_vecThreads[i];
-            if (givenUp[i] || !thread->isRunning()) continue;
+            if (thread == nullptr || !thread->isRunning()) continue;
             QElapsedTimer clock;
             clock.start();
-            while (!thread->wait(50))
-            {
-                if (m_bCancel) break;
+            while (!thread->wait(50) && !m_bCancel)
                 if (clock.elapsed() > bound)
                 {
                     thread->cancel();
-                    if (!thread->wait(kCancelGraceMs))
-                    {
-                        given[i] = thread->abandon();
-                        givenUp[i] = true;
-                    }
+                    if (!thread->wait(kCancelGraceMs)) giveUp(i, EImageLoadStatus::TimedOut);
                     break;
                 }
-            }
             updateProgress();
         }
     }
     if (m_bCancel)
     {
         for (CLoadThread* thread : m_vecThreads)
-            thread->cancel();
+            if (thread != nullptr) thread->cancel();
         for (int i = 0; i < m_vecThreads.size(); ++i)
-            if (!givenUp[i] && !m_vecThreads[i]->wait(kCancelGraceMs))
-            {
-                given[i] = m_vecThreads[i]->abandon();
-                givenUp[i] = true;
-            }
+            if (m_vecThreads[i] != nullptr && !m_vecThreads[i]->wait(kCancelGraceMs))
+                giveUp(i, EImageLoadStatus::Cancelled);
     }
     for (int i = 0; i < m_vecThreads.size(); ++i)
     {
         CLoadThread* thread = m_vecThreads[i];
-        SImageLoadResult result;
-        if (givenUp[i])
-            result = given[i];
-        else if (thread->isFinished())
+        SImageLoadResult result = m_vecGivenUp[i];
+        if (thread != nullptr && thread->isFinished())
             result = thread->takeResult();
-        else
+        else if (thread != nullptr)
         {
             result.status = EImageLoadStatus::Cancelled; // never started
             result.reason = QCoreApplication::translate("ImageDecoding", "Abgebrochen");
         }
         m_vecResults.append(result);
         m_vecPreviewLuminances.append(result.previewLuminance);
-        if (!givenUp[i]) delete thread;
+        delete thread;
     }
     m_vecThreads.clear();
+    m_vecGivenUp.clear();
 }

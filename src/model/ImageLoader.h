@@ -22,8 +22,8 @@ public:
     // Asks a running decode to stop; the result then says so.
     void cancel() { m_bCancel = true; }
     // Gives the thread up while it still runs: it deletes itself and what it decoded once
-    // it ends. Returns the result to report in its place.
-    SImageLoadResult abandon();
+    // it ends. Returns the result to report in its place (why: timed out or cancelled).
+    SImageLoadResult abandon(EImageLoadStatus why);
     // Moves the result out (the caller owns its bitmap).
     SImageLoadResult takeResult();
 
@@ -62,10 +62,18 @@ public:
     void updateProgress() const;
 
     int m_iMaxThreads = 2;
+    // What a worker may take beyond the decode time limit before it is given up: an
+    // in-process decode (a large JPEG, PNG, TIFF or RAW within the budget) cannot be
+    // stopped from outside and may legitimately take longer than the helper's limit.
+    int m_iWaitMarginMs = 30000;
+    // A worker given up leaves a null entry here and its result in m_vecGivenUp.
     QVector<CLoadThread*> m_vecThreads;
     QVector<SImageLoadResult> m_vecResults;
     QVector<float> m_vecPreviewLuminances;
 
 private:
+    void giveUp(int index, EImageLoadStatus why);
+
+    QVector<SImageLoadResult> m_vecGivenUp;
     std::atomic<bool> m_bCancel{false};
 };

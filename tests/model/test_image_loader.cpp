@@ -2,7 +2,14 @@
 
 #include "ModelTestSupport.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 TEST(ImageLoader, EmptyQueueFinishesAtOnce)
 {
@@ -78,4 +85,41 @@ TEST(ImageLoader, UnrunQueueIsCleanedUp)
     CImageLoader loader;
     loader.addImage(dir.filePath("never.png"), true);
     EXPECT_TRUE(loader.hasPendingThreads());
+}
+
+// A worker stuck where nothing can stop it (here: reading a pipe nobody writes) is given
+// up after the bound; the caller gets an answer and the worker cleans up after itself.
+TEST(ImageLoader, StuckWorkerIsGivenUpAfterTheBound)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("stuck.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    BitmapPtr bitmap = MakeRgb24(8, 8, [](int, int) { return 0u; });
+    const QString image = dir.filePath("fine.png");
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, bitmap.get(), image.toLocal8Bit().constData()));
+    ImageDecoding::SetTimeLimitMs(200);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        CImageLoader loader;
+        loader.m_iWaitMarginMs = 300;
+        loader.addImage(fifo, true);
+        loader.addImage(image, true);
+        loader.loadAll();
+        EXPECT_LT(clock.elapsed(), 8000);
+        ASSERT_EQ(loader.m_vecResults.size(), 2);
+        EXPECT_EQ(loader.m_vecResults[0].status, EImageLoadStatus::TimedOut);
+        EXPECT_FALSE(loader.m_vecResults[0].reason.isEmpty());
+        EXPECT_EQ(loader.m_vecResults[1].status, EImageLoadStatus::Loaded);
+    }
+    ImageDecoding::SetTimeLimitMs(0);
+    // Let the stuck reader go: it ends, and the thread deletes itself.
+    QFile writer(fifo);
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+    writer.close();
+    for (int i = 0; i < 100; ++i)
+    {
+        QThread::msleep(20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
