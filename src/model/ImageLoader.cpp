@@ -18,11 +18,22 @@ namespace
 constexpr int kCancelGraceMs = 2000;
 } // namespace
 
-CLoadThread::CLoadThread(const QString& path, bool load) : m_strPath(path), m_bLoad(load) {}
+std::atomic<int> CLoadThread::s_iLive{0};
+
+CLoadThread::CLoadThread(const QString& path, bool load) : m_strPath(path), m_bLoad(load)
+{
+    ++s_iLive;
+}
 
 CLoadThread::~CLoadThread()
 {
     m_result.release();
+    --s_iLive;
+}
+
+int CLoadThread::liveCount()
+{
+    return s_iLive.load();
 }
 
 void CLoadThread::run()

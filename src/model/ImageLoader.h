@@ -19,6 +19,10 @@ public:
     CLoadThread(const QString& path, bool load);
     ~CLoadThread() override;
 
+    // Workers that exist, given-up ones included until they have ended and deleted
+    // themselves (their deletion needs the event loop).
+    static int liveCount();
+
     // Asks a running decode to stop; the result then says so.
     void cancel() { m_bCancel = true; }
     // Gives the thread up while it still runs: it deletes itself and what it decoded once
@@ -34,6 +38,7 @@ protected:
     void run() override;
 
 private:
+    static std::atomic<int> s_iLive;
     std::atomic<bool> m_bCancel{false};
     QMutex m_mutex; // guards the two below between run() and abandon()
     SImageLoadResult m_result;

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 TEST(ImageLoader, EmptyQueueFinishesAtOnce)
 {
@@ -113,13 +115,19 @@ TEST(ImageLoader, StuckWorkerIsGivenUpAfterTheBound)
         EXPECT_EQ(loader.m_vecResults[1].status, EImageLoadStatus::Loaded);
     }
     ImageDecoding::SetTimeLimitMs(0);
-    // Let the stuck reader go: it ends, and the thread deletes itself.
-    QFile writer(fifo);
-    ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
-    writer.close();
-    for (int i = 0; i < 100; ++i)
+    // Let the stuck reader go (each time it opens the pipe again): it ends, and the thread
+    // deletes itself.
+    EXPECT_EQ(CLoadThread::liveCount(), 1);
+    const QByteArray fifoPath = QFile::encodeName(fifo);
+    QElapsedTimer wait;
+    wait.start();
+    while (CLoadThread::liveCount() > 0 && wait.elapsed() < 60000)
     {
-        QThread::msleep(20);
+        const int fd = ::open(fifoPath.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+        QThread::msleep(10);
+        QCoreApplication::sendPostedEvents(); // the queued call of deleteLater
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    EXPECT_EQ(CLoadThread::liveCount(), 0);
 }
