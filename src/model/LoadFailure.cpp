@@ -59,9 +59,13 @@ QString LoadFailureReason(const QString& path)
     if (info.size() == 0) return LoadFailureText::tr("leere Datei");
     const FREE_IMAGE_FORMAT format = FreeImageGetFileTypeU(path);
     if (format == FIF_UNKNOWN) return LoadFailureText::tr("keine Bilddatei");
-    if (!FreeImage_FIFSupportsReading(format))
-        return LoadFailureText::tr("Dateiformat wird nicht unterstützt");
+    if (!FreeImage_FIFSupportsReading(format)) return UnsupportedFormatReason();
     return LoadFailureText::tr("Bilddaten nicht lesbar");
+}
+
+QString UnsupportedFormatReason()
+{
+    return LoadFailureText::tr("Dateiformat wird nicht unterstützt");
 }
 
 QString ImageTooLargeReason(long long width, long long height)

@@ -15,5 +15,8 @@ void NoteLoadFailure(const QString& path, const QString& reason);
 // format, else "Bilddaten nicht lesbar".
 QString LoadFailureReason(const QString& path);
 
+// "Dateiformat wird nicht unterstützt": a format the program does not open.
+QString UnsupportedFormatReason();
+
 // "Bild zu groß: W×H".
 QString ImageTooLargeReason(long long width, long long height);
