@@ -11,6 +11,7 @@ PACKAGES=(
   opencl-headers ocl-icd-libopencl1 pocl-opencl-icd
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 famfamfam-silk
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -4,6 +4,8 @@
 
 #include "gui/GUI_Hooks.h"
 
+#include "engine/SystemFolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,14 +21,12 @@ IPresetsHost* g_pPresetsHost = nullptr;
 
 QString IPresetsHost::userFolder() const
 {
-    QString home = qEnvironmentVariable("NIVOREL_TEST_HOME");
-    if (home.isEmpty()) home = QDir::homePath();
-    return home + QStringLiteral("/Nivorel 3/");
+    return SystemFolders::userFolder();
 }
 
 QString IPresetsHost::systemSettingsFolder() const
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/settings/");
+    return SystemFolders::dataFolder() + QStringLiteral("/settings/");
 }
 
 bool IPresetsHost::safetyQuestions() const

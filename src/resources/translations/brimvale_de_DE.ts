@@ -9,6 +9,47 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Aufruf:
+  nivorel [Bilddatei ...]
+  nivorel Projektdatei.nivorelProject
+  nivorel -rawdevelopment Bilddatei
+  nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+
+Öffnet ein Bild, mehrere Bilder mit derselben Endung als Belichtungsreihe
+oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
+
+  -rawdevelopment     öffnet die Bilder über die RAW-Entwicklung
+  -InitializeAndExit  speichert die Sprache der Oberfläche und endet, ohne ein
+                      Fenster zu öffnen: -Lang_DE Deutsch, -Lang_EN Englisch,
+                      -Lang_FR Französisch
+  -h, --help          zeigt diese Hilfe
+  --version           zeigt die Version
+</source>
+        <translation>Aufruf:
+  nivorel [Bilddatei ...]
+  nivorel Projektdatei.nivorelProject
+  nivorel -rawdevelopment Bilddatei
+  nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+
+Öffnet ein Bild, mehrere Bilder mit derselben Endung als Belichtungsreihe
+oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
+
+  -rawdevelopment     öffnet die Bilder über die RAW-Entwicklung
+  -InitializeAndExit  speichert die Sprache der Oberfläche und endet, ohne ein
+                      Fenster zu öffnen: -Lang_DE Deutsch, -Lang_EN Englisch,
+                      -Lang_FR Französisch
+  -h, --help          zeigt diese Hilfe
+  --version           zeigt die Version
+</translation>
+    </message>
+    <message>
+        <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
+        <translation>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</translation>
+    </message>
+</context>
+<context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
