@@ -1,5 +1,7 @@
 #include "app/AppPaths.h"
 
+#include "app/SeriesIni.h"
+
 #include "engine/SystemFolders.h"
 
 #include <QCryptographicHash>
@@ -142,15 +144,37 @@ bool copyTree(const QString& from, const QString& to, QList<SEntry>& entries, QS
 }
 } // namespace
 
+namespace
+{
+// The family file earlier starts wrote directly into the home folder announces this
+// program at a place no longer read: it goes, and its folder when nothing else is left.
+void removeLegacyFamilyFile(QStringList& log)
+{
+    const QString oldFamily = SystemFolders::homeFolder() + "/" + SystemFolders::FAMILY_FOLDER;
+    if (QDir::cleanPath(oldFamily) == QDir::cleanPath(SystemFolders::familyFolder())) return;
+    const QString file = seriesIniPath(oldFamily);
+    const QFileInfo info(file);
+    if (!info.isFile() || info.isSymLink()) return;
+    if (!QFile::remove(file))
+    {
+        log << "Family folder: could not remove " + file;
+        return;
+    }
+    log << "Family folder: removed " + file;
+    QDir().rmdir(oldFamily);
+}
+} // namespace
+
 QStringList migrateLegacyUserFolder()
 {
     SystemFolders::useLegacyUserFolder(false);
+    QStringList log;
+    removeLegacyFamilyFile(log);
     const QString oldFolder = QDir::cleanPath(SystemFolders::legacyUserFolder());
     const QString newFolder = QDir::cleanPath(SystemFolders::userFolder());
     const QFileInfo oldInfo(oldFolder);
-    if (!oldInfo.exists() || oldFolder == newFolder) return {};
+    if (!oldInfo.exists() || oldFolder == newFolder) return log;
 
-    QStringList log;
     auto keepOld = [&](const QString& reason)
     {
         SystemFolders::useLegacyUserFolder(true);
@@ -158,6 +182,7 @@ QStringList migrateLegacyUserFolder()
         return log;
     };
     if (oldInfo.isSymLink() || !oldInfo.isDir()) return keepOld(oldFolder + " is not a plain folder");
+    if (newFolder.startsWith(oldFolder + "/")) return keepOld(newFolder + " lies inside it");
     if (QFileInfo::exists(newFolder))
     {
         // Moved over before; whatever is left of the old folder is not read any more.

@@ -32,7 +32,8 @@ QString configHome();
 // compared with its original, the new folder is renamed into place and only then are
 // the copied originals removed. Symbolic links are copied as links, never followed.
 // When the copy fails, the new folder is dropped and the old folder stays in use for
-// this run. Returns the lines to write to the start-up log (empty when there was
-// nothing to move).
+// this run. The family file of earlier starts (home folder + "/Pellmora Series/Nivorel
+// 3.ini") is removed, and its folder when that leaves it empty. Returns the lines to
+// write to the start-up log (empty when there was nothing to do).
 QStringList migrateLegacyUserFolder();
 } // namespace AppPaths

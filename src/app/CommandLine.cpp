@@ -28,7 +28,8 @@ ERequest request(const QStringList& arguments)
 
 bool hasDisplay(const QStringList& arguments)
 {
-    if (arguments.contains(QLatin1String("-platform"))) return true;
+    if (arguments.contains(QLatin1String("-platform")) || arguments.contains(QLatin1String("--platform")))
+        return true;
     for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         if (!qEnvironmentVariableIsEmpty(variable)) return true;
     return false;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -333,10 +334,20 @@ bool CDesktopFileTypeRegistrar::registerProgram(const SDesktopRegistration& r)
     return updateDefaults(r) && ok;
 }
 
+QIcon applicationIcon()
+{
+    initAppResources();
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/desktop/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 void identifyApplication()
 {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DESKTOP_APP_ID));
     QCoreApplication::setApplicationVersion(Nivorel::versionText());
+    QGuiApplication::setWindowIcon(applicationIcon());
 }
 
 void registerProjectFileType()

@@ -7,6 +7,7 @@
 // no installed entry exists. It becomes the default only for a type it can open and
 // that no other program holds.
 
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -77,8 +78,11 @@ private:
     QStringList m_systemConfigDirs;
 };
 
+// The application icon in its pixel sizes (the same pictures the installation puts into
+// the hicolor theme).
+QIcon applicationIcon();
 // The running program's desktop identity for the window system (the desktop file name
-// that Wayland compositors and task bars match) and its version.
+// that Wayland compositors and task bars match), its version and its window icon.
 void identifyApplication();
 // Registers the running program for the current user as described above.
 void registerProjectFileType();

@@ -141,6 +141,8 @@ TEST(CommandLine, FirstStartKeepsTheHomeFolderCleanAndMovesTheOldFolder)
         ASSERT_TRUE(WriteFile(home.path() + "/Nivorel 3/options.ini",
                               "[external]\nsaveformat=2\nexportprefix=Entrauscht_\n"));
         ASSERT_TRUE(WriteFile(home.path() + "/Nivorel 3/Addons/mine.txt", "kept"));
+        ASSERT_TRUE(QDir().mkpath(home.path() + "/Pellmora Series"));
+        ASSERT_TRUE(WriteFile(home.path() + "/Pellmora Series/Nivorel 3.ini", "[General]\nPath=/old\n"));
         const SRun run = runProgram({}, home.path(), xdg.path(), true, 1500);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(entriesOf(home.path()), QStringList());

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -189,4 +190,17 @@ TEST(FileTypeLists, ExecQuotingAndEntryValues)
                                   "/x\ny/nivorel", ""),
               "[Desktop Entry]\nName=N\nExec=\"/x\\ny/nivorel\" %F\nTryExec=/x\\ny/nivorel\nIcon=n\nIcon[de]=n\n"
               "X-Nivorel-Unpacked=true\n");
+}
+
+TEST(DesktopIdentity, WindowSystemSeesTheDesktopFileAndIcon)
+{
+    identifyApplication();
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "org.pellmora.Nivorel3");
+    EXPECT_EQ(QCoreApplication::applicationVersion(), "3.32.3498");
+    const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
+    for (const int size : {16, 32, 48, 256})
+    {
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+        EXPECT_EQ(QGuiApplication::windowIcon().pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
+    }
 }

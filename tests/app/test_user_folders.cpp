@@ -125,11 +125,16 @@ TEST(UserFolders, OldFolderMovesOverWithNothingLost)
     write(old + "/Addons/settings/nivorelpp_v2_user_0001.ini", QByteArray(70000, 'p'));
     write(old + "/.hidden", "h");
     ASSERT_TRUE(QFile::link("options.ini", old + "/options-link.ini"));
+    // The family folder of earlier starts: this program's file goes, a sibling's stays.
+    write(h + "/Pellmora Series/Nivorel 3.ini", "[General]\nVersion_Family=5\n");
+    write(h + "/Pellmora Series/Sibling 1.ini", "[General]\nVersion_Family=1\n");
     QFile::setPermissions(old + "/options.ini", QFile::ReadOwner | QFile::WriteOwner);
 
     const QStringList log = AppPaths::migrateLegacyUserFolder();
-    ASSERT_EQ(log.size(), 1) << log.join('\n').toStdString();
-    EXPECT_TRUE(log[0].startsWith("User folder: moved ")) << log[0].toStdString();
+    ASSERT_EQ(log.size(), 2) << log.join('\n').toStdString();
+    EXPECT_EQ(log[0], "Family folder: removed " + h + "/Pellmora Series/Nivorel 3.ini");
+    EXPECT_TRUE(log[1].startsWith("User folder: moved ")) << log[1].toStdString();
+    EXPECT_EQ(QDir(h + "/Pellmora Series").entryList(QDir::Files), QStringList{"Sibling 1.ini"});
     const QString now = h + "/conf/Nivorel 3/";
     EXPECT_EQ(AppPaths::userFolder(), now);
     EXPECT_FALSE(QFileInfo::exists(old));
