@@ -108,4 +108,15 @@ int answerWithoutWindow(ERequest request, int argc, char** argv)
         return 1;
     }
 }
+int answerBeforeStart(int argc, char** argv)
+{
+    const QStringList arguments = Startup::argumentList(argc, argv);
+    const ERequest asked = request(arguments);
+    if (asked == ERequest::Help || asked == ERequest::Version) return answerWithoutWindow(asked, argc, argv);
+    if (hasDisplay(arguments)) return -1;
+    if (asked != ERequest::Maintenance) return answerWithoutWindow(asked, argc, argv);
+    // The maintenance command opens no window: Qt's offscreen platform serves it.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return -1;
+}
 } // namespace CommandLine

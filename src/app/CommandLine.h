@@ -37,4 +37,8 @@ QString noDisplayLine();
 // standard error, in the user's language, without needing a display. Returns the exit
 // code (0 for help and version, 1 for no display).
 int answerWithoutWindow(ERequest request, int argc, char** argv);
+// What start-up does first: answers help and version, refuses a window without a display
+// (both through answerWithoutWindow, returning its exit code), and lets the maintenance
+// command run without a display. -1 when start-up goes on.
+int answerBeforeStart(int argc, char** argv);
 } // namespace CommandLine

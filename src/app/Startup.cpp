@@ -250,17 +250,8 @@ void prepareKernelSettings(int siErrorFlag)
 int nivorelMain(int argc, char** argv)
 {
     const double startTime = MP_TimerStart();
-    // Help, version and the maintenance command need no display; a window does.
-    const QStringList rawArguments = argumentList(argc, argv);
-    const CommandLine::ERequest request = CommandLine::request(rawArguments);
-    if (request == CommandLine::ERequest::Help || request == CommandLine::ERequest::Version)
-        return CommandLine::answerWithoutWindow(request, argc, argv);
-    if (!CommandLine::hasDisplay(rawArguments))
-    {
-        if (request != CommandLine::ERequest::Maintenance)
-            return CommandLine::answerWithoutWindow(request, argc, argv);
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    // Help and version, or no display for a window: answered before anything starts.
+    if (const int answered = CommandLine::answerBeforeStart(argc, argv); answered >= 0) return answered;
     const QStringList userFolderMove = AppPaths::migrateLegacyUserFolder();
 
     const QString key = Nivorel::singleInstanceKey();
