@@ -165,6 +165,18 @@ void removeLegacyFamilyFile(QStringList& log)
 }
 } // namespace
 
+QStringList prepareUserFolders()
+{
+    for (const QString& base : {configHome(), SystemFolders::stateHome(), dataHome()})
+    {
+        if (QFileInfo::exists(base)) continue;
+        // The parents as the user's umask makes them, the base folder itself private.
+        QDir().mkpath(QFileInfo(base).absolutePath());
+        QDir().mkdir(base, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return migrateLegacyUserFolder();
+}
+
 QStringList migrateLegacyUserFolder()
 {
     SystemFolders::useLegacyUserFolder(false);

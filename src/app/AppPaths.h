@@ -36,4 +36,8 @@ QString configHome();
 // 3.ini") is removed, and its folder when that leaves it empty. Returns the lines to
 // write to the start-up log (empty when there was nothing to do).
 QStringList migrateLegacyUserFolder();
+// What start-up does before it reads any per-user file: creates the configuration, state
+// and data homes that do not exist yet, private to the user (0700) as the XDG base
+// directories should be, then migrateLegacyUserFolder(). Returns its log lines.
+QStringList prepareUserFolders();
 } // namespace AppPaths

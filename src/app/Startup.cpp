@@ -252,7 +252,7 @@ int nivorelMain(int argc, char** argv)
     const double startTime = MP_TimerStart();
     // Help and version, or no display for a window: answered before anything starts.
     if (const int answered = CommandLine::answerBeforeStart(argc, argv); answered >= 0) return answered;
-    const QStringList userFolderMove = AppPaths::migrateLegacyUserFolder();
+    const QStringList userFolderMove = AppPaths::prepareUserFolders();
 
     const QString key = Nivorel::singleInstanceKey();
     auto* app = new HDRApplication(argc, argv, key);

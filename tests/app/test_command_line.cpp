@@ -125,6 +125,9 @@ TEST(CommandLine, FirstStartKeepsTheHomeFolderCleanAndMovesTheOldFolder)
         const SRun run = runProgram({}, home.path(), xdg.path(), true, 1500);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(entriesOf(home.path()), QStringList());
+        // The base folders the program made are private to the user.
+        for (const char* base : {"/config", "/state", "/data"})
+            EXPECT_EQ(QFileInfo(xdg.path() + base).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0) << base;
         EXPECT_TRUE(ReadFile(xdg.path() + "/state/Nivorel 3/startup.log").contains("Starting..."));
         EXPECT_TRUE(QFileInfo::exists(xdg.path() + "/config/Nivorel 3/language.ini"));
         const QSettings family(xdg.path() + "/config/Pellmora Series/Nivorel 3.ini", QSettings::IniFormat);
