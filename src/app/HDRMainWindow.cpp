@@ -9,9 +9,9 @@
 #include "app/HDRStatistic.h"
 #include "app/MainWindowSeams.h"
 #include "app/NivorelVersion.h"
+#include "app/ToolWindows.h"
 
 #include "display/DisplayHooks.h"
-#include "display/HDRHistogramDockWidget.h"
 #include "display/HDRImagePreview.h"
 #include "display/HDRInfoDockWidget.h"
 #include "engine/MP_Settings.h"
@@ -20,8 +20,6 @@
 #include "gui/GUI_Helpers.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PostProcessing.h"
-#include "postprocessing/HDRPresetsDockWidget.h"
-#include "postprocessing/PostProcessingDockHost.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,8 +29,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
@@ -57,95 +57,6 @@ HDRMainWindow::CriticalMessage s_criticalMessage = nullptr;
 
 const char* const QUESTION_BUTTON_SHEET = "QPushButton{min-width:50px; min-height: 20px}";
 
-// The post-processing dock's view of the main window: its section memory in
-// "collapsibles.ini" and the interface style's button sheets.
-class CDockHost : public IPostProcessingDockHost
-{
-public:
-    bool hasMainWindow() const override { return g_pMainWindow != nullptr; }
-    bool readSectionState(const QString& key, bool& expanded) const override
-    {
-        if (g_pMainWindow == nullptr || !g_pMainWindow->hasCollapsibleState(key)) return false;
-        expanded = g_pMainWindow->loadCollapsibleState(key);
-        return true;
-    }
-    void writeSectionState(const QString& key, bool expanded) override
-    {
-        if (g_pMainWindow != nullptr) g_pMainWindow->saveCollapsibleState(key, expanded);
-    }
-    void setColorButtonStyleSheet(QPushButton* button, const int (&c)[4][3]) override
-    {
-        if (g_pMainWindow != nullptr)
-            g_pMainWindow->SetColorButtonStyleSheet(button, c[0][0], c[0][1], c[0][2], c[1][0], c[1][1],
-                                                    c[1][2], c[2][0], c[2][1], c[2][2], c[3][0], c[3][1],
-                                                    c[3][2]);
-    }
-    void setGreenButtonStyleSheet(QPushButton* button) override
-    {
-        if (g_pMainWindow != nullptr) g_pMainWindow->SetGreenButtonStyleSheet(button);
-    }
-    void setRedButtonStyleSheet(QPushButton* button) override
-    {
-        if (g_pMainWindow != nullptr) g_pMainWindow->SetRedButtonStyleSheet(button);
-    }
-
-    bool hasOptionsWindow() const override { return g_pOptionsWindow != nullptr; }
-    bool isOptionChecked(const QString& key) const override
-    {
-        return g_pOptionsWindow != nullptr && g_pOptionsWindow->isOptionChecked(key);
-    }
-    void setLuminanceWeights(float r, float g, float b) override
-    {
-        if (g_pOptionsWindow != nullptr)
-            g_pOptionsWindow->setLuminanceWeights(r, g, b);
-        else
-            IPostProcessingDockHost::setLuminanceWeights(r, g, b);
-    }
-
-    // The presets dock; its tiles are named by their index.
-    QString presetName(int category) const override
-    {
-        return g_pPresetsDock != nullptr ? g_pPresetsDock->categoryTitle(category) : QString();
-    }
-    int findPresetByTitle(const QString& title) const override
-    {
-        if (g_pPresetsDock == nullptr) return -1;
-        const HDRPresetGroupBox* tile = g_pPresetsDock->findPresetByTitle(title);
-        return tile != nullptr ? g_pPresetsDock->indexOfPreset(tile) : -1;
-    }
-    bool isPresetHighlighted(int tile) const override
-    {
-        return validTile(tile) && g_pPresetsDock->presetBox(tile)->isHighlighted();
-    }
-    void selectPreset(int tile) override
-    {
-        if (validTile(tile)) g_pPresetsDock->selectPreset(g_pPresetsDock->presetBox(tile));
-    }
-    void ensureSelectedVisible() override
-    {
-        if (g_pPresetsDock != nullptr) g_pPresetsDock->ensureSelectedVisible();
-    }
-    bool isFilterButtonChecked(int category) const override
-    {
-        return g_pPresetsDock != nullptr && g_pPresetsDock->isFilterButtonChecked(category);
-    }
-    void clickFilterButton(int category) override
-    {
-        if (g_pPresetsDock != nullptr) g_pPresetsDock->clickFilterButton(category);
-    }
-    void selectFirstVisible() override
-    {
-        if (g_pPresetsDock != nullptr) g_pPresetsDock->selectFirstVisible();
-    }
-
-private:
-    static bool validTile(int tile)
-    {
-        return g_pPresetsDock != nullptr && tile >= 0 && tile < g_pPresetsDock->presetCount();
-    }
-};
-
-CDockHost s_dockHost;
 } // namespace
 
 void HDRMainWindow::setRecoveryQuestion(RecoveryQuestion question)
@@ -205,7 +116,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     printTiming(step, "createToolBars");
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    createDocksAndWindows(step);
+    createDocksAndWindows();
 
     // The keyboard shortcuts ("createShortCuts") are made here once the shortcut registry
     // is part of the program.
@@ -295,14 +206,12 @@ HDRMainWindow::~HDRMainWindow()
     }
     if (m_bRemoveRecoveryDataOnExit) QDir(recoveryDataFolder()).removeRecursively();
     if (GUI::MainWindowHooks() == this) GUI::SetMainWindowHooks(nullptr);
-    if (GUI::InfoDockHooks() == this) GUI::SetInfoDockHooks(nullptr);
     if (&ImagePreviewHost() == this) SetImagePreviewHost(nullptr);
     if (&ModelHost() == this) SetModelHost(nullptr);
     if (&PostProcessingHost() == this) SetPostProcessingHost(nullptr);
-    if (&PostProcessingDockHost() == &s_dockHost) SetPostProcessingDockHost(nullptr);
-    releasePresetDock();
+    for (const SToolWindowRow& row : ToolWindowRows())
+        if (row.release != nullptr) row.release(*this);
     if (&OpenSaveHost() == this) SetOpenSaveHost(nullptr);
-    if (g_pInfoDock == m_pInfoDockWidget) g_pInfoDock = nullptr;
     if (g_pMainWindow == this) g_pMainWindow = nullptr;
 }
 
@@ -323,78 +232,19 @@ QString HDRMainWindow::downloadBase()
     return url.isEmpty() ? QString() : url.toString();
 }
 
-void HDRMainWindow::createDocksAndWindows(double& step)
+void HDRMainWindow::createDocksAndWindows()
 {
-    // The docks and tool windows are created in the program's fixed order. Those whose
-    // code is not part of this build are skipped at their place in the order:
-    // exposure dock, HDR operator dock, EXIF dock (before the histogram dock).
-
-    step = MP_TimerStart();
-    m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this);
-    m_pHistogramDock->setObjectName("m_pHistogramDock");
-    m_pHistogramDock->setVisible(false);
-    connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this,
-            &HDRMainWindow::updateHistogram);
-    connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
-    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this,
-            &HDRMainWindow::histogramDockClosed);
-    printTiming(step, "createHistogramDock");
-
-    step = MP_TimerStart();
-    SetPostProcessingDockHost(&s_dockHost);
-    HDRPostProcessingDockWidget* postProcessingDock =
-        new HDRPostProcessingDockWidget(tr("Expertenmodus"), this);
-    m_pPostProcessingDockWidget = postProcessingDock;
-    postProcessingDock->setObjectName("m_pPostProcessingDockWidget");
-    postProcessingDock->setVisible(false);
-    postProcessingDock->setSettingsFolder(m_strUserFolder);
-    postProcessingDock->restoreSectionStates();
-    printTiming(step, "createPostProcessingDock");
-
-    step = MP_TimerStart();
-    createPresetDock();
-    printTiming(step, "createPresetDock");
-
-    connect(postProcessingDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
-    connect(postProcessingDock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
-            &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
-
-    step = MP_TimerStart();
-    createStartScreen();
-    printTiming(step, "createStartScreen");
-
-    step = MP_TimerStart();
-    m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this);
-    m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
-    m_pInfoDockWidget->setVisible(false);
-    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
-    g_pInfoDock = m_pInfoDockWidget;
-    GUI::SetInfoDockHooks(this);
-    printTiming(step, "createInfoDock");
-
-    step = MP_TimerStart();
-    m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this);
-    m_pInfoDockWidgetStart->setObjectName("m_pInfoDockWidgetStart");
-    m_pInfoDockWidgetStart->setVisible(true);
-    m_pInfoDockWidgetStart->setStartPageMode(true);
-    // An empty title bar widget: the start page shows no title bar. The dock owns it.
-    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());
-    m_pInfoDockWidgetStart->setAutoResize(false);
-    printTiming(step, "createInfoDockStart");
-
-    // The tool windows (RAW development, about, shortcuts, RAW formats, styles, grain
-    // default, gradients, style selection, panorama, history, algorithm browser, painters,
-    // sequence player, compare dock, timeline dock, RAW module, selective painter,
-    // super-resolution compare, texture selector, statistics, benchmark, crop, batch and
-    // preset combination) are created here in that order as their code arrives.
-
-    step = MP_TimerStart();
-    m_pImagePreview = new HDRImagePreview(this, toolBarImage);
-    setCentralWidget(m_pImagePreview);
-    m_pImagePreview->setVisible(false);
-    toolBarImage->setVisible(false);
-    connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
-    printTiming(step, "createImagePreview");
+    // Every window of the table, in its order; those not part of this build keep their
+    // place and print nothing.
+    for (const SToolWindowRow& row : ToolWindowRows())
+    {
+        if (row.create == nullptr) continue;
+        const double step = MP_TimerStart();
+        QObject* created = row.create(*this);
+        if (created != nullptr && row.objectName != nullptr)
+            created->setObjectName(QLatin1String(row.objectName));
+        if (row.timingName != nullptr) printTiming(step, row.timingName);
+    }
 
     // Only now is everything there that the lower layers call back into. The model draws
     // its pixmaps with the display renderers.
@@ -573,6 +423,25 @@ void HDRMainWindow::showCriticalMessage(const QString& title, const QString& tex
     }
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
     box.exec();
+}
+
+void HDRMainWindow::reportRunResult(const SPPKernelFailure& failure)
+{
+    const QString text = failure.text();
+    // The diagnostic line is written once for a failure, not for every run that repeats it.
+    if (text != m_strRunFailure) IPostProcessingHost::reportRunResult(failure);
+    m_strRunFailure = text;
+    if (auto* postProcessingDock = qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget))
+        postProcessingDock->setRunFailureText(text);
+    if (m_pRunFailureLabel == nullptr && !text.isEmpty())
+    {
+        // The status line appears with the first failure.
+        m_pRunFailureLabel = new QLabel(statusBar());
+        m_pRunFailureLabel->setObjectName(QStringLiteral("runFailureLabel"));
+        m_pRunFailureLabel->setStyleSheet(QStringLiteral("QLabel { color: #ffb347; padding-left: 6px; }"));
+        statusBar()->addWidget(m_pRunFailureLabel, 1);
+    }
+    if (m_pRunFailureLabel != nullptr) m_pRunFailureLabel->setText(text);
 }
 
 int HDRMainWindow::resultChanged()

@@ -37,7 +37,9 @@ class HDRStatistic;
 class IExposure;
 class IPresetPreviewTimer;
 class QAction;
+class QActionGroup;
 class QDockWidget;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QToolBar;
@@ -58,6 +60,8 @@ class HDRMainWindow : public QMainWindow,
                       public IOpenSaveHost
 {
     Q_OBJECT
+    // The factories of the docks and tool windows build them into the window's members.
+    friend class CToolWindows;
 
 public:
     HDRMainWindow(int siErrorFlag, QString strArguments, QString strWindowsVersion);
@@ -134,6 +138,13 @@ public:
     {
         return getOriginalImage(&width, &height);
     }
+    // A run's first failing kernel goes to the status line and, once per new failure, to
+    // standard output; a run without failures clears the status line.
+    void reportRunResult(const SPPKernelFailure& failure) override;
+    // The failure the status line shows; empty when the last full run succeeded.
+    const QString& runFailureText() const { return m_strRunFailure; }
+    // The status line's text of it; null until the first failure.
+    QLabel* runFailureLabel() const { return m_pRunFailureLabel; }
     void showCriticalMessage(const QString& title, const QString& text) override;
     // The image preview's host: the result-changed step.
     int resultChanged() override;
@@ -163,6 +174,10 @@ public:
     void setProjectPath(const QString& path) { m_strProjectPath = path; }
 
     // --- actions, menus and toolbars ----------------------------------------------------
+    // A command whose feature is not part of this build yet: disabled for good, with a tool
+    // tip that says it comes in a later version.
+    static QString laterToolTip();
+    bool isComingLater(const QAction* action) const;
     void fillImageToolBar(bool resultMode);
     void onOptionsRenamed();
     // The names of the external editors; the options window provides them once it exists.
@@ -352,8 +367,6 @@ public slots:
     void getUndo();
     // Shows the options window; recomputes when options were applied.
     void properties();
-    // Commands whose windows are not part of this build.
-    void notAvailable();
 
     // Calculation control.
     // A preset tile was chosen: it becomes current and is computed with progress display
@@ -405,14 +418,13 @@ private:
     void createActions();
     void createMenus();
     void createToolBars();
-    void createDocksAndWindows(double& step);
+    void createDocksAndWindows();
     void buildFileFilters();
     void createStartScreen();
     void startDownloads();
     QAction* makeAction(const char* icon, const QString& text);
+    void markLater(QAction* action);
     void enterPostProcessingUpdate();
-    void createPresetDock();
-    void releasePresetDock();
     // Brings the highlighted preset tile's preview up to date with a changed setting.
     void refreshActivePresetTile(CPostProcessing* setting);
     static void postProcessingTexts();
@@ -437,6 +449,7 @@ private:
         HDRMainWindow* m_pWindow;
     };
     IPresetPreviewTimer* m_pPresetPreviewTimer = nullptr;
+    QActionGroup* m_pLaterActions = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     CExposureSeries* m_pExposureSeries = nullptr;
     CPostProcessing* m_pPostProcessing = nullptr;
@@ -447,6 +460,8 @@ private:
     bool m_abFullscreenVisible[9] = {};
     QString expandButtonSheet(const QString& sheet);
 
+    QString m_strRunFailure;
+    QLabel* m_pRunFailureLabel = nullptr;
     QString m_strUserFolder;
     QString m_strHomeFolder;
     QString m_strMode;

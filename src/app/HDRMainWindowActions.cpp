@@ -3,10 +3,12 @@
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
+#include "app/ToolWindows.h"
 
 #include "gui/GUI_Inputs.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QMenu>
@@ -14,7 +16,9 @@
 #include <QPushButton>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -81,8 +85,29 @@ QAction* HDRMainWindow::makeAction(const char* icon, const QString& text)
     return new QAction(QIcon::fromTheme(QLatin1String(icon), QIcon()), text, this);
 }
 
+QString HDRMainWindow::laterToolTip()
+{
+    return tr("Diese Funktion folgt in einer späteren Version.");
+}
+
+void HDRMainWindow::markLater(QAction* action)
+{
+    action->setToolTip(laterToolTip());
+    // The group is disabled for good, so no later setEnabled(true) can wake its actions.
+    m_pLaterActions->addAction(action);
+}
+
+bool HDRMainWindow::isComingLater(const QAction* action) const
+{
+    return action != nullptr && action->actionGroup() == m_pLaterActions;
+}
+
 void HDRMainWindow::createActions()
 {
+    m_pLaterActions = new QActionGroup(this);
+    m_pLaterActions->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    m_pLaterActions->setEnabled(false);
+
     // Sets the start flags in the order checkable, checked, enabled.
     const auto flags = [](QAction* action, bool checkable, bool checked, bool enabled)
     {
@@ -96,43 +121,63 @@ void HDRMainWindow::createActions()
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    const auto unavailable = [this](const char* icon, const QString& text)
+    // A command whose feature is not part of this build yet. When the feature lands, its
+    // entry becomes a `make` with the command's slot.
+    const auto later = [this](const char* icon, const QString& text)
     {
         QAction* action = makeAction(icon, text);
-        connect(action, &QAction::triggered, this, &HDRMainWindow::notAvailable);
+        markLater(action);
         return action;
     };
+    // A command of the project and file code: available once that code installed it.
+    const auto fileCommand = [&](const char* icon, const QString& text, auto slot, bool installed)
+    {
+        QAction* action = make(icon, text, slot);
+        if (!installed) markLater(action);
+        return action;
+    };
+    const SFileCommandHooks& hooks = FileCommandHooks();
 
     logoButton = new QPushButton(QIcon::fromTheme("Corvane"), QString(), this);
     logoButton->setFixedSize(68, 38);
-    connect(logoButton, &QPushButton::clicked, this, &HDRMainWindow::notAvailable);
+    // The logo leads to the homepage, which comes with the online texts.
+    logoButton->setEnabled(false);
+    logoButton->setToolTip(laterToolTip());
 
-    newProjectAct = make("newProject", tr("Startseite"), &HDRMainWindow::newProjectFromAction);
-    openProjectAct = make("openProject", tr("Projekt öffnen..."), &HDRMainWindow::openProjectFromAction);
-    exampleProject1Act = make("Example1", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
-    exampleProject2Act = make("Example2", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
-    exampleProject3Act = make("Example3", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
-    saveProjectAct = make("saveProject", tr("Projekt speichern"), &HDRMainWindow::saveProject);
+    newProjectAct = fileCommand("newProject", tr("Startseite"), &HDRMainWindow::newProjectFromAction,
+                                bool(hooks.newProject));
+    openProjectAct = fileCommand("openProject", tr("Projekt öffnen..."), &HDRMainWindow::openProjectFromAction,
+                                 bool(hooks.openProject));
+    exampleProject1Act =
+        fileCommand("Example1", tr("Beispiel laden"), &HDRMainWindow::exampleProject, bool(hooks.exampleProject));
+    exampleProject2Act =
+        fileCommand("Example2", tr("Beispiel laden"), &HDRMainWindow::exampleProject, bool(hooks.exampleProject));
+    exampleProject3Act =
+        fileCommand("Example3", tr("Beispiel laden"), &HDRMainWindow::exampleProject, bool(hooks.exampleProject));
+    saveProjectAct = fileCommand("saveProject", tr("Projekt speichern"), &HDRMainWindow::saveProject,
+                                 bool(hooks.saveProject));
     saveProjectAct->setEnabled(false);
-    saveProjectAsAct = make("saveProjectAs", tr("Projekt speichern unter..."), &HDRMainWindow::saveProjectAs);
+    saveProjectAsAct = fileCommand("saveProjectAs", tr("Projekt speichern unter..."),
+                                   &HDRMainWindow::saveProjectAs, bool(hooks.saveProjectAs));
     saveProjectAsAct->setEnabled(false);
-    loadImageAct = make("loadImage", tr("nivorel Einzelbild laden..."), &HDRMainWindow::loadImageFromAction);
-    exposureSeriesBrowseAct =
-        make("batchbrowser", tr("Bilddaten-Browser..."), &HDRMainWindow::exposureSeriesBrowse);
-    historyShowAct = unavailable("History", tr("History anzeigen..."));
+    loadImageAct = fileCommand("loadImage", tr("nivorel Einzelbild laden..."),
+                               &HDRMainWindow::loadImageFromAction, bool(hooks.loadImage));
+    exposureSeriesBrowseAct = fileCommand("batchbrowser", tr("Bilddaten-Browser..."),
+                                          &HDRMainWindow::exposureSeriesBrowse, bool(hooks.exposureSeriesBrowse));
 
-    saveResultImageAct =
-        make("saveResultImage", tr("Ergebnisbild speichern..."), &HDRMainWindow::saveResultImage);
-    printResultImageAct =
-        make("ErgebnisbildDrucken", tr("Ergebnisbild drucken..."), &HDRMainWindow::printResultImage);
+    saveResultImageAct = fileCommand("saveResultImage", tr("Ergebnisbild speichern..."),
+                                     &HDRMainWindow::saveResultImage, bool(hooks.saveResultImage));
+    printResultImageAct = fileCommand("ErgebnisbildDrucken", tr("Ergebnisbild drucken..."),
+                                      &HDRMainWindow::printResultImage, bool(hooks.printResultImage));
     clipboardResultImageAct =
-        make("Clipboard", tr("Ergebnisbild in die Zwischenablage..."), &HDRMainWindow::clipboardResultImage);
-    sendResultImageToPellmoraAct = make(
+        fileCommand("Clipboard", tr("Ergebnisbild in die Zwischenablage..."), &HDRMainWindow::clipboardResultImage,
+                    bool(hooks.clipboardResultImage));
+    sendResultImageToPellmoraAct = fileCommand(
         "sendResultImageToPellmora",
         "<H4><p>" +
             tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Pellmora'-Produktfamilie.") +
             "</p></H4><p></p>",
-        &HDRMainWindow::sendResultImageToPellmora);
+        &HDRMainWindow::sendResultImageToPellmora, bool(hooks.sendResultImageToPellmora));
     for (QAction* action :
          {saveResultImageAct, printResultImageAct, clipboardResultImageAct, sendResultImageToPellmoraAct})
         action->setEnabled(false);
@@ -151,8 +196,8 @@ void HDRMainWindow::createActions()
     selectedPellmoraComboBox->setFixedWidth(selectedPellmoraComboBox->width());
     selectedPellmoraComboBox->setMaxVisibleItems(30);
 
-    sendResultImageToAct = make("sendResultImageTo_menu", tr("Ergebnisbild extern öffnen"),
-                                &HDRMainWindow::sendResultImageToAction);
+    sendResultImageToAct = fileCommand("sendResultImageTo_menu", tr("Ergebnisbild extern öffnen"),
+                                       &HDRMainWindow::sendResultImageToAction, bool(hooks.sendResultImageTo));
     sendResultImageToAct->setEnabled(false);
     sendResultImageToAct->setVisible(true);
     sendResultImageToMenu = new QMenu(this);
@@ -162,113 +207,155 @@ void HDRMainWindow::createActions()
         sendResultImageToMenu->addAction(sendResultImageToNoActs[i]);
         connect(sendResultImageToNoActs[i], &QAction::triggered, this,
                 [this, i] { sendResultImageToNoAction(i); });
+        if (!hooks.sendResultImageToNo) markLater(sendResultImageToNoActs[i]);
     }
     sendResultImageToAct->setMenu(sendResultImageToMenu);
 
-    setUndoAct = make("UndoSpeichern", tr("Undopunkt setzen"), &HDRMainWindow::setUndo);
+    setUndoAct = fileCommand("UndoSpeichern", tr("Undopunkt setzen"), &HDRMainWindow::setUndo, bool(hooks.setUndo));
     setUndoAct->setEnabled(false);
-    getUndoAct = make("UndoLaden", tr("Undopunkt holen"), &HDRMainWindow::getUndo);
+    getUndoAct = fileCommand("UndoLaden", tr("Undopunkt holen"), &HDRMainWindow::getUndo, bool(hooks.getUndo));
     getUndoAct->setEnabled(false);
-    timelineWindowAct = make("Timeline", tr("Timeline"), &HDRMainWindow::OnTimelineWindowAct);
-    flags(timelineWindowAct, true, false, false);
-    sequencePlayerAct = unavailable("SequencePlayer", tr("Bildsequenz Player"));
-    sequencePlayerAct->setEnabled(false);
-    panoramaViewAct = unavailable("panorama", tr("Panorama Viewer"));
-    compareWindowAct = make("CompareWindow", tr("Compare Window"), &HDRMainWindow::OnCompareWindowAct);
-    flags(compareWindowAct, true, false, true);
     exitAct = make("ProgramQuit", tr("Beenden"), &QWidget::close);
     postProcessingAct =
         make("postProcessing", tr("Tonemapping/Post-Processing"), &HDRMainWindow::postProcessing);
     flags(postProcessingAct, true, false, false);
-    rawDevelopmentAct = unavailable("rawdevelopment", tr("RAW-Entwicklung nivorel..."));
     restoreDefaultWindowStateAct =
         make("ResetWindowPositions", tr("Fenster zurücksetzen"), &HDRMainWindow::resetWindowState);
     propertiesAct = make("properties", tr("Einstellungen..."), &HDRMainWindow::properties);
     resetInterfaceSettingsAct =
         make("GlobalReset_Interface", tr("Interface"), &HDRMainWindow::resetInterfaceSettings);
-    resetGfxCalcSettingsAct = unavailable("GlobalReset_Calc", tr("Berechnungseinstellungen"));
-    resetGrainEngineModeSettingsAct = unavailable("GlobalReset_GrainEngine", tr("Natürliches Korn"));
+    resetGfxCalcSettingsAct = later("GlobalReset_Calc", tr("Berechnungseinstellungen"));
 
-    homepageAct = unavailable("Web", tr("Nivorel Homepage"));
-    statisticAct = unavailable("Statistic", tr("Statistik"));
-    benchmarkAct = unavailable("Benchmark", tr("Benchmark"));
-    updateCheckAct = unavailable("UpdateCheck", tr("Updateprüfung"));
-    aboutAct = unavailable("About", tr("Über Nivorel..."));
-    shortcutAct = unavailable("ShortCutWindow", tr("Shortcut Window..."));
-    rawformatAct = unavailable("RawFormatWindow", tr("Rawformat Window..."));
-    showInfoAct = make("help", tr("Informationsfenster"), &HDRMainWindow::showInfoClicked);
-    showExifAct = make("showExifInfo", tr("Exif"), &HDRMainWindow::showExifClicked);
+    homepageAct = later("Web", tr("Nivorel Homepage"));
+    updateCheckAct = later("UpdateCheck", tr("Updateprüfung"));
+    // The commands of the docks and tool windows; a window that is not part of this build
+    // keeps its command disabled.
+    for (const SToolWindowRow& row : ToolWindowRows())
+    {
+        const SToolWindowCommand& command = row.command;
+        if (command.action == nullptr) continue;
+        QAction* action = makeAction(command.icon, QCoreApplication::translate("HDRMainWindow", command.text));
+        flags(action, command.checkable, false, command.enabled);
+        if (command.slot != nullptr) connect(action, &QAction::triggered, this, command.slot);
+        if (row.create == nullptr) markLater(action);
+        this->*command.action = action;
+    }
+    // The toolbar's twin of the histogram dock's menu command.
     showHistogramAct = make("histogramm", tr("Histogramm"), &HDRMainWindow::showHistogramClicked);
+    flags(showHistogramAct, true, false, false);
     showFullscreenAct =
         make("HideInterface", tr("Interface ein/ausblenden"), &HDRMainWindow::showFullscreenClicked);
-    showHistogramMenuAct = make("histogramm", tr("Histogramm"), &HDRMainWindow::showHistogramClicked);
-    for (QAction* action :
-         {showInfoAct, showExifAct, showHistogramAct, showFullscreenAct, showHistogramMenuAct})
-        flags(action, true, false, false);
+    flags(showFullscreenAct, true, false, false);
 
     static const char* const styleIcons[] = {"StyleSheet1", "StyleSheet2", "StyleSheet3", "StyleSheet4",
                                              "StyleSheet5", "StyleSheet6", "StyleSheet7"};
     for (int i = 0; i < 7; ++i)
     {
-        styleSheetActs[i] = unavailable(styleIcons[i], tr("StyleSheet %1").arg(i + 1));
+        styleSheetActs[i] = later(styleIcons[i], tr("StyleSheet %1").arg(i + 1));
         styleSheetActs[i]->setCheckable(true);
     }
-    styleSheetFreeAct = unavailable("StyleSheetFree", tr("StyleSheet free"));
+    styleSheetFreeAct = later("StyleSheetFree", tr("StyleSheet free"));
     styleSheetFreeAct->setCheckable(true);
     static const char* const fontIcons[] = {"FontSize1", "FontSize2", "FontSize3", "FontSize4", "FontSize5"};
     for (int i = 0; i < 5; ++i)
     {
-        fontSizeActs[i] = unavailable(fontIcons[i], tr("Fontsize %1").arg(i + 1));
+        fontSizeActs[i] = later(fontIcons[i], tr("Fontsize %1").arg(i + 1));
         fontSizeActs[i]->setCheckable(true);
     }
     // Created checked before its connection exists; its caption comes with each toggle.
     frameColorAct = makeAction("FrameColor", QString());
     flags(frameColorAct, true, true, false);
     connect(frameColorAct, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
-    importAddonAct = unavailable("AddonImport", tr("Addon importieren"));
-    removeAddonAct = unavailable("AddonRemove", tr("Addon entfernen"));
-    infoAddonAct = unavailable("AddonInfo", tr("Addon Informationen"));
+    importAddonAct = later("AddonImport", tr("Addon importieren"));
+    removeAddonAct = later("AddonRemove", tr("Addon entfernen"));
+    infoAddonAct = later("AddonInfo", tr("Addon Informationen"));
 }
+
+namespace
+{
+// One fixed entry of a menu: an action, a sub-menu or (neither) a separator.
+struct SMenuEntry
+{
+    EMainMenu menu;
+    int rank;
+    QAction* HDRMainWindow::*action;
+    QMenu* HDRMainWindow::*submenu;
+};
+
+// The menus' own entries, ranked in steps of ten; the windows' commands go between them
+// by the ranks of their rows (ToolWindows.cpp).
+const SMenuEntry kMenuEntries[] = {
+    {EMainMenu::File, 10, &HDRMainWindow::newProjectAct, nullptr},
+    {EMainMenu::File, 20, nullptr, nullptr},
+    {EMainMenu::File, 30, &HDRMainWindow::loadImageAct, nullptr},
+    {EMainMenu::File, 40, &HDRMainWindow::exposureSeriesBrowseAct, nullptr},
+    {EMainMenu::File, 60, nullptr, nullptr},
+    {EMainMenu::File, 70, &HDRMainWindow::saveResultImageAct, nullptr},
+    {EMainMenu::File, 80, &HDRMainWindow::sendResultImageToAct, nullptr},
+    {EMainMenu::File, 90, nullptr, nullptr},
+    {EMainMenu::File, 100, &HDRMainWindow::printResultImageAct, nullptr},
+    {EMainMenu::File, 110, nullptr, nullptr},
+    {EMainMenu::File, 120, &HDRMainWindow::clipboardResultImageAct, nullptr},
+    {EMainMenu::File, 130, nullptr, nullptr},
+    {EMainMenu::File, 140, nullptr, &HDRMainWindow::projectMenu},
+    {EMainMenu::File, 150, nullptr, nullptr},
+    {EMainMenu::File, 160, &HDRMainWindow::exitAct, nullptr},
+    {EMainMenu::Edit, 10, &HDRMainWindow::postProcessingAct, nullptr},
+    {EMainMenu::View, 30, &HDRMainWindow::showFullscreenAct, nullptr},
+    {EMainMenu::View, 40, nullptr, nullptr},
+    {EMainMenu::View, 50, nullptr, &HDRMainWindow::styleMenu},
+    {EMainMenu::View, 60, nullptr, &HDRMainWindow::fontFamilyMenu},
+    {EMainMenu::View, 70, nullptr, &HDRMainWindow::fontSizeMenu},
+    {EMainMenu::View, 80, nullptr, nullptr},
+    {EMainMenu::View, 90, &HDRMainWindow::frameColorAct, nullptr},
+    {EMainMenu::View, 100, nullptr, nullptr},
+    {EMainMenu::View, 110, &HDRMainWindow::restoreDefaultWindowStateAct, nullptr},
+    {EMainMenu::Extras, 20, nullptr, nullptr},
+    {EMainMenu::Extras, 40, nullptr, nullptr},
+    {EMainMenu::Extras, 50, &HDRMainWindow::propertiesAct, nullptr},
+    {EMainMenu::Extras, 60, nullptr, &HDRMainWindow::resetMenu},
+    {EMainMenu::Extras, 70, nullptr, nullptr},
+    {EMainMenu::Extras, 80, &HDRMainWindow::setUndoAct, nullptr},
+    {EMainMenu::Reset, 10, &HDRMainWindow::resetInterfaceSettingsAct, nullptr},
+    {EMainMenu::Information, 10, &HDRMainWindow::homepageAct, nullptr},
+    {EMainMenu::Information, 40, nullptr, nullptr},
+    {EMainMenu::Information, 50, &HDRMainWindow::updateCheckAct, nullptr},
+    {EMainMenu::Addons, 10, &HDRMainWindow::importAddonAct, nullptr},
+    {EMainMenu::Addons, 20, &HDRMainWindow::removeAddonAct, nullptr},
+    {EMainMenu::Addons, 30, &HDRMainWindow::infoAddonAct, nullptr},
+};
+} // namespace
 
 void HDRMainWindow::createMenus()
 {
-    fileMenu = new QMenu(tr("Datei"), this);
-    fileMenu->addAction(newProjectAct);
-    fileMenu->addSeparator();
-    fileMenu->addAction(loadImageAct);
-    fileMenu->addAction(exposureSeriesBrowseAct);
-    fileMenu->addAction(historyShowAct);
-    fileMenu->addSeparator();
-    fileMenu->addAction(saveResultImageAct);
-    fileMenu->addAction(sendResultImageToAct);
-    fileMenu->addSeparator();
-    fileMenu->addAction(printResultImageAct);
-    fileMenu->addSeparator();
-    fileMenu->addAction(clipboardResultImageAct);
-    fileMenu->addSeparator();
-    projectMenu = fileMenu->addMenu(QIcon::fromTheme("menuProject"), tr("Projekte..."));
+    const auto menu = [this](const QString& title, const char* icon = nullptr)
+    {
+        auto* created = new QMenu(title, this);
+        if (icon != nullptr) created->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+        // Shows the tool tips of commands that come in a later version.
+        created->setToolTipsVisible(true);
+        return created;
+    };
+    fileMenu = menu(tr("Datei"));
+    editMenu = menu(tr("Bearbeiten"));
+    viewMenu = menu(tr("Ansicht"));
+    extrasMenu = menu(tr("Extras"));
+    informationMenu = menu(tr("Information"));
+    addonsMenu = menu(tr("Addons"));
+
+    projectMenu = menu(tr("Projekte..."), "menuProject");
     projectMenu->addAction(openProjectAct);
     projectMenu->addAction(saveProjectAct);
     projectMenu->addAction(saveProjectAsAct);
-    fileMenu->addSeparator();
-    fileMenu->addAction(exitAct);
 
-    editMenu = new QMenu(tr("Bearbeiten"), this);
-    editMenu->addAction(postProcessingAct);
-
-    viewMenu = new QMenu(tr("Ansicht"), this);
-    viewMenu->addAction(showExifAct);
-    viewMenu->addAction(showHistogramMenuAct);
-    viewMenu->addAction(showFullscreenAct);
-    viewMenu->addSeparator();
-    styleMenu = viewMenu->addMenu(QIcon::fromTheme("StyleMenu"), tr("Styles..."));
+    styleMenu = menu(tr("Styles..."), "StyleMenu");
     styleMenu->addAction(styleSheetFreeAct);
     for (QAction* action : styleSheetActs)
         styleMenu->addAction(action);
 
-    fontFamilyMenu = viewMenu->addMenu(QIcon::fromTheme("FontFamilyMenu"), tr("Font..."));
+    fontFamilyMenu = menu(tr("Font..."), "FontFamilyMenu");
     fontFamilyActs[0] = makeAction("FontFamilyMenu_Reset", tr("Defaultfont"));
-    connect(fontFamilyActs[0], &QAction::triggered, this, &HDRMainWindow::notAvailable);
+    markLater(fontFamilyActs[0]);
     fontFamilyNames[0].clear();
     fontFamilyMenu->addAction(fontFamilyActs[0]);
     fontFamilyMenu->addSeparator();
@@ -277,48 +364,42 @@ void HDRMainWindow::createMenus()
     {
         if (k >= 100 || !isOfferedFontFamily(family)) continue;
         fontFamilyActs[k] = makeAction("FontFamilyMenu_Entry", family);
-        connect(fontFamilyActs[k], &QAction::triggered, this, &HDRMainWindow::notAvailable);
+        markLater(fontFamilyActs[k]);
         fontFamilyNames[k] = family;
         fontFamilyMenu->addAction(fontFamilyActs[k]);
         ++k;
     }
 
-    fontSizeMenu = viewMenu->addMenu(QIcon::fromTheme("FontMenu"), tr("Fontsize..."));
+    fontSizeMenu = menu(tr("Fontsize..."), "FontMenu");
     for (QAction* action : fontSizeActs)
         fontSizeMenu->addAction(action);
-    viewMenu->addSeparator();
-    viewMenu->addAction(frameColorAct);
-    viewMenu->addSeparator();
-    viewMenu->addAction(restoreDefaultWindowStateAct);
+    resetMenu = menu(tr("Zurücksetzen"), "GlobalReset");
 
-    extrasMenu = new QMenu(tr("Extras"), this);
-    extrasMenu->addAction(rawDevelopmentAct);
-    extrasMenu->addSeparator();
-    extrasMenu->addAction(benchmarkAct);
-    extrasMenu->addSeparator();
-    extrasMenu->addAction(propertiesAct);
-    resetMenu = extrasMenu->addMenu(QIcon::fromTheme("GlobalReset"), tr("Zurücksetzen"));
-    resetMenu->addAction(resetInterfaceSettingsAct);
-    resetMenu->addAction(resetGrainEngineModeSettingsAct);
-    extrasMenu->addSeparator();
-    extrasMenu->addAction(setUndoAct);
-    extrasMenu->addAction(timelineWindowAct);
+    // The fixed entries and the windows' commands, each menu in the order of the ranks.
+    std::vector<SMenuEntry> entries(std::begin(kMenuEntries), std::end(kMenuEntries));
+    for (const SToolWindowRow& row : ToolWindowRows())
+        if (row.command.action != nullptr && row.command.menu.menu != EMainMenu::None)
+            entries.push_back({row.command.menu.menu, row.command.menu.rank, row.command.action, nullptr});
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const SMenuEntry& a, const SMenuEntry& b) { return a.rank < b.rank; });
+    const std::pair<EMainMenu, QMenu*> targets[] = {
+        {EMainMenu::File, fileMenu},        {EMainMenu::Edit, editMenu},     {EMainMenu::View, viewMenu},
+        {EMainMenu::Extras, extrasMenu},    {EMainMenu::Reset, resetMenu},   {EMainMenu::Addons, addonsMenu},
+        {EMainMenu::Information, informationMenu}};
+    for (const auto& [place, target] : targets)
+        for (const SMenuEntry& entry : entries)
+        {
+            if (entry.menu != place) continue;
+            if (entry.action != nullptr)
+                target->addAction(this->*entry.action);
+            else if (entry.submenu != nullptr)
+                target->addMenu(this->*entry.submenu);
+            else
+                target->addSeparator();
+        }
 
-    informationMenu = new QMenu(tr("Information"), this);
-    informationMenu->addAction(homepageAct);
-    informationMenu->addAction(shortcutAct);
-    informationMenu->addAction(rawformatAct);
-    informationMenu->addSeparator();
-    informationMenu->addAction(updateCheckAct);
-    informationMenu->addAction(aboutAct);
-
-    addonsMenu = new QMenu(tr("Addons"), this);
-    addonsMenu->addAction(importAddonAct);
-    addonsMenu->addAction(removeAddonAct);
-    addonsMenu->addAction(infoAddonAct);
-
-    for (QMenu* menu : {fileMenu, editMenu, viewMenu, extrasMenu, addonsMenu, informationMenu})
-        menuBar()->addMenu(menu);
+    for (QMenu* bar : {fileMenu, editMenu, viewMenu, extrasMenu, addonsMenu, informationMenu})
+        menuBar()->addMenu(bar);
 }
 
 void HDRMainWindow::createToolBars()
@@ -411,14 +492,6 @@ void HDRMainWindow::properties()
     m_pOptionsWindow->exec();
     if (m_pExposureSeries == nullptr || !m_pOptionsWindow->m_bApplied) return;
     if (m_pPostProcessing != nullptr) updateCurrentPostProcessing();
-}
-
-void HDRMainWindow::notAvailable()
-{
-    const QAction* action = qobject_cast<const QAction*>(sender());
-    const QString name = action ? action->text() : QStringLiteral("command");
-    std::printf("%s: not available\n", name.toLocal8Bit().constData());
-    std::fflush(stdout);
 }
 
 void HDRMainWindow::runFileCommand(const std::function<void()>& command, const char* name)

@@ -4,6 +4,7 @@
 #include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
 #include "app/MainWindowSeams.h"
+#include "app/ToolWindows.h"
 
 #include "display/HDRImagePreview.h"
 #include "engine/MP_Settings.h"
@@ -52,28 +53,43 @@ CPresetPreviewTimer s_presetPreviewTimer;
 CPresetsHost s_presetsHost;
 } // namespace
 
-void HDRMainWindow::createPresetDock()
+QObject* CToolWindows::createPresetsDock(HDRMainWindow& window)
 {
     SetPresetsHost(&s_presetsHost);
     // The dock connects its two computation signals and its combine button to this
     // window's slots of the same signatures while it is built.
-    auto* presets = new HDRPresetsDockWidget(tr("Voreinstellungen"), this);
-    m_pPresetsDockWidget = presets;
-    presets->setObjectName("m_pPresetsDockWidget");
+    auto* presets = new HDRPresetsDockWidget(HDRMainWindow::tr("Voreinstellungen"), &window);
+    window.m_pPresetsDockWidget = presets;
     presets->setVisible(false);
-    connect(presets, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
-    setPresetPreviewTimer(&s_presetPreviewTimer);
+    QObject::connect(presets, &QDockWidget::visibilityChanged, &window, &HDRMainWindow::dockVisibilityChanged);
+    window.setPresetPreviewTimer(&s_presetPreviewTimer);
+    // The shop leads to the homepage, which comes with the online texts.
+    if (auto* shop = presets->findChild<QPushButton*>(QStringLiteral("shopButton")))
+    {
+        shop->setEnabled(false);
+        shop->setToolTip(HDRMainWindow::laterToolTip());
+    }
+    // The post-processing dock's recomputation is connected once the presets dock exists.
+    if (window.m_pPostProcessingDockWidget != nullptr)
+    {
+        auto* dock = static_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
+        QObject::connect(dock, &QDockWidget::visibilityChanged, &window, &HDRMainWindow::dockVisibilityChanged);
+        QObject::connect(dock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, &window,
+                         &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+    }
+    return presets;
 }
 
-void HDRMainWindow::releasePresetDock()
+void CToolWindows::releasePresetsDock(HDRMainWindow& window)
 {
-    if (m_pPresetPreviewTimer == &s_presetPreviewTimer) m_pPresetPreviewTimer = nullptr;
+    if (window.m_pPresetPreviewTimer == &s_presetPreviewTimer) window.m_pPresetPreviewTimer = nullptr;
     if (&PresetsHost() == &s_presetsHost) SetPresetsHost(nullptr);
 }
 
 void HDRMainWindow::presetCombineClicked()
 {
-    notAvailable();
+    // The preset combination window is not part of this build, and the presets dock shows
+    // no combine button until it is.
 }
 
 void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox)

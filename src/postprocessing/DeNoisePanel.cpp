@@ -621,16 +621,24 @@ void HDRPostProcessingDockWidget::deNoiseAutoButtonClicked()
     if (MP_UI_GetBatchMode() == 0 && optionChecked(kOptionAutoInfoBox)) showAutoDenoiseMessage();
 }
 
-void HDRPostProcessingDockWidget::showAutoDenoiseMessage()
+QString HDRPostProcessingDockWidget::autoDenoiseMessageText() const
 {
     const int factor = AutoDenoiseNoiseFactor(m_fSourceNoise, m_fResultNoise);
-    const QString text =
+    QString text =
         QStringLiteral("<font size=\"5\">") +
         tr("Ihr Bild ist jetzt fertig entrauscht.<br/><br/>Es enthält jetzt %1-mal weniger Bildrauschen.")
             .arg(factor, 0, 10) +
         QStringLiteral("</font>");
-    HDRMessageBox box(this, QMessageBox::Information, tr("Entrauschen erfolgreich"), text, QString(),
-                      tr("Ok"));
+    // A step the result lacks is said here too, not only in the status line.
+    if (!m_strRunFailure.isEmpty())
+        text += QStringLiteral("<br/><br/>") + tr("Nicht angewendet: %1").arg(m_strRunFailure.toHtmlEscaped());
+    return text;
+}
+
+void HDRPostProcessingDockWidget::showAutoDenoiseMessage()
+{
+    HDRMessageBox box(this, QMessageBox::Information, tr("Entrauschen erfolgreich"), autoDenoiseMessageText(),
+                      QString(), tr("Ok"));
     box.setStyleSheet(QStringLiteral("QPushButton {min-width:50px; min-height: 20px}"));
     box.setModal(true);
     box.exec();

@@ -330,6 +330,13 @@ bool HDRPostProcessingDockWidget::isKnownKernel(const QString& kernel) const
     return m_pCatalogue->isKnownKernel(kernel);
 }
 
+QString HDRPostProcessingDockWidget::kernelTitle(const QString& kernel) const
+{
+    const int index = m_pCatalogue->indexOfKernelId(operatorKernelId(kernel));
+    if (index < 0 || m_pCatalogue->entry(index).record.strKernel != kernel) return QString();
+    return m_pCatalogue->entry(index).record.strName;
+}
+
 // ---- Styles and section memory ------------------------------------------------------------
 
 std::array<std::array<int, 3>, 4> HDRPostProcessingDockWidget::denoiseButtonColors(int background)

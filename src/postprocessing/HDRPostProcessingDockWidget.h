@@ -129,6 +129,7 @@ public:
     void showResultNoise(float x) override;
     void clearResultNoise() override;
     bool isKnownKernel(const QString& kernel) const override;
+    QString kernelTitle(const QString& kernel) const override;
     void setSourceNoiseValue(float noise) override { m_fSourceNoise = noise; }
     void setSourceNoiseText(const QString& text) override;
     void setColorNoiseText(const QString& text) override;
@@ -199,6 +200,10 @@ public:
     float m_fResultNoise = 0.0f;
     float m_fDeNoiseBeforeIso = 0.0f;
     bool m_bAutoDenoisePending = true;
+    // What the last full run could not apply ("<step>: <reason>"), empty when it all ran;
+    // the automatic denoise's closing message names it.
+    void setRunFailureText(const QString& text) { m_strRunFailure = text; }
+    QString autoDenoiseMessageText() const;
     float m_fGrainAnalogRandomValue = 0.5f;
     float m_fGrainFraktalRandomValue = 0.5f;
 
@@ -271,6 +276,7 @@ private:
     // been the active one (Qt toggled it off).
     static bool chooseExclusive(QPushButton* clicked, QPushButton* const* group, int count);
 
+    QString m_strRunFailure;
     QString m_strInfoText;
     QString m_strSettingsFolder;
     CPostProcessing* m_pCurrentPostProcessing = nullptr;

@@ -236,6 +236,7 @@ QWidget* HDRPresetsDockWidget::createTopWidget()
     shop->setIcon(QIcon::fromTheme(QStringLiteral("ShopPage")));
     shop->setToolTip(presetToolTip(tr("Tooltip Shop")));
     shop->setFixedSize(32, 24);
+    shop->setObjectName(QStringLiteral("shopButton"));
     connect(shop, &QPushButton::clicked, this, &HDRPresetsDockWidget::shopButtonClicked);
     auto* exportButton = new QPushButton(tr("Preset Export"), top);
     exportButton->setToolTip(presetToolTip(tr("Tooltip Preset Export")));

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 namespace
 {
 IPostProcessingHost g_windowlessHost;
@@ -15,13 +17,46 @@ int executeThroughManager(const char* name, int width, int height, std::uint16_t
                           float progressStart, float progressSpan, bool upload, bool readBack)
 {
     OpenCLManager* manager = OpenCLManager::getInstance();
-    if (manager == nullptr) return -1;
+    if (manager == nullptr) return MP_NOTAVAILABLE;
     return manager->executeKernel(name, width, height, source, destination, 6, 6, params, progressStage,
                                   progressStart, progressSpan, upload, readBack);
 }
 PPKernelExecutor g_executor = &executeThroughManager;
 PPMaskBlend g_maskBlend = nullptr;
 } // namespace
+
+QString PPFailureReason(int code)
+{
+    switch (code)
+    {
+    case MP_SUCCESS:
+        return QString();
+    case MP_NOTAVAILABLE:
+        return QCoreApplication::translate("CPostProcessing", "nicht verfügbar");
+    case MP_OUTOFMEMORY:
+        return QCoreApplication::translate("CPostProcessing", "zu wenig Arbeitsspeicher");
+    case MP_ZEROPOINTER:
+        return QCoreApplication::translate("CPostProcessing", "Bilddaten fehlen");
+    case MP_UNKNOWNKERNEL:
+        return QCoreApplication::translate("CPostProcessing", "in dieser Version unbekannt");
+    default:
+        return QCoreApplication::translate("CPostProcessing", "Berechnungsfehler (%1)")
+            .arg(QString::fromLatin1(MP_ErrorName(code)));
+    }
+}
+
+QString SPPKernelFailure::text() const
+{
+    return failed() ? title + QStringLiteral(": ") + PPFailureReason(code) : QString();
+}
+
+void IPostProcessingHost::reportRunResult(const SPPKernelFailure& failure)
+{
+    if (!failure.failed()) return;
+    std::printf("Post-processing: %s (%s, %s)\n", failure.text().toLocal8Bit().constData(),
+                MP_ErrorName(failure.code), failure.kernel.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
 
 IPostProcessingHost& PostProcessingHost()
 {

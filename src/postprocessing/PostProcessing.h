@@ -4,6 +4,7 @@
 // renders a working image in place.
 
 #include "model/OperatorRecords.h"
+#include "postprocessing/PostProcessingHost.h"
 
 #include "engine/MP_Params.h"
 
@@ -46,8 +47,15 @@ public:
     bool isOperatorEffective(const SOperator& op) const;
     bool previousKernelRanOnCpu(int index) const;
     bool nextKernelRunsOnCpu(int index) const;
+    // Keeps the first failing kernel in `failure` when one is given.
     void applyFilmType(int fullWidth, int fullHeight, bool preview, std::uint16_t* image, int width,
-                       int height);
+                       int height, SPPKernelFailure* failure = nullptr);
+    // The first kernel of the last run that failed (code MP_SUCCESS when all ran); preview
+    // runs keep theirs here too, as they report to no window.
+    const SPPKernelFailure& lastRunFailure() const { return m_LastFailure; }
+    // The title a failure of this operator is reported under: its name, else the
+    // catalogue's title of its kernel, else the kernel's name.
+    static QString operatorTitle(const SOperator& op);
 
     // ---- Preset files ----
     // False when an operator's kernel is unknown to the catalogue (it is left out).
@@ -82,6 +90,7 @@ public:
     QString m_strSearchTag;
 
 private:
+    SPPKernelFailure m_LastFailure;
     struct SRun;
     void runOperator(SRun& run, int index);
     void runDenoisePasses(SRun& run, const char* kernel, const char* ownKernel, MP_Params* block);

@@ -4,6 +4,7 @@
 // installs its implementation at start-up; without one the pipeline runs as if none of
 // those windows existed.
 
+#include "engine/MP_Engine.h"
 #include "engine/MP_Params.h"
 
 #include <QString>
@@ -26,6 +27,20 @@ struct SGrainSettings
     float fFractalIso = 0.0f;
     float fFractalIterations = 0.0f;
 };
+
+// The first kernel of a run that did not succeed: the step's title as the user knows it
+// (the operator's catalogue title, the grain switch), the kernel and the engine's code.
+struct SPPKernelFailure
+{
+    int code = MP_SUCCESS; // every kernel of the run succeeded
+    QString title;
+    QString kernel;
+    bool failed() const { return code != MP_SUCCESS; }
+    // "<title>: <reason>", e.g. "Filmkorn: nicht verfügbar"; empty when nothing failed.
+    QString text() const;
+};
+// The reason a code stands for, translated ("nicht verfügbar" for MP_NOTAVAILABLE).
+QString PPFailureReason(int code);
 
 // The post-processing dock as the pipeline and the preset reader see it.
 class IPostProcessingDock
@@ -51,6 +66,8 @@ public:
     virtual SGrainSettings grainSettings() const { return SGrainSettings(); }
     // Operator catalogue.
     virtual bool isKnownKernel(const QString& /*kernel*/) const { return true; }
+    // The catalogue's title of a kernel's operator; empty when the catalogue has none.
+    virtual QString kernelTitle(const QString& /*kernel*/) const { return QString(); }
 };
 
 class IPostProcessingHost
@@ -81,6 +98,10 @@ public:
     }
     // The stencil painter's stencils copied within the image (MP_StencilCopyAll).
     virtual bool runStencils(std::uint16_t* /*image*/, int /*width*/, int /*height*/) { return false; }
+    // Once at the end of every full run: what failed first, or a failure whose code is
+    // MP_SUCCESS when every kernel ran. The windowless host prints a failure as one
+    // diagnostic line.
+    virtual void reportRunResult(const SPPKernelFailure& failure);
     // A critical message box without parent (title, text, one Ok button).
     virtual void showCriticalMessage(const QString& /*title*/, const QString& /*text*/) {}
 };

@@ -73,9 +73,8 @@ void CPostProcessing::runDenoisePasses(SRun& run, const char* kernel, const char
 {
     auto saved = std::make_unique<MP_Params>(*block);
     const float start = run.start(), span = run.opSpan();
-    auto exec = [&](const char* name, float s, float sp, bool upload, bool readBack) {
-        PPExecuteKernel(name, run.width, run.height, run.image, run.image, block, 5, s, sp, upload, readBack);
-    };
+    auto exec = [&](const char* name, float s, float sp, bool upload, bool readBack)
+    { run.exec(name, block, 5, s, sp, upload, readBack); };
 
     if (is(kernel, kLumIterHD))
     {
@@ -134,10 +133,7 @@ void CPostProcessing::runToneMapping(SRun& run, const char* kernel, MP_Params* b
     float geometry[MP_MAX_PARAMETERSETS] = {};
     if (op.parameters.size() > 7) std::memcpy(geometry, op.parameters[7].pfValues, sizeof(geometry));
     auto exec = [&](const char* name, float s, float sp, bool upload, bool readBack)
-    {
-        PPExecuteKernel(name, run.width, run.height, run.image, run.image, block, stage,
-                        run.preview ? 0.0f : s, run.preview ? 0.0f : sp, upload, readBack);
-    };
+    { run.exec(name, block, stage, run.preview ? 0.0f : s, run.preview ? 0.0f : sp, upload, readBack); };
 
     if (multiple > 0)
     {
@@ -185,7 +181,7 @@ void CPostProcessing::runToneMapping(SRun& run, const char* kernel, MP_Params* b
 }
 
 void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*preview*/, std::uint16_t* image,
-                                    int width, int height)
+                                    int width, int height, SPPKernelFailure* failure)
 {
     if (m_iFilmType < 1) return;
     IPostProcessingDock* dock = PostProcessingHost().dock();
@@ -201,7 +197,10 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
     fillFreshBlock(block.get(), fullWidth, fullHeight, width, height);
     MP_Params* b = block.get();
     auto run = [&](const char* kernel)
-    { PPExecuteKernel(kernel, width, height, image, image, b, -1, 0.0f, 0.0f, true, true); };
+    {
+        const int code = PPExecuteKernel(kernel, width, height, image, image, b, -1, 0.0f, 0.0f, true, true);
+        if (code != MP_SUCCESS) PPNoteFailure(failure, code, PPKernelTitle(QString::fromLatin1(kernel)), kernel);
+    };
     auto big = [](float x) { return std::fabs(x) >= 0.001f; };
 
     const float g = blend(eFT_gradation, 0.0f), brightness = blend(eFT_brightness, 0.5f);

@@ -15,6 +15,7 @@
 #include "engine/operators/display/MP_DisplayConvert.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -56,7 +57,22 @@ const char* firstKernelOf(const CPostProcessing& pp, const SOperator& op, const 
     return nullptr;
 }
 
+// The grain section's switches, as the user reads them there.
+const char* const kAnalogGrainTitle = QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Natürliches Filmkorn");
+const char* const kFractalGrainTitle = QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Fraktales Filmkorn");
 } // namespace
+
+QString PPKernelTitle(const QString& kernel)
+{
+    const IPostProcessingDock* dock = PostProcessingHost().dock();
+    const QString title = dock != nullptr ? dock->kernelTitle(kernel) : QString();
+    return title.isEmpty() ? kernel : title;
+}
+
+QString CPostProcessing::operatorTitle(const SOperator& op)
+{
+    return op.strName.isEmpty() ? PPKernelTitle(op.strKernel) : op.strName;
+}
 
 void PPSetSpline(float* row, const float (&y)[6])
 {
@@ -81,6 +97,14 @@ void PPSetLayerRow(float* row)
 void PPClearRows(MP_Params* block)
 {
     std::memset(block->p, 0, sizeof(block->p));
+}
+
+void PPNoteFailure(SPPKernelFailure* failure, int code, const QString& title, const char* kernel)
+{
+    if (failure == nullptr || code == MP_SUCCESS || failure->failed()) return;
+    failure->code = code;
+    failure->title = title.isEmpty() ? QString::fromLatin1(kernel) : title;
+    failure->kernel = QString::fromLatin1(kernel);
 }
 
 void CPostProcessing::fillFreshBlock(MP_Params* block, int fullWidth, int fullHeight, int width,
@@ -185,7 +209,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
     if (MP_UI_GetFilmTypePrePost() == 0)
     {
         printRule(run.stepLines, "Process Filmtype (Pre) ");
-        applyFilmType(fullWidth, fullHeight, preview, run.image, run.width, run.height);
+        applyFilmType(fullWidth, fullHeight, preview, run.image, run.width, run.height, &run.failure);
     }
 
     run.active = int(std::count_if(m_vecOperators.cbegin(), m_vecOperators.cend(),
@@ -206,7 +230,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
     if (MP_UI_GetFilmTypePrePost() != 0)
     {
         printRule(run.stepLines, "Process Filmtype (Post) ");
-        applyFilmType(fullWidth, fullHeight, preview, run.image, run.width, run.height);
+        applyFilmType(fullWidth, fullHeight, preview, run.image, run.width, run.height, &run.failure);
     }
 
     if (!preview)
@@ -237,10 +261,12 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
     const double elapsed = MP_TimerElapsedMs(timer);
     if (MP_UI_GetTimingOutput() == 1) std::printf("%11.4f ms Process()\n", elapsed);
     ModelHost().countStatistic("m_iHighestPPCalcTime", int(elapsed));
+    m_LastFailure = run.failure;
     if (!preview)
     {
         MP_UI_SetCalculationActive(0);
         MP_UI_SetCalcAbort(0);
+        host.reportRunResult(run.failure);
     }
 }
 
@@ -252,6 +278,7 @@ void CPostProcessing::runOperator(SRun& run, int index)
     fillFreshBlock(block, run.fullWidth, run.fullHeight, run.width, run.height);
 
     const QByteArray ownKernel = op.strKernel.toLatin1();
+    run.title = operatorTitle(op);
     const float prime =
         run.preview
             ? 1.0f
@@ -287,9 +314,8 @@ void CPostProcessing::runOperator(SRun& run, int index)
         PPSetLayerRow(block->p[3]);
         if (g >= 1) block->p[3][1] = row(g - 1)[1];
         if (g >= 0) std::memcpy(block->p[4], row(g), sizeof(block->p[4]));
-        PPExecuteKernel("MP_calcPixelLocalContrast", run.width, run.height, run.image, run.image, block,
-                        run.stage(), run.preview ? 0.0f : float(run.done) / run.active,
-                        run.preview ? 0.0f : 0.5f / run.active, upload, readBack);
+        run.exec("MP_calcPixelLocalContrast", block, run.stage(), run.preview ? 0.0f : float(run.done) / run.active,
+                 run.preview ? 0.0f : 0.5f / run.active, upload, readBack);
         run.share = 0.5f;
     }
 
@@ -318,16 +344,13 @@ void CPostProcessing::runOperator(SRun& run, int index)
     if (MP_isToneMappingKernel(kernel.constData()))
         runToneMapping(run, kernel.constData(), block, op);
     else if (MP_kernelNeedsOriginal(kernel.constData()))
-        PPExecuteKernel(kernel.constData(), run.width, run.height,
-                        run.original ? run.original.get() : run.image, run.image, block, run.stage(),
-                        run.preview ? 0 : run.start(), run.preview ? 0 : run.opSpan(), run.upload,
-                        run.readBack);
+        run.exec(kernel.constData(), block, run.stage(), run.preview ? 0 : run.start(),
+                 run.preview ? 0 : run.opSpan(), run.upload, run.readBack, run.original.get());
     else if (!run.preview && PPIsMultiPassDenoise(kernel.constData()))
         runDenoisePasses(run, kernel.constData(), ownKernel.constData(), block);
     else
-        PPExecuteKernel(kernel.constData(), run.width, run.height, run.image, run.image, block, run.stage(),
-                        run.preview ? 0 : run.start(), run.preview ? 0 : run.opSpan(), run.upload,
-                        run.readBack);
+        run.exec(kernel.constData(), block, run.stage(), run.preview ? 0 : run.start(),
+                 run.preview ? 0 : run.opSpan(), run.upload, run.readBack);
 
     if (op.bCalcBW)
     {
@@ -336,8 +359,7 @@ void CPostProcessing::runOperator(SRun& run, int index)
                                                     : previousKernelRanOnCpu(index);
         PPClearRows(block);
         MP_GetLuminanceMinMax(float(run.width), float(run.height), run.image, &block->lummin, &block->lummax);
-        PPExecuteKernel("MP_calcPixelbwpoint", run.width, run.height, run.image, run.image, block, -1, 0.0f,
-                        0.0f, upload, nextKernelRunsOnCpu(index));
+        run.exec("MP_calcPixelbwpoint", block, -1, 0.0f, 0.0f, upload, nextKernelRunsOnCpu(index));
     }
     if (!run.preview) progressSetValue(5, float(run.done + 1) / run.active);
 
@@ -388,8 +410,8 @@ void CPostProcessing::runGrain(SRun& run)
         const float shape[5] = {0, 0, 1, 1, 1};
         std::copy(shape, shape + 5, block->p[5]);
         PPSetLayerRow(block->p[6]);
-        PPExecuteKernel("MP_calcPixelAnalogGrain", run.width, run.height, run.image, run.image, block.get(),
-                        5, 0.25f, 0.25f, true, true);
+        run.title = QCoreApplication::translate("HDRPostProcessingDockWidget", kAnalogGrainTitle);
+        run.exec("MP_calcPixelAnalogGrain", block.get(), 5, 0.25f, 0.25f, true, true);
     }
     if (grain.bFractal)
     {
@@ -399,8 +421,8 @@ void CPostProcessing::runGrain(SRun& run)
         block->p[2][0] = grain.fFractalIterations;
         PPSetFlatSpline(block->p[3]);
         PPSetLayerRow(block->p[4]);
-        PPExecuteKernel("MP_calcPixelFractalGrain", run.width, run.height, run.image, run.image, block.get(),
-                        5, 0.25f, 0.25f, true, true);
+        run.title = QCoreApplication::translate("HDRPostProcessingDockWidget", kFractalGrainTitle);
+        run.exec("MP_calcPixelFractalGrain", block.get(), 5, 0.25f, 0.25f, true, true);
     }
 }
 

@@ -3,9 +3,16 @@
 // post-processing library only).
 
 #include "postprocessing/PostProcessing.h"
+#include "postprocessing/PostProcessingHost.h"
 
 #include <cstdint>
 #include <memory>
+
+// Keeps the first failing code among the kernels of a run, with the title of the step
+// that ran the kernel; later failures leave it as it is.
+void PPNoteFailure(SPPKernelFailure* failure, int code, const QString& title, const char* kernel);
+// The catalogue's title of a kernel's operator, or the kernel's name.
+QString PPKernelTitle(const QString& kernel);
 
 struct CPostProcessing::SRun
 {
@@ -18,6 +25,19 @@ struct CPostProcessing::SRun
     bool upload = true, readBack = true;
     bool stepLines = false, timing = false;
     std::unique_ptr<std::uint16_t[]> original; // the unprocessed image, when a kernel needs it
+    QString title;            // the step's title as the user knows it, for failures
+    SPPKernelFailure failure; // the first kernel of the run that failed
+
+    // Runs a kernel from `source` (the working image when null) into the working image and
+    // notes its failure under the step's title.
+    int exec(const char* name, MP_Params* block, int progressStage, float progressStart, float progressSpan,
+             bool uploadFlag, bool readBackFlag, std::uint16_t* source = nullptr)
+    {
+        const int code = PPExecuteKernel(name, width, height, source != nullptr ? source : image, image, block,
+                                         progressStage, progressStart, progressSpan, uploadFlag, readBackFlag);
+        PPNoteFailure(&failure, code, title, name);
+        return code;
+    }
 
     int stage() const { return preview ? -1 : 5; }
     float start() const { return (float(done) + share) / float(active); }

@@ -169,6 +169,12 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
     EXPECT_TRUE(chosen->m_bApplied);
     EXPECT_GT(dock->resultNoise(), 0.0f);
     EXPECT_LT(dock->resultNoise(), dock->sourceNoise() * 0.5f);
+    // The grain engine starts switched on, but its kernel is not part of this build: the
+    // user is told instead of getting a result that silently lacks it.
+    if (dock->grainAnalogButton()->isChecked())
+        EXPECT_EQ(window.runFailureText(),
+                  QCoreApplication::translate("HDRPostProcessingDockWidget", "Natürliches Filmkorn") + ": " +
+                      PPFailureReason(MP_NOTAVAILABLE));
 
     // Save both formats.
     int w = 0, h = 0;

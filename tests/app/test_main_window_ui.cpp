@@ -7,6 +7,7 @@
 #include "app/HDRMainWindow.h"
 #include "app/HDRStatistic.h"
 #include "app/MainWindowSeams.h"
+#include "app/ToolWindows.h"
 
 #include "display/HDRHistogramDockWidget.h"
 #include "display/HDRImagePreview.h"
@@ -16,6 +17,8 @@
 #include "gui/GUI_Inputs.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
+#include "engine/OpenCLManager.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingDockHost.h"
@@ -25,16 +28,21 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -108,6 +116,16 @@ TEST(MainWindowConstruction, OrderNamesStartStateAndHandOver)
     for (const QString& step : steps)
         if (expected.contains(step)) own << step;
     EXPECT_EQ(own.join(", ").toStdString(), expected.join(", ").toStdString());
+
+    // The table of docks and tool windows holds every place of the order once, built or not.
+    int place = 0;
+    for (const SToolWindowRow& row : ToolWindowRows())
+        EXPECT_EQ(row.order, ++place) << row.id;
+    EXPECT_EQ(place, 35);
+    ASSERT_NE(ToolWindowRow("m_pCompareDock"), nullptr);
+    EXPECT_STREQ(ToolWindowRow("m_pCompareDock")->objectName, "compare_window");
+    EXPECT_EQ(ToolWindowRow("m_pCompareDock")->create, nullptr);
+    EXPECT_EQ(ToolWindowRow("m_pSRCompareWindow")->timingName, nullptr);
 
     EXPECT_EQ(window.m_pHistogramDock->objectName(), "m_pHistogramDock");
     EXPECT_EQ(window.m_pPostProcessingDockWidget->objectName(), "m_pPostProcessingDockWidget");
@@ -185,6 +203,7 @@ TEST(MainWindowConstruction, RecoveryProject)
         QDir().mkpath(userFile("Recover.nivoreldata"));
         ASSERT_TRUE(AppTest::WriteFile(userFile("Recover.nivoreldata/undo0.data"), "data"));
         questions = 0;
+        FileCommandHooks().saveProject = [] {};
         HDRMainWindow::setRecoveryQuestion(c.answer ? +[] { return ++questions > 0; }
                                                     : +[] { return ++questions < 0; });
         QString opened;
@@ -223,6 +242,8 @@ TEST(MainWindowConstruction, RecoveryProject)
 TEST(MainWindowActions, TextsIconsAndStartStates)
 {
     cleanStart();
+    int opened = 0;
+    FileCommandHooks().openProject = [&] { ++opened; };
     HDRMainWindow window(0, QString(), QString());
     struct SCase
     {
@@ -242,7 +263,8 @@ TEST(MainWindowActions, TextsIconsAndStartStates)
         {window.getUndoAct, "Undopunkt holen", false, false, false},
         {window.timelineWindowAct, "Timeline", true, false, false},
         {window.sequencePlayerAct, "Bildsequenz Player", false, false, false},
-        {window.compareWindowAct, "Compare Window", true, false, true},
+        // The compare window is not part of this build yet.
+        {window.compareWindowAct, "Compare Window", true, false, false},
         {window.postProcessingAct, "Tonemapping/Post-Processing", true, false, false},
         {window.restoreDefaultWindowStateAct, "Fenster zurücksetzen", false, false, true},
         {window.showInfoAct, "Informationsfenster", true, false, false},
@@ -250,11 +272,11 @@ TEST(MainWindowActions, TextsIconsAndStartStates)
         {window.showHistogramAct, "Histogramm", true, false, false},
         {window.showFullscreenAct, "Interface ein/ausblenden", true, false, false},
         {window.showHistogramMenuAct, "Histogramm", true, false, false},
-        {window.styleSheetActs[6], "StyleSheet 7", true, false, true},
-        {window.fontSizeActs[0], "Fontsize 1", true, false, true},
+        {window.styleSheetActs[6], "StyleSheet 7", true, false, false},
+        {window.fontSizeActs[0], "Fontsize 1", true, false, false},
         // No window.ini: the default layout leaves the frame colour unchecked.
         {window.frameColorAct, "Rahmenfarbe: Graukarte", true, false, false},
-        {window.importAddonAct, "Addon importieren", false, false, true},
+        {window.importAddonAct, "Addon importieren", false, false, false},
     };
     for (const SCase& c : cases)
     {
@@ -278,10 +300,7 @@ TEST(MainWindowActions, TextsIconsAndStartStates)
     EXPECT_EQ(window.sendResultImageToMenu->actions()[4]->text(), "Editor 5");
     HDRMainWindow::setExternalEditorNames(nullptr);
 
-    // File commands go to the project and file code; without it nothing happens.
-    int opened = 0;
-    window.openProjectAct->trigger();
-    FileCommandHooks().openProject = [&] { ++opened; };
+    // File commands go to the project and file code.
     window.openProjectAct->trigger();
     EXPECT_EQ(opened, 1);
 }
@@ -437,6 +456,7 @@ struct SSeries
 TEST(MainWindowCalculation, RealTimeNonRealTimeAndAccessors)
 {
     cleanStart();
+    FileCommandHooks().saveProject = [] {};
     SetPPKernelExecutor(noKernel);
     HDRMainWindow window(0, QString(), QString());
     int w = -1, h = -1;
@@ -618,6 +638,127 @@ TEST(MainWindowCalculation, ChosenPresetBecomesCurrentAndIsComputed)
     SetPPKernelExecutor(nullptr);
 }
 
+namespace
+{
+// The kernels the pipeline ran, in order, through the program's own kernel runner.
+std::vector<std::string> g_ranKernels;
+int runAndRecord(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
+                 MP_Params* params, int stage, float start, float span, bool upload, bool readBack)
+{
+    g_ranKernels.emplace_back(name);
+    return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params,
+                                                       stage, start, span, upload, readBack);
+}
+
+// An operator with the given rows (kind, then values) and a geometry row.
+SOperator presetOperator(const char* kernel, std::initializer_list<std::pair<int, std::vector<float>>> rows)
+{
+    SOperator op;
+    op.setKernel(kernel);
+    for (const auto& [kind, values] : rows)
+    {
+        SParameter row;
+        row.eType = kind;
+        std::copy(values.begin(), values.end(), row.pfValues);
+        op.parameters.append(row);
+    }
+    SParameter geometry;
+    geometry.eType = eGEO;
+    op.parameters.append(geometry);
+    return op;
+}
+} // namespace
+
+TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRun)
+{
+    cleanStart();
+    freePostProcessingImages();
+    SetPPKernelExecutor(runAndRecord);
+    HDRMainWindow window(0, QString(), QString());
+    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
+    ASSERT_NE(dock, nullptr);
+    // The grain engine starts switched on, and its kernel is not part of this build.
+    MP_UI_SetGrainEngineActiveMode(1);
+    dock->resetGrainEngine();
+    ASSERT_TRUE(dock->grainAnalogButton()->isChecked());
+
+    // A preset whose first operator has no kernel in this build, followed by a median
+    // filter that does.
+    QTemporaryDir folder;
+    const QString presetPath = folder.filePath("Vignette und Median.ini");
+    {
+        CPostProcessing written;
+        written.m_strDisplayName = "Vignette und Median";
+        // Median: strength, flat curve, normal layer at 100 %.
+        written.m_vecOperators = {
+            presetOperator("MP_calcPixelVignette", {{eSLIDER, {0.8f}}}),
+            presetOperator("MP_calcPixelDeNoiseMedian", {{eSLIDER, {1.0f}},
+                                                         {eSPLINE, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}},
+                                                         {eCOMBO, {0, 100}}})};
+        ASSERT_TRUE(written.savePresetTo(presetPath, true));
+    }
+    CPostProcessing preset;
+    preset.loadPresetFrom(presetPath);
+    ASSERT_EQ(preset.m_vecOperators.size(), 2);
+    ASSERT_EQ(preset.m_vecOperators[1].parameters.size(), 4);
+    const QString title = dock->kernelTitle("MP_calcPixelVignette");
+    ASSERT_FALSE(title.isEmpty());
+    EXPECT_EQ(CPostProcessing::operatorTitle(preset.m_vecOperators[0]), title);
+
+    // A noisy photograph, so that the median leaves a mark.
+    SSeries s;
+    for (int i = 0; i < 8 * 6 * 3; ++i)
+        s.series.m_pPreviewBuffer[i] = std::uint16_t((i / 3) % 5 == 0 ? 60000 : 20000);
+    window.setExposureSeries(&s.series);
+    window.setCurrentPostProcessing(&preset);
+
+    const auto run = [&]
+    {
+        g_ranKernels.clear();
+        preset.m_bChanged = true;
+        testing::internal::CaptureStdout();
+        window.updateCurrentPostProcessing();
+        return QString::fromStdString(testing::internal::GetCapturedStdout());
+    };
+    QString output = run();
+    const QString expected = title + ": nicht verfügbar";
+    EXPECT_EQ(window.runFailureText(), expected);
+    ASSERT_NE(window.runFailureLabel(), nullptr);
+    EXPECT_EQ(window.runFailureLabel()->text(), expected);
+    EXPECT_EQ(output.count(expected), 1) << output.toStdString();
+    // The automatic denoise's closing message says it too.
+    EXPECT_TRUE(dock->autoDenoiseMessageText().contains("Nicht angewendet: " + expected.toHtmlEscaped()));
+    // The run went on: the median ran and changed the picture, and so did the grain step.
+    EXPECT_EQ(g_ranKernels, std::vector<std::string>({"MP_calcPixelVignette", "MP_calcPixelDeNoiseMedian",
+                                                      "MP_calcPixelAnalogGrain"}));
+    EXPECT_FALSE(std::equal(postProcessingImage(), postProcessingImage() + 8 * 6 * 3, s.series.m_pPreviewBuffer));
+
+    // The same failure again: still shown, not written again.
+    output = run();
+    EXPECT_EQ(window.runFailureLabel()->text(), expected);
+    EXPECT_FALSE(output.contains(expected)) << output.toStdString();
+
+    // Without that operator the grain is the first step that fails, named by its switch.
+    preset.m_vecOperators[0].bActive = false;
+    output = run();
+    EXPECT_EQ(window.runFailureText(), "Natürliches Filmkorn: nicht verfügbar");
+    EXPECT_EQ(output.count("Natürliches Filmkorn: nicht verfügbar"), 1);
+
+    // Grain switched off in its section: everything runs, the status line is clear.
+    dock->grainAnalogButton()->click();
+    ASSERT_FALSE(dock->grainAnalogButton()->isChecked());
+    run();
+    EXPECT_TRUE(window.runFailureText().isEmpty());
+    EXPECT_TRUE(window.runFailureLabel()->text().isEmpty());
+    EXPECT_FALSE(dock->autoDenoiseMessageText().contains("Nicht angewendet"));
+    EXPECT_EQ(g_ranKernels, std::vector<std::string>({"MP_calcPixelDeNoiseMedian"}));
+
+    window.setCurrentPostProcessing(nullptr);
+    window.setExposureSeries(nullptr);
+    freePostProcessingImages();
+    SetPPKernelExecutor(nullptr);
+}
+
 TEST(MainWindowState, WindowIniRoundTrip)
 {
     cleanStart();
@@ -740,10 +881,15 @@ TEST(MainWindowCalculation, ActivatingASeriesSwitchesToResultMode)
     EXPECT_FALSE(window.m_pImagePreview->isHidden());
     EXPECT_FALSE(window.toolBarImage->isHidden());
     EXPECT_TRUE(window.m_pInfoDockWidgetStart->isHidden());
-    for (QAction* action : {window.saveProjectAsAct, window.setUndoAct, window.timelineWindowAct,
-                            window.showInfoAct, window.frameColorAct, window.saveResultImageAct,
+    for (QAction* action : {window.showInfoAct, window.frameColorAct, window.saveResultImageAct,
                             window.postProcessingAct, window.showHistogramAct, window.showFullscreenAct})
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    // Switched on with the result, but their features are not part of this build.
+    for (QAction* action : {window.saveProjectAsAct, window.setUndoAct, window.timelineWindowAct})
+    {
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+        EXPECT_TRUE(window.isComingLater(action));
+    }
     EXPECT_EQ(window.toolBar->actions().value(0), window.newProjectAct);
     // The presets dock's highlighted tile became the current preset.
     ASSERT_NE(g_pPresetsDock, nullptr);
@@ -756,5 +902,159 @@ TEST(MainWindowCalculation, ActivatingASeriesSwitchesToResultMode)
     window.showSeriesImage(false, true, false);
     EXPECT_FALSE(window.saveResultImageAct->isEnabled());
     EXPECT_FALSE(window.showHistogramMenuAct->isEnabled());
+    SetPPKernelExecutor(nullptr);
+}
+
+namespace
+{
+// The window's commands: its actions, without menu titles, toolbar switches and separators.
+QList<QAction*> commands(const HDRMainWindow& window)
+{
+    QList<QAction*> list;
+    for (QAction* action : window.findChildren<QAction*>())
+    {
+        if (action->isSeparator() || action->menu() != nullptr && action->text().isEmpty()) continue;
+        bool menuTitle = false;
+        for (const QMenu* menu : window.findChildren<QMenu*>())
+            menuTitle = menuTitle || menu->menuAction() == action;
+        for (const QToolBar* bar : window.findChildren<QToolBar*>())
+            menuTitle = menuTitle || bar->toggleViewAction() == action;
+        if (!menuTitle) list << action;
+    }
+    return list;
+}
+} // namespace
+
+TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
+{
+    // A start without the project code's commands: only what this build has is on offer.
+    cleanStart();
+    SetPPKernelExecutor(noKernel);
+    HDRMainWindow window(0, QString(), QString());
+    const QString tip = "Diese Funktion folgt in einer späteren Version.";
+    EXPECT_EQ(HDRMainWindow::laterToolTip(), tip);
+
+    // Windows not built yet, features not built yet, file commands nobody installed.
+    for (QAction* action :
+         {window.showExifAct, window.rawDevelopmentAct, window.aboutAct, window.shortcutAct, window.rawformatAct,
+          window.resetGrainEngineModeSettingsAct, window.panoramaViewAct, window.historyShowAct,
+          window.sequencePlayerAct, window.compareWindowAct, window.timelineWindowAct, window.statisticAct,
+          window.benchmarkAct, window.resetGfxCalcSettingsAct, window.homepageAct, window.updateCheckAct,
+          window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4], window.fontFamilyActs[0],
+          window.importAddonAct, window.removeAddonAct, window.infoAddonAct, window.openProjectAct,
+          window.exampleProject1Act, window.exposureSeriesBrowseAct, window.printResultImageAct,
+          window.clipboardResultImageAct, window.sendResultImageToAct, window.sendResultImageToNoActs[3],
+          window.setUndoAct, window.getUndoAct, window.saveProjectAct})
+        EXPECT_TRUE(window.isComingLater(action)) << action->text().toStdString();
+    // What the program has stays on offer.
+    for (QAction* action : {window.newProjectAct, window.loadImageAct, window.saveResultImageAct,
+                            window.showHistogramMenuAct, window.showInfoAct, window.propertiesAct,
+                            window.restoreDefaultWindowStateAct, window.resetInterfaceSettingsAct,
+                            window.postProcessingAct, window.frameColorAct, window.exitAct})
+        EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
+    for (const QPushButton* button :
+         {window.logoButton, window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})
+    {
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(button->toolTip(), tip);
+    }
+    EXPECT_TRUE(window.extrasMenu->toolTipsVisible());
+
+    // Whatever switches commands on (a result, a change, full screen and back), a command
+    // of a later version stays off and keeps its tool tip.
+    SSeries s;
+    window.setExposureSeries(&s.series);
+    window.activateExposureSeries(false, true, false);
+    window.resultChanged();
+    window.showFullscreenAct->setChecked(true);
+    window.showFullscreenClicked();
+    window.showFullscreenAct->setChecked(false);
+    window.showFullscreenClicked();
+    int later = 0;
+    for (QAction* action : commands(window))
+    {
+        SCOPED_TRACE(action->text().toStdString());
+        if (!window.isComingLater(action)) continue;
+        ++later;
+        EXPECT_FALSE(action->isEnabled());
+        EXPECT_EQ(action->toolTip(), tip);
+    }
+    EXPECT_GT(later, 0);
+
+    // No command on offer leads to a stub: triggering each one (twice, so switches return)
+    // prints no "not available". Commands that open modal dialogs or end the program are
+    // left out.
+    const QList<QAction*> modal = {window.propertiesAct, window.exitAct, window.resetInterfaceSettingsAct,
+                                   window.loadImageAct, window.saveResultImageAct};
+    testing::internal::CaptureStdout();
+    for (QAction* action : commands(window))
+        if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)
+        {
+            action->trigger();
+            action->trigger();
+        }
+    for (QAction* action : commands(window))
+        if (!action->isEnabled()) action->trigger();
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output.find("not available"), std::string::npos) << output;
+
+    window.setCurrentPostProcessing(nullptr);
+    window.setExposureSeries(nullptr);
+    freePostProcessingImages();
+    SetPPKernelExecutor(nullptr);
+}
+
+TEST(MainWindowView, StatusLineShowsWhatTheResultLacks)
+{
+    // With NIVOREL_SCREENSHOT set to a file path ("x.png"), the window is saved beside it
+    // ("x-window.png") and so is the Extras menu with its later-version commands
+    // ("x-extras.png").
+    cleanStart();
+    SetPPKernelExecutor(runAndRecord);
+    MP_UI_SetGrainEngineActiveMode(1);
+    HDRMainWindow window(0, QString(), QString());
+    window.resize(1280, 800);
+    window.show();
+
+    // A photograph of 400 x 300 with a soft gradient.
+    CExposureSeries* series = new CExposureSeries;
+    auto* exposure = new CExposure;
+    exposure->m_iWidth = exposure->m_iPreviewWidth = 400;
+    exposure->m_iHeight = exposure->m_iPreviewHeight = 300;
+    ASSERT_TRUE(exposure->AllocateBuffers());
+    series->AppendExposure(exposure);
+    series->m_pMaster = exposure;
+    ASSERT_TRUE(series->AllocateBuffers());
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            for (int c = 0; c < 3; ++c)
+                series->m_pPreviewBuffer[(y * 400 + x) * 3 + c] = series->m_pFullBuffer[(y * 400 + x) * 3 + c] =
+                    std::uint16_t(6000 + x * 80 + y * 40 * c);
+    window.setExposureSeries(series);
+    window.activateExposureSeries(false, true, false);
+    AppTest::Pump(300);
+
+    ASSERT_NE(window.runFailureLabel(), nullptr);
+    EXPECT_TRUE(window.runFailureLabel()->isVisible());
+    EXPECT_EQ(window.runFailureLabel()->text(), "Natürliches Filmkorn: nicht verfügbar");
+    const QString base = qEnvironmentVariable("NIVOREL_SCREENSHOT");
+    const QFileInfo info(base);
+    const auto shot = [&](QWidget* widget, const char* part)
+    {
+        if (base.isEmpty()) return;
+        EXPECT_TRUE(widget->grab().save(info.path() + "/" + info.completeBaseName() + "-" + part + ".png"));
+    };
+    shot(&window, "window");
+    window.extrasMenu->popup(window.mapToGlobal(QPoint(120, 30)));
+    AppTest::Pump(200);
+    EXPECT_TRUE(window.extrasMenu->isVisible());
+    shot(window.extrasMenu, "extras");
+    window.extrasMenu->hide();
+
+    window.setCurrentPostProcessing(nullptr);
+    window.setExposureSeries(nullptr);
+    delete series;
+    freePostProcessingImages();
     SetPPKernelExecutor(nullptr);
 }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -29,6 +30,8 @@ struct SKernelRun
     float p[MP_MAX_PARAMETER][4];
 };
 std::vector<SKernelRun> g_runs;
+// What the recorded kernels answer, by name; every other kernel succeeds.
+std::map<std::string, int> g_answers;
 
 int recordKernel(const char* name, int, int, std::uint16_t*, std::uint16_t*, MP_Params* params, int stage,
                  float start, float span, bool upload, bool readBack)
@@ -37,7 +40,8 @@ int recordKernel(const char* name, int, int, std::uint16_t*, std::uint16_t*, MP_
     for (int r = 0; r < MP_MAX_PARAMETER; ++r)
         std::memcpy(run.p[r], params->p[r], sizeof(run.p[r]));
     g_runs.push_back(run);
-    return 0;
+    const auto answer = g_answers.find(name);
+    return answer != g_answers.end() ? answer->second : MP_SUCCESS;
 }
 
 class CTestDock : public IPostProcessingDock
@@ -52,6 +56,12 @@ public:
     void showResultNoise(float x) override { resultNoise = x; }
     void clearResultNoise() override { resultCleared = true; }
     bool isKnownKernel(const QString&) const override { return true; }
+    QString kernelTitle(const QString& kernel) const override
+    {
+        return kernel == "MP_calcPixelVignette" ? QStringLiteral("Vignette") : QString();
+    }
+    SGrainSettings grainSettings() const override { return grain; }
+    SGrainSettings grain;
 
     int filmType = 0;
     float intensity = 1.0f, graining = 0.0f, prime = 1.0f;
@@ -66,8 +76,10 @@ class CTestHost : public IPostProcessingHost
 public:
     IPostProcessingDock* dock() override { return &m_dock; }
     void showCriticalMessage(const QString& title, const QString&) override { messages.push_back(title); }
+    void reportRunResult(const SPPKernelFailure& failure) override { reports.push_back(failure); }
     CTestDock m_dock;
     std::vector<QString> messages;
+    std::vector<SPPKernelFailure> reports;
 };
 
 SOperator* makeOperator(const char* kernel, std::initializer_list<std::initializer_list<float>> rows)
@@ -107,6 +119,7 @@ protected:
     void SetUp() override
     {
         g_runs.clear();
+        g_answers.clear();
         SetPostProcessingHost(&m_host);
         SetPPKernelExecutor(&recordKernel);
         MP_UI_SetTimingOutput(0);
@@ -177,6 +190,71 @@ TEST_F(Pipeline, LuminanceDenoiseRunsTwoPassesWithTheirSpansAndFlags)
     ASSERT_EQ(g_runs.size(), 2u);
     EXPECT_EQ(g_runs[0].stage, -1);
     EXPECT_EQ(g_runs[0].span, 0.0f);
+}
+
+TEST_F(Pipeline, FirstFailingKernelIsReportedOnceAndTheRunGoesOn)
+{
+    // A kernel without a driver, a working one, and one that runs out of memory.
+    addOperator(makeOperator("MP_calcPixelVignette", {{0.8f}}));
+    addOperator(makeOperator("MP_calcPixelSharpen", {{0.5f}}));
+    SOperator* named = makeOperator("MP_calcPixelColorSmooth", {{0.5f}});
+    named->strName = "Farbglättung";
+    addOperator(named);
+    m_host.m_dock.grain.bAnalog = true;
+    g_answers = {{"MP_calcPixelVignette", MP_NOTAVAILABLE},
+                 {"MP_calcPixelColorSmooth", MP_OUTOFMEMORY},
+                 {"MP_calcPixelAnalogGrain", MP_NOTAVAILABLE}};
+
+    struct SCase
+    {
+        const char* failing; // the kernels that fail in this case
+        int code;
+        const char* title;
+        const char* kernel;
+    };
+    const SCase cases[] = {
+        // The first failure wins; its title is the catalogue's (the dock's) title.
+        {"MP_calcPixelVignette MP_calcPixelColorSmooth MP_calcPixelAnalogGrain", MP_NOTAVAILABLE, "Vignette",
+         "MP_calcPixelVignette"},
+        // An operator's own name comes before the catalogue's.
+        {"MP_calcPixelColorSmooth MP_calcPixelAnalogGrain", MP_OUTOFMEMORY, "Farbglättung",
+         "MP_calcPixelColorSmooth"},
+        // The grain step is named by its switch.
+        {"MP_calcPixelAnalogGrain", MP_NOTAVAILABLE, "Natürliches Filmkorn", "MP_calcPixelAnalogGrain"},
+        {"", MP_SUCCESS, "", ""},
+    };
+    const std::map<std::string, int> all = g_answers;
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.failing);
+        g_answers.clear();
+        for (const auto& [name, code] : all)
+            if (std::string(c.failing).find(name) != std::string::npos) g_answers[name] = code;
+        g_runs.clear();
+        m_host.reports.clear();
+        m_pp->Process(40, 30, false);
+        EXPECT_EQ(names(), std::vector<std::string>({"MP_calcPixelVignette", "MP_calcPixelSharpen",
+                                                     "MP_calcPixelColorSmooth", "MP_calcPixelAnalogGrain"}));
+        ASSERT_EQ(m_host.reports.size(), 1u);
+        const SPPKernelFailure& report = m_host.reports[0];
+        EXPECT_EQ(report.code, c.code);
+        EXPECT_EQ(report.title.toStdString(), c.title);
+        EXPECT_EQ(report.kernel.toStdString(), c.kernel);
+        EXPECT_EQ(m_pp->lastRunFailure().code, c.code);
+    }
+    EXPECT_EQ(m_host.reports[0].text(), QString());
+    SPPKernelFailure failure{MP_NOTAVAILABLE, "Filmkorn", "MP_calcPixelAddGrain"};
+    EXPECT_EQ(failure.text(), "Filmkorn: nicht verfügbar");
+    failure.code = -6;
+    EXPECT_EQ(failure.text(), "Filmkorn: Berechnungsfehler (" + QString(MP_ErrorName(-6)) + ")");
+
+    // A preview run reports to no window, but the setting keeps what failed.
+    g_answers = all;
+    m_host.reports.clear();
+    m_pp->Process(40, 30, true);
+    EXPECT_TRUE(m_host.reports.empty());
+    EXPECT_EQ(m_pp->lastRunFailure().kernel, "MP_calcPixelVignette");
+
 }
 
 TEST_F(Pipeline, PrimeFactorAndIterativeScheme)
@@ -259,8 +337,13 @@ TEST_F(Pipeline, FilmTypeRowsFromTheCatalogue)
     m_host.m_dock.filmType = 1;
     m_host.m_dock.intensity = 0.5f;
     m_host.m_dock.graining = 0.2f;
+    g_answers = {{"MP_calcPixelAddGrain", MP_NOTAVAILABLE}};
     m_pp->Process(40, 30, false);
     EXPECT_EQ(names(), (std::vector<std::string>{"MP_calcPixelDeNoiseAverage", "MP_calcPixelAddGrain"}));
+    // A film type's kernel without a catalogue title is named by the kernel itself.
+    ASSERT_EQ(m_host.reports.size(), 1u);
+    EXPECT_EQ(m_host.reports[0].title, "MP_calcPixelAddGrain");
+    EXPECT_EQ(m_host.reports[0].code, MP_NOTAVAILABLE);
     ASSERT_EQ(g_runs.size(), 2u);
     EXPECT_FLOAT_EQ(g_runs[0].p[0][0], 0.2f);
     EXPECT_EQ(g_runs[0].p[2][1], 100.0f);

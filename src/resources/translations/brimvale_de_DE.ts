@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher</source>
+        <translation>zu wenig Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Bilddaten fehlen</source>
+        <translation>Bilddaten fehlen</translation>
+    </message>
+    <message>
+        <source>in dieser Version unbekannt</source>
+        <translation>in dieser Version unbekannt</translation>
+    </message>
+    <message>
+        <source>Berechnungsfehler (%1)</source>
+        <translation>Berechnungsfehler (%1)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Aufruf:
@@ -80,6 +103,13 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
 </context>
 <context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Diese Funktion folgt in einer späteren Version.</source>
+        <translation>Diese Funktion folgt in einer späteren Version.</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Denoise Prime 0</source>
@@ -92,6 +122,18 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Filmkorn FAMILY_NIVOREL</source>
         <translation>Filmkorn</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Natürliches Filmkorn</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Fraktales Filmkorn</translation>
+    </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Nicht angewendet: %1</translation>
     </message>
 </context>
 <context>

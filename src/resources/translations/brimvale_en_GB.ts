@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>Bilddaten fehlen</source>
+        <translation>image data missing</translation>
+    </message>
+    <message>
+        <source>in dieser Version unbekannt</source>
+        <translation>unknown to this version</translation>
+    </message>
+    <message>
+        <source>Berechnungsfehler (%1)</source>
+        <translation>processing error (%1)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Aufruf:
@@ -80,6 +103,13 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
 </context>
 <context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Diese Funktion folgt in einer späteren Version.</source>
+        <translation>This feature is coming in a later version.</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Denoise Prime 0</source>
@@ -92,6 +122,18 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Filmkorn FAMILY_NIVOREL</source>
         <translation>Filmkorn</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Natural film grain</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Fractal film grain</translation>
+    </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Not applied: %1</translation>
     </message>
 </context>
 <context>

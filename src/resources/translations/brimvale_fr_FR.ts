@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Bilddaten fehlen</source>
+        <translation>données d&apos;image manquantes</translation>
+    </message>
+    <message>
+        <source>in dieser Version unbekannt</source>
+        <translation>inconnu dans cette version</translation>
+    </message>
+    <message>
+        <source>Berechnungsfehler (%1)</source>
+        <translation>erreur de calcul (%1)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Aufruf:
@@ -80,6 +103,13 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
 </context>
 <context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Diese Funktion folgt in einer späteren Version.</source>
+        <translation>Cette fonction arrivera dans une version ultérieure.</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Denoise Prime 0</source>
@@ -92,6 +122,18 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Filmkorn FAMILY_NIVOREL</source>
         <translation>Filmkorn</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Grain argentique naturel</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Non appliqué : %1</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,19 @@
+// The histogram dock in the main window: built hidden, its requests answered by the
+// window's display refresh, its close button reflected in the window's two switches.
+#include "app/HDRMainWindow.h"
+#include "app/ToolWindows.h"
+
+#include "display/HDRHistogramDockWidget.h"
+
+QObject* CToolWindows::createHistogramDock(HDRMainWindow& window)
+{
+    auto* dock = new HDRHistogramDockWidget(HDRMainWindow::tr("HDR-Histogramm"), &window);
+    window.m_pHistogramDock = dock;
+    dock->setVisible(false);
+    QObject::connect(dock, &HDRHistogramDockWidget::updateHistogram, &window,
+                     &HDRMainWindow::updateHistogram);
+    QObject::connect(dock, &HDRHistogramDockWidget::showHistogram, &window, &HDRMainWindow::showHistogram);
+    QObject::connect(dock, &HDRHistogramDockWidget::closeClicked, &window,
+                     &HDRMainWindow::histogramDockClosed);
+    return dock;
+}

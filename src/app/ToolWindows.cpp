@@ -1,0 +1,176 @@
+// The table of the main window's docks and tool windows, and the factories of the
+// shell's own docks (information docks, start screen, image preview).
+#include "app/ToolWindows.h"
+
+#include "app/HDRMainWindow.h"
+
+#include "display/HDRImagePreview.h"
+#include "display/HDRInfoDockWidget.h"
+#include "gui/GUI_Hooks.h"
+
+#include <QAction>
+#include <QToolBar>
+
+#include <cstring>
+
+namespace
+{
+using W = HDRMainWindow;
+using C = CToolWindows;
+// Command texts are translated in context HDRMainWindow when the commands are made.
+
+// clang-format off
+const SToolWindowRow kRows[] = {
+    {1, "m_pExposureSeriesDock", "m_pExposureSeriesDock", "createExposureDock", nullptr, nullptr, {}},
+    {2, "m_pHDROperatorDock", "m_pHDROperatorDock", "createHDROperatorDock", nullptr, nullptr, {}},
+    {3, "m_pExifDock", "m_pExifDock", "createExifDock", nullptr, nullptr,
+     {&W::showExifAct, "showExifInfo",
+      QT_TRANSLATE_NOOP("HDRMainWindow", "Exif"),
+      &W::showExifClicked, true, false, {EMainMenu::View, 10}}},
+    {4, "m_pHistogramDock", "m_pHistogramDock", "createHistogramDock", &C::createHistogramDock, nullptr,
+     {&W::showHistogramMenuAct, "histogramm",
+      QT_TRANSLATE_NOOP("HDRMainWindow", "Histogramm"),
+      &W::showHistogramClicked, true, false,
+      {EMainMenu::View, 20}}},
+    {5, "m_pPostProcessingDockWidget", "m_pPostProcessingDockWidget", "createPostProcessingDock",
+     &C::createPostProcessingDock, &C::releasePostProcessingDock, {}},
+    {6, "m_pPresetsDockWidget", "m_pPresetsDockWidget", "createPresetDock", &C::createPresetsDock,
+     &C::releasePresetsDock, {}},
+    {7, "m_pWelcomeWindow", "m_pWelcomeWindow", "createStartScreen", &C::createStartScreen, nullptr, {}},
+    {8, "m_pInfoDockWidget", "m_pInfoDockWidget", "createInfoDock", &C::createInfoDock, &C::releaseInfoDock,
+     {&W::showInfoAct, "help",
+      QT_TRANSLATE_NOOP("HDRMainWindow", "Informationsfenster"),
+      &W::showInfoClicked, true, false, {}}},
+    {9, "m_pInfoDockWidgetStart", "m_pInfoDockWidgetStart", "createInfoDockStart", &C::createInfoDockStart,
+     nullptr, {}},
+    {10, "m_pRawDevelopmentWindow", nullptr, "createRAWDevelopmentWindow", nullptr, nullptr,
+     {&W::rawDevelopmentAct, "rawdevelopment",
+      QT_TRANSLATE_NOOP("HDRMainWindow", "RAW-Entwicklung nivorel..."),
+      nullptr, false, true,
+      {EMainMenu::Extras, 10}}},
+    {11, "m_pAboutWindow", "about_window", "createAboutWindow", nullptr, nullptr,
+     {&W::aboutAct, "About",
+      QT_TRANSLATE_NOOP("HDRMainWindow", "Über Nivorel..."),
+      nullptr, false, true, {EMainMenu::Information, 60}}},
+    {12, "m_pShortcutWindow", "shortcut_window", "createShortcutWindow", nullptr, nullptr,
+     {&W::shortcutAct, "ShortCutWindow",
+      QT_TRANSLATE_NOOP("HDRMainWindow", "Shortcut Window..."),
+      nullptr, false, true,
+      {EMainMenu::Information, 20}}},
+    {13, "m_pRawformatWindow", "Rawformat window", "createRawformatWindow", nullptr, nullptr,
+     {&W::rawformatAct, "RawFormatWindow",
+      QT_TRANSLATE_NOOP("HDRMainWindow", "Rawformat Window..."),
+      nullptr, false, true,
+      {EMainMenu::Information, 30}}},
+    {14, "m_pTMStyleWindow", "tmstyle_window", "createTMStyleWindow", nullptr, nullptr, {}},
+    {15, "m_pGrainDefaultWindow", "graindefault_window", "createGrainDefaulWindow", nullptr, nullptr,
+     {&W::resetGrainEngineModeSettingsAct, "GlobalReset_GrainEngine",
+      QT_TRANSLATE_NOOP("HDRMainWindow", "Natürliches Korn"),
+      nullptr, false,
+      true, {EMainMenu::Reset, 20}}},
+    {16, "m_pGradientWindow", "gradient_window", "createGradientWindow", nullptr, nullptr, {}},
+    {17, "m_pStyleSelectWindow", "styleseelect_window", "createStyleSelectWindow", nullptr, nullptr, {}},
+    {18, "m_pPanoramaView", "panorama_window", "createPanoramaWindow", nullptr, nullptr,
+     {&W::panoramaViewAct, "panorama",
+      QT_TRANSLATE_NOOP("HDRMainWindow", "Panorama Viewer"),
+      nullptr, false, true, {}}},
+    {19, "m_pHistoryView", "history_window", "createHistoryWindow", nullptr, nullptr,
+     {&W::historyShowAct, "History",
+      QT_TRANSLATE_NOOP("HDRMainWindow", "History anzeigen..."),
+      nullptr, false, true, {EMainMenu::File, 50}}},
+    {20, "m_pAlgorithmBrowser", "HDRalgorithmbrowser", "createAlgorithmBrowserWindow", nullptr, nullptr, {}},
+    {21, "m_pGeometryPainter", "geometry_painter_window", "createGeometyPainterWindow", nullptr, nullptr, {}},
+    {22, "m_pStencilPainter", "stencil_painter_window", "createStencilPainterWindow", nullptr, nullptr, {}},
+    {23, "m_pSequencePlayer", "sequence_player_window", "createSequencePlayerWindow", nullptr, nullptr,
+     {&W::sequencePlayerAct, "SequencePlayer",
+      QT_TRANSLATE_NOOP("HDRMainWindow", "Bildsequenz Player"),
+      nullptr, false, false, {}}},
+    {24, "m_pCompareDock", "compare_window", "createCompareDock", nullptr, nullptr,
+     {&W::compareWindowAct, "CompareWindow",
+      QT_TRANSLATE_NOOP("HDRMainWindow", "Compare Window"),
+      &W::OnCompareWindowAct, true, true, {}}},
+    {25, "m_pTimelineDock", "timeline_window", "createTimelineDock", nullptr, nullptr,
+     {&W::timelineWindowAct, "Timeline",
+      QT_TRANSLATE_NOOP("HDRMainWindow", "Timeline"),
+      &W::OnTimelineWindowAct, true, false,
+      {EMainMenu::Extras, 90}}},
+    {26, "m_pRawModule", "raw_adjust_window", "createRAWModule", nullptr, nullptr, {}},
+    {27, "m_pSelectivePainter", "selective_painter_window", "createSelectivePainter", nullptr, nullptr, {}},
+    {28, "m_pSRCompareWindow", "super_resolution_compare_window", nullptr, nullptr, nullptr, {}},
+    {29, "m_pTextureSelector", "texture_selector_window", "createTextureSelector", nullptr, nullptr, {}},
+    {30, "m_pStatisticWindow", "statistic_window", "createStatisticWindow", nullptr, nullptr,
+     {&W::statisticAct, "Statistic",
+      QT_TRANSLATE_NOOP("HDRMainWindow", "Statistik"),
+      nullptr, false, true, {}}},
+    {31, "m_pBenchmarkWindow", "benchmark_window", "createBenchmarkWindow", nullptr, nullptr,
+     {&W::benchmarkAct, "Benchmark",
+      QT_TRANSLATE_NOOP("HDRMainWindow", "Benchmark"),
+      nullptr, false, true, {EMainMenu::Extras, 30}}},
+    {32, "m_pCropWindow", "crop_window", "createCropWindow", nullptr, nullptr, {}},
+    {33, "m_pBatchWindow", "batch_window", "createBatchWindow", nullptr, nullptr, {}},
+    {34, "m_pPresetCombineWindow", "preset_combine_window", "createPresetCombineWindow", nullptr, nullptr, {}},
+    {35, "m_pImagePreview", nullptr, "createImagePreview", &C::createImagePreview, nullptr, {}},
+};
+// clang-format on
+} // namespace
+
+std::span<const SToolWindowRow> ToolWindowRows()
+{
+    return kRows;
+}
+
+const SToolWindowRow* ToolWindowRow(const char* id)
+{
+    for (const SToolWindowRow& row : kRows)
+        if (std::strcmp(row.id, id) == 0) return &row;
+    return nullptr;
+}
+
+// ---- the shell's own docks ---------------------------------------------------------------
+
+QObject* CToolWindows::createInfoDock(HDRMainWindow& window)
+{
+    auto* dock = new HDRInfoDockWidget(HDRMainWindow::tr("Informationen"), &window);
+    window.m_pInfoDockWidget = dock;
+    dock->setVisible(false);
+    QObject::connect(dock, &HDRInfoDockWidget::closeClicked, &window, &HDRMainWindow::infoDockClosed);
+    g_pInfoDock = dock;
+    GUI::SetInfoDockHooks(&window);
+    return dock;
+}
+
+void CToolWindows::releaseInfoDock(HDRMainWindow& window)
+{
+    if (GUI::InfoDockHooks() == &window) GUI::SetInfoDockHooks(nullptr);
+    if (g_pInfoDock == window.m_pInfoDockWidget) g_pInfoDock = nullptr;
+}
+
+QObject* CToolWindows::createInfoDockStart(HDRMainWindow& window)
+{
+    auto* dock = new HDRInfoDockWidget(QString(), &window);
+    window.m_pInfoDockWidgetStart = dock;
+    dock->setVisible(true);
+    dock->setStartPageMode(true);
+    // An empty title bar widget: the start page shows no title bar. The dock owns it.
+    dock->setTitleBarWidget(new QWidget());
+    dock->setAutoResize(false);
+    return dock;
+}
+
+QObject* CToolWindows::createImagePreview(HDRMainWindow& window)
+{
+    auto* preview = new HDRImagePreview(&window, window.toolBarImage);
+    window.m_pImagePreview = preview;
+    window.setCentralWidget(preview);
+    preview->setVisible(false);
+    window.toolBarImage->setVisible(false);
+    QObject::connect(window.frameColorAct, &QAction::toggled, preview, &HDRImagePreview::updateFrameColor);
+    return preview;
+}
+
+QObject* CToolWindows::createStartScreen(HDRMainWindow& window)
+{
+    window.createStartScreen();
+    // The welcome window arrives with the online texts.
+    return nullptr;
+}
