@@ -6,7 +6,6 @@
 static void registerAppResources()
 {
     Q_INIT_RESOURCE(app_resources);
-    Q_INIT_RESOURCE(silk_icons);
 }
 
 void initAppResources()

@@ -18,6 +18,7 @@
 #include "engine/MP_State.h"
 #include "gui/GUI_Dialogs.h"
 #include "gui/GUI_Helpers.h"
+#include "gui/ThemeIcons.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PostProcessing.h"
 
@@ -97,7 +98,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     m_style.iFontSize = StyleFontSizeFromFolderSettings();
     m_style.strFontFamily = StyleFontFamilyFromFolderSettings();
     setStyleSheetFromCSS();
-    QIcon::setThemeName(QStringLiteral("silk"));
+    GUI::UseIconTheme();
     GUI::SetMainWindowHooks(this);
     printTiming(step, "setStyleSheetFromCSS");
 

@@ -9,6 +9,7 @@
 
 #include "display/DisplayHooks.h"
 #include "gui/GUI_Hooks.h"
+#include "gui/ThemeIcons.h"
 #include "model/ModelHost.h"
 #include "postprocessing/PostProcessingHost.h"
 #include "project/OpenSaveHost.h"
@@ -422,7 +423,7 @@ private:
     void buildFileFilters();
     void createStartScreen();
     void startDownloads();
-    QAction* makeAction(const char* icon, const QString& text);
+    QAction* makeAction(GUI::IconName icon, const QString& text);
     void markLater(QAction* action);
     void enterPostProcessingUpdate();
     // Brings the highlighted preset tile's preview up to date with a changed setting.

@@ -80,9 +80,9 @@ QString HDRMainWindow::externalEditorName(int index)
     }
 }
 
-QAction* HDRMainWindow::makeAction(const char* icon, const QString& text)
+QAction* HDRMainWindow::makeAction(GUI::IconName icon, const QString& text)
 {
-    return new QAction(QIcon::fromTheme(QLatin1String(icon), QIcon()), text, this);
+    return new QAction(GUI::ThemeIcon(icon), text, this);
 }
 
 QString HDRMainWindow::laterToolTip()
@@ -115,7 +115,7 @@ void HDRMainWindow::createActions()
         action->setChecked(checked);
         action->setEnabled(enabled);
     };
-    const auto make = [this](const char* icon, const QString& text, auto slot)
+    const auto make = [this](GUI::IconName icon, const QString& text, auto slot)
     {
         QAction* action = makeAction(icon, text);
         connect(action, &QAction::triggered, this, slot);
@@ -123,14 +123,14 @@ void HDRMainWindow::createActions()
     };
     // A command whose feature is not part of this build yet. When the feature lands, its
     // entry becomes a `make` with the command's slot.
-    const auto later = [this](const char* icon, const QString& text)
+    const auto later = [this](GUI::IconName icon, const QString& text)
     {
         QAction* action = makeAction(icon, text);
         markLater(action);
         return action;
     };
     // A command of the project and file code: available once that code installed it.
-    const auto fileCommand = [&](const char* icon, const QString& text, auto slot, bool installed)
+    const auto fileCommand = [&](GUI::IconName icon, const QString& text, auto slot, bool installed)
     {
         QAction* action = make(icon, text, slot);
         if (!installed) markLater(action);
@@ -138,7 +138,7 @@ void HDRMainWindow::createActions()
     };
     const SFileCommandHooks& hooks = FileCommandHooks();
 
-    logoButton = new QPushButton(QIcon::fromTheme("Corvane"), QString(), this);
+    logoButton = new QPushButton(GUI::ThemeIcon("Corvane"), QString(), this);
     logoButton->setFixedSize(68, 38);
     // The logo leads to the homepage, which comes with the online texts.
     logoButton->setEnabled(false);
@@ -247,8 +247,8 @@ void HDRMainWindow::createActions()
         make("HideInterface", tr("Interface ein/ausblenden"), &HDRMainWindow::showFullscreenClicked);
     flags(showFullscreenAct, true, false, false);
 
-    static const char* const styleIcons[] = {"StyleSheet1", "StyleSheet2", "StyleSheet3", "StyleSheet4",
-                                             "StyleSheet5", "StyleSheet6", "StyleSheet7"};
+    static constexpr GUI::IconName styleIcons[] = {"StyleSheet1", "StyleSheet2", "StyleSheet3", "StyleSheet4",
+                                                   "StyleSheet5", "StyleSheet6", "StyleSheet7"};
     for (int i = 0; i < 7; ++i)
     {
         styleSheetActs[i] = later(styleIcons[i], tr("StyleSheet %1").arg(i + 1));
@@ -256,7 +256,8 @@ void HDRMainWindow::createActions()
     }
     styleSheetFreeAct = later("StyleSheetFree", tr("StyleSheet free"));
     styleSheetFreeAct->setCheckable(true);
-    static const char* const fontIcons[] = {"FontSize1", "FontSize2", "FontSize3", "FontSize4", "FontSize5"};
+    static constexpr GUI::IconName fontIcons[] = {"FontSize1", "FontSize2", "FontSize3", "FontSize4",
+                                                  "FontSize5"};
     for (int i = 0; i < 5; ++i)
     {
         fontSizeActs[i] = later(fontIcons[i], tr("Fontsize %1").arg(i + 1));
@@ -328,10 +329,10 @@ const SMenuEntry kMenuEntries[] = {
 
 void HDRMainWindow::createMenus()
 {
-    const auto menu = [this](const QString& title, const char* icon = nullptr)
+    const auto menu = [this](const QString& title, GUI::IconName icon = {})
     {
         auto* created = new QMenu(title, this);
-        if (icon != nullptr) created->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+        if (!icon.isNull()) created->setIcon(GUI::ThemeIcon(icon));
         // Shows the tool tips of commands that come in a later version.
         created->setToolTipsVisible(true);
         return created;

@@ -10,6 +10,7 @@
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
 #include "gui/HDRProgressThread.h"
+#include "gui/ThemeIcons.h"
 #include "model/ExposureSeries.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
@@ -232,7 +233,7 @@ void HDRMainWindow::showSeriesImage(bool bSelected, bool bShow, bool bRefreshOnl
     {
         m_pImagePreview->clearImage();
         setImageActionsEnabled(false);
-        showHistogramAct->setIcon(QIcon::fromTheme("histogramm"));
+        showHistogramAct->setIcon(GUI::ThemeIcon("histogramm"));
     }
 }
 

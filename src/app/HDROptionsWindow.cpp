@@ -10,6 +10,7 @@
 #include "gui/GUI_Hooks.h"
 #include "gui/GUI_Inputs.h"
 #include "gui/HDRSlider.h"
+#include "gui/ThemeIcons.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 
 #include <QCheckBox>
@@ -63,7 +64,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent)
     : HDRInfoDialog(parent), m_onEditorNamesChanged(&renameSendToActions),
       m_onAutoDenoise(&copyAutoDenoiseToDock)
 {
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("properties")));
+    setWindowIcon(GUI::ThemeIcon("properties"));
     setWindowTitle(tr("Einstellungen"));
 
     buildProgramPage();
@@ -138,7 +139,7 @@ void HDROptionsWindow::buildProgramPage()
         line->setContentsMargins(0, 0, 0, 0);
         pathColumn->addLayout(line);
         m_pPathLabel[i] = label(pathNames[i], 160, p);
-        m_pPathLineEdit[i] = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, QString(), p);
+        m_pPathLineEdit[i] = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, GUI::IconName(), p);
         m_pPathLineEdit[i]->setFixedSize(400, 24);
         m_pPathLineEdit[i]->setContextMenuPolicy(Qt::NoContextMenu);
         m_pPathLineEdit[i]->setToolTip(wrapToolTip(pathTips[i]));
@@ -406,10 +407,10 @@ void HDROptionsWindow::buildExportPage()
 
     QBoxLayout* nameRow = row(column);
     m_pExportPrefixLabel = label(tr("Datei-Prefix:"), 70, p);
-    m_pExportPrefixLineEdit = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, QString(), p);
+    m_pExportPrefixLineEdit = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, GUI::IconName(), p);
     m_pExportPrefixLineEdit->setToolTip(wrapToolTip(tr("Prefix eingeben")));
     m_pExportSuffixLabel = label(tr("Datei-Suffix:"), 70, p);
-    m_pExportSuffixLineEdit = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, QString(), p);
+    m_pExportSuffixLineEdit = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, GUI::IconName(), p);
     m_pExportSuffixLineEdit->setToolTip(wrapToolTip(tr("Suffix eingeben")));
     for (GUI::CLineEdit* edit : {m_pExportPrefixLineEdit, m_pExportSuffixLineEdit})
     {
@@ -444,15 +445,15 @@ void HDROptionsWindow::buildExportPage()
         const bool renamable = i == 0 || i >= 4;
         m_pRenameExternalButton[i] = new QPushButton(p);
         m_pRenameExternalButton[i]->setFixedSize(24, 24);
-        m_pRenameExternalButton[i]->setIcon(QIcon::fromTheme(
-            renamable ? QStringLiteral("RenameExternalEditor") : QStringLiteral("RenameExternalEditorNo")));
+        m_pRenameExternalButton[i]->setIcon(GUI::ThemeIcon(
+            renamable ? GUI::IconName("RenameExternalEditor") : GUI::IconName("RenameExternalEditorNo")));
         m_pRenameExternalButton[i]->setToolTip(
             wrapToolTip(renamable ? tr("tooltip Externe Anwendung umbenennen")
                                   : tr("tooltip Externe Anwendung kann nicht umbenannt werden")));
         m_pRenameExternalButton[i]->setEnabled(renamable);
         connect(m_pRenameExternalButton[i], &QPushButton::clicked, this,
                 &HDROptionsWindow::selectRenameExternalClicked);
-        m_pExternalEditorLineEdit[i] = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, QString(), p);
+        m_pExternalEditorLineEdit[i] = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, GUI::IconName(), p);
         m_pExternalEditorLineEdit[i]->setFixedSize(376, 24);
         m_pExternalEditorLineEdit[i]->setContextMenuPolicy(Qt::NoContextMenu);
         connect(m_pExternalEditorLineEdit[i], &QLineEdit::textChanged, this,
@@ -629,7 +630,7 @@ void HDROptionsWindow::buildButtonRow(QLayout* parentLayout)
     auto* buttons = new QHBoxLayout();
     static_cast<QBoxLayout*>(parentLayout)->addLayout(buttons);
 
-    m_pDefaultButton = new QPushButton(QIcon::fromTheme(QStringLiteral("SetDefault")), QString(), this);
+    m_pDefaultButton = new QPushButton(GUI::ThemeIcon("SetDefault"), QString(), this);
     m_pDefaultButton->setFixedSize(34, 34);
     m_pDefaultButton->setToolTip(wrapToolTip(tr("Einstellungen auf Standardwerte zurücksetzen")));
     connect(m_pDefaultButton, &QPushButton::clicked, this, &HDROptionsWindow::defaultClicked);

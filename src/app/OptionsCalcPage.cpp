@@ -12,6 +12,7 @@
 #include "gui/GUI_Hooks.h"
 #include "gui/GUI_Inputs.h"
 #include "gui/HDRSlider.h"
+#include "gui/ThemeIcons.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -170,7 +171,7 @@ void HDROptionsWindow::buildCalcPage()
     m_pLuminanceArrowLabel = new QLabel(p);
     m_pLuminanceArrowLabel->setFixedSize(34, 101);
     m_pLuminanceArrowLabel->setAlignment(Qt::AlignCenter);
-    m_pLuminanceArrowLabel->setPixmap(QIcon::fromTheme(QStringLiteral("PfeilRechts")).pixmap(32, 16));
+    m_pLuminanceArrowLabel->setPixmap(GUI::ThemeIcon("PfeilRechts").pixmap(32, 16));
     m_pLuminanceGrayLabel = previewLabel(m_pLuminanceColorLabel->width(), m_pLuminanceColorLabel->height(),
                                          tr("m_pLuminanceGrayLabel"), p);
     weightRow->addWidget(m_pLuminanceColorLabel);

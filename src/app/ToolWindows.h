@@ -11,6 +11,7 @@
 // services it needs, as a small host class there), declares the factory below and fills
 // in its row.
 
+#include "gui/ThemeIcons.h"
 #include <span>
 
 class HDRMainWindow;
@@ -42,7 +43,7 @@ struct SMenuPlace
 struct SToolWindowCommand
 {
     QAction* HDRMainWindow::*action = nullptr; // null: the window has no command
-    const char* icon = nullptr;                // theme icon name
+    GUI::IconName icon;                        // theme icon name
     const char* text = nullptr;                // source text, translated in context HDRMainWindow
     void (HDRMainWindow::*slot)() = nullptr;
     bool checkable = false;

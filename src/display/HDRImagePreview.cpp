@@ -100,12 +100,12 @@ void _QScrollArea::resizeEvent(QResizeEvent* e)
 
 // ---- HDRImagePreview ------------------------------------------------------------------
 
-QPushButton* HDRImagePreview::addToolButton(QToolBar* toolBar, const QString& icon, const QString& tip,
+QPushButton* HDRImagePreview::addToolButton(QToolBar* toolBar, GUI::IconName icon, const QString& tip,
                                             QAction** action)
 {
     auto* button = new QPushButton();
     button->setFixedSize(40, 40);
-    button->setIcon(QIcon::fromTheme(icon));
+    button->setIcon(GUI::ThemeIcon(icon));
     button->setToolTip(WrapToolTip(tip));
     QAction* added = toolBar->addWidget(button);
     if (action != nullptr) *action = added;
@@ -121,30 +121,28 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar) : QWidget(p
 
     // Toolbar content, left to right.
     toolBar->addWidget(transparentFiller(QSizePolicy::Expanding));
-    m_pPreviewModeButton = addToolButton(toolBar, QStringLiteral("PreviewMode"), tr("Vorschaumodus an/aus"),
-                                         &m_pPreviewModeAction);
+    m_pPreviewModeButton =
+        addToolButton(toolBar, "PreviewMode", tr("Vorschaumodus an/aus"), &m_pPreviewModeAction);
     m_pPreviewModeButton->setCheckable(true);
     m_pPreviewModeButton->setChecked(ModelHost().previewMode());
     connect(m_pPreviewModeButton, &QPushButton::toggled, this,
             [](bool on) { ImagePreviewHost().previewModeToggled(on); });
     connect(m_pPreviewModeButton, &QPushButton::toggled, this, &HDRImagePreview::previewModeToggled);
 
-    m_pRealtimeModeButton =
-        addToolButton(toolBar, QStringLiteral("RealtimeMode"), tr("Echtzeitberechnung an/aus"), nullptr);
+    m_pRealtimeModeButton = addToolButton(toolBar, "RealtimeMode", tr("Echtzeitberechnung an/aus"), nullptr);
     m_pRealtimeModeButton->setCheckable(true);
     m_pRealtimeModeButton->setChecked(ModelHost().realtimeMode());
     connect(m_pRealtimeModeButton, &QPushButton::toggled, this,
             [](bool on) { ImagePreviewHost().realTimeModeToggled(on); });
     connect(m_pRealtimeModeButton, &QPushButton::toggled, this, &HDRImagePreview::realTimeModeToggled);
 
-    m_pRefreshButton =
-        addToolButton(toolBar, QStringLiteral("RealtimeModeRefresh"), tr("neu berechnen"), nullptr);
+    m_pRefreshButton = addToolButton(toolBar, "RealtimeModeRefresh", tr("neu berechnen"), nullptr);
     m_pRefreshButton->setEnabled(!ModelHost().realtimeMode());
     connect(m_pRefreshButton, &QPushButton::clicked, this, [] { ImagePreviewHost().refreshClicked(); });
     toolBar->addSeparator();
     toolBar->addSeparator();
 
-    m_pActualSizeButton = addToolButton(toolBar, QStringLiteral("Zoom1to1"), tr("Originalgröße"), nullptr);
+    m_pActualSizeButton = addToolButton(toolBar, "Zoom1to1", tr("Originalgröße"), nullptr);
     connect(m_pActualSizeButton, &QPushButton::clicked, this, &HDRImagePreview::actualSizeClicked);
 
     m_pZoomSlider = new HDRSlider(nullptr, tr("Zoomfaktor"), tr("kleiner"), tr("größer"), QStringLiteral("%"),
@@ -156,36 +154,33 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar) : QWidget(p
     connect(m_pZoomSlider, &HDRSlider::valueUpdated, this, &HDRImagePreview::sliderValueUpdated);
     toolBar->addWidget(m_pZoomSlider);
 
-    m_pFitButton = addToolButton(toolBar, QStringLiteral("ZoomFit2Screen"), tr("passende Größe"), nullptr);
+    m_pFitButton = addToolButton(toolBar, "ZoomFit2Screen", tr("passende Größe"), nullptr);
     m_pFitButton->setCheckable(true);
     m_pFitButton->setChecked(false);
     connect(m_pFitButton, &QPushButton::clicked, this, &HDRImagePreview::fitToScreenClicked);
     toolBar->addSeparator();
 
     m_pAdditionalButton =
-        addToolButton(toolBar, QStringLiteral("Geometrie"), tr("Zusatzfunktionen ein-/ausblenden"), nullptr);
+        addToolButton(toolBar, "Geometrie", tr("Zusatzfunktionen ein-/ausblenden"), nullptr);
     m_pAdditionalButton->setCheckable(true);
     connect(m_pAdditionalButton, &QPushButton::toggled, this, &HDRImagePreview::additionalButtonToggled);
     m_pAdditionalSpacer = transparentFiller(QSizePolicy::Fixed, 200);
     m_pAdditionalSpacerAction = toolBar->addWidget(m_pAdditionalSpacer);
 
     QAction* action = nullptr;
-    QPushButton* crop =
-        addToolButton(toolBar, QStringLiteral("ImageCrop"), tr("Belichtungsreihe zuschneiden"), &action);
+    QPushButton* crop = addToolButton(toolBar, "ImageCrop", tr("Belichtungsreihe zuschneiden"), &action);
     connect(crop, &QPushButton::clicked, this, [] { ImagePreviewHost().OnImageCrop(); });
     m_additionalActions << action;
     toolBar->addSeparator();
-    m_pMirrorButton =
-        addToolButton(toolBar, QStringLiteral("Mirror"), tr("horizontal spiegeln COLOR SILVER"), &action);
+    m_pMirrorButton = addToolButton(toolBar, "Mirror", tr("horizontal spiegeln COLOR SILVER"), &action);
     m_additionalActions << action;
-    m_pFlipButton =
-        addToolButton(toolBar, QStringLiteral("Flip"), tr("vertikal spiegeln COLOR SILVER"), &action);
+    m_pFlipButton = addToolButton(toolBar, "Flip", tr("vertikal spiegeln COLOR SILVER"), &action);
     m_additionalActions << action;
-    m_pRotateLeftButton = addToolButton(toolBar, QStringLiteral("RotateLeft"),
-                                        tr("90 Grad nach links drehen COLOR SILVER"), &action);
+    m_pRotateLeftButton =
+        addToolButton(toolBar, "RotateLeft", tr("90 Grad nach links drehen COLOR SILVER"), &action);
     m_additionalActions << action;
-    m_pRotateRightButton = addToolButton(toolBar, QStringLiteral("RotateRight"),
-                                         tr("90 Grad nach rechts drehen COLOR SILVER"), &action);
+    m_pRotateRightButton =
+        addToolButton(toolBar, "RotateRight", tr("90 Grad nach rechts drehen COLOR SILVER"), &action);
     m_additionalActions << action;
     connect(m_pMirrorButton, &QPushButton::clicked, this, &HDRImagePreview::updateMirror);
     connect(m_pFlipButton, &QPushButton::clicked, this, &HDRImagePreview::updateFlip);
@@ -505,12 +500,11 @@ void HDRImagePreview::realTimeModeClicked()
 
 void HDRImagePreview::updateModeIcons()
 {
-    m_pPreviewModeButton->setIcon(QIcon::fromTheme(m_pPreviewModeButton->isChecked()
-                                                       ? QStringLiteral("PreviewMode")
-                                                       : QStringLiteral("PreviewMode_off")));
-    m_pRealtimeModeButton->setIcon(QIcon::fromTheme(m_pRealtimeModeButton->isChecked()
-                                                        ? QStringLiteral("RealtimeMode")
-                                                        : QStringLiteral("RealtimeMode_off")));
+    using GUI::IconName;
+    m_pPreviewModeButton->setIcon(GUI::ThemeIcon(
+        m_pPreviewModeButton->isChecked() ? IconName("PreviewMode") : IconName("PreviewMode_off")));
+    m_pRealtimeModeButton->setIcon(GUI::ThemeIcon(
+        m_pRealtimeModeButton->isChecked() ? IconName("RealtimeMode") : IconName("RealtimeMode_off")));
 }
 
 void HDRImagePreview::updateFrameColor(bool bAmbient)

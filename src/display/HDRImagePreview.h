@@ -4,6 +4,8 @@
 // geometry buttons) and a status line with file information, pointer position and pixel
 // colour. One instance for the program's lifetime, reachable through g_pImagePreview.
 
+#include "gui/ThemeIcons.h"
+
 #include <QPoint>
 #include <QRgb>
 #include <QScrollArea>
@@ -131,7 +133,7 @@ private:
     // Sets the zoom slider (it clamps to 5..1000) without signals.
     void setZoom(int percent);
     int zoom() const;
-    QPushButton* addToolButton(QToolBar* toolBar, const QString& icon, const QString& tip, QAction** action);
+    QPushButton* addToolButton(QToolBar* toolBar, GUI::IconName icon, const QString& tip, QAction** action);
 
     QList<QAction*> m_additionalActions;
 };

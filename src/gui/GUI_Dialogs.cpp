@@ -1,10 +1,10 @@
 #include "gui/GUI_Dialogs.h"
 
 #include "gui/GUI_Hooks.h"
+#include "gui/ThemeIcons.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -133,7 +133,7 @@ void HDRInfoDialog::addInfoPanel()
     m_pInfoLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pMainLayout->addLayout(m_pInfoLayout);
 
-    m_pInfoButton = new QPushButton(QIcon::fromTheme(QStringLiteral("help")), QString(), this);
+    m_pInfoButton = new QPushButton(GUI::ThemeIcon("help"), QString(), this);
     m_pInfoButton->setFixedSize(34, 34);
     m_pInfoButton->setCheckable(true);
     m_pInfoButton->setToolTip(QStringLiteral("<H4><p>") + tr("Informationen") +

@@ -202,25 +202,25 @@ void CComboBox::keyReleaseEvent(QKeyEvent* e)
 
 // ---- CLineEdit ----------------------------------------------------------------------------
 
-CLineEdit::CLineEdit(int flags, const QString& iconName, QWidget* parent)
-    : QLineEdit(parent), m_iFlags(flags), m_strIconName(iconName)
+CLineEdit::CLineEdit(int flags, IconName icon, QWidget* parent)
+    : QLineEdit(parent), m_iFlags(flags), m_icon(icon)
 {
-    if (!m_strIconName.isEmpty() || (m_iFlags & eCLEAR_BUTTON))
+    if (!m_icon.isNull() || (m_iFlags & eCLEAR_BUTTON))
     {
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        if (!m_strIconName.isEmpty())
+        if (!m_icon.isNull())
         {
             layout->addSpacing(4);
             m_pIconLabel = new QLabel(this);
-            m_pIconLabel->setPixmap(QIcon::fromTheme(m_strIconName).pixmap(20, 20));
+            m_pIconLabel->setPixmap(ThemeIcon(m_icon).pixmap(20, 20));
             layout->addWidget(m_pIconLabel, 0, Qt::AlignLeft | Qt::AlignVCenter);
         }
         if (m_iFlags & eCLEAR_BUTTON)
         {
             m_pClearButton = new QToolButton(this);
             m_pClearButton->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
-            m_pClearButton->setIcon(QIcon::fromTheme(QStringLiteral("LineeditClear")));
+            m_pClearButton->setIcon(ThemeIcon("LineeditClear"));
             m_pClearButton->setCursor(Qt::ArrowCursor);
             m_pClearButton->setToolTip(QStringLiteral("<H4><p>") + tr("tooltip LineEdit Clear Button") +
                                        QStringLiteral("</p></H4><p></p>"));
@@ -284,7 +284,7 @@ void CLineEdit::UpdateInnerMargins()
 {
     const int h = height();
     QString left, right;
-    if (!m_strIconName.isEmpty() && m_pIconLabel)
+    if (!m_icon.isNull() && m_pIconLabel)
     {
         left = QStringLiteral("padding-left: %1px;").arg(h + 6);
         m_pIconLabel->setFixedSize(h - 2, h - 2);

@@ -2,6 +2,8 @@
 // The input controls of the widget kit: check box, combo box, line edit, colour element.
 // Value signals fire only on a real change (or, for the line edit, on an explicit commit).
 
+#include "gui/ThemeIcons.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -86,12 +88,12 @@ class CLineEdit : public QLineEdit
 {
     Q_OBJECT
 public:
-    // Bit 0 of the flags adds a clear button; an icon name puts a theme icon at the left end.
+    // Bit 0 of the flags adds a clear button; an icon puts that theme icon at the left end.
     enum
     {
         eCLEAR_BUTTON = 1
     };
-    CLineEdit(int flags, const QString& iconName, QWidget* parent);
+    CLineEdit(int flags, IconName icon, QWidget* parent);
     QToolButton* ClearButton() const { return m_pClearButton; }
     QLabel* IconLabel() const { return m_pIconLabel; }
 
@@ -115,7 +117,7 @@ private:
 
     bool m_bFocusLost = false;
     int m_iFlags;
-    QString m_strIconName;
+    IconName m_icon;
     QToolButton* m_pClearButton = nullptr;
     QLabel* m_pIconLabel = nullptr;
 };

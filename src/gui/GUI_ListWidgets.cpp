@@ -1,7 +1,8 @@
 #include "gui/GUI_ListWidgets.h"
 
+#include "gui/ThemeIcons.h"
+
 #include <QAction>
-#include <QIcon>
 
 QVector<int> g_vecListWidgetOrder;
 
@@ -49,9 +50,9 @@ _QListWidget::_QListWidget(QWidget* parent) : QListWidget(parent)
     m_pRemoveAllAct = makeAction(tr("alle entfernen"), "KontextMenuDeleteAll");
 }
 
-QAction* _QListWidget::makeAction(const QString& text, const char* iconName)
+QAction* _QListWidget::makeAction(const QString& text, GUI::IconName icon)
 {
-    auto* action = new QAction(QIcon::fromTheme(QLatin1String(iconName)), text, this);
+    auto* action = new QAction(GUI::ThemeIcon(icon), text, this);
     connect(action, &QAction::triggered, this, &_QListWidget::contextClick);
     return action;
 }
@@ -119,8 +120,7 @@ void _QListWidget::contextClick()
 
 _QListWidgetWithContextMenu::_QListWidgetWithContextMenu(QWidget* parent) : QListWidget(parent)
 {
-    m_pResetAct =
-        new QAction(QIcon::fromTheme(QStringLiteral("KontextMenuToDefault")), tr("zurücksetzen"), this);
+    m_pResetAct = new QAction(GUI::ThemeIcon("KontextMenuToDefault"), tr("zurücksetzen"), this);
     connect(m_pResetAct, &QAction::triggered, this, &_QListWidgetWithContextMenu::contextClick);
 }
 

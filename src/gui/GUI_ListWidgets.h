@@ -2,6 +2,8 @@
 // List widgets with context actions: the operator stack list and a list with a reset
 // action, plus the list-reorder recorder that turns a move into the row-order array.
 
+#include "gui/ThemeIcons.h"
+
 #include <QListWidget>
 #include <QVector>
 
@@ -57,7 +59,7 @@ private slots:
     void contextClick();
 
 private:
-    QAction* makeAction(const QString& text, const char* iconName);
+    QAction* makeAction(const QString& text, GUI::IconName icon);
     void moveContextItem(bool toTop);
 
     QAction* m_pActivateAct;

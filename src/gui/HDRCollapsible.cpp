@@ -3,7 +3,6 @@
 #include "gui/GUI_Hooks.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -144,15 +143,15 @@ void HDRCollapsible::addLayout(QLayout* l, bool collapses)
     }
 }
 
-QString HDRCollapsible::arrowIconName() const
+GUI::IconName HDRCollapsible::arrowIconName() const
 {
-    QString name =
-        m_bExpanded ? QStringLiteral("CollapsableArrowUp") : QStringLiteral("CollapsableArrowDown");
-    if (m_bChanged) name += QStringLiteral("_Changed");
-    return name;
+    using GUI::IconName;
+    if (m_bExpanded)
+        return m_bChanged ? IconName("CollapsableArrowUp_Changed") : IconName("CollapsableArrowUp");
+    return m_bChanged ? IconName("CollapsableArrowDown_Changed") : IconName("CollapsableArrowDown");
 }
 
 void HDRCollapsible::updateArrow()
 {
-    m_pArrowLabel->setPixmap(QIcon::fromTheme(arrowIconName(), QIcon()).pixmap(16, 16));
+    m_pArrowLabel->setPixmap(GUI::ThemeIcon(arrowIconName()).pixmap(16, 16));
 }

@@ -2,6 +2,8 @@
 // The program's section box: a clickable header with an arrow and a bold title that hides
 // and shows the widgets and layouts registered with it. Owners persist the expanded state.
 
+#include "gui/ThemeIcons.h"
+
 #include <QGroupBox>
 #include <QMargins>
 #include <QVarLengthArray>
@@ -43,8 +45,8 @@ public:
     QWidget* addTransparentWidget(int height, bool addToLayout, bool collapses);
     void addLayout(QLayout* l, bool collapses);
     void updateArrow();
-    // The theme icon name the arrow shows now.
-    QString arrowIconName() const;
+    // The theme icon the arrow shows now.
+    GUI::IconName arrowIconName() const;
 
     HDRCollapsibleHeader* header() const { return m_pHeader; }
     QLabel* arrowLabel() const { return m_pArrowLabel; }

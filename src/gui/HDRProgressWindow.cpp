@@ -1,11 +1,11 @@
 #include "gui/HDRProgressWindow.h"
 
 #include "gui/GUI_Hooks.h"
+#include "gui/ThemeIcons.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -87,11 +87,11 @@ const char* const kButtonStyle =
     "#STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-1); border: 1px solid #STYLE_BORDERCOLOR; border-radius: "
     "STYLE_BORDERRADIUS-1;  color: #STYLE_TEXTCOLOR+1; }";
 
-QPushButton* makeButton(const QString& iconName, const QString& toolTip)
+QPushButton* makeButton(GUI::IconName icon, const QString& toolTip)
 {
     auto* button = new QPushButton;
     button->setFixedSize(34, 34);
-    button->setIcon(QIcon::fromTheme(iconName));
+    button->setIcon(GUI::ThemeIcon(icon));
     button->setToolTip("<H4><p>" + toolTip + "</p></H4><p></p>");
     button->setStyleSheet(styled(kButtonStyle));
     return button;
@@ -122,7 +122,7 @@ HDRProgressWindow::HDRProgressWindow(const QString& baseTitle)
     m_pWaitLabel = new QLabel;
     m_pWaitLabel->setFixedSize(34, 34);
     m_pWaitLabel->setAlignment(Qt::AlignCenter);
-    m_pWaitLabel->setPixmap(QIcon::fromTheme("ProgressWait").pixmap(32));
+    m_pWaitLabel->setPixmap(GUI::ThemeIcon("ProgressWait").pixmap(32));
 
     m_pContinueButton = makeButton("ProgressContinue", tr("Fortfahren"));
     m_pContinueButton->hide();

@@ -12,12 +12,12 @@
 
 #include "gui/GUI_Widgets.h"
 #include "gui/HDRSlider.h"
+#include "gui/ThemeIcons.h"
 
 #include "engine/MP_Settings.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,7 +35,7 @@ constexpr int kCategorySharpen = 3;
 
 struct SColorSpace
 {
-    const char* icon;
+    GUI::IconName icon;
     const char* toolTip;
     float weights[3];
 };
@@ -53,7 +53,13 @@ const SColorSpace kColorSpaces[HDRPostProcessingDockWidget::eCSCount] = {
     {"DeNoiseRGB_violett", "Tooltip DeNoiseRGB violett", {0.45f, 0.1f, 0.45f}},
 };
 
-const char* const kChannelIcons[HDRPostProcessingDockWidget::CHANNEL_MODE_COUNT][2] = {
+struct SChannelButton
+{
+    GUI::IconName icon;
+    const char* toolTip;
+};
+// In the order of the display modes.
+const SChannelButton kChannelButtons[HDRPostProcessingDockWidget::CHANNEL_MODE_COUNT] = {
     {"DeNoiseRGB_01ShowRGB", "Tooltip DeNoiseShowRGB"},
     {"DeNoiseRGB_02ShowLum", "Tooltip DeNoiseShowLum"},
     {"DeNoiseRGB_03ShowCol", "Tooltip DeNoiseShowColormap"},
@@ -62,6 +68,10 @@ const char* const kChannelIcons[HDRPostProcessingDockWidget::CHANNEL_MODE_COUNT]
     {"DeNoiseRGB_06ShowBlue", "Tooltip DeNoiseShowBlue"},
     {"DeNoiseRGB_07ShowDifference", "Tooltip DeNoiseShowDifference"},
 };
+
+// The target level buttons, level 0 ... 4.
+constexpr GUI::IconName kAutoLevelIcons[HDRPostProcessingDockWidget::AUTO_LEVEL_COUNT] = {
+    "DenoiseAutoLevel0", "DenoiseAutoLevel1", "DenoiseAutoLevel2", "DenoiseAutoLevel3", "DenoiseAutoLevel4"};
 
 bool optionChecked(const char* key)
 {
@@ -77,7 +87,7 @@ QString tt(const char* key)
 QPushButton* addSectionHeader(QWidget* parent, QVBoxLayout* layout, const QString& title, const char* toolTip)
 {
     auto* row = new QHBoxLayout();
-    QPushButton* plus = MakeDockButton(parent, QString(), tt(toolTip), true, true, 20, 20);
+    QPushButton* plus = MakeDockButton(parent, GUI::IconName(), tt(toolTip), true, true, 20, 20);
     auto* label = new QLabel(title, parent);
     label->setStyleSheet(QStringLiteral("font-weight: bold;"));
     row->addWidget(plus);
@@ -154,7 +164,8 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     const char* const primeToolTips[2] = {"tooltip Denoise Prime0 Button", "tooltip Denoise Prime1 Button"};
     for (int level = 0; level < 2; ++level)
     {
-        QPushButton* button = MakeDockButton(box, QString(), tt(primeToolTips[level]), true, true, 0, 24);
+        QPushButton* button =
+            MakeDockButton(box, GUI::IconName(), tt(primeToolTips[level]), true, true, 0, 24);
         button->setText(level == 0 ? tr("Denoise Prime 0") : tr("Denoise Prime 1"));
         connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::deNoisePrimeButtonClicked);
         row->addWidget(button);
@@ -165,14 +176,14 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     QLabel* spacer2 = MakeDockLabel(box, QString(), 0, 10, QString());
     layout->addWidget(spacer2);
     row = new QHBoxLayout();
-    m_pDeNoiseShowButton = MakeDockButton(box, QStringLiteral("NoiseShowAreas"),
-                                          tr("tooltip Messbereiche anzeigen"), true, true, 34, 34);
-    m_pDeNoiseAutoButton = MakeDockButton(box, QStringLiteral("NoisePresetSelect_Green"),
+    m_pDeNoiseShowButton =
+        MakeDockButton(box, "NoiseShowAreas", tr("tooltip Messbereiche anzeigen"), true, true, 34, 34);
+    m_pDeNoiseAutoButton = MakeDockButton(box, "NoisePresetSelect_Green",
                                           tr("tooltip optimales Preset auswählen"), true, true, 0, 34);
-    m_pDeNoiseSharpenAutoButton = MakeDockButton(box, QStringLiteral("NoisePresetSelectSharpen"),
+    m_pDeNoiseSharpenAutoButton = MakeDockButton(box, "NoisePresetSelectSharpen",
                                                  tr("tooltip schärfen Preset auswählen"), true, true, 0, 34);
-    m_pDeNoiseOriginalButton = MakeDockButton(box, QStringLiteral("NoiseCustomSelect"),
-                                              tr("tooltip Customize auswählen"), true, true, 34, 34);
+    m_pDeNoiseOriginalButton =
+        MakeDockButton(box, "NoiseCustomSelect", tr("tooltip Customize auswählen"), true, true, 34, 34);
     connect(m_pDeNoiseShowButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::deNoiseShowButtonClicked);
     connect(m_pDeNoiseAutoButton, &QPushButton::clicked, this,
@@ -183,7 +194,10 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
             &HDRPostProcessingDockWidget::deNoiseOriginalButtonClicked);
     for (QPushButton* button :
          {m_pDeNoiseShowButton, m_pDeNoiseAutoButton, m_pDeNoiseSharpenAutoButton, m_pDeNoiseOriginalButton})
+    {
+        button->setIconSize(QSize(24, 24)); // drawn pictures, sharp at any size
         row->addWidget(button);
+    }
     layout->addLayout(row);
     m_vecAutomaticRows = {m_apDeNoisePrimeButtons[0], m_apDeNoisePrimeButtons[1], spacer2,
                           m_pDeNoiseShowButton,       m_pDeNoiseAutoButton,       m_pDeNoiseSharpenAutoButton,
@@ -192,9 +206,10 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     for (int level = AUTO_LEVEL_COUNT - 1; level >= 0; --level)
     {
         QPushButton* button = MakeDockButton(
-            box, QStringLiteral("DenoiseAutoLevel%1").arg(level),
+            box, kAutoLevelIcons[level],
             tr(QStringLiteral("tooltip DeNoise AutoLevel%1").arg(level).toLatin1().constData()), true, true,
             0, 30);
+        button->setIconSize(QSize(20, 20));
         connect(button, &QPushButton::clicked, this,
                 &HDRPostProcessingDockWidget::deNoiseAutoLevelButtonClicked);
         row->addWidget(button);
@@ -225,8 +240,8 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     row->setSpacing(2);
     for (int i = 0; i < eCSCount; ++i)
     {
-        QPushButton* button = MakeDockButton(box, QString::fromLatin1(kColorSpaces[i].icon),
-                                             tt(kColorSpaces[i].toolTip), true, true, 16, 16);
+        QPushButton* button =
+            MakeDockButton(box, kColorSpaces[i].icon, tt(kColorSpaces[i].toolTip), true, true, 16, 16);
         connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::denoiseRGBButtonClicked);
         if (i == eCSWeiss) row->addSpacing(6);
         row->addWidget(button);
@@ -243,8 +258,8 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     row = new QHBoxLayout();
     for (int mode = 0; mode < CHANNEL_MODE_COUNT; ++mode)
     {
-        QPushButton* button = MakeDockButton(box, QString::fromLatin1(kChannelIcons[mode][0]),
-                                             tt(kChannelIcons[mode][1]), true, true, 24, 20);
+        QPushButton* button = MakeDockButton(box, kChannelButtons[mode].icon,
+                                             tt(kChannelButtons[mode].toolTip), true, true, 24, 20);
         connect(button, &QPushButton::clicked, this,
                 &HDRPostProcessingDockWidget::denoiseChannelModeButtonClicked);
         row->addWidget(button);
@@ -540,9 +555,7 @@ void HDRPostProcessingDockWidget::showNoiseIsoIcon(bool source, float noise)
     if (MP_UI_GetBatchMode() == 0)
     {
         QLabel* label = source ? m_pDeNoiseBeforeIsoLabel : m_pDeNoiseAfterIsoLabel;
-        const QString name = NoiseIsoIconName(row);
-        label->setPixmap(QIcon::fromTheme(name, QIcon()).pixmap(64, 20));
-        label->setProperty("isoIcon", name); // which step the label shows
+        label->setPixmap(GUI::ThemeIcon(NoiseIsoIcon(row)).pixmap(64, 20));
     }
     if (source) m_fDeNoiseBeforeIso = float(NoiseIsoStep(row));
 }
@@ -552,7 +565,6 @@ void HDRPostProcessingDockWidget::clearNoiseIsoIcon(bool source)
     if (MP_UI_GetBatchMode() != 0) return;
     QLabel* label = source ? m_pDeNoiseBeforeIsoLabel : m_pDeNoiseAfterIsoLabel;
     label->setPixmap(QPixmap());
-    label->setProperty("isoIcon", QString());
 }
 
 void HDRPostProcessingDockWidget::setShotIsoText(int iso)

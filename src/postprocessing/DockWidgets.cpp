@@ -2,15 +2,14 @@
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
-QPushButton* MakeDockButton(QWidget* parent, const QString& iconName, const QString& toolTip, bool flat,
+QPushButton* MakeDockButton(QWidget* parent, GUI::IconName icon, const QString& toolTip, bool flat,
                             bool checkable, int width, int height)
 {
     auto* button = new QPushButton(parent);
-    if (!iconName.isEmpty()) button->setIcon(QIcon::fromTheme(iconName, QIcon()));
+    if (!icon.isNull()) button->setIcon(GUI::ThemeIcon(icon));
     if (!toolTip.isEmpty()) button->setToolTip(DockToolTip(toolTip));
     button->setFlat(flat);
     button->setCheckable(checkable);

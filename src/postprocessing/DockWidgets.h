@@ -1,6 +1,8 @@
 #pragma once
 // Small builders for the post-processing dock's controls.
 
+#include "gui/ThemeIcons.h"
+
 #include <QList>
 #include <QString>
 
@@ -8,10 +10,9 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// A push button with a theme icon (empty when the theme lacks it) and a wrapped tool tip
-// (none for an empty key text). Flat and checkable as asked; a size of 0 leaves that
-// dimension free.
-QPushButton* MakeDockButton(QWidget* parent, const QString& iconName, const QString& toolTip, bool flat,
+// A push button with a theme icon (none for IconName()) and a wrapped tool tip (none for
+// an empty key text). Flat and checkable as asked; a size of 0 leaves that dimension free.
+QPushButton* MakeDockButton(QWidget* parent, GUI::IconName icon, const QString& toolTip, bool flat,
                             bool checkable, int width, int height);
 // A label of a fixed size (0: free) with a wrapped tool tip when one is given.
 QLabel* MakeDockLabel(QWidget* parent, const QString& text, int width, int height, const QString& toolTip);

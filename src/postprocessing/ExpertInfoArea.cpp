@@ -14,10 +14,10 @@ namespace
 {
 struct SInfoRowText
 {
-    const char* symbolIcon;
+    GUI::IconName symbolIcon;
     const char* symbolTip;
     const char* text;
-    const char* clearIcon;
+    GUI::IconName clearIcon;
     const char* clearTip;
 };
 
@@ -70,11 +70,11 @@ void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
     {
         const SInfoRowText& text = kInfoRows[i];
         auto* row = new QHBoxLayout();
-        QPushButton* symbol = MakeDockButton(m_pInfoAreaGroupBox, QString::fromLatin1(text.symbolIcon),
-                                             tr(text.symbolTip), true, false, 20, 20);
+        QPushButton* symbol =
+            MakeDockButton(m_pInfoAreaGroupBox, text.symbolIcon, tr(text.symbolTip), true, false, 20, 20);
         auto* label = new QLabel(tr(text.text), m_pInfoAreaGroupBox);
-        QPushButton* clear = MakeDockButton(m_pInfoAreaGroupBox, QString::fromLatin1(text.clearIcon),
-                                            tr(text.clearTip), true, false, 20, 20);
+        QPushButton* clear =
+            MakeDockButton(m_pInfoAreaGroupBox, text.clearIcon, tr(text.clearTip), true, false, 20, 20);
         connect(symbol, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::finishModeButtonClicked);
         connect(clear, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::infoAreaClearButtonClicked);
         row->addWidget(symbol);

@@ -95,23 +95,28 @@ HDRSlider* makeGrainSlider(QWidget* parent, const QString& name, const QString& 
 }
 
 QHBoxLayout* makeGeneratorRow(QWidget* parent, QPushButton*& reset, QPushButton*& onOff, QPushButton*& random,
-                              const char* resetTip, const QString& text, const char* icon,
+                              const char* resetTip, const QString& text, GUI::IconName icon,
                               const char* onOffTip)
 {
     auto* row = new QHBoxLayout();
-    reset = MakeDockButton(parent, QStringLiteral("FarbfilterToDefault"),
-                           HDRPostProcessingDockWidget::tr(resetTip), false, false, 18, 18);
-    onOff = MakeDockButton(parent, QString::fromLatin1(icon), HDRPostProcessingDockWidget::tr(onOffTip),
-                           false, true, 0, 24);
+    reset = MakeDockButton(parent, "FarbfilterToDefault", HDRPostProcessingDockWidget::tr(resetTip), false,
+                           false, 18, 18);
+    onOff = MakeDockButton(parent, icon, HDRPostProcessingDockWidget::tr(onOffTip), false, true, 0, 24);
     onOff->setText(QStringLiteral("  ") + text);
     random =
-        MakeDockButton(parent, QStringLiteral("GrainRandom"),
-                       HDRPostProcessingDockWidget::tr("Tooltip AnalogGrain Random"), false, false, 24, 24);
+        MakeDockButton(parent, "GrainRandom", HDRPostProcessingDockWidget::tr("Tooltip AnalogGrain Random"),
+                       false, false, 24, 24);
     row->addWidget(reset);
     row->addWidget(onOff);
     row->addWidget(random);
     return row;
 }
+
+constexpr GUI::IconName kGrainFormIcons[HDRPostProcessingDockWidget::GRAIN_FORM_COUNT] = {
+    "GrainForm1", "GrainForm2", "GrainForm3", "GrainForm4", "GrainForm5", "GrainForm6"};
+// Everywhere, highlights, shadows, highlights and shadows.
+constexpr GUI::IconName kGrainZoneIcons[HDRPostProcessingDockWidget::GRAIN_ZONE_COUNT] = {
+    "GrainMask1", "GrainMask2", "GrainMask3", "GrainMask4"};
 
 bool differsFromDefault(const HDRSlider* slider)
 {
@@ -135,9 +140,8 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     auto* row = new QHBoxLayout();
     for (int i = 0; i < GRAIN_FORM_COUNT; ++i)
     {
-        m_apGrainFormButtons[i] =
-            MakeDockButton(box, QStringLiteral("GrainForm%1").arg(i + 1),
-                           tr("Tooltip AnalogGrain Formbutton"), true, true, 0, i == 0 ? 25 : 24);
+        m_apGrainFormButtons[i] = MakeDockButton(
+            box, kGrainFormIcons[i], tr("Tooltip AnalogGrain Formbutton"), true, true, 0, i == 0 ? 25 : 24);
         connect(m_apGrainFormButtons[i], &QPushButton::clicked, this,
                 &HDRPostProcessingDockWidget::GrainAnalogFormButtonClicked);
         row->addWidget(m_apGrainFormButtons[i]);
@@ -167,8 +171,7 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
         "Tooltip AnalogGrain maskbutton schatten", "Tooltip AnalogGrain maskbutton lichter+schatten"};
     for (int i = 0; i < GRAIN_ZONE_COUNT; ++i)
     {
-        m_apGrainZoneButtons[i] =
-            MakeDockButton(box, QStringLiteral("GrainMask%1").arg(i + 1), tr(zoneTips[i]), true, true, 0, 25);
+        m_apGrainZoneButtons[i] = MakeDockButton(box, kGrainZoneIcons[i], tr(zoneTips[i]), true, true, 0, 25);
         connect(m_apGrainZoneButtons[i], &QPushButton::clicked, this,
                 &HDRPostProcessingDockWidget::GrainAnalogMaskButtonClicked);
         row->addWidget(m_apGrainZoneButtons[i]);

@@ -10,13 +10,13 @@
 
 #include "gui/GUI_Hooks.h"
 #include "gui/GUI_Inputs.h"
+#include "gui/ThemeIcons.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -223,7 +223,7 @@ QWidget* HDRPresetsDockWidget::createTopWidget()
     _QPushButton* favourites = m_aCategoryButtons[m_iFavouritesButton];
     favourites->setFixedWidth((m_aCategoryButtons[0]->width() - 1) * 2 + 4);
     favourites->setFixedHeight(20);
-    favourites->setIcon(QIcon::fromTheme(QStringLiteral("PresetFavourite")));
+    favourites->setIcon(GUI::ThemeIcon("PresetFavourite"));
 
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(2);
@@ -233,7 +233,7 @@ QWidget* HDRPresetsDockWidget::createTopWidget()
     import->setFixedSize(109, 24);
     connect(import, &QPushButton::clicked, this, &HDRPresetsDockWidget::importButtonClicked);
     auto* shop = new QPushButton(top);
-    shop->setIcon(QIcon::fromTheme(QStringLiteral("ShopPage")));
+    shop->setIcon(GUI::ThemeIcon("ShopPage"));
     shop->setToolTip(presetToolTip(tr("Tooltip Shop")));
     shop->setFixedSize(32, 24);
     shop->setObjectName(QStringLiteral("shopButton"));
@@ -249,7 +249,7 @@ QWidget* HDRPresetsDockWidget::createTopWidget()
 
     auto* search = new QHBoxLayout();
     search->setContentsMargins(0, 0, 0, 0);
-    m_pSearchEdit = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, QStringLiteral("LineeditSearch"), top);
+    m_pSearchEdit = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, "LineeditSearch", top);
     m_pSearchEdit->setToolTip(presetToolTip(tr("Tooltip PP Preset Suchfilter")));
     m_pSearchEdit->setMaxLength(100);
     m_pSearchEdit->setFixedSize(126, 24);
@@ -396,12 +396,12 @@ void HDRPresetsDockWidget::FillFilterTagComboBoxFromPresets()
         const QString tag = tile->postProcessing()->m_strSearchTagText;
         if (tag.isEmpty() || m_listTagTexts.contains(tag)) continue;
         m_listTagTexts.append(tag);
-        m_pTagComboBox->addItem(QIcon::fromTheme(QStringLiteral("AddonItem")), tag);
+        m_pTagComboBox->addItem(GUI::ThemeIcon("AddonItem"), tag);
         for (const QString& part : tag.split(separators, Qt::SkipEmptyParts))
         {
             if (m_listTagTexts.contains(part)) continue;
             m_listTagTexts.append(part);
-            m_pTagComboBox->addItem(QIcon::fromTheme(QStringLiteral("AddonItemPart")), part);
+            m_pTagComboBox->addItem(GUI::ThemeIcon("AddonItemPart"), part);
         }
     }
     m_pTagComboBox->setCurrentIndex(1);

@@ -9,7 +9,7 @@ struct SIsoRow
 {
     float upperBound; // of noise x 100; the last row has none
     int step;
-    const char* icon;
+    GUI::IconName icon;
 };
 
 constexpr SIsoRow kRows[NOISE_ISO_STEP_COUNT] = {
@@ -51,9 +51,9 @@ int NoiseIsoStep(int row)
     return kRows[clampRow(row)].step;
 }
 
-QString NoiseIsoIconName(int row)
+GUI::IconName NoiseIsoIcon(int row)
 {
-    return QString::fromLatin1(kRows[clampRow(row)].icon);
+    return kRows[clampRow(row)].icon;
 }
 
 int NearestNoiseIsoRow(float iso)

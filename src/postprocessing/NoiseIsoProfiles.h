@@ -4,7 +4,7 @@
 // bound is greater than n x 100; the same steps, in the same order, are the rows the
 // automatic denoise searches.
 
-#include <QString>
+#include "gui/ThemeIcons.h"
 
 constexpr int NOISE_ISO_STEP_COUNT = 51;
 
@@ -13,6 +13,6 @@ int NoiseIsoRow(float noise);
 // The ISO step of a row (10 ... 5000000); the row is clamped to the table.
 int NoiseIsoStep(int row);
 // The theme icon of a row, such as "iso000100" or "iso5million".
-QString NoiseIsoIconName(int row);
+GUI::IconName NoiseIsoIcon(int row);
 // The row whose step is nearest to an ISO value (the lower one of two equally near).
 int NearestNoiseIsoRow(float iso);

@@ -8,7 +8,6 @@
 #include "gui/GUI_Dialogs.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -99,12 +98,12 @@ HDRPresetGroupBox::~HDRPresetGroupBox()
     delete m_pPostProcessing;
 }
 
-QPushButton* HDRPresetGroupBox::addButton(const char* icon, const char* toolTip,
+QPushButton* HDRPresetGroupBox::addButton(GUI::IconName icon, const char* toolTip,
                                           void (HDRPresetGroupBox::*slot)())
 {
     auto* button = new QPushButton(this);
     button->setMaximumSize(18, 18);
-    button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+    button->setIcon(GUI::ThemeIcon(icon));
     button->setToolTip(presetToolTip(tr(toolTip)));
     connect(button, &QPushButton::clicked, this, slot);
     return button;
@@ -172,9 +171,9 @@ bool HDRPresetGroupBox::isResetEnabled() const
 
 void HDRPresetGroupBox::updateFavouriteIcon()
 {
-    m_pFavouriteButton->setIcon(QIcon::fromTheme(m_pFavouriteButton->isChecked()
-                                                     ? QStringLiteral("PresetFavourite")
-                                                     : QStringLiteral("PresetFavouriteUnselected")));
+    m_pFavouriteButton->setIcon(GUI::ThemeIcon(m_pFavouriteButton->isChecked()
+                                                   ? GUI::IconName("PresetFavourite")
+                                                   : GUI::IconName("PresetFavouriteUnselected")));
 }
 
 void HDRPresetGroupBox::hideControls()

@@ -4,6 +4,8 @@
 // (favourite, copy, reset, and for the user's own presets save, rename and delete). The
 // tile owns the CPostProcessing loaded from its file; clicking the preview applies it.
 
+#include "gui/ThemeIcons.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QString>
@@ -98,7 +100,7 @@ public slots:
     void moveDownClicked();
 
 private:
-    QPushButton* addButton(const char* icon, const char* toolTip, void (HDRPresetGroupBox::*slot)());
+    QPushButton* addButton(GUI::IconName icon, const char* toolTip, void (HDRPresetGroupBox::*slot)());
     bool confirm(const char* title, const char* text);
     void saveOwnFile();
 

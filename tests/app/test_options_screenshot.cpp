@@ -6,6 +6,7 @@
 #include "OptionsTestSupport.h"
 
 #include "gui/GUI_Inputs.h"
+#include "gui/ThemeIcons.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -38,7 +39,7 @@ QString shotPath(const QString& base, const QString& part)
 
 TEST_F(OptionsFixture, WindowShowsItsTabs)
 {
-    QIcon::setThemeName(QStringLiteral("silk"));
+    GUI::UseIconTheme();
     HDROptionsWindow* w = makeWindow();
     w->show();
     settle();

@@ -1,17 +1,21 @@
 // The preview with the histogram dock as the main window arranges them, showing a
-// synthetic photograph. With NIVOREL_SCREENSHOT set to a file path the screen (or, on
-// the offscreen platform, the window) is saved there for a person to look at.
+// synthetic photograph and the geometry buttons. With NIVOREL_SCREENSHOT set to a file
+// path the screen (or, on the offscreen platform, the window) is saved there for a person
+// to look at.
 
 #include "DisplayTestSupport.h"
 #include "display/HDRHistogramDockWidget.h"
 #include "display/HDRImagePreview.h"
 #include "display/PreviewLabel.h"
 #include "engine/operators/display/MP_Graphs.h"
+#include "gui/ThemeIcons.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QThread>
 #include <QToolBar>
@@ -21,6 +25,7 @@ using namespace display_test;
 
 TEST(PreviewScreenshot, PhotographInThePreviewWithTheHistogramDock)
 {
+    GUI::UseIconTheme();
     CRecordingHost host;
     const int w = 900, h = 600;
     const std::vector<uint16_t> photo = SyntheticPhotograph(w, h);
@@ -58,6 +63,29 @@ TEST(PreviewScreenshot, PhotographInThePreviewWithTheHistogramDock)
     EXPECT_GT(sky.blue(), sky.red());
     EXPECT_EQ(dock->m_pHistogramLabel->pixmap().size(), QSize(270, 160));
     EXPECT_TRUE(dock->isVisible());
+
+    // The geometry buttons appear with the additional functions and show their drawn pictures.
+    EXPECT_FALSE(preview->m_pMirrorButton->isVisible());
+    preview->m_pAdditionalButton->click();
+    QApplication::processEvents();
+    const std::pair<QPushButton*, const char*> geometry[] = {{preview->m_pMirrorButton, "Mirror"},
+                                                             {preview->m_pFlipButton, "Flip"},
+                                                             {preview->m_pRotateLeftButton, "RotateLeft"},
+                                                             {preview->m_pRotateRightButton, "RotateRight"}};
+    for (const auto& [button, name] : geometry)
+    {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(button->isVisible());
+        QImageReader reader(QStringLiteral(":/icons/silk/scalable/%1.svg").arg(QLatin1String(name)));
+        reader.setScaledSize(QSize(16, 16));
+        const QImage drawn = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(drawn.isNull());
+        EXPECT_EQ(button->icon()
+                      .pixmap(QSize(16, 16))
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  drawn);
+    }
 
     const QString path = qEnvironmentVariable("NIVOREL_SCREENSHOT");
     if (!path.isEmpty())

@@ -28,7 +28,7 @@ TEST_F(GuiCollapsible, CollapseAndExpandByHeaderClick)
     int collapses = 0;
     QObject::connect(&box, &HDRCollapsible::collapse, [&] { ++collapses; });
     EXPECT_TRUE(box.isExpanded());
-    EXPECT_EQ(box.arrowIconName(), "CollapsableArrowUp");
+    EXPECT_EQ(box.arrowIconName().name(), "CollapsableArrowUp");
     EXPECT_EQ(box.boxLayout()->contentsMargins(), QMargins(11, 2, 11, 11));
     EXPECT_EQ(gap->height(), 7);
     EXPECT_EQ(box.titleLabel()->styleSheet(),
@@ -44,10 +44,10 @@ TEST_F(GuiCollapsible, CollapseAndExpandByHeaderClick)
     EXPECT_TRUE(staying->isVisible());
     EXPECT_EQ(inner->contentsMargins(), QMargins(0, 0, 0, 0));
     EXPECT_EQ(box.boxLayout()->contentsMargins(), QMargins(11, 2, 11, 2));
-    EXPECT_EQ(box.arrowIconName(), "CollapsableArrowDown");
+    EXPECT_EQ(box.arrowIconName().name(), "CollapsableArrowDown");
 
     box.setChanged(true);
-    EXPECT_EQ(box.arrowIconName(), "CollapsableArrowDown_Changed");
+    EXPECT_EQ(box.arrowIconName().name(), "CollapsableArrowDown_Changed");
     box.setChanged(true);
     EXPECT_EQ(collapses, 1);
 
@@ -55,7 +55,7 @@ TEST_F(GuiCollapsible, CollapseAndExpandByHeaderClick)
     EXPECT_TRUE(box.isExpanded());
     EXPECT_TRUE(folding->isVisible());
     EXPECT_EQ(inner->contentsMargins(), QMargins(3, 4, 5, 6));
-    EXPECT_EQ(box.arrowIconName(), "CollapsableArrowUp_Changed");
+    EXPECT_EQ(box.arrowIconName().name(), "CollapsableArrowUp_Changed");
     box.setExpanded(true); // unchanged state still signals
     EXPECT_EQ(collapses, 3);
 }

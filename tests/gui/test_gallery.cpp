@@ -89,7 +89,7 @@ TEST_F(GuiGallery, RendersEveryControl)
     auto* combo = new GUI::CComboBox(inputs, true);
     combo->addItems({"Linear", "Gamma", "Logarithmic"});
     grid->addWidget(combo, 0, 1);
-    auto* edit = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, "edit-find", inputs);
+    auto* edit = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, "LineeditSearch", inputs);
     edit->setText("search text");
     grid->addWidget(edit, 1, 0);
     auto* spin = new GUI::CSpinBoxExt(inputs, 0, 100);

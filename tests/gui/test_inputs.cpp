@@ -119,7 +119,7 @@ TEST_F(GuiInputs, ComboBoxWheelKeysAndList)
 TEST_F(GuiInputs, LineEditCommitsOnReturnAndTabOnly)
 {
     QWidget top;
-    auto* edit = new CLineEdit(CLineEdit::eCLEAR_BUTTON, "edit-find", &top);
+    auto* edit = new CLineEdit(CLineEdit::eCLEAR_BUTTON, "LineeditSearch", &top);
     auto* other = new QLineEdit(&top);
     other->move(0, 40);
     testing::internal::CaptureStdout();
@@ -162,7 +162,7 @@ TEST_F(GuiInputs, LineEditCommitsOnReturnAndTabOnly)
               QString("QLineEdit {padding-left: %1px;padding-right: %2px;}").arg(h + 6).arg(h + 2));
     EXPECT_EQ(edit->IconLabel()->size(), QSize(h - 2, h - 2));
 
-    CLineEdit bare(0, "", nullptr);
+    CLineEdit bare(0, GUI::IconName(), nullptr);
     EXPECT_EQ(bare.ClearButton(), nullptr);
     EXPECT_EQ(bare.layout(), nullptr);
 }

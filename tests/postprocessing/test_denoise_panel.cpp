@@ -15,12 +15,14 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 TEST(DenoisePanel, StartState)
 {
@@ -232,7 +234,7 @@ TEST(NoiseIso, StepTable)
     {
         const int row = NoiseIsoRow(c.noise);
         EXPECT_EQ(NoiseIsoStep(row), c.step) << c.noise;
-        EXPECT_EQ(NoiseIsoIconName(row), c.icon) << c.noise;
+        EXPECT_EQ(NoiseIsoIcon(row).name(), c.icon) << c.noise;
     }
     // A value exactly on a bound belongs to the higher step: n x 100 = 1.01 is ISO 125.
     float onBound = 0.0101f;
@@ -248,25 +250,99 @@ TEST(NoiseIso, StepTable)
     EXPECT_EQ(NearestNoiseIsoRow(9.0e6f), 50);
 }
 
-TEST(NoiseIso, IconsShotIsoAndBatchMode)
+namespace
+{
+// An ISO badge as its theme file holds it, drawn at the 20 x 20 of the panel's labels.
+QImage badgePicture(int row)
+{
+    QImageReader reader(QStringLiteral(":/icons/silk/scalable/%1.svg").arg(NoiseIsoIcon(row).name()));
+    reader.setScaledSize(QSize(20, 20));
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage shownPicture(const QLabel* label)
+{
+    return label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+} // namespace
+
+TEST(DenoisePanel, IconButtonsOfThePanelAndTheGrainSectionShowTheirPictures)
 {
     CDockTestHost host;
     SDockUnderTest d;
+    using Dock = HDRPostProcessingDockWidget;
+    const auto row = [](int count, auto button)
+    {
+        std::vector<QPushButton*> buttons;
+        for (int i = 0; i < count; ++i)
+            buttons.push_back(button(i));
+        return buttons;
+    };
+    // Buttons without a text must show a picture; within a group each picture is its own.
+    const std::vector<std::vector<QPushButton*>> groups = {
+        {d->deNoiseShowButton(), d->deNoiseAutoButton(), d->deNoiseSharpenAutoButton(),
+         d->deNoiseOriginalButton()},
+        row(Dock::AUTO_LEVEL_COUNT, [&](int i) { return d->deNoiseAutoLevelButton(i); }),
+        row(Dock::eCSCount, [&](int i) { return d->deNoiseColorSpaceButton(i); }),
+        row(Dock::CHANNEL_MODE_COUNT, [&](int i) { return d->deNoiseChannelButton(i); }),
+        row(Dock::GRAIN_FORM_COUNT, [&](int i) { return d->grainFormButton(i); }),
+        row(Dock::GRAIN_ZONE_COUNT, [&](int i) { return d->grainZoneButton(i); }),
+        {d->grainAnalogButton(), d->grainFraktalButton(), d->grainAnalogRandomButton(),
+         d->grainAnalogResetButton()},
+    };
+    for (const std::vector<QPushButton*>& group : groups)
+    {
+        QList<QImage> pictures;
+        for (QPushButton* button : group)
+        {
+            SCOPED_TRACE(button->toolTip().toStdString());
+            ASSERT_FALSE(button->icon().isNull());
+            const QImage picture = button->icon().pixmap(QSize(16, 16)).toImage();
+            ASSERT_EQ(picture.size(), QSize(16, 16));
+            int opaque = 0;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    opaque += qAlpha(picture.pixel(x, y)) > 128 ? 1 : 0;
+            EXPECT_GT(opaque, 40) << "a blank or nearly blank button";
+            EXPECT_FALSE(pictures.contains(picture)) << "the same picture as another button of its group";
+            pictures.append(picture);
+        }
+    }
+}
+
+TEST(NoiseIso, LabelsShowTheBadgeOfTheStepShotIsoAndBatchMode)
+{
+    CDockTestHost host;
+    SDockUnderTest d;
+    const QImage iso10 = badgePicture(0);
+    const QImage iso100 = badgePicture(6);
+    const QImage iso640 = badgePicture(14);
+    ASSERT_FALSE(iso100.isNull());
+    ASSERT_EQ(iso100.size(), QSize(20, 20));
+    ASSERT_NE(iso100, iso10);
+    ASSERT_NE(iso100, iso640);
+    EXPECT_TRUE(d->sourceIsoIconLabel()->pixmap().isNull());
+
     d->showNoiseIsoIcon(true, 0.01f);
-    EXPECT_EQ(d->sourceIsoIconLabel()->property("isoIcon").toString(), "iso000100");
+    EXPECT_EQ(shownPicture(d->sourceIsoIconLabel()), iso100);
     EXPECT_EQ(d->m_fDeNoiseBeforeIso, 100.0f);
+    EXPECT_TRUE(d->resultIsoIconLabel()->pixmap().isNull()); // only the source side changed
     d->showNoiseIsoIcon(false, 0.0f);
-    EXPECT_EQ(d->resultIsoIconLabel()->property("isoIcon").toString(), "iso000010");
+    EXPECT_EQ(shownPicture(d->resultIsoIconLabel()), iso10);
+    EXPECT_EQ(shownPicture(d->sourceIsoIconLabel()), iso100);
     EXPECT_EQ(d->m_fDeNoiseBeforeIso, 100.0f); // the result side stores nothing
     d->clearNoiseIsoIcon(false);
-    EXPECT_TRUE(d->resultIsoIconLabel()->property("isoIcon").toString().isEmpty());
+    EXPECT_TRUE(d->resultIsoIconLabel()->pixmap().isNull());
 
-    // In batch mode no icon changes, but the source step is still kept.
+    // In batch mode no picture changes, but the source step is still kept.
     MP_UI_SetBatchMode(1);
     d->showNoiseIsoIcon(true, 0.05f);
+    d->clearNoiseIsoIcon(true);
     MP_UI_SetBatchMode(0);
-    EXPECT_EQ(d->sourceIsoIconLabel()->property("isoIcon").toString(), "iso000100");
+    EXPECT_EQ(shownPicture(d->sourceIsoIconLabel()), iso100);
     EXPECT_EQ(d->m_fDeNoiseBeforeIso, 640.0f);
+    d->showNoiseIsoIcon(true, 0.05f);
+    EXPECT_EQ(shownPicture(d->sourceIsoIconLabel()), iso640);
 
     d->setShotIsoText(-1);
     EXPECT_EQ(d->shotIsoLabel()->text(), "unbekannt  ");
@@ -283,11 +359,11 @@ TEST(NoiseIso, ResultNoiseFromThePipelineSide)
     d->showResultNoise(0.05f);
     EXPECT_EQ(d->m_fResultNoise, 0.05f);
     EXPECT_EQ(d->resultNoiseLabel()->text(), " 3.33%");
-    EXPECT_EQ(d->resultIsoIconLabel()->property("isoIcon").toString(), "iso000640");
+    EXPECT_EQ(shownPicture(d->resultIsoIconLabel()), badgePicture(14)); // ISO 640
     d->clearResultNoise();
     EXPECT_EQ(d->resultNoiseLabel()->text(), "---");
     EXPECT_EQ(d->m_fResultNoise, 0.05f); // a preview run measures nothing
-    EXPECT_TRUE(d->resultIsoIconLabel()->property("isoIcon").toString().isEmpty());
+    EXPECT_TRUE(d->resultIsoIconLabel()->pixmap().isNull());
 }
 
 namespace
@@ -345,7 +421,6 @@ TEST(DenoisePanel, ShowsTheMeasuredNoiseOfALoadedImage)
     EXPECT_EQ(d->sourceNoiseLabel()->text(), FormatSourceNoise(measured));
     EXPECT_EQ(d->resultNoiseLabel()->text(), FormatSourceNoise(measured));
     EXPECT_EQ(d->m_fDeNoiseBeforeIso, float(NoiseIsoStep(NoiseIsoRow(measured))));
-    EXPECT_EQ(d->sourceIsoIconLabel()->property("isoIcon").toString(),
-              NoiseIsoIconName(NoiseIsoRow(measured)));
+    EXPECT_EQ(shownPicture(d->sourceIsoIconLabel()), badgePicture(NoiseIsoRow(measured)));
     EXPECT_EQ(d->shotIsoLabel()->text(), "unbekannt  "); // the TIFF carries no ISO value
 }

@@ -1,6 +1,7 @@
 // Draws the program's own pictures: the style-sheet images of check boxes, combo-box
-// arrows and the search field, the theme icons that the silk set lacks, and the splash
-// image. The pictures are kept in the repository; run this again after changing it:
+// arrows and the search field, and the splash image. (The theme icons that the silk set
+// lacks are SVG files written by scripts/draw-theme-icons.py.) The pictures are kept in
+// the repository; run this again after changing it:
 //
 //   g++ -std=c++20 -fPIC draw_resources.cpp -o /tmp/draw_resources \
 //       $(pkg-config --cflags --libs Qt6Gui) && \
@@ -88,83 +89,6 @@ void drawSearch()
     save(image, "style_images/FilterSearch.png");
 }
 
-// The maker's mark: a small round badge with a stylised "C".
-void drawMakerMark(const QString& name, QColor accent)
-{
-    QImage image = canvas(16, 16);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient g(6, 5, 10);
-    g.setColorAt(0, accent.lighter(150));
-    g.setColorAt(1, accent.darker(130));
-    p.setPen(QPen(accent.darker(180), 1));
-    p.setBrush(g);
-    p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
-    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(4, 4, 8, 8), 45 * 16, 270 * 16);
-    save(image, "icons/drawn/" + name + ".png");
-}
-
-// A section arrow with an orange dot: the section holds changed values.
-void drawChangedArrow(const QString& name, bool up)
-{
-    QImage image = canvas(16, 16);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 60, 60));
-    QPolygonF triangle;
-    if (up)
-        triangle << QPointF(3, 11) << QPointF(13, 11) << QPointF(8, 5);
-    else
-        triangle << QPointF(3, 5) << QPointF(13, 5) << QPointF(8, 11);
-    p.drawPolygon(triangle);
-    p.setBrush(QColor(240, 150, 40));
-    p.setPen(QPen(QColor(150, 80, 20), 0.8));
-    p.drawEllipse(QRectF(10.5, 0.5, 5, 5));
-    save(image, "icons/drawn/" + name + ".png");
-}
-
-// A swatch of a style's base colour.
-void drawStyleSwatch(const QString& name, QColor base, bool rainbow)
-{
-    QImage image = canvas(16, 16);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (rainbow)
-    {
-        QConicalGradient g(8, 8, 0);
-        for (int i = 0; i <= 6; ++i)
-            g.setColorAt(i / 6.0, QColor::fromHsv((i * 60) % 360, 200, 230));
-        p.setBrush(g);
-    }
-    else
-    {
-        QLinearGradient g(0, 0, 0, 16);
-        g.setColorAt(0, base.lighter(130));
-        g.setColorAt(1, base.darker(115));
-        p.setBrush(g);
-    }
-    p.setPen(QPen(QColor(30, 30, 30), 1));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2.5, 2.5);
-    save(image, "icons/drawn/" + name + ".png");
-}
-
-// The letter A in one of five sizes.
-void drawFontSize(int step)
-{
-    QImage image = canvas(16, 16);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setBold(true);
-    font.setPixelSize(7 + 2 * step);
-    p.setFont(font);
-    p.setPen(QColor(40, 40, 90));
-    p.drawText(QRect(0, 0, 16, 16), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("A"));
-    save(image, QStringLiteral("icons/drawn/FontSize%1.png").arg(step + 1));
-}
-
 // The splash image: a dark field with a soft grain pattern, the product name and a
 // band at the bottom for the start-up message.
 void drawSplash()
@@ -237,18 +161,6 @@ int main(int argc, char** argv)
     drawComboArrow("combobox_downarrow_on_disabled", true, QColor(110, 110, 110));
     drawSearch();
 
-    drawMakerMark("Corvane", QColor(40, 110, 170));
-    drawMakerMark("CorvaneNews", QColor(200, 120, 30));
-    drawChangedArrow("CollapsableArrowUp_Changed", true);
-    drawChangedArrow("CollapsableArrowDown_Changed", false);
-    const QColor presets[7] = {QColor(88, 85, 101),   QColor(100, 97, 75), QColor(101, 101, 101),
-                               QColor(191, 191, 191), QColor(79, 79, 100), QColor(100, 69, 69),
-                               QColor(100, 84, 70)};
-    for (int i = 0; i < 7; ++i)
-        drawStyleSwatch(QStringLiteral("StyleSheet%1").arg(i + 1), presets[i], false);
-    drawStyleSwatch("StyleSheetFree", QColor(), true);
-    for (int step = 0; step < 5; ++step)
-        drawFontSize(step);
     drawSplash();
     return 0;
 }

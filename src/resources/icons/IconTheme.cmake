@@ -1,7 +1,9 @@
 # The icon theme "silk" as a Qt resource, put together at configure time: Debian's silk
-# set under its own names, the program's names of silk_names.txt, and the pictures drawn
-# for names the set lacks (these win). The generated .qrc goes into the target; the
-# program registers it as Q_INIT_RESOURCE(silk_icons).
+# set under its own names (directory 16x16), the program's names of silk_names.txt, and
+# the pictures drawn for this program in drawn/, which win over both: drawn/*.png in
+# 16x16, drawn/*.svg in the scalable directory (sharp at any screen scale; Qt draws them
+# through its SVG icon engine). The generated .qrc goes into the target;
+# GUI::UseIconTheme registers it as Q_INIT_RESOURCE(silk_icons).
 function(nivorel_icon_theme target)
   set(here "${PROJECT_SOURCE_DIR}/src/resources/icons")
   set(silk_dir "/usr/share/icons/silk/16x16")
@@ -44,12 +46,28 @@ function(nivorel_icon_theme target)
     set("icon_${name}" "${path}")
   endforeach()
 
+  # A name with a drawn SVG is only in the scalable directory: two entries of one name
+  # would leave the choice between them to the icon loader.
+  file(GLOB drawn_svg CONFIGURE_DEPENDS "${here}/drawn/*.svg")
+  set(svg_names "")
+  foreach(path IN LISTS drawn_svg)
+    get_filename_component(name "${path}" NAME_WE)
+    list(APPEND svg_names "${name}")
+  endforeach()
   list(REMOVE_DUPLICATES names)
+  if(svg_names)
+    list(REMOVE_ITEM names ${svg_names})
+  endif()
   list(SORT names)
+  list(SORT drawn_svg)
   set(qrc "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/icons/silk\">\n")
   string(APPEND qrc "    <file alias=\"index.theme\">${here}/index.theme</file>\n")
   foreach(name IN LISTS names)
     string(APPEND qrc "    <file alias=\"16x16/${name}.png\">${icon_${name}}</file>\n")
+  endforeach()
+  foreach(path IN LISTS drawn_svg)
+    get_filename_component(name "${path}" NAME)
+    string(APPEND qrc "    <file alias=\"scalable/${name}\">${path}</file>\n")
   endforeach()
   string(APPEND qrc "</qresource>\n</RCC>\n")
   file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/silk_icons.qrc" CONTENT "${qrc}" @ONLY)

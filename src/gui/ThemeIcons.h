@@ -1,0 +1,303 @@
+#pragma once
+// Every icon the program takes from its icon theme "silk", by name, in one list.
+//
+// Code names a theme icon through GUI::IconName, whose constructor accepts only a name of
+// this list and is checked while compiling: a name that is not listed does not build. So
+// the list holds every name the program can ask for, and the theme test walks it to prove
+// each one has a picture (src/resources/icons: Debian's silk set under the names of
+// silk_names.txt, and the pictures drawn for this program in drawn/).
+
+#include <QIcon>
+#include <QString>
+
+#include <iterator>
+#include <string_view>
+
+namespace GUI
+{
+
+inline constexpr std::string_view kThemeIconNames[] = {
+    // Widget kit
+    "LineeditClear",
+    "LineeditSearch",
+    "KontextMenuActive",
+    "KontextMenuInactive",
+    "KontextMenuDuplicate",
+    "KontextMenuToDefault",
+    "KontextMenuTop",
+    "KontextMenuBottom",
+    "KontextMenuDelete",
+    "KontextMenuDeleteAll",
+    "StacklistAllActive",
+    "StacklistAllInActive",
+    "StacklistUptothis",
+    "StacklistOnlythis",
+    "CollapsableArrowUp",
+    "CollapsableArrowDown",
+    "CollapsableArrowUp_Changed",
+    "CollapsableArrowDown_Changed",
+    "ProgressWait",
+    "ProgressContinue",
+    "ProgressStop",
+    "help",
+
+    // Main window: actions, menus, logo
+    "Corvane",
+    "newProject",
+    "openProject",
+    "saveProject",
+    "saveProjectAs",
+    "loadImage",
+    "batchbrowser",
+    "History",
+    "saveResultImage",
+    "ErgebnisbildDrucken",
+    "Clipboard",
+    "sendResultImageToPellmora",
+    "sendResultImageTo_menu",
+    "Example1",
+    "Example2",
+    "Example3",
+    "UndoSpeichern",
+    "UndoLaden",
+    "Timeline",
+    "SequencePlayer",
+    "panorama",
+    "CompareWindow",
+    "ProgramQuit",
+    "postProcessing",
+    "rawdevelopment",
+    "ResetWindowPositions",
+    "properties",
+    "GlobalReset",
+    "GlobalReset_Interface",
+    "GlobalReset_Calc",
+    "GlobalReset_GrainEngine",
+    "Web",
+    "Statistic",
+    "Benchmark",
+    "UpdateCheck",
+    "About",
+    "ShortCutWindow",
+    "RawFormatWindow",
+    "showExifInfo",
+    "histogramm",
+    "HideInterface",
+    "FrameColor",
+    "menuProject",
+    "StyleMenu",
+    "StyleSheet1",
+    "StyleSheet2",
+    "StyleSheet3",
+    "StyleSheet4",
+    "StyleSheet5",
+    "StyleSheet6",
+    "StyleSheet7",
+    "StyleSheetFree",
+    "FontFamilyMenu",
+    "FontFamilyMenu_Reset",
+    "FontFamilyMenu_Entry",
+    "FontMenu",
+    "FontSize1",
+    "FontSize2",
+    "FontSize3",
+    "FontSize4",
+    "FontSize5",
+    "AddonImport",
+    "AddonRemove",
+    "AddonInfo",
+
+    // Options window
+    "SetDefault",
+    "PfeilRechts",
+    "RenameExternalEditor",
+    "RenameExternalEditorNo",
+
+    // Image preview toolbar
+    "PreviewMode",
+    "PreviewMode_off",
+    "RealtimeMode",
+    "RealtimeMode_off",
+    "RealtimeModeRefresh",
+    "Zoom1to1",
+    "ZoomFit2Screen",
+    "Geometrie",
+    "ImageCrop",
+    "Mirror",
+    "Flip",
+    "RotateLeft",
+    "RotateRight",
+
+    // Presets dock and preset tiles
+    "PresetFavourite",
+    "PresetFavouriteUnselected",
+    "PresetCopy",
+    "PresetToDefault",
+    "PresetSave",
+    "PresetEdit",
+    "PresetDelete",
+    "ShopPage",
+    "AddonItem",
+    "AddonItemPart",
+
+    // Denoise panel: preset choice, target levels, colour spaces, display modes
+    "NoiseShowAreas",
+    "NoisePresetSelect_Green",
+    "NoisePresetSelectSharpen",
+    "NoiseCustomSelect",
+    "DenoiseAutoLevel0",
+    "DenoiseAutoLevel1",
+    "DenoiseAutoLevel2",
+    "DenoiseAutoLevel3",
+    "DenoiseAutoLevel4",
+    "DeNoiseRGB_Auto",
+    "DeNoiseRGB_Eye",
+    "DeNoiseRGB_weiss",
+    "DeNoiseRGB_rot",
+    "DeNoiseRGB_orange",
+    "DeNoiseRGB_gelb",
+    "DeNoiseRGB_grun",
+    "DeNoiseRGB_cyan",
+    "DeNoiseRGB_blau",
+    "DeNoiseRGB_violett",
+    "DeNoiseRGB_01ShowRGB",
+    "DeNoiseRGB_02ShowLum",
+    "DeNoiseRGB_03ShowCol",
+    "DeNoiseRGB_04ShowRed",
+    "DeNoiseRGB_05ShowGreen",
+    "DeNoiseRGB_06ShowBlue",
+    "DeNoiseRGB_07ShowDifference",
+
+    // ISO equivalents of measured noise, one badge per step
+    "iso000010",
+    "iso000020",
+    "iso000025",
+    "iso000040",
+    "iso000050",
+    "iso000080",
+    "iso000100",
+    "iso000125",
+    "iso000160",
+    "iso000200",
+    "iso000250",
+    "iso000320",
+    "iso000400",
+    "iso000500",
+    "iso000640",
+    "iso000800",
+    "iso001000",
+    "iso001250",
+    "iso001600",
+    "iso002000",
+    "iso002500",
+    "iso003200",
+    "iso004000",
+    "iso005000",
+    "iso006400",
+    "iso008000",
+    "iso010000",
+    "iso012800",
+    "iso016000",
+    "iso019200",
+    "iso025600",
+    "iso032000",
+    "iso038400",
+    "iso051200",
+    "iso064000",
+    "iso076800",
+    "iso102400",
+    "iso128000",
+    "iso153600",
+    "iso204800",
+    "iso256000",
+    "iso307200",
+    "iso409600",
+    "iso512000",
+    "iso614400",
+    "iso819200",
+    "iso1million",
+    "iso2million",
+    "iso3million",
+    "iso4million",
+    "iso5million",
+
+    // Film grain section
+    "FarbfilterToDefault",
+    "GrainRandom",
+    "GrainForm1",
+    "GrainForm2",
+    "GrainForm3",
+    "GrainForm4",
+    "GrainForm5",
+    "GrainForm6",
+    "GrainMask1",
+    "GrainMask2",
+    "GrainMask3",
+    "GrainMask4",
+
+    // Expert information area (the grain symbols also mark the grain switches)
+    "InfoArea_Farbfilter",
+    "InfoArea_Fotofilm",
+    "InfoArea_Optimizer",
+    "InfoArea_HSLBlend",
+    "InfoArea_Farbtonung",
+    "InfoArea_Grain",
+    "InfoArea_GrainFraktal",
+    "InfoArea_Default",
+    "InfoArea_Clear",
+};
+
+inline constexpr int kThemeIconCount = int(std::size(kThemeIconNames));
+
+consteval bool ThemeIconNamesAreUnique()
+{
+    for (int i = 0; i < kThemeIconCount; ++i)
+        for (int j = i + 1; j < kThemeIconCount; ++j)
+            if (kThemeIconNames[i] == kThemeIconNames[j]) return false;
+    return true;
+}
+static_assert(ThemeIconNamesAreUnique(), "a name stands twice in GUI::kThemeIconNames");
+
+// One name of the list, or no icon at all (default constructed).
+class IconName
+{
+public:
+    constexpr IconName() = default;
+    // A name that is not in kThemeIconNames stops the build here.
+    consteval IconName(const char* name) : m_iIndex(indexOf(name)) {}
+
+    static constexpr IconName fromIndex(int index)
+    {
+        IconName icon;
+        icon.m_iIndex = index >= 0 && index < kThemeIconCount ? index : -1;
+        return icon;
+    }
+
+    constexpr bool isNull() const { return m_iIndex < 0; }
+    constexpr int index() const { return m_iIndex; }
+    constexpr std::string_view view() const
+    {
+        return isNull() ? std::string_view() : kThemeIconNames[m_iIndex];
+    }
+    QString name() const { return QString::fromLatin1(view().data(), qsizetype(view().size())); }
+
+    friend constexpr bool operator==(IconName, IconName) = default;
+
+private:
+    static consteval int indexOf(std::string_view name)
+    {
+        for (int i = 0; i < kThemeIconCount; ++i)
+            if (kThemeIconNames[i] == name) return i;
+        throw "the icon name is not in GUI::kThemeIconNames";
+    }
+
+    int m_iIndex = -1;
+};
+
+// The icon of that name in the current icon theme; a null icon for IconName().
+QIcon ThemeIcon(IconName icon);
+
+// Registers the compiled-in theme "silk" (once) and makes it the current icon theme.
+void UseIconTheme();
+
+} // namespace GUI
