@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 famfamfam-silk
   desktop-file-utils appstream
+  qt6-translations-l10n locales
 )
 
 missing=()

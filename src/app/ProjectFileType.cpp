@@ -4,6 +4,7 @@
 #include "app/AppResources.h"
 #include "app/MainWindowSeams.h"
 #include "app/NivorelVersion.h"
+#include "engine/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -264,11 +264,11 @@ bool CDesktopFileTypeRegistrar::writeIfChanged(const QString& path, const QStrin
 {
     const QFileInfo info(path);
     if (info.exists() && readText(path) == text) return true;
-    QSaveFile file(path);
-    if (!QDir().mkpath(info.absolutePath()) || !file.open(QIODevice::WriteOnly) ||
-        file.write(text.toUtf8()) < 0 || !file.commit())
+    const bool made = QDir().mkpath(info.absolutePath());
+    const SafeFile::SOutcome outcome = made ? SafeFile::write(path, text.toUtf8()) : SafeFile::SOutcome{};
+    if (!outcome.ok())
     {
-        report("could not write " + path);
+        report("could not write " + path + ": " + outcome.reason);
         return false;
     }
     if (changed) *changed = true;

@@ -3,6 +3,8 @@
 #include "app/AppPaths.h"
 #include "app/NivorelVersion.h"
 
+#include "engine/SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -15,14 +17,10 @@ QString seriesIniPath(const QString& familyFolder)
         .filePath(QStringLiteral("%1 %2.ini").arg(Nivorel::PRODUCT_NAME).arg(Nivorel::VERSION_MAJOR));
 }
 
-void writeSeriesIni()
+namespace
 {
-    writeSeriesIni(QCoreApplication::applicationFilePath(), AppPaths::familyFolder());
-}
-
-void writeSeriesIni(const QString& programFile, const QString& familyFolder)
+void fillSeriesIni(QSettings& settings, const QString& programFile)
 {
-    QSettings settings(seriesIniPath(familyFolder), QSettings::IniFormat);
     const QFileInfo program(programFile);
     settings.setValue("Path", program.absolutePath());
     // The running program itself: a look at the folder's other files would name whatever
@@ -36,4 +34,17 @@ void writeSeriesIni(const QString& programFile, const QString& familyFolder)
     settings.setValue("Version_Major", Nivorel::VERSION_MAJOR);
     settings.setValue("Version_Minor", Nivorel::VERSION_MINOR);
     settings.setValue("Version_Build", Nivorel::VERSION_BUILD);
+}
+} // namespace
+
+void writeSeriesIni()
+{
+    writeSeriesIni(QCoreApplication::applicationFilePath(), AppPaths::familyFolder());
+}
+
+void writeSeriesIni(const QString& programFile, const QString& familyFolder)
+{
+    QDir().mkpath(familyFolder);
+    SafeFile::updateIni(seriesIniPath(familyFolder),
+                        [&programFile](QSettings& settings) { fillSeriesIni(settings, programFile); });
 }

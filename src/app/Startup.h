@@ -7,6 +7,11 @@
 
 namespace Startup
 {
+// The arguments with every relative path made absolute against the working folder: the
+// program later works in its own folder. Options (a leading "-"), addresses with a scheme
+// and empty arguments stay as they are, and so does the program name.
+QStringList absoluteArguments(const QStringList& arguments, const QString& workingFolder);
+
 // The arguments after the program name, joined with one space.
 QString commandLineText(const QStringList& arguments);
 QString commandLineText(int argc, char** argv);

@@ -71,7 +71,7 @@ bool isFavouritePath(const QString& userFolder, const QString& path);
 // written (the old one then stays).
 bool setFavouritePath(const QString& userFolder, const QString& path, bool add);
 
-// Writes the bytes through a temporary file that is renamed over the target.
+// Writes the bytes with SafeFile (the old file stays unless the new one is complete).
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // The part of a path after its last "/".

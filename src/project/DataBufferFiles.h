@@ -18,7 +18,9 @@ struct SDataBufferJob
 };
 
 // The series' worker pool and buffer-file writer and reader. Until the application
-// installs them, every job ends with MP_NOTAVAILABLE and the thread budget is 1.
+// installs them, every job ends with MP_NOTAVAILABLE and the thread budget is 1. The
+// writer puts each file on the disk with SafeFile::write (engine/SafeFile.h), like every
+// other user file.
 struct SDataBufferRunner
 {
     // Full-size RGB blocks (width x height x channels bytes) that can still be allocated, 1..32.

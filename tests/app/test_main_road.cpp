@@ -77,7 +77,8 @@ SPicture readBack(const QString& path)
     picture.rgb.resize(size_t(picture.width) * picture.height * 3);
     for (int y = 0; y < picture.height; ++y)
     {
-        const auto* line = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb16, picture.height - 1 - y));
+        const auto* line =
+            reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb16, picture.height - 1 - y));
         for (int x = 0; x < picture.width; ++x)
         {
             std::uint16_t* out = &picture.rgb[(size_t(y) * picture.width + x) * 3];
@@ -144,7 +145,8 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
     EXPECT_EQ(window.m_pPresetsDockWidget, g_pPresetsDock);
     // The automatic denoise ends with a modal message when this option is on.
     ASSERT_NE(g_pOptionsWindow, nullptr);
-    QCheckBox* infoBox = g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"));
+    QCheckBox* infoBox =
+        g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"));
     ASSERT_NE(infoBox, nullptr);
     infoBox->setChecked(false);
 
@@ -195,15 +197,18 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
         EXPECT_EQ(saved.height, h);
         EXPECT_LT(noiseOf(saved), inputNoise * 0.5f) << "input " << inputNoise;
     }
-    const QByteArray savedTiff = [&] {
+    const QByteArray savedTiff = [&]
+    {
         QFile file(dir.filePath("result.tif"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
 
     // A target below a plain file cannot be written: reported, nothing lost.
     ASSERT_TRUE(QFile(dir.filePath("plain")).open(QIODevice::WriteOnly));
-    EXPECT_EQ(ResultSaving::SaveResult(dir.filePath("plain/result.tif")), ResultSaving::ESaveOutcome::eFailed);
-    EXPECT_TRUE(hasMessageContaining(progress, QStringLiteral("konnte nicht erstellt werden"), 2));
+    EXPECT_EQ(ResultSaving::SaveResult(dir.filePath("plain/result.tif")),
+              ResultSaving::ESaveOutcome::eFailed);
+    EXPECT_TRUE(hasMessageContaining(
+        progress, QCoreApplication::translate("HDRMainWindow", "konnte nicht erstellt werden"), 2));
     EXPECT_EQ(window.getPostProcessingImage(&w, &h), result);
     QFile tiff(dir.filePath("result.tif"));
     ASSERT_TRUE(tiff.open(QIODevice::ReadOnly));
@@ -217,7 +222,8 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
         file.write("not a picture at all");
     }
     window.receiveMessage(broken);
-    EXPECT_TRUE(hasMessageContaining(progress, QStringLiteral("Datei konnte nicht geladen werden."), 2));
+    EXPECT_TRUE(hasMessageContaining(
+        progress, QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."), 2));
     EXPECT_EQ(g_pExposureSeries, series);
     EXPECT_EQ(window.exposureSeries(), series);
     EXPECT_EQ(series->GetExposureCount(), 1);

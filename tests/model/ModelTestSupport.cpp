@@ -222,7 +222,7 @@ CKernelSpy::CKernelSpy(std::initializer_list<const char*> names, Action action) 
 CKernelSpy::~CKernelSpy()
 {
     for (size_t i = 0; i < m_names.size(); ++i)
-        MP_kernelDrivers().add(m_names[i], m_previous[i]); // a real driver comes back
+        EXPECT_EQ(MP_kernelDrivers().add(m_names[i], m_previous[i]), MP_SUCCESS); // a real driver comes back
     s_calls.clear();
     s_action = nullptr;
 }

@@ -75,14 +75,16 @@ TEST_F(ImageOpeningTest, BrokenFilesAreReportedAndTheCurrentImageStays)
     CExposureSeries* series = g_pExposureSeries;
     const CExposure* image = series->GetExposure(0);
     host.calls.clear();
-    for (const QString& broken : brokenFiles())
+    const QStringList broken = brokenFiles();
+    const QStringList reasons = {"Bilddaten nicht lesbar", "leere Datei", "keine Bilddatei"};
+    for (int i = 0; i < broken.size(); ++i)
     {
-        EXPECT_FALSE(OpenImageFiles({broken}));
+        EXPECT_FALSE(OpenImageFiles({broken[i]}));
         EXPECT_EQ(g_pExposureSeries, series);
         ASSERT_EQ(series->GetExposureCount(), 1);
         EXPECT_EQ(series->GetExposure(0), image);
-        const QString name = QFileInfo(broken).fileName();
-        EXPECT_TRUE(progress.has(name + ": Datei konnte nicht geladen werden.", 2) ||
+        const QString name = QFileInfo(broken[i]).fileName();
+        EXPECT_TRUE(progress.has(name + ": Datei konnte nicht geladen werden. (" + reasons[i] + ")", 2) ||
                     progress.has(name + ": Datei ist kein Bild", 2))
             << name.toStdString();
     }
