@@ -129,7 +129,10 @@ TEST(CommandLine, FirstStartKeepsTheHomeFolderCleanAndMovesTheOldFolder)
         for (const char* base : {"/config", "/state", "/data"})
             EXPECT_EQ(QFileInfo(xdg.path() + base).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0) << base;
         EXPECT_TRUE(ReadFile(xdg.path() + "/state/Nivorel 3/startup.log").contains("Starting..."));
-        EXPECT_TRUE(QFileInfo::exists(xdg.path() + "/config/Nivorel 3/language.ini"));
+        // The C locale gets a stand-in language, which is not stored; the program's own
+        // configuration folder is where the stored choices will land.
+        EXPECT_TRUE(QFileInfo(xdg.path() + "/config/Nivorel 3").isDir());
+        EXPECT_FALSE(QFileInfo::exists(xdg.path() + "/config/Nivorel 3/language.ini"));
         const QSettings family(xdg.path() + "/config/Pellmora Series/Nivorel 3.ini", QSettings::IniFormat);
         EXPECT_EQ(family.value("Application").toString(), QCoreApplication::applicationDirPath() + "/nivorel");
         // Uninstalled: the program's desktop entry for this user names this executable.

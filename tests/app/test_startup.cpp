@@ -210,7 +210,7 @@ TEST(StartupSteps, CommandLinePathsAreMadeAbsoluteInTheCallersFolder)
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
     const QString absolute = QFileInfo(pictures.path()).canonicalFilePath() + "/photo 1.jpg";
-    EXPECT_TRUE(ReadFile(program.userFile("startup.log")).contains("Argv: " + absolute + "\n"));
+    EXPECT_TRUE(ReadFile(program.logFile()).contains("Argv: " + absolute + "\n"));
     // The loader reads the photo.
     const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
     EXPECT_TRUE(output.contains("Load: " + absolute + "\n")) << output.toStdString();
@@ -242,7 +242,7 @@ TEST(StartupSteps, WindowLayoutSurvivesDamage)
     }
 
     ASSERT_EQ(program.run({}, 4000), 0);
-    const QString log = ReadFile(program.userFile("startup.log"));
+    const QString log = ReadFile(program.logFile());
     EXPECT_TRUE(log.contains("window.ini: \"window/state\" ignored: its checksum does not match")) << log.toStdString();
     EXPECT_TRUE(log.contains("window.ini: \"exifact/checked\" ignored: \"vielleicht\" is not a flag"));
     const QSettings ini(windowIni, QSettings::IniFormat);

@@ -2814,19 +2814,19 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>m_pFilterAllActivateAct</source>
-        <translation>alle aktivieren</translation>
+        <translation>Alle Filter aktivieren</translation>
     </message>
     <message>
         <source>m_pFilterAllToggleAct</source>
-        <translation>bis hierher aktivieren</translation>
+        <translation>Filter bis hierher aktivieren</translation>
     </message>
     <message>
         <source>m_pFilterAllSingleAct</source>
-        <translation>nur diesen aktivieren</translation>
+        <translation>Nur diesen Filter aktivieren</translation>
     </message>
     <message>
         <source>m_pFilterAllDeactivateAct</source>
-        <translation>alle deaktivieren</translation>
+        <translation>Alle Filter deaktivieren</translation>
     </message>
     <message>
         <source>kopieren</source>

@@ -149,7 +149,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
-        <translation>A project file has been saved - this project will be loaded automatically at the next regular start of the program.</translation>
+        <translation>A project file has been saved. This project will be loaded automatically the next time the program starts normally.</translation>
     </message>
 </context>
 <context>
@@ -1635,11 +1635,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Denoise Prime 1</source>
-        <translation>Höchste Qualität</translation>
+        <translation>Highest quality</translation>
     </message>
     <message>
         <source>Filmkorn FAMILY_NIVOREL</source>
-        <translation>Filmkorn</translation>
+        <translation>Film grain</translation>
     </message>
     <message>
         <source>Natürliches Filmkorn</source>
@@ -2687,15 +2687,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <name>PPPresetCategory</name>
     <message>
         <source>user</source>
-        <translation>Benutzer</translation>
+        <translation>User</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation>Prozentual</translation>
+        <translation>Percentage</translation>
     </message>
     <message>
         <source>sharpen</source>
-        <translation>Schärfen</translation>
+        <translation>Sharpen</translation>
     </message>
     <message>
         <source>jpg</source>
@@ -2703,7 +2703,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>raw</source>
-        <translation>Vollformat</translation>
+        <translation>Full frame</translation>
     </message>
     <message>
         <source>mobile</source>
@@ -2715,11 +2715,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>nightshot</source>
-        <translation>Nachtaufnahme</translation>
+        <translation>Night shot</translation>
     </message>
     <message>
         <source>astro</source>
-        <translation>Astronomie</translation>
+        <translation>Astronomy</translation>
     </message>
     <message>
         <source>favourites</source>
@@ -2806,58 +2806,58 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <name>_QListWidget</name>
     <message>
         <source>aktivieren</source>
-        <translation>activate</translation>
+        <translation>Activate</translation>
     </message>
     <message>
         <source>deaktivieren</source>
-        <translation>deactivate</translation>
+        <translation>Deactivate</translation>
     </message>
     <message>
         <source>m_pFilterAllActivateAct</source>
-        <translation>activate all</translation>
+        <translation>Activate all filters</translation>
     </message>
     <message>
         <source>m_pFilterAllToggleAct</source>
-        <translation>activate up to this one</translation>
+        <translation>Activate filters up to this one</translation>
     </message>
     <message>
         <source>m_pFilterAllSingleAct</source>
-        <translation>activate only this one</translation>
+        <translation>Activate this filter only</translation>
     </message>
     <message>
         <source>m_pFilterAllDeactivateAct</source>
-        <translation>deactivate all</translation>
+        <translation>Deactivate all filters</translation>
     </message>
     <message>
         <source>kopieren</source>
-        <translation>copy</translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>zurücksetzen</source>
-        <translation>reset</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>zum Listenanfang</source>
-        <translation>to the top of the list</translation>
+        <translation>Move to top</translation>
     </message>
     <message>
         <source>zum Listenende</source>
-        <translation>to the end of the list</translation>
+        <translation>Move to bottom</translation>
     </message>
     <message>
         <source>entfernen</source>
-        <translation>remove</translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>alle entfernen</source>
-        <translation>remove all</translation>
+        <translation>Remove all</translation>
     </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
     <message>
         <source>zurücksetzen</source>
-        <translation>reset</translation>
+        <translation>Reset</translation>
     </message>
 </context>
 <context>

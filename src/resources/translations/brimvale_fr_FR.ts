@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>Bilddaten fehlen</source>
-        <translation>données d&apos;image manquantes</translation>
+        <translation>données d’image manquantes</translation>
     </message>
     <message>
         <source>in dieser Version unbekannt</source>
@@ -133,7 +133,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
-        <translation>Système d&apos;exploitation</translation>
+        <translation>Système d’exploitation</translation>
     </message>
     <message>
         <source>Client Version</source>
@@ -141,15 +141,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
-        <translation>Une grave erreur de mémoire s&apos;est produite</translation>
+        <translation>Une grave erreur de mémoire s’est produite</translation>
     </message>
     <message>
         <source>Ein schwerwiegender Fehler ist aufgetreten</source>
-        <translation>Une grave erreur s&apos;est produite</translation>
+        <translation>Une erreur grave s’est produite</translation>
     </message>
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
-        <translation>Un fichier de projet a été enregistré - ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
+        <translation>Un fichier de projet a été enregistré. Ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
     </message>
 </context>
 <context>
@@ -1635,15 +1635,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Denoise Prime 1</source>
-        <translation>Höchste Qualität</translation>
+        <translation>Qualité maximale</translation>
     </message>
     <message>
         <source>Filmkorn FAMILY_NIVOREL</source>
-        <translation>Filmkorn</translation>
+        <translation>Grain argentique</translation>
     </message>
     <message>
         <source>Natürliches Filmkorn</source>
-        <translation>Grain argentique naturel</translation>
+        <translation>Grain naturel</translation>
     </message>
     <message>
         <source>Fraktales Filmkorn</source>
@@ -2595,7 +2595,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation>Une erreur s&apos;est produite : consultez le journal ou continuez</translation>
+        <translation>Une erreur s’est produite : consultez le journal ou continuez</translation>
     </message>
 </context>
 <context>
@@ -2687,15 +2687,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <name>PPPresetCategory</name>
     <message>
         <source>user</source>
-        <translation>Benutzer</translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation>Prozentual</translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>sharpen</source>
-        <translation>Schärfen</translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>jpg</source>
@@ -2703,7 +2703,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>raw</source>
-        <translation>Vollformat</translation>
+        <translation>Plein format</translation>
     </message>
     <message>
         <source>mobile</source>
@@ -2715,7 +2715,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>nightshot</source>
-        <translation>Nachtaufnahme</translation>
+        <translation>Photo de nuit</translation>
     </message>
     <message>
         <source>astro</source>
@@ -2806,58 +2806,58 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <name>_QListWidget</name>
     <message>
         <source>aktivieren</source>
-        <translation>activer</translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>deaktivieren</source>
-        <translation>désactiver</translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>m_pFilterAllActivateAct</source>
-        <translation>tout activer</translation>
+        <translation>Activer tous les filtres</translation>
     </message>
     <message>
         <source>m_pFilterAllToggleAct</source>
-        <translation>activer jusqu&apos;ici</translation>
+        <translation>Activer les filtres jusqu’à celui-ci</translation>
     </message>
     <message>
         <source>m_pFilterAllSingleAct</source>
-        <translation>activer seulement celui-ci</translation>
+        <translation>Activer uniquement ce filtre</translation>
     </message>
     <message>
         <source>m_pFilterAllDeactivateAct</source>
-        <translation>tout désactiver</translation>
+        <translation>Désactiver tous les filtres</translation>
     </message>
     <message>
         <source>kopieren</source>
-        <translation>copier</translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>zurücksetzen</source>
-        <translation>réinitialiser</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>zum Listenanfang</source>
-        <translation>en haut de la liste</translation>
+        <translation>Placer en haut de la liste</translation>
     </message>
     <message>
         <source>zum Listenende</source>
-        <translation>en bas de la liste</translation>
+        <translation>Placer en bas de la liste</translation>
     </message>
     <message>
         <source>entfernen</source>
-        <translation>supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>alle entfernen</source>
-        <translation>tout supprimer</translation>
+        <translation>Tout supprimer</translation>
     </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
     <message>
         <source>zurücksetzen</source>
-        <translation>réinitialiser</translation>
+        <translation>Réinitialiser</translation>
     </message>
 </context>
 <context>
