@@ -6,6 +6,7 @@
 #include "model/LoadFailure.h"
 
 #include "engine/SafeFile.h"
+#include "engine/SystemFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -390,7 +391,7 @@ QString HelperProgramPath()
 {
     const std::lock_guard<std::mutex> lock(g_helperMutex);
     if (!g_helperPath.isEmpty()) return g_helperPath;
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("ImageDecodeHelper"));
+    return SystemFolders::helperProgram(QStringLiteral("ImageDecodeHelper"));
 }
 
 void SetHelperProgramPath(const QString& path)
