@@ -282,7 +282,7 @@ TEST(MainRoad, HostileFilesAreRefusedAndThePictureStays)
         for (const SMessage& m : progress.messages())
             explained = explained || (m.type == 2 && m.text.startsWith(hostile.fileName + ": ") &&
                                       (m.text.endsWith(")") || m.text.endsWith("Datei ist kein Bild") ||
-                                       m.text.endsWith(QString::fromUtf8("Format wird nicht unterstützt"))));
+                                       m.text.endsWith(QString::fromUtf8("Dateiformat wird nicht unterstützt"))));
         EXPECT_TRUE(explained);
     }
     window.resetProject();

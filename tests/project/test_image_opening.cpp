@@ -137,7 +137,7 @@ TEST_F(ImageOpeningTest, HostileFilesAreRefusedWithAReason)
         for (const SMessage& m : progress.messages())
             explained = explained || (m.type == 2 && m.text.startsWith(hostile.fileName + ": ") &&
                                       (m.text.endsWith(")") || m.text.endsWith("Datei ist kein Bild") ||
-                                       m.text.endsWith("Format wird nicht unterstützt")));
+                                       m.text.endsWith("Dateiformat wird nicht unterstützt")));
         EXPECT_TRUE(explained) << name;
     }
     // With no image open, the load itself reports the reason.

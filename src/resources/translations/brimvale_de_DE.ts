@@ -2670,6 +2670,22 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Zeitlimit beim Dekodieren überschritten</source>
         <translation>Zeitlimit beim Dekodieren überschritten</translation>
     </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>Datei ist beschädigt oder unvollständig</translation>
+    </message>
+    <message>
+        <source>Speicherlimit beim Dekodieren überschritten</source>
+        <translation>Speicherlimit beim Dekodieren überschritten</translation>
+    </message>
+    <message>
+        <source>Der Decoder ist abgestürzt</source>
+        <translation>Der Decoder ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>Dekodierprogramm nicht gefunden</source>
+        <translation>Dekodierprogramm nicht gefunden</translation>
+    </message>
 </context>
 <context>
     <name>LoadFailure</name>

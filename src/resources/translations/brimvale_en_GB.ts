@@ -2670,6 +2670,22 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Zeitlimit beim Dekodieren überschritten</source>
         <translation>decoding took too long</translation>
     </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>the file is damaged or incomplete</translation>
+    </message>
+    <message>
+        <source>Speicherlimit beim Dekodieren überschritten</source>
+        <translation>decoding needed more memory than allowed</translation>
+    </message>
+    <message>
+        <source>Der Decoder ist abgestürzt</source>
+        <translation>the decoder crashed</translation>
+    </message>
+    <message>
+        <source>Dekodierprogramm nicht gefunden</source>
+        <translation>the image decoding helper was not found</translation>
+    </message>
 </context>
 <context>
     <name>LoadFailure</name>

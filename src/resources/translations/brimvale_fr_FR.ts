@@ -2670,6 +2670,22 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Zeitlimit beim Dekodieren überschritten</source>
         <translation>le décodage a pris trop de temps</translation>
     </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>le fichier est endommagé ou incomplet</translation>
+    </message>
+    <message>
+        <source>Speicherlimit beim Dekodieren überschritten</source>
+        <translation>le décodage a dépassé la limite de mémoire</translation>
+    </message>
+    <message>
+        <source>Der Decoder ist abgestürzt</source>
+        <translation>le décodeur s’est arrêté brutalement</translation>
+    </message>
+    <message>
+        <source>Dekodierprogramm nicht gefunden</source>
+        <translation>le programme de décodage est introuvable</translation>
+    </message>
 </context>
 <context>
     <name>LoadFailure</name>
