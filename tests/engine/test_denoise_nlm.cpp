@@ -49,12 +49,7 @@ const SKernel kAllKernels[] = {kLumHD, kLumUHD, kLumU2HD, kLumIterHD, kHD, kUHD,
 // operator's controls (flat "Maskierung" curve at `curve`, normal layer at full opacity).
 MP_Params makeBlock(const SKernel& k, float strength, float quality, float curve = 1.0f)
 {
-    MP_Params P;
-    std::memset(&P, 0, sizeof P);
-    P.loopstep = MP_UI_GetLoopstep();
-    MP_UI_GetLuminanceWeights(&P.lumr, &P.lumg, &P.lumb);
-    P.previewscalingfactor = 1.0f;
-    P.kernel_exponent = MP_UI_GetKernelExponent();
+    MP_Params P = MP_TestCallerBlock();
     P.p[0][0] = strength;
     P.p[1][0] = quality;
     if (k.shift == 1) P.p[2][0] = 0.05f;

@@ -73,12 +73,7 @@ std::uint64_t checksum(const Image& image)
 // slider values in every other row, moved by `shift`.
 MP_Params controlsFor(const SKernelDescriptor& d, float shift, int layerType)
 {
-    MP_Params P;
-    std::memset(&P, 0, sizeof P);
-    P.loopstep = MP_UI_GetLoopstep();
-    MP_UI_GetLuminanceWeights(&P.lumr, &P.lumg, &P.lumb);
-    P.previewscalingfactor = 1.0f;
-    P.kernel_exponent = MP_UI_GetKernelExponent();
+    MP_Params P = MP_TestCallerBlock();
     for (int r = 0; r < MP_MAX_PARAMETER; ++r)
     {
         if (r == d.rows.geometry) continue;
