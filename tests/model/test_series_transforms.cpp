@@ -1,4 +1,5 @@
 #include "model/ExposureSeries.h"
+#include "model/engine/MP_SeriesGeometry.h"
 
 #include "ModelTestSupport.h"
 
@@ -205,4 +206,27 @@ TEST(SeriesTransforms, WithoutMemoryForTheNewPlanesNothingIsCropped)
     EXPECT_EQ(series.m_pFullBuffer, full); // not freed, not replaced
     EXPECT_EQ(series.m_iWidth, 100);
     EXPECT_EQ(Planes(*series.m_vecExposures[0]), old);
+}
+
+TEST(SeriesTransforms, EngineMirrorAndFlipInPlace)
+{
+    std::vector<std::uint16_t> row = {1, 2, 3, 4, 5, 6, 7, 8, 9}; // A, B, C
+    EXPECT_EQ(MP_MT_MirrorRGB48(row.data(), 3, 1), 0);
+    EXPECT_EQ(row, (std::vector<std::uint16_t>{7, 8, 9, 4, 5, 6, 1, 2, 3}));
+    std::vector<std::uint16_t> column = {1, 2, 3, 4, 5, 6, 7, 8, 9}; // three rows of one pixel
+    EXPECT_EQ(MP_MT_FlipRGB48(column.data(), 1, 3), 0);
+    EXPECT_EQ(column, (std::vector<std::uint16_t>{7, 8, 9, 4, 5, 6, 1, 2, 3}));
+    // A larger image on several bands: twice is the identity, once matches the plane rule.
+    std::vector<std::uint16_t> image(61 * 47 * 3);
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = std::uint16_t(i * 2654435761u >> 16);
+    const std::vector<std::uint16_t> original = image;
+    MP_MT_FlipRGB48(image.data(), 61, 47);
+    EXPECT_EQ(Pixel(image.data(), 61, 5, 0), Pixel(original.data(), 61, 5, 46));
+    MP_MT_FlipRGB48(image.data(), 61, 47);
+    MP_MT_MirrorRGB48(image.data(), 61, 47);
+    EXPECT_EQ(Pixel(image.data(), 61, 60, 9), Pixel(original.data(), 61, 0, 9));
+    MP_MT_MirrorRGB48(image.data(), 61, 47);
+    EXPECT_EQ(image, original);
+    EXPECT_EQ(MP_MT_MirrorRGB48(nullptr, 3, 3), MP_ZEROPOINTER);
 }
