@@ -117,26 +117,33 @@ std::unique_ptr<CExposureSeries> ThreeImages()
     return series;
 }
 
-// One thread: one band thread and the worker jobs one at a time; all: every core.
-int UseWorkers(long long threads)
+// The setting of one run, from its arguments: threads (0 = all; one thread also runs
+// the worker jobs one at a time) and whether a buffer's parts are compressed at once.
+struct SProjectRun
 {
-    MP_UI_SetWorkerMultithreading(threads == 1 ? 0 : 1);
-    return bench::UseThreads(threads);
-}
+    explicit SProjectRun(const benchmark::State& state)
+    {
+        MP_UI_SetWorkerMultithreading(state.range(0) == 1 ? 0 : 1);
+        threads = bench::UseThreads(state.range(0));
+        host.multithreaded = state.range(1) != 0;
+        SetModelHost(&host);
+        MP_UI_SetCompressionLevel(1);
+        MP_UI_SetUndoPacking(1);
+        settings.setValue("SaveMode", 8);
+    }
+    ~SProjectRun() { SetModelHost(nullptr); }
+
+    int threads = 1;
+    SHost host;
+    QTemporaryDir dir;
+    QSettings settings{dir.filePath("p.nivorelProject"), QSettings::IniFormat};
+};
 
 // Arguments: threads (0 = all), parts compressed at once (1) or one after another (0).
 void BM_SeriesProjectSave(benchmark::State& state)
 {
-    const int threads = UseWorkers(state.range(0));
-    SHost host;
-    host.multithreaded = state.range(1) != 0;
-    SetModelHost(&host);
-    MP_UI_SetCompressionLevel(1);
-    MP_UI_SetUndoPacking(1);
+    SProjectRun run(state);
     auto series = ThreeImages();
-    QTemporaryDir dir;
-    QSettings settings(dir.filePath("p.nivorelProject"), QSettings::IniFormat);
-    settings.setValue("SaveMode", 8);
     const double pixels = double(kWidth) * kHeight;
     const int jobs = MP_UI_GetWorkerMultithreading() != 0 ? std::min(3, MP_CalcMaxThreadsForMemory(kWidth, kHeight, 14)) : 1;
     long long peak = 0;
@@ -144,39 +151,29 @@ void BM_SeriesProjectSave(benchmark::State& state)
     {
         const long long before = StatusBytes("VmRSS:");
         ResetPeak();
-        IProject::SaveAll(&settings, dir.path());
+        IProject::SaveAll(&run.settings, run.dir.path());
         peak = std::max(peak, StatusBytes("VmHWM:") - before);
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(3 * pixels * 8));
-    state.counters["threads"] = threads;
+    state.counters["threads"] = run.threads;
     state.counters["bytes/pixel/job"] = double(peak) / pixels / jobs;
-    SetModelHost(nullptr);
 }
 
 void BM_SeriesProjectLoad(benchmark::State& state)
 {
-    const int threads = UseWorkers(state.range(0));
-    SHost host;
-    host.multithreaded = state.range(1) != 0;
-    SetModelHost(&host);
-    MP_UI_SetCompressionLevel(1);
-    MP_UI_SetUndoPacking(1);
-    QTemporaryDir dir;
-    QSettings settings(dir.filePath("p.nivorelProject"), QSettings::IniFormat);
-    settings.setValue("SaveMode", 8);
+    SProjectRun run(state);
     {
         auto series = ThreeImages();
-        IProject::SaveAll(&settings, dir.path());
+        IProject::SaveAll(&run.settings, run.dir.path());
     }
     for (auto _ : state)
     {
         auto loaded = std::make_unique<CExposureSeries>();
-        IProject::LoadAll(&settings, dir.path());
+        IProject::LoadAll(&run.settings, run.dir.path());
         if (loaded->GetExposureCount() != 3) state.SkipWithError("the project did not load");
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(3.0 * kWidth * kHeight * 8));
-    state.counters["threads"] = threads;
-    SetModelHost(nullptr);
+    state.counters["threads"] = run.threads;
 }
 
 BENCHMARK(BM_SeriesProjectSave)
