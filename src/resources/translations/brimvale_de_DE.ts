@@ -82,6 +82,47 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Aufruf:
+  nivorel [Bilddatei ...]
+  nivorel Projektdatei.nivorelProject
+  nivorel -rawdevelopment Bilddatei
+  nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+
+Öffnet ein Bild, mehrere Bilder mit derselben Endung als Belichtungsreihe
+oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
+
+  -rawdevelopment     öffnet die Bilder über die RAW-Entwicklung
+  -InitializeAndExit  speichert die Sprache der Oberfläche und endet, ohne ein
+                      Fenster zu öffnen: -Lang_DE Deutsch, -Lang_EN Englisch,
+                      -Lang_FR Französisch
+  -h, --help          zeigt diese Hilfe
+  --version           zeigt die Version
+</source>
+        <translation>Aufruf:
+  nivorel [Bilddatei ...]
+  nivorel Projektdatei.nivorelProject
+  nivorel -rawdevelopment Bilddatei
+  nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+
+Öffnet ein Bild, mehrere Bilder mit derselben Endung als Belichtungsreihe
+oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
+
+  -rawdevelopment     öffnet die Bilder über die RAW-Entwicklung
+  -InitializeAndExit  speichert die Sprache der Oberfläche und endet, ohne ein
+                      Fenster zu öffnen: -Lang_DE Deutsch, -Lang_EN Englisch,
+                      -Lang_FR Französisch
+  -h, --help          zeigt diese Hilfe
+  --version           zeigt die Version
+</translation>
+    </message>
+    <message>
+        <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
+        <translation>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
@@ -3118,6 +3159,33 @@
     </message>
 </context>
 <context>
+    <name>ImageDecoding</name>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Dekodieren überschritten</source>
+        <translation>Zeitlimit beim Dekodieren überschritten</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>Datei ist beschädigt oder unvollständig</translation>
+    </message>
+    <message>
+        <source>Speicherlimit beim Dekodieren überschritten</source>
+        <translation>Speicherlimit beim Dekodieren überschritten</translation>
+    </message>
+    <message>
+        <source>Der Decoder ist abgestürzt</source>
+        <translation>Der Decoder ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>Dekodierprogramm nicht gefunden</source>
+        <translation>Dekodierprogramm nicht gefunden</translation>
+    </message>
+</context>
+<context>
     <name>LoadFailure</name>
     <message>
         <source>leere Datei</source>
@@ -3257,13 +3325,6 @@
     <message>
         <source>Initialisiere System</source>
         <translation>Initialisiere System</translation>
-    </message>
-</context>
-<context>
-    <name>WindowsRegistryHelper</name>
-    <message>
-        <source>Nivorel Projektdatei</source>
-        <translation>Nivorel Projektdatei</translation>
     </message>
 </context>
 <context>
