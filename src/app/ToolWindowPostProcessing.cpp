@@ -10,6 +10,10 @@
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessingDockHost.h"
 
+#include "project/FileDialogMemory.h"
+
+#include <QFileDialog>
+
 namespace
 {
 // The post-processing dock's view of the main window: its section memory in
@@ -93,7 +97,40 @@ public:
         if (g_pPresetsDock != nullptr) g_pPresetsDock->selectFirstVisible();
     }
 
+    // The operator stack and its parameter pages.
+    void highlightDock() override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->highlightPostProcessingDockWidget();
+    }
+    QString userFolder() const override
+    {
+        return g_pMainWindow != nullptr ? g_pMainWindow->userFolder() : QString();
+    }
+    QString openCurveFileName() override { return curveFileName(false); }
+    QString saveCurveFileName() override { return curveFileName(true); }
+
 private:
+    // The curve-file dialogs start in the options' presets folder, else in the folder last
+    // chosen, else in the user folder; without a presets folder the choice is remembered.
+    static QString curveFileName(bool save)
+    {
+        if (g_pMainWindow == nullptr) return QString();
+        const QString presets = g_pOptionsWindow != nullptr ? g_pOptionsWindow->presetsPath() : QString();
+        QString start = presets;
+        if (start.isEmpty()) start = lastDialogPath(QStringLiteral("lastDialogPath"));
+        if (start.isEmpty()) start = g_pMainWindow->userFolder();
+        const QString filter = HDRMainWindow::tr("Kuvendatei") + QStringLiteral(" (*.ini)");
+        const QString path =
+            save ? QFileDialog::getSaveFileName(g_pMainWindow, HDRMainWindow::tr("Kurvendatei speichern"),
+                                                start + QStringLiteral("/") + HDRMainWindow::tr("My Curve"),
+                                                filter)
+                 : QFileDialog::getOpenFileName(g_pMainWindow, HDRMainWindow::tr("Kurvendatei einladen"),
+                                                start, filter);
+        if (!path.isEmpty() && presets.isEmpty())
+            saveLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
+        return path;
+    }
+
     static bool validTile(int tile)
     {
         return g_pPresetsDock != nullptr && tile >= 0 && tile < g_pPresetsDock->presetCount();

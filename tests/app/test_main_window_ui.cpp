@@ -34,6 +34,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -962,6 +963,8 @@ QList<QAction*> commands(const HDRMainWindow& window)
     for (QAction* action : window.findChildren<QAction*>())
     {
         if (action->isSeparator() || action->menu() != nullptr && action->text().isEmpty()) continue;
+        // Context entries of the dock's lists act on list rows; they are no window commands.
+        if (qobject_cast<const QListWidget*>(action->parent()) != nullptr) continue;
         bool menuTitle = false;
         for (const QMenu* menu : window.findChildren<QMenu*>())
             menuTitle = menuTitle || menu->menuAction() == action;
