@@ -146,19 +146,13 @@ void HDRMainWindow::createActions()
 
     newProjectAct = fileCommand("newProject", tr("Startseite"), &HDRMainWindow::newProjectFromAction,
                                 bool(hooks.newProject));
-    openProjectAct = fileCommand("openProject", tr("Projekt öffnen..."), &HDRMainWindow::openProjectFromAction,
-                                 bool(hooks.openProject));
-    exampleProject1Act =
-        fileCommand("Example1", tr("Beispiel laden"), &HDRMainWindow::exampleProject, bool(hooks.exampleProject));
-    exampleProject2Act =
-        fileCommand("Example2", tr("Beispiel laden"), &HDRMainWindow::exampleProject, bool(hooks.exampleProject));
-    exampleProject3Act =
-        fileCommand("Example3", tr("Beispiel laden"), &HDRMainWindow::exampleProject, bool(hooks.exampleProject));
-    saveProjectAct = fileCommand("saveProject", tr("Projekt speichern"), &HDRMainWindow::saveProject,
-                                 bool(hooks.saveProject));
+    openProjectAct = make("openProject", tr("Projekt öffnen..."), &HDRMainWindow::openProjectFromAction);
+    exampleProject1Act = make("Example1", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
+    exampleProject2Act = make("Example2", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
+    exampleProject3Act = make("Example3", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
+    saveProjectAct = make("saveProject", tr("Projekt speichern"), &HDRMainWindow::saveProject);
     saveProjectAct->setEnabled(false);
-    saveProjectAsAct = fileCommand("saveProjectAs", tr("Projekt speichern unter..."),
-                                   &HDRMainWindow::saveProjectAs, bool(hooks.saveProjectAs));
+    saveProjectAsAct = make("saveProjectAs", tr("Projekt speichern unter..."), &HDRMainWindow::saveProjectAs);
     saveProjectAsAct->setEnabled(false);
     loadImageAct = fileCommand("loadImage", tr("nivorel Einzelbild laden..."),
                                &HDRMainWindow::loadImageFromAction, bool(hooks.loadImage));
@@ -211,9 +205,9 @@ void HDRMainWindow::createActions()
     }
     sendResultImageToAct->setMenu(sendResultImageToMenu);
 
-    setUndoAct = fileCommand("UndoSpeichern", tr("Undopunkt setzen"), &HDRMainWindow::setUndo, bool(hooks.setUndo));
+    setUndoAct = make("UndoSpeichern", tr("Undopunkt setzen"), &HDRMainWindow::setUndo);
     setUndoAct->setEnabled(false);
-    getUndoAct = fileCommand("UndoLaden", tr("Undopunkt holen"), &HDRMainWindow::getUndo, bool(hooks.getUndo));
+    getUndoAct = make("UndoLaden", tr("Undopunkt holen"), &HDRMainWindow::getUndo);
     getUndoAct->setEnabled(false);
     exitAct = make("ProgramQuit", tr("Beenden"), &QWidget::close);
     postProcessingAct =
@@ -511,29 +505,9 @@ void HDRMainWindow::newProjectFromAction()
     runFileCommand(FileCommandHooks().newProject, "newProject");
 }
 
-void HDRMainWindow::openProjectFromAction()
-{
-    runFileCommand(FileCommandHooks().openProject, "openProject");
-}
 
-void HDRMainWindow::exampleProject()
-{
-    const QObject* from = sender();
-    const int example = from == exampleProject3Act ? 3 : from == exampleProject2Act ? 2 : 1;
-    const auto& hook = FileCommandHooks().exampleProject;
-    runFileCommand(hook ? std::function<void()>([&] { hook(example); }) : std::function<void()>(),
-                   "exampleProject");
-}
 
-void HDRMainWindow::saveProject()
-{
-    runFileCommand(FileCommandHooks().saveProject, "saveProject");
-}
 
-void HDRMainWindow::saveProjectAs()
-{
-    runFileCommand(FileCommandHooks().saveProjectAs, "saveProjectAs");
-}
 
 void HDRMainWindow::loadImageFromAction()
 {
@@ -577,12 +551,4 @@ void HDRMainWindow::sendResultImageToNoAction(int index)
                    "sendResultImageToNo");
 }
 
-void HDRMainWindow::setUndo()
-{
-    runFileCommand(FileCommandHooks().setUndo, "setUndo");
-}
 
-void HDRMainWindow::getUndo()
-{
-    runFileCommand(FileCommandHooks().getUndo, "getUndo");
-}

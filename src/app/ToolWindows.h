@@ -81,6 +81,8 @@ public:
     static void releaseInfoDock(HDRMainWindow& window);
     static QObject* createInfoDockStart(HDRMainWindow& window);
     static QObject* createImagePreview(HDRMainWindow& window);
+    static QObject* createTimelineDock(HDRMainWindow& window);
+    static void releaseTimelineDock(HDRMainWindow& window);
 };
 
 // Every row, in construction order.
