@@ -433,6 +433,7 @@ void HDRTimelineDockWidget::deleteButtonClicked()
     {
         HDRMessageBox box(this, QMessageBox::Question, tr("Löschen eines Undo-Punktes"),
                           tr("Soll dieser Undo-Punkt wirklich gelöscht werden?"), tr("Ja"), tr("Nein"));
+        box.setTextFormat(Qt::PlainText);
         box.setStyleSheet(kButtonSheet);
         box.exec();
         if (!box.isYesClicked()) return;

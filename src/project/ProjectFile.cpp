@@ -131,6 +131,7 @@ bool Save(const SSaveRequest& request)
     const QHash<QString, SFileStamp> before = plainFiles(paths.dataFolder);
     const unsigned failuresBefore = SafeFile::failedWriteCount();
     bool undoCopied = true;
+    QString failure;
     const SafeFile::SOutcome outcome = SafeFile::writeIniIf(
         request.projectPath,
         [&](QSettings& settings)
@@ -139,7 +140,8 @@ bool Save(const SSaveRequest& request)
             settings.setValue("PostProcessing", request.postProcessing);
             settings.setValue("SaveMode", request.saveMode);
             settings.setValue("IsActualProjectUndo", request.undoPoint);
-            IProject::SaveAll(&settings, paths.dataFolder);
+            const bool participantsSaved = IProject::SaveAll(&settings, paths.dataFolder);
+            if (SafeFile::failedWriteCount() != failuresBefore) failure = SafeFile::lastOutcome().reason;
             if (request.copyUndoPoints)
             {
                 undoCopied = CopyUndoLevels(request.userFolder, paths.dataFolder + "/", request.undoLevel,
@@ -153,13 +155,12 @@ bool Save(const SSaveRequest& request)
             }
             // A participant's file that could not be written fails the whole save: the
             // old project file keeps pointing at the old data.
-            return SafeFile::failedWriteCount() == failuresBefore && undoCopied;
+            return participantsSaved && SafeFile::failedWriteCount() == failuresBefore && undoCopied;
         });
     std::fflush(stdout);
     if (!outcome.ok())
     {
-        reportNotCreated(request.projectPath,
-                         outcome.error == ECANCELED ? SafeFile::lastOutcome().reason : outcome.reason);
+        reportNotCreated(request.projectPath, outcome.error == ECANCELED ? failure : outcome.reason);
         return false;
     }
 

@@ -448,7 +448,6 @@ struct SSeries
 TEST(MainWindowCalculation, RealTimeNonRealTimeAndAccessors)
 {
     cleanStart();
-    FileCommandHooks().saveProject = [] {};
     SetPPKernelExecutor(noKernel);
     HDRMainWindow window(0, QString(), QString());
     int w = -1, h = -1;

@@ -666,6 +666,50 @@
         <source>64-Bit</source>
         <translation>64 bits</translation>
     </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Fichiers du projet incomplets.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Les fichiers du projet ne sont pas compatibles avec cette version.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Le projet n’a pas été enregistré. L’enregistrer maintenant ?</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Impossible d’écraser le projet</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Les projets d’exemple ne peuvent pas être écrasés. Utilisez « Enregistrer le projet sous… » pour en garder votre propre copie.</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MonProjet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Espace pour les points d’annulation</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Il reste peu d’espace pour de nouveaux points d’annulation. Faut-il supprimer automatiquement les plus anciens ?</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Historique des étapes</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -2565,6 +2609,65 @@
     </message>
 </context>
 <context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Revenir à cet état de retouche. Les modifications non enregistrées sont d’abord conservées comme nouveau point d’annulation.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Ajouter une note à ce point d’annulation ; elle remplace la date et l’heure dans le titre.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Supprimer ce point d’annulation. Les points suivants sont renumérotés.</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>point d’annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>points d’annulation</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibles</translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation>Ajouter une note</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Saisissez une note :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Supprimer le point d’annulation</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce point d’annulation ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
@@ -2721,6 +2824,22 @@
     <message>
         <source>Bild speichern</source>
         <translation>Enregistrement de l’image</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrement du projet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Ouverture du projet</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Restauration des points d’annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Nettoyage des points d’annulation</translation>
     </message>
 </context>
 <context>
