@@ -428,6 +428,11 @@ bool HDRMainWindow::displayGammaChecked() const
     return m_pOptionsWindow != nullptr && m_pOptionsWindow->gammaView();
 }
 
+bool HDRMainWindow::multithreadCompression() const
+{
+    return m_pOptionsWindow == nullptr || m_pOptionsWindow->multithreadCompression();
+}
+
 void HDRMainWindow::showCriticalMessage(const QString& title, const QString& text)
 {
     std::printf("%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());

@@ -190,6 +190,7 @@ public:
     // The options window's luminance weights and its "HDR-Gamma in der Bildanzeige" box.
     void applyLuminanceWeights() override;
     bool displayGammaChecked() const override;
+    bool multithreadCompression() const override;
     // The image preview's host: the result-changed step.
     int resultChanged() override;
     void resetTimelineHighlights() override;

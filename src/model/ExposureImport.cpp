@@ -24,9 +24,13 @@
 #include <cstdio>
 #include <cstring>
 
+double MaxImageMegapixels()
+{
+    return 12.0;
+}
+
 namespace
 {
-constexpr double kMaxMegapixels = 12.0;
 
 // Texts of the IExposure translation context.
 struct ExposureText
@@ -83,7 +87,7 @@ thread_local long long t_unscaledHeight = 0;
 bool TooLarge(FIBITMAP* bitmap)
 {
     return double(FreeImage_GetWidth(bitmap)) * double(FreeImage_GetHeight(bitmap)) / 1000000.0 >
-           kMaxMegapixels;
+           MaxImageMegapixels();
 }
 
 // Runs a kernel in place on a plane with the panorama mode switched on (the import's
@@ -497,7 +501,7 @@ FIBITMAP* CExposureSeries::ScaleLoadedBitmap(FIBITMAP* bitmap, float factor, int
         w /= q;
         h /= q;
     }
-    while (w * h / 1000000.0 > kMaxMegapixels)
+    while (w * h / 1000000.0 > MaxImageMegapixels())
     {
         w *= 0.995;
         h *= 0.995;

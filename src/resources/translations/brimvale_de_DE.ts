@@ -35,6 +35,82 @@
         <source>HDR-Berechnung abgeschlossen</source>
         <translation>HDR-Berechnung abgeschlossen</translation>
     </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Eine Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>Datei fehlt</translation>
+    </message>
+    <message>
+        <source>Datei zu lang</source>
+        <translation>Datei zu lang</translation>
+    </message>
+    <message>
+        <source>Bildgröße ungültig</source>
+        <translation>Bildgröße ungültig</translation>
+    </message>
+    <message>
+        <source>Datei beschädigt</source>
+        <translation>Datei beschädigt</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Speichere Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Belichtungsreihenbild wird komprimiert</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Bitte Geduld</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Projekt gespeichert</translation>
+    </message>
+    <message>
+        <source>Speichermodus %1 unbekannt</source>
+        <translation>Speichermodus %1 unbekannt</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Lade Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Projekt konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>kein Originalbild</source>
+        <translation>kein Originalbild</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Belichtungsreihenbild wird dekomprimiert</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Erzeuge Vorschaubilder</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Erzeuge synthetische Bilder</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Projekt geladen</translation>
+    </message>
+    <message>
+        <source>Der Ausschnitt liegt nicht innerhalb des Bildes.</source>
+        <translation>Der Ausschnitt liegt nicht innerhalb des Bildes.</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

@@ -35,6 +35,82 @@
         <source>HDR-Berechnung abgeschlossen</source>
         <translation>Calcul HDR terminé</translation>
     </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Impossible d’écrire un fichier</translation>
+    </message>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>fichier manquant</translation>
+    </message>
+    <message>
+        <source>Datei zu lang</source>
+        <translation>fichier trop long</translation>
+    </message>
+    <message>
+        <source>Bildgröße ungültig</source>
+        <translation>taille d’image non valide</translation>
+    </message>
+    <message>
+        <source>Datei beschädigt</source>
+        <translation>fichier endommagé</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Enregistrement du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compression de l’image de la série</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Projet enregistré</translation>
+    </message>
+    <message>
+        <source>Speichermodus %1 unbekannt</source>
+        <translation>mode d’enregistrement %1 inconnu</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Chargement du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Impossible de charger le projet</translation>
+    </message>
+    <message>
+        <source>kein Originalbild</source>
+        <translation>aucune image d’origine</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Décompression de l’image de la série</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Création des aperçus</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Création des expositions synthétiques</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Projet chargé</translation>
+    </message>
+    <message>
+        <source>Der Ausschnitt liegt nicht innerhalb des Bildes.</source>
+        <translation>Le recadrage sort de l’image.</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
