@@ -284,6 +284,8 @@ public:
     QString singleImagePath() const override;
     QString seriesPath() const override;
     QString resultsPath() const override;
+    // The current series' result name, at most maximumLength characters.
+    QString resultName(int maximumLength) const override;
     // The image paths of a command line or a second start's message: the whole text when
     // it names a file, else each space-separated word that does.
     static QStringList imagePathsOfMessage(const QString& message);

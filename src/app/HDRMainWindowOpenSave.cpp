@@ -130,3 +130,8 @@ QString HDRMainWindow::resultsPath() const
 {
     return m_pOptionsWindow != nullptr ? m_pOptionsWindow->getResultsPath() : QString();
 }
+
+QString HDRMainWindow::resultName(int maximumLength) const
+{
+    return m_pExposureSeries != nullptr ? m_pExposureSeries->BuildResultName(maximumLength) : QString();
+}

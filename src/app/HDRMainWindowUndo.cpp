@@ -36,7 +36,6 @@ QSize HDRMainWindow::undoPreviewSize() const
     int width = 0;
     int height = 0;
     screenGeometryForLabel(width, height);
-    UndoPoint::CanvasSize(width * 5, width, height);
     return QSize(width, height);
 }
 

@@ -365,7 +365,7 @@ QString HDRTimelineDockWidget::entryToolTip(int level, const QString& text) cons
 {
     QString path = undoFolder(level) + "/undo.png";
     if (!QFileInfo::exists(path)) path = undoFolder(level) + "/undo.jpg";
-    return "<H3>" + text.toHtmlEscaped() + "<br/>" + "</H3>" + "<img src = '" + path.toHtmlEscaped() + "'" + ">";
+    return "<H3>" + text.toHtmlEscaped() + "<br/>" + "</H3>" + "<img src = '" + path.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;")) + "'" + ">";
 }
 
 void HDRTimelineDockWidget::updateToolTips()

@@ -50,12 +50,6 @@ GUI::IconName IconName(int level)
     return level < 10 ? kNames[level] : "UndoLaden10p";
 }
 
-void CanvasSize(int screenWidth, int& width, int& height)
-{
-    width = std::max(1, screenWidth / 5);
-    height = std::max(1, width * 3 / 4);
-}
-
 bool WriteThumbnails(const QString& folder, const std::uint16_t* image, int width, int height, int canvasWidth,
                      int canvasHeight, int background, std::vector<std::uint16_t>& thumbnail)
 {

@@ -23,11 +23,8 @@ int LevelLimit(int amountIndex);
 // The theme icon of the command that takes the newest point back, for the undo level.
 GUI::IconName IconName(int level);
 
-// The canvas of "undo.pn8": a fifth of the screen width wide and three quarters of that
-// high.
-void CanvasSize(int screenWidth, int& width, int& height);
-
-// Scales image (width x height RGB48) into the canvas (centred on the background colour
+// Scales image (width x height RGB48) into the canvas of "undo.pn8" (a fifth of the screen
+// wide, three quarters of that high; centred on the background colour
 // 0xRRGGBB, as large as fits), writes it as "undo.pn8" into folder, and the canvas
 // reduced to 160 x 120 as "undo.dat" and into thumbnail. False when the buffers cannot be
 // had (nothing is written then) or the image is missing.

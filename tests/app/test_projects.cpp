@@ -16,6 +16,7 @@
 #include "postprocessing/PresetTile.h"
 
 #include <QAbstractButton>
+#include <QDoubleSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QMessageBox>
@@ -31,12 +32,13 @@ using namespace MainWindowTest;
 
 namespace
 {
+// The full-size plane of the series' first image: what a project keeps of it.
 std::vector<std::uint16_t> seriesPlane(HDRMainWindow& window)
 {
-    int w = 0, h = 0;
-    const std::uint16_t* plane = window.getSeriesImage(&w, &h);
-    if (plane == nullptr) return {};
-    return std::vector<std::uint16_t>(plane, plane + size_t(w) * h * 3);
+    const CExposureSeries* series = window.exposureSeries();
+    if (series == nullptr || series->GetExposureCount() == 0) return {};
+    const std::uint16_t* plane = series->GetExposureBuffer(0);
+    return std::vector<std::uint16_t>(plane, plane + size_t(series->m_iWidth) * series->m_iHeight * 3);
 }
 
 int chosenPreset()
@@ -65,6 +67,8 @@ struct SOpenPhoto
         PictureTest::WriteNoisyPicture(input, 600, 400);
         window = std::make_unique<HDRMainWindow>(0, QString(), QString());
         g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
+        // Undo points are limited by their number only, whatever the test drive holds.
+        g_pOptionsWindow->m_pUndoSafetySpinBox->setValue(0.0);
         window->receiveMessage(input);
     }
     ~SOpenPhoto()
@@ -96,9 +100,10 @@ TEST(Projects, SavedProjectReopensAsItWas)
     const float sourceNoise =
         qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget)->sourceNoise();
     EXPECT_TRUE(window.saveProjectAct->isEnabled());
-    EXPECT_TRUE(window.windowTitle().contains('*'));
 
     window.setProjectPath(f.project());
+    window.updateWindowTitle();
+    EXPECT_TRUE(window.windowTitle().contains('*'));
     window.saveProject();
     EXPECT_FALSE(window.saveProjectAct->isEnabled());
     EXPECT_FALSE(window.windowTitle().contains('*'));
@@ -129,7 +134,8 @@ TEST(Projects, SavedProjectReopensAsItWas)
         settings.setValue("Version", 201);
     }
     EXPECT_FALSE(window.openProject(f.project()));
-    EXPECT_EQ(warnings, QStringList{"Projektdateien sind nicht kompatibel."});
+    EXPECT_EQ(warnings,
+              QStringList{QCoreApplication::translate("HDRMainWindow", "Projektdateien sind nicht kompatibel.")});
     EXPECT_EQ(g_pExposureSeries, nullptr);
     EXPECT_TRUE(window.projectPath().isEmpty());
 }
@@ -180,7 +186,7 @@ TEST(Projects, ResetAsksWhetherUnsavedWorkIsSaved)
                                        ->click();
                            });
         EXPECT_EQ(window.resetProject(), c.reset);
-        EXPECT_EQ(text, "Projekt nicht gespeichert. Speichern?");
+        EXPECT_EQ(text, QCoreApplication::translate("HDRMainWindow", "Projekt nicht gespeichert. Speichern?"));
         EXPECT_EQ(g_pExposureSeries == nullptr, c.reset);
         EXPECT_EQ(QFile::exists(f.project()), c.saved);
         if (!c.reset) EXPECT_TRUE(window.saveProjectAct->isEnabled());
@@ -203,12 +209,13 @@ TEST(Projects, UndoPointsTimelineAndTakingThemBack)
     f.choosePreset(first == 0 ? 1 : 0);
     const int second = chosenPreset();
     const std::vector<std::uint16_t> secondPlane = seriesPlane(window);
+    window.saveProjectAct->setEnabled(false);
     window.setUndoAct->trigger();
     for (const char* folder : {"temp0", "temp1"})
     {
         const QStringList entries =
             QDir(user + folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
-        EXPECT_EQ(entries, (QStringList{"datetime.ini", "undo.dat", "undo.nivoreldata", "undo.nivorelProject",
+        EXPECT_EQ(entries, (QStringList{"datetime.ini", "undo.dat", "undo.nivorelProject", "undo.nivoreldata",
                                         "undo.png"}))
             << folder;
         EXPECT_TRUE(QSettings(user + folder + "/undo.nivorelProject", QSettings::IniFormat)
@@ -280,19 +287,22 @@ TEST(Projects, RecoveryProjectAfterAFatalError)
     std::vector<std::uint16_t> plane;
     {
         SOpenPhoto f;
-        plane = seriesPlane(*f.window);
-        ASSERT_FALSE(plane.empty());
         ASSERT_TRUE(f.window->saveRecoveryProject(f.window->recoveryProjectPath()));
+        plane = seriesPlane(*f.window); // as the save left it: what the project gives back
+        ASSERT_FALSE(plane.empty());
         ASSERT_TRUE(QFile::exists(userFile("Recover.nivorelProject")));
         ASSERT_TRUE(QFileInfo(userFile("Recover.nivoreldata")).isDir());
 
         // The next start offers it and reopens it once the window shows.
         HDRMainWindow::setRecoveryQuestion(+[] { return true; });
         f.window.reset();
+        delete g_pExposureSeries; // the program ended with the error
         HDRMainWindow window(0, QString(), QString());
         HDRMainWindow::setRecoveryQuestion(nullptr);
         window.show();
-        ASSERT_TRUE(AppTest::WaitFor([] { return g_pExposureSeries != nullptr; }, 60000));
+        ASSERT_TRUE(AppTest::WaitFor(
+            [&] { return window.exposureSeries() != nullptr && window.exposureSeries()->GetExposureCount() > 0; },
+            60000));
         EXPECT_EQ(seriesPlane(window), plane);
         // Taken over as new, unsaved work.
         EXPECT_TRUE(window.projectPath().isEmpty());
@@ -302,5 +312,35 @@ TEST(Projects, RecoveryProjectAfterAFatalError)
         MP_UI_SetProjectChanged(0);
         window.close();
         MP_UI_SetProjectChanged(1);
+    }
+}
+
+// The timeline as the user sees it with two undo points. With NIVOREL_SCREENSHOT set to a
+// file path ("x.png") the dock is saved there and the whole window beside it ("x-window.png").
+TEST(Projects, TimelineShowsTwoUndoPoints)
+{
+    SOpenPhoto f;
+    HDRMainWindow& window = *f.window;
+    window.resize(1400, 900);
+    window.show();
+    window.setUndoAct->trigger();
+    f.choosePreset(chosenPreset() == 0 ? 1 : 0);
+    window.setUndoAct->trigger();
+    AppTest::Pump(300);
+    HDRTimelineDockWidget* timeline = window.m_pTimelineDock;
+    ASSERT_TRUE(timeline->isVisible());
+    EXPECT_EQ(timeline->entryCount(), 2);
+    EXPECT_TRUE(timeline->windowTitle().contains(" - 2 ")) << timeline->windowTitle().toStdString();
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_FALSE(timeline->labels()[i]->pixmap().isNull());
+        EXPECT_FALSE(timeline->loadButtons()[i]->icon().isNull());
+    }
+    const QString base = qEnvironmentVariable("NIVOREL_SCREENSHOT");
+    if (!base.isEmpty())
+    {
+        EXPECT_TRUE(timeline->grab().save(base));
+        const QFileInfo info(base);
+        EXPECT_TRUE(window.grab().save(info.path() + "/" + info.completeBaseName() + "-window.png"));
     }
 }

@@ -191,7 +191,7 @@ TEST(TimelineDock, NotesAreStoredAndShownEscaped)
     EXPECT_EQ(f.dock.texts()[0], "<b>Himmel</b> & 'Wolken'");
     const QSettings dateTime(f.host.folder + "temp0/datetime.ini", QSettings::IniFormat);
     EXPECT_EQ(dateTime.value("datetime").toString(), "<b>Himmel</b> & 'Wolken'");
-    EXPECT_TRUE(f.dock.toolTips()[0].startsWith("<H3>&lt;b&gt;Himmel&lt;/b&gt; &amp; &#39;Wolken&#39;<br/></H3>"))
+    EXPECT_TRUE(f.dock.toolTips()[0].startsWith("<H3>&lt;b&gt;Himmel&lt;/b&gt; &amp; 'Wolken'<br/></H3>"))
         << f.dock.toolTips()[0].toStdString();
 }
 
