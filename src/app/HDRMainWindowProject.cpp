@@ -367,6 +367,7 @@ void HDRMainWindow::saveProject()
     {
         HDRMessageBox box(this, QMessageBox::Information, tr("Projekt überschreiben nicht nöglich"),
                           tr("Beispielprojekte können nicht überschrieben werden."), QString(), tr("Ok"));
+        box.setTextFormat(Qt::PlainText);
         box.setStyleSheet("QPushButton {min-width:60px; min-height: 25px}");
         box.exec();
         return;

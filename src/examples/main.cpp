@@ -110,10 +110,11 @@ int main(int argc, char** argv)
     QCoreApplication::installTranslator(&CRuntimeSettings::instance()->translator);
     MP_UI_InitEngine(QFile::encodeName(QCoreApplication::applicationDirPath() + "/textures/").constData(),
                      QThread::idealThreadCount());
-    MP_UI_SetUndoSave(0);
     int failures = 0;
     {
         HDRMainWindow window(-2, QString(), QString());
+        // Examples carry no undo points (the options window has set the switch by now).
+        MP_UI_SetUndoSave(0);
         if (QCheckBox* info = g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox")))
             info->setChecked(false);
         for (int example = 1; example <= 3; ++example)

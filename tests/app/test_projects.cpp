@@ -2,6 +2,7 @@
 // the save question of the reset, undo points with their timeline, and the recovery
 // project after a fatal error.
 
+#include "../MessageBoxTesting.h"
 #include "../project/ProjectTestSupport.h"
 #include "AppTestSupport.h"
 #include "MainWindowTestSupport.h"
@@ -138,6 +139,50 @@ TEST(Projects, SavedProjectReopensAsItWas)
               QStringList{QCoreApplication::translate("HDRMainWindow", "Projektdateien sind nicht kompatibel.")});
     EXPECT_EQ(g_pExposureSeries, nullptr);
     EXPECT_TRUE(window.projectPath().isEmpty());
+
+    // A project named by a second start (or the command line) opens as a project.
+    {
+        QSettings settings(f.project(), QSettings::IniFormat);
+        settings.setValue("Version", 200);
+    }
+    window.receiveMessage(f.project());
+    ASSERT_NE(window.exposureSeries(), nullptr);
+    EXPECT_EQ(seriesPlane(window), plane);
+    EXPECT_EQ(window.projectPath(), f.project());
+}
+
+TEST(Projects, ExampleProjectsOpenAndAreNeverOverwritten)
+{
+    SOpenPhoto f;
+    HDRMainWindow& window = *f.window;
+    const QString example = HDRMainWindow::exampleProjectPath(2);
+    ASSERT_TRUE(QFile::exists(example)) << example.toStdString();
+    const QByteArray before = AppTest::ReadFile(example).toUtf8();
+    // The open photograph has unsaved changes: the example asks about them first.
+    static int questions = 0;
+    HDRMainWindow::setSaveQuestion(+[](bool)
+                                   {
+                                       ++questions;
+                                       return 0;
+                                   });
+    MP_UI_SetProjectChanged(1);
+    window.exampleProject2Act->trigger();
+    EXPECT_EQ(questions, 1);
+    ASSERT_NE(window.exposureSeries(), nullptr);
+    EXPECT_GT(window.exposureSeries()->GetExposureCount(), 0);
+    EXPECT_TRUE(window.isExampleProject());
+    EXPECT_GE(chosenPreset(), 0);
+    // No question for an example, and no save over it.
+    window.saveProjectAct->setEnabled(true);
+    EXPECT_EQ(window.askSaveProject(true), 0);
+    EXPECT_EQ(questions, 1);
+    QString text;
+    AnswerNextMessageBox(text, [](HDRMessageBox* box) { box->noButton()->click(); });
+    window.saveProject();
+    EXPECT_EQ(text, QCoreApplication::translate("HDRMainWindow", "Beispielprojekte können nicht überschrieben werden."));
+    EXPECT_EQ(AppTest::ReadFile(example).toUtf8(), before);
+    ASSERT_TRUE(window.resetProject());
+    EXPECT_FALSE(window.isExampleProject());
 }
 
 TEST(Projects, ResetAsksWhetherUnsavedWorkIsSaved)
