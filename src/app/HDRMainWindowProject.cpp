@@ -4,6 +4,7 @@
 
 #include "app/HDRMainWindow.h"
 
+#include "app/AppPaths.h"
 #include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
 #include "app/ProjectSeries.h"
@@ -457,8 +458,7 @@ bool HDRMainWindow::openProject(const QString& filePath)
 
 QString HDRMainWindow::exampleProjectPath(int example)
 {
-    return QCoreApplication::applicationDirPath() + "/examples/" + "nivorel/" + QString::number(example) +
-           ProjectFile::kExtension;
+    return AppPaths::dataFolder() + "/examples/" + "nivorel/" + QString::number(example) + ProjectFile::kExtension;
 }
 
 void HDRMainWindow::exampleProject()
