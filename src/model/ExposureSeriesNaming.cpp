@@ -33,11 +33,12 @@ QString CExposureSeries::BuildCameraText(bool withIso) const
     for (const CExposure* exposure : m_vecExposures)
     {
         if (!exposure->m_bMaster) continue;
-        QString make = exposure->m_strMake.trimmed();
+        const QString stated = exposure->m_strMake.trimmed();
+        QString make = stated;
         QString model = exposure->GetCameraModel().trimmed();
         // The last maker the make names wins ("SONY ERICSSON" is "Sony Ericsson").
         for (const char* maker : kMakers)
-            if (make.contains(QLatin1String(maker), Qt::CaseInsensitive)) make = QLatin1String(maker);
+            if (stated.contains(QLatin1String(maker), Qt::CaseInsensitive)) make = QLatin1String(maker);
         // A model that names its maker needs no make in front of it.
         for (const char* maker : kMakers)
             if (model.contains(QLatin1String(maker), Qt::CaseInsensitive)) make.clear();
