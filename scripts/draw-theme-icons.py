@@ -113,6 +113,7 @@ GLYPHS = {
     "7": ["111", "001", "001", "010", "010"],
     "8": ["111", "101", "111", "101", "111"],
     "9": ["111", "101", "111", "001", "111"],
+    "+": ["000", "010", "111", "010", "000"],
     "I": ["111", "010", "010", "010", "111"],
     "S": ["011", "100", "010", "001", "110"],
     "O": ["010", "101", "101", "101", "010"],
@@ -791,6 +792,18 @@ def operator_pictures():
     return out
 
 
+def undo_level(text):
+    """The undo arrow with the number of undo points that can be taken back."""
+    s = Svg()
+    s.add(path("M6 2.5L2 6.5L6 10.5", stroke="#2a5aa8", width=2, extra=ROUND))
+    s.add(path("M2.5 6.5H9.5A4 4 0 0 1 13.5 10.5", stroke="#2a5aa8", width=2, extra=ROUND))
+    width = text_width(text) + 2
+    left = 16 - width
+    s.add(rect(left, 9, width, 7, "#c83c28", "#7a2014", rx=1.5, width=0.6))
+    s.add(pixel_text(text, left + 1, 10, "#ffffff"))
+    return s.text()
+
+
 # ---- All of them -----------------------------------------------------------------------
 
 
@@ -838,6 +851,9 @@ def pictures():
     for step in range(5):
         out["FontSize%d" % (step + 1)] = font_size(step)
     out.update(operator_pictures())
+    for level in range(1, 11):
+        out["UndoLaden%02d" % level] = undo_level(str(level))
+    out["UndoLaden10p"] = undo_level("10+")
     return out
 
 

@@ -139,19 +139,15 @@ void HDRMainWindow::createActions()
 
     newProjectAct = makeCommand("newProject", tr("Startseite"), &HDRMainWindow::newProjectFromAction,
                                 bool(hooks.newProject));
-    openProjectAct = makeCommand("openProject", tr("Projekt öffnen..."),
-                                 &HDRMainWindow::openProjectFromAction, bool(hooks.openProject));
-    exampleProject1Act = makeCommand("Example1", tr("Beispiel laden"), &HDRMainWindow::exampleProject,
-                                     bool(hooks.exampleProject));
-    exampleProject2Act = makeCommand("Example2", tr("Beispiel laden"), &HDRMainWindow::exampleProject,
-                                     bool(hooks.exampleProject));
-    exampleProject3Act = makeCommand("Example3", tr("Beispiel laden"), &HDRMainWindow::exampleProject,
-                                     bool(hooks.exampleProject));
-    saveProjectAct = makeCommand("saveProject", tr("Projekt speichern"), &HDRMainWindow::saveProject,
-                                 bool(hooks.saveProject));
+    openProjectAct =
+        makeCommand("openProject", tr("Projekt öffnen..."), &HDRMainWindow::openProjectFromAction);
+    exampleProject1Act = makeCommand("Example1", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
+    exampleProject2Act = makeCommand("Example2", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
+    exampleProject3Act = makeCommand("Example3", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
+    saveProjectAct = makeCommand("saveProject", tr("Projekt speichern"), &HDRMainWindow::saveProject);
     saveProjectAct->setEnabled(false);
-    saveProjectAsAct = makeCommand("saveProjectAs", tr("Projekt speichern unter..."),
-                                   &HDRMainWindow::saveProjectAs, bool(hooks.saveProjectAs));
+    saveProjectAsAct =
+        makeCommand("saveProjectAs", tr("Projekt speichern unter..."), &HDRMainWindow::saveProjectAs);
     saveProjectAsAct->setEnabled(false);
     loadImageAct = makeCommand("loadImage", tr("nivorel Einzelbild laden..."),
                                &HDRMainWindow::loadImageFromAction, bool(hooks.loadImage));
@@ -205,11 +201,9 @@ void HDRMainWindow::createActions()
     }
     sendResultImageToAct->setMenu(sendResultImageToMenu);
 
-    setUndoAct =
-        makeCommand("UndoSpeichern", tr("Undopunkt setzen"), &HDRMainWindow::setUndo, bool(hooks.setUndo));
+    setUndoAct = makeCommand("UndoSpeichern", tr("Undopunkt setzen"), &HDRMainWindow::setUndo);
     setUndoAct->setEnabled(false);
-    getUndoAct =
-        makeCommand("UndoLaden", tr("Undopunkt holen"), &HDRMainWindow::getUndo, bool(hooks.getUndo));
+    getUndoAct = makeCommand("UndoLaden", tr("Undopunkt holen"), &HDRMainWindow::getUndo);
     getUndoAct->setEnabled(false);
     exitAct = makeCommand("ProgramQuit", tr("Beenden"), &QWidget::close);
     postProcessingAct =
@@ -519,28 +513,6 @@ void HDRMainWindow::newProjectFromAction()
     runFileCommand(FileCommandHooks().newProject, "newProject");
 }
 
-void HDRMainWindow::openProjectFromAction()
-{
-    runFileCommand(FileCommandHooks().openProject, "openProject");
-}
-
-void HDRMainWindow::exampleProject()
-{
-    const QObject* from = sender();
-    const int example = from == exampleProject3Act ? 3 : from == exampleProject2Act ? 2 : 1;
-    runFileCommand(boundCommand(FileCommandHooks().exampleProject, example), "exampleProject");
-}
-
-void HDRMainWindow::saveProject()
-{
-    runFileCommand(FileCommandHooks().saveProject, "saveProject");
-}
-
-void HDRMainWindow::saveProjectAs()
-{
-    runFileCommand(FileCommandHooks().saveProjectAs, "saveProjectAs");
-}
-
 void HDRMainWindow::loadImageFromAction()
 {
     runFileCommand(FileCommandHooks().loadImage, "loadImage");
@@ -579,14 +551,4 @@ void HDRMainWindow::sendResultImageToAction()
 void HDRMainWindow::sendResultImageToNoAction(int index)
 {
     runFileCommand(boundCommand(FileCommandHooks().sendResultImageToNo, index), "sendResultImageToNo");
-}
-
-void HDRMainWindow::setUndo()
-{
-    runFileCommand(FileCommandHooks().setUndo, "setUndo");
-}
-
-void HDRMainWindow::getUndo()
-{
-    runFileCommand(FileCommandHooks().getUndo, "getUndo");
 }

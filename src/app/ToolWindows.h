@@ -84,6 +84,8 @@ public:
     static void releaseInfoDock(HDRMainWindow& window);
     static QObject* createInfoDockStart(HDRMainWindow& window);
     static QObject* createImagePreview(HDRMainWindow& window);
+    static QObject* createTimelineDock(HDRMainWindow& window);
+    static void releaseTimelineDock(HDRMainWindow& window);
 };
 
 // A window's dock, built hidden with the main window as parent and kept in its member.

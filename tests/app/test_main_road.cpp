@@ -3,6 +3,7 @@
 // both back; a failed save and a broken file leave the open picture as it was.
 
 #include "../project/ProjectTestSupport.h"
+#include "PictureTestSupport.h"
 #include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
@@ -36,25 +37,9 @@ namespace
 constexpr int kWidth = 600;
 constexpr int kHeight = 400;
 
-// A 16-bit TIFF: a horizontal ramp with Gaussian noise in every channel.
 void writeNoisyPicture(const QString& path)
 {
-    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight);
-    std::mt19937 random(7);
-    std::normal_distribution<double> noise(0.0, 3000.0);
-    for (int y = 0; y < kHeight; ++y)
-    {
-        auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bitmap, y));
-        for (int x = 0; x < kWidth; ++x)
-        {
-            const double base = 20000.0 + 20000.0 * x / kWidth;
-            line[x].red = WORD(std::clamp(base + noise(random), 0.0, 65535.0));
-            line[x].green = WORD(std::clamp(base + noise(random), 0.0, 65535.0));
-            line[x].blue = WORD(std::clamp(base + noise(random), 0.0, 65535.0));
-        }
-    }
-    FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(path).constData(), TIFF_NONE);
-    FreeImage_Unload(bitmap);
+    PictureTest::WriteNoisyPicture(path, kWidth, kHeight);
 }
 
 struct SPicture
@@ -100,25 +85,7 @@ float noiseOf(const SPicture& picture)
     return MP_EstimateDeNoise(picture.width, picture.height, picture.rgb.data(), 1);
 }
 
-// The program's own translations for the length of a test, as its start installs them:
-// preset tiles are found by their translated titles.
-class CProgramTranslations
-{
-public:
-    CProgramTranslations()
-    {
-        CRuntimeSettings::setTranslationFolder(QCoreApplication::applicationDirPath() + "/translations/");
-        CRuntimeSettings::instance()->loadLanguage();
-        QCoreApplication::installTranslator(&CRuntimeSettings::instance()->translator);
-    }
-    ~CProgramTranslations()
-    {
-        QCoreApplication::removeTranslator(&CRuntimeSettings::instance()->translator);
-        CRuntimeSettings::setTranslationFolder(QString());
-    }
-    CProgramTranslations(const CProgramTranslations&) = delete;
-    CProgramTranslations& operator=(const CProgramTranslations&) = delete;
-};
+using PictureTest::CProgramTranslations;
 
 bool hasMessageContaining(CProgressRecorder& progress, const QString& text, int type)
 {
