@@ -7,6 +7,8 @@
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
+#include "engine/MP_Kernels.h"
+#include "engine/OpenCLManager.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
 #include "model/ExposureSeries.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -20,10 +22,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -32,25 +37,63 @@ namespace
 constexpr int kWidth = 600;
 constexpr int kHeight = 400;
 
-// A 16-bit TIFF: a horizontal ramp with Gaussian noise in every channel.
-void writeNoisyPicture(const QString& path)
+// A 16-bit TIFF of width x height: base(x, y) with Gaussian noise of sigma in every channel.
+void writePicture(const QString& path, int width, int height, double sigma, unsigned seed,
+                  const std::function<double(int, int)>& base)
 {
-    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight);
-    std::mt19937 random(7);
-    std::normal_distribution<double> noise(0.0, 3000.0);
-    for (int y = 0; y < kHeight; ++y)
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, width, height);
+    std::mt19937 random(seed);
+    std::normal_distribution<double> noise(0.0, sigma);
+    for (int y = 0; y < height; ++y)
     {
         auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bitmap, y));
-        for (int x = 0; x < kWidth; ++x)
+        for (int x = 0; x < width; ++x)
         {
-            const double base = 20000.0 + 20000.0 * x / kWidth;
-            line[x].red = WORD(std::clamp(base + noise(random), 0.0, 65535.0));
-            line[x].green = WORD(std::clamp(base + noise(random), 0.0, 65535.0));
-            line[x].blue = WORD(std::clamp(base + noise(random), 0.0, 65535.0));
+            const double b = base(x, y);
+            line[x].red = WORD(std::clamp(b + noise(random), 0.0, 65535.0));
+            line[x].green = WORD(std::clamp(b + noise(random), 0.0, 65535.0));
+            line[x].blue = WORD(std::clamp(b + noise(random), 0.0, 65535.0));
         }
     }
     FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(path).constData(), TIFF_NONE);
     FreeImage_Unload(bitmap);
+}
+
+// A horizontal ramp with noise.
+void writeNoisyPicture(const QString& path)
+{
+    writePicture(path, kWidth, kHeight, 3000.0, 7, [](int x, int) { return 20000.0 + 20000.0 * x / kWidth; });
+}
+
+// At night: black but for a lit, noisy window in the middle.
+void writeNightPicture(const QString& path, int width, int height)
+{
+    writePicture(path, width, height, 1300.0, 5,
+                 [=](int x, int y)
+                 {
+                     const bool lit = x >= 3 * width / 10 && x < 7 * width / 10 && y >= 3 * height / 10 &&
+                                      y < 7 * height / 10;
+                     return lit ? 15000.0 + 25000.0 * x / width : -100000.0;
+                 });
+}
+
+// Kernel runs through the manager, counted by kernel and by whether they covered the
+// whole working image.
+struct SKernelCounts
+{
+    int fullWidth = 0;
+    std::map<std::string, int> whole, cutOut;
+};
+SKernelCounts g_kernelCounts;
+
+int countingExecutor(const char* name, int width, int height, std::uint16_t* source,
+                     std::uint16_t* destination, MP_Params* params, int progressStage, float progressStart,
+                     float progressSpan, bool upload, bool readBack)
+{
+    ++(width == g_kernelCounts.fullWidth ? g_kernelCounts.whole : g_kernelCounts.cutOut)[name];
+    return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params,
+                                                       progressStage, progressStart, progressSpan, upload,
+                                                       readBack);
 }
 
 struct SPicture
@@ -116,6 +159,15 @@ public:
     CProgramTranslations& operator=(const CProgramTranslations&) = delete;
 };
 
+// The program's start state for the main road: no file command hooks, full-size
+// results computed at once.
+void startFullSizeRealtime()
+{
+    FileCommandHooks() = SFileCommandHooks();
+    CRuntimeSettings::instance()->bPreviewMode = false;
+    CRuntimeSettings::instance()->bRealtimeMode = true;
+}
+
 bool hasMessageContaining(CProgressRecorder& progress, const QString& text, int type)
 {
     for (const SMessage& m : progress.messages())
@@ -128,10 +180,8 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    FileCommandHooks() = SFileCommandHooks();
     const CProgramTranslations translations;
-    CRuntimeSettings::instance()->bPreviewMode = false;
-    CRuntimeSettings::instance()->bRealtimeMode = true;
+    startFullSizeRealtime();
     const QString input = dir.filePath("noisy.tif");
     writeNoisyPicture(input);
     const SPicture original = readBack(input);
@@ -232,4 +282,56 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
     EXPECT_EQ(g_pExposureSeries, nullptr);
     EXPECT_EQ(window.exposureSeries(), nullptr);
     FileCommandHooks() = SFileCommandHooks();
+}
+
+TEST(MainRoad, TheSearchMeasuresOnCutOutsAndComputesOnlyTheChosenPresetInFull)
+{
+    // A night picture whose measured rectangles lie in its lit middle, large enough for
+    // the noise measure's third-size copy; the highest target makes the search move.
+    constexpr int w = 1100, h = 1060;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const CProgramTranslations translations;
+    startFullSizeRealtime();
+    const QString input = dir.filePath("night.tif");
+    writeNightPicture(input, w, h);
+
+    CProgressRecorder progress;
+    HDRMainWindow window(0, QString(), QString());
+    ASSERT_NE(g_pOptionsWindow, nullptr);
+    g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
+    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
+    ASSERT_NE(dock, nullptr);
+    for (int level = 0; level < 5; ++level)
+        dock->deNoiseAutoLevelButton(level)->setChecked(level == 4);
+
+    g_kernelCounts = SKernelCounts{w, {}, {}};
+    SetPPKernelExecutor(&countingExecutor);
+    window.receiveMessage(input);
+    SetPPKernelExecutor(nullptr);
+    ASSERT_NE(g_pExposureSeries, nullptr);
+    ASSERT_EQ(g_pExposureSeries->m_iWidth, w);
+    EXPECT_FALSE(dock->m_bAutoDenoisePending);
+    HDRPresetGroupBox* chosen = g_pPresetsDock->activePresetBox();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->title(), g_pPresetsDock->categoryTitle(2) +
+                                   QString::asprintf(" ISO %d", int(dock->m_fDeNoiseBeforeIso)));
+    EXPECT_EQ(window.currentPostProcessing(), chosen->postProcessing());
+    // Several steps measured on cut-outs, one preset computed on the whole picture.
+    EXPECT_EQ(g_kernelCounts.whole[MP_Kernel::DeNoiseColor], 1);
+    EXPECT_GE(g_kernelCounts.cutOut[MP_Kernel::DeNoiseColor], 2);
+
+    // What is shown is the chosen preset's full result, and the noise measured on it.
+    int pw = 0, ph = 0;
+    const std::uint16_t* shown = window.getPostProcessingImage(&pw, &ph);
+    ASSERT_NE(shown, nullptr);
+    const std::vector<std::uint16_t> result(shown, shown + size_t(pw) * ph * 3);
+    const float resultNoise = dock->resultNoise();
+    EXPECT_LT(resultNoise, dock->sourceNoise());
+    chosen->postProcessing()->m_bForceUpdate = true;
+    window.updatePostProcessing(chosen->postProcessing(), chosen, false);
+    shown = window.getPostProcessingImage(&pw, &ph);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(std::equal(result.begin(), result.end(), shown));
+    EXPECT_EQ(dock->resultNoise(), resultNoise);
 }
