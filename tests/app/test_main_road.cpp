@@ -82,11 +82,12 @@ void writeNightPicture(const QString& path, int width, int height)
 }
 
 // Kernel runs through the manager, counted by kernel and by whether they covered the
-// whole working image.
+// whole working image or a cut-out of it.
 struct SKernelCounts
 {
     int fullWidth = 0;
     std::map<std::string, int> whole, cutOut;
+    std::string colourRuns; // the colour denoise's runs in order: 'W' whole, 'C' cut-out
 };
 SKernelCounts g_kernelCounts;
 
@@ -94,7 +95,13 @@ int countingExecutor(const char* name, int width, int height, std::uint16_t* sou
                      std::uint16_t* destination, MP_Params* params, int progressStage, float progressStart,
                      float progressSpan, bool upload, bool readBack)
 {
-    ++(width == g_kernelCounts.fullWidth ? g_kernelCounts.whole : g_kernelCounts.cutOut)[name];
+    // Tile previews run on thumbnails; the cut-outs around the lit middle are larger.
+    const bool whole = width == g_kernelCounts.fullWidth;
+    const bool cutOut = !whole && width >= g_kernelCounts.fullWidth / 4;
+    if (whole) ++g_kernelCounts.whole[name];
+    if (cutOut) ++g_kernelCounts.cutOut[name];
+    if (std::string(name) == MP_Kernel::DeNoiseColor && (whole || cutOut))
+        g_kernelCounts.colourRuns += whole ? 'W' : 'C';
     return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params,
                                                        progressStage, progressStart, progressSpan, upload,
                                                        readBack);
@@ -361,7 +368,7 @@ TEST(MainRoad, TheSearchMeasuresOnCutOutsAndComputesOnlyTheChosenPresetInFull)
     for (int level = 0; level < 5; ++level)
         dock->deNoiseAutoLevelButton(level)->setChecked(level == 4);
 
-    g_kernelCounts = SKernelCounts{w, {}, {}};
+    g_kernelCounts = SKernelCounts{w, {}, {}, {}};
     SetPPKernelExecutor(&countingExecutor);
     window.receiveMessage(input);
     SetPPKernelExecutor(nullptr);
@@ -373,9 +380,14 @@ TEST(MainRoad, TheSearchMeasuresOnCutOutsAndComputesOnlyTheChosenPresetInFull)
     EXPECT_EQ(chosen->title(), g_pPresetsDock->categoryTitle(2) +
                                    QString::asprintf(" ISO %d", int(dock->m_fDeNoiseBeforeIso)));
     EXPECT_EQ(window.currentPostProcessing(), chosen->postProcessing());
-    // Several steps measured on cut-outs, one preset computed on the whole picture.
-    EXPECT_EQ(g_kernelCounts.whole[MP_Kernel::DeNoiseColor], 1);
-    EXPECT_GE(g_kernelCounts.cutOut[MP_Kernel::DeNoiseColor], 2);
+    // Once the search starts, several steps are measured on cut-outs and one preset is
+    // computed on the whole picture, at the end.
+    const std::string& runs = g_kernelCounts.colourRuns;
+    const size_t search = runs.find('C');
+    ASSERT_NE(search, std::string::npos) << runs;
+    EXPECT_GE(std::count(runs.begin() + std::ptrdiff_t(search), runs.end(), 'C'), 2) << runs;
+    EXPECT_EQ(std::count(runs.begin() + std::ptrdiff_t(search), runs.end(), 'W'), 1) << runs;
+    EXPECT_EQ(runs.back(), 'W') << runs;
 
     // What is shown is the chosen preset's full result, and the noise measured on it.
     int pw = 0, ph = 0;
