@@ -7,14 +7,14 @@
 #include <algorithm>
 
 void MP_FrameBeginJob(MP_MT_BandJob& job, int width, int height, const std::uint16_t* source,
-                      std::uint16_t* destination, const MP_Params* params, int geometryRow)
+                      std::uint16_t* destination, const MP_Params* params, SKernelRows rows)
 {
     job.width = width;
     job.height = height;
     job.source = source;
     job.destination = destination;
     job.effect = nullptr;
-    const float* layerRow = params->p[geometryRow - 1];
+    const float* layerRow = params->p[rows.layer];
     job.layerType = static_cast<int>(layerRow[0]);
     job.layerOpacity = layerRow[1] * 0.01f;
 }

@@ -3,11 +3,12 @@
 // job record, the layer row, the row passes with their progress reports and the
 // per-pixel layer and geometry blend.
 //
-// A driver reads its rows of the parameter block, fills its job record (one static
-// instance per source file, so one driver runs at a time), prepares its geometry row
-// and runs its row passes with the blending or the plain band callback.
+// A driver takes its rows from its descriptor, fills its job record (a local of the
+// run, which the band callbacks read through args.job), prepares its geometry row and
+// runs its row passes with the blending or the plain band callback.
 
 #include "engine/MP_Blend.h"
+#include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Tasks.h"
 
@@ -26,10 +27,10 @@ struct MP_MT_BandJob
     std::uint16_t* effect = nullptr; // a computed image blended over the source in a last pass
 };
 
-// Fills the common fields: the size, the images and the layer row geometryRow - 1
-// (type truncated, opacity in percent x 0.01).
+// Fills the common fields: the size, the images and the kernel's layer row (type
+// truncated, opacity in percent x 0.01).
 void MP_FrameBeginJob(MP_MT_BandJob& job, int width, int height, const std::uint16_t* source,
-                      std::uint16_t* destination, const MP_Params* params, int geometryRow);
+                      std::uint16_t* destination, const MP_Params* params, SKernelRows rows);
 
 // The blending callback is needed for a layer type above 0, an opacity below 1 or an
 // active geometry set (after MP_prepareGeometrySets).
