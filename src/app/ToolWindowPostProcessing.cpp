@@ -1,6 +1,7 @@
 // The post-processing dock in the main window, and the slice of the window it reaches
 // through IPostProcessingDockHost: section memory, button styles, options and the presets
 // dock's tiles.
+#include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/ToolWindows.h"
@@ -8,7 +9,13 @@
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
+#include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingDockHost.h"
+#include "postprocessing/ResultNoiseProbe.h"
+
+#include "model/ExposureSeries.h"
+
+#include <memory>
 
 #include "project/FileDialogMemory.h"
 
@@ -109,6 +116,37 @@ public:
     QString openCurveFileName() override { return curveFileName(false); }
     QString saveCurveFileName() override { return curveFileName(true); }
 
+    // The search's steps on cut-outs of the series image.
+    bool beginPresetProbes() override
+    {
+        HDRMainWindow* window = g_pMainWindow;
+        if (window == nullptr || g_pPresetsDock == nullptr || g_pPresetsDock->previewsRunning() > 0)
+            return false;
+        // In preview mode no run measures its result.
+        if (window->previewMode() || window->exposureSeries() == nullptr) return false;
+        int w = 0, h = 0;
+        if (window->getSeriesImage(&w, &h) == nullptr) return false;
+        m_probes = std::make_unique<CPresetProbeSession>(window->currentPostProcessing(),
+                                                         CRuntimeSettings::instance()->bRealtimeMode);
+        return true;
+    }
+    int probePreset(int tile, float* noise) override
+    {
+        HDRMainWindow* window = g_pMainWindow;
+        if (!m_probes || window == nullptr || !validTile(tile)) return -1;
+        int w = 0, h = 0;
+        const std::uint16_t* plane = window->getSeriesImage(&w, &h);
+        return m_probes->probe(g_pPresetsDock->presetBox(tile)->postProcessing(), plane, w, h,
+                               window->exposureSeries(), noise);
+    }
+    void endPresetProbes() override { m_probes.reset(); }
+    void forcePresetComputation(int tile) override
+    {
+        if (!validTile(tile)) return;
+        if (CPostProcessing* setting = g_pPresetsDock->presetBox(tile)->postProcessing())
+            setting->m_bForceUpdate = true;
+    }
+
 private:
     // The curve-file dialogs start in the options' presets folder, else in the folder last
     // chosen, else in the user folder; without a presets folder the choice is remembered.
@@ -130,6 +168,8 @@ private:
             saveLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
         return path;
     }
+
+    std::unique_ptr<CPresetProbeSession> m_probes;
 
     static bool validTile(int tile)
     {

@@ -1,5 +1,6 @@
 #include "engine/MP_Resample.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -307,6 +308,39 @@ void MP_CalcSizeForMegapixelLimit(float width, float height, float limitMegapixe
     *newHeight = std::trunc(h);
     if (scale) *scale = w / width;
     MP_UI_SetPreviewScalingFactor(w / width);
+}
+
+void MP_ResampleRGB16SourceBox(float destinationWidth, float destinationHeight, float sourceWidth,
+                               float sourceHeight, const int (&box)[4], int (&source)[4])
+{
+    source[0] = source[1] = source[2] = source[3] = 0;
+    if (box[2] <= box[0] || box[3] <= box[1]) return;
+    const float sx = sourceWidth / destinationWidth;
+    const float sy = sourceHeight / destinationHeight;
+    const int srcW = static_cast<int>(sourceWidth);
+    const int srcH = static_cast<int>(sourceHeight);
+    // The taps move forward with the destination index: the first tap of the first index
+    // and the last of the last bound the span. The path is chosen as resample() does.
+    auto span = [&](int first, int last, float step, int size, int* from, int* to)
+    {
+        if (destinationWidth == sourceWidth && destinationHeight == sourceHeight)
+        {
+            *from = first;
+            *to = last + 1;
+        }
+        else if (sx < 2.0f || sy < 2.0f)
+        {
+            *from = bilinearTap(first, 0.0f, step, size).first;
+            *to = bilinearTap(last, 0.0f, step, size).second + 1;
+        }
+        else
+        {
+            *from = areaTap(first, 0.0f, step, size).first;
+            *to = std::max(areaTap(last, 0.0f, step, size).second, *from);
+        }
+    };
+    span(box[0], box[2] - 1, sx, srcW, &source[0], &source[2]);
+    span(box[1], box[3] - 1, sy, srcH, &source[1], &source[3]);
 }
 
 int MP_ResampleRGB16Rect(float destinationWidth, float destinationHeight, float destinationRowLength,

@@ -342,6 +342,10 @@ private:
     // A denoise preset of the presets dock: category 2 ("percent") or 3 ("sharpen") and
     // an ISO step; a highlighted tile is left alone when asked.
     void selectIsoPreset(int category, int isoStep, bool skipHighlighted);
+    // The automatic denoise's first selection and search with every step measured on
+    // cut-outs; only the preset the search ends with is computed in full. False, with
+    // nothing changed, when the steps must be computed as usual.
+    bool searchOnCutOuts(float target);
     void showAutoDenoiseMessage();
     // Checks exactly one button of an exclusive group; false when the clicked one had
     // been the active one (Qt toggled it off).

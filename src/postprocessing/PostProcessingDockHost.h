@@ -51,6 +51,20 @@ public:
     virtual void clickFilterButton(int /*category*/) {}
     virtual void selectFirstVisible() {}
 
+    // ---- Measuring presets without showing them (the automatic denoise's search) ----
+    // Starts a search whose steps measure the result noise of a preset on cut-outs around
+    // the noise rectangles instead of computing and showing it: false when every step must
+    // be selected and computed as usual.
+    virtual bool beginPresetProbes() { return false; }
+    // What selecting the tile would bring: 1 when it computes a result, with the noise the
+    // run would show in *noise (its noise measure, not yet limited to the source's noise);
+    // 0 when the selection computes nothing (its preset is current already); -1 when the
+    // preset cannot be measured so, nor any other step of this search.
+    virtual int probePreset(int /*tile*/, float* /*noise*/) { return -1; }
+    virtual void endPresetProbes() {}
+    // The next selection of the tile computes its result even when its preset is current.
+    virtual void forcePresetComputation(int /*tile*/) {}
+
     // ---- Operator catalogue: add-ons ----
     // The main window's add-on table and the folder above its "Addons/" (ending in "/");
     // without a table only the built-in catalogue is read.

@@ -7,6 +7,7 @@
 #include "postprocessing/OperatorListWidgets.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingDockHost.h"
+#include "postprocessing/PostProcessingHost.h"
 
 #include "model/ModelHost.h"
 
@@ -142,6 +143,15 @@ public:
         MP_noise_rect_count = 0; // the series' measuring rectangles are not for the next test
     }
     IDenoiseSourceDisplay* denoiseSourceDisplay() override { return g_pPostProcessingDock; }
+};
+
+// The pipeline reads the dock under test.
+class CPipelineHost : public IPostProcessingHost
+{
+public:
+    CPipelineHost() { SetPostProcessingHost(this); }
+    ~CPipelineHost() override { SetPostProcessingHost(nullptr); }
+    IPostProcessingDock* dock() override { return g_pPostProcessingDock; }
 };
 
 class CExposureSeries;

@@ -409,6 +409,26 @@ float weightedNoise(float scale)
     return weights > 0.0f ? weighted / weights : 0.0f;
 }
 
+// A side of the copy at a third of the size.
+int thirdSize(int side)
+{
+    return static_cast<int>(static_cast<float>(side) * 0.333f);
+}
+
+// Whether MP_EstimateDeNoiseAll also measures the rectangles on that copy.
+bool measuresThird(int w, int h)
+{
+    return w >= 1050 && h >= 1051;
+}
+
+// The pixels a measurement of these bounds reads (step 1): the 3x3 responses reach
+// one pixel beyond them. Empty when nothing is measured there.
+MP_PixelBox readBox(const Bounds& b)
+{
+    if (sampleCount(b.x0, b.x1, 1) == 0 || sampleCount(b.y0, b.y1, 1) == 0) return MP_PixelBox{0, 0, 0, 0};
+    return MP_PixelBox{b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1};
+}
+
 // A copy of the image at a third of its size (the same truncation everywhere).
 struct ThirdCopy
 {
@@ -416,9 +436,7 @@ struct ThirdCopy
     int h = 0;
     std::uint16_t* pixels = nullptr;
 
-    ThirdCopy(int width, int height, const std::uint16_t* image)
-        : w(static_cast<int>(static_cast<float>(width) * 0.333f)),
-          h(static_cast<int>(static_cast<float>(height) * 0.333f))
+    ThirdCopy(int width, int height, const std::uint16_t* image) : w(thirdSize(width)), h(thirdSize(height))
     {
         pixels = static_cast<std::uint16_t*>(MP_Alloc(std::uint64_t(w) * std::uint64_t(h) * 6));
         if (pixels == nullptr) return;
@@ -761,7 +779,7 @@ float MP_EstimateDeNoiseAll(int w, int h, const std::uint16_t* image, int step)
             measureRectangles(w, h, image, step);
             t = weightedNoise(1.0f);
             std::printf("Estimate DeNoise (100%%) - %f\n", double(t * 50.0f));
-            if (w >= 1050 && h >= 1051)
+            if (measuresThird(w, h))
             {
                 // A third of the size shows coarser noise; it may raise the estimate.
                 const ThirdCopy third(w, h, image);
@@ -795,6 +813,36 @@ float MP_EstimateDeNoiseAll(int w, int h, const std::uint16_t* image, int step)
     const float v = std::clamp(std::sqrt(area) * t * 0.5f, 0.0f, 1.999f);
     std::printf("%11.4f ms Estimate DeNoise (All) - %f\n", MP_TimerElapsedMs(start), double(v * 100.0f));
     return v;
+}
+
+std::vector<MP_PixelBox> MP_NoiseMeasurementBoxes(int w, int h)
+{
+    std::vector<MP_PixelBox> boxes;
+    if (w <= 0 || h <= 0) return boxes;
+    if (MP_noise_rect_count <= 0)
+    {
+        boxes.push_back(MP_PixelBox{0, 0, w, h});
+        return boxes;
+    }
+    const bool third = measuresThird(w, h);
+    const int tw = thirdSize(w);
+    const int th = thirdSize(h);
+    for (int i = 0; i < MP_noise_rect_count; ++i)
+    {
+        const MP_NoiseRect& r = MP_noise_rects[i];
+        if (r.category <= 0) continue;
+        const MP_PixelBox full = readBox(entryBounds(r, w, h));
+        if (full.x1 > full.x0) boxes.push_back(full);
+        if (!third) continue;
+        const MP_PixelBox small = readBox(entryBounds(r, tw, th));
+        if (small.x1 <= small.x0) continue;
+        int source[4];
+        MP_ResampleRGB16SourceBox(static_cast<float>(tw), static_cast<float>(th), static_cast<float>(w),
+                                  static_cast<float>(h), {small.x0, small.y0, small.x1, small.y1}, source);
+        if (source[2] > source[0] && source[3] > source[1])
+            boxes.push_back(MP_PixelBox{source[0], source[1], source[2], source[3]});
+    }
+    return boxes;
 }
 
 void MP_UI_ShowDeNoiseRectangles(int w, int h, std::uint16_t* image)
