@@ -1,5 +1,6 @@
 #include "engine/MP_KernelFrame.h"
 
+#include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
@@ -74,6 +75,16 @@ void MP_FrameRunRowPasses(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int hei
                 MP_reportDriverProgress(
                     static_cast<float>(static_cast<double>(rowsDone) / static_cast<double>(height)));
         });
+}
+
+void MP_FrameMaskingTable(int row, MP_Params* params)
+{
+    MP_BandCallbackJob job;
+    job.maskingRow = std::clamp(row, 0, MP_MAX_PARAMETER - 1);
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    MP_FrameRunTablePass(MP_buildMaskingLUT, args);
 }
 
 int MP_FrameSliderRadius(float value, const MP_Params* params)

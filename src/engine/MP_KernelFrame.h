@@ -107,6 +107,9 @@ void MP_FrameRunSinglePass(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int he
 // progressCadence (1, 4 or 8; 0 reports nothing). args is copied per band with its rows set.
 void MP_FrameRunRowPasses(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height, int progressCadence);
 
+// g_afMaskingLUT from the six-knot "Maskierung" curve of parameter row `row`, in a table pass.
+void MP_FrameMaskingTable(int row, MP_Params* params);
+
 // ---- Neighbourhoods ----------------------------------------------------------------------
 // A radius from a slider: trunc(value x 500 x preview scale x kernel multiplier), kept in
 // 0..500 (the reach of every table indexed by offsets).

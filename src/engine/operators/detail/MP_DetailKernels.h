@@ -4,6 +4,7 @@
 #include "engine/MP_KernelActivity.h"
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_KernelRegistry.h"
+#include "engine/operators/detail/MP_Sharpen.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -59,7 +60,7 @@ inline constexpr char SoftBorderlight[] = "MP_calcPixelSoftBorderlight";
 inline constexpr char RedEyes[] = "MP_calcPixelRedEyes";
 } // namespace MP_Kernel
 
-// Drivers not built yet: every record has a null driver and answers MP_NOTAVAILABLE.
+// Kernels whose driver is not built yet have a null driver and answer MP_NOTAVAILABLE.
 
 // The family's table: one record per kernel.
 inline constexpr SKernelDescriptor MP_detailKernels[] = {
@@ -173,7 +174,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     {
         .name = MP_Kernel::MaskLocalContrast,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 2, .layer = 8, .geometry = 9},
+        .rows = {.curve = 7, .layer = 8, .geometry = 9},
         .size = MP_sizeSlider(500.0f),
         .filterClass = 1,
     },
@@ -214,6 +215,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::Sharpen,
+        .driver = &MP_calcPixelSharpen,
         .device = MP_switchedOffTwin(20, MP_FORCECPU_Sharpen),
         .rows = {.curve = 1, .geometry = 3},
         .size = MP_sizeFixed(1.0f),
@@ -222,7 +224,9 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::SubSharpen,
+        .driver = &MP_calcPixelSubSharpen,
         .device = MP_cpuOnly(),
+        .rows = {.geometry = 2},
         .size = MP_sizeFixed(1.0f),
     },
     {
