@@ -4,17 +4,21 @@
 // thread count, and the robustness check every operator kernel passes (in place equals
 // separate buffers, one thread equals many, tiny images, panorama on and off).
 
+#include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
 #include "test_state_guard.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +36,9 @@ using Driver = int (*)(int, int, const std::uint16_t*, std::uint16_t*, int, int,
 // multipliers, loop step 1, every layer opacity 100 %.
 inline std::unique_ptr<MP_Params> defaultBlock()
 {
+    // The start-up tables (exponential, square root ...) the kernels read.
+    static const bool tables = (MP_InitLookupTables(), true);
+    (void)tables;
     auto p = std::make_unique<MP_Params>();
     p->loopstep = 1;
     p->lumr = 0.2125f;
@@ -166,6 +173,42 @@ inline void expectRobust(const SKernelCase& c)
     }
     MP_UI_SetPanoramaMode(0);
 }
+
+// What another kernel may leave in the shared tables: a run must not depend on it.
+inline void scribbleSharedTables()
+{
+    for (float& w : g_afRadialWeightLUT)
+        w = 3.0f;
+    for (int i = -65535; i <= 65535; ++i)
+        g_afLumDiffWeightSymLUT[i] = 0.5f;
+    for (int i = 0; i < MP_CURVE_TABLE_SIZE; ++i)
+        g_afKernelCurveLUT[i] = g_afMaskingLUT[i] = 0.25f;
+}
+
+// A run after another kernel's tables equals a run after a fresh start.
+inline void expectIndependentOfEarlierRuns(const SKernelCase& c, int width, int height)
+{
+    auto block = defaultBlock();
+    declaredRowDefaults(c.name, *block);
+    if (c.setup) c.setup(*block);
+    completeBlock(c.name, *block);
+    const Image src = picture(width, height, 99);
+    const SRun first = run(c.name, c.driver, src, width, height, *block, 3, false);
+    scribbleSharedTables();
+    const SRun again = run(c.name, c.driver, src, width, height, *block, 3, false);
+    EXPECT_EQ(first.result, MP_SUCCESS);
+    EXPECT_EQ(first.image, again.image) << c.name;
+}
+
+// An allocation hook that lets the first `allowed` blocks through and refuses the rest.
+struct SAllocBudget
+{
+    static inline std::atomic<int> left{0};
+    static void* alloc(std::size_t bytes)
+    {
+        return left.fetch_sub(1) > 0 ? std::malloc(bytes) : nullptr;
+    }
+};
 
 // Largest difference of two images' samples.
 inline int maxDifference(const Image& a, const Image& b)

@@ -146,6 +146,7 @@ TEST(KernelFrame, SliderRadiusStaysInsideTheTables)
 TEST(KernelFrame, RadialWeightsCoverTheWholeFootprint)
 {
     MP_TestRestore<int> threads(MP_thread_count, 3);
+    MP_InitLookupTables();
     // An earlier kernel's values must not survive where the kernel shape reaches.
     for (float& w : g_afRadialWeightLUT)
         w = -1.0f;

@@ -4,6 +4,7 @@
 #include "engine/MP_KernelActivity.h"
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_KernelRegistry.h"
+#include "engine/operators/detail/MP_LocalContrast.h"
 #include "engine/operators/detail/MP_Sharpen.h"
 
 // The kernels' names, the only place they are spelt.
@@ -165,6 +166,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::LocalContrast,
+        .driver = &MP_calcPixelLocalContrast,
         .device = MP_switchedOffTwin(25),
         .rows = {.curve = 2, .layer = 3, .geometry = 4},
         .size = MP_sizeSlider(500.0f),
@@ -173,6 +175,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::MaskLocalContrast,
+        .driver = &MP_calcPixelMaskLocalContrast,
         .device = MP_cpuOnly(),
         .rows = {.curve = 7, .layer = 8, .geometry = 9},
         .size = MP_sizeSlider(500.0f),
