@@ -79,6 +79,17 @@ inline void completeBlock(const char* name, MP_Params& p)
     MP_calcKernelGeometry(std::min(radius, MP_MAX_KERNEL_HEIGHT), &p);
 }
 
+// The block of one run: start values, the kernel's declared rows at neutral values, the
+// case's rows, then completed as the kernel runner completes it.
+inline std::unique_ptr<MP_Params> blockFor(const char* name, const Setup& setup)
+{
+    auto block = defaultBlock();
+    declaredRowDefaults(name, *block);
+    if (setup) setup(*block);
+    completeBlock(name, *block);
+    return block;
+}
+
 // A smooth landscape-like picture with edges and fine noise: a sky gradient, a dark
 // hill, a bright disc and a noisy texture, so that neighbourhood kernels see structure.
 inline Image picture(int width, int height, std::uint32_t seed = 7)
@@ -158,10 +169,7 @@ inline void expectRobust(const SKernelCase& c)
         MP_UI_SetPanoramaMode(panorama);
         for (const SSize& s : sizes)
         {
-            auto block = defaultBlock();
-            declaredRowDefaults(c.name, *block);
-            if (c.setup) c.setup(*block);
-            completeBlock(c.name, *block);
+            auto block = blockFor(c.name, c.setup);
             const Image src = picture(s.w, s.h);
             const SRun one = run(c.name, c.driver, src, s.w, s.h, *block, 1, false);
             const SRun many = run(c.name, c.driver, src, s.w, s.h, *block, 5, true);
@@ -188,10 +196,7 @@ inline void scribbleSharedTables()
 // A run after another kernel's tables equals a run after a fresh start.
 inline void expectIndependentOfEarlierRuns(const SKernelCase& c, int width, int height)
 {
-    auto block = defaultBlock();
-    declaredRowDefaults(c.name, *block);
-    if (c.setup) c.setup(*block);
-    completeBlock(c.name, *block);
+    auto block = blockFor(c.name, c.setup);
     const Image src = picture(width, height, 99);
     const SRun first = run(c.name, c.driver, src, width, height, *block, 3, false);
     scribbleSharedTables();

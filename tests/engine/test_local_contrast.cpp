@@ -72,10 +72,7 @@ TEST_F(LocalContrast, NeutralStrengthOnlyDarkensTheDarkest)
     // At 25 % the luminance is kept; the gain Yc / (Yc + 65.536) still darkens dark pixels.
     const int w = 48, h = 32;
     const Image src = picture(w, h);
-    auto block = defaultBlock();
-    declaredRowDefaults(MP_Kernel::LocalContrast, *block);
-    radius(*block, 0.02f, 0.25f);
-    completeBlock(MP_Kernel::LocalContrast, *block);
+    auto block = blockFor(MP_Kernel::LocalContrast, [](MP_Params& p) { radius(p, 0.02f, 0.25f); });
     const SRun r = run(MP_Kernel::LocalContrast, nullptr, src, w, h, *block, 4, false);
     ASSERT_EQ(r.result, MP_SUCCESS);
     for (std::size_t i = 0; i < src.size(); ++i)
@@ -103,10 +100,7 @@ TEST_F(LocalContrast, StrengthPushesAwayFromOrTowardsTheLocalMean)
     };
     for (const SCase c : {SCase{1.0f, 1}, SCase{0.0f, -1}})
     {
-        auto block = defaultBlock();
-        declaredRowDefaults(MP_Kernel::LocalContrast, *block);
-        radius(*block, 0.012f, c.strength);
-        completeBlock(MP_Kernel::LocalContrast, *block);
+        auto block = blockFor(MP_Kernel::LocalContrast, [&](MP_Params& p) { radius(p, 0.012f, c.strength); });
         const SRun r = run(MP_Kernel::LocalContrast, nullptr, src, w, h, *block, 2, false);
         ASSERT_EQ(r.result, MP_SUCCESS);
         const int edge = luminance(r.image, inside) - luminance(r.image, outside);
@@ -120,10 +114,7 @@ TEST_F(LocalContrast, WorkBufferFormEqualsTheDriverAndWorksInPlace)
 {
     const int w = 30, h = 20;
     const Image src = picture(w, h);
-    auto block = defaultBlock();
-    declaredRowDefaults(MP_Kernel::LocalContrast, *block);
-    radius(*block, 0.02f, 0.9f);
-    completeBlock(MP_Kernel::LocalContrast, *block);
+    auto block = blockFor(MP_Kernel::LocalContrast, [](MP_Params& p) { radius(p, 0.02f, 0.9f); });
     const SRun plain = run(MP_Kernel::LocalContrast, nullptr, src, w, h, *block, 3, false);
     Image image = src, mask(std::size_t(w) * h), minMax(src.size());
     auto params = std::make_unique<MP_Params>(*block);
@@ -140,10 +131,7 @@ TEST_F(LocalContrast, MaskDisplayShowsTheGreyMask)
 {
     const int w = 32, h = 24;
     const Image src = picture(w, h);
-    auto block = defaultBlock();
-    declaredRowDefaults(MP_Kernel::MaskLocalContrast, *block);
-    maskDefaults(*block);
-    completeBlock(MP_Kernel::MaskLocalContrast, *block);
+    auto block = blockFor(MP_Kernel::MaskLocalContrast, maskDefaults);
     const SRun hidden = run(MP_Kernel::MaskLocalContrast, nullptr, src, w, h, *block, 2, false);
     block->p[6][0] = 1.0f;
     const SRun shown = run(MP_Kernel::MaskLocalContrast, nullptr, src, w, h, *block, 2, false);
@@ -166,10 +154,7 @@ TEST_F(LocalContrast, FailuresLeaveTheImageAlone)
         // 0: no planes; 2: the pre-filter's plane is refused; 3: the luminance plane.
         for (int allowed : {0, 1, 2, 3})
         {
-            auto block = defaultBlock();
-            declaredRowDefaults(name, *block);
-            radius(*block, 0.02f, 0.8f);
-            completeBlock(name, *block);
+            auto block = blockFor(name, [](MP_Params& p) { radius(p, 0.02f, 0.8f); });
             MP_ClearBuffer();
             SAllocBudget::left = allowed;
             MP_SetAllocHook(&SAllocBudget::alloc);
