@@ -128,6 +128,42 @@ inline int MP_FrameWrapColumn(int c, int width)
     return m < 0 ? m + width : m;
 }
 
+// The stepped neighbourhood of (x, y) of the bilateral and local-mean kernels:
+// rows dy from the first offset on the step grid from -radius that lies in the image
+// (in panorama mode from max(-radius, -y)) to radius, cut at the last row; for each row
+// the columns dx = -L..L of the block's kernel shape (L = lx at dy, at most 500) on the
+// step grid, cut at the image's columns, or in panorama mode every offset with its column
+// wrapped. visit(dx, dy, column, row) for each neighbour.
+template <class Visit>
+inline void MP_FrameVisitNeighbourhood(int x, int y, int width, int height, int radius, int step, bool panorama,
+                                       const MP_Params* params, Visit&& visit)
+{
+    int dy0 = -radius;
+    if (panorama)
+        dy0 = dy0 < -y ? -y : dy0;
+    else
+        while (y + dy0 < 0)
+            dy0 += step;
+    const int dy1 = y + radius >= height - 1 ? height - 1 - y : radius;
+    for (int dy = dy0; dy <= dy1; dy += step)
+    {
+        int L = params->lx[MP_MAX_KERNEL_HEIGHT + dy];
+        L = L < 0 ? 0 : (L > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : L);
+        if (panorama)
+        {
+            for (int dx = -L; dx <= L; dx += step)
+                visit(dx, dy, MP_FrameWrapColumn(x + dx, width), y + dy);
+            continue;
+        }
+        int dx0 = -L;
+        while (x + dx0 < 0)
+            dx0 += step;
+        const int dx1 = x + L >= width - 1 ? width - 1 - x : L;
+        for (int dx = dx0; dx <= dx1; dx += step)
+            visit(dx, dy, x + dx, y + dy);
+    }
+}
+
 // ---- The blending callback's pixel -----------------------------------------------------------
 // Pixel (x, y): the effect colour from effect(color0) is laid over the source colour with
 // the layer method and the opacity of the geometry sets of geometryRow. Pixels the geometry

@@ -1,4 +1,4 @@
-// The detail, sharpening and black and white point operators side by side on the
+// The detail, sharpening, smoothing and black and white point operators side by side on the
 // synthetic landscape: the catalogue's operators at their defaults, the kernels run by
 // name only at the settings of the table below. With NIVOREL_CONTACT_SHEET_DIR set the
 // sheet is written as "detail.png".
@@ -41,6 +41,14 @@ const SByName kByName[] = {
          p.p[0][0] = 1.0f;
          p.p[1][0] = 0.5f;
      }},
+    {MP_Kernel::ChannelSmooth, "ChannelSmooth red and blue",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.01f;
+         p.p[1][0] = 1.0f;
+         p.p[3][0] = 1.0f;
+         p.p[4][1] = 100.0f;
+     }},
 };
 } // namespace
 
@@ -55,13 +63,20 @@ TEST(DetailContactSheet, EveryOperatorRunsOnTheLandscape)
     auto add = [&](const char* kernel, const QString& label, const operator_testing::Setup& setup)
     {
         SCOPED_TRACE(kernel);
-        const auto block = operator_testing::blockFor(kernel, setup);
+        // The tiles stand for a photograph of 1000 pixels shown at 240: radii follow the
+        // preview scale as in the pipeline's preview.
+        const auto block = operator_testing::blockFor(kernel,
+                                                      [&](MP_Params& p)
+                                                      {
+                                                          p.previewscalingfactor = 0.24f;
+                                                          if (setup) setup(p);
+                                                      });
         const operator_testing::SRun r = operator_testing::run(kernel, nullptr, photo, w, h, *block, 4, false);
         EXPECT_EQ(r.result, MP_SUCCESS);
         tiles.push_back({label, test_support::contactImage(r.image, w, h)});
     };
     for (const char* kernel : {MP_Kernel::LocalContrast, MP_Kernel::MaskLocalContrast, MP_Kernel::manualbwpoint,
-                               MP_Kernel::ManualRGBpoint})
+                               MP_Kernel::ManualRGBpoint, MP_Kernel::ImageSmooth, MP_Kernel::GaussSmooth})
     {
         const int index = catalogue.kernels().indexOf(QLatin1String(kernel));
         ASSERT_GE(index, 0) << kernel;

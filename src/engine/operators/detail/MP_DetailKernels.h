@@ -6,6 +6,7 @@
 #include "engine/MP_KernelRegistry.h"
 #include "engine/operators/detail/MP_LocalContrast.h"
 #include "engine/operators/detail/MP_Sharpen.h"
+#include "engine/operators/detail/MP_Smooth.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -129,12 +130,14 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::ChannelSmooth,
+        .driver = &MP_calcPixelChannelSmooth,
         .device = MP_switchedOffTwin(27),
         .rows = {.geometry = 5},
         .size = MP_sizeSlider(500.0f),
     },
     {
         .name = MP_Kernel::ImageSmooth,
+        .driver = &MP_calcPixelImageSmooth,
         .device = MP_deviceTwin(),
         .rows = {.curve = 2, .layer = 3, .geometry = 4},
         .size = MP_sizeSlider(500.0f),
@@ -142,6 +145,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::GaussSmooth,
+        .driver = &MP_calcPixelGaussSmooth,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.layer = 1, .geometry = 2},

@@ -78,42 +78,15 @@ struct SSums
 
 SSums neighbourhood(const SLocalContrastJob& job, const MP_Params* params, int x, int y, int yc)
 {
-    const int r = job.radius, s = job.step;
-    int dy0 = -r;
-    if (job.panorama)
-        dy0 = std::max(-r, -y);
-    else
-        while (y + dy0 < 0)
-            dy0 += s;
-    const int dy1 = y + r >= job.height - 1 ? job.height - 1 - y : r;
     SSums out;
-    for (int dy = dy0; dy <= dy1; dy += s)
-    {
-        const int L = std::clamp<int>(params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
-        const std::uint16_t* line = job.lumPlane + std::int64_t(y + dy) * job.width;
-        if (job.panorama)
-        {
-            for (int dx = -L; dx <= L; dx += s)
-            {
-                const int yn = line[MP_FrameWrapColumn(x + dx, job.width)];
-                const float w = g_afLumDiffWeightSymLUT[yn - yc] * MP_radialWeight(dx, dy);
-                out.weight += w;
-                out.sum += float(yn) * w;
-            }
-            continue;
-        }
-        int dx0 = -L;
-        while (x + dx0 < 0)
-            dx0 += s;
-        const int dx1 = x + L >= job.width - 1 ? job.width - 1 - x : L;
-        for (int dx = dx0; dx <= dx1; dx += s)
-        {
-            const int yn = line[x + dx];
-            const float w = g_afLumDiffWeightSymLUT[yn - yc] * MP_radialWeight(dx, dy);
-            out.weight += w;
-            out.sum += float(yn) * w;
-        }
-    }
+    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, job.panorama != 0, params,
+                               [&](int dx, int dy, int column, int row)
+                               {
+                                   const int yn = job.lumPlane[std::int64_t(row) * job.width + column];
+                                   const float w = g_afLumDiffWeightSymLUT[yn - yc] * MP_radialWeight(dx, dy);
+                                   out.weight += w;
+                                   out.sum += float(yn) * w;
+                               });
     return out;
 }
 
