@@ -1,4 +1,4 @@
-// The black and white point, sharpening, smoothing and local contrast kernels on a 12-megapixel
+// The black and white point, sharpening, smoothing, glow and local contrast kernels on a 12-megapixel
 // photograph-like image at their catalogue defaults (typical values for the kernels run
 // by name only), on 1 band thread and on all. Local contrast also at preview factor 0.25,
 // with the peak of its work memory in bytes per pixel.
@@ -116,6 +116,21 @@ const SDetailKernel kKernels[] = {
      {
          p.p[0][0] = 0.1f;
          p.p[1][1] = 100.0f;
+     }},
+    {MP_Kernel::GaussAura, "GaussAura",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.2f;
+         p.p[1][0] = 0.5f;
+         p.p[3][1] = 100.0f;
+     }},
+    {MP_Kernel::VeilingGlare, "VeilingGlare",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.1f;
+         p.p[1][0] = 0.5f;
+         flat(p, 2);
+         p.p[3][1] = 100.0f;
      }},
     {MP_Kernel::MaskLocalContrast, "MaskLocalContrast",
      [](MP_Params& p)

@@ -1,4 +1,4 @@
-// The detail, sharpening, smoothing and black and white point operators side by side on the
+// The detail, sharpening, smoothing, glow and black and white point operators side by side on the
 // synthetic landscape: the catalogue's operators at their defaults, the kernels run by
 // name only at the settings of the table below. With NIVOREL_CONTACT_SHEET_DIR set the
 // sheet is written as "detail.png".
@@ -41,6 +41,13 @@ const SByName kByName[] = {
          p.p[0][0] = 1.0f;
          p.p[1][0] = 0.5f;
      }},
+    {MP_Kernel::VeilingGlare, "VeilingGlare 50 %",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.05f;
+         p.p[1][0] = 0.5f;
+         p.p[3][1] = 100.0f;
+     }},
     {MP_Kernel::ChannelSmooth, "ChannelSmooth red and blue",
      [](MP_Params& p)
      {
@@ -76,7 +83,8 @@ TEST(DetailContactSheet, EveryOperatorRunsOnTheLandscape)
         tiles.push_back({label, test_support::contactImage(r.image, w, h)});
     };
     for (const char* kernel : {MP_Kernel::LocalContrast, MP_Kernel::MaskLocalContrast, MP_Kernel::manualbwpoint,
-                               MP_Kernel::ManualRGBpoint, MP_Kernel::ImageSmooth, MP_Kernel::GaussSmooth})
+                               MP_Kernel::ManualRGBpoint, MP_Kernel::ImageSmooth, MP_Kernel::GaussSmooth,
+                               MP_Kernel::GaussAura})
     {
         const int index = catalogue.kernels().indexOf(QLatin1String(kernel));
         ASSERT_GE(index, 0) << kernel;

@@ -4,6 +4,7 @@
 #include "engine/MP_KernelActivity.h"
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_KernelRegistry.h"
+#include "engine/operators/detail/MP_Aura.h"
 #include "engine/operators/detail/MP_LocalContrast.h"
 #include "engine/operators/detail/MP_Sharpen.h"
 #include "engine/operators/detail/MP_Smooth.h"
@@ -160,9 +161,11 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
         .size = MP_sizeFixed(0.0f),
         .filterClass = 1,
         .takesVariant = true,
+        .variantDriver = &MP_calcPixelGaussAura,
     },
     {
         .name = MP_Kernel::VeilingGlare,
+        .driver = &MP_calcPixelVeilingGlare,
         .device = MP_switchedOffTwin(26),
         .rows = {.curve = 2, .geometry = 4},
         .size = MP_sizeSlider(500.0f),

@@ -18,11 +18,13 @@ namespace
 {
 constexpr EFrameSamples kSamples = EFrameSamples::Fast;
 constexpr float kRangeEpsilon = MP_EPSILON * 50.0f;
+constexpr float kGlareEpsilon = MP_EPSILON * 10.0f;
 
 enum class EBilateral
 {
     Image,
     Channel,
+    Veiling,
 };
 
 struct SSmoothJob : MP_MT_BandJob
@@ -34,6 +36,7 @@ struct SSmoothJob : MP_MT_BandJob
     int panorama = 0;
     float amount[3] = {0.0f, 0.0f, 0.0f}; // ChannelSmooth's mix per channel
     float exponent = 1.0f;                // ImageSmooth's q
+    float strength = 0.0f;                // VeilingGlare's push and mix
     std::uint16_t* result = nullptr;
     const std::uint16_t* blurred = nullptr; // GaussSmooth
 };
@@ -44,13 +47,19 @@ void smoothLUTs(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SSmoothJob*>(args.job);
     const bool image = job.kind == EBilateral::Image;
-    if (image)
+    if (job.kind != EBilateral::Channel)
     {
         const float* row = args.params->p[2];
         MP_calcCubicSplineTable(args.y0, args.y1, g_afMaskingLUT, row[0], row[2], row[4], row[6], row[8], row[10],
                                 row[1], row[3], row[5], row[7], row[9], row[11]);
     }
-    MP_fillLumDiffSymRows(args, kRangeEpsilon, image, job.exponent);
+    if (job.kind == EBilateral::Veiling)
+    {
+        const float e = 1.0f - 0.5f * job.strength;
+        for (int i = args.y0; i < args.y1; ++i)
+            g_afKernelCurveLUT[i] = std::pow(float(i) * (1.0f / 65535.0f), e);
+    }
+    MP_fillLumDiffSymRows(args, job.kind == EBilateral::Veiling ? kGlareEpsilon : kRangeEpsilon, image, job.exponent);
 }
 
 struct SBilateralSums
@@ -80,6 +89,11 @@ SBilateralSums bilateral(const SSmoothJob& job, const MP_Params* params, int x, 
     return out;
 }
 
+int toIndex(float d)
+{
+    return d > 0.0f ? (d < 65535.0f ? static_cast<int>(d) : 65535) : 0;
+}
+
 // The smoothed samples of (x, y) on the 16-bit scale, before truncation.
 void smoothPixel(const SSmoothJob& job, const MP_Params* params, int x, int y, float out[3])
 {
@@ -94,6 +108,16 @@ void smoothPixel(const SSmoothJob& job, const MP_Params* params, int x, int y, f
         const float mean = sums.weight > 0.0f ? sums.rgb[c] * inv : float(s[c]);
         if (job.kind == EBilateral::Channel)
             out[c] = job.amount[c] * mean + (1.0f - job.amount[c]) * float(s[c]);
+        else if (job.kind == EBilateral::Veiling)
+        {
+            // Away from the mean through the power curve, mixed by strength, faded by the curve.
+            const float sc = float(s[c]);
+            const float push = sc >= mean ? sc + g_afKernelCurveLUT[toIndex(sc - mean)] * 65535.0f
+                                          : sc - g_afKernelCurveLUT[toIndex(mean - sc)] * 65535.0f;
+            const float v = std::clamp(job.strength * push + (1.0f - job.strength) * sc, 0.0f, 65535.0f);
+            const float m = g_afMaskingLUT[l0];
+            out[c] = m * v + (1.0f - m) * sc;
+        }
         else
         {
             const float a = sums.power * inv;
@@ -151,8 +175,7 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
         MP_Free(lum);
         return MP_OUTOFMEMORY;
     }
-    const bool image = kind == EBilateral::Image;
-    const int geometryRow = image ? 4 : 5;
+    const int geometryRow = kind == EBilateral::Channel ? 5 : 4;
     int radius = MP_FrameSliderRadius(params->p[0][0], params);
     int step = params->loopstep;
     MP_applyLoopstep(&step, &radius, params);
@@ -166,6 +189,7 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     job.geometryRow = geometryRow;
     job.panorama = MP_UI_GetPanoramaMode();
     job.exponent = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
+    job.strength = params->p[1][0];
     for (int c = 0; c < 3; ++c)
         job.amount[c] = params->p[1 + c][0];
     job.lumPlane = lum;
@@ -215,6 +239,12 @@ int MP_calcPixelChannelSmooth(int width, int height, const std::uint16_t* source
                               int, MP_Params* params)
 {
     return runBilateral(EBilateral::Channel, width, height, source, destination, params);
+}
+
+int MP_calcPixelVeilingGlare(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                              int, MP_Params* params)
+{
+    return runBilateral(EBilateral::Veiling, width, height, source, destination, params);
 }
 
 int MP_calcPixelGaussSmooth(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
