@@ -5,6 +5,7 @@
 
 #include "engine/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -18,24 +19,15 @@ QString seriesIniPath(const QString& familyFolder)
 
 namespace
 {
-void fillSeriesIni(QSettings& settings, const QString& programFolder)
+void fillSeriesIni(QSettings& settings, const QString& programFile)
 {
-    settings.setValue("Path", programFolder);
-
-    // The programs of the folder, in name order; the probe program and an uninstaller
-    // are not the application. On this platform a program is an executable regular file.
-    const QFileInfoList entries = QDir(programFolder).entryInfoList(QDir::Files, QDir::Name);
-    static const QRegularExpression exeEnding(QStringLiteral("\\.exe"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    for (const QFileInfo& entry : entries)
-    {
-        const QString name = entry.fileName();
-        if (!entry.isExecutable() || name.contains("OpenCL", Qt::CaseInsensitive) ||
-            name.contains("unins", Qt::CaseInsensitive))
-            continue;
-        settings.setValue("Display_Name", QString(name).remove(exeEnding));
-        settings.setValue("Application", programFolder + "/" + name);
-    }
+    const QFileInfo program(programFile);
+    settings.setValue("Path", program.absolutePath());
+    // The running program itself: a look at the folder's other files would name whatever
+    // executable sorts last beside it.
+    static const QRegularExpression exeEnding(QStringLiteral("\\.exe"), QRegularExpression::CaseInsensitiveOption);
+    settings.setValue("Display_Name", program.fileName().remove(exeEnding));
+    settings.setValue("Application", program.absoluteFilePath());
 
     settings.setValue("Version_Family", Nivorel::VERSION_FAMILY);
     settings.setValue("Version_Version", Nivorel::VERSION_GENERATION);
@@ -47,12 +39,12 @@ void fillSeriesIni(QSettings& settings, const QString& programFolder)
 
 void writeSeriesIni()
 {
-    writeSeriesIni(AppPaths::programFolder(), AppPaths::familyFolder());
+    writeSeriesIni(QCoreApplication::applicationFilePath(), AppPaths::familyFolder());
 }
 
-void writeSeriesIni(const QString& programFolder, const QString& familyFolder)
+void writeSeriesIni(const QString& programFile, const QString& familyFolder)
 {
     QDir().mkpath(familyFolder);
     SafeFile::updateIni(seriesIniPath(familyFolder),
-                        [&programFolder](QSettings& settings) { fillSeriesIni(settings, programFolder); });
+                        [&programFile](QSettings& settings) { fillSeriesIni(settings, programFile); });
 }

@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/CGlobalState.h"
 #include "app/CRuntimeSettings.h"
+#include "app/CommandLine.h"
 #include "app/FileDownloader.h"
 #include "app/HDRApplication.h"
 #include "app/HDRMainWindow.h"
@@ -139,12 +140,17 @@ QString commandLineText(const QStringList& arguments)
     return arguments.mid(1).join(' ');
 }
 
-QString commandLineText(int argc, char** argv)
+QStringList argumentList(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    return commandLineText(arguments);
+    return arguments;
+}
+
+QString commandLineText(int argc, char** argv)
+{
+    return commandLineText(argumentList(argc, argv));
 }
 
 QString maintenanceLocale(const QString& argument)
@@ -173,8 +179,8 @@ void redirectStartupLog()
 {
     std::fflush(stdout);
     std::cout.flush();
-    AppPaths::ensureUserFolder();
-    const QByteArray path = QFile::encodeName(AppPaths::userFolder() + "startup.log");
+    QDir().mkpath(AppPaths::stateFolder());
+    const QByteArray path = QFile::encodeName(AppPaths::stateFolder() + "startup.log");
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     // Without the log the diagnostics stay where they were going.
     if (fd < 0) return;
@@ -295,8 +301,13 @@ void prepareKernelSettings(int siErrorFlag)
 int nivorelMain(int argc, char** argv)
 {
     const double startTime = MP_TimerStart();
+    // Help and version, or no display for a window: answered before anything starts.
+    if (const int answered = CommandLine::answerBeforeStart(argc, argv); answered >= 0) return answered;
+    const QStringList userFolderMove = AppPaths::prepareUserFolders();
+
     const QString key = Nivorel::singleInstanceKey();
     auto* app = new HDRApplication(argc, argv, key);
+    identifyApplication();
     writeSeriesIni();
 
     // Paths named on the command line are meant from the caller's folder.
@@ -311,6 +322,8 @@ int nivorelMain(int argc, char** argv)
     redirectStartupLog();
     line("Programm-ID: " + key);
     line("Programm-Version: " + Nivorel::versionText());
+    for (const QString& text : userFolderMove)
+        line(text);
 
     const QString commandLine = commandLineText(arguments);
     if (app->isRunning())
@@ -324,7 +337,7 @@ int nivorelMain(int argc, char** argv)
     }
 
     AppPaths::ensureUserFolder();
-    QDir::setCurrent(AppPaths::programFolder());
+    QDir::setCurrent(AppPaths::dataFolder());
     OpenCLManager::setUserFolder(AppPaths::userFolder());
     // The download server is a setting of the installation; without one nothing is fetched.
     FileDownloader::setBaseUrl(QSettings(QDir::currentPath() + "/settings/download.ini", QSettings::IniFormat)

@@ -15,6 +15,8 @@ QStringList absoluteArguments(const QStringList& arguments, const QString& worki
 // The arguments after the program name, joined with one space.
 QString commandLineText(const QStringList& arguments);
 QString commandLineText(int argc, char** argv);
+// The arguments as the C runtime gives them, the program name first.
+QStringList argumentList(int argc, char** argv);
 
 // The locale a maintenance language switch selects: "-Lang_DE" "de_DE", "-Lang_EN"
 // "en_GB", "-Lang_FR" "fr_FR"; empty for anything else.
@@ -25,7 +27,7 @@ bool isMaintenanceCommand(const QStringList& arguments);
 void runMaintenance(const QStringList& arguments);
 
 // Points standard output (also that of the C functions and of child output written
-// through it) at "startup.log" in the user folder, until restoreStartupLog().
+// through it) at "startup.log" in the state folder, until restoreStartupLog().
 void redirectStartupLog();
 void restoreStartupLog();
 

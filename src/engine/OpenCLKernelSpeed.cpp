@@ -7,6 +7,7 @@
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/SystemFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,7 +82,7 @@ void setBaseControls(MP_Params& params)
 QString OpenCLManager::userFolder()
 {
     if (!userFolderOverride().isEmpty()) return userFolderOverride();
-    return QDir::homePath() + "/" + "Nivorel" + " 3" + "/";
+    return SystemFolders::userFolder();
 }
 
 void OpenCLManager::setUserFolder(const QString& folder)

@@ -1,4 +1,5 @@
 #include "model/Exposure.h"
+#include "model/ImageDecoding.h"
 #include "model/ImageFileAccess.h"
 
 #include "engine/MP_Settings.h"
@@ -64,8 +65,8 @@ void CExposure::LoadExif()
     const double start = MP_TimerStart();
     FREE_IMAGE_FORMAT format = FreeImageGetFileTypeU(m_strFilePath);
     if (format == FIF_UNKNOWN) format = FreeImageGetFIFFromFilenameU(m_strFilePath);
-    const bool metadataFormat = format == FIF_JPEG || format == FIF_PNG || format == FIF_TIFF ||
-                                format == FIF_GIF || format == FIF_RAW;
+    // Metadata is read only where the decoder runs in this process.
+    const bool metadataFormat = ImageDecoding::DecodedInProcess(format);
     if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format) && metadataFormat)
     {
         int flags = 0;

@@ -436,14 +436,16 @@ bool CExposure::Reload()
     progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
     FIBITMAP* bitmap = nullptr;
     float previewLuminance = -1.0f;
+    QString reason;
     {
         CImageLoader loader;
         loader.addImage(m_strFilePath, true);
         loader.loadAll();
         if (!loader.m_vecResults.isEmpty())
         {
-            bitmap = loader.m_vecResults[0];
-            previewLuminance = loader.m_vecPreviewLuminances[0];
+            std::swap(bitmap, loader.m_vecResults[0].bitmap);
+            previewLuminance = loader.m_vecResults[0].previewLuminance;
+            reason = loader.m_vecResults[0].reason;
         }
     }
     bitmap = CExposureSeries::ScaleLoadedBitmap(bitmap, -1.0f, -1, -1);
@@ -452,7 +454,7 @@ bool CExposure::Reload()
     {
         ReportForFile(1, m_strFileName,
                       QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden"), 2,
-                      LoadFailureReason(m_strFilePath));
+                      reason.isEmpty() ? LoadFailureReason(m_strFilePath) : reason);
         return false;
     }
     if (int(FreeImage_GetWidth(bitmap)) != m_iWidth || int(FreeImage_GetHeight(bitmap)) != m_iHeight)

@@ -162,10 +162,17 @@ void CExposureSeries::LoadImages(VecSExp& list)
         ++k;
         progressSendMessage(2, ExtractFileName(entry.path) + ": " + SeriesText::tr("Bild wird vorbereitet"),
                             0, float(k) / float(list.size()));
-        FIBITMAP* bitmap = result < loader.m_vecResults.size() ? loader.m_vecResults[result] : nullptr;
-        const float previewLuminance =
-            result < loader.m_vecPreviewLuminances.size() ? loader.m_vecPreviewLuminances[result] : -1.0f;
+        SImageLoadResult loaded;
+        if (result < loader.m_vecResults.size()) std::swap(loaded, loader.m_vecResults[result]);
         ++result;
+        FIBITMAP* bitmap = loaded.bitmap;
+        const float previewLuminance = loaded.previewLuminance;
+        if (bitmap == nullptr && !loaded.reason.isEmpty() && GetExposureCount() < kMaxExposures)
+        {
+            // The loader knows why; the image would only be reported without it.
+            progressMessage(1, ImageDecoding::NotLoadedMessage(entry.path, loaded.reason), 2);
+            continue;
+        }
         if (bitmap != nullptr)
         {
             const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
@@ -204,9 +211,9 @@ void CExposureSeries::LoadImages(VecSExp& list)
     {
         bool leftOver = false;
         for (; result < loader.m_vecResults.size(); ++result)
-            if (FIBITMAP* bitmap = loader.m_vecResults[result])
+            if (loader.m_vecResults[result].bitmap != nullptr)
             {
-                FreeImage_Unload(bitmap);
+                loader.m_vecResults[result].release();
                 leftOver = true;
             }
         if (leftOver || loader.hasPendingThreads())

@@ -1,6 +1,7 @@
 #include "model/ImageFileAccess.h"
 
 #include "model/BitmapConversion.h"
+#include "model/ImageDecoding.h"
 #include "model/ModelHost.h"
 
 #include "engine/MP_State.h"
@@ -154,7 +155,7 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance)
             luminance = MeasureRawPreviewLuminance(path);
         bitmap = FreeImageLoadU(format, path, 0);
     }
-    else if (format != FIF_UNKNOWN)
+    else if (ImageDecoding::DecodedInProcess(format))
         bitmap = FreeImageLoadU(format, path, 0);
     if (previewLuminance != nullptr) *previewLuminance = luminance;
     return bitmap;

@@ -25,7 +25,9 @@ FREE_IMAGE_FORMAT FreeImageGetFIFFromFilenameU(const QString& path);
 // tells or the library cannot read that format.
 FREE_IMAGE_FORMAT ReadableImageFormat(const QString& path);
 
-// Loads an image file with the flags its format needs (JPEG upright by its EXIF
+// Loads an image file of a format decoded in this process (JPEG, PNG, TIFF, camera RAW;
+// any other gives null: ImageDecoding::Load is the road for untrusted files) with the
+// flags its format needs (JPEG upright by its EXIF
 // orientation, which is then marked upright; a JPEG cut short counts as unreadable). For
 // camera RAW files with "Kameradislay Anpassung" the embedded
 // preview's mean luminance is measured. previewLuminance may be null; otherwise it always receives a value,

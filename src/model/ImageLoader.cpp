@@ -8,60 +8,124 @@
 #include "engine/MP_State.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <cstdio>
 
-FIBITMAP* const CLoadThread::kCheckedMarker = reinterpret_cast<FIBITMAP*>(1);
+namespace
+{
+// Once cancelled, how long a worker gets to notice.
+constexpr int kCancelGraceMs = 2000;
+} // namespace
 
-CLoadThread::CLoadThread(const QString& path, bool load) : m_strPath(path), m_bLoad(load) {}
+std::atomic<int> CLoadThread::s_iLive{0};
+
+CLoadThread::CLoadThread(const QString& path, bool load) : m_strPath(path), m_bLoad(load)
+{
+    ++s_iLive;
+}
+
+CLoadThread::~CLoadThread()
+{
+    m_result.release();
+    --s_iLive;
+}
+
+int CLoadThread::liveCount()
+{
+    return s_iLive.load();
+}
 
 void CLoadThread::run()
 {
     const QByteArray path8 = m_strPath.toLocal8Bit();
-    if (ReadableImageFormat(m_strPath) == FIF_UNKNOWN)
+    SImageLoadResult result = ImageDecoding::Check(m_strPath);
+    if (result.status == EImageLoadStatus::NotAnImage)
+        progressMessage(1,
+                        ExtractFileName(m_strPath) + ": " +
+                            QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
+                        2);
+    else if (result.status == EImageLoadStatus::Unsupported)
+        progressMessage(1, ExtractFileName(m_strPath) + ": " + result.reason, 2);
+    else if (m_bLoad)
     {
-        progressMessage(1, ExtractFileName(m_strPath) + ": " + tr("Datei ist kein Bild"), 2);
-        return;
+        const double start = MP_TimerStart();
+        result = ImageDecoding::Load(m_strPath, true, &m_bCancel);
+        if (MP_UI_GetTimingOutput())
+            std::printf("%8.2f ms       Load: %s\n", MP_TimerElapsedMs(start), path8.constData());
+        result.bitmap = rotateByExifOrientation(result.bitmap);
     }
-    if (!m_bLoad)
+    const QMutexLocker lock(&m_mutex);
+    if (m_bAbandoned)
+        result.release();
+    else
+        m_result = result;
+}
+
+SImageLoadResult CLoadThread::abandon(EImageLoadStatus why)
+{
+    SImageLoadResult reported;
+    reported.status = why;
+    reported.reason =
+        why == EImageLoadStatus::TimedOut
+            ? QCoreApplication::translate("ImageDecoding", "Zeitlimit beim Dekodieren überschritten")
+            : QCoreApplication::translate("ImageDecoding", "Abgebrochen");
+    cancel();
     {
-        m_pResult = kCheckedMarker;
-        return;
+        const QMutexLocker lock(&m_mutex);
+        m_bAbandoned = true;
+        m_result.release();
     }
-    const double start = MP_TimerStart();
-    FIBITMAP* bitmap = LoadImageToFiBitmap(m_strPath, &m_fPreviewLuminance);
-    if (MP_UI_GetTimingOutput())
-        std::printf("%8.2f ms       Load: %s\n", MP_TimerElapsedMs(start), path8.constData());
-    m_pResult = rotateByExifOrientation(bitmap);
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+    if (isFinished()) deleteLater();
+    return reported;
+}
+
+SImageLoadResult CLoadThread::takeResult()
+{
+    const QMutexLocker lock(&m_mutex);
+    SImageLoadResult result = m_result;
+    m_result.bitmap = nullptr;
+    return result;
 }
 
 CImageLoader::~CImageLoader()
 {
     for (CLoadThread* thread : m_vecThreads)
     {
-        thread->wait();
-        if (thread->m_pResult != nullptr && thread->m_pResult != CLoadThread::kCheckedMarker)
-            FreeImage_Unload(thread->m_pResult);
-        delete thread;
+        if (thread == nullptr) continue;
+        thread->cancel();
+        if (thread->wait(kCancelGraceMs))
+            delete thread;
+        else
+            thread->abandon(EImageLoadStatus::Cancelled);
     }
+    for (SImageLoadResult& result : m_vecResults)
+        result.release();
 }
 
 void CImageLoader::addImage(const QString& path, bool load)
 {
     m_vecThreads.append(new CLoadThread(path, load));
+    m_vecGivenUp.append(SImageLoadResult());
+}
+
+void CImageLoader::cancel()
+{
+    m_bCancel = true; // loadAll passes it on to the workers
 }
 
 bool CImageLoader::allFinished() const
 {
     for (const CLoadThread* thread : m_vecThreads)
-        if (!thread->isFinished()) return false;
+        if (thread != nullptr && !thread->isFinished()) return false;
     return true;
 }
 
 bool CImageLoader::hasPendingThreads() const
 {
     for (const CLoadThread* thread : m_vecThreads)
-        if (!thread->isRunning() && !thread->isFinished()) return true;
+        if (thread != nullptr && !thread->isRunning() && !thread->isFinished()) return true;
     return false;
 }
 
@@ -69,8 +133,14 @@ void CImageLoader::updateProgress() const
 {
     int finished = 0;
     for (const CLoadThread* thread : m_vecThreads)
-        finished += thread->isFinished() ? 1 : 0;
+        finished += thread == nullptr || thread->isFinished() ? 1 : 0;
     progressSendValue(1, m_vecThreads.isEmpty() ? 1.0f : float(finished) / float(m_vecThreads.size()));
+}
+
+void CImageLoader::giveUp(int index, EImageLoadStatus why)
+{
+    m_vecGivenUp[index] = m_vecThreads[index]->abandon(why);
+    m_vecThreads[index] = nullptr; // it deletes itself once it ends
 }
 
 void CImageLoader::loadAll()
@@ -78,13 +148,14 @@ void CImageLoader::loadAll()
     progressRegisterStage(1, 0);
     progressMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), 0);
     progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
-    while (!allFinished())
+    const int bound = ImageDecoding::TimeLimitMs() + m_iWaitMarginMs;
+    while (!m_bCancel && !allFinished())
     {
         int started = 0;
         for (CLoadThread* thread : m_vecThreads)
         {
             if (started >= m_iMaxThreads) break;
-            if (thread->isRunning() || thread->isFinished()) continue;
+            if (thread == nullptr || thread->isRunning() || thread->isFinished()) continue;
             const char* what = thread->m_bLoad ? QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild")
                                                : QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei");
             progressMessage(1,
@@ -94,20 +165,47 @@ void CImageLoader::loadAll()
             thread->start(QThread::InheritPriority);
             ++started;
         }
-        for (CLoadThread* thread : m_vecThreads)
+        // Wait for this cycle's workers, each at most the bound; one still busy then is
+        // cancelled and, when it does not stop either, given up.
+        for (int i = 0; i < m_vecThreads.size() && !m_bCancel; ++i)
         {
-            if (thread->isRunning())
-            {
-                thread->wait();
-                updateProgress();
-            }
+            CLoadThread* thread = m_vecThreads[i];
+            if (thread == nullptr || !thread->isRunning()) continue;
+            QElapsedTimer clock;
+            clock.start();
+            while (!thread->wait(50) && !m_bCancel)
+                if (clock.elapsed() > bound)
+                {
+                    thread->cancel();
+                    if (!thread->wait(kCancelGraceMs)) giveUp(i, EImageLoadStatus::TimedOut);
+                    break;
+                }
+            updateProgress();
         }
     }
-    for (CLoadThread* thread : m_vecThreads)
+    if (m_bCancel)
     {
-        m_vecResults.append(thread->m_pResult);
-        m_vecPreviewLuminances.append(thread->m_fPreviewLuminance);
+        for (CLoadThread* thread : m_vecThreads)
+            if (thread != nullptr) thread->cancel();
+        for (int i = 0; i < m_vecThreads.size(); ++i)
+            if (m_vecThreads[i] != nullptr && !m_vecThreads[i]->wait(kCancelGraceMs))
+                giveUp(i, EImageLoadStatus::Cancelled);
+    }
+    for (int i = 0; i < m_vecThreads.size(); ++i)
+    {
+        CLoadThread* thread = m_vecThreads[i];
+        SImageLoadResult result = m_vecGivenUp[i];
+        if (thread != nullptr && thread->isFinished())
+            result = thread->takeResult();
+        else if (thread != nullptr)
+        {
+            result.status = EImageLoadStatus::Cancelled; // never started
+            result.reason = QCoreApplication::translate("ImageDecoding", "Abgebrochen");
+        }
+        m_vecResults.append(result);
+        m_vecPreviewLuminances.append(result.previewLuminance);
         delete thread;
     }
     m_vecThreads.clear();
+    m_vecGivenUp.clear();
 }

@@ -52,16 +52,26 @@ QString LoadFailureReason(const QString& path)
         const QString noted = g_noted.take(key(path));
         if (!noted.isEmpty()) return noted;
     }
+    const QString content = ContentFailureReason(path);
+    if (!content.isEmpty()) return content;
+    if (!FreeImage_FIFSupportsReading(FreeImageGetFileTypeU(path))) return UnsupportedFormatReason();
+    return LoadFailureText::tr("Bilddaten nicht lesbar");
+}
+
+QString ContentFailureReason(const QString& path)
+{
     const QFileInfo info(path);
     if (!info.exists()) return qt_error_string(ENOENT);
     if (info.isDir()) return qt_error_string(EISDIR);
     if (const int error = openError(path); error != 0) return qt_error_string(error);
     if (info.size() == 0) return LoadFailureText::tr("leere Datei");
-    const FREE_IMAGE_FORMAT format = FreeImageGetFileTypeU(path);
-    if (format == FIF_UNKNOWN) return LoadFailureText::tr("keine Bilddatei");
-    if (!FreeImage_FIFSupportsReading(format))
-        return LoadFailureText::tr("Dateiformat wird nicht unterstützt");
-    return LoadFailureText::tr("Bilddaten nicht lesbar");
+    if (FreeImageGetFileTypeU(path) == FIF_UNKNOWN) return LoadFailureText::tr("keine Bilddatei");
+    return QString();
+}
+
+QString UnsupportedFormatReason()
+{
+    return LoadFailureText::tr("Dateiformat wird nicht unterstützt");
 }
 
 QString ImageTooLargeReason(long long width, long long height)

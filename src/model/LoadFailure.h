@@ -15,5 +15,13 @@ void NoteLoadFailure(const QString& path, const QString& reason);
 // format, else "Bilddaten nicht lesbar".
 QString LoadFailureReason(const QString& path);
 
+// Why a file cannot hold a picture at all, judged by the file alone: the system's message
+// when it cannot be read, "leere Datei", or "keine Bilddatei" when its content is of no
+// known type. Empty when its content is a known image type.
+QString ContentFailureReason(const QString& path);
+
+// "Dateiformat wird nicht unterstützt": a format the program does not open.
+QString UnsupportedFormatReason();
+
 // "Bild zu groß: W×H".
 QString ImageTooLargeReason(long long width, long long height);

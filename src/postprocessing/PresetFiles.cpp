@@ -4,6 +4,7 @@
 
 #include "gui/GUI_Hooks.h"
 
+#include "engine/SystemFolders.h"
 #include "engine/SafeFile.h"
 
 #include <QCoreApplication>
@@ -23,14 +24,12 @@ IPresetsHost* g_pPresetsHost = nullptr;
 
 QString IPresetsHost::userFolder() const
 {
-    QString home = qEnvironmentVariable("NIVOREL_TEST_HOME");
-    if (home.isEmpty()) home = QDir::homePath();
-    return home + QStringLiteral("/Nivorel 3/");
+    return SystemFolders::userFolder();
 }
 
 QString IPresetsHost::systemSettingsFolder() const
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/settings/");
+    return SystemFolders::dataFolder() + QStringLiteral("/settings/");
 }
 
 bool IPresetsHost::safetyQuestions() const

@@ -1,6 +1,7 @@
 #include "project/ImageMetadata.h"
 
 #include "model/ExposureSeries.h"
+#include "model/ImageDecoding.h"
 #include "model/ImageFileAccess.h"
 #include "model/ModelHost.h"
 
@@ -69,7 +70,9 @@ SMasterMetadata::SMasterMetadata(const QString& masterPath)
 {
     if (masterPath.isEmpty()) return;
     const FREE_IMAGE_FORMAT format = ReadableImageFormat(masterPath);
-    if (format == FIF_UNKNOWN) return;
+    // Formats decoded by the helper program carry no metadata worth the risk of decoding
+    // them in this process.
+    if (format == FIF_UNKNOWN || !ImageDecoding::DecodedInProcess(format)) return;
     bitmap = FreeImageLoadU(format, masterPath, format == FIF_RAW ? RAW_PREVIEW : 0);
     uprightPixels = format == FIF_JPEG || ModelHost().rawImportSettings().bAutoRotate;
     if (bitmap != nullptr && MP_UI_GetTimingOutput())

@@ -60,42 +60,27 @@ QString startFolder(const QString& optionFolder)
     return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }
 
-// The image-file library knows the file's type and can read it; else the loader's line.
-QStringList checkFiles(const QStringList& files)
+// The files whose type the program opens (check) or whose picture decodes as well: a
+// file whose type is known but whose picture cannot be read (cut short, empty, too
+// large, text under an image name) must not cost the current series. The loader reports
+// files that are no image; every other failure is reported here with its reason.
+QStringList acceptedFiles(const QStringList& files, bool decode)
 {
     CImageLoader loader;
     for (const QString& file : files)
-        loader.addImage(file, false);
+        loader.addImage(file, decode);
     loader.loadAll();
     QStringList passed;
-    for (int i = 0; i < files.size(); ++i)
-        if (i < loader.m_vecResults.size() && loader.m_vecResults[i] == CLoadThread::kCheckedMarker)
-            passed.append(files[i]);
-    return passed;
-}
-
-// Decodes each file once: a file whose type is known but whose picture cannot be read
-// (cut short, empty, text under an image name) must not cost the current series.
-QStringList decodableFiles(const QStringList& files)
-{
-    QStringList decodable;
-    for (const QString& file : files)
+    for (int i = 0; i < files.size() && i < loader.m_vecResults.size(); ++i)
     {
-        FIBITMAP* bitmap = LoadImageToFiBitmap(file, nullptr);
-        if (bitmap == nullptr)
-        {
-            progressMessage(1,
-                            SafeFile::withReason(
-                                ExtractFileName(file) + ": " +
-                                    QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
-                                LoadFailureReason(file)),
-                            2);
-            continue;
-        }
-        FreeImage_Unload(bitmap);
-        decodable.append(file);
+        const SImageLoadResult& result = loader.m_vecResults[i];
+        if (result.readable())
+            passed.append(files[i]);
+        else if (decode && result.status != EImageLoadStatus::NotAnImage &&
+                 result.status != EImageLoadStatus::Unsupported)
+            progressMessage(1, ImageDecoding::NotLoadedMessage(files[i], result.reason), 2);
     }
-    return decodable;
+    return passed;
 }
 
 // The files that pass the check, under a progress display; with decode only those whose
@@ -103,8 +88,7 @@ QStringList decodableFiles(const QStringList& files)
 QStringList readableFiles(const QStringList& files, bool decode)
 {
     const std::unique_ptr<CProgressScope> progress = OpenSaveHost().openProgress(1, 1000);
-    const QStringList passed = checkFiles(files);
-    return decode ? decodableFiles(passed) : passed;
+    return acceptedFiles(files, decode);
 }
 } // namespace
 

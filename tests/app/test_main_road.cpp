@@ -9,6 +9,7 @@
 #include "app/MainWindowSeams.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
 #include "model/ExposureSeries.h"
+#include "model/ImageDecoding.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
@@ -18,10 +19,13 @@
 #include <FreeImage.h>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "fuzz/HostileImages.h"
 
 #include <algorithm>
 #include <random>
@@ -231,5 +235,57 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
     window.resetProject();
     EXPECT_EQ(g_pExposureSeries, nullptr);
     EXPECT_EQ(window.exposureSeries(), nullptr);
+    FileCommandHooks() = SFileCommandHooks();
+}
+
+// Files made to crash, freeze or exhaust the image decoders, opened through the window:
+// each is refused with its file name and a reason within seconds, and the open picture
+// stays.
+TEST(MainRoad, HostileFilesAreRefusedAndThePictureStays)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FileCommandHooks() = SFileCommandHooks();
+    ImageDecoding::SetMemoryBudget(256ull * 1024 * 1024);
+    CRuntimeSettings::instance()->bPreviewMode = false;
+    const QString input = dir.filePath("noisy.tif");
+    writeNoisyPicture(input);
+
+    CProgressRecorder progress;
+    HDRMainWindow window(0, QString(), QString());
+    ASSERT_NE(g_pOptionsWindow, nullptr);
+    if (QCheckBox* infoBox =
+            g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox")))
+        infoBox->setChecked(false);
+    window.receiveMessage(input);
+    ASSERT_NE(g_pExposureSeries, nullptr);
+    CExposureSeries* series = g_pExposureSeries;
+    const CExposure* picture = series->GetExposure(0);
+
+    for (const HostileImages::SCase& hostile : HostileImages::Cases())
+    {
+        SCOPED_TRACE(hostile.fileName.toStdString());
+        const QString path = dir.filePath(hostile.fileName);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(hostile.bytes);
+        file.close();
+        QElapsedTimer clock;
+        clock.start();
+        window.receiveMessage(path);
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_EQ(g_pExposureSeries, series);
+        EXPECT_EQ(window.exposureSeries(), series);
+        ASSERT_EQ(series->GetExposureCount(), 1);
+        EXPECT_EQ(series->GetExposure(0), picture);
+        bool explained = false;
+        for (const SMessage& m : progress.messages())
+            explained = explained || (m.type == 2 && m.text.startsWith(hostile.fileName + ": ") &&
+                                      (m.text.endsWith(")") || m.text.endsWith("Datei ist kein Bild") ||
+                                       m.text.endsWith(QString::fromUtf8("Dateiformat wird nicht unterstützt"))));
+        EXPECT_TRUE(explained);
+    }
+    window.resetProject();
+    ImageDecoding::SetMemoryBudget(0);
     FileCommandHooks() = SFileCommandHooks();
 }

@@ -36,15 +36,14 @@ public:
     ProgramRun() : m_home(QDir::tempPath() + "/nivorel_run_XXXXXX") {}
 
     QString home() const { return m_home.path(); }
-    QString userFile(const QString& name) const { return m_home.path() + "/Nivorel 3/" + name; }
+    QString userFile(const QString& name) const { return m_home.path() + "/.config/Nivorel 3/" + name; }
+    QString logFile() const { return m_home.path() + "/.local/state/Nivorel 3/startup.log"; }
 
     QProcessEnvironment environment(int exitAfterMs) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("NIVOREL_TEST_HOME", m_home.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_DATA_HOME", m_home.path() + "/.local/share");
-        env.insert("XDG_CONFIG_HOME", m_home.path() + "/.config");
         if (exitAfterMs > 0) env.insert("NIVOREL_TEST_EXIT_AFTER_MS", QString::number(exitAfterMs));
         return env;
     }
@@ -96,10 +95,13 @@ TEST(StartupMaintenance, LanguageSwitchesAndFamilyFile)
             EXPECT_FALSE(QFileInfo::exists(languageIni));
         else
             EXPECT_EQ(QSettings(languageIni, QSettings::IniFormat).value("locale").toString(), c.locale);
-        EXPECT_FALSE(QFileInfo::exists(program.userFile("startup.log")));
-        const QSettings family(program.home() + "/Pellmora Series/Nivorel 3.ini", QSettings::IniFormat);
+        EXPECT_FALSE(QFileInfo::exists(program.logFile()));
+        const QSettings family(program.home() + "/.config/Pellmora Series/Nivorel 3.ini", QSettings::IniFormat);
         EXPECT_EQ(family.value("Version_Build").toInt(), 3498);
         EXPECT_EQ(family.value("Path").toString(), QCoreApplication::applicationDirPath());
+        // The program itself, whatever else lies in its folder.
+        EXPECT_EQ(family.value("Application").toString(), QCoreApplication::applicationDirPath() + "/nivorel");
+        EXPECT_EQ(family.value("Display_Name").toString(), "nivorel");
     }
 }
 
@@ -112,9 +114,9 @@ TEST(StartupInstances, HandOverAndRecoveryAfterCrash)
     program.start(first, {});
     ASSERT_TRUE(first.waitForStarted(10000));
     ASSERT_TRUE(
-        WaitFor([&] { return ReadFile(program.userFile("startup.log")).contains("Starting..."); }, 60000));
+        WaitFor([&] { return ReadFile(program.logFile()).contains("Starting..."); }, 60000));
 
-    const QString log = ReadFile(program.userFile("startup.log"));
+    const QString log = ReadFile(program.logFile());
     const QStringList order = {"Programm-ID: NIVOREL_3_2_FBC348A0",
                                "Programm-Version: 3.32.3498",
                                "Selected Locale: ",
@@ -146,7 +148,7 @@ TEST(StartupInstances, HandOverAndRecoveryAfterCrash)
     const QString handedOver = here + "a.jpg " + here + "b c.jpg";
     QByteArray secondOutput;
     EXPECT_EQ(program.run({"a.jpg", "b c.jpg"}, 0, &secondOutput), 0);
-    const QString secondLog = ReadFile(program.userFile("startup.log"));
+    const QString secondLog = ReadFile(program.logFile());
     EXPECT_TRUE(secondLog.startsWith("Programm-ID: NIVOREL_3_2_FBC348A0\nProgramm-Version: 3.32.3498\n"));
     EXPECT_TRUE(secondLog.contains("Application already running: terminating\nSendMessage: " + handedOver + "\n"));
     EXPECT_TRUE(WaitFor(
@@ -163,7 +165,7 @@ TEST(StartupInstances, HandOverAndRecoveryAfterCrash)
 
     QByteArray output;
     EXPECT_EQ(program.run({"x.jpg"}, 300, &output), 0);
-    const QString thirdLog = ReadFile(program.userFile("startup.log"));
+    const QString thirdLog = ReadFile(program.logFile());
     EXPECT_FALSE(thirdLog.contains("Application already running"));
     EXPECT_TRUE(thirdLog.contains("Argc: 2 Argv: " + here + "x.jpg\n"));
     EXPECT_TRUE(output.contains("Startup-Time: "));
@@ -208,7 +210,7 @@ TEST(StartupSteps, CommandLinePathsAreMadeAbsoluteInTheCallersFolder)
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
     const QString absolute = QFileInfo(pictures.path()).canonicalFilePath() + "/photo 1.jpg";
-    EXPECT_TRUE(ReadFile(program.userFile("startup.log")).contains("Argv: " + absolute + "\n"));
+    EXPECT_TRUE(ReadFile(program.logFile()).contains("Argv: " + absolute + "\n"));
     // The loader reads the photo.
     const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
     EXPECT_TRUE(output.contains("Load: " + absolute + "\n")) << output.toStdString();
@@ -240,7 +242,7 @@ TEST(StartupSteps, WindowLayoutSurvivesDamage)
     }
 
     ASSERT_EQ(program.run({}, 4000), 0);
-    const QString log = ReadFile(program.userFile("startup.log"));
+    const QString log = ReadFile(program.logFile());
     EXPECT_TRUE(log.contains("window.ini: \"window/state\" ignored: its checksum does not match")) << log.toStdString();
     EXPECT_TRUE(log.contains("window.ini: \"exifact/checked\" ignored: \"vielleicht\" is not a flag"));
     const QSettings ini(windowIni, QSettings::IniFormat);
@@ -324,7 +326,7 @@ TEST(StartupSteps, CalculationMethodFallsBackToTheCpu)
     EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU), 0.0);
     EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0.0);
     EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_CPU), 1073741824.0);
-    EXPECT_EQ(ReadFile(AppPaths::userFolder() + "startup.log"),
+    EXPECT_EQ(ReadFile(AppPaths::stateFolder() + "startup.log"),
               "_____________________________________________________________\n"
               "Checking availability of calculation methods\n"
               "CPU -> possible maximum picture size: 89.478485 Megapixel\n"
@@ -345,7 +347,7 @@ TEST(StartupSteps, LogPathKeepsCharactersOutsideAscii)
     Startup::redirectStartupLog();
     std::printf("Ünïcödé line\n");
     Startup::restoreStartupLog();
-    EXPECT_EQ(ReadFile(home.path() + "/Nivorel 3/startup.log"), QString("Ünïcödé line\n"));
+    EXPECT_EQ(ReadFile(home.path() + "/.local/state/Nivorel 3/startup.log"), QString("Ünïcödé line\n"));
     qputenv("NIVOREL_TEST_HOME", previous);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/MP_Kernels.h"
 #include "engine/MP_KernelRegistry.h"
+#include "engine/SystemFolders.h"
 
 #include <QDir>
 #include <QSettings>
@@ -56,7 +57,7 @@ TEST_F(KernelIniTest, LivesInTheUserFolder)
 {
     EXPECT_EQ(OpenCLManager::kernelIniPath(), folder.path() + "/kernel.ini");
     OpenCLManager::setUserFolder(QString());
-    EXPECT_EQ(OpenCLManager::kernelIniPath(), QDir::homePath() + "/Nivorel 3/kernel.ini");
+    EXPECT_EQ(OpenCLManager::kernelIniPath(), SystemFolders::userFolder() + "kernel.ini");
 }
 
 TEST_F(KernelIniTest, MissingFileStartsTheCheck)

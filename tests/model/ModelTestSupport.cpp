@@ -136,6 +136,15 @@ bool CProgressCapture::Has(const QString& text, int type)
     return false;
 }
 
+bool CProgressCapture::HasWithReason(const QString& text, int type, const QString& reasonStart)
+{
+    for (const SMessage& m : Messages())
+        if (m.type == type && m.text.startsWith(text + " (" + reasonStart) && m.text.endsWith(")") &&
+            m.text.size() > text.size() + 3)
+            return true;
+    return false;
+}
+
 int CProgressCapture::Count(const QString& text)
 {
     int n = 0;

@@ -220,7 +220,9 @@ TEST(Series, BrokenFilesLeaveTheSeriesAsItWas)
                                        series.m_pPreviewBuffer +
                                            size_t(series.m_iPreviewWidth) * series.m_iPreviewHeight * 3);
     const std::pair<const char*, const char*> cases[] = {
-        {"cut.jpg", "Bilddaten nicht lesbar"}, {"empty.jpg", "leere Datei"}, {"text.jpg", "keine Bilddatei"}};
+        {"cut.jpg", "Datei ist beschädigt oder unvollständig"},
+        {"empty.jpg", "leere Datei"},
+        {"text.jpg", "keine Bilddatei"}};
     for (const auto& [name, reason] : cases)
     {
         VecSExp broken = Files({dir.filePath(name)});
@@ -228,7 +230,8 @@ TEST(Series, BrokenFilesLeaveTheSeriesAsItWas)
         EXPECT_EQ(series.GetExposureCount(), 1) << name;
         EXPECT_EQ(series.GetExposure(0), image) << name;
         EXPECT_EQ(series.GetMaster(), image) << name;
-        EXPECT_TRUE(progress.Has(QString("%1: Datei konnte nicht geladen werden. (%2)").arg(name, reason), 2))
+        EXPECT_TRUE(
+            progress.HasWithReason(QString("%1: Datei konnte nicht geladen werden.").arg(name), 2, reason))
             << name;
     }
     EXPECT_TRUE(std::equal(before.begin(), before.end(), series.m_pPreviewBuffer));

@@ -4,6 +4,11 @@
 #include "project/FileDialogMemory.h"
 #include "project/ImageOpening.h"
 
+#include "model/ImageDecoding.h"
+
+#include "fuzz/HostileImages.h"
+
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -76,7 +81,7 @@ TEST_F(ImageOpeningTest, BrokenFilesAreReportedAndTheCurrentImageStays)
     const CExposure* image = series->GetExposure(0);
     host.calls.clear();
     const QStringList broken = brokenFiles();
-    const QStringList reasons = {"Bilddaten nicht lesbar", "leere Datei", "keine Bilddatei"};
+    const QStringList reasons = {"Datei ist beschädigt oder unvollständig", "leere Datei", "keine Bilddatei"};
     for (int i = 0; i < broken.size(); ++i)
     {
         EXPECT_FALSE(OpenImageFiles({broken[i]}));
@@ -84,9 +89,14 @@ TEST_F(ImageOpeningTest, BrokenFilesAreReportedAndTheCurrentImageStays)
         ASSERT_EQ(series->GetExposureCount(), 1);
         EXPECT_EQ(series->GetExposure(0), image);
         const QString name = QFileInfo(broken[i]).fileName();
-        EXPECT_TRUE(progress.has(name + ": Datei konnte nicht geladen werden. (" + reasons[i] + ")", 2) ||
-                    progress.has(name + ": Datei ist kein Bild", 2))
-            << name.toStdString();
+        // A file that is no picture is named by the loader; a damaged one with its reason.
+        bool reported = i > 0 && progress.has(name + ": Datei ist kein Bild", 2);
+        for (const SMessage& m : progress.messages())
+            reported = reported ||
+                       (m.type == 2 &&
+                        m.text.startsWith(name + ": Datei konnte nicht geladen werden. (" + reasons[i]) &&
+                        m.text.endsWith(")"));
+        EXPECT_TRUE(reported) << name.toStdString();
     }
     loadImage(dir.filePath("cut.jpg")); // the single-image slot with a path examines it first as well
     EXPECT_EQ(g_pExposureSeries, series);
@@ -99,6 +109,44 @@ TEST_F(ImageOpeningTest, BrokenFilesAreReportedAndTheCurrentImageStays)
     ASSERT_NE(g_pExposureSeries, nullptr);
     EXPECT_EQ(g_pExposureSeries->GetExposureCount(), 1);
     EXPECT_EQ(g_pExposureSeries->GetExposure(0)->GetFilePath(), other);
+}
+
+// Files made to crash, freeze or exhaust a decoder, some under a borrowed name: each
+// ends in an error naming the file and the reason, quickly, and the open image stays.
+TEST_F(ImageOpeningTest, HostileFilesAreRefusedWithAReason)
+{
+    ImageDecoding::SetMemoryBudget(256ull * 1024 * 1024);
+    const QString good = photo("good.png");
+    ASSERT_TRUE(OpenImageFiles({good}));
+    CExposureSeries* series = g_pExposureSeries;
+    const CExposure* image = series->GetExposure(0);
+    for (const HostileImages::SCase& hostile : HostileImages::Cases())
+    {
+        const std::string name = hostile.fileName.toStdString();
+        const QString path = dir.filePath(hostile.fileName);
+        WriteFileBytes(path, hostile.bytes);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(OpenImageFiles({path})) << name;
+        EXPECT_LT(clock.elapsed(), 10000) << name;
+        EXPECT_EQ(g_pExposureSeries, series) << name;
+        ASSERT_EQ(series->GetExposureCount(), 1) << name;
+        EXPECT_EQ(series->GetExposure(0), image) << name;
+        // "name: message (reason)", or the loader's own line for what is no image at all.
+        bool explained = false;
+        for (const SMessage& m : progress.messages())
+            explained = explained || (m.type == 2 && m.text.startsWith(hostile.fileName + ": ") &&
+                                      (m.text.endsWith(")") || m.text.endsWith("Datei ist kein Bild") ||
+                                       m.text.endsWith("Dateiformat wird nicht unterstützt")));
+        EXPECT_TRUE(explained) << name;
+    }
+    // With no image open, the load itself reports the reason.
+    delete g_pExposureSeries;
+    EXPECT_FALSE(OpenImageFiles({dir.filePath("huge.png")}));
+    EXPECT_EQ(g_pExposureSeries, nullptr);
+    EXPECT_TRUE(progress.has(
+        QString::fromUtf8("huge.png: Datei konnte nicht geladen werden. (Bild zu groß: 100000×100000)"), 2));
+    ImageDecoding::SetMemoryBudget(0);
 }
 
 TEST_F(ImageOpeningTest, BrokenFilesWithoutASeriesLoadNothing)

@@ -5,6 +5,7 @@
 #include "project/ImageWriter.h"
 
 #include "model/BitmapConversion.h"
+#include "model/ImageDecoding.h"
 #include "model/ImageFileAccess.h"
 
 #include "engine/MP_Settings.h"
@@ -32,7 +33,8 @@ using Bitmap = std::unique_ptr<FIBITMAP, BitmapFree>;
 
 std::vector<std::uint16_t> readBack(const QString& path, int* width = nullptr, int* height = nullptr)
 {
-    Bitmap bitmap(LoadImageToFiBitmap(path, nullptr));
+    // The program's own loading road: formats without a hardened codec go through the helper.
+    Bitmap bitmap(ImageDecoding::Load(path, false).bitmap);
     if (!bitmap) return {};
     const int w = int(FreeImage_GetWidth(bitmap.get())), h = int(FreeImage_GetHeight(bitmap.get()));
     if (width) *width = w;

@@ -82,6 +82,47 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Aufruf:
+  nivorel [Bilddatei ...]
+  nivorel Projektdatei.nivorelProject
+  nivorel -rawdevelopment Bilddatei
+  nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+
+Öffnet ein Bild, mehrere Bilder mit derselben Endung als Belichtungsreihe
+oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
+
+  -rawdevelopment     öffnet die Bilder über die RAW-Entwicklung
+  -InitializeAndExit  speichert die Sprache der Oberfläche und endet, ohne ein
+                      Fenster zu öffnen: -Lang_DE Deutsch, -Lang_EN Englisch,
+                      -Lang_FR Französisch
+  -h, --help          zeigt diese Hilfe
+  --version           zeigt die Version
+</source>
+        <translation>Aufruf:
+  nivorel [Bilddatei ...]
+  nivorel Projektdatei.nivorelProject
+  nivorel -rawdevelopment Bilddatei
+  nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+
+Öffnet ein Bild, mehrere Bilder mit derselben Endung als Belichtungsreihe
+oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
+
+  -rawdevelopment     öffnet die Bilder über die RAW-Entwicklung
+  -InitializeAndExit  speichert die Sprache der Oberfläche und endet, ohne ein
+                      Fenster zu öffnen: -Lang_DE Deutsch, -Lang_EN Englisch,
+                      -Lang_FR Französisch
+  -h, --help          zeigt diese Hilfe
+  --version           zeigt die Version
+</translation>
+    </message>
+    <message>
+        <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
+        <translation>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
@@ -238,6 +279,10 @@
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>Diese Funktion folgt in einer späteren Version.</source>
+        <translation>Diese Funktion folgt in einer späteren Version.</translation>
+    </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Automatisch gespeichertes Projekt</translation>
@@ -653,10 +698,6 @@
     <message>
         <source>Speichern wird vorbereitet.</source>
         <translation>Speichern wird vorbereitet.</translation>
-    </message>
-    <message>
-        <source>Diese Funktion folgt in einer späteren Version.</source>
-        <translation>Diese Funktion folgt in einer späteren Version.</translation>
     </message>
     <message>
         <source>Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?</source>
@@ -1601,6 +1642,18 @@
         <translation>Filmkorn</translation>
     </message>
     <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Natürliches Filmkorn</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Fraktales Filmkorn</translation>
+    </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Nicht angewendet: %1</translation>
+    </message>
+    <message>
         <source>Tooltip DeNoiseRGB Mittelwert</source>
         <translation>Farbraum aus dem Bild ermitteln: die Kanalgewichte werden aus dem Bildinhalt geschätzt</translation>
     </message>
@@ -1921,10 +1974,6 @@
         <translation>Natürliches Filmkorn auf die Standardwerte zurücksetzen</translation>
     </message>
     <message>
-        <source>Natürliches Filmkorn</source>
-        <translation>Natürliches Filmkorn</translation>
-    </message>
-    <message>
         <source>Tooltip AnalogGrain</source>
         <translation>Natürliches Filmkorn ein- oder ausschalten</translation>
     </message>
@@ -1971,10 +2020,6 @@
     <message>
         <source>Tooltip FraktalGrain Reset</source>
         <translation>Fraktales Filmkorn auf die Standardwerte zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Fraktales Filmkorn</source>
-        <translation>Fraktales Filmkorn</translation>
     </message>
     <message>
         <source>Tooltip FraktalGrain</source>
@@ -2291,10 +2336,6 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>HSL maximale Farbe</translation>
-    </message>
-    <message>
-        <source>Nicht angewendet: %1</source>
-        <translation>Nicht angewendet: %1</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2661,33 @@
     </message>
 </context>
 <context>
+    <name>ImageDecoding</name>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Dekodieren überschritten</source>
+        <translation>Zeitlimit beim Dekodieren überschritten</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>Datei ist beschädigt oder unvollständig</translation>
+    </message>
+    <message>
+        <source>Speicherlimit beim Dekodieren überschritten</source>
+        <translation>Speicherlimit beim Dekodieren überschritten</translation>
+    </message>
+    <message>
+        <source>Der Decoder ist abgestürzt</source>
+        <translation>Der Decoder ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>Dekodierprogramm nicht gefunden</source>
+        <translation>Dekodierprogramm nicht gefunden</translation>
+    </message>
+</context>
+<context>
     <name>LoadFailure</name>
     <message>
         <source>leere Datei</source>
@@ -2759,13 +2827,6 @@
     <message>
         <source>Initialisiere System</source>
         <translation>Initialisiere System</translation>
-    </message>
-</context>
-<context>
-    <name>WindowsRegistryHelper</name>
-    <message>
-        <source>Nivorel Projektdatei</source>
-        <translation>Nivorel Projektdatei</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,47 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Aufruf:
+  nivorel [Bilddatei ...]
+  nivorel Projektdatei.nivorelProject
+  nivorel -rawdevelopment Bilddatei
+  nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+
+Öffnet ein Bild, mehrere Bilder mit derselben Endung als Belichtungsreihe
+oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
+
+  -rawdevelopment     öffnet die Bilder über die RAW-Entwicklung
+  -InitializeAndExit  speichert die Sprache der Oberfläche und endet, ohne ein
+                      Fenster zu öffnen: -Lang_DE Deutsch, -Lang_EN Englisch,
+                      -Lang_FR Französisch
+  -h, --help          zeigt diese Hilfe
+  --version           zeigt die Version
+</source>
+        <translation>Usage:
+  nivorel [image file ...]
+  nivorel project-file.nivorelProject
+  nivorel -rawdevelopment image-file
+  nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+
+Opens one image, several images with the same extension as an exposure
+series, or a project. If Nivorel is already running, it opens the files there.
+
+  -rawdevelopment     opens the images through RAW development
+  -InitializeAndExit  stores the interface language and exits without opening
+                      a window: -Lang_DE German, -Lang_EN English,
+                      -Lang_FR French
+  -h, --help          shows this help
+  --version           shows the version
+</translation>
+    </message>
+    <message>
+        <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
+        <translation>Nivorel needs a graphical display, but neither DISPLAY nor WAYLAND_DISPLAY is set (without a display: nivorel --help).</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
@@ -238,6 +279,10 @@
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>Diese Funktion folgt in einer späteren Version.</source>
+        <translation>This feature is coming in a later version.</translation>
+    </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Automatically saved project</translation>
@@ -653,10 +698,6 @@
     <message>
         <source>Speichern wird vorbereitet.</source>
         <translation>Preparing to save.</translation>
-    </message>
-    <message>
-        <source>Diese Funktion folgt in einer späteren Version.</source>
-        <translation>This feature is coming in a later version.</translation>
     </message>
     <message>
         <source>Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?</source>
@@ -1601,6 +1642,18 @@
         <translation>Film grain</translation>
     </message>
     <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Natural film grain</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Fractal film grain</translation>
+    </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Not applied: %1</translation>
+    </message>
+    <message>
         <source>Tooltip DeNoiseRGB Mittelwert</source>
         <translation>Derive the colour space from the image: the channel weights are estimated from the image content</translation>
     </message>
@@ -1921,10 +1974,6 @@
         <translation>Reset the natural film grain to its defaults</translation>
     </message>
     <message>
-        <source>Natürliches Filmkorn</source>
-        <translation>Natural film grain</translation>
-    </message>
-    <message>
         <source>Tooltip AnalogGrain</source>
         <translation>Turn natural film grain on or off</translation>
     </message>
@@ -1971,10 +2020,6 @@
     <message>
         <source>Tooltip FraktalGrain Reset</source>
         <translation>Reset the fractal film grain to its defaults</translation>
-    </message>
-    <message>
-        <source>Fraktales Filmkorn</source>
-        <translation>Fractal film grain</translation>
     </message>
     <message>
         <source>Tooltip FraktalGrain</source>
@@ -2291,10 +2336,6 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>HSL maximum colour</translation>
-    </message>
-    <message>
-        <source>Nicht angewendet: %1</source>
-        <translation>Not applied: %1</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2661,33 @@
     </message>
 </context>
 <context>
+    <name>ImageDecoding</name>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Dekodieren überschritten</source>
+        <translation>decoding took too long</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>the file is damaged or incomplete</translation>
+    </message>
+    <message>
+        <source>Speicherlimit beim Dekodieren überschritten</source>
+        <translation>decoding needed more memory than allowed</translation>
+    </message>
+    <message>
+        <source>Der Decoder ist abgestürzt</source>
+        <translation>the decoder crashed</translation>
+    </message>
+    <message>
+        <source>Dekodierprogramm nicht gefunden</source>
+        <translation>the image decoding helper was not found</translation>
+    </message>
+</context>
+<context>
     <name>LoadFailure</name>
     <message>
         <source>leere Datei</source>
@@ -2759,13 +2827,6 @@
     <message>
         <source>Initialisiere System</source>
         <translation>Initialising system</translation>
-    </message>
-</context>
-<context>
-    <name>WindowsRegistryHelper</name>
-    <message>
-        <source>Nivorel Projektdatei</source>
-        <translation>Nivorel project file</translation>
     </message>
 </context>
 <context>

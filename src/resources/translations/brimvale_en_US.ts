@@ -82,6 +82,47 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Aufruf:
+  nivorel [Bilddatei ...]
+  nivorel Projektdatei.nivorelProject
+  nivorel -rawdevelopment Bilddatei
+  nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+
+Öffnet ein Bild, mehrere Bilder mit derselben Endung als Belichtungsreihe
+oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
+
+  -rawdevelopment     öffnet die Bilder über die RAW-Entwicklung
+  -InitializeAndExit  speichert die Sprache der Oberfläche und endet, ohne ein
+                      Fenster zu öffnen: -Lang_DE Deutsch, -Lang_EN Englisch,
+                      -Lang_FR Französisch
+  -h, --help          zeigt diese Hilfe
+  --version           zeigt die Version
+</source>
+        <translation>Usage:
+  nivorel [image file ...]
+  nivorel project-file.nivorelProject
+  nivorel -rawdevelopment image-file
+  nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+
+Opens one image, several images with the same extension as an exposure
+series, or a project. If Nivorel is already running, it opens the files there.
+
+  -rawdevelopment     opens the images through RAW development
+  -InitializeAndExit  stores the interface language and exits without opening
+                      a window: -Lang_DE German, -Lang_EN English,
+                      -Lang_FR French
+  -h, --help          shows this help
+  --version           shows the version
+</translation>
+    </message>
+    <message>
+        <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
+        <translation>Nivorel needs a graphical display, but neither DISPLAY nor WAYLAND_DISPLAY is set (without a display: nivorel --help).</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
@@ -2620,6 +2661,33 @@
     </message>
 </context>
 <context>
+    <name>ImageDecoding</name>
+    <message>
+        <source>Zeitlimit beim Dekodieren überschritten</source>
+        <translation>decoding took too long</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>canceled</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>the file is damaged or incomplete</translation>
+    </message>
+    <message>
+        <source>Speicherlimit beim Dekodieren überschritten</source>
+        <translation>decoding needed more memory than allowed</translation>
+    </message>
+    <message>
+        <source>Der Decoder ist abgestürzt</source>
+        <translation>the decoder crashed</translation>
+    </message>
+    <message>
+        <source>Dekodierprogramm nicht gefunden</source>
+        <translation>the image decoding helper was not found</translation>
+    </message>
+</context>
+<context>
     <name>LoadFailure</name>
     <message>
         <source>leere Datei</source>
@@ -2759,13 +2827,6 @@
     <message>
         <source>Initialisiere System</source>
         <translation>Initializing system</translation>
-    </message>
-</context>
-<context>
-    <name>WindowsRegistryHelper</name>
-    <message>
-        <source>Nivorel Projektdatei</source>
-        <translation>Nivorel project file</translation>
     </message>
 </context>
 <context>

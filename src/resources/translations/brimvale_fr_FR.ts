@@ -82,6 +82,47 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Aufruf:
+  nivorel [Bilddatei ...]
+  nivorel Projektdatei.nivorelProject
+  nivorel -rawdevelopment Bilddatei
+  nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+
+Öffnet ein Bild, mehrere Bilder mit derselben Endung als Belichtungsreihe
+oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
+
+  -rawdevelopment     öffnet die Bilder über die RAW-Entwicklung
+  -InitializeAndExit  speichert die Sprache der Oberfläche und endet, ohne ein
+                      Fenster zu öffnen: -Lang_DE Deutsch, -Lang_EN Englisch,
+                      -Lang_FR Französisch
+  -h, --help          zeigt diese Hilfe
+  --version           zeigt die Version
+</source>
+        <translation>Utilisation :
+  nivorel [fichier image ...]
+  nivorel fichier-projet.nivorelProject
+  nivorel -rawdevelopment fichier-image
+  nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+
+Ouvre une image, plusieurs images de même extension comme série
+d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichiers.
+
+  -rawdevelopment     ouvre les images via le développement RAW
+  -InitializeAndExit  enregistre la langue de l&apos;interface et quitte sans ouvrir
+                      de fenêtre : -Lang_DE allemand, -Lang_EN anglais,
+                      -Lang_FR français
+  -h, --help          affiche cette aide
+  --version           affiche la version
+</translation>
+    </message>
+    <message>
+        <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
+        <translation>Nivorel a besoin d&apos;un affichage graphique, mais ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini (sans affichage : nivorel --help).</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
@@ -238,6 +279,10 @@
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>Diese Funktion folgt in einer späteren Version.</source>
+        <translation>Cette fonction arrivera dans une version ultérieure.</translation>
+    </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Projet enregistré automatiquement</translation>
@@ -653,10 +698,6 @@
     <message>
         <source>Speichern wird vorbereitet.</source>
         <translation>Préparation de l’enregistrement.</translation>
-    </message>
-    <message>
-        <source>Diese Funktion folgt in einer späteren Version.</source>
-        <translation>Cette fonction arrivera dans une version ultérieure.</translation>
     </message>
     <message>
         <source>Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?</source>
@@ -1601,6 +1642,18 @@
         <translation>Grain argentique</translation>
     </message>
     <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Grain naturel</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Non appliqué : %1</translation>
+    </message>
+    <message>
         <source>Tooltip DeNoiseRGB Mittelwert</source>
         <translation>Déduire l’espace colorimétrique de l’image : les poids des canaux sont estimés d’après son contenu</translation>
     </message>
@@ -1921,10 +1974,6 @@
         <translation>Rétablir les valeurs par défaut du grain naturel</translation>
     </message>
     <message>
-        <source>Natürliches Filmkorn</source>
-        <translation>Grain naturel</translation>
-    </message>
-    <message>
         <source>Tooltip AnalogGrain</source>
         <translation>Activer ou désactiver le grain argentique naturel</translation>
     </message>
@@ -1971,10 +2020,6 @@
     <message>
         <source>Tooltip FraktalGrain Reset</source>
         <translation>Rétablir les valeurs par défaut du grain fractal</translation>
-    </message>
-    <message>
-        <source>Fraktales Filmkorn</source>
-        <translation>Grain fractal</translation>
     </message>
     <message>
         <source>Tooltip FraktalGrain</source>
@@ -2291,10 +2336,6 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>TSL couleur maximale</translation>
-    </message>
-    <message>
-        <source>Nicht angewendet: %1</source>
-        <translation>Non appliqué : %1</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2661,33 @@
     </message>
 </context>
 <context>
+    <name>ImageDecoding</name>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Dekodieren überschritten</source>
+        <translation>le décodage a pris trop de temps</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>le fichier est endommagé ou incomplet</translation>
+    </message>
+    <message>
+        <source>Speicherlimit beim Dekodieren überschritten</source>
+        <translation>le décodage a dépassé la limite de mémoire</translation>
+    </message>
+    <message>
+        <source>Der Decoder ist abgestürzt</source>
+        <translation>le décodeur s’est arrêté brutalement</translation>
+    </message>
+    <message>
+        <source>Dekodierprogramm nicht gefunden</source>
+        <translation>le programme de décodage est introuvable</translation>
+    </message>
+</context>
+<context>
     <name>LoadFailure</name>
     <message>
         <source>leere Datei</source>
@@ -2759,13 +2827,6 @@
     <message>
         <source>Initialisiere System</source>
         <translation>Initialisation du système</translation>
-    </message>
-</context>
-<context>
-    <name>WindowsRegistryHelper</name>
-    <message>
-        <source>Nivorel Projektdatei</source>
-        <translation>Fichier de projet Nivorel</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Fuzzes the harnesses of tests/fuzz with libFuzzer, each for a number of minutes.
+#
+#   scripts/fuzz.sh [minutes] [harness...]     (default: 30 minutes, every harness)
+#
+# A harness stops after NIVOREL_FUZZ_RUNS executions (default 1000000) or the minutes,
+# whichever comes first.
+#
+# Builds with clang (installed from Debian when missing) into build/fuzz, seeds each
+# harness from its corpus in tests/fuzz/corpus plus its generated inputs, and runs at
+# most NIVOREL_FUZZ_JOBS harnesses at a time (default 2), one core each, at the lowest
+# priority. Findings land in build/fuzz/findings/<harness>/, logs in build/fuzz/logs/.
+# Exit code 1 when any harness found a crash.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+
+if ! command -v clang++ >/dev/null 2>&1; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends clang
+fi
+
+MINUTES=${1:-30}
+shift || true
+HARNESSES=("$@")
+if [ ${#HARNESSES[@]} -eq 0 ]; then
+  HARNESSES=(fuzz_image_import fuzz_decode_answer fuzz_preset_ini fuzz_catalogue_xml fuzz_addon fuzz_startup_ini)
+fi
+JOBS=${NIVOREL_FUZZ_JOBS:-2}
+BUILD=build/fuzz
+
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+  -DNIVOREL_FUZZ=ON -DNIVOREL_TESTS=ON -DNIVOREL_SANITIZE=OFF -DNIVOREL_BENCH=OFF >/dev/null
+nice -n 19 cmake --build "$BUILD" -j "$JOBS" --target "${HARNESSES[@]}" \
+  $(printf '%s_corpus ' "${HARNESSES[@]}")
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=0"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+mkdir -p "$BUILD/logs" "$BUILD/findings"
+
+run_one() {
+  local h=$1
+  local work="$BUILD/corpus/$h" seeds="$BUILD/seeds/$h"
+  mkdir -p "$work" "$seeds" "$BUILD/findings/$h"
+  cp -r tests/fuzz/corpus/"$h"/. "$seeds"/ 2>/dev/null || true
+  "$BUILD/bin/${h}_corpus" --write-generated "$seeds" >/dev/null
+  # At the lowest priority on a busy machine one input may wait for a core for long; a
+  # decode that really hangs is stopped by the helper's own 8 s limit, so the fuzzer's
+  # timeout only has to catch hangs in our code and must not mistake waiting for one.
+  nice -n 19 "$BUILD/bin/$h" -max_total_time=$((MINUTES * 60)) -runs="${NIVOREL_FUZZ_RUNS:-1000000}" \
+    -timeout=300 -rss_limit_mb=4096 \
+    -artifact_prefix="$BUILD/findings/$h/" -print_final_stats=1 "$work" "$seeds" \
+    >"$BUILD/logs/$h.log" 2>&1
+}
+
+status=0
+running=0
+for h in "${HARNESSES[@]}"; do
+  if [ "$running" -ge "$JOBS" ]; then
+    wait -n || status=1
+    running=$((running - 1))
+  fi
+  run_one "$h" &
+  running=$((running + 1))
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || status=1
+  running=$((running - 1))
+done
+
+for h in "${HARNESSES[@]}"; do
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/logs/$h.log" | grep -o '[0-9]*$' || echo "?")
+  found=$(find "$BUILD/findings/$h" -type f | wc -l)
+  echo "$h: $runs executions, $found findings (log: $BUILD/logs/$h.log)"
+done
+exit $status

@@ -1,0 +1,43 @@
+#pragma once
+// What the decoding helper program writes to its standard output: one header, then for
+// a decoded picture its scan lines in the library's order (bottom row first), each
+// lineBytes long without padding. Plain C++ so that the helper needs nothing but the
+// image library.
+
+#include <cstdint>
+
+namespace ImageDecodeProtocol
+{
+constexpr char kMagic[8] = {'N', 'V', 'D', 'E', 'C', '0', '0', '1'};
+
+enum EStatus : std::int32_t
+{
+    kDecoded = 0,     // scan lines follow
+    kDamaged = 1,     // the library could not read the picture
+    kTooLarge = 2,    // width and height are set; the picture needs more than the budget allows
+    kOutOfMemory = 3, // the decoder ran out of memory under the helper's limit
+    kUnsupported = 4, // the library's result has a pixel type the program does not take
+    kBadArguments = 5
+};
+
+struct SHeader
+{
+    char magic[8];
+    std::int32_t status;
+    std::int32_t imageType; // FREE_IMAGE_TYPE of the picture that follows
+    std::int32_t width;
+    std::int32_t height;
+    std::int32_t bitsPerPixel;
+    std::uint32_t lineBytes;
+    std::uint32_t dotsPerMeterX;
+    std::uint32_t dotsPerMeterY;
+};
+
+// Bytes a decoded picture may take in memory: its own pixels plus the 16-bit RGB plane
+// the program converts it to.
+inline std::uint64_t BytesNeeded(std::uint64_t width, std::uint64_t height, unsigned bitsPerPixel)
+{
+    const std::uint64_t bytesPerPixel = (bitsPerPixel < 24 ? 24 : bitsPerPixel) / 8;
+    return width * height * (bytesPerPixel + 6);
+}
+} // namespace ImageDecodeProtocol

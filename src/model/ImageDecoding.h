@@ -1,0 +1,84 @@
+#pragma once
+// Untrusted image files reach a decoder only through here: the format must be one the
+// open dialog lists, the header must promise a picture the memory budget can hold, and
+// formats whose decoders are the image library's own code are decoded by the helper
+// program ImageDecodeHelper under address-space and time limits. A decoder that crashes,
+// loops or runs out of memory there becomes a load result with a reason.
+
+#include <FreeImage.h>
+
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+
+enum class EImageLoadStatus
+{
+    Loaded,         // bitmap holds the picture
+    Checked,        // check only: the file is an image of an accepted format
+    NotAnImage,     // no image format known by content or name
+    Unsupported,    // an image format the program does not open
+    TooLarge,       // width and height known, more than the memory budget holds
+    Damaged,        // the decoder could not read the picture
+    OutOfMemory,    // the decoder ran out of memory
+    DecoderCrashed, // the helper program ended abnormally
+    TimedOut,       // decoding took longer than the time limit
+    Cancelled,      // the load was cancelled
+    DecoderMissing  // the helper program could not be started
+};
+
+// The outcome of loading or checking one file. The receiver owns bitmap.
+struct SImageLoadResult
+{
+    EImageLoadStatus status = EImageLoadStatus::NotAnImage;
+    FIBITMAP* bitmap = nullptr;
+    float previewLuminance = -1.0f;
+    int width = 0; // known size of a picture that was too large
+    int height = 0;
+    QString reason; // translated; empty for a loaded or checked file
+
+    bool readable() const
+    {
+        return status == EImageLoadStatus::Loaded || status == EImageLoadStatus::Checked;
+    }
+    // Releases the bitmap when there is one.
+    void release();
+};
+
+namespace ImageDecoding
+{
+// The formats of the open dialog's filter list.
+bool FormatAccepted(FREE_IMAGE_FORMAT format);
+// Formats decoded in this process (the library hands them to hardened codec libraries);
+// every other accepted format goes to the helper program.
+bool DecodedInProcess(FREE_IMAGE_FORMAT format);
+
+// Bytes one decoded picture may take: half of the memory available, within 256 MiB and
+// 16 GiB. A value set here replaces it (0 returns to the measured one).
+std::uint64_t MemoryBudget();
+void SetMemoryBudget(std::uint64_t bytes);
+// Wall-clock limit of one decode in the helper, in milliseconds (default 8 s).
+int TimeLimitMs();
+void SetTimeLimitMs(int milliseconds);
+// The helper program beside this program; another program may be set (empty: back to
+// the default).
+QString HelperProgramPath();
+void SetHelperProgramPath(const QString& path);
+
+// The accepted image format of a file by content, else by name; the result is Checked,
+// NotAnImage or Unsupported.
+SImageLoadResult Check(const QString& path);
+// Checks and decodes a file. With measurePreviewLuminance the luminance of a camera RAW
+// file's embedded preview is measured when the RAW options ask for it. cancel, when
+// set, stops a decode in the helper.
+SImageLoadResult Load(const QString& path, bool measurePreviewLuminance,
+                      const std::atomic<bool>* cancel = nullptr);
+
+// What the helper program wrote, read as from a helper that ended normally, handed over
+// in pieces of pieceBytes as a pipe might.
+SImageLoadResult ReadHelperAnswer(const QByteArray& answer, qsizetype pieceBytes);
+
+// "<file name>: Datei konnte nicht geladen werden. (reason)", translated: the line that
+// reports a file the loader could not read.
+QString NotLoadedMessage(const QString& path, const QString& reason);
+} // namespace ImageDecoding

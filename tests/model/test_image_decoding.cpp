@@ -1,0 +1,309 @@
+#include "model/ImageDecodeProtocol.h"
+#include "model/ImageDecoding.h"
+#include "model/ImageLoader.h"
+
+#include "ModelTestSupport.h"
+#include "fuzz/HostileImages.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                         void (*free_hook)(const volatile void*));
+#endif
+
+namespace
+{
+constexpr std::uint64_t kTestBudget = 256ull * 1024 * 1024;
+
+// The largest single allocation this process made since the last Reset (sanitizer
+// builds only; elsewhere 0).
+std::atomic<std::size_t> g_largestAllocation{0};
+
+void NoteAllocation(const volatile void*, size_t size)
+{
+    std::size_t seen = g_largestAllocation.load(std::memory_order_relaxed);
+    while (size > seen && !g_largestAllocation.compare_exchange_weak(seen, size))
+    {
+    }
+}
+void NoteFree(const volatile void*) {}
+
+struct SAllocationWatch
+{
+    SAllocationWatch()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        static const bool installed =
+            __sanitizer_install_malloc_and_free_hooks(NoteAllocation, NoteFree) != 0;
+        (void)installed;
+#endif
+        g_largestAllocation = 0;
+    }
+    std::size_t largest() const
+    {
+        return g_largestAllocation.load();
+    }
+};
+
+// Budget, time limit and helper as the test sets them, restored afterwards.
+class ImageDecodingTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ImageDecoding::SetMemoryBudget(kTestBudget);
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    void TearDown() override
+    {
+        ImageDecoding::SetMemoryBudget(0);
+        ImageDecoding::SetTimeLimitMs(0);
+        ImageDecoding::SetHelperProgramPath(QString());
+    }
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        WriteBytes(path, bytes);
+        return path;
+    }
+    // A stand-in for the helper program: a shell script with the given body.
+    QString FakeHelper(const QByteArray& body)
+    {
+        const QString path = Write("fake-helper.sh", "#!/bin/sh\n" + body + "\n");
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    }
+    QString SavedPicture(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& name)
+    {
+        const QString path = m_dir.filePath(name);
+        EXPECT_TRUE(FreeImage_Save(format, bitmap, path.toLocal8Bit().constData()));
+        return path;
+    }
+    QTemporaryDir m_dir;
+};
+
+bool SamePixels(FIBITMAP* a, FIBITMAP* b)
+{
+    if (FreeImage_GetWidth(a) != FreeImage_GetWidth(b) || FreeImage_GetHeight(a) != FreeImage_GetHeight(b) ||
+        FreeImage_GetImageType(a) != FreeImage_GetImageType(b) || FreeImage_GetBPP(a) != FreeImage_GetBPP(b))
+        return false;
+    const unsigned bytes = FreeImage_GetWidth(a) * FreeImage_GetBPP(a) / 8;
+    for (unsigned y = 0; y < FreeImage_GetHeight(a); ++y)
+        if (std::memcmp(FreeImage_GetScanLine(a, int(y)), FreeImage_GetScanLine(b, int(y)), bytes) != 0)
+            return false;
+    return true;
+}
+} // namespace
+
+// Every class of file that once crashed, froze or exhausted memory ends in a result
+// with a reason, within seconds, without an allocation beyond the budget.
+TEST_F(ImageDecodingTest, HostileFilesEndInAReason)
+{
+    for (const HostileImages::SCase& hostile : HostileImages::Cases())
+    {
+        SCOPED_TRACE(hostile.fileName.toStdString());
+        const QString path = Write(hostile.fileName, hostile.bytes);
+        SAllocationWatch watch;
+        QElapsedTimer clock;
+        clock.start();
+        SImageLoadResult result = ImageDecoding::Load(path, true);
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_FALSE(result.readable());
+        EXPECT_EQ(result.bitmap, nullptr);
+        EXPECT_FALSE(result.reason.isEmpty());
+        EXPECT_LT(watch.largest(), kTestBudget);
+        result.release();
+    }
+}
+
+TEST_F(ImageDecodingTest, ReasonsNameWhatWentWrong)
+{
+    struct SExpect
+    {
+        const char* name;
+        EImageLoadStatus status;
+        const char* reason;
+    };
+    const SExpect table[] = {
+        {"huge.png", EImageLoadStatus::TooLarge, "Bild zu groß: 100000×100000"},
+        {"png-named.jpg", EImageLoadStatus::TooLarge, "Bild zu groß: 100000×100000"},
+        {"huge.pcx", EImageLoadStatus::TooLarge, "Bild zu groß: 65535×65535"},
+        {"huge.tga", EImageLoadStatus::TooLarge, "Bild zu groß: 65535×65535"},
+        {"huge.psd", EImageLoadStatus::TooLarge, "Bild zu groß: 30000×30000"},
+        {"tiny.tga", EImageLoadStatus::Damaged, "Datei ist beschädigt oder unvollständig"},
+        {"truncated.pcx", EImageLoadStatus::Damaged, "Datei ist beschädigt oder unvollständig"},
+        {"huge.gif", EImageLoadStatus::Unsupported, "Dateiformat wird nicht unterstützt"},
+        {"gif-named.jpg", EImageLoadStatus::Unsupported, "Dateiformat wird nicht unterstützt"},
+        {"tiny.wbmp", EImageLoadStatus::Unsupported, "Dateiformat wird nicht unterstützt"},
+        {"huge.xpm", EImageLoadStatus::Unsupported, "Dateiformat wird nicht unterstützt"},
+        {"huge.xbm", EImageLoadStatus::Unsupported, "Dateiformat wird nicht unterstützt"},
+        {"text-named.jpg", EImageLoadStatus::Damaged, "keine Bilddatei"},
+    };
+    for (const SExpect& expect : table)
+    {
+        SCOPED_TRACE(expect.name);
+        for (const HostileImages::SCase& hostile : HostileImages::Cases())
+        {
+            if (hostile.fileName != expect.name) continue;
+            SImageLoadResult result = ImageDecoding::Load(Write(hostile.fileName, hostile.bytes), false);
+            EXPECT_EQ(result.status, expect.status);
+            EXPECT_TRUE(result.reason.startsWith(QString::fromUtf8(expect.reason)))
+                << result.reason.toStdString();
+            result.release();
+        }
+    }
+}
+
+// A size the budget cannot hold is refused from the header, in this process and in the
+// helper alike, naming the size.
+TEST_F(ImageDecodingTest, BudgetRefusesFromTheHeader)
+{
+    ImageDecoding::SetMemoryBudget(1024 * 1024);
+    BitmapPtr big = MakeRgb24(700, 500, [](int x, int y) { return unsigned(x * 3 + y); });
+    for (const auto& [format, name] : {std::pair{FIF_PNG, "big.png"}, std::pair{FIF_TARGA, "big.tga"}})
+    {
+        SCOPED_TRACE(name);
+        SImageLoadResult result = ImageDecoding::Load(SavedPicture(format, big.get(), name), false);
+        EXPECT_EQ(result.status, EImageLoadStatus::TooLarge);
+        EXPECT_EQ(result.width, 700);
+        EXPECT_EQ(result.height, 500);
+        EXPECT_EQ(result.reason, QString::fromUtf8("Bild zu groß: 700×500"));
+        result.release();
+    }
+}
+
+// Formats decoded by the helper arrive pixel for pixel as the library would give them.
+TEST_F(ImageDecodingTest, HelperHandsBackThePixels)
+{
+    BitmapPtr colour = MakeRgb24(37, 23, [](int x, int y) { return unsigned(x * 0x010305 + y * 0x070100); });
+    SImageLoadResult tga = ImageDecoding::Load(SavedPicture(FIF_TARGA, colour.get(), "c.tga"), false);
+    ASSERT_EQ(tga.status, EImageLoadStatus::Loaded);
+    EXPECT_TRUE(SamePixels(tga.bitmap, colour.get()));
+    tga.release();
+    {
+        // Run-length coded: the decoder reads in blocks up to the file's end.
+        const QString path = m_dir.filePath("rle.tga");
+        ASSERT_TRUE(FreeImage_Save(FIF_TARGA, colour.get(), path.toLocal8Bit().constData(), TARGA_SAVE_RLE));
+        SImageLoadResult rle = ImageDecoding::Load(path, false);
+        ASSERT_EQ(rle.status, EImageLoadStatus::Loaded) << rle.reason.toStdString();
+        EXPECT_TRUE(SamePixels(rle.bitmap, colour.get()));
+        rle.release();
+    }
+
+    // A palette picture comes back as 24-bit colour.
+    BitmapPtr grey(FreeImage_ConvertTo8Bits(colour.get()));
+    SImageLoadResult bmp = ImageDecoding::Load(SavedPicture(FIF_BMP, grey.get(), "g.bmp"), false);
+    ASSERT_EQ(bmp.status, EImageLoadStatus::Loaded);
+    BitmapPtr expected(FreeImage_ConvertTo24Bits(grey.get()));
+    EXPECT_TRUE(SamePixels(bmp.bitmap, expected.get()));
+    bmp.release();
+
+    BitmapPtr floats =
+        MakeTyped(FIT_RGBF, 19, 11, [](int x, int y, int c) { return 0.01 * x + 0.1 * y + c; });
+    SImageLoadResult pfm = ImageDecoding::Load(SavedPicture(FIF_PFM, floats.get(), "f.pfm"), false);
+    ASSERT_EQ(pfm.status, EImageLoadStatus::Loaded);
+    EXPECT_TRUE(SamePixels(pfm.bitmap, floats.get()));
+    pfm.release();
+}
+
+// Whatever happens to the helper becomes a reason; the program goes on.
+TEST_F(ImageDecodingTest, HelperFailuresBecomeReasons)
+{
+    BitmapPtr colour = MakeRgb24(16, 16, [](int, int) { return 0x808080u; });
+    const QString tga = SavedPicture(FIF_TARGA, colour.get(), "ok.tga");
+    struct SCase
+    {
+        const char* body;
+        EImageLoadStatus status;
+    };
+    const SCase cases[] = {
+        {"kill -SEGV $$", EImageLoadStatus::DecoderCrashed},
+        {"exit 0", EImageLoadStatus::DecoderCrashed},                    // no answer at all
+        {"printf 'NVDEC001garbage'; exit 0", EImageLoadStatus::Damaged}, // answer breaks off
+        {"head -c 2000000 /dev/zero; exit 0", EImageLoadStatus::Damaged},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.body);
+        ImageDecoding::SetHelperProgramPath(FakeHelper(c.body));
+        SImageLoadResult result = ImageDecoding::Load(tga, false);
+        EXPECT_EQ(result.status, c.status) << result.reason.toStdString();
+        EXPECT_FALSE(result.reason.isEmpty());
+        EXPECT_EQ(result.bitmap, nullptr);
+    }
+    ImageDecoding::SetHelperProgramPath(m_dir.filePath("no-such-helper"));
+    EXPECT_EQ(ImageDecoding::Load(tga, false).status, EImageLoadStatus::DecoderMissing);
+}
+
+TEST_F(ImageDecodingTest, HangingHelperIsStoppedAndCancelled)
+{
+    BitmapPtr colour = MakeRgb24(16, 16, [](int, int) { return 0x808080u; });
+    const QString tga = SavedPicture(FIF_TARGA, colour.get(), "ok.tga");
+    ImageDecoding::SetHelperProgramPath(FakeHelper("exec sleep 60"));
+    ImageDecoding::SetTimeLimitMs(500);
+    QElapsedTimer clock;
+    clock.start();
+    SImageLoadResult result = ImageDecoding::Load(tga, false);
+    EXPECT_EQ(result.status, EImageLoadStatus::TimedOut);
+    EXPECT_EQ(result.reason, QString::fromUtf8("Zeitlimit beim Dekodieren überschritten"));
+    EXPECT_LT(clock.elapsed(), 5000);
+
+    // A loader cancelled from another thread returns long before the time limit.
+    ImageDecoding::SetTimeLimitMs(60000);
+    CImageLoader loader;
+    loader.addImage(tga, true);
+    loader.addImage(tga, true);
+    loader.addImage(tga, true);
+    std::thread canceller(
+        [&loader]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            loader.cancel();
+        });
+    clock.restart();
+    loader.loadAll();
+    canceller.join();
+    EXPECT_LT(clock.elapsed(), 10000);
+    ASSERT_EQ(loader.m_vecResults.size(), 3);
+    for (const SImageLoadResult& r : loader.m_vecResults)
+    {
+        EXPECT_EQ(r.status, EImageLoadStatus::Cancelled);
+        EXPECT_EQ(r.bitmap, nullptr);
+    }
+}
+
+// The answer is read piece by piece as the pipe delivers it; one that breaks the
+// protocol anywhere is damage, never a picture.
+TEST_F(ImageDecodingTest, HelperAnswerIsReadInAnyPieces)
+{
+    const QByteArray answer = HostileImages::HelperAnswer();
+    for (qsizetype piece : {1, 5, 44, 1000})
+    {
+        SImageLoadResult result = ImageDecoding::ReadHelperAnswer(answer, piece);
+        ASSERT_EQ(result.status, EImageLoadStatus::Loaded) << piece;
+        EXPECT_EQ(FreeImage_GetScanLine(result.bitmap, 1)[8], 17 * 10) << piece;
+        result.release();
+    }
+    const QByteArray broken[] = {answer.left(50), answer + "x", answer.left(30)};
+    for (const QByteArray& bytes : broken)
+        EXPECT_EQ(ImageDecoding::ReadHelperAnswer(bytes, 7).status, EImageLoadStatus::Damaged);
+    QByteArray lying = answer;
+    lying[int(offsetof(ImageDecodeProtocol::SHeader, lineBytes))] = 12; // not the line of 3 pixels of 24 bits
+    EXPECT_EQ(ImageDecoding::ReadHelperAnswer(lying + QByteArray(6, 'a'), 64).status,
+              EImageLoadStatus::Damaged);
+    SImageLoadResult refused = ImageDecoding::ReadHelperAnswer(HostileImages::HelperAnswer(true), 3);
+    EXPECT_EQ(refused.status, EImageLoadStatus::TooLarge);
+    EXPECT_EQ(refused.reason, QString::fromUtf8("Bild zu groß: 100000×100000"));
+    ImageDecoding::SetMemoryBudget(50); // the picture needs 3 × 2 × (3 + 6) bytes
+    EXPECT_EQ(ImageDecoding::ReadHelperAnswer(answer, 64).status,
+              EImageLoadStatus::Damaged); // beyond the budget
+}
