@@ -10,6 +10,7 @@
 #include "app/MainWindowSeams.h"
 #include "app/NivorelVersion.h"
 #include "app/ToolWindows.h"
+#include "app/WindowHost.h"
 
 #include "display/DisplayHooks.h"
 #include "display/HDRImagePreview.h"
@@ -214,12 +215,12 @@ HDRMainWindow::~HDRMainWindow()
     }
     if (m_bRemoveRecoveryDataOnExit) QDir(recoveryDataFolder()).removeRecursively();
     if (GUI::MainWindowHooks() == this) GUI::SetMainWindowHooks(nullptr);
-    if (&ImagePreviewHost() == this) SetImagePreviewHost(nullptr);
-    if (&ModelHost() == this) SetModelHost(nullptr);
-    if (&PostProcessingHost() == this) SetPostProcessingHost(nullptr);
+    ReleaseHost(&ImagePreviewHost, &SetImagePreviewHost, this);
+    ReleaseHost(&ModelHost, &SetModelHost, this);
+    ReleaseHost(&PostProcessingHost, &SetPostProcessingHost, this);
     for (const SToolWindowRow& row : ToolWindowRows())
         if (row.release != nullptr) row.release(*this);
-    if (&OpenSaveHost() == this) SetOpenSaveHost(nullptr);
+    ReleaseHost(&OpenSaveHost, &SetOpenSaveHost, this);
     if (g_pMainWindow == this) g_pMainWindow = nullptr;
 }
 

@@ -441,7 +441,12 @@ private:
     void buildFileFilters();
     void createStartScreen();
     void startDownloads();
-    QAction* makeAction(GUI::IconName icon, const QString& text);
+    // A command's action. One whose feature is not available yet (available false) joins
+    // the disabled group of later commands; when the feature lands, it becomes available.
+    QAction* makeAction(GUI::IconName icon, const QString& text, bool available = true);
+    // The same, connected to the window's slot when triggered.
+    template <class Slot>
+    QAction* makeCommand(GUI::IconName icon, const QString& text, Slot slot, bool available = true);
     void markLater(QAction* action);
     void enterPostProcessingUpdate();
     // Brings the highlighted preset tile's preview up to date with a changed setting.
@@ -459,7 +464,10 @@ private:
     class UpdateBracket
     {
     public:
-        explicit UpdateBracket(HDRMainWindow* window) : m_pWindow(window) { window->enterPostProcessingUpdate(); }
+        explicit UpdateBracket(HDRMainWindow* window) : m_pWindow(window)
+        {
+            window->enterPostProcessingUpdate();
+        }
         ~UpdateBracket() { m_pWindow->releasePostProcessingUpdate(); }
         UpdateBracket(const UpdateBracket&) = delete;
         UpdateBracket& operator=(const UpdateBracket&) = delete;

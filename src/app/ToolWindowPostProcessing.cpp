@@ -4,6 +4,7 @@
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/ToolWindows.h"
+#include "app/WindowHost.h"
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
@@ -99,15 +100,15 @@ private:
     }
 };
 
-CDockHost s_dockHost;
+CWindowHost<CDockHost, IPostProcessingDockHost, &PostProcessingDockHost, &SetPostProcessingDockHost>
+    s_dockHost;
 } // namespace
 
 QObject* CToolWindows::createPostProcessingDock(HDRMainWindow& window)
 {
-    SetPostProcessingDockHost(&s_dockHost);
-    auto* dock = new HDRPostProcessingDockWidget(HDRMainWindow::tr("Expertenmodus"), &window);
-    window.m_pPostProcessingDockWidget = dock;
-    dock->setVisible(false);
+    s_dockHost.install();
+    auto* dock = BuildHiddenDock<HDRPostProcessingDockWidget>(window, window.m_pPostProcessingDockWidget,
+                                                              HDRMainWindow::tr("Expertenmodus"));
     dock->setSettingsFolder(window.userFolder());
     dock->restoreSectionStates();
     return dock;
@@ -115,5 +116,5 @@ QObject* CToolWindows::createPostProcessingDock(HDRMainWindow& window)
 
 void CToolWindows::releasePostProcessingDock(HDRMainWindow& /*window*/)
 {
-    if (&PostProcessingDockHost() == &s_dockHost) SetPostProcessingDockHost(nullptr);
+    s_dockHost.release();
 }

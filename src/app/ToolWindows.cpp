@@ -130,9 +130,8 @@ const SToolWindowRow* ToolWindowRow(const char* id)
 
 QObject* CToolWindows::createInfoDock(HDRMainWindow& window)
 {
-    auto* dock = new HDRInfoDockWidget(HDRMainWindow::tr("Informationen"), &window);
-    window.m_pInfoDockWidget = dock;
-    dock->setVisible(false);
+    auto* dock = BuildHiddenDock<HDRInfoDockWidget>(window, window.m_pInfoDockWidget,
+                                                    HDRMainWindow::tr("Informationen"));
     QObject::connect(dock, &HDRInfoDockWidget::closeClicked, &window, &HDRMainWindow::infoDockClosed);
     g_pInfoDock = dock;
     GUI::SetInfoDockHooks(&window);

@@ -10,6 +10,7 @@
 // blending or the plain band callback.
 
 #include "engine/MP_Blend.h"
+#include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Tasks.h"
 
@@ -80,11 +81,11 @@ struct MP_MT_BandJob
 // opacity 1).
 void MP_FrameBeginJobLayer(MP_MT_BandJob& job, int width, int height, const std::uint16_t* source,
                            std::uint16_t* destination, const MP_Params* params, int layerRow);
-// The same with the layer row just before the geometry row.
+// The same with the layer row of the kernel's descriptor.
 inline void MP_FrameBeginJob(MP_MT_BandJob& job, int width, int height, const std::uint16_t* source,
-                             std::uint16_t* destination, const MP_Params* params, int geometryRow)
+                             std::uint16_t* destination, const MP_Params* params, SKernelRows rows)
 {
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, geometryRow - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, rows.layer);
 }
 
 // The blending callback is needed for a layer type above 0, an opacity below 1 or an

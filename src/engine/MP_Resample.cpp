@@ -210,6 +210,7 @@ struct Warp
     int width, height;
     const uint16_t* source;
     uint16_t* work;
+    const float* sine; // one period over the curve table
     float angle, twistRate, radial, cx, cy;
     bool seamless;
 
@@ -225,8 +226,8 @@ struct Warp
                 const float rho = std::sqrt(dx * dx + dy * dy) * radial;
                 const float theta = std::atan2(dy, dx) + angle + rho * twistRate;
                 const int q = static_cast<int>(theta * kIndexPerRadian) & 0xFFFF;
-                const float sx = cx - rho * g_afKernelCurveLUT[q];
-                const float sy = cy + rho * g_afKernelCurveLUT[(q + 16384) & 0xFFFF];
+                const float sx = cx - rho * sine[q];
+                const float sy = cy + rho * sine[(q + 16384) & 0xFFFF];
                 MP_float3 v;
                 if (seamless)
                     MP_sampleRGB16BilinearSeamlessVec3(v, sx, sy, width, height, source);
@@ -365,15 +366,21 @@ int MP_MT_PolarWarpRGB16(int width, int height, const uint16_t* source, uint16_t
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::int64_t samples = static_cast<std::int64_t>(width) * height * 3;
     MP_WorkBuffer<uint16_t> work(samples);
-    if (!work) return MP_OUTOFMEMORY;
+    MP_CurveTable sine;
+    if (!work || !sine) return MP_OUTOFMEMORY;
 
-    MP_MT_RunTablePass(MP_calcSinLUT, MP_MT_BandArgs{});
+    MP_BandCallbackJob table;
+    table.curve = sine.get();
+    MP_MT_BandArgs tableArgs;
+    tableArgs.job = &table;
+    MP_MT_RunTablePass(MP_calcSinLUT, tableArgs);
 
     Warp warp;
     warp.width = width;
     warp.height = height;
     warp.source = source;
     warp.work = work.get();
+    warp.sine = sine.get();
     warp.angle = (rotation - 0.75f) * kTwoPi;
     warp.twistRate = (1.0f - twist - 0.5f) * 0.01f;
     warp.radial = 0.9995f / (1.0f + zoom);

@@ -190,7 +190,7 @@ inline void scribbleSharedTables()
     for (int i = -65535; i <= 65535; ++i)
         g_afLumDiffWeightSymLUT[i] = 0.5f;
     for (int i = 0; i < MP_CURVE_TABLE_SIZE; ++i)
-        g_afKernelCurveLUT[i] = g_afMaskingLUT[i] = 0.25f;
+        g_afMaskingLUT[i] = 0.25f;
 }
 
 // A run after another kernel's tables equals a run after a fresh start.

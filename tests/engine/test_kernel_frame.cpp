@@ -106,7 +106,7 @@ TEST(KernelFrame, BlendIsNeededForALayerEffectOrGeometry)
         params.p[3][1] = c.opacity;
         params.geometry_needed = c.geometry;
         MP_MT_BandJob job;
-        MP_FrameBeginJob(job, 4, 4, nullptr, nullptr, &params, 4);
+        MP_FrameBeginJob(job, 4, 4, nullptr, nullptr, &params, SKernelRows{.layer = 3, .geometry = 4});
         EXPECT_EQ(MP_FrameBlendNeeded(job, &params), c.blend) << c.type << " " << c.opacity << " " << c.geometry;
     }
     // No layer row: never a layer effect.

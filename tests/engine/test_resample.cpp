@@ -279,8 +279,6 @@ TEST_F(PolarWarp, IdentitySettingsKeepTheImageApartFromTheRadialFactor)
     auto inPlace = src;
     MP_MT_PolarWarpRGB16(kW, kH, inPlace.data(), inPlace.data(), 0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 0);
     EXPECT_EQ(inPlace, dst);
-    // The warp leaves a sine in the shared curve table.
-    EXPECT_NEAR(g_afKernelCurveLUT[16384], 1.0f, 1e-4f);
 }
 
 TEST_F(PolarWarp, OutsidePointsAreBlackUnlessTheImageWraps)

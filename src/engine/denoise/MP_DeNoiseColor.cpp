@@ -50,7 +50,7 @@ template <bool Banding> struct Clouds
             return;
         }
         const float y1 = 1.0f / a.weight;
-        const float q = g_afKernelCurveLUT[MP_tableIndex(a.extra * y1 * 32.0f)];
+        const float q = job.curve[MP_tableIndex(a.extra * y1 * 32.0f)];
         const float v = g_afMaskingLUT[lc];
         const std::uint16_t* src = job.source + 3 * i;
         const float c0[3] = {static_cast<float>(src[0]), static_cast<float>(src[1]),
@@ -82,7 +82,7 @@ template <bool Banding> struct Clouds
         if (!(a.weight > 0.0f)) return c0;
         const float z = (1.0f / a.weight) * MP_INV_65535;
         const MP_float3 mean = {a.r * z, a.g * z, a.b * z};
-        const float q = g_afKernelCurveLUT[MP_tableIndex(z * a.extra * 32.0f * 65535.0f)];
+        const float q = job.curve[MP_tableIndex(z * a.extra * 32.0f * 65535.0f)];
         MP_float3 c = MP_mixed(c0, q, mean, 1.0f - q);
         if (!Banding)
         {
@@ -102,13 +102,14 @@ void buildCloudsTables(const MP_MT_BandArgs& args, float slope, bool squared)
     const float s = MP_edgeAwareJobOf(args).strength;
     const double exponent = static_cast<double>(0.05f) + static_cast<double>(slope) * static_cast<double>(s);
     const float epsilon = 0.001f * 10.0f;
+    float* curve = MP_edgeAwareJobOf(args).curve;
     for (int i = args.y0; i < args.y1; ++i)
     {
         const float x = unitOf(i);
         g_afLumDiffWeightLUT[i] = 1.0f / (x + epsilon);
         float q = static_cast<float>(std::pow(static_cast<double>(x), exponent));
         if (squared) q = q * q;
-        g_afKernelCurveLUT[i] = q;
+        curve[i] = q;
     }
 }
 
@@ -176,7 +177,7 @@ template <bool Inside> float flattenFactor(const MP_EdgeAwareJob& job, int x, in
                            });
     if (count == 0) return 1.0f;
     const float e = MP_INV_65535 / static_cast<float>(count);
-    const float q = g_afKernelCurveLUT[MP_tableIndex(static_cast<float>(differences) * e * 1048560.0f)];
+    const float q = job.curve[MP_tableIndex(static_cast<float>(differences) * e * 1048560.0f)];
     const float u = q + static_cast<float>(sum) * e / (lum0 + 0.001f) * (1.0f - q);
     const float v = g_afMaskingLUT[lc];
     return v * u + (1.0f - v);
@@ -371,8 +372,9 @@ void MP_buildDeNoiseFlattenLUTs(const MP_MT_BandArgs& args)
 {
     MP_fillMaskingRows(args, MP_edgeAwareJobOf(args).maskingRow);
     const float exponent = 0.01f + 1.49f * MP_edgeAwareJobOf(args).strength;
+    float* curve = MP_edgeAwareJobOf(args).curve;
     for (int i = args.y0; i < args.y1; ++i)
-        g_afKernelCurveLUT[i] = std::pow(unitOf(i), exponent);
+        curve[i] = std::pow(unitOf(i), exponent);
 }
 
 void MP_buildColorSmoothLUTs(const MP_MT_BandArgs& args)
@@ -446,7 +448,8 @@ int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint1
     return runClouds(rowsOf(MP_Kernel::ColorClouds),
                      {.lut = MP_buildColorCloudsLUTs,
                       .plain = MP_calcColorCloudsRows,
-                      .blend = MP_calcColorCloudsRowsBlend},
+                      .blend = MP_calcColorCloudsRowsBlend,
+                      .curve = true},
                      width, height, source, destination, params);
 }
 
@@ -456,7 +459,8 @@ int MP_calcPixelDeNoiseBanding(int width, int height, const uint16_t* source, ui
     return runClouds(rowsOf(MP_Kernel::DeNoiseBanding),
                      {.lut = MP_buildDeNoiseBandingLUTs,
                       .plain = MP_calcDeNoiseBandingRows,
-                      .blend = MP_calcDeNoiseBandingRowsBlend},
+                      .blend = MP_calcDeNoiseBandingRowsBlend,
+                      .curve = true},
                      width, height, source, destination, params);
 }
 
@@ -485,7 +489,8 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, const uint16_t* source, ui
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseFlattenLUTs,
                                   .plain = MP_calcDeNoiseFlattenRows,
                                   .blend = MP_calcDeNoiseFlattenRowsBlend,
-                                  .direct = true},
+                                  .direct = true,
+                                  .curve = true},
                                  job, width, height, source, destination, params);
 }
 

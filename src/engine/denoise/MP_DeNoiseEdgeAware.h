@@ -99,6 +99,8 @@ struct MP_EdgeAwareJob
     const std::uint16_t* reference =
         nullptr; // second image: recover's reference, the iterative's processed image
     const MP_Params* params = nullptr;
+    // The run's curve table (MP_CURVE_TABLE_SIZE entries) for kernels that ask for one.
+    float* curve = nullptr;
     // Window: row half-widths (entry 500 + ky, cut to 500), their largest value over
     // the window's rows, and in panorama mode the column wrap: wrap[x + kx] is
     // (x + kx) modulo width for -reach <= x + kx < width + reach (reach 1 for the
@@ -320,6 +322,8 @@ struct MP_EdgeAwarePasses
     bool windowOnDestination = false;
     // Pixel pass in column tiles of row blocks instead of row bands.
     bool columnTiles = false;
+    // The tables include a curve table of the run (job.curve).
+    bool curve = false;
     // Progress after every progressEvery-th block.
     int progressEvery = 1;
 };

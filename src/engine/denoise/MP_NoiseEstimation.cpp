@@ -52,7 +52,6 @@ struct NoiseJob
     int step = 1;
     int size = 3; // mask size of MP_EstimateDeNoiseKernelSize
 };
-NoiseJob s_job;
 
 bool printTiming()
 {
@@ -388,9 +387,9 @@ void rectanglesTask(const MP_MT_BandArgs& a)
 // with far fewer task hand-overs.
 void measureRectangles(int w, int h, const std::uint16_t* image, int step)
 {
-    s_job = NoiseJob{image, w, h, std::max(step, 1), 3};
+    NoiseJob job{image, w, h, std::max(step, 1), 3};
     MP_MT_BandArgs args;
-    args.job = &s_job;
+    args.job = &job;
     MP_MT_RunSinglePass(rectanglesTask, args, MP_noise_rect_count);
 }
 
@@ -562,7 +561,6 @@ struct GridJob
     const CellGrid* grid = nullptr;
     CellStats* stats = nullptr;
 };
-GridJob s_grid;
 
 // The statistics of the cell rows y0..y1.
 void cellRowsTask(const MP_MT_BandArgs& a)
@@ -584,11 +582,10 @@ struct DisplayJob
     int h = 0;
     int r = 1; // half width of the outline
 };
-DisplayJob s_display;
 
 void greyBand(const MP_MT_BandArgs& a)
 {
-    const DisplayJob& job = s_display;
+    const DisplayJob& job = *static_cast<const DisplayJob*>(a.job);
     for (int y = a.y0; y < a.y1; ++y)
     {
         std::uint16_t* row = job.image + std::ptrdiff_t(y) * job.w * 3;
@@ -609,7 +606,7 @@ void greyBand(const MP_MT_BandArgs& a)
 // beyond them, so squares crossing the band border come out as if painted whole.
 void outlineBand(const MP_MT_BandArgs& a)
 {
-    const DisplayJob& job = s_display;
+    const DisplayJob& job = *static_cast<const DisplayJob*>(a.job);
     const int w = job.w;
     const int r = job.r;
     auto inside = [&](int x, int y) { return job.mask[std::ptrdiff_t(y) * w + x] >= kMaskInside ? 1 : 0; };
@@ -644,10 +641,10 @@ float MP_EstimateDeNoise(int w, int h, const std::uint16_t* image, int step)
     float level = 0.0f;
     if (image != nullptr && w > 0 && h > 0)
     {
-        s_job = NoiseJob{image, w, h, step, 3};
+        NoiseJob job{image, w, h, step, 3};
         std::array<float, kMaxSlots> slots{};
         const int bands = wholeImageBands(true);
-        MP_RunBandSums(deNoiseBand, &s_job, h, bands, slots.data(), 1);
+        MP_RunBandSums(deNoiseBand, &job, h, bands, slots.data(), 1);
         level = noiseLevel(MP_AddSlots(slots.data(), bands), (w - 2) / step - 2, (h - 2) / step - 2);
     }
     if (printTiming())
@@ -663,11 +660,11 @@ float MP_EstimateDeNoiseKernelSize(int w, int h, const std::uint16_t* image, int
     float level = 0.0f;
     if (image != nullptr && w > 0 && h > 0)
     {
-        s_job = NoiseJob{image, w, h, step, size};
+        NoiseJob job{image, w, h, step, size};
         // One slot per band, however many threads the machine has.
         const int bands = wholeImageBands(false);
         std::vector<float> slots(static_cast<std::size_t>(bands), 0.0f);
-        MP_RunBandSums(deNoiseKernelSizeBand, &s_job, h, bands, slots.data(), 1);
+        MP_RunBandSums(deNoiseKernelSizeBand, &job, h, bands, slots.data(), 1);
         level = noiseLevel(MP_AddSlots(slots.data(), bands), (w - 6) / step - 2, (h - 6) / step - 2);
     }
     if (MP_UI_GetSliderPressed() != 1)
@@ -690,9 +687,9 @@ void NoiseGridkspread(int w, int h, const std::uint16_t* image)
     auto* stats = static_cast<CellStats*>(MP_Alloc(cells * sizeof(CellStats)));
     if (stats != nullptr)
     {
-        s_grid = GridJob{&grid, stats};
+        GridJob cells{&grid, stats};
         MP_MT_BandArgs args;
-        args.job = &s_grid;
+        args.job = &cells;
         MP_MT_RunSinglePass(cellRowsTask, args, grid.rows);
     }
     int count = 0;
@@ -829,11 +826,11 @@ void MP_UI_ShowDeNoiseRectangles(int w, int h, std::uint16_t* image)
         const int passes = std::min(q, 2);
         if (passes > 0) MP_MT_BlurShortBufferKernelSize(q, passes, w, h, mask, mask, 0, 2);
 
-        s_display = DisplayJob{image, mask, w, h, std::max(w, h) / 2000 + 1};
+        DisplayJob display{image, mask, w, h, std::max(w, h) / 2000 + 1};
         MP_MT_BandArgs args;
+        args.job = &display;
         MP_MT_RunSinglePass(greyBand, args, h);
         MP_MT_RunSinglePass(outlineBand, args, h);
-        s_display = DisplayJob{};
         MP_Free(mask);
     }
     std::printf("%11.4f ms MP_UI_ShowDeNoiseRectangles\n", MP_TimerElapsedMs(start));
@@ -846,10 +843,10 @@ float MP_EstimateGamma(int w, int h, const std::uint16_t* image)
     const std::int64_t samples = std::int64_t(w / 2) * h / 2;
     if (image != nullptr && w > 0 && h > 0 && samples > 0)
     {
-        s_job = NoiseJob{image, w, h, 2, 3};
+        NoiseJob job{image, w, h, 2, 3};
         std::array<float, kMaxSlots> slots{};
         const int bands = wholeImageBands(true);
-        MP_RunBandSums(gammaBand, &s_job, h, bands, slots.data(), 1);
+        MP_RunBandSums(gammaBand, &job, h, bands, slots.data(), 1);
         mean = MP_AddSlots(slots.data(), bands) * kThird * kInv65535 / static_cast<float>(samples);
     }
     if (printTiming()) std::printf("%11.4f ms Estimate Gamma - %f\n", MP_TimerElapsedMs(start), double(mean));
@@ -905,10 +902,10 @@ void MP_EstimateLuminanceWeights(const std::uint16_t* image, int w, int h, int m
     {
         if (multithreaded != 0)
         {
-            s_job = NoiseJob{image, w, h, 2, 3};
+            NoiseJob job{image, w, h, 2, 3};
             std::array<float, 4 * kMaxSlots> slots{};
             const int bands = wholeImageBands(true);
-            MP_RunBandSums(balanceBand, &s_job, h, bands, slots.data(), 4);
+            MP_RunBandSums(balanceBand, &job, h, bands, slots.data(), 4);
             for (int i = 0; i < bands; ++i)
             {
                 sums.r += slots[4 * i];

@@ -20,6 +20,7 @@ constexpr int kGeometryRow = 4;
 struct SAuraJob : MP_MT_BandJob
 {
     const std::uint16_t* blurred = nullptr;
+    const float* curve = nullptr; // (i / 65535)^e, the darkened source
     float mix = 0.0f;
 };
 
@@ -27,7 +28,7 @@ SAuraJob s_job;
 
 float auraSample(const SAuraJob& job, std::int64_t i)
 {
-    const float l = g_afKernelCurveLUT[job.source[i]];
+    const float l = job.curve[job.source[i]];
     const float b = float(job.blurred[i]) / 65535.0f;
     const float screen = 1.0f - (1.0f - b) * (1.0f - l);
     return std::clamp(l + job.mix * (screen - l), 0.0f, 1.0f);
@@ -69,6 +70,8 @@ int runAura(int passes, int width, int height, const std::uint16_t* source, std:
     // The closing black and white point's table lives in the scratch buffer: take it now,
     // so that nothing is written when it cannot be had.
     if (MP_GetBuffer(65536 * 2) == nullptr) return MP_OUTOFMEMORY;
+    MP_CurveTable curve;
+    if (!curve) return MP_OUTOFMEMORY;
     // The blur first: when it cannot get its work image nothing is written.
     const int blur = work != nullptr ? MP_MT_BlurRGB16BufferKernelSizeWithBuffer(radius, passes, width, height, source,
                                                                                   blurred, 6, 6, work)
@@ -79,14 +82,16 @@ int runAura(int passes, int width, int height, const std::uint16_t* source, std:
 
     MP_BandCallbackJob pow;
     pow.exponent = darken;
+    pow.curve = curve.get();
     MP_MT_BandArgs powArgs;
     powArgs.params = params;
     powArgs.job = &pow;
     MP_FrameRunTablePass(MP_calcPowLUT, powArgs);
 
     SAuraJob& job = s_job;
-    MP_FrameBeginJob(job, width, height, source, destination, params, kGeometryRow);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kGeometryRow - 1);
     job.blurred = blurred;
+    job.curve = curve.get();
     job.mix = params->p[1][0];
     MP_MT_BandArgs args;
     args.params = params;

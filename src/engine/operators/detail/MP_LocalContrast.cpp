@@ -263,7 +263,7 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
         MP_progress_base += MP_progress_span * 0.5f;
         MP_progress_span *= 0.5f;
     }
-    MP_FrameBeginJob(job, width, height, source, destination, params, rows.geometry);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, rows.geometry - 1);
     job.lumPlane = lum;
     job.maskPlane = planes.mask;
     job.guide = guided ? planes.guide : nullptr;

@@ -212,7 +212,7 @@ int MP_calcPixelSharpen(int width, int height, const std::uint16_t* source, std:
     MP_FrameMaskingTable(1, params);
 
     SSharpenJob& job = s_job;
-    MP_FrameBeginJob(job, width, height, source, destination, params, kSharpenGeometryRow);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kSharpenGeometryRow - 1);
     job.lumPlane = plane;
     job.strength = params->p[0][0];
     job.panorama = MP_UI_GetPanoramaMode();

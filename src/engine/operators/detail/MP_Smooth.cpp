@@ -37,6 +37,7 @@ struct SSmoothJob : MP_MT_BandJob
     float amount[3] = {0.0f, 0.0f, 0.0f}; // ChannelSmooth's mix per channel
     float exponent = 1.0f;                // ImageSmooth's q
     float strength = 0.0f;                // VeilingGlare's push and mix
+    float* curve = nullptr;               // VeilingGlare's push curve (i / 65535)^(1 - strength / 2)
     std::uint16_t* result = nullptr;
     const std::uint16_t* blurred = nullptr; // GaussSmooth
 };
@@ -57,7 +58,7 @@ void smoothLUTs(const MP_MT_BandArgs& args)
     {
         const float e = 1.0f - 0.5f * job.strength;
         for (int i = args.y0; i < args.y1; ++i)
-            g_afKernelCurveLUT[i] = std::pow(float(i) * (1.0f / 65535.0f), e);
+            job.curve[i] = std::pow(float(i) * (1.0f / 65535.0f), e);
     }
     MP_fillLumDiffSymRows(args, job.kind == EBilateral::Veiling ? kGlareEpsilon : kRangeEpsilon, image, job.exponent);
 }
@@ -112,8 +113,8 @@ void smoothPixel(const SSmoothJob& job, const MP_Params* params, int x, int y, f
         {
             // Away from the mean through the power curve, mixed by strength, faded by the curve.
             const float sc = float(s[c]);
-            const float push = sc >= mean ? sc + g_afKernelCurveLUT[toIndex(sc - mean)] * 65535.0f
-                                          : sc - g_afKernelCurveLUT[toIndex(mean - sc)] * 65535.0f;
+            const float push = sc >= mean ? sc + job.curve[toIndex(sc - mean)] * 65535.0f
+                                          : sc - job.curve[toIndex(mean - sc)] * 65535.0f;
             const float v = std::clamp(job.strength * push + (1.0f - job.strength) * sc, 0.0f, 65535.0f);
             const float m = g_afMaskingLUT[l0];
             out[c] = m * v + (1.0f - m) * sc;
@@ -168,9 +169,10 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
+    MP_CurveTable curve(kind == EBilateral::Veiling);
     auto* lum = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
     auto* result = lum != nullptr ? static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6)) : nullptr;
-    if (result == nullptr)
+    if (result == nullptr || (kind == EBilateral::Veiling && !curve))
     {
         MP_Free(lum);
         return MP_OUTOFMEMORY;
@@ -182,7 +184,7 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
 
     MP_prepareGeometrySets(width, height, geometryRow, params);
     SSmoothJob& job = s_job;
-    MP_FrameBeginJob(job, width, height, source, destination, params, geometryRow);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, geometryRow - 1);
     job.kind = kind;
     job.radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
     job.step = step;
@@ -190,6 +192,7 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     job.panorama = MP_UI_GetPanoramaMode();
     job.exponent = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
     job.strength = params->p[1][0];
+    job.curve = curve.get();
     for (int c = 0; c < 3; ++c)
         job.amount[c] = params->p[1 + c][0];
     job.lumPlane = lum;
@@ -265,7 +268,7 @@ int MP_calcPixelGaussSmooth(int width, int height, const std::uint16_t* source, 
         return MP_OUTOFMEMORY;
     }
     SSmoothJob& job = s_job;
-    MP_FrameBeginJob(job, width, height, source, destination, params, 2);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, 2 - 1);
     job.blurred = blurred;
     MP_MT_BandArgs args;
     args.params = params;
