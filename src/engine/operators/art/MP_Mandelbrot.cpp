@@ -1,6 +1,6 @@
 #include "engine/MP_Engine.h"
 #include "engine/operators/art/MP_Art.h"
-#include "engine/operators/art/MP_ArtFrame.h"
+#include "engine/MP_KernelFrame.h"
 #include "engine/operators/art/MP_ArtKernels.h"
 
 #include <cmath>
