@@ -88,8 +88,8 @@ struct SPrePass
 };
 } // namespace
 
-int MP_calcPixelCombinedPrePass(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                                int, MP_Params* params)
+int MP_calcPixelCombinedPrePass(int width, int height, const std::uint16_t* source,
+                                std::uint16_t* destination, int, int, MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;

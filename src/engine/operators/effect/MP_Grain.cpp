@@ -45,8 +45,8 @@ struct SGrainApply : MP_MT_BandJob
 // Plain: each channel moves toward clamp(c + n) by the curve weight at the pixel's
 // luminance; with a layer, opacity or geometry the grained colour goes through the blend.
 template <class Grain>
-void applyGrain(int width, int height, const std::uint16_t* source, std::uint16_t* destination, MP_Params* params,
-                int layerRow, int geometryRow, const int* weights, Grain&& grain)
+void applyGrain(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                MP_Params* params, int layerRow, int geometryRow, const int* weights, Grain&& grain)
 {
     SGrainApply job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, layerRow);
@@ -136,8 +136,8 @@ int MP_addGrainAmplitude(int width, int height, float g)
 
 // ---- AddGrain ------------------------------------------------------------------------------------
 
-int MP_calcPixelAddGrain(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
-                         MP_Params* params)
+int MP_calcPixelAddGrain(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                         int, MP_Params* params)
 {
     if (!validImages(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
@@ -164,8 +164,8 @@ int MP_calcPixelAddGrain(int width, int height, const std::uint16_t* source, std
                                          const auto h = static_cast<std::int32_t>(
                                              p * q * 51379u - std::uint32_t(seed) * 12727479u);
                                          const int u = (h >> 16) & 0x7fff;
-                                         n[std::int64_t(y) * width + x] =
-                                             static_cast<std::int16_t>(((u * 2 * amplitude) >> 15) - amplitude);
+                                         n[std::int64_t(y) * width + x] = static_cast<std::int16_t>(
+                                             ((u * 2 * amplitude) >> 15) - amplitude);
                                      }
                              });
 
@@ -184,14 +184,14 @@ int MP_calcPixelAddGrain(int width, int height, const std::uint16_t* source, std
     if (blurred != MP_SUCCESS) return MP_OUTOFMEMORY;
 
     applyGrain(width, height, source, destination, params, 3, 4, weights.get(),
-               [n](std::int64_t i, int (&g)[3]) { g[0] = g[1] = g[2] = n[i]; });
+               [n](std::int64_t i, int(&g)[3]) { g[0] = g[1] = g[2] = n[i]; });
     return MP_SUCCESS;
 }
 
 // ---- FractalGrain ----------------------------------------------------------------------------
 
-int MP_calcPixelFractalGrain(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                             int, MP_Params* params)
+int MP_calcPixelFractalGrain(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                             int, int, MP_Params* params)
 {
     if (!validImages(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
@@ -231,24 +231,26 @@ int MP_calcPixelFractalGrain(int width, int height, const std::uint16_t* source,
                             const int r0 = std::min(F, int(float(b) * 0.125f * float(F)));
                             const int r1 = std::min(F, int(float(b + 1) * 0.125f * float(F)));
                             for (std::int64_t i = std::int64_t(r0) * D; i < std::int64_t(r1) * D; ++i)
-                                n[i] = static_cast<std::int16_t>(((nextRandom(state) * amplitude) >> 14) - amplitude);
+                                n[i] = static_cast<std::int16_t>(((nextRandom(state) * amplitude) >> 14) -
+                                                                 amplitude);
                         }
                     });
-        MP_FrameRunRowPassesWith(F, 0,
-                                 [&](int y0, int y1)
-                                 {
-                                     for (std::int64_t i = std::int64_t(y0) * D; i < std::int64_t(y1) * D; ++i)
-                                         acc[i] = static_cast<std::uint16_t>(std::clamp(acc[i] + n[i], 0, 65535));
-                                 });
+        MP_FrameRunRowPassesWith(
+            F, 0,
+            [&](int y0, int y1)
+            {
+                for (std::int64_t i = std::int64_t(y0) * D; i < std::int64_t(y1) * D; ++i)
+                    acc[i] = static_cast<std::uint16_t>(std::clamp(acc[i] + n[i], 0, 65535));
+            });
         if (level == 0) break;
-        MP_MT_ResampleGrey16Rect(float(E), float(G), float(E), float(D), float(F), 0.0f, 0.0f, float(D), float(F), acc,
-                                 resampled.get());
+        MP_MT_ResampleGrey16Rect(float(E), float(G), float(E), float(D), float(F), 0.0f, 0.0f, float(D),
+                                 float(F), acc, resampled.get());
         std::memcpy(acc, resampled.get(), std::size_t(E) * std::size_t(G) * 2);
     }
     MP_reportDriverProgress(1.0f);
 
     applyGrain(width, height, source, destination, params, 4, 5, weights.get(),
-               [acc](std::int64_t i, int (&g)[3]) { g[0] = g[1] = g[2] = acc[i] - kMid; });
+               [acc](std::int64_t i, int(&g)[3]) { g[0] = g[1] = g[2] = acc[i] - kMid; });
     return MP_SUCCESS;
 }
 
@@ -290,13 +292,15 @@ void stampLayer(const SStampLayer& job, int j, std::int32_t state)
             const int c0 = int(cx - s), c1 = int(cx + s), r0 = int(cy - s), r1 = int(cy + s);
             for (int row = r0; row <= r1; ++row)
             {
-                const int ty = std::clamp(int(float(job.th / 2) + (cy - float(row)) * texScaleY), 0, job.th - 1);
+                const int ty =
+                    std::clamp(int(float(job.th / 2) + (cy - float(row)) * texScaleY), 0, job.th - 1);
                 const int wrappedRow = MP_FrameWrapColumn(row, job.height);
                 std::uint16_t* line = job.layers + std::int64_t(wrappedRow) * job.width * kLayers;
                 const std::uint16_t* texRow = job.texture + std::int64_t(ty) * job.tw;
                 for (int col = c0; col <= c1; ++col)
                 {
-                    const int tx = std::clamp(int(float(job.tw / 2) + (cx - float(col)) * texScaleX), 0, job.tw - 1);
+                    const int tx =
+                        std::clamp(int(float(job.tw / 2) + (cx - float(col)) * texScaleX), 0, job.tw - 1);
                     std::uint16_t& v = line[std::int64_t(MP_FrameWrapColumn(col, job.width)) * kLayers + j];
                     v = static_cast<std::uint16_t>(v + ((int(texRow[tx]) * m) >> 14));
                 }
@@ -305,8 +309,8 @@ void stampLayer(const SStampLayer& job, int j, std::int32_t state)
 }
 } // namespace
 
-int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                            int, MP_Params* params)
+int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                            int, int, MP_Params* params)
 {
     if (!validImages(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
@@ -366,7 +370,7 @@ int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source, 
                 });
 
     applyGrain(width, height, source, destination, params, 6, 7, weights.get(),
-               [&](std::int64_t i, int (&g)[3])
+               [&](std::int64_t i, int(&g)[3])
                {
                    const std::uint16_t* v = layers + i * kLayers;
                    const int t = v[0] + v[1] + v[2] + v[3] + v[4] + v[5] + v[6] - kLayers * kMid;

@@ -29,8 +29,8 @@ struct SRadial
 // Runs the effect over every pixel: plain (effect on 0..65535 samples, written clamped and
 // truncated) or through the layer and geometry blend (effect on 0..1 values).
 template <class Plain, class Blend>
-void runRadial(int width, int height, const std::uint16_t* source, std::uint16_t* destination, MP_Params* params,
-               int layerRow, int geometryRow, Plain&& plain, Blend&& blend)
+void runRadial(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+               MP_Params* params, int layerRow, int geometryRow, Plain&& plain, Blend&& blend)
 {
     MP_MT_BandJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, layerRow);
@@ -54,8 +54,8 @@ void runRadial(int width, int height, const std::uint16_t* source, std::uint16_t
 }
 } // namespace
 
-int MP_calcPixelVignette(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
-                         MP_Params* params)
+int MP_calcPixelVignette(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                         int, MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
@@ -93,7 +93,7 @@ int MP_calcPixelVignette(int width, int height, const std::uint16_t* source, std
         gain = S <= 0.0f ? D : 1.0f / std::max(D, 1.0f / 65535.0f);
     };
     // c' of the three channels c (any scale): the rim tinted by the colour.
-    auto effect = [&](float D, float gain, float (&c)[3])
+    auto effect = [&](float D, float gain, float(&c)[3])
     {
         float t[3] = {c[0], c[1], c[2]};
         if (tinted)
@@ -130,8 +130,8 @@ int MP_calcPixelVignette(int width, int height, const std::uint16_t* source, std
     return MP_SUCCESS;
 }
 
-int MP_calcPixelCenterLight(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
-                            MP_Params* params)
+int MP_calcPixelCenterLight(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                            int, int, MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;

@@ -1,5 +1,6 @@
 #include "engine/operators/mask/MP_MaskOperators.h"
 
+#include "engine/MP_BandCallbacks.h"
 #include "engine/MP_BandRunner.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_KernelFrame.h"
@@ -7,7 +8,6 @@
 #include "engine/MP_Math.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
-#include "engine/MP_BandCallbacks.h"
 #include "engine/MP_State.h"
 #include "engine/operators/mask/MP_MaskToolbox.h"
 #include "engine/operators/painter/MP_PainterMaskFilters.h"
@@ -69,8 +69,8 @@ int displayAmount(float v)
 // The closing steps every mask shares: invert the operator's mask, intersect it into the
 // selection, re-stretch the selection (measure masks), and show it.
 // NonDetails also erodes the selection once before it is shown.
-void finishMask(const SSelection& s, int width, int height, int invert, bool restretch, bool erode, int display,
-                std::uint16_t* destination, MP_Params* params)
+void finishMask(const SSelection& s, int width, int height, int invert, bool restretch, bool erode,
+                int display, std::uint16_t* destination, MP_Params* params)
 {
     MP_MT_InvertGrey16Mask(s.temp, width, height, invert, params);
     MP_MT_MinGrey16Masks(s.mask, s.temp, width, height, params);
@@ -136,8 +136,8 @@ struct SMeasure
     int curveRow = -1; // a spline row filled into g_afMaskingLUT once the selection is checked
 };
 
-int runMeasure(const SMeasure& m, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-               int guide1, int guide2, MP_Params* params)
+int runMeasure(const SMeasure& m, int width, int height, const std::uint16_t* source,
+               std::uint16_t* destination, int guide1, int guide2, MP_Params* params)
 {
     SSelection s;
     if (params == nullptr || !beginMask(width, height, source, destination, s)) return MP_ZEROPOINTER;
@@ -173,16 +173,17 @@ int runMeasure(const SMeasure& m, int width, int height, const std::uint16_t* so
                                    MP_FrameBandCount(), width, height, lum, s.temp, params);
         break;
     case EOwnMask::PerPixel:
-        MP_runBands(height, MP_FrameBandCount(),
-                    [&](int y0, int y1)
-                    {
-                        for (std::ptrdiff_t i = std::ptrdiff_t(y0) * width; i < std::ptrdiff_t(y1) * width; ++i)
-                        {
-                            const int L = lum[i];
-                            const int value = m.fn(source + 3 * i, L, m.context) + MP_maskLuminanceAdd(add, L);
-                            s.temp[i] = static_cast<std::uint16_t>(std::clamp(value, 0, 65535));
-                        }
-                    });
+        MP_runBands(
+            height, MP_FrameBandCount(),
+            [&](int y0, int y1)
+            {
+                for (std::ptrdiff_t i = std::ptrdiff_t(y0) * width; i < std::ptrdiff_t(y1) * width; ++i)
+                {
+                    const int L = lum[i];
+                    const int value = m.fn(source + 3 * i, L, m.context) + MP_maskLuminanceAdd(add, L);
+                    s.temp[i] = static_cast<std::uint16_t>(std::clamp(value, 0, 65535));
+                }
+            });
         break;
     }
     MP_MT_NormalizeGrey16Mask(s.temp, width, height, params);
@@ -295,15 +296,15 @@ template <class Value> void fillOwnMask(std::uint16_t* temp, int width, int heig
 }
 
 template <class RowFn>
-int runGeometric(int width, int height, const std::uint16_t* source, std::uint16_t* destination, MP_Params* params,
-                 RowFn&& row)
+int runGeometric(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                 MP_Params* params, RowFn&& row)
 {
     SSelection s;
     if (params == nullptr || !beginMask(width, height, source, destination, s)) return MP_ZEROPOINTER;
     copySource(width, height, source, destination);
     fillOwnMask(s.temp, width, height, row);
-    finishMask(s, width, height, invertValue(params->p[1][0]), false, false, displayAmount(params->p[2][0]), destination,
-               params);
+    finishMask(s, width, height, invertValue(params->p[1][0]), false, false, displayAmount(params->p[2][0]),
+               destination, params);
     return MP_SUCCESS;
 }
 
@@ -342,30 +343,32 @@ int runLikelihood(WeightFn weight, bool invertFirst, int horizonRow, int width, 
                 });
     MP_MT_CalcSPGrey16Median(1, width, height, s.temp);
     MP_MT_BlurGrey16Mask(s.temp, width, height, blurRadius(params->p[1][0], params));
-    finishMask(s, width, height, invertValue(params->p[2][0]), false, false, displayAmount(params->p[3][0]), destination,
-               params);
+    finishMask(s, width, height, invertValue(params->p[2][0]), false, false, displayAmount(params->p[3][0]),
+               destination, params);
     return MP_SUCCESS;
 }
 } // namespace
 
 // ---- Drivers ------------------------------------------------------------------------------------
 
-#define MP_MASK_DRIVER(Name)                                                                                  \
-    int MP_calcPixel##Name(int width, int height, const std::uint16_t* source, std::uint16_t* destination,    \
+#define MP_MASK_DRIVER(Name)                                                                                 \
+    int MP_calcPixel##Name(int width, int height, const std::uint16_t* source, std::uint16_t* destination,   \
                            int guide1, int guide2, MP_Params* params)
 
 MP_MASK_DRIVER(MaskDetail)
 {
     SMeasure m;
     m.kind = EOwnMask::Detail;
-    return params ? runMeasure(m, width, height, source, destination, guide1, guide2, params) : MP_ZEROPOINTER;
+    return params ? runMeasure(m, width, height, source, destination, guide1, guide2, params)
+                  : MP_ZEROPOINTER;
 }
 
 MP_MASK_DRIVER(MaskNonDetail)
 {
     SMeasure m;
     m.kind = EOwnMask::NonDetail;
-    return params ? runMeasure(m, width, height, source, destination, guide1, guide2, params) : MP_ZEROPOINTER;
+    return params ? runMeasure(m, width, height, source, destination, guide1, guide2, params)
+                  : MP_ZEROPOINTER;
 }
 
 MP_MASK_DRIVER(MaskLuminance)
@@ -461,7 +464,8 @@ MP_MASK_DRIVER(MaskGradient)
                                 const float ox = fx - x1 - t * ux, oy = fy - y1 - t * uy;
                                 const float q = ox * ox + oy * oy;
                                 const float value =
-                                    std::max(0.0f, 1.0f - std::min(1.0f, std::pow(q, exponent)) - cut) / (1.0f - cut);
+                                    std::max(0.0f, 1.0f - std::min(1.0f, std::pow(q, exponent)) - cut) /
+                                    (1.0f - cut);
                                 out[x] = static_cast<std::uint16_t>(std::clamp(value, 0.0f, 1.0f) * 65535.0f);
                             }
                         });

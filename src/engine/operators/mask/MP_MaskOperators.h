@@ -16,8 +16,8 @@
 
 struct MP_Params;
 
-#define MP_MASK_DRIVER(Name)                                                                                  \
-    int MP_calcPixel##Name(int width, int height, const std::uint16_t* source, std::uint16_t* destination,    \
+#define MP_MASK_DRIVER(Name)                                                                                 \
+    int MP_calcPixel##Name(int width, int height, const std::uint16_t* source, std::uint16_t* destination,   \
                            int guideArgument1, int guideArgument2, MP_Params* params)
 
 // Measure masks: p[0] strength, p[1] "Maske glätten", p[2] "Luminanz addieren",

@@ -296,7 +296,8 @@ void MP_MT_BlendRGB16ByGrey16Mask(int width, int height, const uint16_t* previou
                     {
                         const std::uint32_t m = mask[i] >> 2;
                         for (std::ptrdiff_t k = 3 * i; k < 3 * i + 3; ++k)
-                            current[k] = static_cast<uint16_t>((current[k] * m + previous[k] * (16384u - m)) >> 14);
+                            current[k] =
+                                static_cast<uint16_t>((current[k] * m + previous[k] * (16384u - m)) >> 14);
                     }
                 });
 }

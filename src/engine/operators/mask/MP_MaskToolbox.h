@@ -61,7 +61,8 @@ void MP_MT_BlendRGB16ByGrey16Mask(int width, int height, const uint16_t* previou
                                   const uint16_t* mask);
 
 // first = min(first, second) per sample.
-void MP_MT_MinGrey16Masks(uint16_t* first, const uint16_t* second, int width, int height, const MP_Params* params);
+void MP_MT_MinGrey16Masks(uint16_t* first, const uint16_t* second, int width, int height,
+                          const MP_Params* params);
 
 // Shows the mask as grey: every channel c becomes (mask x amount + c x (16384 - amount)) >> 14.
 // Nothing happens for an amount of 2 or less; amounts above 16384 count as 16384.

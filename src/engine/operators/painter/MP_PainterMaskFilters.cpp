@@ -31,12 +31,24 @@ inline void order(int& a, int& b)
 // Median of nine by the classic 19 compare-exchange network.
 inline int medianOfNine(int (&p)[9])
 {
-    order(p[1], p[2]); order(p[4], p[5]); order(p[7], p[8]);
-    order(p[0], p[1]); order(p[3], p[4]); order(p[6], p[7]);
-    order(p[1], p[2]); order(p[4], p[5]); order(p[7], p[8]);
-    order(p[0], p[3]); order(p[5], p[8]); order(p[4], p[7]);
-    order(p[3], p[6]); order(p[1], p[4]); order(p[2], p[5]);
-    order(p[4], p[7]); order(p[4], p[2]); order(p[6], p[4]);
+    order(p[1], p[2]);
+    order(p[4], p[5]);
+    order(p[7], p[8]);
+    order(p[0], p[1]);
+    order(p[3], p[4]);
+    order(p[6], p[7]);
+    order(p[1], p[2]);
+    order(p[4], p[5]);
+    order(p[7], p[8]);
+    order(p[0], p[3]);
+    order(p[5], p[8]);
+    order(p[4], p[7]);
+    order(p[3], p[6]);
+    order(p[1], p[4]);
+    order(p[2], p[5]);
+    order(p[4], p[7]);
+    order(p[4], p[2]);
+    order(p[6], p[4]);
     order(p[4], p[2]);
     return p[4];
 }
@@ -86,10 +98,10 @@ template <class Filter> int iterate(int iterations, int width, int height, std::
 
 int MP_MT_CalcSPGrey16Erode(int iterations, int width, int height, std::uint16_t* mask)
 {
-    return iterate(iterations, width, height, mask, [](int (&v)[9]) { return erodeAt(v); });
+    return iterate(iterations, width, height, mask, [](int(&v)[9]) { return erodeAt(v); });
 }
 
 int MP_MT_CalcSPGrey16Median(int iterations, int width, int height, std::uint16_t* mask)
 {
-    return iterate(iterations, width, height, mask, [](int (&v)[9]) { return medianOfNine(v); });
+    return iterate(iterations, width, height, mask, [](int(&v)[9]) { return medianOfNine(v); });
 }
