@@ -5,6 +5,7 @@
 
 #include "ModelTestSupport.h"
 
+#include "engine/MP_Dispatcher.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
 
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -133,10 +135,9 @@ TEST(Import, FloatStretchFollowsTheValueRange)
         double term; // the expected ln(ln d + 1), or 0 where the gamma alone serves
     };
     const Case cases[] = {
-        {2.2f, 1000.0, 2.067844}, {2.2f, 10.0, 1.194706},  {2.2f, 2.718282, 0.693147},
-        {2.2f, 1.0, 0.0},         {2.2f, 0.8, -0.252500},  {2.2f, 0.5, -1.181387},
-        {2.2f, 0.45, -1.602004},  {2.2f, 0.40, 0.0},       {2.2f, 0.3, 0.0},
-        {2.2f, 0.001, 0.0},       {1.0f, 10.0, 1.194706},  {1.0f, 0.8, -0.252500},
+        {2.2f, 1000.0, 2.067844}, {2.2f, 10.0, 1.194706},  {2.2f, 2.718282, 0.693147}, {2.2f, 1.0, 0.0},
+        {2.2f, 0.8, -0.252500},   {2.2f, 0.5, -1.181387},  {2.2f, 0.45, -1.602004},    {2.2f, 0.40, 0.0},
+        {2.2f, 0.3, 0.0},         {2.2f, 0.001, 0.0},      {1.0f, 10.0, 1.194706},     {1.0f, 0.8, -0.252500},
         {1.0f, 0.5, 0.0},         {9.9f, 0.37, -5.158951},
     };
     const float savedGamma = MP_UI_GetGamma();
@@ -150,8 +151,8 @@ TEST(Import, FloatStretchFollowsTheValueRange)
         const double middle = std::pow(0.5, 1.0 / (double(c.gamma) + c.term)) * 65535.0;
         BitmapPtr grey = MakeTyped(FIT_FLOAT, 3, 1, [&](int x, int, int) { return samples[x]; });
         BitmapPtr rgb = MakeTyped(FIT_RGBF, 3, 1, [&](int x, int, int) { return samples[x]; });
-        for (const auto& [plane, what] : {std::pair{Convert(grey.get(), false), "grey"},
-                                          std::pair{Convert(rgb.get(), true), "colour"}})
+        for (const auto& [plane, what] :
+             {std::pair{Convert(grey.get(), false), "grey"}, std::pair{Convert(rgb.get(), true), "colour"}})
         {
             EXPECT_EQ(plane[0], 0) << what;
             EXPECT_NEAR(plane[3], middle, 3.0) << what;
@@ -178,8 +179,8 @@ TEST(Import, SizeLimitAndPreviewSize)
         "huge.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version. (Bild zu groß: 4000×3001)", 2));
     CExposure none;
     EXPECT_FALSE(none.SetImage("/pics/broken.jpg", nullptr));
-    EXPECT_TRUE(progress.Has(
-        "broken.jpg: Datei konnte nicht geladen werden. (" + qt_error_string(ENOENT) + ")", 2));
+    EXPECT_TRUE(
+        progress.Has("broken.jpg: Datei konnte nicht geladen werden. (" + qt_error_string(ENOENT) + ")", 2));
 
     CExposureBatch batch;
     EXPECT_FALSE(batch.SetImage("/pics/huge.tif", refused.get()));
@@ -216,7 +217,8 @@ TEST(Import, LoadFailuresCarryTheirReason)
         SCOPED_TRACE(c.path.toStdString());
         CExposure image;
         EXPECT_FALSE(image.SetImage(c.path, nullptr));
-        EXPECT_TRUE(progress.Has(ExtractFileName(c.path) + ": Datei konnte nicht geladen werden. (" + c.reason + ")", 2));
+        EXPECT_TRUE(progress.Has(
+            ExtractFileName(c.path) + ": Datei konnte nicht geladen werden. (" + c.reason + ")", 2));
     }
     // A finding of the reading code is used once, then the file speaks for itself again.
     NoteLoadFailure(dir.filePath("missing.jpg"), ImageTooLargeReason(100000, 100000));
@@ -268,8 +270,9 @@ TEST(Import, MostlyNonFiniteFloatPicturesGetAWarning)
         }
         const QString name = mostlyInfinite ? "inf.exr" : "some.exr";
         ImportBitmap(std::move(bitmap), "/pics/" + name);
-        EXPECT_EQ(progress.Count(name + ": Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) "
-                                        "und wird dunkel oder schwarz dargestellt."),
+        EXPECT_EQ(progress.Count(name +
+                                 ": Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) "
+                                 "und wird dunkel oder schwarz dargestellt."),
                   mostlyInfinite ? 1 : 0);
     }
 }
@@ -459,4 +462,54 @@ TEST(Import, BatchImageMeasuresThePlaneItFilled)
     CExposureBatch refused;
     ASSERT_TRUE(refused.SetImage("/pics/s.png", small.get()));
     EXPECT_FALSE(refused.Prepare(small.get(), -1.0f));
+}
+
+// The import's denoise (quality "normal"), dark-area and white-balance options run the
+// combined pre-pass for real: flat noise calms down and the deepest shadows get darker,
+// with the panorama flag back as it was.
+TEST(Import, PrePassCorrectsTheOpenedImage)
+{
+    ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
+    CTestHost host;
+    MP_UI_SetPanoramaMode(0);
+    // A warm picture: dark on the left, light on the right, with a little noise.
+    auto picture = []
+    {
+        return MakeRgb24(500, 500,
+                         [](int x, int y)
+                         {
+                             const unsigned n = (unsigned(x) * 7919u + unsigned(y) * 104729u) % 13u;
+                             const unsigned v = (x < 250 ? 20u : 150u) + n;
+                             return (std::min(255u, v + 30u) << 16) | (v << 8) | (v * 3u / 4u);
+                         });
+    };
+    const auto plain = ImportBitmap(picture());
+    host.settings.bDenoise = true;
+    host.settings.iDenoiseQuality = 0;
+    host.settings.bDenoiseDarkStronger = false;
+    host.settings.bOptimize = true;
+    host.settings.bOptimizeDarkAreas = true;
+    host.settings.bWhiteBalance = true;
+    const auto corrected = ImportBitmap(picture());
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+
+    // Mean and spread of the green samples of a block.
+    auto stats = [](const CExposure& e, int x0, int x1)
+    {
+        double sum = 0, squares = 0;
+        int n = 0;
+        for (int y = 100; y < 400; ++y)
+            for (int x = x0; x < x1; ++x)
+            {
+                const double g = e.m_pFullBuffer[(std::size_t(y) * 500 + x) * 3 + 1];
+                sum += g, squares += g * g, ++n;
+            }
+        const double mean = sum / n;
+        return std::pair<double, double>{mean, std::sqrt(squares / n - mean * mean)};
+    };
+    const auto dark = stats(*plain, 20, 230), darkAfter = stats(*corrected, 20, 230);
+    const auto light = stats(*plain, 270, 480), lightAfter = stats(*corrected, 270, 480);
+    EXPECT_LT(darkAfter.first, dark.first * 0.8);     // darker shadows
+    EXPECT_LT(lightAfter.second, light.second * 0.9); // calmer flat areas
+    EXPECT_NE(lightAfter.first, light.first);         // the white balance moved the light side
 }
