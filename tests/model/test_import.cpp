@@ -17,9 +17,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -135,9 +135,10 @@ TEST(Import, FloatStretchFollowsTheValueRange)
         double term; // the expected ln(ln d + 1), or 0 where the gamma alone serves
     };
     const Case cases[] = {
-        {2.2f, 1000.0, 2.067844}, {2.2f, 10.0, 1.194706},  {2.2f, 2.718282, 0.693147}, {2.2f, 1.0, 0.0},
-        {2.2f, 0.8, -0.252500},   {2.2f, 0.5, -1.181387},  {2.2f, 0.45, -1.602004},    {2.2f, 0.40, 0.0},
-        {2.2f, 0.3, 0.0},         {2.2f, 0.001, 0.0},      {1.0f, 10.0, 1.194706},     {1.0f, 0.8, -0.252500},
+        {2.2f, 1000.0, 2.067844}, {2.2f, 10.0, 1.194706},  {2.2f, 2.718282, 0.693147},
+        {2.2f, 1.0, 0.0},         {2.2f, 0.8, -0.252500},  {2.2f, 0.5, -1.181387},
+        {2.2f, 0.45, -1.602004},  {2.2f, 0.40, 0.0},       {2.2f, 0.3, 0.0},
+        {2.2f, 0.001, 0.0},       {1.0f, 10.0, 1.194706},  {1.0f, 0.8, -0.252500},
         {1.0f, 0.5, 0.0},         {9.9f, 0.37, -5.158951},
     };
     const float savedGamma = MP_UI_GetGamma();
@@ -151,8 +152,8 @@ TEST(Import, FloatStretchFollowsTheValueRange)
         const double middle = std::pow(0.5, 1.0 / (double(c.gamma) + c.term)) * 65535.0;
         BitmapPtr grey = MakeTyped(FIT_FLOAT, 3, 1, [&](int x, int, int) { return samples[x]; });
         BitmapPtr rgb = MakeTyped(FIT_RGBF, 3, 1, [&](int x, int, int) { return samples[x]; });
-        for (const auto& [plane, what] :
-             {std::pair{Convert(grey.get(), false), "grey"}, std::pair{Convert(rgb.get(), true), "colour"}})
+        for (const auto& [plane, what] : {std::pair{Convert(grey.get(), false), "grey"},
+                                          std::pair{Convert(rgb.get(), true), "colour"}})
         {
             EXPECT_EQ(plane[0], 0) << what;
             EXPECT_NEAR(plane[3], middle, 3.0) << what;
@@ -179,8 +180,8 @@ TEST(Import, SizeLimitAndPreviewSize)
         "huge.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version. (Bild zu groß: 4000×3001)", 2));
     CExposure none;
     EXPECT_FALSE(none.SetImage("/pics/broken.jpg", nullptr));
-    EXPECT_TRUE(
-        progress.Has("broken.jpg: Datei konnte nicht geladen werden. (" + qt_error_string(ENOENT) + ")", 2));
+    EXPECT_TRUE(progress.Has(
+        "broken.jpg: Datei konnte nicht geladen werden. (" + qt_error_string(ENOENT) + ")", 2));
 
     CExposureBatch batch;
     EXPECT_FALSE(batch.SetImage("/pics/huge.tif", refused.get()));
@@ -217,8 +218,7 @@ TEST(Import, LoadFailuresCarryTheirReason)
         SCOPED_TRACE(c.path.toStdString());
         CExposure image;
         EXPECT_FALSE(image.SetImage(c.path, nullptr));
-        EXPECT_TRUE(progress.Has(
-            ExtractFileName(c.path) + ": Datei konnte nicht geladen werden. (" + c.reason + ")", 2));
+        EXPECT_TRUE(progress.Has(ExtractFileName(c.path) + ": Datei konnte nicht geladen werden. (" + c.reason + ")", 2));
     }
     // A finding of the reading code is used once, then the file speaks for itself again.
     NoteLoadFailure(dir.filePath("missing.jpg"), ImageTooLargeReason(100000, 100000));
@@ -270,9 +270,8 @@ TEST(Import, MostlyNonFiniteFloatPicturesGetAWarning)
         }
         const QString name = mostlyInfinite ? "inf.exr" : "some.exr";
         ImportBitmap(std::move(bitmap), "/pics/" + name);
-        EXPECT_EQ(progress.Count(name +
-                                 ": Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) "
-                                 "und wird dunkel oder schwarz dargestellt."),
+        EXPECT_EQ(progress.Count(name + ": Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) "
+                                        "und wird dunkel oder schwarz dargestellt."),
                   mostlyInfinite ? 1 : 0);
     }
 }
