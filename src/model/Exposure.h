@@ -172,6 +172,9 @@ public:
 // 6484.7 K, as the import's white balance reads it. A negative temperature means
 // "automatic" and is passed on unchanged, so the gains come from the image.
 float MirrorColorTemperature(float kelvin);
+// The import's refusal of a picture beyond the size limit (without the file name): the
+// 32-bit build's maximum size, or the memory a 64-bit build has, with both sizes.
+QString TooLargeMessage(int width, int height);
 
 // The last section of a path, whichever separator it uses.
 QString ExtractFileName(const QString& path);

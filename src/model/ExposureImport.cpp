@@ -6,6 +6,7 @@
 #include "model/KernelRunner.h"
 #include "model/ModelHost.h"
 
+#include "engine/MP_Memory.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
@@ -14,6 +15,7 @@
 #include "engine/denoise/MP_NoiseEstimation.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +24,6 @@
 
 namespace
 {
-constexpr double kMaxMegapixels = 12.0;
-
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("IExposure", text);
@@ -36,8 +36,7 @@ void ReportForFile(int stage, const QString& fileName, const char* text, int typ
 
 bool TooLarge(FIBITMAP* bitmap)
 {
-    return double(FreeImage_GetWidth(bitmap)) * double(FreeImage_GetHeight(bitmap)) / 1000000.0 >
-           kMaxMegapixels;
+    return MP_ImageExceedsLimit(double(FreeImage_GetWidth(bitmap)), double(FreeImage_GetHeight(bitmap)));
 }
 
 // Runs a kernel in place on a plane with the panorama mode switched on (the import's
@@ -51,6 +50,19 @@ void RunWithPanorama(const char* name, int width, int height, std::uint16_t* pla
 }
 
 } // namespace
+
+QString TooLargeMessage(int width, int height)
+{
+    if constexpr (MP_IS_32BIT_BUILD)
+        return Tr(QT_TRANSLATE_NOOP("IExposure", "Bilddatei übersteigt die Maximalgröße der 32-Bit Version."));
+    else
+        return Tr(QT_TRANSLATE_NOOP("IExposure", "Bilddatei übersteigt den verfügbaren Arbeitsspeicher: %1 × %2 "
+                                                 "Pixel (%3 Megapixel), höchstens %4 Megapixel."))
+            .arg(width)
+            .arg(height)
+            .arg(QLocale().toString(double(width) * double(height) / 1000000.0, 'f', 1))
+            .arg(QLocale().toString(MP_GetMaxImageMegapixels(), 'f', 1));
+}
 
 float MirrorColorTemperature(float t)
 {
@@ -72,9 +84,7 @@ bool CExposure::SetImage(const QString& path, FIBITMAP* bitmap)
     SetPath(path);
     if (TooLarge(bitmap))
     {
-        ReportForFile(
-            1, m_strFileName,
-            QT_TRANSLATE_NOOP("IExposure", "Bilddatei übersteigt die Maximalgröße der 32-Bit Version."), 2);
+        progressMessage(1, m_strFileName + ": " + TooLargeMessage(int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap))), 2);
         return false;
     }
     m_iWidth = int(FreeImage_GetWidth(bitmap));
@@ -436,7 +446,8 @@ FIBITMAP* CExposureSeries::ScaleLoadedBitmap(FIBITMAP* bitmap, float factor, int
         w /= q;
         h /= q;
     }
-    while (w * h / 1000000.0 > kMaxMegapixels)
+    const double limit = MP_GetMaxImageMegapixels();
+    while (w * h / 1000000.0 > limit)
     {
         w *= 0.995;
         h *= 0.995;

@@ -1,15 +1,27 @@
 #include "project/DataBufferFiles.h"
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_Memory.h"
 #include "engine/MP_State.h"
 
 #include <cstdio>
 
 namespace
 {
-int noBudget(int, int, int)
+// A buffer of more pixels than a picture may have, or of more bytes than a buffer file
+// records (32 bits), is none the program made: nothing is written or read.
+bool beyondLimit(int width, int height, int bytesPerPixel)
 {
-    return 1;
+    const double bytes = double(width) * double(height) * double(bytesPerPixel);
+    return MP_ImageExceedsLimit(width, height) || bytes > 4294967295.0;
+}
+
+bool anyBeyondLimit(int count, unsigned short* const* buffers, const int* widths, const int* heights,
+                    const int* bytesPerPixel)
+{
+    for (int i = 0; i < count; ++i)
+        if (buffers[i] != nullptr && beyondLimit(widths[i], heights[i], bytesPerPixel[i])) return true;
+    return false;
 }
 
 void notAvailable(int, int, QVector<SDataBufferJob>& jobs)
@@ -18,7 +30,7 @@ void notAvailable(int, int, QVector<SDataBufferJob>& jobs)
         job.result = MP_NOTAVAILABLE;
 }
 
-SDataBufferRunner g_runner{&noBudget, &notAvailable};
+SDataBufferRunner g_runner{&MP_CalcMaxThreadsForMemory, &notAvailable};
 
 int runDataBufferJobs(const char* name, int kind, int count, const QString* names,
                       unsigned short* const* buffers, const int* widths, const int* heights,
@@ -31,6 +43,10 @@ int runDataBufferJobs(const char* name, int kind, int count, const QString* name
         bytesPerPixel == nullptr)
     {
         result = MP_ZEROPOINTER;
+    }
+    else if (anyBeyondLimit(count, buffers, widths, heights, bytesPerPixel))
+    {
+        result = MP_OUTOFMEMORY;
     }
     else if (count > 0)
     {
@@ -64,7 +80,7 @@ int runDataBufferJobs(const char* name, int kind, int count, const QString* name
 
 void SetDataBufferRunner(const SDataBufferRunner& runner)
 {
-    g_runner.threadBudget = runner.threadBudget != nullptr ? runner.threadBudget : &noBudget;
+    g_runner.threadBudget = runner.threadBudget != nullptr ? runner.threadBudget : &MP_CalcMaxThreadsForMemory;
     g_runner.run = runner.run != nullptr ? runner.run : &notAvailable;
 }
 

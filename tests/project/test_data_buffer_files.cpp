@@ -1,6 +1,7 @@
 #include "project/DataBufferFiles.h"
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_Memory.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,14 @@ int testBudget(int, int, int)
 {
     ++g_budgetCalls;
     return 2;
+}
+
+int g_threadLimit = 0;
+void recordLimit(int, int threadLimit, QVector<SDataBufferJob>& jobs)
+{
+    g_threadLimit = threadLimit;
+    for (SDataBufferJob& job : jobs)
+        job.result = 0;
 }
 
 // Plain files, one thread per job: enough to see that every buffer goes out and comes back.
@@ -103,4 +112,38 @@ TEST_F(DataBufferFiles, CountZeroNullArraysAndErrorCodes)
     // Without the series' workers installed nothing can be written.
     SetDataBufferRunner({});
     EXPECT_EQ(MT_SaveDataBuffer(1, names, buffers, one, one, six), MP_NOTAVAILABLE);
+}
+
+TEST_F(DataBufferFiles, BuffersBeyondThePictureLimitAreNeitherWrittenNorRead)
+{
+    MP_SetMemoryBudget(64ull << 30);
+    MP_SetImageMegapixelCeiling(12.0); // 64-bit: the budget's limit lowered to 12 megapixels
+    unsigned short data[6] = {};
+    unsigned short* buffers[] = {data, data};
+    const QString names[] = {m_dir.filePath("small"), m_dir.filePath("huge")};
+    const int widths[] = {1, 4000}, heights[] = {1, 3001}, six[] = {6, 6};
+    EXPECT_EQ(MT_SaveDataBuffer(2, names, buffers, widths, heights, six), MP_OUTOFMEMORY);
+    EXPECT_EQ(MT_LoadDataBuffer(2, names, buffers, widths, heights, six), MP_OUTOFMEMORY);
+    EXPECT_EQ(g_budgetCalls, 0);
+    EXPECT_FALSE(QFile::exists(names[0]));
+    // Within the limit in pixels but beyond the 32-bit byte size of a buffer file.
+    MP_SetImageMegapixelCeiling(0.0);
+    const int wide[] = {1, 15000}, tall[] = {1, 13000}, floats[] = {24, 24};
+    if (!MP_IS_32BIT_BUILD) EXPECT_FALSE(MP_ImageExceedsLimit(15000, 13000));
+    EXPECT_EQ(MT_SaveDataBuffer(2, names, buffers, wide, tall, floats), MP_OUTOFMEMORY);
+    MP_SetMemoryBudget(0);
+}
+
+TEST_F(DataBufferFiles, TheDefaultThreadBudgetComesFromTheMemoryBudget)
+{
+    SetDataBufferRunner({nullptr, &recordLimit});
+    unsigned short data[6] = {};
+    unsigned short* buffers[] = {data};
+    const QString names[] = {m_dir.filePath("a")};
+    const int side[] = {100}, six[] = {6};
+    // Blocks of 60 kB: a budget of 1 MB holds 15 of them with the 64 KiB beside them.
+    MP_SetMemoryBudget(1000000);
+    EXPECT_EQ(MT_SaveDataBuffer(1, names, buffers, side, side, six), 0);
+    EXPECT_EQ(g_threadLimit, 15);
+    MP_SetMemoryBudget(0);
 }

@@ -281,4 +281,11 @@
         <translation>format not supported</translation>
     </message>
 </context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Bilddatei übersteigt den verfügbaren Arbeitsspeicher: %1 × %2 Pixel (%3 Megapixel), höchstens %4 Megapixel.</source>
+        <translation>The image file exceeds the available memory: %1 × %2 pixels (%3 megapixels), at most %4 megapixels.</translation>
+    </message>
+</context>
 </TS>

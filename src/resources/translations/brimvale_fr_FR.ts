@@ -281,4 +281,11 @@
         <translation>format non pris en charge</translation>
     </message>
 </context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Bilddatei übersteigt den verfügbaren Arbeitsspeicher: %1 × %2 Pixel (%3 Megapixel), höchstens %4 Megapixel.</source>
+        <translation>Le fichier image dépasse la mémoire disponible : %1 × %2 pixels (%3 mégapixels), au maximum %4 mégapixels.</translation>
+    </message>
+</context>
 </TS>
