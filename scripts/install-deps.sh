@@ -12,6 +12,8 @@ PACKAGES=(
   opencl-headers ocl-icd-libopencl1 pocl-opencl-icd
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 famfamfam-silk
+  desktop-file-utils appstream
+  qt6-translations-l10n locales
 )
 
 missing=()

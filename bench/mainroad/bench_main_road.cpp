@@ -17,6 +17,7 @@
 // thread counts (1,0: one and all).
 #include "../bench_support.h"
 
+#include "app/AppPaths.h"
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/Startup.h"
@@ -315,14 +316,16 @@ int main(int argc, char** argv)
     if (!home.isValid()) return 1;
     qputenv("NIVOREL_TEST_HOME", QFile::encodeName(home.path()));
     g_strFolder = home.path();
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        qunsetenv(variable);
 
     // NIVOREL_BENCH_MAX_MEGAPIXEL: the ceiling of "memory.ini" (12 reproduces the
     // 32-bit build's size limit).
     const QByteArray ceiling = qgetenv("NIVOREL_BENCH_MAX_MEGAPIXEL");
     if (!ceiling.isEmpty())
     {
-        QDir().mkpath(home.path() + "/Nivorel 3");
-        QFile ini(home.path() + "/Nivorel 3/memory.ini");
+        QDir().mkpath(AppPaths::userFolder());
+        QFile ini(AppPaths::userFolder() + "memory.ini");
         if (ini.open(QIODevice::WriteOnly)) ini.write("maxMegapixel=" + ceiling + "\n");
     }
 

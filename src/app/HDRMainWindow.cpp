@@ -16,6 +16,7 @@
 #include "display/HDRInfoDockWidget.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/SafeFile.h"
 #include "gui/GUI_Dialogs.h"
 #include "gui/GUI_Helpers.h"
 #include "gui/ThemeIcons.h"
@@ -191,6 +192,12 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
 
     startDownloads();
     qApp->installEventFilter(this);
+    // A run that ends without closing the window keeps its layout as well.
+    connect(qApp, &QCoreApplication::aboutToQuit, this,
+            [this]
+            {
+                if (!m_bWindowStateSaved) saveWindowState();
+            });
 }
 
 HDRMainWindow::~HDRMainWindow()
@@ -318,14 +325,17 @@ void HDRMainWindow::createStatistic()
     m_pHDRStatistic->count("m_iProgramStarted", 1);
 
     const unsigned now = unsigned(QDateTime::currentSecsSinceEpoch());
-    QSettings startTime(m_strUserFolder + "starttime.ini", QSettings::IniFormat);
-    const unsigned last = startTime.contains("StartTime") ? startTime.value("StartTime").toUInt() : now;
+    const QString startTimeIni = m_strUserFolder + "starttime.ini";
+    const QSettings startTime(startTimeIni, QSettings::IniFormat);
+    bool valid = false;
+    unsigned last = startTime.value("StartTime").toUInt(&valid);
+    if (!valid || last > now) last = now; // a missing or damaged value counts as this start
     const unsigned difference = last < now ? now - last : 0;
     std::printf("Start at Current Time: %u\n", now);
     std::printf("Start at Last Time   : %u\n", last);
     std::printf("Start at Difference  : %u\n", difference);
     std::fflush(stdout);
-    startTime.setValue("StartTime", now);
+    SafeFile::updateIni(startTimeIni, [now](QSettings& settings) { settings.setValue("StartTime", now); });
 }
 
 void HDRMainWindow::fitPreviewOnce()
@@ -411,6 +421,16 @@ IDenoiseSourceDisplay* HDRMainWindow::denoiseSourceDisplay()
 bool HDRMainWindow::postProcessingDockVisible() const
 {
     return m_pPostProcessingDockWidget != nullptr && m_pPostProcessingDockWidget->isVisible();
+}
+
+void HDRMainWindow::applyLuminanceWeights()
+{
+    if (m_pOptionsWindow != nullptr) m_pOptionsWindow->applyLuminanceWeights();
+}
+
+bool HDRMainWindow::displayGammaChecked() const
+{
+    return m_pOptionsWindow != nullptr && m_pOptionsWindow->gammaView();
 }
 
 void HDRMainWindow::showCriticalMessage(const QString& title, const QString& text)

@@ -39,6 +39,7 @@ class IExposure;
 class IPresetPreviewTimer;
 class QAction;
 class QActionGroup;
+class QCloseEvent;
 class QDockWidget;
 class QLabel;
 class QMenu;
@@ -147,6 +148,9 @@ public:
     // The status line's text of it; null until the first failure.
     QLabel* runFailureLabel() const { return m_pRunFailureLabel; }
     void showCriticalMessage(const QString& title, const QString& text) override;
+    // The options window's luminance weights and its "HDR-Gamma in der Bildanzeige" box.
+    void applyLuminanceWeights() override;
+    bool displayGammaChecked() const override;
     // The image preview's host: the result-changed step.
     int resultChanged() override;
 
@@ -192,6 +196,8 @@ public:
 
     // --- window title ---------------------------------------------------------------------
     void updateWindowTitle() override;
+    // "64-Bit" or "32-Bit": the word size of this build, as the title shows it.
+    static QString buildWordSizeText();
     static QString composeWindowTitle(const QString& mode, const QString& projectPath, bool unsaved,
                                       const CExposureSeries* series, const QString& captionSuffix);
 
@@ -233,12 +239,21 @@ public:
     bool exposureDockVisible() const override;
     std::uint16_t* postProcessingImage(int& width, int& height) override;
     void togglePreviewModeButton() override;
+    // The options' default folders for the open and save dialogs (empty: none set).
+    QString singleImagePath() const override;
+    QString seriesPath() const override;
+    QString resultsPath() const override;
     // The image paths of a command line or a second start's message: the whole text when
     // it names a file, else each space-separated word that does.
     static QStringList imagePathsOfMessage(const QString& message);
 
     // --- window state -------------------------------------------------------------------
+    // Reads "window.ini" (every value checked first; unusable ones are reported and
+    // skipped) or writes it anew.
     void readWriteWindowSettings(bool bWrite);
+    // Leaves full screen and writes the section states and "window.ini"; the close does it,
+    // and the end of the event loop when the window was not closed.
+    void saveWindowState();
     void showStartState();
     void saveCollapsibleState(const QString& key, bool expanded);
     bool loadCollapsibleState(const QString& key) const;
@@ -415,6 +430,9 @@ public slots:
 signals:
     void CreatePixmapThreadSafeSignal();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createStatistic();
     void installOpenSave();
@@ -477,6 +495,7 @@ private:
     unsigned m_iStartTimeUtc = 0;
     double m_dProgramStart = 0.0;
     bool m_bFitPending = true;
+    bool m_bWindowStateSaved = false;
 
     StyleCodes::SStyleSettings m_style;
 

@@ -3,6 +3,7 @@
 
 #include "app/HDRMainWindow.h"
 
+#include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
 #include "display/HDRImagePreview.h"
 #include "model/ExposureSeries.h"
@@ -65,6 +66,11 @@ QStringList HDRMainWindow::imagePathsOfMessage(const QString& message)
     QStringList paths;
     for (const QString& word : whole.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         if (QFileInfo(word).isFile()) paths << word;
+    // A text that looks like a path (a folder separator or a name with an extension) but
+    // names no file (missing, or a folder) goes the same way as a chosen file, so the
+    // loader reports it by name; options are not paths.
+    const bool pathLike = whole.contains(QLatin1Char('/')) || QFileInfo(whole).fileName().contains(QLatin1Char('.'));
+    if (paths.isEmpty() && pathLike && !whole.startsWith(QLatin1Char('-'))) paths << whole;
     return paths;
 }
 
@@ -127,4 +133,19 @@ void HDRMainWindow::togglePreviewModeButton()
 {
     if (m_pImagePreview != nullptr && m_pImagePreview->m_pPreviewModeButton != nullptr)
         m_pImagePreview->m_pPreviewModeButton->click();
+}
+
+QString HDRMainWindow::singleImagePath() const
+{
+    return m_pOptionsWindow != nullptr ? m_pOptionsWindow->getSinglePath() : QString();
+}
+
+QString HDRMainWindow::seriesPath() const
+{
+    return m_pOptionsWindow != nullptr ? m_pOptionsWindow->getSeriesPath() : QString();
+}
+
+QString HDRMainWindow::resultsPath() const
+{
+    return m_pOptionsWindow != nullptr ? m_pOptionsWindow->getResultsPath() : QString();
 }

@@ -3,6 +3,7 @@
 // the two slots through which a chosen preset becomes the current one and is computed.
 #include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
+#include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
 #include "app/ToolWindows.h"
 
@@ -14,6 +15,7 @@
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PresetFiles.h"
+#include "project/FileDialogMemory.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -46,6 +48,15 @@ public:
     void countUsage(const char* counter) override
     {
         if (g_pMainWindow != nullptr) g_pMainWindow->countStatistic(QString::fromLatin1(counter), 1);
+    }
+    // The options' presets folder when one is set, else the folder last chosen in a file
+    // dialog, else the user folder.
+    QString dialogStartFolder() const override
+    {
+        const QString presets = g_pOptionsWindow != nullptr ? g_pOptionsWindow->presetsPath() : QString();
+        if (!presets.isEmpty()) return presets;
+        const QString remembered = lastDialogPath(QStringLiteral("lastDialogPath"));
+        return remembered.isEmpty() ? userFolder() : remembered;
     }
 };
 

@@ -12,9 +12,16 @@ class QSplashScreen;
 
 namespace Startup
 {
+// The arguments with every relative path made absolute against the working folder: the
+// program later works in its own folder. Options (a leading "-"), addresses with a scheme
+// and empty arguments stay as they are, and so does the program name.
+QStringList absoluteArguments(const QStringList& arguments, const QString& workingFolder);
+
 // The arguments after the program name, joined with one space.
 QString commandLineText(const QStringList& arguments);
 QString commandLineText(int argc, char** argv);
+// The arguments as the C runtime gives them, the program name first.
+QStringList argumentList(int argc, char** argv);
 
 // The locale a maintenance language switch selects: "-Lang_DE" "de_DE", "-Lang_EN"
 // "en_GB", "-Lang_FR" "fr_FR"; empty for anything else.
@@ -25,7 +32,7 @@ bool isMaintenanceCommand(const QStringList& arguments);
 void runMaintenance(const QStringList& arguments);
 
 // Points standard output (also that of the C functions and of child output written
-// through it) at "startup.log" in the user folder, until restoreStartupLog().
+// through it) at "startup.log" in the state folder, until restoreStartupLog().
 void redirectStartupLog();
 void restoreStartupLog();
 
@@ -56,10 +63,12 @@ struct SProgramStart
     QPixmap* splashPixmap = nullptr;
     QSplashScreen* splash = nullptr;
     HDRMainWindow* window = nullptr;
+    int exitCode = 0; // the process's exit code when start-up ends early
 };
 // Every step of start-up, from the application object to the main window (shown once
 // the splash time is over). False when the process ends here: a maintenance command, or
-// another instance already runs (it was handed the command line).
+// another instance already runs (it was handed the command line), help or version were
+// asked for, or there is no display (exitCode says how the process ends).
 bool startProgram(int& argc, char** argv, SProgramStart& start);
 void endProgram(SProgramStart& start);
 

@@ -173,8 +173,9 @@ public:
 // "automatic" and is passed on unchanged, so the gains come from the image.
 float MirrorColorTemperature(float kelvin);
 // The import's refusal of a picture beyond the size limit (without the file name): the
-// 32-bit build's maximum size, or the memory a 64-bit build has, with both sizes.
-QString TooLargeMessage(int width, int height);
+// 32-bit build's maximum size with the size as its reason, or the memory a 64-bit build
+// has, with both sizes.
+QString TooLargeMessage(long long width, long long height);
 
 // The last section of a path, whichever separator it uses.
 QString ExtractFileName(const QString& path);

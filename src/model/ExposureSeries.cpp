@@ -16,10 +16,11 @@ CExposureSeries* g_pExposureSeries = nullptr;
 
 namespace
 {
-QString Tr(const char* text)
+// Texts of the CExposureSeries translation context.
+struct SeriesText
 {
-    return QCoreApplication::translate("CExposureSeries", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
+};
 
 void ReportOutOfMemoryForStage2()
 {
@@ -91,7 +92,7 @@ bool CExposureSeries::AddExposure(SExp& item)
 {
     if (m_vecExposures.size() >= kMaxExposures)
     {
-        progressMessage(0, Tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+        progressMessage(0, SeriesText::tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
         ReleaseBitmap(item);
         return true;
     }
@@ -100,7 +101,7 @@ bool CExposureSeries::AddExposure(SExp& item)
     // A refused bitmap is released here, since nothing else takes it.
     auto refuse = [&](const char* reason)
     {
-        if (reason != nullptr) progressMessage(1, exposure->GetFileName() + ": " + Tr(reason), 2);
+        if (reason != nullptr) progressMessage(1, exposure->GetFileName() + ": " + SeriesText::tr(reason), 2);
         delete exposure;
         ReleaseBitmap(item);
         return full();
@@ -161,8 +162,8 @@ void CExposureSeries::LoadImages(VecSExp& list)
     {
         if (entry.path.isEmpty()) continue;
         ++k;
-        progressSendMessage(2, ExtractFileName(entry.path) + ": " + Tr("Bild wird vorbereitet"), 0,
-                            float(k) / float(list.size()));
+        progressSendMessage(2, ExtractFileName(entry.path) + ": " + SeriesText::tr("Bild wird vorbereitet"),
+                            0, float(k) / float(list.size()));
         SImageLoadResult loaded;
         if (result < loader.m_vecResults.size()) std::swap(loaded, loader.m_vecResults[result]);
         ++result;
@@ -203,7 +204,7 @@ void CExposureSeries::LoadImages(VecSExp& list)
         entry.previewLuminance = previewLuminance;
         if (AddExposure(entry))
         {
-            progressMessage(2, Tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+            progressMessage(2, SeriesText::tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
             seriesFull = true;
             break;
         }
@@ -218,7 +219,7 @@ void CExposureSeries::LoadImages(VecSExp& list)
                 leftOver = true;
             }
         if (leftOver || loader.hasPendingThreads())
-            progressMessage(2, Tr("Es konnten nicht alle Bilder geladen werden."), 2);
+            progressMessage(2, SeriesText::tr("Es konnten nicht alle Bilder geladen werden."), 2);
     }
 
     UpdateMaster();

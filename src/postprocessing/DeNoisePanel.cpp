@@ -41,16 +41,36 @@ struct SColorSpace
 };
 // In the order of HDRPostProcessingDockWidget::EColorSpace.
 const SColorSpace kColorSpaces[HDRPostProcessingDockWidget::eCSCount] = {
-    {"DeNoiseRGB_Auto", "Tooltip DeNoiseRGB Mittelwert", {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f}},
-    {"DeNoiseRGB_Eye", "Tooltip DeNoiseRGB Auge", {0.3f, 0.5f, 0.2f}},
-    {"DeNoiseRGB_weiss", "Tooltip DeNoiseRGB weiss", {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f}},
-    {"DeNoiseRGB_rot", "Tooltip DeNoiseRGB rot", {0.7f, 0.15f, 0.15f}},
-    {"DeNoiseRGB_orange", "Tooltip DeNoiseRGB orange", {0.5f, 0.35f, 0.15f}},
-    {"DeNoiseRGB_gelb", "Tooltip DeNoiseRGB gelb", {0.45f, 0.45f, 0.1f}},
-    {"DeNoiseRGB_grun", "Tooltip DeNoiseRGB grun", {0.15f, 0.7f, 0.15f}},
-    {"DeNoiseRGB_cyan", "Tooltip DeNoiseRGB cyan", {0.1f, 0.45f, 0.45f}},
-    {"DeNoiseRGB_blau", "Tooltip DeNoiseRGB blau", {0.15f, 0.15f, 0.7f}},
-    {"DeNoiseRGB_violett", "Tooltip DeNoiseRGB violett", {0.45f, 0.1f, 0.45f}},
+    {"DeNoiseRGB_Auto",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB Mittelwert"),
+     {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f}},
+    {"DeNoiseRGB_Eye",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB Auge"),
+     {0.3f, 0.5f, 0.2f}},
+    {"DeNoiseRGB_weiss",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB weiss"),
+     {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f}},
+    {"DeNoiseRGB_rot",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB rot"),
+     {0.7f, 0.15f, 0.15f}},
+    {"DeNoiseRGB_orange",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB orange"),
+     {0.5f, 0.35f, 0.15f}},
+    {"DeNoiseRGB_gelb",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB gelb"),
+     {0.45f, 0.45f, 0.1f}},
+    {"DeNoiseRGB_grun",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB grun"),
+     {0.15f, 0.7f, 0.15f}},
+    {"DeNoiseRGB_cyan",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB cyan"),
+     {0.1f, 0.45f, 0.45f}},
+    {"DeNoiseRGB_blau",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB blau"),
+     {0.15f, 0.15f, 0.7f}},
+    {"DeNoiseRGB_violett",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB violett"),
+     {0.45f, 0.1f, 0.45f}},
 };
 
 struct SChannelButton
@@ -60,13 +80,14 @@ struct SChannelButton
 };
 // In the order of the display modes.
 const SChannelButton kChannelButtons[HDRPostProcessingDockWidget::CHANNEL_MODE_COUNT] = {
-    {"DeNoiseRGB_01ShowRGB", "Tooltip DeNoiseShowRGB"},
-    {"DeNoiseRGB_02ShowLum", "Tooltip DeNoiseShowLum"},
-    {"DeNoiseRGB_03ShowCol", "Tooltip DeNoiseShowColormap"},
-    {"DeNoiseRGB_04ShowRed", "Tooltip DeNoiseShowRed"},
-    {"DeNoiseRGB_05ShowGreen", "Tooltip DeNoiseShowGreen"},
-    {"DeNoiseRGB_06ShowBlue", "Tooltip DeNoiseShowBlue"},
-    {"DeNoiseRGB_07ShowDifference", "Tooltip DeNoiseShowDifference"},
+    {"DeNoiseRGB_01ShowRGB", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowRGB")},
+    {"DeNoiseRGB_02ShowLum", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowLum")},
+    {"DeNoiseRGB_03ShowCol", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowColormap")},
+    {"DeNoiseRGB_04ShowRed", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowRed")},
+    {"DeNoiseRGB_05ShowGreen", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowGreen")},
+    {"DeNoiseRGB_06ShowBlue", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowBlue")},
+    {"DeNoiseRGB_07ShowDifference",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowDifference")},
 };
 
 // The target level buttons, level 0 ... 4.
@@ -112,8 +133,9 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     auto* layout = new QVBoxLayout(box);
 
     // Analyse.
-    m_pDeNoiseAnalyticPlusButton =
-        addSectionHeader(box, layout, tr("Analyse"), "tooltip Denoise Analytic PlusButton");
+    m_pDeNoiseAnalyticPlusButton = addSectionHeader(
+        box, layout, tr("Analyse"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Denoise Analytic PlusButton"));
     connect(m_pDeNoiseAnalyticPlusButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::deNoiseAnalyticPlusButtonClicked);
     auto* row = new QHBoxLayout();
@@ -130,19 +152,26 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     {
         auto* noiseRow = new QHBoxLayout();
         QLabel* captionLabel = MakeDockLabel(box, caption, 120, 20, tt(toolTip));
-        value = MakeDockLabel(box, QStringLiteral("---"), 80, 20, tt(toolTip));
+        // The value takes what the caption leaves, so a long caption still fits the box.
+        value = MakeDockLabel(box, QStringLiteral("---"), 0, 20, tt(toolTip));
+        value->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        icon = MakeDockLabel(box, QString(), 20, 20, tt(toolTip));
+        icon = MakeDockLabel(box, QString(), 0, 0, tt(toolTip));
+        icon->setFixedSize(20, 20);
         noiseRow->addWidget(captionLabel);
         noiseRow->addWidget(value);
         noiseRow->addWidget(icon);
         layout->addLayout(noiseRow);
         return captionLabel;
     };
-    m_pDeNoiseBeforeCaption = addNoiseRow(tr("Quellbild-Rauschen:"), "tooltip DenoiseBefore Label",
-                                          m_pDeNoiseBeforeLabel, m_pDeNoiseBeforeIsoLabel);
-    QLabel* afterCaption = addNoiseRow(tr("Ergebnisbild-Rauschen:"), "tooltip DenoiseAfter Label",
-                                       m_pDeNoiseAfterLabel, m_pDeNoiseAfterIsoLabel);
+    m_pDeNoiseBeforeCaption =
+        addNoiseRow(tr("Quellbild-Rauschen:"),
+                    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DenoiseBefore Label"),
+                    m_pDeNoiseBeforeLabel, m_pDeNoiseBeforeIsoLabel);
+    QLabel* afterCaption =
+        addNoiseRow(tr("Ergebnisbild-Rauschen:"),
+                    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DenoiseAfter Label"),
+                    m_pDeNoiseAfterLabel, m_pDeNoiseAfterIsoLabel);
     layout->addSpacing(8);
     m_vecAnalyticRows = {shotCaption,
                          m_pShotIsoLabel,
@@ -155,13 +184,16 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
                          m_pDeNoiseAfterIsoLabel};
 
     // Automatik.
-    m_pDeNoiseAutomaticPlusButton =
-        addSectionHeader(box, layout, tr("Automatik"), "tooltip Denoise Automatic PlusButton");
+    m_pDeNoiseAutomaticPlusButton = addSectionHeader(
+        box, layout, tr("Automatik"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Denoise Automatic PlusButton"));
     m_pDeNoiseAutomaticPlusButton->setChecked(true);
     connect(m_pDeNoiseAutomaticPlusButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::deNoiseAutomaticPlusButtonClicked);
     row = new QHBoxLayout();
-    const char* const primeToolTips[2] = {"tooltip Denoise Prime0 Button", "tooltip Denoise Prime1 Button"};
+    const char* const primeToolTips[2] = {
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Denoise Prime0 Button"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Denoise Prime1 Button")};
     for (int level = 0; level < 2; ++level)
     {
         QPushButton* button =
@@ -203,12 +235,16 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
                           m_pDeNoiseShowButton,       m_pDeNoiseAutoButton,       m_pDeNoiseSharpenAutoButton,
                           m_pDeNoiseOriginalButton};
     row = new QHBoxLayout();
+    const char* const levelToolTips[AUTO_LEVEL_COUNT] = {
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoise AutoLevel0"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoise AutoLevel1"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoise AutoLevel2"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoise AutoLevel3"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoise AutoLevel4")};
     for (int level = AUTO_LEVEL_COUNT - 1; level >= 0; --level)
     {
-        QPushButton* button = MakeDockButton(
-            box, kAutoLevelIcons[level],
-            tr(QStringLiteral("tooltip DeNoise AutoLevel%1").arg(level).toLatin1().constData()), true, true,
-            0, 30);
+        QPushButton* button =
+            MakeDockButton(box, kAutoLevelIcons[level], tt(levelToolTips[level]), true, true, 0, 30);
         button->setIconSize(QSize(20, 20));
         connect(button, &QPushButton::clicked, this,
                 &HDRPostProcessingDockWidget::deNoiseAutoLevelButtonClicked);
@@ -231,8 +267,9 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     SetWidgetsVisible(m_vecColorNoiseRow, false);
 
     // Entrauschungs-Farbraum.
-    m_pDeNoiseRGBPlusButton =
-        addSectionHeader(box, layout, tr("Entrauschungs-Farbraum"), "tooltip Denoise Colorspace PlusButton");
+    m_pDeNoiseRGBPlusButton = addSectionHeader(
+        box, layout, tr("Entrauschungs-Farbraum"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Denoise Colorspace PlusButton"));
     m_pDeNoiseRGBPlusButton->setChecked(true);
     connect(m_pDeNoiseRGBPlusButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::deNoiseRGBPlusButtonClicked);
@@ -251,8 +288,9 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     layout->addSpacing(8);
 
     // Darstellung.
-    m_pDeNoiseShowPlusButton =
-        addSectionHeader(box, layout, tr("Darstellung"), "tooltip Denoise ShowChannels PlusButton");
+    m_pDeNoiseShowPlusButton = addSectionHeader(
+        box, layout, tr("Darstellung"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Denoise ShowChannels PlusButton"));
     connect(m_pDeNoiseShowPlusButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::deNoiseShowPlusButtonClicked);
     row = new QHBoxLayout();
@@ -661,7 +699,8 @@ QString HDRPostProcessingDockWidget::autoDenoiseMessageText() const
         QStringLiteral("</font>");
     // A step the result lacks is said here too, not only in the status line.
     if (!m_strRunFailure.isEmpty())
-        text += QStringLiteral("<br/><br/>") + tr("Nicht angewendet: %1").arg(m_strRunFailure.toHtmlEscaped());
+        text +=
+            QStringLiteral("<br/><br/>") + tr("Nicht angewendet: %1").arg(m_strRunFailure.toHtmlEscaped());
     return text;
 }
 

@@ -359,6 +359,10 @@ void HDRPostProcessingDockWidget::setDenoiseButtonColors()
           m_pDeNoiseAnalyticPlusButton, m_pDeNoiseAutomaticPlusButton, m_pDeNoiseRGBPlusButton,
           m_pDeNoiseShowPlusButton})
         PostProcessingDockHost().setColorButtonStyleSheet(button, table);
+    // The 20-pixel section toggles have no room for the usual padding around their sign.
+    for (QPushButton* plus : {m_pDeNoiseAnalyticPlusButton, m_pDeNoiseAutomaticPlusButton,
+                              m_pDeNoiseRGBPlusButton, m_pDeNoiseShowPlusButton})
+        plus->setStyleSheet(plus->styleSheet() + QStringLiteral("QPushButton { padding: 0px; }"));
 }
 
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()

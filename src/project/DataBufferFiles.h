@@ -19,7 +19,8 @@ struct SDataBufferJob
 
 // The series' worker pool and buffer-file writer and reader. Until the application
 // installs them, every job ends with MP_NOTAVAILABLE; the thread budget is
-// MP_CalcMaxThreadsForMemory unless one is installed.
+// MP_CalcMaxThreadsForMemory unless one is installed. The writer puts each file on the
+// disk with SafeFile::write (engine/SafeFile.h), like every other user file.
 struct SDataBufferRunner
 {
     // Full-size RGB blocks (width x height x channels bytes) that can still be allocated, 1..32.

@@ -211,7 +211,8 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
     ASSERT_TRUE(QFile(dir.filePath("plain")).open(QIODevice::WriteOnly));
     EXPECT_EQ(ResultSaving::SaveResult(dir.filePath("plain/result.tif")),
               ResultSaving::ESaveOutcome::eFailed);
-    EXPECT_TRUE(hasMessageContaining(progress, QStringLiteral("konnte nicht erstellt werden"), 2));
+    EXPECT_TRUE(hasMessageContaining(
+        progress, QCoreApplication::translate("HDRMainWindow", "konnte nicht erstellt werden"), 2));
     EXPECT_EQ(window.getPostProcessingImage(&w, &h), result);
     QFile tiff(dir.filePath("result.tif"));
     ASSERT_TRUE(tiff.open(QIODevice::ReadOnly));
@@ -225,7 +226,8 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
         file.write("not a picture at all");
     }
     window.receiveMessage(broken);
-    EXPECT_TRUE(hasMessageContaining(progress, QStringLiteral("Datei konnte nicht geladen werden."), 2));
+    EXPECT_TRUE(hasMessageContaining(
+        progress, QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."), 2));
     EXPECT_EQ(g_pExposureSeries, series);
     EXPECT_EQ(window.exposureSeries(), series);
     EXPECT_EQ(series->GetExposureCount(), 1);
@@ -280,7 +282,7 @@ TEST(MainRoad, HostileFilesAreRefusedAndThePictureStays)
         for (const SMessage& m : progress.messages())
             explained = explained || (m.type == 2 && m.text.startsWith(hostile.fileName + ": ") &&
                                       (m.text.endsWith(")") || m.text.endsWith("Datei ist kein Bild") ||
-                                       m.text.endsWith(QString::fromUtf8("Format wird nicht unterstützt"))));
+                                       m.text.endsWith(QString::fromUtf8("Dateiformat wird nicht unterstützt"))));
         EXPECT_TRUE(explained);
     }
     window.resetProject();

@@ -1,3 +1,4 @@
+#include "engine/MP_Kernels.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
 
@@ -35,13 +36,13 @@ struct SKernel
     float defaultQuality; // the catalogue default of "Qualität"
 };
 
-const SKernel kLumHD{"MP_calcPixelDeNoiseLumHD", false, 0, 0.223f};
-const SKernel kLumUHD{"MP_calcPixelDeNoiseLumUHD", false, 0, 0.5f};
-const SKernel kLumU2HD{"MP_calcPixelDeNoiseLumU2HD", false, 0, 0.195f};
-const SKernel kLumIterHD{"MP_calcPixelDeNoiseLumIterHD", false, 1, 0.223f};
-const SKernel kHD{"MP_calcPixelDeNoiseHD", true, 0, 0.223f};
-const SKernel kUHD{"MP_calcPixelDeNoiseUHD", true, 0, 0.5f};
-const SKernel kU2HD{"MP_calcPixelDeNoiseU2HD", true, 0, 0.195f};
+const SKernel kLumHD{MP_Kernel::DeNoiseLumHD, false, 0, 0.223f};
+const SKernel kLumUHD{MP_Kernel::DeNoiseLumUHD, false, 0, 0.5f};
+const SKernel kLumU2HD{MP_Kernel::DeNoiseLumU2HD, false, 0, 0.195f};
+const SKernel kLumIterHD{MP_Kernel::DeNoiseLumIterHD, false, 1, 0.223f};
+const SKernel kHD{MP_Kernel::DeNoiseHD, true, 0, 0.223f};
+const SKernel kUHD{MP_Kernel::DeNoiseUHD, true, 0, 0.5f};
+const SKernel kU2HD{MP_Kernel::DeNoiseU2HD, true, 0, 0.195f};
 const SKernel kAllKernels[] = {kLumHD, kLumUHD, kLumU2HD, kLumIterHD, kHD, kUHD, kU2HD};
 
 // A block as the pipeline fills it: cleared, the quality and colour fields, the
@@ -215,7 +216,7 @@ class DeNoiseNLMTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        MP_registerDeNoiseNLMDrivers(MP_kernelDrivers());
+        ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
         MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
     }
     void TearDown() override { MP_SetAllocHook(nullptr); }

@@ -7,6 +7,7 @@
 
 #include "gui/HDRSlider.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
 
@@ -211,7 +212,7 @@ TEST(AutoDenoise, PicksThePresetThroughTheDock)
         steps.push_back(NoiseIsoStep(row));
         auto pp = std::make_unique<CPostProcessing>();
         SOperator op;
-        op.setKernel(QStringLiteral("MP_calcPixelDeNoiseAverage"));
+        op.setKernel(QString::fromLatin1(MP_Kernel::DeNoiseAverage));
         SParameter strength;
         strength.pfValues[0] = float(row) / 50.0f;
         SParameter layer;

@@ -1,5 +1,7 @@
 #include "engine/denoise/MP_DeNoiseColor.h"
 
+#include "engine/denoise/MP_DeNoiseEdgeKernels.h"
+
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Samplers.h"
@@ -96,7 +98,7 @@ template <bool Banding> struct Clouds
 // Clouds square the activity curve, banding keeps it gentler.
 void buildCloudsTables(const MP_MT_BandArgs& args, float slope, bool squared)
 {
-    MP_fillMaskingRows(args, 2);
+    MP_fillMaskingRows(args, MP_edgeAwareJobOf(args).maskingRow);
     const float s = MP_edgeAwareJobOf(args).strength;
     const double exponent = static_cast<double>(0.05f) + static_cast<double>(slope) * static_cast<double>(s);
     const float epsilon = 0.001f * 10.0f;
@@ -315,25 +317,31 @@ void takeFixedStepRadius(MP_EdgeAwareJob& job, float size, const MP_Params* para
     }
 }
 
-int runClouds(const MP_EdgeAwarePasses& passes, int width, int height, const uint16_t* source,
-              uint16_t* destination, MP_Params* params)
+// The kernel's rows from its descriptor.
+constexpr SKernelRows rowsOf(std::string_view name)
+{
+    return MP_kernelIn(MP_deNoiseEdgeKernels, name).rows;
+}
+
+int runClouds(SKernelRows rows, const MP_EdgeAwarePasses& passes, int width, int height,
+              const uint16_t* source, uint16_t* destination, MP_Params* params)
 {
     MP_EdgeAwareJob job;
     takeLoopstepRadius(job, kBlurKernelSize, params);
     job.strength = params->p[1][0];
-    MP_takeLayerRow(job, params, 3);
+    MP_takeRows(job, params, rows);
     return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, params);
 }
 
-int runSmooth(MP_MT_BandFunc plain, int width, int height, const uint16_t* source, uint16_t* destination,
-              MP_Params* params)
+int runSmooth(SKernelRows rows, MP_MT_BandFunc plain, int width, int height, const uint16_t* source,
+              uint16_t* destination, MP_Params* params)
 {
     MP_EdgeAwareJob job;
     takeLoopstepRadius(job, kBlurKernelSize, params);
     job.exponent = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
     const float* tone = params->p[2];
     job.tone = MP_normalize(tone[2] + 0.001f, tone[3] + 0.001f, tone[4] + 0.001f);
-    MP_takeLayerRow(job, params, 3);
+    MP_takeRows(job, params, rows);
     return MP_runEdgeAwareKernel(
         {.lut = MP_buildColorSmoothLUTs, .plain = plain, .blend = MP_calcColorSmoothRowsBlend}, job, width,
         height, source, destination, params);
@@ -355,13 +363,13 @@ void MP_buildDeNoiseBandingLUTs(const MP_MT_BandArgs& args)
 
 void MP_buildDeNoiseColorLUTs(const MP_MT_BandArgs& args)
 {
-    MP_fillMaskingRows(args, 2);
+    MP_fillMaskingRows(args, MP_edgeAwareJobOf(args).maskingRow);
     MP_fillLumDiffSymRows(args, 0.001f, false, 0.0f);
 }
 
 void MP_buildDeNoiseFlattenLUTs(const MP_MT_BandArgs& args)
 {
-    MP_fillMaskingRows(args, 2);
+    MP_fillMaskingRows(args, MP_edgeAwareJobOf(args).maskingRow);
     const float exponent = 0.01f + 1.49f * MP_edgeAwareJobOf(args).strength;
     for (int i = args.y0; i < args.y1; ++i)
         g_afKernelCurveLUT[i] = std::pow(unitOf(i), exponent);
@@ -435,7 +443,8 @@ void MP_calcColorSmoothRowsBlend(const MP_MT_BandArgs& args)
 int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                             MP_Params* params)
 {
-    return runClouds({.lut = MP_buildColorCloudsLUTs,
+    return runClouds(rowsOf(MP_Kernel::ColorClouds),
+                     {.lut = MP_buildColorCloudsLUTs,
                       .plain = MP_calcColorCloudsRows,
                       .blend = MP_calcColorCloudsRowsBlend},
                      width, height, source, destination, params);
@@ -444,7 +453,8 @@ int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint1
 int MP_calcPixelDeNoiseBanding(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                MP_Params* params)
 {
-    return runClouds({.lut = MP_buildDeNoiseBandingLUTs,
+    return runClouds(rowsOf(MP_Kernel::DeNoiseBanding),
+                     {.lut = MP_buildDeNoiseBandingLUTs,
                       .plain = MP_calcDeNoiseBandingRows,
                       .blend = MP_calcDeNoiseBandingRowsBlend},
                      width, height, source, destination, params);
@@ -456,7 +466,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint
     MP_EdgeAwareJob job;
     takeFixedStepRadius(job, kColorKernelSize, params, true);
     job.strength = params->p[1][0];
-    MP_takeLayerRow(job, params, 3);
+    MP_takeRows(job, params, rowsOf(MP_Kernel::DeNoiseColor));
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseColorLUTs,
                                   .plain = MP_calcDeNoiseColorTile,
                                   .blend = MP_calcDeNoiseColorTileBlend,
@@ -471,7 +481,7 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, const uint16_t* source, ui
     MP_EdgeAwareJob job;
     takeLoopstepRadius(job, kFlattenKernelSize, params);
     job.strength = params->p[1][0];
-    MP_takeLayerRow(job, params, 3);
+    MP_takeRows(job, params, rowsOf(MP_Kernel::DeNoiseFlatten));
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseFlattenLUTs,
                                   .plain = MP_calcDeNoiseFlattenRows,
                                   .blend = MP_calcDeNoiseFlattenRowsBlend,
@@ -485,9 +495,9 @@ int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, ui
     MP_EdgeAwareJob job;
     takeFixedStepRadius(job, kFlattenKernelSize, params, false);
     job.strength = params->p[1][0];
-    MP_takeLayerRow(job, params, 3);
+    MP_takeRows(job, params, rowsOf(MP_Kernel::DeNoiseRecover));
     MP_BandCallbackJob masking;
-    masking.maskingRow = 2;
+    masking.maskingRow = job.maskingRow;
     return MP_runEdgeAwareKernel({.lut = MP_buildMaskingLUT,
                                   .lutJob = &masking,
                                   .plain = MP_calcDeNoiseRecoverRows,
@@ -499,34 +509,28 @@ int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, ui
 int MP_calcPixelColorSmooth(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                             MP_Params* params)
 {
-    return runSmooth(MP_calcColorSmoothRows, width, height, source, destination, params);
+    return runSmooth(rowsOf(MP_Kernel::ColorSmooth), MP_calcColorSmoothRows, width, height, source,
+                     destination, params);
 }
 
 int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                           MP_Params* params)
 {
-    return runSmooth(MP_calcSkySmoothRows, width, height, source, destination, params);
+    return runSmooth(rowsOf(MP_Kernel::SkySmooth), MP_calcSkySmoothRows, width, height, source, destination,
+                     params);
 }
 
-int MP_edgeAwareReach(const char* name, const MP_Params* params)
+int MP_edgeAwareReachBlur(const MP_Params& params)
 {
-    static const struct
-    {
-        const char* name;
-        float size;
-    } kernels[] = {
-        {"MP_calcPixelColorClouds", kBlurKernelSize},
-        {"MP_calcPixelDeNoiseBanding", kBlurKernelSize},
-        {"MP_calcPixelColorSmooth", kBlurKernelSize},
-        {"MP_calcPixelSkySmooth", kBlurKernelSize},
-        {"MP_calcPixelDeNoiseColor", kColorKernelSize},
-        {"MP_calcPixelDeNoiseFlatten", kFlattenKernelSize},
-        {"MP_calcPixelDeNoiseRecover", kFlattenKernelSize},
-    };
-    if (name == nullptr || params == nullptr) return 0;
-    for (const auto& k : kernels)
-    {
-        if (std::strcmp(name, k.name) == 0) return MP_edgeAwareRadius(params->p[0][0], k.size, params);
-    }
-    return 0;
+    return MP_edgeAwareRadius(params.p[0][0], kBlurKernelSize, &params);
+}
+
+int MP_edgeAwareReachColor(const MP_Params& params)
+{
+    return MP_edgeAwareRadius(params.p[0][0], kColorKernelSize, &params);
+}
+
+int MP_edgeAwareReachFlatten(const MP_Params& params)
+{
+    return MP_edgeAwareRadius(params.p[0][0], kFlattenKernelSize, &params);
 }

@@ -13,6 +13,7 @@
 // forms and the driver that runs the passes; the kernels supply per-pixel code.
 
 #include "engine/MP_Blend.h"
+#include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_Math.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Tasks.h"
@@ -21,8 +22,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-
-class CKernelDriverTable;
 
 // ---- Shared tables --------------------------------------------------------------------
 // Refilled by every run that uses them and shared with kernels of other families:
@@ -93,6 +92,7 @@ struct MP_EdgeAwareJob
     float opacity = 1.0f;                // layer opacity 0..1
     int layerType = 0;
     int geometryRow = 4;
+    int maskingRow = -1;                   // row of the "Maskierung" curve, -1 for none
     const std::uint16_t* source = nullptr; // the pixel the result starts from; the plane is built of it
     std::uint16_t* result = nullptr;       // written
     const std::uint16_t* plane = nullptr;  // 16-bit luminance of source
@@ -121,6 +121,8 @@ inline std::ptrdiff_t MP_pixelIndex(const MP_EdgeAwareJob& job, int x, int y)
 
 // Layer type and opacity (0..1) from a layer-effect control row.
 void MP_takeLayerRow(MP_EdgeAwareJob& job, const MP_Params* params, int row);
+// The kernel's rows from its descriptor: its layer effect, geometry and masking rows.
+void MP_takeRows(MP_EdgeAwareJob& job, const MP_Params* params, SKernelRows rows);
 
 // ---- Pixel helpers ----------------------------------------------------------------------------
 
@@ -335,7 +337,3 @@ int MP_edgeAwareRadius(float r0, float size, const MP_Params* params);
 // abort flag is set no pass runs and nothing is copied.
 int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job, int width, int height,
                           const std::uint16_t* source, std::uint16_t* destination, MP_Params* params);
-
-// The drivers of the colour clouds, banding, colour denoise, flatten, recover,
-// colour smooth, sky smooth, variance, min/max and iterative kernels.
-void MP_registerDeNoiseEdgeDrivers(CKernelDriverTable& table);

@@ -13,15 +13,20 @@
 #include "engine/MP_WorkBuffer.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
 #include "engine/denoise/MP_DeNoiseSharpen.h"
+#include "engine/denoise/MP_DeNoiseSharpenKernels.h"
 #include "engine/operators/mask/MP_MaskToolbox.h"
 
 namespace
 {
 
-// Control rows below the filter's own: the filter reads its "Maskierung", layer
-// and geometry rows five rows further down (7, 8, 9).
-constexpr int kRowShift = 5;
-constexpr int kGeometryRow = 4 + kRowShift;
+// The filter reads its "Maskierung", layer and geometry rows below the kernel's own
+// controls (7, 8, 9): the rows of the kernel's descriptor.
+constexpr SKernelRows kRows = MP_kernelIn(MP_deNoiseSharpenKernels, MP_Kernel::MaskDeNoiseLumHD).rows;
+static_assert(kRows.curve == MP_kernelIn(MP_deNoiseSharpenKernels, MP_Kernel::MaskHDLumSharpen).rows.curve &&
+              kRows.layer == MP_kernelIn(MP_deNoiseSharpenKernels, MP_Kernel::MaskHDLumSharpen).rows.layer &&
+              kRows.geometry ==
+                  MP_kernelIn(MP_deNoiseSharpenKernels, MP_Kernel::MaskHDLumSharpen).rows.geometry);
+constexpr int kGeometryRow = kRows.geometry;
 
 // trunc(v) kept inside lo..hi; NaN gives lo. Control values come from preset files.
 int truncInRange(float v, int lo, int hi)
@@ -61,7 +66,7 @@ int runMasked(bool sharpen, int width, int height, const uint16_t* source, uint1
     {
         if (!filtered) return MP_OUTOFMEMORY;
         MP_NLMRun run;
-        run.rowShift = kRowShift;
+        run.rows = kRows;
         run.sharpen = sharpen;
         run.sharpenExtra = sharpen ? MP_LUM_SHARPEN_EXTRA : 0.0f;
         const int result = MP_runNLMFilter(run, width, height, source, filtered.get(), P);

@@ -1,5 +1,7 @@
 #include "engine/denoise/MP_DeNoiseNLM.h"
 
+#include "engine/denoise/MP_DeNoiseNLMKernels.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -1006,66 +1008,15 @@ bool overlaps(const uint16_t* a, const uint16_t* b, std::uint64_t samples)
 using Quality = MP_NLMQuality;
 using SNLMKernel = MP_NLMRun;
 
-constexpr int kHDPatch[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
-
-// Patch and search radius and the quality level (q, or u for U2HD) of a kernel.
-void radiiOf(Quality quality, float control, int* K, int* L, int* level)
+// The run of a kernel of this family: its channels and quality, its rows from its descriptor.
+constexpr MP_NLMRun nlmKernel(std::string_view name, bool chroma, Quality quality)
 {
-    if (quality == Quality::U2HD)
-    {
-        *level = truncClamped(control * 49.0f + 1.001f, 1, 50);
-        *K = 2;
-        *L = *level;
-        return;
-    }
-    const int q = truncClamped(control * 9.0f + 0.1f, 0, 9);
-    *level = q;
-    switch (quality)
-    {
-    case Quality::HD:
-        *K = kHDPatch[q];
-        *L = q + 1;
-        break;
-    case Quality::UHD:
-        *K = 2;
-        *L = q + 11;
-        break;
-    default:
-        *K = 1;
-        *L = q + 1;
-        break;
-    }
+    MP_NLMRun run;
+    run.chroma = chroma;
+    run.quality = quality;
+    run.rows = MP_kernelIn(MP_deNoiseNLMKernels, name).rows;
+    return run;
 }
-
-} // namespace
-
-int MP_nlmReach(const char* name, const MP_Params* params)
-{
-    static const struct
-    {
-        const char* name;
-        Quality quality;
-    } kernels[] = {
-        {"MP_calcPixelDeNoiseHD", Quality::HD},          {"MP_calcPixelDeNoiseUHD", Quality::UHD},
-        {"MP_calcPixelDeNoiseU2HD", Quality::U2HD},      {"MP_calcPixelDeNoiseLumHD", Quality::HD},
-        {"MP_calcPixelDeNoiseLumUHD", Quality::UHD},     {"MP_calcPixelDeNoiseLumU2HD", Quality::U2HD},
-        {"MP_calcPixelDeNoiseLumIterHD", Quality::Iter}, {"MP_calcPixelHDSharpen", Quality::HD},
-        {"MP_calcPixelHDLumSharpen", Quality::HD},       {"MP_calcPixelUHDLumSharpen", Quality::UHD},
-        {"MP_calcPixelU2HDLumSharpen", Quality::U2HD},
-    };
-    if (name == nullptr || params == nullptr) return 0;
-    for (const auto& k : kernels)
-    {
-        if (std::strcmp(name, k.name) != 0) continue;
-        int K = 0, L = 0, level = 0;
-        radiiOf(k.quality, params->p[1][0], &K, &L, &level);
-        return K + L;
-    }
-    return 0;
-}
-
-namespace
-{
 
 void fillPatchWeights(MP_NLMJob& job)
 {
@@ -1219,19 +1170,18 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     if (source == nullptr || destination == nullptr || P == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_NORESOLUTION;
 
-    // Rows of the controls: HD iter has its "Iterationen" slider in row 2.
-    const int shift = (kernel.quality == Quality::Iter ? 1 : 0) + kernel.rowShift;
-    const int maskingRow = 2 + shift;
-    const int layerRow = 3 + shift;
-    const int geometryRow = 4 + shift;
+    // Rows of the controls, from the kernel's descriptor (HD iter has its
+    // "Iterationen" slider in row 2, and its rows one further down).
+    const int maskingRow = kernel.rows.curve;
+    const int layerRow = kernel.rows.layer;
+    const int geometryRow = kernel.rows.geometry;
 
     const float strength = P->p[0][0];
     const float s = P->previewscalingfactor;
-    const float n = strength * strength * s;
-    int K = 0;
-    int L = 0;
-    int level = 0;
-    radiiOf(kernel.quality, P->p[1][0], &K, &L, &level);
+    const MP_NLMRadii radii = MP_nlmRadii(kernel.quality, P->p[1][0]);
+    const int level = radii.level;
+    int K = radii.K;
+    int L = radii.L;
     K = std::clamp(K, 0, kernel.chroma ? MP_NLM_CHROMA_MAX_PATCH : MP_NLM_LUM_MAX_PATCH);
     L = std::clamp(L, 0, kernel.chroma ? MP_NLM_CHROMA_MAX_SEARCH : MP_NLM_LUM_MAX_SEARCH);
     const int layerType = truncSaturated(P->p[layerRow][0]);
@@ -1254,7 +1204,7 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
                                               ~std::uintptr_t(kCacheLine - 1));
 
     MP_prepareGeometrySets(width, height, geometryRow, P);
-    const float h = 0.000001f + (kernel.chroma ? 0.27f : 0.09f) * n * (1.0f - std::sqrt(1.0f - s));
+    const float h = MP_nlmH(kernel.chroma, strength, s);
 
     MP_NLMJob& job = nlmJobBlock.job;
     job = MP_NLMJob{};
@@ -1393,52 +1343,48 @@ int MP_runNLMFilter(const MP_NLMRun& run, int width, int height, const uint16_t*
 int MP_calcPixelDeNoiseLumHD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                              MP_Params* params)
 {
-    return runNLM({false, Quality::HD}, width, height, source, destination, params);
+    return runNLM(nlmKernel(MP_Kernel::DeNoiseLumHD, false, Quality::HD), width, height, source, destination,
+                  params);
 }
 
 int MP_calcPixelDeNoiseLumUHD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                               MP_Params* params)
 {
-    return runNLM({false, Quality::UHD}, width, height, source, destination, params);
+    return runNLM(nlmKernel(MP_Kernel::DeNoiseLumUHD, false, Quality::UHD), width, height, source,
+                  destination, params);
 }
 
 int MP_calcPixelDeNoiseLumU2HD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                MP_Params* params)
 {
-    return runNLM({false, Quality::U2HD}, width, height, source, destination, params);
+    return runNLM(nlmKernel(MP_Kernel::DeNoiseLumU2HD, false, Quality::U2HD), width, height, source,
+                  destination, params);
 }
 
 int MP_calcPixelDeNoiseLumIterHD(int width, int height, const uint16_t* source, uint16_t* destination, int,
                                  int, MP_Params* params)
 {
-    return runNLM({false, Quality::Iter}, width, height, source, destination, params);
+    return runNLM(nlmKernel(MP_Kernel::DeNoiseLumIterHD, false, Quality::Iter), width, height, source,
+                  destination, params);
 }
 
 int MP_calcPixelDeNoiseHD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                           MP_Params* params)
 {
-    return runNLM({true, Quality::HD}, width, height, source, destination, params);
+    return runNLM(nlmKernel(MP_Kernel::DeNoiseHD, true, Quality::HD), width, height, source, destination,
+                  params);
 }
 
 int MP_calcPixelDeNoiseUHD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                            MP_Params* params)
 {
-    return runNLM({true, Quality::UHD}, width, height, source, destination, params);
+    return runNLM(nlmKernel(MP_Kernel::DeNoiseUHD, true, Quality::UHD), width, height, source, destination,
+                  params);
 }
 
 int MP_calcPixelDeNoiseU2HD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                             MP_Params* params)
 {
-    return runNLM({true, Quality::U2HD}, width, height, source, destination, params);
-}
-
-void MP_registerDeNoiseNLMDrivers(CKernelDriverTable& table)
-{
-    table.add("MP_calcPixelDeNoiseHD", &MP_calcPixelDeNoiseHD);
-    table.add("MP_calcPixelDeNoiseUHD", &MP_calcPixelDeNoiseUHD);
-    table.add("MP_calcPixelDeNoiseU2HD", &MP_calcPixelDeNoiseU2HD);
-    table.add("MP_calcPixelDeNoiseLumHD", &MP_calcPixelDeNoiseLumHD);
-    table.add("MP_calcPixelDeNoiseLumIterHD", &MP_calcPixelDeNoiseLumIterHD);
-    table.add("MP_calcPixelDeNoiseLumUHD", &MP_calcPixelDeNoiseLumUHD);
-    table.add("MP_calcPixelDeNoiseLumU2HD", &MP_calcPixelDeNoiseLumU2HD);
+    return runNLM(nlmKernel(MP_Kernel::DeNoiseU2HD, true, Quality::U2HD), width, height, source, destination,
+                  params);
 }

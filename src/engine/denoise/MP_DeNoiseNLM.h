@@ -22,11 +22,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_Tasks.h"
+#include "engine/denoise/MP_NLMQuality.h"
 
 struct MP_Params;
 struct MP_NLMPass;
-class CKernelDriverTable;
 
 // Radius limits of the CPU band callbacks.
 constexpr int MP_NLM_LUM_MAX_PATCH = 5;      // patch radius K of the luminance filters
@@ -109,9 +110,6 @@ int MP_calcPixelDeNoiseUHD(int width, int height, const uint16_t* source, uint16
 int MP_calcPixelDeNoiseU2HD(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
                             int dstBpp, MP_Params* params);
 
-// Adds the seven drivers above to the CPU dispatcher's table.
-void MP_registerDeNoiseNLMDrivers(CKernelDriverTable& table);
-
 // ---- Band callbacks (job record: nlmJobBlock.job or one filled the same way) ----
 
 // Table pass over entries [y0, y1): g_afKernelCurveLUT[i] = exp(-(i/65535)^2 / h^2)
@@ -137,21 +135,12 @@ void MP_calcDeNoiseHDRows(const MP_MT_BandArgs& args);
 
 // ---- A whole run, for the kernels built on this machinery ----
 
-// Quality tables: HD (K and L by q = 0..9), UHD (K 2, L 11..20), U2HD (K 2, L 1..50),
-// HD iter (K 1, L 1..10, controls one row further down from the third).
-enum class MP_NLMQuality
-{
-    HD,
-    UHD,
-    U2HD,
-    Iter,
-};
-
 struct MP_NLMRun
 {
     bool chroma = false; // weights per channel (chroma filters, HD sharpen) or one for all
     MP_NLMQuality quality = MP_NLMQuality::HD;
-    int rowShift = 0; // the "Maskierung", layer and geometry rows are 2, 3, 4 + rowShift
+    // The kernel's "Maskierung" (curve), layer and geometry rows, from its descriptor.
+    SKernelRows rows;
     bool sharpen = false;
     float sharpenExtra = 0.0f;
     void* scratch = nullptr; // room of at least width x height x 6 bytes; null: the engine scratch
@@ -161,11 +150,6 @@ struct MP_NLMRun
 // anything is written, MP_ZEROPOINTER or MP_NORESOLUTION.
 int MP_runNLMFilter(const MP_NLMRun& run, int width, int height, const uint16_t* source,
                     uint16_t* destination, MP_Params* params);
-
-// Rows above and below a pixel that its result depends on, K + L, for the kernels
-// built on this machinery by name ("MP_calcPixelDeNoiseLumU2HD", ...); 0 for any
-// other name. Device stripes need at least this margin to match a whole run.
-int MP_nlmReach(const char* name, const MP_Params* params);
 
 // ---- Layout of the filter work, shared by the drivers and the callbacks ----
 
