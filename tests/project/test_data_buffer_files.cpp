@@ -129,7 +129,10 @@ TEST_F(DataBufferFiles, BuffersBeyondThePictureLimitAreNeitherWrittenNorRead)
     // Within the limit in pixels but beyond the 32-bit byte size of a buffer file.
     MP_SetImageMegapixelCeiling(0.0);
     const int wide[] = {1, 15000}, tall[] = {1, 13000}, floats[] = {24, 24};
-    if (!MP_IS_32BIT_BUILD) EXPECT_FALSE(MP_ImageExceedsLimit(15000, 13000));
+    if (!MP_IS_32BIT_BUILD)
+    {
+        EXPECT_FALSE(MP_ImageExceedsLimit(15000, 13000));
+    }
     EXPECT_EQ(MT_SaveDataBuffer(2, names, buffers, wide, tall, floats), MP_OUTOFMEMORY);
     MP_SetMemoryBudget(0);
 }
