@@ -160,6 +160,14 @@ void threadCounts(benchmark::internal::Benchmark* b)
 BENCHMARK_CAPTURE(BM_EdgeKernel, ColorClouds, kKernels[0])->Apply(threadCounts);
 BENCHMARK_CAPTURE(BM_EdgeKernel, DeNoiseBanding, kKernels[1])->Apply(threadCounts);
 BENCHMARK_CAPTURE(BM_EdgeKernel, DeNoiseColor, kKernels[2])->Apply(threadCounts);
+// The colour denoise pixel by pixel, as before its eight-pixel lanes: the same result.
+void BM_DeNoiseColorOneByOne(benchmark::State& state)
+{
+    MP_setDeNoiseColorLanes(0);
+    BM_EdgeKernel(state, kKernels[2]);
+    MP_setDeNoiseColorLanes(2);
+}
+BENCHMARK(BM_DeNoiseColorOneByOne)->Apply(threadCounts);
 BENCHMARK_CAPTURE(BM_EdgeKernel, DeNoiseFlatten, kKernels[3])->Apply(threadCounts);
 BENCHMARK_CAPTURE(BM_EdgeKernel, DeNoiseRecover, kKernels[4])->Apply(threadCounts);
 BENCHMARK_CAPTURE(BM_EdgeKernel, ColorSmooth, kKernels[5])->Apply(threadCounts);

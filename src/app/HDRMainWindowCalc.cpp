@@ -6,6 +6,7 @@
 
 #include "display/HDRHistogramDockWidget.h"
 #include "display/HDRImagePreview.h"
+#include "display/HDRTimelineDockWidget.h"
 #include "display/HDRInfoDockWidget.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"

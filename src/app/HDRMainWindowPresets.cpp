@@ -6,6 +6,7 @@
 #include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
 #include "app/ToolWindows.h"
+#include "app/WindowHost.h"
 
 #include "display/HDRImagePreview.h"
 #include "engine/MP_Settings.h"
@@ -61,18 +62,18 @@ public:
 };
 
 CPresetPreviewTimer s_presetPreviewTimer;
-CPresetsHost s_presetsHost;
+CWindowHost<CPresetsHost, IPresetsHost, &PresetsHost, &SetPresetsHost> s_presetsHost;
 } // namespace
 
 QObject* CToolWindows::createPresetsDock(HDRMainWindow& window)
 {
-    SetPresetsHost(&s_presetsHost);
+    s_presetsHost.install();
     // The dock connects its two computation signals and its combine button to this
     // window's slots of the same signatures while it is built.
-    auto* presets = new HDRPresetsDockWidget(HDRMainWindow::tr("Voreinstellungen"), &window);
-    window.m_pPresetsDockWidget = presets;
-    presets->setVisible(false);
-    QObject::connect(presets, &QDockWidget::visibilityChanged, &window, &HDRMainWindow::dockVisibilityChanged);
+    auto* presets = BuildHiddenDock<HDRPresetsDockWidget>(window, window.m_pPresetsDockWidget,
+                                                          HDRMainWindow::tr("Voreinstellungen"));
+    QObject::connect(presets, &QDockWidget::visibilityChanged, &window,
+                     &HDRMainWindow::dockVisibilityChanged);
     window.setPresetPreviewTimer(&s_presetPreviewTimer);
     // The shop leads to the homepage, which comes with the online texts.
     if (auto* shop = presets->findChild<QPushButton*>(QStringLiteral("shopButton")))
@@ -84,7 +85,8 @@ QObject* CToolWindows::createPresetsDock(HDRMainWindow& window)
     if (window.m_pPostProcessingDockWidget != nullptr)
     {
         auto* dock = static_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
-        QObject::connect(dock, &QDockWidget::visibilityChanged, &window, &HDRMainWindow::dockVisibilityChanged);
+        QObject::connect(dock, &QDockWidget::visibilityChanged, &window,
+                         &HDRMainWindow::dockVisibilityChanged);
         QObject::connect(dock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, &window,
                          &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
     }
@@ -94,7 +96,7 @@ QObject* CToolWindows::createPresetsDock(HDRMainWindow& window)
 void CToolWindows::releasePresetsDock(HDRMainWindow& window)
 {
     if (window.m_pPresetPreviewTimer == &s_presetPreviewTimer) window.m_pPresetPreviewTimer = nullptr;
-    if (&PresetsHost() == &s_presetsHost) SetPresetsHost(nullptr);
+    s_presetsHost.release();
 }
 
 void HDRMainWindow::presetCombineClicked()

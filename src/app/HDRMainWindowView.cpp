@@ -10,6 +10,7 @@
 
 #include "display/HDRHistogramDockWidget.h"
 #include "display/HDRImagePreview.h"
+#include "display/HDRTimelineDockWidget.h"
 #include "display/HDRInfoDockWidget.h"
 #include "engine/MP_Settings.h"
 #include "gui/GUI_Dialogs.h"
@@ -159,25 +160,6 @@ void HDRMainWindow::saveWindowState()
     if (auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget))
         dock->saveSectionStates();
     readWriteWindowSettings(true);
-}
-
-void HDRMainWindow::closeEvent(QCloseEvent* event)
-{
-    // The window stays while a slider is held or a calculation runs.
-    if (MP_UI_GetSliderPressed() == 1 || MP_UI_GetCalculationActive() == 1)
-    {
-        event->ignore();
-        return;
-    }
-    const unsigned now = unsigned(QDateTime::currentSecsSinceEpoch());
-    std::printf("Starting Time: %u\n", m_iStartTimeUtc);
-    std::printf("Closing  Time: %u\n", now);
-    std::printf("Difference   : %u sec\n", m_iStartTimeUtc < now ? now - m_iStartTimeUtc : 0u);
-    if (postProcessingAct->isChecked() && m_pPresetPreviewTimer != nullptr)
-        m_pPresetPreviewTimer->stopPreviewTimer();
-    event->accept();
-    saveWindowState();
-    QMainWindow::closeEvent(event);
 }
 
 void HDRMainWindow::restoreDefaultWindowState()

@@ -2,7 +2,6 @@
 
 #include "app/AppPaths.h"
 #include "app/AppResources.h"
-#include "app/MainWindowSeams.h"
 #include "app/NivorelVersion.h"
 #include "engine/SafeFile.h"
 
@@ -363,8 +362,8 @@ void registerProjectFileType()
     const QString icon = AppPaths::dataFolder() + "/images/" + id + ".svg";
     if (QFileInfo(icon).isFile()) r.icon = icon;
     r.ownTypes = {QString::fromLatin1(PROJECT_MIME_TYPE)};
-    // The project type becomes ours only once project files can be opened.
-    if (FileCommandHooks().openProject) r.defaultTypes = r.ownTypes;
+    // The program opens its project files: the type is ours unless another program holds it.
+    r.defaultTypes = r.ownTypes;
     r.staleIds = {QStringLiteral("nivorel.desktop")};
     r.stalePackages = {QStringLiteral("application-x-nivorel-project.xml")};
     if (r.entryTemplate.isEmpty() || r.mimePackage.isEmpty())

@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/AppPaths.h"
-#include "app/CGlobalState.h"
+#include "gui/CGlobalState.h"
 #include "app/CRuntimeSettings.h"
 #include "app/CommandLine.h"
 #include "app/FileDownloader.h"

@@ -163,6 +163,11 @@ struct SKernelDescriptor
     bool mask = false;          // a selection-mask kernel
     bool toneMapping = false;   // a tone-mapping kernel
     bool needsOriginal = false; // reads the unprocessed image
+    // A pixel's result depends only on the source within the kernel's reach and on the
+    // controls: not on where the pixel lies, nor on the image's size (geometry sets and
+    // the panorama wrap aside). A cut-out with that margin then computes its inner
+    // pixels exactly as the whole image does.
+    bool local = false;
     float loopstepFactor = 1.0f;
     int filterClass = 3; // class 1, 2 or 3 of the operator list's filter buttons
     // The Gauss aura's driver takes a leading int; its driver is this member.

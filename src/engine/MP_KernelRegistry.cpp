@@ -1,5 +1,6 @@
 #include "engine/MP_KernelRegistry.h"
 
+#include "engine/MP_Engine.h"
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
@@ -150,4 +151,31 @@ int MP_getKernelStripeMargin(const char* name, const MP_Params* params, int radi
     const MP_KernelReach reach = props(name).reach;
     if (reach == nullptr || params == nullptr) return radius;
     return std::max(radius, reach(*params));
+}
+
+int MP_kernelRunReach(const char* name, const MP_Params& params)
+{
+    const SKernelDescriptor* d = MP_findKernel(name);
+    if (d == nullptr) return -1;
+    if (MP_isKernelActive(name, &params) == 0) return 0;
+    if (!d->local || d->wholeImage || d->mask || d->toneMapping || d->needsOriginal) return -1;
+    if (MP_UI_GetPanoramaMode() != 0) return -1;
+    const int geometryRow = d->rows.geometry;
+    if (geometryRow >= 0 && geometryRow < MP_MAX_PARAMETER)
+        for (int j = 0; j < MP_MAX_GEOMETRYSETS; ++j)
+            if (params.p[geometryRow][8 * j] != 0.0f) return -1;
+    // A device run may round differently from the CPU.
+    const bool deviceAllowed = MP_kernelRunsOnCPU(name) == 0;
+    const bool deviceThere =
+        MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > 0.0 ||
+        MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > 0.0 ||
+        (MP_UI_GetCalcForceMode() != MP_CALCMODE_NONE && MP_UI_GetCalcForceMode() != MP_CALCMODE_CPU);
+    if (deviceAllowed && deviceThere) return -1;
+    // The block as the CPU run completes it. A declared reach is where a pixel's result
+    // stops depending on its neighbours; the radius, a size for device packs, may be far
+    // larger.
+    MP_Params block = params;
+    block.unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
+    if (d->reach != nullptr) return std::max(d->reach(block), 0);
+    return std::max(1, static_cast<int>(MP_getKernelSize(name, &block) * block.unit_kernel_multiplier));
 }

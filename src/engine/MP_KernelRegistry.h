@@ -68,3 +68,10 @@ int MP_getGeometryParameterIndex(const char* name);
 // a kernel whose radius after the kernel-size multiplier is `radius`: the larger of
 // the radius and the descriptor's reach, so that a striped run equals a whole one.
 int MP_getKernelStripeMargin(const char* name, const MP_Params* params, int radius);
+
+// How far the result of one CPU run of the kernel with this block reaches into its
+// source, in pixels in every direction: its declared reach, else the radius the runner
+// gives it. 0 for a kernel its controls leave inactive; -1 when a cut-out of the image
+// would not give the inner pixels of a whole run: a kernel not declared local, one
+// with geometry sets, the panorama wrap on, or one that may run on an OpenCL device.
+int MP_kernelRunReach(const char* name, const MP_Params& params);

@@ -22,6 +22,7 @@ namespace SafeFile
 namespace
 {
 std::atomic<WriteFn> g_write{nullptr};
+std::atomic<unsigned> g_failedWrites{0};
 thread_local bool t_allowWriteProtected = false;
 
 // Temporary files of the earlier form without a process id are only removed when they
@@ -197,7 +198,13 @@ SOutcome lastOutcome()
 SOutcome write(const QString& path, const QByteArray& bytes, int flags)
 {
     t_last = writeOnce(path, bytes, flags);
+    if (!t_last.ok()) g_failedWrites.fetch_add(1);
     return t_last;
+}
+
+unsigned failedWriteCount()
+{
+    return g_failedWrites.load();
 }
 
 namespace
@@ -276,7 +283,7 @@ SOutcome writeOnce(const QString& path, const QByteArray& bytes, int flags)
 
 namespace
 {
-SOutcome renderIni(const QString& path, const std::function<void(QSettings&)>& fill, int flags, bool keep)
+SOutcome renderIni(const QString& path, const std::function<bool(QSettings&)>& fill, int flags, bool keep)
 {
     // The settings object renders the text into a private file; its bytes then go the
     // one safe way to the target.
@@ -293,7 +300,7 @@ SOutcome renderIni(const QString& path, const std::function<void(QSettings&)>& f
             for (const QString& key : old.allKeys())
                 settings.setValue(key, old.value(key));
         }
-        fill(settings);
+        if (!fill(settings)) return failed(ECANCELED, QString());
         settings.sync();
         status = settings.status();
     }
@@ -305,13 +312,33 @@ SOutcome renderIni(const QString& path, const std::function<void(QSettings&)>& f
 
 SOutcome writeIni(const QString& path, const std::function<void(QSettings&)>& fill, int flags)
 {
+    t_last = renderIni(
+        path,
+        [&fill](QSettings& settings)
+        {
+            fill(settings);
+            return true;
+        },
+        flags, false);
+    return t_last;
+}
+
+SOutcome writeIniIf(const QString& path, const std::function<bool(QSettings&)>& fill, int flags)
+{
     t_last = renderIni(path, fill, flags, false);
     return t_last;
 }
 
 SOutcome updateIni(const QString& path, const std::function<void(QSettings&)>& change, int flags)
 {
-    t_last = renderIni(path, change, flags, true);
+    t_last = renderIni(
+        path,
+        [&change](QSettings& settings)
+        {
+            change(settings);
+            return true;
+        },
+        flags, true);
     return t_last;
 }
 

@@ -49,8 +49,15 @@ SOutcome lastOutcome();
 
 // Writes an INI file with exactly the keys fill sets, through write().
 SOutcome writeIni(const QString& path, const std::function<void(QSettings&)>& fill, int flags = 0);
+// The same, but fill may refuse: when it returns false nothing is written and the outcome
+// is eFailed with the error ECANCELED.
+SOutcome writeIniIf(const QString& path, const std::function<bool(QSettings&)>& fill, int flags = 0);
 // Writes the INI file with the keys it holds now, as change leaves them.
 SOutcome updateIni(const QString& path, const std::function<void(QSettings&)>& change, int flags = 0);
+
+// How many write() calls of any thread have failed since the program started; a caller
+// that lets others write (project participants) compares it before and after.
+unsigned failedWriteCount();
 
 // The file a write to path replaces: path itself, or the file a symbolic link at path
 // (and any link it names) finally points at.

@@ -26,6 +26,11 @@
 #include <cstdio>
 #include <cstring>
 
+double MaxImageMegapixels()
+{
+    return MP_GetMaxImageMegapixels();
+}
+
 namespace
 {
 // Texts of the IExposure translation context.

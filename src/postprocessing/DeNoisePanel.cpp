@@ -637,12 +637,20 @@ void HDRPostProcessingDockWidget::setShotIsoText(int iso)
 
 // ---- Automatic denoise --------------------------------------------------------------------
 
+namespace
+{
+// The tile of an ISO step's preset in a category, -1 for none.
+int isoPresetTile(const IPostProcessingDockHost& host, int category, int isoStep)
+{
+    return host.findPresetByTitle(host.presetName(category) + QStringLiteral(" ") +
+                                  QString::asprintf("ISO %d", isoStep));
+}
+} // namespace
+
 void HDRPostProcessingDockWidget::selectIsoPreset(int category, int isoStep, bool skipHighlighted)
 {
     IPostProcessingDockHost& host = PostProcessingDockHost();
-    const QString title =
-        host.presetName(category) + QStringLiteral(" ") + QString::asprintf("ISO %d", isoStep);
-    const int tile = host.findPresetByTitle(title);
+    const int tile = isoPresetTile(host, category, isoStep);
     if (tile < 0) return;
     if (skipHighlighted && host.isPresetHighlighted(tile)) return;
     host.selectPreset(tile);
@@ -666,27 +674,101 @@ void HDRPostProcessingDockWidget::deNoiseAutoButtonClicked()
     updateDeNoiseAutoLevelVisibility();
     const IPostProcessingDockHost& host = PostProcessingDockHost();
     if (host.hasOptionsWindow() && optionChecked(kOptionResetGrain)) SetDeNoiseAutoGrainValues(true);
-    MP_UI_SetDeNoiseAutoMode(m_bAutoDenoisePending ? 1 : 0);
-    selectIsoPreset(kCategoryPercent, clampedIsoStep(m_fDeNoiseBeforeIso), false);
-
-    if (m_bAutoDenoisePending)
+    bool levels[AUTO_LEVEL_COUNT];
+    for (int level = 0; level < AUTO_LEVEL_COUNT; ++level)
+        levels[level] = m_apDeNoiseAutoLevelButtons[level]->isChecked();
+    const float target = AutoDenoiseTarget(levels);
+    const bool measured = m_fDeNoiseBeforeIso > 0.0f;
+    if (m_bAutoDenoisePending && measured && searchOnCutOuts(target))
     {
-        bool levels[AUTO_LEVEL_COUNT];
-        for (int level = 0; level < AUTO_LEVEL_COUNT; ++level)
-            levels[level] = m_apDeNoiseAutoLevelButtons[level]->isChecked();
-        const bool measured = m_fDeNoiseBeforeIso > 0.0f;
-        const int best = RunAutoDenoiseSearch(
-            AutoDenoiseTarget(levels), m_fDeNoiseBeforeIso, [this]() { return m_fResultNoise; },
-            [this](int step) { selectIsoPreset(kCategoryPercent, step, true); });
-        if (best >= 0 && best < NOISE_ISO_STEP_COUNT - 1)
+        m_bAutoDenoisePending = false;
+    }
+    else
+    {
+        MP_UI_SetDeNoiseAutoMode(m_bAutoDenoisePending ? 1 : 0);
+        selectIsoPreset(kCategoryPercent, clampedIsoStep(m_fDeNoiseBeforeIso), false);
+        if (m_bAutoDenoisePending)
         {
-            m_fDeNoiseBeforeIso = float(NoiseIsoStep(best));
-            selectIsoPreset(kCategoryPercent, NoiseIsoStep(best), true);
+            const int best = RunAutoDenoiseSearch(
+                target, m_fDeNoiseBeforeIso, [this]() { return m_fResultNoise; },
+                [this](int step) { selectIsoPreset(kCategoryPercent, step, true); });
+            if (best >= 0 && best < NOISE_ISO_STEP_COUNT - 1)
+            {
+                m_fDeNoiseBeforeIso = float(NoiseIsoStep(best));
+                selectIsoPreset(kCategoryPercent, NoiseIsoStep(best), true);
+            }
+            // Without a measured image the search waits for the first measurement.
+            if (measured) m_bAutoDenoisePending = false;
         }
-        // Without a measured image the search waits for the first measurement.
-        if (measured) m_bAutoDenoisePending = false;
     }
     if (MP_UI_GetBatchMode() == 0 && optionChecked(kOptionAutoInfoBox)) showAutoDenoiseMessage();
+}
+
+bool HDRPostProcessingDockWidget::searchOnCutOuts(float target)
+{
+    IPostProcessingDockHost& host = PostProcessingDockHost();
+    if (!host.beginPresetProbes()) return false;
+    const float savedNoise = m_fResultNoise;
+    const QString savedText = m_pDeNoiseAfterLabel->text();
+    const float savedIso = m_fDeNoiseBeforeIso;
+    // The selections the search makes, as selectIsoPreset would make them: the tile it
+    // highlights last (-1: still the one highlighted before) and that tile's step.
+    int highlighted = -1;
+    int highlightedStep = 0;
+    bool computed = false;
+    bool failed = false;
+    auto select = [&](int isoStep, bool skipHighlighted)
+    {
+        if (failed) return;
+        const int tile = isoPresetTile(host, kCategoryPercent, isoStep);
+        if (tile < 0) return;
+        if (skipHighlighted && (highlighted >= 0 ? tile == highlighted : host.isPresetHighlighted(tile)))
+            return;
+        float noise = 0.0f;
+        const int probe = host.probePreset(tile, &noise);
+        if (probe < 0)
+        {
+            failed = true;
+            return;
+        }
+        highlighted = tile;
+        highlightedStep = isoStep;
+        if (probe == 0) return;
+        computed = true;
+        showResultNoise(std::min(noise, m_fSourceNoise));
+    };
+
+    MP_UI_SetDeNoiseAutoMode(1);
+    select(clampedIsoStep(m_fDeNoiseBeforeIso), false);
+    const int best = failed ? -1
+                            : RunAutoDenoiseSearch(
+                                  target, m_fDeNoiseBeforeIso, [this]() { return m_fResultNoise; },
+                                  [&](int step) { select(step, true); });
+    if (!failed && best >= 0 && best < NOISE_ISO_STEP_COUNT - 1)
+    {
+        m_fDeNoiseBeforeIso = float(NoiseIsoStep(best));
+        select(NoiseIsoStep(best), true);
+    }
+    host.endPresetProbes();
+    if (failed)
+    {
+        // Back to where the search started: it runs again, computing every step.
+        m_fResultNoise = savedNoise;
+        m_pDeNoiseAfterLabel->setText(savedText);
+        m_fDeNoiseBeforeIso = savedIso;
+        MP_UI_SetDeNoiseAutoMode(0);
+        return false;
+    }
+    MP_UI_SetDeNoiseAutoMode(0);
+    // The one full computation: the preset the search ended with, as a search that
+    // computed every step leaves it. Selections that computed nothing had left the image
+    // as it is.
+    if (highlighted >= 0)
+    {
+        if (computed) host.forcePresetComputation(highlighted);
+        selectIsoPreset(kCategoryPercent, highlightedStep, false);
+    }
+    return true;
 }
 
 QString HDRPostProcessingDockWidget::autoDenoiseMessageText() const

@@ -64,7 +64,7 @@ void CPostProcessing::runDenoisePasses(SRun& run, const char* kernel, const char
     const int layerRow = MP_findKernel(kernel)->rows.layer;
     const float start = run.start(), span = run.opSpan();
     auto exec = [&](const char* name, float s, float sp, bool upload, bool readBack)
-    { run.exec(name, block, 5, s, sp, upload, readBack); };
+    { run.exec(name, block, run.quiet ? -1 : 5, s, sp, upload, readBack); };
 
     if (nlm->quality == MP_NLMQuality::Iter)
     {
@@ -84,7 +84,7 @@ void CPostProcessing::runDenoisePasses(SRun& run, const char* kernel, const char
                  run.readBack && m == passes);
             s *= 0.9659f;
             r *= 0.5f;
-            progressSendValue(5, start + float(m) * span / float(n));
+            if (!run.quiet) progressSendValue(5, start + float(m) * span / float(n));
         }
         return;
     }

@@ -170,6 +170,8 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
     if (run.image == nullptr || run.width <= 0 || run.height <= 0) return;
     run.fullWidth = fullWidth;
     run.fullHeight = fullHeight;
+    run.scaleWidth = run.width;
+    run.scaleHeight = run.height;
     run.timing = MP_UI_GetTimingOutput() != 0;
     run.stepLines = run.timing && MP_UI_GetSliderPressed() != 1 && !preview;
 
@@ -206,9 +208,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
             break;
         }
 
-    ModelHost().applyLuminanceWeights();
-    if (dock != nullptr && dock->isDeNoiseColorSpaceAuto())
-        MP_EstimateLuminanceWeights(run.image, run.width, run.height, 1);
+    setLuminanceWeights(run.image, run.width, run.height);
 
     if (MP_UI_GetFilmTypePrePost() == 0)
     {
@@ -274,12 +274,19 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
     }
 }
 
+void CPostProcessing::setLuminanceWeights(const std::uint16_t* image, int width, int height)
+{
+    ModelHost().applyLuminanceWeights();
+    IPostProcessingDock* dock = PostProcessingHost().dock();
+    if (dock != nullptr && dock->isDeNoiseColorSpaceAuto()) MP_EstimateLuminanceWeights(image, width, height, 1);
+}
+
 void CPostProcessing::runOperator(SRun& run, int index)
 {
     const SOperator& op = m_vecOperators[index];
     auto blockOwner = std::make_unique<MP_Params>();
     MP_Params* block = blockOwner.get();
-    fillFreshBlock(block, run.fullWidth, run.fullHeight, run.width, run.height);
+    fillFreshBlock(block, run.fullWidth, run.fullHeight, run.scaleWidth, run.scaleHeight);
 
     const QByteArray ownKernel = op.strKernel.toLatin1();
     run.title = operatorTitle(op);
@@ -328,7 +335,7 @@ void CPostProcessing::runOperator(SRun& run, int index)
         std::memcpy(block->p[k], op.parameters[k].pfValues, sizeof(block->p[k]));
     if (prime > 1.0f) PPApplyPrime(ownKernel.constData(), prime, block);
 
-    if (!run.preview) progressSendMessage(5, op.strName, 0, run.start());
+    if (run.reports()) progressSendMessage(5, op.strName, 0, run.start());
 
     run.upload = op.iprecalcSmooth > 0 ? runsOnCpu(MP_Kernel::LocalContrast) : previousKernelRanOnCpu(index);
     run.readBack = op.bCalcBW ? runsOnCpu(MP_Kernel::bwpoint) : nextKernelRunsOnCpu(index);
@@ -364,7 +371,7 @@ void CPostProcessing::runOperator(SRun& run, int index)
         MP_GetLuminanceMinMax(float(run.width), float(run.height), run.image, &block->lummin, &block->lummax);
         run.exec(MP_Kernel::bwpoint, block, -1, 0.0f, 0.0f, upload, nextKernelRunsOnCpu(index));
     }
-    if (!run.preview) progressSetValue(5, float(run.done + 1) / run.active);
+    if (run.reports()) progressSetValue(5, float(run.done + 1) / run.active);
 
     std::uint16_t* before = MP_UI_GetMaskSourceImage();
     if (before != nullptr)

@@ -34,6 +34,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -193,7 +194,6 @@ TEST(MainWindowConstruction, RecoveryProject)
         QDir().mkpath(userFile("Recover.nivoreldata"));
         ASSERT_TRUE(AppTest::WriteFile(userFile("Recover.nivoreldata/undo0.data"), "data"));
         questions = 0;
-        FileCommandHooks().saveProject = [] {};
         HDRMainWindow::setRecoveryQuestion(c.answer ? +[] { return ++questions > 0; }
                                                     : +[] { return ++questions < 0; });
         QString opened;
@@ -209,21 +209,23 @@ TEST(MainWindowConstruction, RecoveryProject)
                 continue;
             }
             EXPECT_EQ(questions, 1);
-            EXPECT_FALSE(QFile::exists(userFile("Recover.nivorelProject")));
             if (c.answer)
             {
                 EXPECT_EQ(opened, userFile("Recover.nivorelProject"));
                 EXPECT_TRUE(window.projectPath().isEmpty());
-                EXPECT_TRUE(window.saveProjectAct->isEnabled());
-                // The reopened project still reads its data.
+                // The project is opened once the window shows: it is still there, with its data.
+                EXPECT_TRUE(QFile::exists(userFile("Recover.nivorelProject")));
                 EXPECT_TRUE(QFile::exists(userFile("Recover.nivoreldata/undo0.data")));
             }
             else
             {
                 EXPECT_TRUE(opened.isEmpty());
+                EXPECT_FALSE(QFile::exists(userFile("Recover.nivorelProject")));
                 EXPECT_FALSE(QFile::exists(userFile("Recover.nivoreldata")));
             }
         }
+        // Offered once: closing the window takes it away, whatever the answer.
+        EXPECT_FALSE(QFile::exists(userFile("Recover.nivorelProject")));
         EXPECT_FALSE(QFile::exists(userFile("Recover.nivoreldata")));
     }
     cleanStart();
@@ -232,8 +234,6 @@ TEST(MainWindowConstruction, RecoveryProject)
 TEST(MainWindowActions, TextsIconsAndStartStates)
 {
     cleanStart();
-    int opened = 0;
-    FileCommandHooks().openProject = [&] { ++opened; };
     HDRMainWindow window(0, QString(), QString());
     struct SCase
     {
@@ -290,9 +290,10 @@ TEST(MainWindowActions, TextsIconsAndStartStates)
     EXPECT_EQ(window.sendResultImageToMenu->actions()[4]->text(), "Editor 5");
     HDRMainWindow::setExternalEditorNames(nullptr);
 
-    // File commands go to the project and file code.
-    window.openProjectAct->trigger();
-    EXPECT_EQ(opened, 1);
+    // The project commands are the window's own.
+    for (QAction* action : {window.openProjectAct, window.exampleProject1Act, window.saveProjectAct,
+                            window.saveProjectAsAct, window.setUndoAct, window.getUndoAct})
+        EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
 }
 
 TEST(MainWindowMenus, MenuBarAndToolbarModes)
@@ -448,7 +449,6 @@ struct SSeries
 TEST(MainWindowCalculation, RealTimeNonRealTimeAndAccessors)
 {
     cleanStart();
-    FileCommandHooks().saveProject = [] {};
     SetPPKernelExecutor(noKernel);
     HDRMainWindow window(0, QString(), QString());
     int w = -1, h = -1;
@@ -876,11 +876,11 @@ TEST(MainWindowCalculation, ActivatingASeriesSwitchesToResultMode)
     for (QAction* action : {window.showInfoAct, window.frameColorAct, window.saveResultImageAct,
                             window.postProcessingAct, window.showHistogramAct, window.showFullscreenAct})
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
-    // Switched on with the result, but their features are not part of this build.
+    // Switched on with the result.
     for (QAction* action : {window.saveProjectAsAct, window.setUndoAct, window.timelineWindowAct})
     {
-        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
-        EXPECT_TRUE(window.isComingLater(action));
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+        EXPECT_FALSE(window.isComingLater(action));
     }
     EXPECT_EQ(window.toolBar->actions().value(0), window.newProjectAct);
     // The presets dock's highlighted tile became the current preset.
@@ -962,6 +962,8 @@ QList<QAction*> commands(const HDRMainWindow& window)
     for (QAction* action : window.findChildren<QAction*>())
     {
         if (action->isSeparator() || action->menu() != nullptr && action->text().isEmpty()) continue;
+        // Context entries of the dock's lists act on list rows; they are no window commands.
+        if (qobject_cast<const QListWidget*>(action->parent()) != nullptr) continue;
         bool menuTitle = false;
         for (const QMenu* menu : window.findChildren<QMenu*>())
             menuTitle = menuTitle || menu->menuAction() == action;
@@ -986,19 +988,20 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
     for (QAction* action :
          {window.showExifAct, window.rawDevelopmentAct, window.aboutAct, window.shortcutAct, window.rawformatAct,
           window.resetGrainEngineModeSettingsAct, window.panoramaViewAct, window.historyShowAct,
-          window.sequencePlayerAct, window.compareWindowAct, window.timelineWindowAct, window.statisticAct,
+          window.sequencePlayerAct, window.compareWindowAct, window.statisticAct,
           window.benchmarkAct, window.resetGfxCalcSettingsAct, window.homepageAct, window.updateCheckAct,
           window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4], window.fontFamilyActs[0],
-          window.importAddonAct, window.removeAddonAct, window.infoAddonAct, window.openProjectAct,
-          window.exampleProject1Act, window.exposureSeriesBrowseAct, window.printResultImageAct,
-          window.clipboardResultImageAct, window.sendResultImageToAct, window.sendResultImageToNoActs[3],
-          window.setUndoAct, window.getUndoAct, window.saveProjectAct})
+          window.importAddonAct, window.removeAddonAct, window.infoAddonAct, window.exposureSeriesBrowseAct,
+          window.printResultImageAct, window.clipboardResultImageAct, window.sendResultImageToAct,
+          window.sendResultImageToNoActs[3]})
         EXPECT_TRUE(window.isComingLater(action)) << action->text().toStdString();
     // What the program has stays on offer.
     for (QAction* action : {window.newProjectAct, window.loadImageAct, window.saveResultImageAct,
                             window.showHistogramMenuAct, window.showInfoAct, window.propertiesAct,
                             window.restoreDefaultWindowStateAct, window.resetInterfaceSettingsAct,
-                            window.postProcessingAct, window.frameColorAct, window.exitAct})
+                            window.postProcessingAct, window.frameColorAct, window.exitAct, window.openProjectAct,
+                            window.exampleProject1Act, window.saveProjectAct, window.setUndoAct, window.getUndoAct,
+                            window.timelineWindowAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
     for (const QPushButton* button :
          {window.logoButton, window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})
@@ -1033,8 +1036,11 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
     // No command on offer leads to a stub: triggering each one (twice, so switches return)
     // prints no "not available". Commands that open modal dialogs or end the program are
     // left out.
-    const QList<QAction*> modal = {window.propertiesAct, window.exitAct, window.resetInterfaceSettingsAct,
-                                   window.loadImageAct, window.saveResultImageAct};
+    const QList<QAction*> modal = {window.propertiesAct,      window.exitAct,          window.resetInterfaceSettingsAct,
+                                   window.loadImageAct,       window.saveResultImageAct, window.openProjectAct,
+                                   window.saveProjectAct,     window.saveProjectAsAct,   window.exampleProject1Act,
+                                   window.exampleProject2Act, window.exampleProject3Act, window.setUndoAct,
+                                   window.getUndoAct};
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)

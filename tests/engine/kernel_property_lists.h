@@ -293,7 +293,7 @@ inline const SGroup kSplineRows[] = {
           "ColorVibrance ColorTemperature Daytime "},
     {"2", "DeNoiseVariance DeNoiseHD DeNoiseUHD DeNoiseU2HD DeNoiseLumHD DeNoiseLumUHD DeNoiseLumU2HD "
           "DirSharpen HDSharpen HDLumSharpen UHDLumSharpen U2HDLumSharpen BleachBypass LocalContrast "
-          "MaskLocalContrast LocalContour ColorContrast ColorClouds BalanceChroma DeNoiseBanding "
+          "LocalContour ColorContrast ColorClouds BalanceChroma DeNoiseBanding "
           "DeNoiseColor DeNoiseFlatten DeNoiseRecover VeilingGlare SoftContrast SoftDetail SoftContour "
           "SoftRGBContrast SoftBorderlight Erode Dilate Doppler ImageSmooth DirBlur HorBlur VerBlur "
           "PencilPaint ColorPencilPaint "},
@@ -303,7 +303,7 @@ inline const SGroup kSplineRows[] = {
     {"5", "TMfattal TMgradlum TMconstgradlum TMmeanlog TMmeanexp TMlummeangrad TMmeanlin TMsigmoid "
           "TMmeandiff TMintense TMitercontrast TMiterbrillance Retinex LumRetinex LightWindow "
           "StructureLight StructureDouble WaveDistort "},
-    {"7", "MaskDeNoiseLumHD MaskHDLumSharpen LightBorder FaultExposure StructureGlow StructureLaser "
+    {"7", "MaskDeNoiseLumHD MaskHDLumSharpen MaskLocalContrast LightBorder FaultExposure StructureGlow StructureLaser "
           "StructureTone "},
 };
 
@@ -312,7 +312,7 @@ inline const SGroup kGeometryRows[] = {
     {"1", "MaskRemove automaticbwpoint Negative "},
     {"2", "DitherFS HistogramEqualize GradationLagrange LogGradationLagrange WeighedBW HalfWeighedBW "
           "ReduceFog Whitebalance C64 Yeartime RedEyes GaussSmooth Oilpaint ColorSolarize Posterize "
-          "UnderWater 3dshowz "},
+          "UnderWater 3dshowz SubSharpen "},
     {"3", "Sharpen DeNoiseAverage DeNoiseMedian DeNoiseMinMax AddFrame Offset Pointilize HorMirror "
           "VerMirror LensCorrection ExposureValue BalanceShadowLight manualbwpoint DynamicLuminance "
           "DoubleDynamicLuminance StructureFilmframe Aging Flags Motiv HWMotiv OriginalBlend "

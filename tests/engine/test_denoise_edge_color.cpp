@@ -401,3 +401,53 @@ TEST_F(SmoothKernels, ColourAndSkySmoothDifferOnlyInTheirPlainIndexRounding)
 }
 
 } // namespace
+
+TEST_F(ColourKernels, ColourDenoiseLanesGiveThePixelByPixelResult)
+{
+    // Widths around the groups of eight, radii from a 3 x 3 window to one wider than the
+    // image, the masking curve and the panorama wrap on and off, 1 and 4 threads, in
+    // place and into a separate destination.
+    struct SCase
+    {
+        int w, h;
+        float radius, strength;
+        bool masking, panorama;
+    };
+    const SCase cases[] = {{3, 2, 1.0f, 0.7f, false, false},   {37, 29, 1.0f, 0.5f, false, false},
+                           {61, 45, 0.3f, 1.0f, true, false},  {130, 90, 1.0f, 0.8f, true, false},
+                           {130, 90, 1.0f, 0.8f, false, true}, {45, 140, 2.5f, 0.6f, false, false},
+                           {20, 20, 9.0f, 0.9f, false, false}};
+    const float savedMultiplier = MP_UI_GetUnitKernelMultiplier();
+    MP_UI_SetUnitKernelMultiplier(1.0f);
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << c.w << "x" << c.h << " radius " << c.radius << " panorama " << c.panorama);
+        const Image src = chromaNoise(
+            c.w, c.h, [&](int x, int y) { return 9000.0 + 300.0 * x + 170.0 * ((x * y) % 13); }, 6000);
+        MP_Params p = cloudsBlock(c.strength);
+        p.p[0][0] = c.radius;
+        if (c.masking) setFlatSpline(p, 2, 0.6f);
+        MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+        std::vector<Image> results;
+        for (int lanes : {0, 1, 2})
+            for (int threads : {1, 4})
+                for (bool inPlace : {false, true})
+                {
+                    MP_setDeNoiseColorLanes(lanes);
+                    MP_thread_count = threads;
+                    Image out = inPlace ? src : Image(c.w, c.h, 7);
+                    if (inPlace)
+                        EXPECT_EQ(run(MP_Kernel::DeNoiseColor, out, out, p), MP_SUCCESS);
+                    else
+                        EXPECT_EQ(run(MP_Kernel::DeNoiseColor, src, out, p), MP_SUCCESS);
+                    results.push_back(out);
+                }
+        MP_setDeNoiseColorLanes(2);
+        MP_UI_SetPanoramaMode(0);
+        EXPECT_NE(results[0].samples, src.samples);
+        for (size_t i = 1; i < results.size(); ++i)
+            EXPECT_EQ(maxDifference(results[i], results[0]), 0) << "run " << i;
+    }
+    MP_UI_SetUnitKernelMultiplier(savedMultiplier);
+}

@@ -49,12 +49,7 @@ const SKernel kAllKernels[] = {kLumHD, kLumUHD, kLumU2HD, kLumIterHD, kHD, kUHD,
 // operator's controls (flat "Maskierung" curve at `curve`, normal layer at full opacity).
 MP_Params makeBlock(const SKernel& k, float strength, float quality, float curve = 1.0f)
 {
-    MP_Params P;
-    std::memset(&P, 0, sizeof P);
-    P.loopstep = MP_UI_GetLoopstep();
-    MP_UI_GetLuminanceWeights(&P.lumr, &P.lumg, &P.lumb);
-    P.previewscalingfactor = 1.0f;
-    P.kernel_exponent = MP_UI_GetKernelExponent();
+    MP_Params P = MP_TestCallerBlock();
     P.p[0][0] = strength;
     P.p[1][0] = quality;
     if (k.shift == 1) P.p[2][0] = 0.05f;
@@ -429,9 +424,22 @@ TEST_F(DeNoiseNLMTest, BandCallbacksFilterTheirBandWords)
     for (const SKernel& k : {kLumHD, kHD})
     {
         MP_Params P = makeBlock(k, 0.3f, k.defaultQuality);
-        const Image expected = run(k, W, H, src, P); // leaves the tables, the scratch and the job filled
-        MP_NLMJob& job = nlmJobBlock.job;
-        ASSERT_EQ(job.nextTile, nullptr);
+        const Image expected = run(k, W, H, src, P);
+        // The job record and tables as the driver makes them.
+        MP_TestCompleteBlock(k.name, W, H, &P);
+        MP_NLMRun nlm;
+        nlm.chroma = k.chroma;
+        nlm.quality = MP_NLMQuality::HD;
+        nlm.rows = MP_findKernel(k.name)->rows;
+        MP_NLMJob job;
+        MP_initNLMJob(nlm, W, H, src.data(), nullptr, &P, &job);
+        std::vector<float> tables(2 * MP_NLM_TABLE_SIZE);
+        job.weightTable = tables.data();
+        job.maskingTable = tables.data() + MP_NLM_TABLE_SIZE;
+        MP_MT_BandArgs tableArgs;
+        tableArgs.params = &P;
+        tableArgs.job = &job;
+        MP_MT_RunTablePass(k.chroma ? MP_buildDeNoiseHDLUTs : MP_buildDeNoiseLumHDLUTs, tableArgs);
         const int tasks = 3;
         std::vector<float> storage(tasks * MP_nlmTaskStorageFloats(k.chroma, job.K, job.L));
         job.taskStorage = storage.data();
@@ -461,7 +469,6 @@ TEST_F(DeNoiseNLMTest, BandCallbacksFilterTheirBandWords)
             }
         }
         EXPECT_EQ(out, expected) << k.name;
-        job.taskStorage = nullptr;
     }
 }
 

@@ -305,7 +305,8 @@ TEST(KernelRegistry, SplineAndGeometryRows)
         {"Daytime", 1, 3},
         {"DeNoiseLumU2HD", 2, 4},
         {"bwpoint", -1, -1},
-        {"SubSharpen", -1, -1},
+        {"SubSharpen", -1, 2},
+        {"MaskLocalContrast", 7, 9},
         {"HDRfocusstackmse", -1, -1},
         {"MaskRemove", -1, 1},
     };

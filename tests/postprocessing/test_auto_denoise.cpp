@@ -152,15 +152,6 @@ TEST(AutoDenoise, MessageFactorAndGrainDefaults)
 
 namespace
 {
-// The pipeline reads the dock.
-class CPipelineHost : public IPostProcessingHost
-{
-public:
-    CPipelineHost() { SetPostProcessingHost(this); }
-    ~CPipelineHost() override { SetPostProcessingHost(nullptr); }
-    IPostProcessingDock* dock() override { return g_pPostProcessingDock; }
-};
-
 // A denoise that blends every sample toward its 3x3 mean by the operator's strength.
 int blendDenoise(const char*, int width, int height, std::uint16_t* source, std::uint16_t* destination,
                  MP_Params* params, int, float, float, bool, bool)

@@ -139,10 +139,8 @@ TEST_F(BuiltinCatalogueTest, RowsEndWithLayerAndGeometryWhereTheKernelExpectsThe
         EXPECT_EQ(e.controls[rows - 1].eKind, eGEO);
         EXPECT_EQ(e.controls[rows - 2].eKind, eCOMBO);
         EXPECT_EQ(MP_getGeometryParameterIndex(kernel.constData()), rows - 1);
-        // The registry names row 2 as the curve row of the masked local contrast, whose
-        // curve follows its seven sliders; that entry is left to the registry's owners.
         const int spline = MP_getSplineParameterIndex(kernel.constData());
-        if (spline >= 0 && e.record.strKernel != MP_Kernel::MaskLocalContrast)
+        if (spline >= 0)
         {
             ASSERT_LT(spline, rows);
             EXPECT_EQ(e.controls[spline].eKind, eSPLINE);
@@ -173,9 +171,7 @@ TEST_F(BuiltinCatalogueTest, TheKernelsDescriptorsNameTheCataloguesRows)
             if (c != ' ') rows += char(std::toupper(static_cast<unsigned char>(c)));
         EXPECT_EQ(d->rows.layer, int(rows.find('C')));
         EXPECT_EQ(d->rows.geometry, int(rows.find('G')));
-        // The registry names row 2 as the curve row of the masked local contrast, whose
-        // curve follows its seven sliders; that entry is left to the registry's owners.
-        if (d->rows.curve >= 0 && std::string(e.word) != "MaskLocalContrast")
+        if (d->rows.curve >= 0)
         {
             EXPECT_EQ(rows.at(std::size_t(d->rows.curve)), 'K');
         }

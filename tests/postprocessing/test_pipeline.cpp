@@ -1,10 +1,14 @@
+#include "CatalogueTestSupport.h"
+#include "postprocessing/AddonPackages.h"
 #include "postprocessing/FilmTypes.h"
+#include "postprocessing/OperatorCatalogue.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingHost.h"
 
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
 
@@ -13,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -426,5 +431,49 @@ TEST_F(Pipeline, PresetWithLuminanceDenoiseLowersTheNoise)
     m_pp->Process(w, h, false);
     const float noiseAfter = MP_EstimateDeNoiseAll(w, h, postProcessingImage(), 1);
     EXPECT_LT(noiseAfter, noiseBefore * 0.8f) << noiseBefore << " -> " << noiseAfter;
+    freePostProcessingImages();
+}
+
+TEST_F(Pipeline, DetailOperatorsRunAtTheirCatalogueDefaults)
+{
+    ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
+    SetPPKernelExecutor(nullptr); // the real kernels
+    MP_InitLookupTables();
+    COperatorCatalogue catalogue;
+    loadOperatorCatalogues(catalogue, CAddonTable(), QString());
+    const int w = 48, h = 40;
+    for (const char* kernel : {MP_Kernel::LocalContrast, MP_Kernel::MaskLocalContrast, MP_Kernel::manualbwpoint,
+                               MP_Kernel::ManualRGBpoint, MP_Kernel::ImageSmooth, MP_Kernel::GaussSmooth,
+                               MP_Kernel::GaussAura})
+    {
+        SCOPED_TRACE(kernel);
+        const int index = catalogue.kernels().indexOf(QLatin1String(kernel));
+        ASSERT_GE(index, 0);
+        m_picture = noisyPicture(w, h, 3);
+        setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
+        m_pp = std::make_unique<CPostProcessing>();
+        m_pp->m_vecOperators.append(catalogueDefaults(catalogue.entry(index)));
+        m_host.reports.clear();
+        m_pp->Process(w, h, false);
+        EXPECT_EQ(m_pp->lastRunFailure().code, MP_SUCCESS) << m_pp->lastRunFailure().text().toStdString();
+        for (const SPPKernelFailure& report : m_host.reports)
+            EXPECT_EQ(report.code, MP_SUCCESS) << report.kernel.toStdString();
+    }
+    // An operator that asks for the local contrast before and the black and white point
+    // after its own kernel runs all three.
+    m_picture = noisyPicture(w, h, 4);
+    setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
+    m_pp = std::make_unique<CPostProcessing>();
+    SOperator* sharpen = makeOperator(MP_Kernel::Sharpen, {{0.5f}, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}, {0, 100}, {}});
+    sharpen->bCalcBW = true;
+    sharpen->iprecalcSmooth = 1;
+    addOperator(sharpen);
+    m_pp->Process(w, h, false);
+    EXPECT_EQ(m_pp->lastRunFailure().code, MP_SUCCESS);
+    // The black and white point stretched the result over the whole range.
+    const std::uint16_t* out = postProcessingImage();
+    const auto [lo, hi] = std::minmax_element(out, out + std::size_t(w) * h * 3);
+    EXPECT_LT(*lo, 2000);
+    EXPECT_GT(*hi, 60000);
     freePostProcessingImages();
 }

@@ -51,7 +51,7 @@ template <bool Blend, bool Wrap> void averageRows(const MP_MT_BandArgs& args)
             sum[0] += px[0];
             sum[1] += px[1];
             sum[2] += px[2];
-            if (i != 4) curve += g_afKernelCurveLUT[std::abs(lc - lum.of(px)) & 0xFFFF];
+            if (i != 4) curve += job.curve[std::abs(lc - lum.of(px)) & 0xFFFF];
         }
         // The eight curve values are divided by nine: W stays below 8/9.
         const float w = curve * 0.11111111f;
@@ -182,11 +182,14 @@ int MP_calcPixelDeNoiseAverage(int width, int height, const std::uint16_t* sourc
     if (scratch == nullptr) return MP_OUTOFMEMORY;
     MP_WorkBuffer<int> wrap;
     if (!MP_buildWrapColumns(wrap, width)) return MP_OUTOFMEMORY;
+    MP_CurveTable curveTable;
+    if (!curveTable) return MP_OUTOFMEMORY;
 
     MP_prepareGeometrySets(width, height, kAverageGeometryRow, params);
 
     MP_BandCallbackJob curve;
     curve.exponent = e + 0.005f;
+    curve.curve = curveTable.get();
     MP_MT_BandArgs tableArgs;
     tableArgs.params = params;
     tableArgs.job = &curve;
@@ -198,6 +201,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, const std::uint16_t* sourc
     job.source = source;
     job.result = scratch;
     job.wrapColumns = wrap.get();
+    job.curve = curveTable.get();
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;

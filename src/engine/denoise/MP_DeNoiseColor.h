@@ -37,6 +37,12 @@ int MP_edgeAwareReachBlur(const MP_Params& params);
 int MP_edgeAwareReachColor(const MP_Params& params);
 int MP_edgeAwareReachFlatten(const MP_Params& params);
 
+// How the colour denoise computes the pixels whose window stays inside the image, all
+// with the same result bit for bit: 0 one at a time, 1 eight neighbours at a time in
+// portable code, 2 (the start value) eight at a time with the processor's vector unit
+// where it has AVX2. Tests and benchmarks compare them.
+void MP_setDeNoiseColorLanes(int mode);
+
 // Table routines (job: MP_EdgeAwareJob; strength or exponent from it, curves from the block).
 void MP_buildColorCloudsLUTs(const MP_MT_BandArgs& args);
 void MP_buildDeNoiseBandingLUTs(const MP_MT_BandArgs& args);

@@ -224,7 +224,9 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     // a true modulo however far the window reaches.
     MP_WorkBuffer<int> wrap;
     const int margin = passes.window ? job.reach : 1;
-    if (!plane || !result || (job.panorama && !MP_buildColumnTable(wrap, width, margin, true)))
+    MP_CurveTable curve(passes.curve);
+    if (!plane || !result || (job.panorama && !MP_buildColumnTable(wrap, width, margin, true)) ||
+        (passes.curve && !curve))
     {
         if (!passes.direct) MP_Free(plane);
         return MP_OUTOFMEMORY;
@@ -236,6 +238,7 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     job.reference = passes.windowOnDestination ? source : nullptr;
     job.result = result;
     job.plane = plane;
+    job.curve = curve.get();
 
     MP_prepareGeometrySets(width, height, job.geometryRow, params);
 

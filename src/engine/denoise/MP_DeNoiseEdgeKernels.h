@@ -48,6 +48,7 @@ inline constexpr SKernelDescriptor MP_deNoiseEdgeKernels[] = {
         .rows = {.curve = 2, .layer = 3, .geometry = 4},
         .size = MP_sizeSlider(50.0f, 3.0f),
         .reach = &MP_edgeAwareReachColor,
+        .local = true,
         .filterClass = 2,
     },
     {

@@ -93,7 +93,7 @@ int runMasked(bool sharpen, int width, int height, const uint16_t* source, uint1
     MP_MT_NormalizeGrey16Mask(mask.get(), width, height, P);
     MP_MT_InvertGrey16Mask(mask.get(), width, height, invert, P);
 
-    MP_NLMJob& job = nlmJobBlock.job;
+    MP_NLMJob job;
     job.width = width;
     job.height = height;
     job.source = source;
@@ -116,13 +116,13 @@ int runMasked(bool sharpen, int width, int height, const uint16_t* source, uint1
         show.indexPlane = luminance.get();
         show.strength = showAmount;
         show.geometryRow = kGeometryRow;
+        show.maskingRow = kRows.curve;
         args.job = &show;
+        // The display weighs the mask by the filter's "Maskierung" curve; the filter
+        // kept its own table, so the shared one is filled from the same row.
+        MP_MT_RunTablePass(MP_buildMaskingLUT, args);
         MP_MT_RunSinglePass(MP_blendRGB16WithMaskedGrey, args, height);
     }
-    // The work buffers go with this call.
-    job.secondImage = nullptr;
-    job.maskPlane = nullptr;
-    job.scratch = nullptr;
     return MP_SUCCESS;
 }
 

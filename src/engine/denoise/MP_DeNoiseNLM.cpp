@@ -21,8 +21,6 @@
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
 
-MP_NLMJobBlock nlmJobBlock;
-
 namespace
 {
 
@@ -202,9 +200,9 @@ NLM_INLINE void patchDistances(const float* const* r, const float* __restrict fw
     }
 }
 
-NLM_INLINE void gatherWeights(const int* __restrict index, float* __restrict w, int n)
+NLM_INLINE void gatherWeights(const float* __restrict lut, const int* __restrict index, float* __restrict w,
+                              int n)
 {
-    const float* lut = g_afKernelCurveLUT;
     for (int i = 0; i < n; ++i)
         w[i] = lut[index[i]];
 }
@@ -343,7 +341,7 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
     float* omega = storage + lay.omega;
 
     // The pixel itself: distance 0.
-    const float self = g_afKernelCurveLUT[0];
+    const float self = job.weightTable[0];
     for (int y = y0; y < y1; ++y)
     {
         const int row = (y - y0) * TW;
@@ -402,7 +400,8 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
                     for (int j = 0; j < ringRows; ++j)
                         rows[j] = ring + c * lay.ringPlane + ((t - 2 * K + j) % ringRows) * lay.ringRow;
                     patchDistances<K>(rows, job.scaledPatchWeight, index, n);
-                    gatherWeights(index, omega + c * lay.omegaPlane + (r - K - qy0) * lay.omegaStride, n);
+                    gatherWeights(job.weightTable, index,
+                                  omega + c * lay.omegaPlane + (r - K - qy0) * lay.omegaStride, n);
                 }
             }
             auto weightsAt = [&](int c, int x, int y) NLM_LAMBDA_INLINE
@@ -572,7 +571,7 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, const Tile& t
             for (int c = 0; c < 3; ++c)
             {
                 const float omega =
-                    g_afKernelCurveLUT[weightIndex(65535.0f * (dist[Chroma ? c : 0] / weightSum))];
+                    job.weightTable[weightIndex(65535.0f * (dist[Chroma ? c : 0] / weightSum))];
                 if (Chroma || c == 0) sumW[c] += omega;
                 sumC[c] += omega * tile.plane(c)[cand];
             }
@@ -615,7 +614,7 @@ NLM_INLINE void storePixel(const MP_NLMJob& job, const MP_Params* P, const Tile&
 {
     float lum0 = 0.0f;
     const MP_float3 c0 = ownColour<Chroma>(tile, P, x, y, &lum0);
-    const float v = g_afMaskingLUT[MP_lutIndex(lum0)];
+    const float v = job.maskingTable[MP_lutIndex(lum0)];
     if (job.sharpen) mean = sharpened(c0, mean, job.sharpenExtra);
     const float rest = 1.0f - v;
     MP_float3 res{v * mean.r + rest * c0.r, v * mean.g + rest * c0.g, v * mean.b + rest * c0.b};
@@ -651,7 +650,7 @@ NLM_INLINE void finishRectImpl(const MP_NLMJob& job, const MP_Params* P, const T
     const int n = x1 - x0;
     const float lumr = P->lumr, lumg = P->lumg, lumb = P->lumb;
     const float extra = job.sharpenExtra;
-    const float* lut = g_afMaskingLUT;
+    const float* lut = job.maskingTable;
     for (int y = y0; y < y1; ++y)
     {
         const float* __restrict R = tile.at(0, x0, y);
@@ -987,11 +986,11 @@ void buildTables(const MP_MT_BandArgs& args, int maskingRow)
     for (int i = args.y0; i < args.y1; ++i)
     {
         const float x = static_cast<float>(i) * MP_INV_65535;
-        g_afKernelCurveLUT[i] = std::exp(-(x * x) / hh);
+        job.weightTable[i] = std::exp(-(x * x) / hh);
     }
     const float* k = args.params->p[maskingRow];
-    MP_calcCubicSplineTable(args.y0, args.y1, g_afMaskingLUT, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3],
-                            k[5], k[7], k[9], k[11]);
+    MP_calcCubicSplineTable(args.y0, args.y1, job.maskingTable, k[0], k[2], k[4], k[6], k[8], k[10], k[1],
+                            k[3], k[5], k[7], k[9], k[11]);
 }
 
 // Whether two pixel buffers of the same size share any byte.
@@ -1164,28 +1163,48 @@ void runChromaSlices(MP_MT_BandFunc callback, MP_NLMJob& job, const MP_MT_BandAr
     runSlices(callback, job, args, tasks, bounds, progress);
 }
 
+// The patch and search radii of a run, kept inside the limits of the callbacks, and
+// its quality level.
+MP_NLMRadii radiiOf(const SNLMKernel& kernel, const MP_Params* P)
+{
+    MP_NLMRadii radii = MP_nlmRadii(kernel.quality, P->p[1][0]);
+    radii.K = std::clamp(radii.K, 0, kernel.chroma ? MP_NLM_CHROMA_MAX_PATCH : MP_NLM_LUM_MAX_PATCH);
+    radii.L = std::clamp(radii.L, 0, kernel.chroma ? MP_NLM_CHROMA_MAX_SEARCH : MP_NLM_LUM_MAX_SEARCH);
+    return radii;
+}
+
+void initJob(const SNLMKernel& kernel, int width, int height, const uint16_t* source, uint16_t* destination,
+             const MP_Params* P, MP_NLMJob& job)
+{
+    // Rows of the controls, from the kernel's descriptor (HD iter has its
+    // "Iterationen" slider in row 2, and its rows one further down).
+    const int layerRow = kernel.rows.layer;
+    const MP_NLMRadii radii = radiiOf(kernel, P);
+    job = MP_NLMJob{};
+    job.width = width;
+    job.height = height;
+    job.layerOpacity = P->p[layerRow][1] * 0.01f;
+    job.patchWidth = 1.0f;
+    job.h = MP_nlmH(kernel.chroma, P->p[0][0], P->previewscalingfactor);
+    job.layerType = truncSaturated(P->p[layerRow][0]);
+    job.maskingRow = kernel.rows.curve;
+    job.geometryRow = kernel.rows.geometry;
+    job.K = radii.K;
+    job.L = radii.L;
+    job.source = source;
+    job.destination = destination;
+    job.sharpen = kernel.sharpen;
+    job.sharpenExtra = kernel.sharpenExtra;
+    fillPatchWeights(job);
+}
+
 int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* source, uint16_t* destination,
            MP_Params* P)
 {
     if (source == nullptr || destination == nullptr || P == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_NORESOLUTION;
 
-    // Rows of the controls, from the kernel's descriptor (HD iter has its
-    // "Iterationen" slider in row 2, and its rows one further down).
-    const int maskingRow = kernel.rows.curve;
-    const int layerRow = kernel.rows.layer;
-    const int geometryRow = kernel.rows.geometry;
-
-    const float strength = P->p[0][0];
-    const float s = P->previewscalingfactor;
-    const MP_NLMRadii radii = MP_nlmRadii(kernel.quality, P->p[1][0]);
-    const int level = radii.level;
-    int K = radii.K;
-    int L = radii.L;
-    K = std::clamp(K, 0, kernel.chroma ? MP_NLM_CHROMA_MAX_PATCH : MP_NLM_LUM_MAX_PATCH);
-    L = std::clamp(L, 0, kernel.chroma ? MP_NLM_CHROMA_MAX_SEARCH : MP_NLM_LUM_MAX_SEARCH);
-    const int layerType = truncSaturated(P->p[layerRow][0]);
-    const float layerOpacity = P->p[layerRow][1] * 0.01f;
+    const MP_NLMRadii radii = radiiOf(kernel, P);
     const int tasks = std::max(1, MP_thread_count * MP_jobs_per_thread);
     const int threads = std::max(1, MP_thread_count);
 
@@ -1194,41 +1213,31 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     // that a run which cannot have it fails the same way whatever its buffers.
     void* scratch = kernel.scratch != nullptr ? kernel.scratch : MP_GetBuffer(pixels * 3 * sizeof(uint16_t));
     if (scratch == nullptr) return MP_OUTOFMEMORY;
-    // Work storage of every task, taken before the first band so that a shortage
-    // leaves the destination untouched instead of leaving holes in it. Each task's
-    // part starts on a cache line of its own.
-    const std::size_t perTask = MP_nlmTaskStorageFloats(kernel.chroma, K, L);
-    void* block = MP_Alloc(static_cast<std::uint64_t>(tasks) * perTask * sizeof(float) + kCacheLine);
+    // The run's two tables and the work storage of every task, taken before the first
+    // band so that a shortage leaves the destination untouched instead of leaving holes
+    // in it. The tables and each task's part start on a cache line of their own.
+    const std::size_t tableFloats = 2 * static_cast<std::size_t>(MP_NLM_TABLE_SIZE);
+    const std::size_t perTask = MP_nlmTaskStorageFloats(kernel.chroma, radii.K, radii.L);
+    void* block =
+        MP_Alloc((tableFloats + static_cast<std::uint64_t>(tasks) * perTask) * sizeof(float) + kCacheLine);
     if (block == nullptr) return MP_OUTOFMEMORY;
-    float* storage = reinterpret_cast<float*>((reinterpret_cast<std::uintptr_t>(block) + kCacheLine - 1) &
-                                              ~std::uintptr_t(kCacheLine - 1));
+    float* tables = reinterpret_cast<float*>((reinterpret_cast<std::uintptr_t>(block) + kCacheLine - 1) &
+                                             ~std::uintptr_t(kCacheLine - 1));
 
-    MP_prepareGeometrySets(width, height, geometryRow, P);
-    const float h = MP_nlmH(kernel.chroma, strength, s);
+    if (MP_geometrySetsActive(kernel.rows.geometry, P))
+        MP_prepareGeometrySets(width, height, kernel.rows.geometry, P);
+    else
+        MP_clearGeometryCounts(P);
 
-    MP_NLMJob& job = nlmJobBlock.job;
-    job = MP_NLMJob{};
-    job.width = width;
-    job.height = height;
-    job.layerOpacity = layerOpacity;
-    job.patchWidth = 1.0f;
-    job.h = h;
-    job.layerType = layerType;
-    job.maskingRow = maskingRow;
-    job.geometryRow = geometryRow;
-    job.K = K;
-    job.L = L;
-    job.source = source;
-    job.destination = destination;
+    MP_NLMJob job;
+    initJob(kernel, width, height, source, destination, P, job);
     job.scratch = scratch;
-    job.taskStorage = storage;
+    job.weightTable = tables;
+    job.maskingTable = tables + MP_NLM_TABLE_SIZE;
+    job.taskStorage = tables + tableFloats;
     job.taskStorageFloats = perTask;
-    job.sharpen = kernel.sharpen;
-    job.sharpenExtra = kernel.sharpenExtra;
-    fillPatchWeights(job);
 
-    MP_MT_BandArgs& args = nlmJobBlock.args;
-    args = MP_MT_BandArgs{};
+    MP_MT_BandArgs args;
     args.params = P;
     args.job = &job;
 
@@ -1244,26 +1253,24 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
         if (source != destination) copyRowsUpTo(job, args, tasks, height);
     }
 
-    const bool blend = P->geometry_needed != 0 || layerType > 0 || layerOpacity < 1.0f;
+    const bool blend = P->geometry_needed != 0 || job.layerType > 0 || job.layerOpacity < 1.0f;
     if (kernel.chroma)
     {
         const int slices = std::max(1, height / (16 * threads));
         runChromaSlices(blend ? MP_calcDeNoiseHDRowsBlend : MP_calcDeNoiseHDRows, job, args, tasks, slices,
-                        level);
+                        radii.level);
     }
     else
     {
         MP_MT_BandFunc callback =
-            K == 1 ? (blend ? MP_calcDeNoiseLumHDColumnsBlendK1 : MP_calcDeNoiseLumHDColumnsK1)
-                   : (blend ? MP_calcDeNoiseLumHDColumnsBlendK2 : MP_calcDeNoiseLumHDColumnsK2);
+            job.K == 1 ? (blend ? MP_calcDeNoiseLumHDColumnsBlendK1 : MP_calcDeNoiseLumHDColumnsK1)
+                       : (blend ? MP_calcDeNoiseLumHDColumnsBlendK2 : MP_calcDeNoiseLumHDColumnsK2);
         int slices = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(pixels)) / (64.0 * threads)));
-        if (kernel.quality == Quality::UHD || kernel.quality == Quality::U2HD) slices *= std::max(1, L / 8);
+        if (kernel.quality == Quality::UHD || kernel.quality == Quality::U2HD)
+            slices *= std::max(1, job.L / 8);
         runLuminanceSlices(callback, job, args, tasks, slices);
     }
 
-    job.taskStorage = nullptr;
-    job.copyFrom = nullptr;
-    job.copyEnd = 0;
     MP_Free(block);
     return MP_SUCCESS;
 }
@@ -1336,6 +1343,12 @@ int MP_runNLMFilter(const MP_NLMRun& run, int width, int height, const uint16_t*
                     uint16_t* destination, MP_Params* params)
 {
     return runNLM(run, width, height, source, destination, params);
+}
+
+void MP_initNLMJob(const MP_NLMRun& run, int width, int height, const uint16_t* source, uint16_t* destination,
+                   const MP_Params* params, MP_NLMJob* job)
+{
+    initJob(run, width, height, source, destination, params, *job);
 }
 
 // ---- Drivers ------------------------------------------------------------------------------

@@ -28,6 +28,7 @@ inline constexpr SKernelDescriptor MP_deNoiseNLMKernels[] = {
         .size = MP_sizeFixed(80.0f),
         .pack = &MP_nlmPack<MP_NLMQuality::HD>,
         .reach = &MP_nlmReach<MP_NLMQuality::HD>,
+        .local = true,
         .filterClass = 1,
     },
     {
@@ -38,6 +39,7 @@ inline constexpr SKernelDescriptor MP_deNoiseNLMKernels[] = {
         .size = MP_sizeFixed(80.0f),
         .pack = &MP_nlmPack<MP_NLMQuality::UHD>,
         .reach = &MP_nlmReach<MP_NLMQuality::UHD>,
+        .local = true,
         .filterClass = 1,
     },
     {
@@ -48,6 +50,7 @@ inline constexpr SKernelDescriptor MP_deNoiseNLMKernels[] = {
         .size = MP_sizeFixed(100.0f),
         .pack = &MP_nlmPack<MP_NLMQuality::U2HD>,
         .reach = &MP_nlmReach<MP_NLMQuality::U2HD>,
+        .local = true,
         .filterClass = 1,
     },
     {
@@ -58,6 +61,7 @@ inline constexpr SKernelDescriptor MP_deNoiseNLMKernels[] = {
         .size = MP_sizeFixed(80.0f),
         .pack = &MP_nlmPack<MP_NLMQuality::HD>,
         .reach = &MP_nlmReach<MP_NLMQuality::HD>,
+        .local = true,
         .filterClass = 1,
     },
     {
@@ -68,6 +72,7 @@ inline constexpr SKernelDescriptor MP_deNoiseNLMKernels[] = {
         .size = MP_sizeFixed(80.0f),
         .pack = &MP_nlmPack<MP_NLMQuality::HD>,
         .reach = &MP_nlmReach<MP_NLMQuality::Iter>,
+        .local = true,
         .filterClass = 2,
     },
     {
@@ -78,6 +83,7 @@ inline constexpr SKernelDescriptor MP_deNoiseNLMKernels[] = {
         .size = MP_sizeFixed(80.0f),
         .pack = &MP_nlmPack<MP_NLMQuality::UHD>,
         .reach = &MP_nlmReach<MP_NLMQuality::UHD>,
+        .local = true,
     },
     {
         .name = MP_Kernel::DeNoiseLumU2HD,
@@ -87,5 +93,6 @@ inline constexpr SKernelDescriptor MP_deNoiseNLMKernels[] = {
         .size = MP_sizeFixed(100.0f),
         .pack = &MP_nlmPack<MP_NLMQuality::U2HD>,
         .reach = &MP_nlmReach<MP_NLMQuality::U2HD>,
+        .local = true,
     },
 };

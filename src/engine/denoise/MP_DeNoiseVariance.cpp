@@ -82,7 +82,7 @@ template <bool TableRatio> float minMaxGain(const MP_EdgeAwareJob& job, int x, i
     if (lc == 0 || lowest >= highest) return 1.0f;
     const float a =
         MP_fmin(static_cast<float>(highest - lowest) / 65535.0f * ((1.0f - job.power4) * 10.0f + 1.0f), 1.0f);
-    const float ratio = TableRatio ? g_afKernelCurveLUT[lc] : meanRatio(lc);
+    const float ratio = TableRatio ? job.curve[lc] : meanRatio(lc);
     const float e = job.root4;
     return (1.0f - e) + e * (a + (1.0f - a) * static_cast<float>(sum) * ratio);
 }
@@ -142,8 +142,9 @@ void MP_calcDeNoiseVarianceRowsBlend(const MP_MT_BandArgs& args)
 void MP_buildDeNoiseMinMaxLUTs(const MP_MT_BandArgs& args)
 {
     MP_fillMaskingRows(args, MP_edgeAwareJobOf(args).maskingRow);
+    float* curve = MP_edgeAwareJobOf(args).curve;
     for (int i = args.y0; i < args.y1; ++i)
-        g_afKernelCurveLUT[i] = meanRatio(i);
+        curve[i] = meanRatio(i);
 }
 
 void MP_calcDeNoiseMinMaxRows(const MP_MT_BandArgs& args)
@@ -190,6 +191,7 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, const uint16_t* source, uin
                                   .blend = MP_calcDeNoiseMinMaxRowsBlend,
                                   .window = false,
                                   .direct = true,
+                                  .curve = true,
                                   .progressEvery = 8},
                                  job, width, height, source, destination, params);
 }

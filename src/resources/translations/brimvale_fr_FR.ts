@@ -35,6 +35,82 @@
         <source>HDR-Berechnung abgeschlossen</source>
         <translation>Calcul HDR terminé</translation>
     </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Impossible d’écrire un fichier</translation>
+    </message>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>fichier manquant</translation>
+    </message>
+    <message>
+        <source>Datei zu lang</source>
+        <translation>fichier trop long</translation>
+    </message>
+    <message>
+        <source>Bildgröße ungültig</source>
+        <translation>taille d’image non valide</translation>
+    </message>
+    <message>
+        <source>Datei beschädigt</source>
+        <translation>fichier endommagé</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Enregistrement du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compression de l’image de la série</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Projet enregistré</translation>
+    </message>
+    <message>
+        <source>Speichermodus %1 unbekannt</source>
+        <translation>mode d’enregistrement %1 inconnu</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Chargement du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Impossible de charger le projet</translation>
+    </message>
+    <message>
+        <source>kein Originalbild</source>
+        <translation>aucune image d’origine</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Décompression de l’image de la série</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Création des aperçus</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Création des expositions synthétiques</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Projet chargé</translation>
+    </message>
+    <message>
+        <source>Der Ausschnitt liegt nicht innerhalb des Bildes.</source>
+        <translation>Le recadrage sort de l’image.</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -150,6 +226,52 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>Un fichier de projet a été enregistré. Ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Choisir un dégradé prédéfini</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Utiliser ce dégradé comme géométrie</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Fermer la fenêtre sans choisir de dégradé</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Choisir le grain par défaut</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Quel grain préférez-vous par défaut ?</translation>
+    </message>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Sans grain</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>Avec grain</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Calculer d’abord les images sans grain</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Calculer d’abord les images avec un grain naturel</translation>
     </message>
 </context>
 <context>
@@ -279,10 +401,6 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
 </context>
 <context>
     <name>HDRMainWindow</name>
-    <message>
-        <source>Diese Funktion folgt in einer späteren Version.</source>
-        <translation>Cette fonction arrivera dans une version ultérieure.</translation>
-    </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Projet enregistré automatiquement</translation>
@@ -700,12 +818,76 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <translation>Préparation de l’enregistrement.</translation>
     </message>
     <message>
+        <source>Diese Funktion folgt in einer späteren Version.</source>
+        <translation>Cette fonction arrivera dans une version ultérieure.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?</source>
         <translation>Le fichier %1 est protégé en écriture. Le remplacer quand même ?</translation>
     </message>
     <message>
         <source>64-Bit</source>
         <translation>64 bits</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Enregistrer le fichier de courbe</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Ma courbe</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Charger un fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Fichiers du projet incomplets.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Les fichiers du projet ne sont pas compatibles avec cette version.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Le projet n’a pas été enregistré. L’enregistrer maintenant ?</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Impossible d’écraser le projet</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Les projets d’exemple ne peuvent pas être écrasés. Utilisez « Enregistrer le projet sous… » pour en garder votre propre copie.</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MonProjet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Espace pour les points d’annulation</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Il reste peu d’espace pour de nouveaux points d’annulation. Faut-il supprimer automatiquement les plus anciens ?</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Historique des étapes</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1810,184 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
 </context>
 <context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Courbe personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Surexposé</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Sous-exposé</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Moins de contraste</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Plus de contraste</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Contraste fortement réduit</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Contraste exagéré</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Hautes lumières éclatantes</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Ombres profondes</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Inversée</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Courbe personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Partout</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Hautes lumières et ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Croissant avec la luminosité</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Décroissant avec la luminosité</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protéger les ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protéger hautes lumières et ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Prélever une couleur dans l’image : cliquez dans l’aperçu ; un clic ailleurs ou une touche termine</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Prélever une position dans l’image : cliquez dans l’aperçu ; un clic ailleurs ou une touche termine</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copier la courbe</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Coller la courbe copiée</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Inverser la courbe de gauche à droite</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Inverser la courbe de haut en bas</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Enregistrer la courbe dans un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Charger une courbe depuis un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Afficher tous les types de filtres</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Filtres de contours</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Filtres de géométrie</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Filtres d’exposition</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Filtres de couleur</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Filtres de lissage</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Filtres artistiques</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Filtres de masque</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Seulement ceux adaptés aux panoramas</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Masquer tous les types de filtres</translation>
+    </message>
+    <message>
+        <source>hinzufügen</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Denoise Prime 0</source>
@@ -1640,18 +2000,6 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Filmkorn FAMILY_NIVOREL</source>
         <translation>Grain argentique</translation>
-    </message>
-    <message>
-        <source>Natürliches Filmkorn</source>
-        <translation>Grain naturel</translation>
-    </message>
-    <message>
-        <source>Fraktales Filmkorn</source>
-        <translation>Grain fractal</translation>
-    </message>
-    <message>
-        <source>Nicht angewendet: %1</source>
-        <translation>Non appliqué : %1</translation>
     </message>
     <message>
         <source>Tooltip DeNoiseRGB Mittelwert</source>
@@ -1974,6 +2322,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <translation>Rétablir les valeurs par défaut du grain naturel</translation>
     </message>
     <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Grain naturel</translation>
+    </message>
+    <message>
         <source>Tooltip AnalogGrain</source>
         <translation>Activer ou désactiver le grain argentique naturel</translation>
     </message>
@@ -2020,6 +2372,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Tooltip FraktalGrain Reset</source>
         <translation>Rétablir les valeurs par défaut du grain fractal</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Grain fractal</translation>
     </message>
     <message>
         <source>Tooltip FraktalGrain</source>
@@ -2337,6 +2693,226 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>TSL couleur maximale</translation>
     </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Non appliqué : %1</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Méthodes de mappage des tons : double-cliquez pour en ajouter une aux filtres choisis</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 0 aktivieren</source>
+        <translation>Afficher toutes les méthodes de mappage des tons</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 1 aktivieren</source>
+        <translation>Afficher seulement les méthodes principales</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 2 aktivieren</source>
+        <translation>Afficher les autres méthodes de mappage des tons</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Filtres de finition : double-cliquez pour en ajouter un aux filtres choisis ; clic droit pour filtrer la liste</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Afficher les filtres de toute importance</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Afficher seulement les filtres principaux</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Afficher seulement les filtres de second niveau</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Afficher seulement les filtres pour spécialistes</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Filtres de masque</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Filtres de contours</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Filtres de géométrie</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Filtres d’exposition</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtres de couleur</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Filtres de lissage</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Filtres artistiques</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>Tout masquer</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Rechercher les filtres par nom</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Les filtres choisis s’appliquent de haut en bas ; faites glisser pour changer l’ordre, cochez pour activer ou désactiver</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>Activer tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>Activer tous les filtres jusqu’au filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>Activer seulement le filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>Désactiver tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Panorama 360°</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Les filtres traitent les bords gauche et droit de l’image comme joints</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Afficher ou masquer le rayon des filtres dans l’image</translation>
+    </message>
+    <message>
+        <source>copy2original</source>
+        <translation>Résultat comme nouvelle source</translation>
+    </message>
+    <message>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Le résultat actuel devient la source de la suite du traitement</translation>
+    </message>
+    <message>
+        <source>Diese Funktion folgt in einer späteren Version.</source>
+        <translation>Cette fonction arrivera dans une version ultérieure.</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Mode de fusion : </translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Retirer l’opérateur</translation>
+    </message>
+    <message>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Retirer l’opérateur « %1 » de la liste ?</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Retirer tous les opérateurs</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Retirer tous les opérateurs de la liste ?</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Coller les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Remplacer les géométries par celles copiées ?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Effacer toutes les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Retirer toutes les géométries de cet effet ?</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Parcourir les modes de fusion</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacité de l’effet sur l’image</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Dessiner des géométries qui limitent l’effet à des zones de l’image</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copier les géométries</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Coller les géométries copiées</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choisir un dégradé comme géométrie</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Effacer toutes les géométries</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choisir une texture</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>Aucun réglage disponible</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
@@ -2606,6 +3182,107 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
 </context>
 <context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Choisir un style HDR</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Quel style HDR préférez-vous ?</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Vif</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatique</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choisir ce style</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Revenir à cet état de retouche. Les modifications non enregistrées sont d’abord conservées comme nouveau point d’annulation.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Ajouter une note à ce point d’annulation ; elle remplace la date et l’heure dans le titre.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Supprimer ce point d’annulation. Les points suivants sont renumérotés.</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>point d’annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>points d’annulation</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibles</translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation>Ajouter une note</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Saisissez une note :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Supprimer le point d’annulation</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce point d’annulation ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
@@ -2793,6 +3470,22 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Bild speichern</source>
         <translation>Enregistrement de l’image</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrement du projet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Ouverture du projet</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Restauration des points d’annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Nettoyage des points d’annulation</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,10 @@
 #include "engine/MP_KernelActivity.h"
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_KernelRegistry.h"
+#include "engine/operators/detail/MP_Aura.h"
+#include "engine/operators/detail/MP_LocalContrast.h"
+#include "engine/operators/detail/MP_Sharpen.h"
+#include "engine/operators/detail/MP_Smooth.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -59,7 +63,7 @@ inline constexpr char SoftBorderlight[] = "MP_calcPixelSoftBorderlight";
 inline constexpr char RedEyes[] = "MP_calcPixelRedEyes";
 } // namespace MP_Kernel
 
-// Drivers not built yet: every record has a null driver and answers MP_NOTAVAILABLE.
+// Kernels whose driver is not built yet have a null driver and answer MP_NOTAVAILABLE.
 
 // The family's table: one record per kernel.
 inline constexpr SKernelDescriptor MP_detailKernels[] = {
@@ -127,12 +131,14 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::ChannelSmooth,
+        .driver = &MP_calcPixelChannelSmooth,
         .device = MP_switchedOffTwin(27),
         .rows = {.geometry = 5},
         .size = MP_sizeSlider(500.0f),
     },
     {
         .name = MP_Kernel::ImageSmooth,
+        .driver = &MP_calcPixelImageSmooth,
         .device = MP_deviceTwin(),
         .rows = {.curve = 2, .layer = 3, .geometry = 4},
         .size = MP_sizeSlider(500.0f),
@@ -140,6 +146,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::GaussSmooth,
+        .driver = &MP_calcPixelGaussSmooth,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.layer = 1, .geometry = 2},
@@ -154,9 +161,11 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
         .size = MP_sizeFixed(0.0f),
         .filterClass = 1,
         .takesVariant = true,
+        .variantDriver = &MP_calcPixelGaussAura,
     },
     {
         .name = MP_Kernel::VeilingGlare,
+        .driver = &MP_calcPixelVeilingGlare,
         .device = MP_switchedOffTwin(26),
         .rows = {.curve = 2, .geometry = 4},
         .size = MP_sizeSlider(500.0f),
@@ -164,6 +173,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::LocalContrast,
+        .driver = &MP_calcPixelLocalContrast,
         .device = MP_switchedOffTwin(25),
         .rows = {.curve = 2, .layer = 3, .geometry = 4},
         .size = MP_sizeSlider(500.0f),
@@ -172,8 +182,9 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::MaskLocalContrast,
+        .driver = &MP_calcPixelMaskLocalContrast,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 2, .layer = 8, .geometry = 9},
+        .rows = {.curve = 7, .layer = 8, .geometry = 9},
         .size = MP_sizeSlider(500.0f),
         .filterClass = 1,
     },
@@ -214,6 +225,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::Sharpen,
+        .driver = &MP_calcPixelSharpen,
         .device = MP_switchedOffTwin(20, MP_FORCECPU_Sharpen),
         .rows = {.curve = 1, .geometry = 3},
         .size = MP_sizeFixed(1.0f),
@@ -222,7 +234,9 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::SubSharpen,
+        .driver = &MP_calcPixelSubSharpen,
         .device = MP_cpuOnly(),
+        .rows = {.geometry = 2},
         .size = MP_sizeFixed(1.0f),
     },
     {

@@ -3,6 +3,7 @@
 
 #include "engine/MP_KernelActivity.h"
 #include "engine/MP_KernelDescriptor.h"
+#include "engine/operators/tone/MP_BwPoint.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -60,7 +61,7 @@ inline constexpr char InvSinCity[] = "MP_calcPixelInvSinCity";
 inline constexpr char percentbwpoint[] = "MP_calcPixelpercentbwpoint";
 } // namespace MP_Kernel
 
-// Drivers not built yet: every record has a null driver and answers MP_NOTAVAILABLE.
+// Kernels whose driver is not built yet have a null driver and answer MP_NOTAVAILABLE.
 
 // The family's table: one record per kernel.
 inline constexpr SKernelDescriptor MP_toneKernels[] = {
@@ -220,12 +221,14 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::bwpoint,
+        .driver = &MP_calcPixelbwpoint,
         .device = MP_cpuOnly(),
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
     {
         .name = MP_Kernel::manualbwpoint,
+        .driver = &MP_calcPixelmanualbwpoint,
         .device = MP_cpuOnly(),
         .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
@@ -234,6 +237,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::automaticbwpoint,
+        .driver = &MP_calcPixelautomaticbwpoint,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 1},
         .size = MP_sizeFixed(0.0f),
@@ -241,6 +245,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::ManualRGBpoint,
+        .driver = &MP_calcPixelManualRGBpoint,
         .device = MP_cpuOnly(),
         .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),

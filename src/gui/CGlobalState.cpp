@@ -1,4 +1,4 @@
-#include "app/CGlobalState.h"
+#include "gui/CGlobalState.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "project/ProjectParticipants.h"
+#include "model/ProjectParticipants.h"
 
 namespace
 {
@@ -9,6 +9,9 @@ QVector<IProject*>& registry()
     static QVector<IProject*>* s_registry = new QVector<IProject*>();
     return *s_registry;
 }
+
+// Set by NoteFailure during a broadcast.
+bool g_bParticipantFailed = false;
 } // namespace
 
 QVector<IProject*>& g_vecProjectParticipants = registry();
@@ -27,18 +30,27 @@ IProject::~IProject()
     if (index >= 0) list.remove(index);
 }
 
-void IProject::SaveAll(QSettings* settings, const QString& dataFolder)
+void IProject::NoteFailure()
 {
+    g_bParticipantFailed = true;
+}
+
+bool IProject::SaveAll(QSettings* settings, const QString& dataFolder)
+{
+    g_bParticipantFailed = false;
     QVector<IProject*>& list = registry();
     for (qsizetype i = 0; i < list.size(); ++i)
         list[i]->SaveProject(settings, dataFolder);
+    return !g_bParticipantFailed;
 }
 
-void IProject::LoadAll(QSettings* settings, const QString& dataFolder)
+bool IProject::LoadAll(QSettings* settings, const QString& dataFolder)
 {
+    g_bParticipantFailed = false;
     g_bProjectLoading = true;
     QVector<IProject*>& list = registry();
     for (qsizetype i = 0; i < list.size(); ++i)
         list[i]->LoadProject(settings, dataFolder);
     g_bProjectLoading = false;
+    return !g_bParticipantFailed;
 }
