@@ -9,6 +9,7 @@
 #include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
 #include "engine/MP_Kernels.h"
+#include "engine/MP_Settings.h"
 #include "engine/OpenCLManager.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
 #include "model/ExposureSeries.h"
@@ -249,6 +250,7 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
     EXPECT_EQ(window.exposureSeries(), series);
     EXPECT_EQ(series->GetExposureCount(), 1);
 
+    MP_UI_SetProjectChanged(0); // the work is not kept: no save question
     window.resetProject();
     EXPECT_EQ(g_pExposureSeries, nullptr);
     EXPECT_EQ(window.exposureSeries(), nullptr);
@@ -303,6 +305,7 @@ TEST(MainRoad, HostileFilesAreRefusedAndThePictureStays)
                                m.text.endsWith(QString::fromUtf8("Dateiformat wird nicht unterstützt"))));
         EXPECT_TRUE(explained);
     }
+    MP_UI_SetProjectChanged(0); // the work is not kept: no save question
     window.resetProject();
     ImageDecoding::SetMemoryBudget(0);
     FileCommandHooks() = SFileCommandHooks();
