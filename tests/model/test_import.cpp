@@ -248,6 +248,7 @@ TEST(Import, LoadFailuresCarryTheirReason)
 TEST(Import, AFailedRescaleIsReportedAsSuch)
 {
     CProgressCapture progress;
+    MP_SetImageMegapixelCeiling(12.0); // a 12-megapixel limit, whatever memory this machine has
     // A bitmap of the header alone (no pixels) is one the library cannot rescale.
     BitmapPtr pixels(FreeImage_Allocate(4001, 3000, 1));
     FIMEMORY* png = FreeImage_OpenMemory(nullptr, 0);
@@ -265,6 +266,7 @@ TEST(Import, AFailedRescaleIsReportedAsSuch)
                                  ", 4001×3000)",
                              2));
     EXPECT_EQ(progress.Count("huge.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version."), 0);
+    MP_SetImageMegapixelCeiling(0.0);
 }
 
 // Float pictures that are mostly infinite would turn black without a word.

@@ -132,11 +132,13 @@ TEST_F(DataBufferFiles, TheSeriesWorkersRunTheJobsByDefault)
 
     // A size beyond what the program holds is refused before anything is read or written;
     // one bad job keeps the good one's old file too.
+    MP_SetImageMegapixelCeiling(12.0); // a 12-megapixel limit, whatever memory this machine has
     const int huge[] = {64, 5000}, tall[] = {48, 3000};
     std::vector<unsigned short> other(mask.size(), 9);
     unsigned short* changed[] = {other.data(), rgb.data()};
     EXPECT_NE(MT_SaveDataBuffer(2, names, changed, huge, tall, bpp), 0);
     EXPECT_NE(MT_LoadDataBuffer(2, names, targets, huge, tall, bpp), 0);
+    MP_SetImageMegapixelCeiling(0.0);
     ASSERT_EQ(MT_LoadDataBuffer(1, names, targets, widths, heights, bpp), 0);
     EXPECT_EQ(mask2, mask);
 
