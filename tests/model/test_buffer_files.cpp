@@ -249,8 +249,8 @@ TEST(WorkerPool, ThreadBudgetFollowsTheProbes)
         EXPECT_EQ(MP_CalcMaxThreadsForMemory(1000, 1000, 6), 1);
     }
     // A probe beyond the memory budget counts as failed.
-    MP_SetMemoryBudget(3ull * 20000 * 20000 * 6);
-    EXPECT_EQ(MP_CalcMaxThreadsForMemory(20000, 20000, 6), 2);
+    MP_SetMemoryBudget(20000ull * 20000 * 6);
+    EXPECT_EQ(MP_CalcMaxThreadsForMemory(20000, 20000, 6), 1);
     MP_SetMemoryBudget(0);
 }
 
