@@ -122,8 +122,9 @@ TEST_F(ExposureKernels, NeutralSettingsReturnTheSource)
     src[0] = src[1] = src[2] = 65535; // white
     src[3] = src[4] = src[5] = 0;     // black
     // Exposure 0.5 and equal exposures: the source up to the sample conversion.
-    SRun r = run(MP_Kernel::SyntheticExposePicture, nullptr, src, w, h,
-                 *blockFor(MP_Kernel::SyntheticExposePicture, [](MP_Params& p) { synthetic(p, 0.5f); }), 3, true);
+    SRun r =
+        run(MP_Kernel::SyntheticExposePicture, nullptr, src, w, h,
+            *blockFor(MP_Kernel::SyntheticExposePicture, [](MP_Params& p) { synthetic(p, 0.5f); }), 3, true);
     ASSERT_EQ(r.result, MP_SUCCESS);
     EXPECT_TRUE(sourceUpToConversion(r.image, src));
     EXPECT_EQ(r.image[0], 65535);
@@ -136,16 +137,19 @@ TEST_F(ExposureKernels, NeutralSettingsReturnTheSource)
     }
     // No strength: chromatic aberration keeps every sample.
     r = run(MP_Kernel::ChromaticAberration, nullptr, src, w, h,
-            *blockFor(MP_Kernel::ChromaticAberration, [](MP_Params& p) { chromatic(p, 0.4f, 0.0f); }), 3, false);
+            *blockFor(MP_Kernel::ChromaticAberration, [](MP_Params& p) { chromatic(p, 0.4f, 0.0f); }), 3,
+            false);
     EXPECT_EQ(r.image, src);
     // A flat area has no fringe; a grey area has no cast.
     const Image flat = uniform(w, h, 30000, 20000, 10000);
     r = run(MP_Kernel::ChromaticAberration, nullptr, flat, w, h,
-            *blockFor(MP_Kernel::ChromaticAberration, [](MP_Params& p) { chromatic(p, 0.4f, 1.0f); }), 3, false);
+            *blockFor(MP_Kernel::ChromaticAberration, [](MP_Params& p) { chromatic(p, 0.4f, 1.0f); }), 3,
+            false);
     EXPECT_EQ(r.image, flat);
     const Image grey = uniform(w, h, 40000, 40000, 40000);
     r = run(MP_Kernel::LocalWhitebalance, nullptr, grey, w, h,
-            *blockFor(MP_Kernel::LocalWhitebalance, [](MP_Params& p) { whitebalance(p, 0.01f, 1.0f); }), 3, false);
+            *blockFor(MP_Kernel::LocalWhitebalance, [](MP_Params& p) { whitebalance(p, 0.01f, 1.0f); }), 3,
+            false);
     for (std::size_t i = 0; i < grey.size(); ++i)
         ASSERT_NEAR(r.image[i], 40000 * (0.55 + 0.45 * 0.99999 * 0.99999), 1.0) << i;
 }
@@ -164,21 +168,23 @@ TEST_F(ExposureKernels, SyntheticExposureFollowsItsCurve)
     for (const SCase c : {SCase{0.25f, 2.0f, -0.0625f}, SCase{0.0f, 3.0f, -0.125f}, SCase{0.75f, 0.5f, 0.25f},
                           SCase{1.0f, 1.0f / 3.0f, 0.5f}})
     {
-        const SRun r = run(MP_Kernel::SyntheticExposePicture, nullptr, ramp, w, h,
-                           *blockFor(MP_Kernel::SyntheticExposePicture, [&](MP_Params& p) { synthetic(p, c.v); }),
-                           2, false);
+        const SRun r = run(
+            MP_Kernel::SyntheticExposePicture, nullptr, ramp, w, h,
+            *blockFor(MP_Kernel::SyntheticExposePicture, [&](MP_Params& p) { synthetic(p, c.v); }), 2, false);
         for (int x = 1; x < w; ++x)
         {
             const double s = x * 257 / 65535.0;
-            const double expected = std::clamp(s * std::pow(std::min(s + 0.001, 1.0), c.e - 1.0) + c.offset, 0.0, 1.0) * 65535.0;
+            const double expected =
+                std::clamp(s * std::pow(std::min(s + 0.001, 1.0), c.e - 1.0) + c.offset, 0.0, 1.0) * 65535.0;
             ASSERT_NEAR(r.image[x * 3], expected, 0.002 * 65535.0) << c.v << " " << x;
             ASSERT_EQ(r.image[x * 3], r.image[x * 3 + 2]) << c.v << " " << x;
         }
     }
     // White darkened at full strength: trunc((1 - 0.125) x 65535), never black.
     const Image white = uniform(4, 3, 65535, 65535, 65535);
-    SRun r = run(MP_Kernel::SyntheticExposePicture, nullptr, white, 4, 3,
-                 *blockFor(MP_Kernel::SyntheticExposePicture, [](MP_Params& p) { synthetic(p, 0.0f); }), 2, false);
+    SRun r =
+        run(MP_Kernel::SyntheticExposePicture, nullptr, white, 4, 3,
+            *blockFor(MP_Kernel::SyntheticExposePicture, [](MP_Params& p) { synthetic(p, 0.0f); }), 2, false);
     EXPECT_EQ(r.image, Image(white.size(), 57343));
     // Brightening saturates white and lifts black by the offset.
     Image both = white;
@@ -200,9 +206,9 @@ TEST_F(ExposureKernels, ReExposureKeepsBlackAndWhiteAndMovesTheMiddle)
         for (float b : {0.0f, 0.3f, 0.7f, 1.0f})
         {
             SCOPED_TRACE(testing::Message() << a << " -> " << b);
-            const SRun r = run(MP_Kernel::ReExposePicture, nullptr, src, w, h,
-                               *blockFor(MP_Kernel::ReExposePicture, [&](MP_Params& p) { reExpose(p, a, b); }), 3,
-                               true);
+            const SRun r =
+                run(MP_Kernel::ReExposePicture, nullptr, src, w, h,
+                    *blockFor(MP_Kernel::ReExposePicture, [&](MP_Params& p) { reExpose(p, a, b); }), 3, true);
             ASSERT_EQ(r.result, MP_SUCCESS);
             EXPECT_EQ(r.image[0], 0);
             EXPECT_EQ(r.image[5], 65535);
@@ -217,8 +223,9 @@ TEST_F(ExposureKernels, ReExposureKeepsBlackAndWhiteAndMovesTheMiddle)
             }
         }
     // The curve itself at a = 0.5: x^((1.5 - b)^1.3), its exponent taken in single precision.
-    const SRun r = run(MP_Kernel::ReExposePicture, nullptr, src, w, h,
-                       *blockFor(MP_Kernel::ReExposePicture, [](MP_Params& p) { reExpose(p, 0.5f, 0.9f); }), 3, false);
+    const SRun r =
+        run(MP_Kernel::ReExposePicture, nullptr, src, w, h,
+            *blockFor(MP_Kernel::ReExposePicture, [](MP_Params& p) { reExpose(p, 0.5f, 0.9f); }), 3, false);
     const double k = std::pow(0.6, 1.3);
     for (std::size_t i = 0; i < src.size(); ++i)
         ASSERT_NEAR(r.image[i], std::pow(src[i] / 65535.0, k) * 65535.0, 1.5) << i;
@@ -235,24 +242,28 @@ TEST_F(ExposureKernels, LocalWhitebalanceTakesOutACast)
         src[i] = std::uint16_t(std::min(65535.0, src[i] * (right ? 1.5 : 1.25)));
         src[i + 2] = std::uint16_t(src[i + 2] * (right ? 0.55 : 0.8));
     }
-    const SRun r = run(MP_Kernel::LocalWhitebalance, nullptr, src, w, h,
-                       *blockFor(MP_Kernel::LocalWhitebalance, [](MP_Params& p) { whitebalance(p, 0.01f, 1.0f); }), 3,
-                       false);
+    const SRun r =
+        run(MP_Kernel::LocalWhitebalance, nullptr, src, w, h,
+            *blockFor(MP_Kernel::LocalWhitebalance, [](MP_Params& p) { whitebalance(p, 0.01f, 1.0f); }), 3,
+            false);
     ASSERT_EQ(r.result, MP_SUCCESS);
     EXPECT_LT(colourSpread(r.image), 0.6 * colourSpread(src));
     // Half the strength takes out less.
-    const SRun half = run(MP_Kernel::LocalWhitebalance, nullptr, src, w, h,
-                          *blockFor(MP_Kernel::LocalWhitebalance, [](MP_Params& p) { whitebalance(p, 0.01f, 0.5f); }),
-                          3, false);
+    const SRun half =
+        run(MP_Kernel::LocalWhitebalance, nullptr, src, w, h,
+            *blockFor(MP_Kernel::LocalWhitebalance, [](MP_Params& p) { whitebalance(p, 0.01f, 0.5f); }), 3,
+            false);
     EXPECT_GT(colourSpread(half.image), colourSpread(r.image));
     EXPECT_LT(colourSpread(half.image), colourSpread(src));
     // The smallest radius is one pixel.
-    const SRun tiny = run(MP_Kernel::LocalWhitebalance, nullptr, src, w, h,
-                          *blockFor(MP_Kernel::LocalWhitebalance, [](MP_Params& p) { whitebalance(p, 1e-5f, 1.0f); }), 3,
-                          false);
-    const SRun one = run(MP_Kernel::LocalWhitebalance, nullptr, src, w, h,
-                         *blockFor(MP_Kernel::LocalWhitebalance, [](MP_Params& p) { whitebalance(p, 0.002f, 1.0f); }),
-                         3, false);
+    const SRun tiny =
+        run(MP_Kernel::LocalWhitebalance, nullptr, src, w, h,
+            *blockFor(MP_Kernel::LocalWhitebalance, [](MP_Params& p) { whitebalance(p, 1e-5f, 1.0f); }), 3,
+            false);
+    const SRun one =
+        run(MP_Kernel::LocalWhitebalance, nullptr, src, w, h,
+            *blockFor(MP_Kernel::LocalWhitebalance, [](MP_Params& p) { whitebalance(p, 0.002f, 1.0f); }), 3,
+            false);
     EXPECT_EQ(tiny.image, one.image);
 }
 
@@ -265,25 +276,32 @@ TEST_F(ExposureKernels, ChromaticAberrationDesaturatesFringesOnly)
         for (int x = 18; x < 26; ++x)
         {
             std::uint16_t* p = src.data() + (std::size_t(y) * w + x) * 3;
-            if (x == 18) p[0] = 52000, p[1] = 40000, p[2] = 52000;
-            else if (x == 25) p[0] = 40000, p[1] = 45000, p[2] = 40000;
-            else p[0] = p[1] = p[2] = 44000;
+            if (x == 18)
+                p[0] = 52000, p[1] = 40000, p[2] = 52000;
+            else if (x == 25)
+                p[0] = 40000, p[1] = 45000, p[2] = 40000;
+            else
+                p[0] = p[1] = p[2] = 44000;
         }
-    const SRun r = run(MP_Kernel::ChromaticAberration, nullptr, src, w, h,
-                       *blockFor(MP_Kernel::ChromaticAberration, [](MP_Params& p) { chromatic(p, 0.2f, 1.0f); }), 3,
-                       false);
+    const SRun r = run(
+        MP_Kernel::ChromaticAberration, nullptr, src, w, h,
+        *blockFor(MP_Kernel::ChromaticAberration, [](MP_Params& p) { chromatic(p, 0.2f, 1.0f); }), 3, false);
     ASSERT_EQ(r.result, MP_SUCCESS);
     for (int x : {18, 25})
     {
         const std::size_t at = (std::size_t(h / 2) * w + x) * 3;
-        const auto spread = [&](const Image& img)
-        { return std::max({img[at], img[at + 1], img[at + 2]}) - std::min({img[at], img[at + 1], img[at + 2]}); };
+        const auto spread = [&](const Image& img) {
+            return std::max({img[at], img[at + 1], img[at + 2]}) -
+                   std::min({img[at], img[at + 1], img[at + 2]});
+        };
         EXPECT_LT(spread(r.image), spread(src) / 2) << x;
     }
     // The grey ground and the inside of the bar keep their samples.
     for (int x : {2, 10, 21, 22, 35})
         for (int c = 0; c < 3; ++c)
-            EXPECT_EQ(r.image[(std::size_t(h / 2) * w + x) * 3 + c], src[(std::size_t(h / 2) * w + x) * 3 + c]) << x;
+            EXPECT_EQ(r.image[(std::size_t(h / 2) * w + x) * 3 + c],
+                      src[(std::size_t(h / 2) * w + x) * 3 + c])
+                << x;
 }
 
 // In panorama mode the left and right edges meet: turning the image around the cylinder

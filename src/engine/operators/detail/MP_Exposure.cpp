@@ -24,13 +24,13 @@ struct SExposureJob : MP_MT_BandJob
     float exponent = 1.0f; // of the curve table: e - 1
     float offset = 0.0f;   // +g/2 brightening, -g/8 darkening
     // ReExposePicture
-    double power = 1.0;     // k1 x k2
+    double power = 1.0; // k1 x k2
     std::uint16_t* table16 = nullptr;
     // LocalWhitebalance
     int radius = 1;
     int step = 1;
     int panorama = 0;
-    float strength = 0.0f; // t
+    float strength = 0.0f;  // t
     float* curve = nullptr; // (i / 65535)^e of the run
 };
 
@@ -57,7 +57,8 @@ float syntheticExposeFactor(const SExposureJob& job, const MP_Params* params, MP
 template <bool Brighten> void syntheticExposeRow(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SExposureJob*>(args.job);
-    for (std::int64_t i = std::int64_t(args.y0) * job.width, end = std::int64_t(args.y1) * job.width; i < end; ++i)
+    for (std::int64_t i = std::int64_t(args.y0) * job.width, end = std::int64_t(args.y1) * job.width; i < end;
+         ++i)
     {
         const MP_float3 c = MP_FrameReadPixel<kSamples>(job.source + i * 3);
         const float L = syntheticExposeFactor(job, args.params, c);
@@ -113,8 +114,8 @@ MP_float3 localWhitebalancePixel(const SExposureJob& job, const MP_Params* param
                                [&](int dx, int dy, int column, int row)
                                {
                                    const std::int64_t n = std::int64_t(row) * job.width + column;
-                                   const float w =
-                                       g_afLumDiffWeightSymLUT[job.lumPlane[n] - l0] * MP_radialWeight(dx, dy);
+                                   const float w = g_afLumDiffWeightSymLUT[job.lumPlane[n] - l0] *
+                                                   MP_radialWeight(dx, dy);
                                    const std::uint16_t* c = job.source + n * 3;
                                    sw += w;
                                    sc[0] += w * float(c[0]);
@@ -155,7 +156,8 @@ void localWhitebalanceRowBlend(const MP_MT_BandArgs& args)
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
             MP_FrameBlendPixel<kSamples>(job, args.params, kWhitebalanceGeometryRow, x, y,
-                                         [&](MP_float3) { return localWhitebalancePixel(job, args.params, x, y); });
+                                         [&](MP_float3)
+                                         { return localWhitebalancePixel(job, args.params, x, y); });
 }
 
 MP_MT_BandArgs argsFor(SExposureJob& job, MP_Params* params)
@@ -198,8 +200,8 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, const std::uint16_
     return MP_SUCCESS;
 }
 
-int MP_calcPixelReExposePicture(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                int, int, MP_Params* params)
+int MP_calcPixelReExposePicture(int width, int height, const std::uint16_t* source,
+                                std::uint16_t* destination, int, int, MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
@@ -220,8 +222,8 @@ int MP_calcPixelReExposePicture(int width, int height, const std::uint16_t* sour
     return MP_SUCCESS;
 }
 
-int MP_calcPixelLocalWhitebalance(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                  int, int, MP_Params* params)
+int MP_calcPixelLocalWhitebalance(int width, int height, const std::uint16_t* source,
+                                  std::uint16_t* destination, int, int, MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
@@ -247,11 +249,11 @@ int MP_calcPixelLocalWhitebalance(int width, int height, const std::uint16_t* so
     job.lumPlane = lum.get();
     const MP_MT_BandArgs args = argsFor(job, params);
     MP_MT_CalcGrey16Luminance(source, nullptr, lum.get(), width, height, params);
-    MP_FrameRunRadialWeightPass(job.radius,
-                                static_cast<float>(65535.0 / (double(job.radius) * double(2 * job.radius))), params);
+    MP_FrameRunRadialWeightPass(
+        job.radius, static_cast<float>(65535.0 / (double(job.radius) * double(2 * job.radius))), params);
     MP_FrameRunTablePass(localWhitebalanceLUT, args);
-    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? localWhitebalanceRowBlend : localWhitebalanceRow, args,
-                         height, 1);
+    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? localWhitebalanceRowBlend : localWhitebalanceRow,
+                         args, height, 1);
     std::memcpy(destination, result, imageBytes);
     return MP_SUCCESS;
 }

@@ -45,20 +45,21 @@ float desaturation(const SChromaticJob& job, const MP_Params* params, int x, int
     const std::uint16_t* c0 = job.source + at * 3;
     const int l0 = job.lumPlane[at];
     float S = 0.0f, D = 0.0f;
-    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, 1, job.panorama != 0, params,
-                               [&](int dx, int dy, int column, int row)
-                               {
-                                   const std::int64_t n = std::int64_t(row) * job.width + column;
-                                   const float d = MP_radialWeight(dx, dy) * g_afLumDiffWeightSymLUT[job.lumPlane[n] - l0];
-                                   const std::uint16_t* c1 = job.source + n * 3;
-                                   const int diff = std::abs(int(c0[0]) - int(c1[0])) +
-                                                    std::abs(int(c0[1]) - int(c1[1])) +
-                                                    std::abs(int(c0[2]) - int(c1[2]));
-                                   S += float(diff) * d;
-                                   D += d;
-                               });
+    MP_FrameVisitNeighbourhood(
+        x, y, job.width, job.height, job.radius, 1, job.panorama != 0, params,
+        [&](int dx, int dy, int column, int row)
+        {
+            const std::int64_t n = std::int64_t(row) * job.width + column;
+            const float d = MP_radialWeight(dx, dy) * g_afLumDiffWeightSymLUT[job.lumPlane[n] - l0];
+            const std::uint16_t* c1 = job.source + n * 3;
+            const int diff = std::abs(int(c0[0]) - int(c1[0])) + std::abs(int(c0[1]) - int(c1[1])) +
+                             std::abs(int(c0[2]) - int(c1[2]));
+            S += float(diff) * d;
+            D += d;
+        });
     if (!(D > 0.0f)) return 0.0f;
-    const float s = static_cast<float>((double(S) * kDifferenceScale / double(D) - 0.02) * double(job.strength));
+    const float s =
+        static_cast<float>((double(S) * kDifferenceScale / double(D) - 0.02) * double(job.strength));
     return s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f;
 }
 
@@ -84,15 +85,16 @@ void chromaticAberrationRowBlend(const MP_MT_BandArgs& args)
     const auto& job = *static_cast<const SChromaticJob*>(args.job);
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
-            MP_FrameBlendPixel<kSamples>(job, args.params, kRows.geometry, x, y,
-                                         [&](MP_float3 c)
-                                         {
-                                             const float s = desaturation(job, args.params, x, y);
-                                             const float l0 = MP_FrameSampleToFloat<kSamples>(
-                                                 job.lumPlane[std::int64_t(y) * job.width + x]);
-                                             return MP_float3{c.r * (1.0f - s) + l0 * s, c.g * (1.0f - s) + l0 * s,
-                                                              c.b * (1.0f - s) + l0 * s};
-                                         });
+            MP_FrameBlendPixel<kSamples>(
+                job, args.params, kRows.geometry, x, y,
+                [&](MP_float3 c)
+                {
+                    const float s = desaturation(job, args.params, x, y);
+                    const float l0 =
+                        MP_FrameSampleToFloat<kSamples>(job.lumPlane[std::int64_t(y) * job.width + x]);
+                    return MP_float3{c.r * (1.0f - s) + l0 * s, c.g * (1.0f - s) + l0 * s,
+                                     c.b * (1.0f - s) + l0 * s};
+                });
 }
 } // namespace
 
@@ -103,8 +105,8 @@ int MP_chromaticAberrationRadius(const MP_Params& params)
     return r >= float(MP_MAX_KERNEL_HEIGHT) ? MP_MAX_KERNEL_HEIGHT : static_cast<int>(r);
 }
 
-int MP_calcPixelChromaticAberration(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                    int, int, MP_Params* params)
+int MP_calcPixelChromaticAberration(int width, int height, const std::uint16_t* source,
+                                    std::uint16_t* destination, int, int, MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
@@ -129,8 +131,9 @@ int MP_calcPixelChromaticAberration(int width, int height, const std::uint16_t* 
     MP_MT_CalcGrey16Luminance(source, nullptr, lum, width, height, params);
     MP_FrameRunRadialWeightPass(job.radius, 1.0f / float(job.radius * job.radius), params);
     MP_FrameRunTablePass(chromaticAberrationWeightLUT, args);
-    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? chromaticAberrationRowBlend : chromaticAberrationRow, args,
-                         height, 1);
+    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? chromaticAberrationRowBlend
+                                                          : chromaticAberrationRow,
+                         args, height, 1);
     std::memcpy(destination, work, pixels * 6);
     return MP_SUCCESS;
 }
