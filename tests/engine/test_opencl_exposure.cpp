@@ -175,6 +175,25 @@ TEST_F(OpenCLExposureTwins, SyntheticExposureTwinReadsTheCurveAtTheExactLuminanc
     EXPECT_LE(maxDifference(darkDevice, darkCpu), 2);
 }
 
+// The host's 16-bit table holds the truncated power of each sample; the device raises
+// the sample itself: the same values but for the last unit, black and white kept.
+TEST_F(OpenCLExposureTwins, ReExposureTwinRaisesEverySampleDirectly)
+{
+    const int height = 64;
+    Image ramp = image(height, [](int x, int y, int c)
+                       { return float(3 * (x + kWidth * y) + c) / (3 * kWidth * height); });
+    ramp.front() = 0;
+    ramp.back() = 65535;
+    for (const SControls& k : {kTwins[4], kTwins[5]})
+    {
+        const Image device = run(k, ramp, height);
+        const Image cpu = run(k, ramp, height, true);
+        EXPECT_LE(maxDifference(device, cpu), 1) << k.p0 << " " << k.p1;
+        EXPECT_EQ(device.front(), 0);
+        EXPECT_EQ(device.back(), 65535);
+    }
+}
+
 // Beside an edge between two colours of one luminance the host weighs its neighbourhood
 // almost evenly, the device by a Gaussian: the far side of the edge counts less on the
 // device, which desaturates the pixels near the edge less.
