@@ -45,6 +45,27 @@ const bench::SKernelSetting kKernels[] = {
              p.p[2 * c + 1][0] = 1.0f;
          p.p[6][1] = 100.0f;
      }},
+    {MP_Kernel::SyntheticExposePicture, "SyntheticExposePicture", [](MP_Params& p) { p.p[0][0] = 0.7f; }},
+    {MP_Kernel::ReExposePicture, "ReExposePicture",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.5f;
+         p.p[1][0] = 0.3f;
+     }},
+    {MP_Kernel::LocalWhitebalance, "LocalWhitebalance",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.02f;
+         p.p[1][0] = 0.5f;
+         p.p[2][1] = 100.0f;
+     }},
+    {MP_Kernel::ChromaticAberration, "ChromaticAberration",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.4f;
+         p.p[1][0] = 0.25f;
+         p.p[2][1] = 100.0f;
+     }},
     {MP_Kernel::Sharpen, "Sharpen",
      [](MP_Params& p)
      {

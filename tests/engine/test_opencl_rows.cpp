@@ -46,6 +46,7 @@ struct SRows
 {
     int layer = -1;
     int geometry = -1;
+    bool noLayer = false; // finishes with the layer row -1: the kernel has none
 };
 
 // The rows of every kernel the source defines, by the kernel's word.
@@ -59,9 +60,23 @@ std::map<std::string, SRows> deviceRows(const QString& source)
     {
         const QRegularExpressionMatch m = it.next();
         const QString body = bodyAfter(source, m.capturedEnd());
-        rows[m.captured(1).toStdString()] = {
+        SRows& r = rows[m.captured(1).toStdString()];
+        r = {
             firstInt(body, QStringLiteral(R"(MP_calcLayerMethodOpacity\([^;]*params->p\[(\d+)\]\[0\])")),
             firstInt(body, QStringLiteral(R"(MP_calcGeometryMethodOpacity\([^;]*,\s*(\d+)\s*,\s*params\))"))};
+        // Kernels that end in the shared finish name their layer row there, their
+        // geometry row in the shared opacity.
+        const QRegularExpressionMatch finish =
+            QRegularExpression(
+                QStringLiteral(R"(MP_finishPixel\([^;]*,\s*(-?\d+)\s*,\s*[\w.]+\s*,\s*params\))"))
+                .match(body);
+        if (r.layer < 0 && finish.hasMatch())
+        {
+            r.layer = finish.captured(1).toInt();
+            r.noLayer = r.layer < 0;
+        }
+        if (r.geometry < 0)
+            r.geometry = firstInt(body, QStringLiteral(R"(MP_nlmOpacity\([^;]*,\s*(\d+)\s*,\s*params\))"));
     }
     // The non-local-means kernels: rows 3 and 4 of the filter, moved down by the
     // instance's row shift (its fourth argument).
@@ -105,7 +120,7 @@ TEST(OpenCLRows, EveryDeviceKernelReadsTheRowsOfItsDescriptor)
         ASSERT_NE(d, nullptr);
         // A kernel with a device twin: one that may run there or is switched off.
         EXPECT_NE(d->device.kind, EKernelDevice::CPUOnly);
-        EXPECT_GE(device.layer, 0);
+        EXPECT_TRUE(device.layer >= 0 || device.noLayer);
         EXPECT_EQ(device.layer, d->rows.layer);
         EXPECT_EQ(device.geometry, d->rows.geometry);
         // Each twin sits inside the switch that can leave it out of the program.

@@ -456,15 +456,27 @@ TEST(Import, ScaleLoadedBitmapKeepsTheShortSideNear500)
     EXPECT_EQ(CExposureSeries::ScaleLoadedBitmap(nullptr, -1.0f, -1, -1), nullptr);
 }
 
-TEST(Import, SyntheticImagesNeedTheReExposureKernel)
+TEST(Import, SyntheticImagesComeFromTheReExposureKernel)
 {
     CTestHost host;
     host.setPreviewMode(true);
-    auto master = ImportBitmap(White(500, 500));
+    auto master = ImportBitmap(MakeRgb24(500, 500, [](int, int) { return 0x808080u; }));
     CExposure synthetic;
-    EXPECT_FALSE(synthetic.MakeSynthetic(nullptr, 0.3f));      // no path to go back to
-    EXPECT_FALSE(synthetic.MakeSynthetic(master.get(), 0.3f)); // kernel not available
+    EXPECT_FALSE(synthetic.MakeSynthetic(nullptr, 0.3f)); // no path to go back to
     EXPECT_FALSE(synthetic.m_bSynthetic);
+    // An earlier exposure: x^((1.5 - 0.3)^1.3) of the master's grey.
+    ASSERT_TRUE(synthetic.MakeSynthetic(master.get(), 0.3f));
+    EXPECT_TRUE(synthetic.m_bSynthetic);
+    EXPECT_EQ(synthetic.m_fExposureValue, 0.3f);
+    const double grey = master->m_pPreviewBuffer[0] / 65535.0;
+    EXPECT_NEAR(synthetic.m_pPreviewBuffer[0], std::pow(grey, std::pow(1.2, 1.3)) * 65535.0, 2.0);
+    EXPECT_LT(synthetic.m_fAverageLuminance, master->m_fAverageLuminance);
+    {
+        // Without the kernel's table the image keeps what it was.
+        CFailLargeAllocations fail(100000);
+        EXPECT_FALSE(synthetic.MakeSynthetic(master.get(), 0.7f));
+    }
+    EXPECT_EQ(synthetic.m_fExposureValue, 0.3f);
 
     CKernelSpy spy({MP_Kernel::ReExposePicture},
                    [](const CKernelSpy::SCall& call, const uint16_t* src, uint16_t* dst)
@@ -480,7 +492,7 @@ TEST(Import, SyntheticImagesNeedTheReExposureKernel)
     EXPECT_EQ(call.source, master->m_pPreviewBuffer);
     EXPECT_EQ(call.destination, synthetic.m_pPreviewBuffer);
     EXPECT_EQ(call.p[0][0], 0.5f);
-    EXPECT_EQ(synthetic.m_pPreviewBuffer[0], 32640);
+    EXPECT_EQ(synthetic.m_pPreviewBuffer[0], uint16_t(master->m_pPreviewBuffer[0] * 0.5f));
 }
 
 TEST(Import, ReloadChecksTheFileAgain)

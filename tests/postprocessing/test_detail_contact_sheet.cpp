@@ -48,6 +48,19 @@ const SByName kByName[] = {
          p.p[1][0] = 0.5f;
          p.p[3][1] = 100.0f;
      }},
+    {MP_Kernel::SyntheticExposePicture, "SyntheticExposePicture 0.7", [](MP_Params& p) { p.p[0][0] = 0.7f; }},
+    {MP_Kernel::ReExposePicture, "ReExposePicture 0.5 to 0.3",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.5f;
+         p.p[1][0] = 0.3f;
+     }},
+    {MP_Kernel::LocalWhitebalance, "LocalWhitebalance 50 %",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.1f;
+         p.p[1][0] = 0.5f;
+     }},
     {MP_Kernel::ChannelSmooth, "ChannelSmooth red and blue",
      [](MP_Params& p)
      {
@@ -84,7 +97,7 @@ TEST(DetailContactSheet, EveryOperatorRunsOnTheLandscape)
     };
     for (const char* kernel : {MP_Kernel::LocalContrast, MP_Kernel::MaskLocalContrast, MP_Kernel::manualbwpoint,
                                MP_Kernel::ManualRGBpoint, MP_Kernel::ImageSmooth, MP_Kernel::GaussSmooth,
-                               MP_Kernel::GaussAura})
+                               MP_Kernel::GaussAura, MP_Kernel::ChromaticAberration})
     {
         const int index = catalogue.kernels().indexOf(QLatin1String(kernel));
         ASSERT_GE(index, 0) << kernel;

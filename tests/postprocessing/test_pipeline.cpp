@@ -444,7 +444,7 @@ TEST_F(Pipeline, DetailOperatorsRunAtTheirCatalogueDefaults)
     const int w = 48, h = 40;
     for (const char* kernel : {MP_Kernel::LocalContrast, MP_Kernel::MaskLocalContrast, MP_Kernel::manualbwpoint,
                                MP_Kernel::ManualRGBpoint, MP_Kernel::ImageSmooth, MP_Kernel::GaussSmooth,
-                               MP_Kernel::GaussAura})
+                               MP_Kernel::GaussAura, MP_Kernel::ChromaticAberration})
     {
         SCOPED_TRACE(kernel);
         const int index = catalogue.kernels().indexOf(QLatin1String(kernel));

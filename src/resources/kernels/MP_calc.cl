@@ -591,12 +591,13 @@ float MP_lumOf(float3 c, STRUCTTYPE struct Params* params)
     return params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
 }
 
-// The last steps of a pixel: the layer effect of layerRow, the geometry opacity,
-// stored clamped.
+// The last steps of a pixel: the layer effect of layerRow (none for a row below 0),
+// the geometry opacity, stored clamped.
 void MP_finishPixel(__global ushort* dest, int x, int y, int width, float3 c0, float3 res, int layerRow,
                     float opacity, STRUCTTYPE struct Params* params)
 {
-    res = MP_calcLayerMethodOpacity(c0, res, (int)params->p[layerRow][0], params->p[layerRow][1] * 0.01f);
+    if (layerRow >= 0)
+        res = MP_calcLayerMethodOpacity(c0, res, (int)params->p[layerRow][0], params->p[layerRow][1] * 0.01f);
     if (opacity > 0.0f)
         res = MP_calcGeometryMethodBlend(c0, res, opacity);
     MP_storeRGB16(dest, x, y, width, res);
@@ -752,6 +753,120 @@ MP_NLM_KERNEL(UHDLumSharpen, 2, q + 11, 0, 0, 0.2f, 1)
 #endif
 #ifndef CL_DISABLE_PixelU2HDLumSharpen
 MP_NLM_KERNEL(U2HDLumSharpen, 2, u, 0, 0, 0.2f, 1)
+#endif
+
+// ---------------------------------------------------------------------------
+// Exposure and colour fringes
+// ---------------------------------------------------------------------------
+
+// A slider value from a preset, kept inside 0..1 (NaN gives the neutral 0.5).
+float MP_exposureValue(float v)
+{
+    return v == v ? clamp(v, 0.0f, 1.0f) : 0.5f;
+}
+
+#ifndef CL_DISABLE_PixelSyntheticExposePicture
+// Exposure v = p[0][0]: above 0.5 each channel times lum^(1 / (2g + 1) - 1) plus g / 2,
+// below times lum^(2g) minus g / 8, with g the distance from 0.5 doubled and lum the
+// pixel's luminance plus 0.001. The host reads the curve from a table at the truncated
+// luminance; here the power is taken per pixel.
+__kernel void MP_calcPixelSyntheticExposePicture(uint sizex, uint sizey, __global const ushort* source,
+                                                 __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int width = sizex;
+    if (x >= width || y >= (int)sizey)
+        return;
+    const float v = MP_exposureValue(params->p[0][0]);
+    const int brighten = v > 0.5f;
+    const float g = brighten ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
+    const float e = brighten ? 1.0f / (2.0f * g + 1.0f) : 2.0f * g + 1.0f;
+    const float3 c0 = MP_fetchRGB16(source, x, y, width);
+    const float lum = clamp(MP_lumOf(c0, params) + 0.001f, 0.0f, 1.0f);
+    const float L = powr(lum, e - 1.0f);
+    const float3 res = c0 * L + (brighten ? g * 0.5f : -g * 0.125f);
+    MP_finishPixel(dest, x, y, width, c0, res, -1, 1.0f, params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelReExposePicture
+// From exposure a = p[0][0] to b = p[1][0]: every sample raised to
+// (1.5 - b)^1.3 / (1.5 - a)^1.3 directly, where the host goes through a 16-bit table.
+__kernel void MP_calcPixelReExposePicture(uint sizex, uint sizey, __global const ushort* source,
+                                          __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int width = sizex;
+    if (x >= width || y >= (int)sizey)
+        return;
+    const float a = (1.0f - MP_exposureValue(params->p[0][0])) + 0.5f;
+    const float b = (1.0f - MP_exposureValue(params->p[1][0])) + 0.5f;
+    const float k = powr(b, 1.3f) / powr(a, 1.3f);
+    const float3 c0 = MP_fetchRGB16(source, x, y, width);
+    MP_finishPixel(dest, x, y, width, c0, powr(c0, (float3)(k)), -1, 1.0f, params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelChromaticAberration
+// Column x + dx of a 360-degree panorama, any distance around.
+int MP_wrapColumn(int c, int width)
+{
+    const int m = c % width;
+    return m < 0 ? m + width : m;
+}
+
+// Colour fringes: the weighted mean distance of the neighbours' colours from the
+// pixel's, s = (0.3333 x mean - 0.02) x 20 p[1][0] in 0..1, pulls the pixel towards its
+// luminance. The neighbourhood of radius r = p[0][0] x 30 (rows cut at the image, row dy
+// spanning lx[500 + dy], columns cut or wrapped in panorama mode) weighs a neighbour by
+// exp(-(dx² + dy²) / r²) / (|lum - lum0| + 0.05). Unlike the host: float luminance of
+// the unit colour instead of a 14-bit plane, a true Gaussian instead of the host's
+// nearly even weights, and the result clamped. Layer row 2, geometry row 3.
+__kernel void MP_calcPixelChromaticAberration(uint sizex, uint sizey, __global const ushort* source,
+                                              __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int width = sizex;
+    const int height = sizey;
+    if (x >= width || y >= height)
+        return;
+    const float opacity = MP_nlmOpacity(x, y, 3, params);
+    if (opacity <= 0.0f)
+    {
+        MP_copyRGB16(source, dest, x, y, width);
+        return;
+    }
+    // The host's radius: the same products in the same order, kept in 1..500.
+    const float rf = params->p[0][0] * MP_MAX_CA_KERNELSIZE * params->previewscalingfactor *
+                     params->unit_kernel_multiplier;
+    const int r = rf >= 1.0f ? (int)fmin(rf, (float)MP_MAX_KERNEL_HEIGHT) : 1;
+    const float k = params->p[1][0] * 20.0f;
+    const int panorama = params->panoramamode;
+    const float invr2 = 1.0f / (float)(r * r);
+    const float3 c0 = MP_fetchRGB16(source, x, y, width);
+    const float lum0 = MP_lumOf(c0, params);
+
+    float S = 0.0f, D = 0.0f;
+    for (int dy = max(-r, -y); dy <= min(r, height - 1 - y); dy++)
+    {
+        const int h = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
+        const int x1 = panorama ? -h : max(-h, -x);
+        const int x2 = panorama ? h : min(h, width - 1 - x);
+        for (int dx = x1; dx <= x2; dx++)
+        {
+            const float3 c = MP_fetchRGB16(source, panorama ? MP_wrapColumn(x + dx, width) : x + dx, y + dy, width);
+            const float3 diff = fabs(c0 - c);
+            const float d = MP_EXP(-(float)(dx * dx + dy * dy) * invr2) / (fabs(lum0 - MP_lumOf(c, params)) + 0.05f);
+            S += (diff.x + diff.y + diff.z) * d;
+            D += d;
+        }
+    }
+    const float s = clamp((S * 0.3333f / D - 0.02f) * k, 0.0f, 1.0f);
+    MP_finishPixel(dest, x, y, width, c0, c0 * (1.0f - s) + lum0 * s, 2, opacity, params);
+}
 #endif
 
 // ---------------------------------------------------------------------------

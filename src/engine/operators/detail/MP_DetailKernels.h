@@ -5,6 +5,7 @@
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_KernelRegistry.h"
 #include "engine/operators/detail/MP_Aura.h"
+#include "engine/operators/detail/MP_Exposure.h"
 #include "engine/operators/detail/MP_LocalContrast.h"
 #include "engine/operators/detail/MP_Sharpen.h"
 #include "engine/operators/detail/MP_Smooth.h"
@@ -77,18 +78,21 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::SyntheticExposePicture,
+        .driver = &MP_calcPixelSyntheticExposePicture,
         .device = MP_deviceTwin(MP_FORCECPU_SyntheticExposePicture),
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::ReExposePicture,
+        .driver = &MP_calcPixelReExposePicture,
         .device = MP_deviceTwin(MP_FORCECPU_ReExposePicture),
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::LocalWhitebalance,
+        .driver = &MP_calcPixelLocalWhitebalance,
         .device = MP_switchedOffTwin(31),
-        .rows = {.geometry = 3},
+        .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeSlider(500.0f),
         .neutral = &MP_neutralP1P2,
         .filterClass = 2,

@@ -4,6 +4,7 @@
 #include "engine/MP_KernelActivity.h"
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/operators/tone/MP_BwPoint.h"
+#include "engine/operators/tone/MP_ChromaticAberration.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -297,9 +298,11 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::ChromaticAberration,
+        .driver = &MP_calcPixelChromaticAberration,
         .device = MP_deviceTwin(),
         .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeSlider(30.0f),
+        .reach = &MP_chromaticAberrationRadius,
         .filterClass = 1,
     },
     {

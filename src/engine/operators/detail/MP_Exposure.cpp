@@ -1,0 +1,259 @@
+#include "engine/operators/detail/MP_Exposure.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_KernelFrame.h"
+#include "engine/MP_Math.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
+#include "engine/operators/detail/MP_DetailKernels.h"
+#include "engine/operators/mask/MP_MaskToolbox.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+constexpr EFrameSamples kSamples = EFrameSamples::Fast;
+
+struct SExposureJob : MP_MT_BandJob
+{
+    // SyntheticExposePicture
+    float exponent = 1.0f; // of the curve table: e - 1
+    float offset = 0.0f;   // +g/2 brightening, -g/8 darkening
+    // ReExposePicture
+    double power = 1.0; // k1 x k2
+    std::uint16_t* table16 = nullptr;
+    // LocalWhitebalance
+    int radius = 1;
+    int step = 1;
+    int panorama = 0;
+    float strength = 0.0f;  // t
+    float* curve = nullptr; // (i / 65535)^e of the run
+};
+
+SExposureJob s_job;
+
+// ---- SyntheticExposePicture --------------------------------------------------------------
+
+void syntheticExposeLUT(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SExposureJob*>(args.job);
+    for (int i = args.y0; i < args.y1; ++i)
+        job.curve[i] = std::pow(float(i) * (1.0f / 65535.0f), job.exponent);
+}
+
+// The factor of every channel of a pixel: the curve at its luminance (plus a little, so
+// that black does not reach the table's first entry).
+float syntheticExposeFactor(const SExposureJob& job, const MP_Params* params, MP_float3 c)
+{
+    const float weighted = params->lumg * c.g + params->lumr * c.r + params->lumb * c.b;
+    const float lum = static_cast<float>(double(weighted) + 0.001);
+    return job.curve[MP_lutIndex(lum)];
+}
+
+template <bool Brighten> void syntheticExposeRow(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SExposureJob*>(args.job);
+    for (std::int64_t i = std::int64_t(args.y0) * job.width, end = std::int64_t(args.y1) * job.width; i < end;
+         ++i)
+    {
+        const MP_float3 c = MP_FrameReadPixel<kSamples>(job.source + i * 3);
+        const float L = syntheticExposeFactor(job, args.params, c);
+        MP_float3 y = {c.r * L + job.offset, c.g * L + job.offset, c.b * L + job.offset};
+        if constexpr (Brighten)
+            y = {std::min(y.r, 1.0f), std::min(y.g, 1.0f), std::min(y.b, 1.0f)};
+        else
+            y = {std::max(y.r, 0.0f), std::max(y.g, 0.0f), std::max(y.b, 0.0f)};
+        MP_FrameWritePixel(job.destination + i * 3, y);
+    }
+}
+
+// ---- ReExposePicture ------------------------------------------------------------------------
+
+void reExposeLUT16(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SExposureJob*>(args.job);
+    for (int i = args.y0; i < args.y1; ++i)
+        job.table16[i] = static_cast<std::uint16_t>(std::pow(double(i) / 65535.0, job.power) * 65535.0);
+}
+
+void reExposeRow(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SExposureJob*>(args.job);
+    for (std::int64_t i = std::int64_t(args.y0) * job.width * 3, end = std::int64_t(args.y1) * job.width * 3;
+         i < end; ++i)
+        job.destination[i] = job.table16[job.source[i]];
+}
+
+// ---- LocalWhitebalance ------------------------------------------------------------------------
+
+constexpr SKernelRows kWhitebalanceRows = MP_kernelIn(MP_detailKernels, MP_Kernel::LocalWhitebalance).rows;
+constexpr int kWhitebalanceGeometryRow = kWhitebalanceRows.geometry;
+
+void localWhitebalanceLUT(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SExposureJob*>(args.job);
+    for (int i = args.y0; i < args.y1; ++i)
+    {
+        const float x = float(i) * (1.0f / 65535.0f);
+        job.curve[i] = x * x;
+    }
+    MP_fillLumDiffSymRows(args, 0.001f, false, 0.0f);
+}
+
+// The white-balanced colour of (x, y) in 0..1, before any clamp.
+MP_float3 localWhitebalancePixel(const SExposureJob& job, const MP_Params* params, int x, int y)
+{
+    const std::int64_t at = std::int64_t(y) * job.width + x;
+    const int l0 = job.lumPlane[at];
+    float sw = 0.0f, sc[3] = {0.0f, 0.0f, 0.0f};
+    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, job.panorama != 0, params,
+                               [&](int dx, int dy, int column, int row)
+                               {
+                                   const std::int64_t n = std::int64_t(row) * job.width + column;
+                                   const float w = g_afLumDiffWeightSymLUT[job.lumPlane[n] - l0] *
+                                                   MP_radialWeight(dx, dy);
+                                   const std::uint16_t* c = job.source + n * 3;
+                                   sw += w;
+                                   sc[0] += w * float(c[0]);
+                                   sc[1] += w * float(c[1]);
+                                   sc[2] += w * float(c[2]);
+                               });
+    const MP_float3 c0 = MP_FrameReadPixel<kSamples>(job.source + at * 3);
+    if (!(sw > 0.0f)) return c0;
+    // The cast: the squared local mean of each channel, relative to the strongest one.
+    float a[3];
+    for (int c = 0; c < 3; ++c)
+    {
+        const float m = sc[c] / sw;
+        a[c] = job.curve[m > 0.0f ? (m < 65535.0f ? static_cast<int>(m) : 65535) : 0];
+    }
+    const float v = std::max({a[0], a[1], a[2]});
+    if (v > 0.0f)
+        for (float& ac : a)
+            ac /= v;
+    const float k = 1.0f + (a[0] + a[1] + a[2]) * 0.33333f;
+    const float t = job.strength;
+    auto gain = [&](float ac) { return (1.0f - t) + t * (k - ac) * (k - ac); };
+    return {c0.r * gain(a[0]), c0.g * gain(a[1]), c0.b * gain(a[2])};
+}
+
+void localWhitebalanceRow(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SExposureJob*>(args.job);
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+            MP_FrameWritePixel(job.destination + (std::int64_t(y) * job.width + x) * 3,
+                               localWhitebalancePixel(job, args.params, x, y));
+}
+
+void localWhitebalanceRowBlend(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SExposureJob*>(args.job);
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+            MP_FrameBlendPixel<kSamples>(job, args.params, kWhitebalanceGeometryRow, x, y,
+                                         [&](MP_float3)
+                                         { return localWhitebalancePixel(job, args.params, x, y); });
+}
+
+MP_MT_BandArgs argsFor(SExposureJob& job, MP_Params* params)
+{
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    return args;
+}
+
+// A slider value as it may come from a preset: kept inside 0..1 where the curves are
+// defined (NaN counts as 0.5, the neutral value).
+float exposureValue(float v)
+{
+    return v == v ? std::clamp(v, 0.0f, 1.0f) : 0.5f;
+}
+} // namespace
+
+int MP_calcPixelSyntheticExposePicture(int width, int height, const std::uint16_t* source,
+                                       std::uint16_t* destination, int, int, MP_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    MP_CurveTable curve;
+    if (!curve) return MP_OUTOFMEMORY;
+    const float v = exposureValue(params->p[0][0]);
+    const bool brighten = v > 0.5f;
+    const float g = brighten ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
+    const float e = brighten ? 1.0f / (2.0f * g + 1.0f) : 2.0f * g + 1.0f;
+
+    SExposureJob& job = s_job;
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, -1);
+    job.exponent = e - 1.0f;
+    job.offset = brighten ? static_cast<float>(double(g) * 0.5) : static_cast<float>(-double(g) * 0.125);
+    job.curve = curve.get();
+    const MP_MT_BandArgs args = argsFor(job, params);
+    MP_FrameRunTablePass(syntheticExposeLUT, args);
+    MP_FrameRunSinglePass(brighten ? syntheticExposeRow<true> : syntheticExposeRow<false>, args, height,
+                          MP_FrameBandCount());
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelReExposePicture(int width, int height, const std::uint16_t* source,
+                                std::uint16_t* destination, int, int, MP_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    MP_WorkBuffer<std::uint16_t> table(MP_CURVE_TABLE_SIZE);
+    if (!table) return MP_OUTOFMEMORY;
+    const float a = (1.0f - exposureValue(params->p[0][0])) + 0.5f;
+    const float b = (1.0f - exposureValue(params->p[1][0])) + 0.5f;
+    const float k1 = 1.0f / MP_pow(a, 1.3f);
+    const float k2 = MP_pow(b, 1.3f);
+
+    SExposureJob& job = s_job;
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, -1);
+    job.power = double(k1) * double(k2);
+    job.table16 = table.get();
+    const MP_MT_BandArgs args = argsFor(job, params);
+    MP_FrameRunTablePass(reExposeLUT16, args);
+    MP_FrameRunSinglePass(reExposeRow, args, height, MP_FrameBandCount());
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelLocalWhitebalance(int width, int height, const std::uint16_t* source,
+                                  std::uint16_t* destination, int, int, MP_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
+    const std::uint64_t imageBytes = pixels * 6;
+    MP_CurveTable curve;
+    MP_WorkBuffer<std::uint16_t> lum(curve ? std::int64_t(pixels) : 0);
+    auto* result = lum ? static_cast<std::uint16_t*>(MP_GetBuffer(imageBytes)) : nullptr;
+    if (result == nullptr) return MP_OUTOFMEMORY;
+
+    int radius = MP_FrameSliderRadius(params->p[0][0], params);
+    int step = params->loopstep;
+    MP_applyLoopstep(&step, &radius, params);
+    MP_prepareGeometrySets(width, height, kWhitebalanceGeometryRow, params);
+
+    SExposureJob& job = s_job;
+    MP_FrameBeginJob(job, width, height, source, result, params, kWhitebalanceRows);
+    job.radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
+    job.step = step;
+    job.panorama = MP_UI_GetPanoramaMode();
+    job.strength = params->p[1][0] * 0.45f;
+    job.curve = curve.get();
+    job.lumPlane = lum.get();
+    const MP_MT_BandArgs args = argsFor(job, params);
+    MP_MT_CalcGrey16Luminance(source, nullptr, lum.get(), width, height, params);
+    MP_FrameRunRadialWeightPass(
+        job.radius, static_cast<float>(65535.0 / (double(job.radius) * double(2 * job.radius))), params);
+    MP_FrameRunTablePass(localWhitebalanceLUT, args);
+    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? localWhitebalanceRowBlend : localWhitebalanceRow,
+                         args, height, 1);
+    std::memcpy(destination, result, imageBytes);
+    return MP_SUCCESS;
+}
