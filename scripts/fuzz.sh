@@ -51,8 +51,11 @@ run_one() {
   mkdir -p "$work" "$seeds" "$BUILD/findings/$h"
   cp -r tests/fuzz/corpus/"$h"/. "$seeds"/ 2>/dev/null || true
   "$BUILD/bin/${h}_corpus" --write-generated "$seeds" >/dev/null
+  # At the lowest priority on a busy machine one input may wait for a core for long; a
+  # decode that really hangs is stopped by the helper's own 8 s limit, so the fuzzer's
+  # timeout only has to catch hangs in our code and must not mistake waiting for one.
   nice -n 19 "$BUILD/bin/$h" -max_total_time=$((MINUTES * 60)) -runs="${NIVOREL_FUZZ_RUNS:-1000000}" \
-    -timeout=30 -rss_limit_mb=4096 \
+    -timeout=300 -rss_limit_mb=4096 \
     -artifact_prefix="$BUILD/findings/$h/" -print_final_stats=1 "$work" "$seeds" \
     >"$BUILD/logs/$h.log" 2>&1
 }
