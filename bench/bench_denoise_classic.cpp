@@ -1,6 +1,7 @@
 // The classic denoise kernels on a 12-megapixel image at their catalogue defaults
 // (or typical values for the kernels run by name only), on 1 band thread and on all.
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
@@ -49,27 +50,27 @@ void morphologyControls(MP_Params& p)
 }
 
 const KernelSetup kKernels[] = {
-    {"MP_calcPixelDeNoiseAverage", false,
+    {MP_Kernel::DeNoiseAverage, false,
      [](MP_Params& p)
      {
          p.p[0][0] = 0.5f;
          flatCurve(p, 1);
          p.p[2][1] = 100.0f;
      }},
-    {"MP_calcPixelSubDeNoiseAverage", false,
+    {MP_Kernel::SubDeNoiseAverage, false,
      [](MP_Params& p)
      {
          p.p[0][0] = 0.5f;
          p.p[1][0] = 0.5f;
      }},
-    {"MP_calcPixelDeNoiseMedian", false,
+    {MP_Kernel::DeNoiseMedian, false,
      [](MP_Params& p)
      {
          p.p[0][0] = 0.5f;
          flatCurve(p, 1);
          p.p[2][1] = 100.0f;
      }},
-    {"MP_calcPixelDeNoiseGapfill", false,
+    {MP_Kernel::DeNoiseGapfill, false,
      [](MP_Params& p)
      {
          p.p[0][0] = 0.25f;
@@ -78,9 +79,9 @@ const KernelSetup kKernels[] = {
          flatCurve(p, 3);
          p.p[4][1] = 100.0f;
      }},
-    {"MP_calcPixelErode", false, morphologyControls},
-    {"MP_calcPixelDilate", false, morphologyControls},
-    {"MP_calcPixelDoppler", false,
+    {MP_Kernel::Erode, false, morphologyControls},
+    {MP_Kernel::Dilate, false, morphologyControls},
+    {MP_Kernel::Doppler, false,
      [](MP_Params& p)
      {
          p.p[0][0] = 0.5f; // radius 5
@@ -88,7 +89,7 @@ const KernelSetup kKernels[] = {
          flatCurve(p, 2);
          p.p[3][1] = 100.0f;
      }},
-    {"MP_calcPixelRemoveArtifacts", true,
+    {MP_Kernel::RemoveArtifacts, true,
      [](MP_Params& p)
      {
          p.p[0][0] = 0.5f;
@@ -96,7 +97,7 @@ const KernelSetup kKernels[] = {
          p.p[2][0] = 0.5f;
          p.p[3][1] = 100.0f;
      }},
-    {"MP_calcPixelDitherFS", true,
+    {MP_Kernel::DitherFS, true,
      [](MP_Params& p)
      {
          p.p[0][0] = 0.5f;

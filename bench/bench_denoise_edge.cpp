@@ -3,6 +3,7 @@
 // settings) on a 12-megapixel image (4000 x 3000), with one band thread and with
 // all of them. Each run goes through the kernel runner on the CPU, as the
 // application runs it.
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
@@ -83,22 +84,22 @@ struct Kernel
 };
 
 const Kernel kKernels[] = {
-    {"MP_calcPixelColorClouds", [](MP_Params& p) { sliders(p, 0.5f, 0.5f); }},
-    {"MP_calcPixelDeNoiseBanding", [](MP_Params& p) { sliders(p, 1.0f, 0.5f); }},
-    {"MP_calcPixelDeNoiseColor", [](MP_Params& p) { sliders(p, 1.0f, 0.5f); }},
-    {"MP_calcPixelDeNoiseFlatten", [](MP_Params& p) { sliders(p, 1.0f, 0.5f); }},
-    {"MP_calcPixelDeNoiseRecover", [](MP_Params& p) { sliders(p, 1.0f, 0.5f); }},
-    {"MP_calcPixelColorSmooth", [](MP_Params& p) { tone(p, 0.5f, 1.0f, 1.0f, 1.0f); }},
-    {"MP_calcPixelSkySmooth", [](MP_Params& p) { tone(p, 0.25f, 0.39f, 0.5f, 0.74f); }},
-    {"MP_calcPixelDeNoiseVariance", [](MP_Params& p) { sliders(p, 0.5f, 0.5f); }},
-    {"MP_calcPixelDeNoiseMinMax",
+    {MP_Kernel::ColorClouds, [](MP_Params& p) { sliders(p, 0.5f, 0.5f); }},
+    {MP_Kernel::DeNoiseBanding, [](MP_Params& p) { sliders(p, 1.0f, 0.5f); }},
+    {MP_Kernel::DeNoiseColor, [](MP_Params& p) { sliders(p, 1.0f, 0.5f); }},
+    {MP_Kernel::DeNoiseFlatten, [](MP_Params& p) { sliders(p, 1.0f, 0.5f); }},
+    {MP_Kernel::DeNoiseRecover, [](MP_Params& p) { sliders(p, 1.0f, 0.5f); }},
+    {MP_Kernel::ColorSmooth, [](MP_Params& p) { tone(p, 0.5f, 1.0f, 1.0f, 1.0f); }},
+    {MP_Kernel::SkySmooth, [](MP_Params& p) { tone(p, 0.25f, 0.39f, 0.5f, 0.74f); }},
+    {MP_Kernel::DeNoiseVariance, [](MP_Params& p) { sliders(p, 0.5f, 0.5f); }},
+    {MP_Kernel::DeNoiseMinMax,
      [](MP_Params& p)
      {
          p.p[0][0] = 0.5f;
          flatCurve(p, 1);
          p.p[2][1] = 100.0f;
      }},
-    {"MP_calcPixelDeNoiseIterative",
+    {MP_Kernel::DeNoiseIterative,
      [](MP_Params& p)
      {
          p.p[0][0] = 0.5f;
@@ -159,6 +160,14 @@ void threadCounts(benchmark::internal::Benchmark* b)
 BENCHMARK_CAPTURE(BM_EdgeKernel, ColorClouds, kKernels[0])->Apply(threadCounts);
 BENCHMARK_CAPTURE(BM_EdgeKernel, DeNoiseBanding, kKernels[1])->Apply(threadCounts);
 BENCHMARK_CAPTURE(BM_EdgeKernel, DeNoiseColor, kKernels[2])->Apply(threadCounts);
+// The colour denoise pixel by pixel, as before its eight-pixel lanes: the same result.
+void BM_DeNoiseColorOneByOne(benchmark::State& state)
+{
+    MP_setDeNoiseColorLanes(0);
+    BM_EdgeKernel(state, kKernels[2]);
+    MP_setDeNoiseColorLanes(2);
+}
+BENCHMARK(BM_DeNoiseColorOneByOne)->Apply(threadCounts);
 BENCHMARK_CAPTURE(BM_EdgeKernel, DeNoiseFlatten, kKernels[3])->Apply(threadCounts);
 BENCHMARK_CAPTURE(BM_EdgeKernel, DeNoiseRecover, kKernels[4])->Apply(threadCounts);
 BENCHMARK_CAPTURE(BM_EdgeKernel, ColorSmooth, kKernels[5])->Apply(threadCounts);

@@ -2,6 +2,7 @@
 // 12-megapixel image, run by name in place as the pipeline runs them, on 1 band
 // thread and on all of them. Reports megapixels per second.
 
+#include "engine/MP_Kernels.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
 
 #include "engine/MP_Dispatcher.h"
@@ -53,7 +54,7 @@ const std::vector<std::uint16_t>& noisyImage()
 
 void runKernel(benchmark::State& state, const char* name, float quality, int shift, bool allThreads)
 {
-    MP_registerDeNoiseNLMDrivers(MP_kernelDrivers());
+    if (MP_registerKernelFamilies(MP_kernelDrivers()) != 0) state.SkipWithError("drivers not registered");
     const int savedThreads = MP_thread_count;
     MP_thread_count = allThreads ? QThread::idealThreadCount() : 1;
     MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
@@ -104,12 +105,12 @@ void runKernel(benchmark::State& state, const char* name, float quality, int shi
         ->Repetitions(5)                                                                                     \
         ->ReportAggregatesOnly(true)
 
-NLM_BENCH(DeNoiseLumHD, "MP_calcPixelDeNoiseLumHD", 0.223f, 0);
-NLM_BENCH(DeNoiseLumIterHD, "MP_calcPixelDeNoiseLumIterHD", 0.223f, 1);
-NLM_BENCH(DeNoiseLumUHD, "MP_calcPixelDeNoiseLumUHD", 0.5f, 0);
-NLM_BENCH(DeNoiseLumU2HD, "MP_calcPixelDeNoiseLumU2HD", 0.195f, 0);
-NLM_BENCH(DeNoiseHD, "MP_calcPixelDeNoiseHD", 0.223f, 0);
-NLM_BENCH(DeNoiseUHD, "MP_calcPixelDeNoiseUHD", 0.5f, 0);
-NLM_BENCH(DeNoiseU2HD, "MP_calcPixelDeNoiseU2HD", 0.195f, 0);
+NLM_BENCH(DeNoiseLumHD, MP_Kernel::DeNoiseLumHD, 0.223f, 0);
+NLM_BENCH(DeNoiseLumIterHD, MP_Kernel::DeNoiseLumIterHD, 0.223f, 1);
+NLM_BENCH(DeNoiseLumUHD, MP_Kernel::DeNoiseLumUHD, 0.5f, 0);
+NLM_BENCH(DeNoiseLumU2HD, MP_Kernel::DeNoiseLumU2HD, 0.195f, 0);
+NLM_BENCH(DeNoiseHD, MP_Kernel::DeNoiseHD, 0.223f, 0);
+NLM_BENCH(DeNoiseUHD, MP_Kernel::DeNoiseUHD, 0.5f, 0);
+NLM_BENCH(DeNoiseU2HD, MP_Kernel::DeNoiseU2HD, 0.195f, 0);
 
 } // namespace

@@ -3,6 +3,7 @@
 // place as the pipeline runs them, on 1 band thread and on all of them. Reports
 // megapixels per second.
 
+#include "engine/MP_Kernels.h"
 #include "engine/denoise/MP_DeNoiseSharpen.h"
 
 #include "engine/MP_Dispatcher.h"
@@ -37,12 +38,12 @@ struct SSharpenBench
 
 // Catalogue defaults; the HD sharpen has no catalogue operator and takes the HD ones.
 const SSharpenBench kKernels[] = {
-    {"MP_calcPixelHDSharpen", 0.5f, 0.223f, false, 0.0f},
-    {"MP_calcPixelHDLumSharpen", 0.5f, 0.223f, false, 0.0f},
-    {"MP_calcPixelUHDLumSharpen", 0.5f, 0.5f, false, 0.0f},
-    {"MP_calcPixelU2HDLumSharpen", 0.5f, 0.195f, false, 0.0f},
-    {"MP_calcPixelMaskHDLumSharpen", 0.5f, 0.223f, true, 0.0f},
-    {"MP_calcPixelMaskDeNoiseLumHD", 0.3f, 0.223f, true, 1.0f},
+    {MP_Kernel::HDSharpen, 0.5f, 0.223f, false, 0.0f},
+    {MP_Kernel::HDLumSharpen, 0.5f, 0.223f, false, 0.0f},
+    {MP_Kernel::UHDLumSharpen, 0.5f, 0.5f, false, 0.0f},
+    {MP_Kernel::U2HDLumSharpen, 0.5f, 0.195f, false, 0.0f},
+    {MP_Kernel::MaskHDLumSharpen, 0.5f, 0.223f, true, 0.0f},
+    {MP_Kernel::MaskDeNoiseLumHD, 0.3f, 0.223f, true, 1.0f},
 };
 
 MP_Params defaultBlock(const SSharpenBench& k)

@@ -4,10 +4,12 @@
 // folder beside the benchmark program, where the build copies them.
 
 #include "postprocessing/PostProcessing.h"
+#include "postprocessing/ResultNoiseProbe.h"
 
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/denoise/MP_NoiseEstimation.h"
 
 #include "bench_support.h"
 
@@ -15,7 +17,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -41,8 +45,7 @@ std::vector<std::uint16_t> makeNoisyPhoto(float sigma)
     return image;
 }
 
-// ISO step of the preset and the noise of the photograph it is meant for.
-void BM_IsoPreset(benchmark::State& state)
+void startEngine()
 {
     static std::once_flag once;
     std::call_once(once,
@@ -53,18 +56,28 @@ void BM_IsoPreset(benchmark::State& state)
                        (void)MP_kernelDrivers();
                        MP_UI_SetTimingOutput(0);
                    });
-    const int threads = bench::UseThreads(state.range(0));
-    const int iso = static_cast<int>(state.range(1));
-    const float sigma = static_cast<float>(state.range(2)) / 1000.0f;
+}
 
+// The shipped "Prozentual" preset of an ISO step, null (the benchmark skipped) without it.
+std::unique_ptr<CPostProcessing> shippedPreset(benchmark::State& state, int iso)
+{
     const QString folder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
     auto pp = std::make_unique<CPostProcessing>();
     pp->setFilePath(folder + QString::asprintf("/settings/nivorelpp_v2_percent_iso%07d.ini", iso));
-    if (!pp->loadPreset() || pp->m_vecOperators.isEmpty())
-    {
-        state.SkipWithError("shipped preset not found beside the benchmark program");
-        return;
-    }
+    if (pp->loadPreset() && !pp->m_vecOperators.isEmpty()) return pp;
+    state.SkipWithError("shipped preset not found beside the benchmark program");
+    return nullptr;
+}
+
+// ISO step of the preset and the noise of the photograph it is meant for.
+void BM_IsoPreset(benchmark::State& state)
+{
+    startEngine();
+    const int threads = bench::UseThreads(state.range(0));
+    const int iso = static_cast<int>(state.range(1));
+    const float sigma = static_cast<float>(state.range(2)) / 1000.0f;
+    const auto pp = shippedPreset(state, iso);
+    if (!pp) return;
     const std::vector<std::uint16_t> source = makeNoisyPhoto(sigma);
     for (auto _ : state)
     {
@@ -86,6 +99,57 @@ BENCHMARK(BM_IsoPreset)
     ->ArgsProduct({{1, 0}, {819200}, {250}})
     ->ArgsProduct({{1, 0}, {5000000}, {500}})
     ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// One step of the automatic denoise's search with the "ISO 12800" preset: its result
+// noise from a full run, or measured on cut-outs around the noise rectangles. The
+// photograph is the noisy gradient (rectangles nearly everywhere) or the same with its
+// outside its middle 40 % x 40 % black, as at night (rectangles only in the lit middle).
+void BM_SearchStep(benchmark::State& state)
+{
+    startEngine();
+    const int threads = bench::UseThreads(state.range(0));
+    const bool cutOuts = state.range(1) != 0;
+    const bool night = state.range(2) != 0;
+    const auto pp = shippedPreset(state, 12800);
+    if (!pp) return;
+    std::vector<std::uint16_t> source = makeNoisyPhoto(0.045f);
+    if (night)
+        for (int y = 0; y < bench::kHeight; ++y)
+            for (int x = 0; x < bench::kWidth; ++x)
+                if (std::abs(x - bench::kWidth / 2) > bench::kWidth / 5 ||
+                    std::abs(y - bench::kHeight / 2) > bench::kHeight / 5)
+                    std::fill_n(source.begin() + (std::ptrdiff_t(y) * bench::kWidth + x) * 3, 3,
+                                std::uint16_t(0));
+    NoiseGridkspread(bench::kWidth, bench::kHeight, source.data());
+    CResultNoiseProbe probe(1.0);
+    float noise = 0.0f;
+    for (auto _ : state)
+    {
+        if (cutOuts)
+        {
+            probe.measure(*pp, source.data(), bench::kWidth, bench::kHeight, bench::kWidth, bench::kHeight,
+                          &noise);
+        }
+        else
+        {
+            setPostProcessingImage(source.data(), bench::kWidth, bench::kHeight, bench::kWidth,
+                                   bench::kHeight, false);
+            pp->Process(bench::kWidth, bench::kHeight, false); // measures as it ends
+        }
+        benchmark::DoNotOptimize(noise);
+    }
+    freePostProcessingImages();
+    MP_noise_rect_count = 0;
+    state.counters["threads"] = threads;
+    state.counters["share"] = cutOuts ? probe.lastShare() : 1.0;
+}
+
+BENCHMARK(BM_SearchStep)
+    ->ArgNames({"threads", "cutouts", "night"})
+    ->ArgsProduct({{1, 0}, {0, 1}, {0, 1}})
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -7,6 +7,7 @@
 
 #include "bench_support.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
@@ -149,10 +150,10 @@ const bool registered = []
         bool device;
     };
     static const SRun runs[] = {
-        {"OpenCL/DeNoiseLumHD/device", "MP_calcPixelDeNoiseLumHD", true},
-        {"OpenCL/DeNoiseLumHD/cpu", "MP_calcPixelDeNoiseLumHD", false},
-        {"OpenCL/DeNoiseHD/device", "MP_calcPixelDeNoiseHD", true},
-        {"OpenCL/DeNoiseHD/cpu", "MP_calcPixelDeNoiseHD", false},
+        {"OpenCL/DeNoiseLumHD/device", MP_Kernel::DeNoiseLumHD, true},
+        {"OpenCL/DeNoiseLumHD/cpu", MP_Kernel::DeNoiseLumHD, false},
+        {"OpenCL/DeNoiseHD/device", MP_Kernel::DeNoiseHD, true},
+        {"OpenCL/DeNoiseHD/cpu", MP_Kernel::DeNoiseHD, false},
     };
     for (const SRun& r : runs)
     {

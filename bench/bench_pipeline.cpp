@@ -4,6 +4,7 @@
 
 #include "postprocessing/PostProcessing.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -48,7 +50,7 @@ std::vector<std::uint16_t> makeNoisyImage()
 void addDefaultDenoise(CPostProcessing& pp)
 {
     auto op = std::make_unique<SOperator>();
-    op->setKernel("MP_calcPixelDeNoiseLumHD");
+    op->setKernel(MP_Kernel::DeNoiseLumHD);
     op->parameters.resize(5);
     op->parameters[0].pfValues[0] = 0.5f;
     op->parameters[1].pfValues[0] = 0.5f;
@@ -72,7 +74,7 @@ void BM_PipelineDenoise(benchmark::State& state)
                    {
                        MP_SetStartValues();
                        MP_InitLookupTables();
-                       MP_registerDeNoiseNLMDrivers(MP_kernelDrivers());
+                       if (MP_registerKernelFamilies(MP_kernelDrivers()) != 0) std::abort();
                        MP_UI_SetTimingOutput(0);
                    });
     const int threads = bench::UseThreads(state.range(0));

@@ -38,5 +38,7 @@ function(nivorel_layer_tests name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NIVOREL_TEST_HOME=${CMAKE_BINARY_DIR}/testhome"
+    # The per-user folders then follow the scratch home folder, never the developer's own.
+    ENVIRONMENT_MODIFICATION "XDG_CONFIG_HOME=unset:;XDG_DATA_HOME=unset:;XDG_STATE_HOME=unset:"
     DISCOVERY_TIMEOUT 60)
 endfunction()

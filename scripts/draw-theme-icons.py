@@ -113,6 +113,7 @@ GLYPHS = {
     "7": ["111", "001", "001", "010", "010"],
     "8": ["111", "101", "111", "101", "111"],
     "9": ["111", "101", "111", "001", "111"],
+    "+": ["000", "010", "111", "010", "000"],
     "I": ["111", "010", "010", "010", "111"],
     "S": ["011", "100", "010", "001", "110"],
     "O": ["010", "101", "101", "101", "010"],
@@ -542,6 +543,267 @@ def font_size(step):
     return s.text()
 
 
+# ---- Operator lists, stack and parameter pages -------------------------------------------
+
+# The operator type colours of the lists (type 1 enhance ... 7 mask) and a symbol each.
+FILTER_TYPES = {
+    "Enhance": ("#4f9a4f", "M4 12L8 4L12 12"),
+    "Geometry": ("#4f7fbf", "M3.5 12.5V3.5H12.5V12.5Z M3.5 12.5L12.5 3.5"),
+    "Luminance": ("#c9a227", "M8 3V5M8 11V13M3 8H5M11 8H13M4.5 4.5L5.9 5.9M10.1 10.1L11.5 11.5M4.5 11.5L5.9 10.1M10.1 5.9L11.5 4.5"),
+    "Color": ("#c0504d", "M8 3.5A4.5 4.5 0 1 0 8.01 3.5Z"),
+    "Smooth": ("#4bacc6", "M3 9C5 5 7 5 8 8S11 11 13 7"),
+    "Mask": ("#8064a2", "M3.5 3.5H12.5V12.5H3.5Z M8 3.5V12.5"),
+}
+
+
+def filter_switch(colour, symbol, active):
+    """A type switch of the filter list's menu: coloured and lit when on, grey when off."""
+    s = Svg()
+    base = colour if active else "#9a9a9a"
+    tile(s, base)
+    s.add(path(symbol, stroke="#ffffff" if active else "#e6e6e6", width=1.4, extra=ROUND))
+    if not active:
+        s.add(path("M3 13L13 3", stroke="#5a5a5a", width=1.2, extra=ROUND))
+    return s.text()
+
+
+def filter_all(active):
+    # All types at once: four type colours in the quarters, struck through when off.
+    s = Svg()
+    colours = ["#4f9a4f", "#4f7fbf", "#c9a227", "#c0504d"] if active else ["#9a9a9a"] * 4
+    for (x, y), colour in zip(((1.5, 1.5), (8, 1.5), (1.5, 8), (8, 8)), colours):
+        s.add(rect(x, y, 6.5, 6.5, s.gradient(shade(colour, 1.35), colour), shade(colour, 0.6), rx=1))
+    if not active:
+        s.add(path("M3 13L13 3", stroke="#4a4a4a", width=1.4, extra=ROUND))
+    return s.text()
+
+
+def importance(level, tone):
+    """An importance switch: stars for all classes, else the class figure on a badge."""
+    s = Svg()
+    disc(s, 8, 8, 7, tone)
+    if level is None:
+        for cx, cy in ((5, 6), (11, 6), (8, 11)):
+            s.add(circle(cx, cy, 1.6, "#ffffff"))
+    else:
+        s.add(pixel_text(str(level), 7, 6, "#ffffff"))
+    return s.text()
+
+
+def radius_display():
+    s = Svg()
+    s.add(circle(8, 8, 6.5, s.gradient("#ffffff", "#dfe6ee"), "#4a5663"))
+    s.add(path("M8 8L13.5 5", stroke="#c0282a", width=1.3, extra=ROUND))
+    s.add(circle(8, 8, 1.3, "#3c3c3c"))
+    return s.text()
+
+
+def geometry_button(kind):
+    """The geometry buttons: edit, copy, paste, gradient preset, clear."""
+    s = Svg()
+    frame = rect(2.5, 3.5, 9, 9, s.gradient("#ffffff", "#dfe6ee"), "#4a5663", rx=1)
+    ellipse = '<ellipse cx="7" cy="8" rx="3" ry="2.2" fill="none" stroke="#3b7fc4" stroke-width="1.2"/>'
+    if kind == "edit":
+        s.add(frame + ellipse)
+        s.add(path("M9 13L14 8L15 9L10 14H9Z", "#f2c744", "#8a6a10", 0.8))
+    elif kind == "copy":
+        s.add(rect(1.5, 1.5, 8, 8, s.gradient("#ffffff", "#dfe6ee"), "#4a5663", rx=1))
+        s.add(rect(6.5, 6.5, 8, 8, s.gradient("#ffffff", "#dfe6ee"), "#4a5663", rx=1))
+        s.add('<ellipse cx="10.5" cy="10.5" rx="2.2" ry="1.6" fill="none" stroke="#3b7fc4" stroke-width="1"/>')
+    elif kind == "paste":
+        s.add(rect(2.5, 2.5, 11, 12, s.gradient("#c89a5a", "#9a6a2a"), "#5a3a10", rx=1))
+        s.add(rect(5.5, 1.5, 5, 2.5, "#d0d0d0", "#5a5a5a"))
+        s.add(rect(4.5, 5.5, 7, 7, "#ffffff", "#5a5a5a"))
+        s.add('<ellipse cx="8" cy="9" rx="2.2" ry="1.6" fill="none" stroke="#3b7fc4" stroke-width="1"/>')
+    elif kind == "preset":
+        s.add(rect(1.5, 1.5, 13, 13, s.stops(["#1a1a1a", "#ffffff"], x2=0, y2=1), "#3c3c3c", rx=1.5))
+    else:
+        s.add(frame + ellipse)
+        s.add(path("M10 9.5L14 13.5M14 9.5L10 13.5", stroke="#d8302a", width=1.8, extra=ROUND))
+    return s.text()
+
+
+LAYER_TONES = ["#9a9a9a", "#f4f4f4", "#e8332c", "#3cb43c", "#3466dc"]
+
+
+def layer_icon(mode, selective):
+    """Blend mode of a stack row: a layer over the picture, tinted by the channel it keeps."""
+    s = Svg()
+    s.add(rect(1.5, 5.5, 9, 9, s.gradient("#8a8a8a", "#4a4a4a"), "#2a2a2a", rx=1))
+    top = LAYER_TONES[mode]
+    s.add(rect(5.5, 1.5, 9, 9, s.gradient(shade(top, 1.2), top), shade(top, 0.55), rx=1,
+               extra=' fill-opacity="0.9"'))
+    if selective:
+        s.add('<ellipse cx="10" cy="6" rx="3" ry="2.2" fill="none" stroke="#f09628" stroke-width="1.3"/>')
+    return s.text()
+
+
+def layer_impossible():
+    s = Svg()
+    s.add(rect(1.5, 5.5, 9, 9, "#bdbdbd", "#7a7a7a", rx=1))
+    s.add(rect(5.5, 1.5, 9, 9, "#d8d8d8", "#8a8a8a", rx=1))
+    s.add(path("M2 14L14 2", stroke="#c0282a", width=1.5, extra=ROUND))
+    return s.text()
+
+
+def curve_box(s):
+    s.add(rect(1.5, 1.5, 13, 13, s.gradient("#ffffff", "#e4e9ef"), "#4a5663", rx=1))
+
+
+CURVE = "M3 13C6 12 7 5 13 3"
+
+
+def spline_button(kind):
+    s = Svg()
+    curve_box(s)
+    if kind == "fromClipboard":
+        s.add(path(CURVE, stroke="#3b7fc4", width=1.4, extra=ROUND))
+        s.add(path("M10 9v5M8 12l2 2 2-2", stroke="#2f7f2f", width=1.3, extra=ROUND))
+    elif kind == "MirrorHir":
+        s.add(path(CURVE, stroke="#3b7fc4", width=1.4, extra=ROUND))
+        s.add(path("M3 3C9 5 10 12 13 13", stroke="#9ab8d8", width=1, extra=ROUND))
+        s.add(path("M8 2v12", stroke="#555555", width=0.8, extra=' stroke-dasharray="1.5 1"'))
+    elif kind == "MirrorVer":
+        s.add(path(CURVE, stroke="#3b7fc4", width=1.4, extra=ROUND))
+        s.add(path("M3 3C6 4 7 11 13 13", stroke="#9ab8d8", width=1, extra=ROUND))
+        s.add(path("M2 8h12", stroke="#555555", width=0.8, extra=' stroke-dasharray="1.5 1"'))
+    elif kind == "save":
+        s.add(path(CURVE, stroke="#3b7fc4", width=1.4, extra=ROUND))
+        s.add(rect(8.5, 8.5, 6, 6, "#4f6fa0", "#2a3f60", rx=0.5))
+        s.add(rect(10, 9, 3, 2, "#ffffff"))
+    else:
+        s.add(path(CURVE, stroke="#3b7fc4", width=1.4, extra=ROUND))
+        s.add(path("M8.5 10.5h3l1-1h2v5h-6Z", "#f2c744", "#8a6a10", 0.8))
+    return s.text()
+
+
+# The gradient presets: direction, half width, half height, softness, shape, opacity, centre x, centre y.
+GRADIENT_PRESETS = [
+    (1, 1, 1, 0.1, 0.9, 1, 0.5, 0), (1, 1, 0.75, 0.1, 0.8, 1, 0.5, 0), (1, 1, 0.5, 0.1, 0.7, 1, 0.5, 0),
+    (1, 1, 0.25, 0.1, 0.6, 1, 0.5, 0), (1, 1, 0.25, 0.1, 0.6, 1, 0.5, 1), (1, 1, 0.5, 0.1, 0.7, 1, 0.5, 1),
+    (1, 1, 0.75, 0.1, 0.8, 1, 0.5, 1), (1, 1, 1, 0.1, 0.9, 1, 0.5, 1), (1, 1, 1, 0.1, 0.9, 1, 0, 0.5),
+    (1, 0.75, 1, 0.1, 0.8, 1, 0, 0.5), (1, 0.5, 1, 0.1, 0.7, 1, 0, 0.5), (1, 0.25, 1, 0.1, 0.6, 1, 0, 0.5),
+    (1, 0.25, 1, 0.1, 0.6, 1, 1, 0.5), (1, 0.5, 1, 0.1, 0.7, 1, 1, 0.5), (1, 0.75, 1, 0.1, 0.8, 1, 1, 0.5),
+    (1, 1, 1, 0.1, 0.9, 1, 1, 0.5), (1, 1, 1, 0.3, 0.5, 1, 0, 0), (1, 0.85, 0.85, 0.2, 0.4, 1, 0, 0),
+    (1, 0.7, 0.7, 0.1, 0.3, 1, 0, 0), (1, 0.6, 0.6, 0.1, 0.2, 1, 0, 0), (1, 0.6, 0.6, 0.1, 0.2, 1, 1, 0),
+    (1, 0.7, 0.7, 0.1, 0.3, 1, 1, 0), (1, 0.85, 0.85, 0.2, 0.4, 1, 1, 0), (1, 1, 1, 0.3, 0.5, 1, 1, 0),
+    (1, 1, 1, 0.3, 0.5, 1, 0, 1), (1, 0.85, 0.85, 0.2, 0.4, 1, 0, 1), (1, 0.7, 0.7, 0.1, 0.3, 1, 0, 1),
+    (1, 0.6, 0.6, 0.1, 0.2, 1, 0, 1), (1, 0.6, 0.6, 0.1, 0.2, 1, 1, 1), (1, 0.7, 0.7, 0.1, 0.3, 1, 1, 1),
+    (1, 0.85, 0.85, 0.2, 0.4, 1, 1, 1), (1, 1, 1, 0.3, 0.5, 1, 1, 1), (1, 1, 0.5, 0.1, 0.8, 1, 0.5, 0.5),
+    (1, 1, 0.4, 0.1, 0.8, 1, 0.5, 0.5), (1, 1, 0.3, 0.1, 0.8, 1, 0.5, 0.5), (1, 1, 0.2, 0.1, 0.8, 1, 0.5, 0.5),
+    (2, 1, 0.2, 0.1, 0.8, 1, 0.5, 0.5), (2, 1, 0.3, 0.1, 0.8, 1, 0.5, 0.5), (2, 1, 0.4, 0.1, 0.8, 1, 0.5, 0.5),
+    (2, 1, 0.5, 0.1, 0.8, 1, 0.5, 0.5), (1, 0.5, 1, 0.1, 0.8, 1, 0.5, 0.5), (1, 0.4, 1, 0.1, 0.8, 1, 0.5, 0.5),
+    (1, 0.3, 1, 0.1, 0.8, 1, 0.5, 0.5), (1, 0.2, 1, 0.1, 0.8, 1, 0.5, 0.5), (2, 0.2, 1, 0.1, 0.8, 1, 0.5, 0.5),
+    (2, 0.3, 1, 0.1, 0.8, 1, 0.5, 0.5), (2, 0.4, 1, 0.1, 0.8, 1, 0.5, 0.5), (2, 0.5, 1, 0.1, 0.8, 1, 0.5, 0.5),
+    (1, 0.8, 0.8, 0.1, 0.5, 1, 0.5, 0.5), (1, 0.65, 0.65, 0.1, 0.5, 1, 0.5, 0.5), (1, 0.5, 0.5, 0.1, 0.5, 1, 0.5, 0.5),
+    (1, 0.35, 0.35, 0.1, 0.5, 1, 0.5, 0.5), (2, 0.35, 0.35, 0.1, 0.5, 1, 0.5, 0.5), (2, 0.5, 0.5, 0.1, 0.5, 1, 0.5, 0.5),
+    (2, 0.65, 0.65, 0.1, 0.5, 1, 0.5, 0.5), (2, 0.8, 0.8, 0.1, 0.5, 1, 0.5, 0.5),
+]
+
+
+def gradient_preset(values):
+    """Where the effect falls: white inside the shape, fading over its soft edge.
+
+    Drawn 64 x 64: the shape's half sizes are fractions of the picture, rounder for a
+    lower shape value; a subtractive shape (direction 2) is the negative."""
+    direction, hw, hh, soft, shape, _opacity, cx, cy = values
+    size = 64
+    s = Svg(size)
+    inside, outside = ("#ffffff", "#262626") if direction == 1 else ("#262626", "#ffffff")
+    s.add(rect(0, 0, size, size, outside))
+    # The soft edge as a few layers of growing size and falling opacity (SVG filters are
+    # not drawn by every renderer).
+    edge = soft * size * 0.5
+    w, h = hw * size / 2, hh * size / 2
+    layers = 5
+    body = ""
+    for k in range(layers, -1, -1):
+        grow = edge * k / layers
+        radius = min(w, h) * max(0.0, 1.0 - shape) + grow
+        opacity = 1.0 if k == 0 else 0.22
+        body += rect(cx * size - w - grow, cy * size - h - grow, 2 * (w + grow), 2 * (h + grow), inside,
+                     rx=radius, extra=' fill-opacity="%g"' % opacity)
+    s.defs.append('<clipPath id="c"><rect x="0" y="0" width="%d" height="%d"/></clipPath>' % (size, size))
+    s.add('<g clip-path="url(#c)">%s</g>' % body)
+    s.add(rect(0.5, 0.5, size - 1, size - 1, stroke="#555555"))
+    return s.text()
+
+
+def landscape(size_w, size_h, saturation, contrast, grain):
+    """A small landscape for the style choosers: sky, hills, sun; styles differ in colour."""
+    s = Svg(size_w)
+    s.body = []
+    s.size = size_w
+
+    def tone(colour):
+        r, g, b = parse(colour)
+        grey = (r + g + b) / 3
+        mix = [grey + (c - grey) * saturation for c in (r, g, b)]
+        return hexc([128 + (c - 128) * contrast for c in mix])
+
+    s.add(rect(0, 0, size_w, size_h, s.gradient(tone("#5b8fd1"), tone("#cfe3f5"))))
+    s.add(circle(size_w * 0.75, size_h * 0.3, size_h * 0.1, tone("#f7d35a")))
+    s.add(path("M0 %g Q%g %g %g %g T%g %g V%g H0Z" % (size_h * 0.7, size_w * 0.25, size_h * 0.45, size_w * 0.5,
+                                                    size_h * 0.65, size_w, size_h * 0.6, size_h),
+               tone("#4d8a3a")))
+    s.add(path("M0 %g Q%g %g %g %g V%g H0Z" % (size_h * 0.85, size_w * 0.6, size_h * 0.7, size_w, size_h * 0.85,
+                                             size_h), tone("#2f5f26")))
+    for i in range(grain):
+        x = (i * 37) % size_w
+        y = (i * 53) % size_h
+        s.add(rect(x, y, 2, 2, "#000000" if i % 2 else "#ffffff", extra=' fill-opacity="0.35"'))
+    text = s.text()
+    return text.replace('height="%d"' % size_w, 'height="%d"' % size_h, 1).replace(
+        'viewBox="0 0 %d %d"' % (size_w, size_w), 'viewBox="0 0 %d %d"' % (size_w, size_h), 1)
+
+
+def operator_pictures():
+    out = {}
+    for name, (colour, symbol) in FILTER_TYPES.items():
+        out["FilterList%sActive" % name] = filter_switch(colour, symbol, True)
+        out["FilterList%sInActive" % name] = filter_switch(colour, symbol, False)
+    out["FilterListAllActive"] = filter_all(True)
+    out["FilterListAllInActive"] = filter_all(False)
+    out["FilterListTM_ImportanceAll"] = importance(None, "#7a5fa8")
+    out["FilterList_ImportanceAll"] = importance(None, "#3b7fc4")
+    for level in (1, 2):
+        out["FilterListTM_Importance%d" % level] = importance(level, "#7a5fa8")
+    for level in (1, 2, 3):
+        out["FilterList_Importance%d" % level] = importance(level, "#3b7fc4")
+    out["RadiusDisplay"] = radius_display()
+    for kind, name in (("edit", "GeometryEdit"), ("copy", "GeometryCopy"), ("paste", "GeometryPaste"),
+                       ("preset", "GeometryPreset"), ("clear", "GeometryDelete")):
+        out[name] = geometry_button(kind)
+    names = ["Layer_00_normal", "Layer_01_lighten", "Layer_02_lighten", "Layer_03_lighten", "Layer_04_lighten"]
+    for mode, name in enumerate(names):
+        out[name] = layer_icon(mode, False)
+        out[name + "+selective"] = layer_icon(mode, True)
+    out["Layer_xx_impossible"] = layer_impossible()
+    for kind in ("fromClipboard", "MirrorHir", "MirrorVer", "save", "load"):
+        out["Spline_" + kind] = spline_button(kind)
+    for i, values in enumerate(GRADIENT_PRESETS):
+        out["Gradient%02d" % (i + 1)] = gradient_preset(values)
+    # Square pictures: the theme's icons are square.
+    out["graindefault_01"] = landscape(360, 360, 1.0, 1.0, 0)
+    out["graindefault_02"] = landscape(360, 360, 0.85, 1.05, 900)
+    styles = [(0.9, 0.95), (1.0, 1.05), (1.35, 1.15), (1.1, 1.4), (1.8, 1.25)]
+    for i, (saturation, contrast) in enumerate(styles):
+        out["TMStyle%02d" % (i + 1)] = landscape(232, 232, saturation, contrast, 0)
+    return out
+
+
+def undo_level(text):
+    """The undo arrow with the number of undo points that can be taken back."""
+    s = Svg()
+    s.add(path("M6 2.5L2 6.5L6 10.5", stroke="#2a5aa8", width=2, extra=ROUND))
+    s.add(path("M2.5 6.5H9.5A4 4 0 0 1 13.5 10.5", stroke="#2a5aa8", width=2, extra=ROUND))
+    width = text_width(text) + 2
+    left = 16 - width
+    s.add(rect(left, 9, width, 7, "#c83c28", "#7a2014", rx=1.5, width=0.6))
+    s.add(pixel_text(text, left + 1, 10, "#ffffff"))
+    return s.text()
+
+
 # ---- All of them -----------------------------------------------------------------------
 
 
@@ -588,6 +850,10 @@ def pictures():
     out["StyleSheetFree"] = style_swatch_free()
     for step in range(5):
         out["FontSize%d" % (step + 1)] = font_size(step)
+    out.update(operator_pictures())
+    for level in range(1, 11):
+        out["UndoLaden%02d" % level] = undo_level(str(level))
+    out["UndoLaden10p"] = undo_level("10+")
     return out
 
 

@@ -8,10 +8,12 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   qt6-svg-dev libqt6svg6
-  libfreeimage-dev
+  libfreeimage-dev zlib1g-dev
   opencl-headers ocl-icd-libopencl1 pocl-opencl-icd
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 famfamfam-silk
+  desktop-file-utils appstream
+  qt6-translations-l10n locales
 )
 
 missing=()

@@ -96,6 +96,8 @@ int main(int argc, char** argv)
     QTemporaryDir home(QDir::tempPath() + "/nivorel_bench_XXXXXX");
     if (!home.isValid()) return 1;
     qputenv("NIVOREL_TEST_HOME", QFile::encodeName(home.path()));
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        qunsetenv(variable);
     HDRApplication app(argc, argv, QStringLiteral("NIVOREL_MAIN_ROAD_BENCH"));
     // Language and calculation modes as the program's start sets them: full-size results,
     // computed at once, preset tiles found by their translated titles.

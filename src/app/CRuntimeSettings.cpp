@@ -3,9 +3,11 @@
 #include "app/AppPaths.h"
 
 #include "engine/MP_Settings.h"
+#include "engine/SafeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 
@@ -101,9 +103,8 @@ bool CRuntimeSettings::isTranslationAvailable(const QString& locale) const
 void CRuntimeSettings::saveLocale(const QString& locale)
 {
     if (!isSupportedLocale(locale)) return;
-    QSettings settings(languageIniPath(), QSettings::IniFormat);
-    settings.setValue("locale", locale);
-    settings.sync();
+    SafeFile::updateIni(languageIniPath(),
+                        [&locale](QSettings& settings) { settings.setValue("locale", locale); });
     strLocale = locale;
 }
 
@@ -117,25 +118,70 @@ void CRuntimeSettings::loadLanguage(const QString& systemLocale)
     bPreviewMode = MP_UI_GetBatchMode() != 0;
     bRealtimeMode = true;
 
+    // The candidate is the stored choice, else the system's language.
     QString locale;
-    if (QFileInfo::exists(languageIniPath()))
+    const bool stored = QFileInfo::exists(languageIniPath());
+    if (stored)
+    {
         locale = QSettings(languageIniPath(), QSettings::IniFormat).value("locale").toString();
+        // A value that names no language of the program is dropped from the file.
+        if (!isSupportedLocale(locale))
+        {
+            std::printf("language.ini: ignored the locale \"%s\"\n",
+                        locale.left(40).toLocal8Bit().constData());
+            SafeFile::updateIni(languageIniPath(), [](QSettings& settings) { settings.remove("locale"); });
+        }
+    }
     else
         locale = mapSystemLocale(systemLocale);
-    if (!isSupportedLocale(locale)) locale = QStringLiteral("en_GB");
+    // Only the user's own language is kept in "language.ini": a stand-in chosen because
+    // the wanted language has no translation is shown for this run and never stored, so
+    // the next start asks again (a later system language or an added file wins).
+    bool keep = true;
+    if (!isSupportedLocale(locale))
+    {
+        // A stored value that names no language is repaired; a foreign system language
+        // is only stood in for.
+        keep = stored;
+        locale = QStringLiteral("en_GB");
+    }
 
     (void)translator.load(translationFile(locale));
     if (!translates(translator))
     {
-        for (const QString& candidate : supportedLocales())
+        // British English stands in for a language without a translation; without it
+        // the first supported locale that has one.
+        QStringList standIns = supportedLocales();
+        standIns.move(standIns.indexOf(QStringLiteral("en_GB")), 0);
+        for (const QString& candidate : standIns)
         {
             if (!isTranslationAvailable(candidate)) continue;
             locale = candidate;
+            keep = false;
             (void)translator.load(translationFile(locale));
             break;
         }
     }
+    loadQtTranslation(locale);
     std::printf("Selected Locale: %s\n", locale.toLocal8Bit().constData());
     std::fflush(stdout);
-    saveLocale(locale);
+    if (keep)
+        saveLocale(locale);
+    else
+        strLocale = locale;
+}
+
+QString CRuntimeSettings::qtTranslationFile(const QString& locale)
+{
+    // Qt ships its own texts per language ("qtbase_de"), and a few per region.
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/";
+    const QString region = folder + "qtbase_" + locale.toLower();
+    if (QFileInfo::exists(region + ".qm")) return region;
+    return folder + "qtbase_" + locale.left(locale.indexOf('_')).toLower();
+}
+
+void CRuntimeSettings::loadQtTranslation(const QString& locale)
+{
+    // Without a file for the language the translator is emptied, so Qt's English stays.
+    if (!qtTranslator.load(qtTranslationFile(locale))) (void)qtTranslator.load(QString());
 }

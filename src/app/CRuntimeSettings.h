@@ -13,8 +13,10 @@ public:
     static void destroyInstance();
 
     // Chooses the locale ("language.ini", else the system locale), loads its translation
-    // into `translator` (falling back to the first supported locale that has one) and
-    // stores it. Resets the two switches.
+    // into `translator` and Qt's own texts of that language into `qtTranslator`, and
+    // stores it. A language without a translation is stood in for by British English
+    // (else the first supported locale that has one) for this run only. Resets the two
+    // switches.
     void loadLanguage();
     // The same with the given system locale name in place of the system's.
     void loadLanguage(const QString& systemLocale);
@@ -34,6 +36,8 @@ public:
     // The folder of the translation files: the current folder + "/translations/" unless set.
     static QString translationFolder();
     static void setTranslationFolder(const QString& folder);
+    // Qt's own translation file for a locale, without its ".qm" ending.
+    static QString qtTranslationFile(const QString& locale);
     // "language.ini" in the user folder.
     static QString languageIniPath();
 
@@ -41,8 +45,11 @@ public:
     bool bRealtimeMode = true;
     QString strLocale;
     QTranslator translator;
+    // Qt's own texts (dialog buttons, file dialogs) in the same language.
+    QTranslator qtTranslator;
 
 private:
     CRuntimeSettings() = default;
     static bool translates(const QTranslator& translator);
+    void loadQtTranslation(const QString& locale);
 };

@@ -10,12 +10,15 @@
 #include "app/MainWindowSeams.h"
 #include "app/NivorelVersion.h"
 #include "app/ToolWindows.h"
+#include "app/WindowHost.h"
 
 #include "display/DisplayHooks.h"
 #include "display/HDRImagePreview.h"
 #include "display/HDRInfoDockWidget.h"
+#include "display/HDRTimelineDockWidget.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/SafeFile.h"
 #include "gui/GUI_Dialogs.h"
 #include "gui/GUI_Helpers.h"
 #include "gui/ThemeIcons.h"
@@ -172,25 +175,28 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     // The grain-engine default-mode question ("showInitialGrainEngineModeWindow") is armed
     // here, 1000 ms after start, once that window is part of the program.
 
-    // Recovery clean-up. The reopened project reads its data from the recovery data
-    // folder, so that folder goes only when the window closes; a declined project's data
-    // goes now.
+    // Recovery clean-up. A reopened project is taken over as new, unsaved work once it is
+    // loaded (the project file goes then; its data folder when the window closes); a
+    // declined project goes now.
     if (recoveryFound && QFile::exists(recovery))
     {
-        QFile::remove(recovery);
         if (recoveryAccepted)
-        {
             m_bRemoveRecoveryDataOnExit = true;
-            m_strProjectPath.clear();
-            updateWindowTitle();
-            saveProjectAct->setEnabled(true);
-        }
         else
+        {
+            QFile::remove(recovery);
             QDir(recoveryDataFolder()).removeRecursively();
+        }
     }
 
     startDownloads();
     qApp->installEventFilter(this);
+    // A run that ends without closing the window keeps its layout as well.
+    connect(qApp, &QCoreApplication::aboutToQuit, this,
+            [this]
+            {
+                if (!m_bWindowStateSaved) saveWindowState();
+            });
 }
 
 HDRMainWindow::~HDRMainWindow()
@@ -205,14 +211,18 @@ HDRMainWindow::~HDRMainWindow()
         HDROptionsWindow::removeHooks();
         setExternalEditorNames(nullptr);
     }
-    if (m_bRemoveRecoveryDataOnExit) QDir(recoveryDataFolder()).removeRecursively();
+    if (m_bRemoveRecoveryDataOnExit)
+    {
+        QFile::remove(recoveryProjectPath());
+        QDir(recoveryDataFolder()).removeRecursively();
+    }
     if (GUI::MainWindowHooks() == this) GUI::SetMainWindowHooks(nullptr);
-    if (&ImagePreviewHost() == this) SetImagePreviewHost(nullptr);
-    if (&ModelHost() == this) SetModelHost(nullptr);
-    if (&PostProcessingHost() == this) SetPostProcessingHost(nullptr);
+    ReleaseHost(&ImagePreviewHost, &SetImagePreviewHost, this);
+    ReleaseHost(&ModelHost, &SetModelHost, this);
+    ReleaseHost(&PostProcessingHost, &SetPostProcessingHost, this);
     for (const SToolWindowRow& row : ToolWindowRows())
         if (row.release != nullptr) row.release(*this);
-    if (&OpenSaveHost() == this) SetOpenSaveHost(nullptr);
+    ReleaseHost(&OpenSaveHost, &SetOpenSaveHost, this);
     if (g_pMainWindow == this) g_pMainWindow = nullptr;
 }
 
@@ -318,14 +328,17 @@ void HDRMainWindow::createStatistic()
     m_pHDRStatistic->count("m_iProgramStarted", 1);
 
     const unsigned now = unsigned(QDateTime::currentSecsSinceEpoch());
-    QSettings startTime(m_strUserFolder + "starttime.ini", QSettings::IniFormat);
-    const unsigned last = startTime.contains("StartTime") ? startTime.value("StartTime").toUInt() : now;
+    const QString startTimeIni = m_strUserFolder + "starttime.ini";
+    const QSettings startTime(startTimeIni, QSettings::IniFormat);
+    bool valid = false;
+    unsigned last = startTime.value("StartTime").toUInt(&valid);
+    if (!valid || last > now) last = now; // a missing or damaged value counts as this start
     const unsigned difference = last < now ? now - last : 0;
     std::printf("Start at Current Time: %u\n", now);
     std::printf("Start at Last Time   : %u\n", last);
     std::printf("Start at Difference  : %u\n", difference);
     std::fflush(stdout);
-    startTime.setValue("StartTime", now);
+    SafeFile::updateIni(startTimeIni, [now](QSettings& settings) { settings.setValue("StartTime", now); });
 }
 
 void HDRMainWindow::fitPreviewOnce()
@@ -333,13 +346,6 @@ void HDRMainWindow::fitPreviewOnce()
     if (MP_UI_GetBatchMode() != 0 || !m_bFitPending || m_pImagePreview == nullptr) return;
     m_bFitPending = false;
     m_pImagePreview->setFitToScreen(true);
-}
-
-bool HDRMainWindow::saveRecoveryProject(const QString& path)
-{
-    // Projects are written by the project code, which is not part of this build yet.
-    (void)path;
-    return false;
 }
 
 void HDRMainWindow::receiveMessage(QString message)
@@ -413,6 +419,21 @@ bool HDRMainWindow::postProcessingDockVisible() const
     return m_pPostProcessingDockWidget != nullptr && m_pPostProcessingDockWidget->isVisible();
 }
 
+void HDRMainWindow::applyLuminanceWeights()
+{
+    if (m_pOptionsWindow != nullptr) m_pOptionsWindow->applyLuminanceWeights();
+}
+
+bool HDRMainWindow::displayGammaChecked() const
+{
+    return m_pOptionsWindow != nullptr && m_pOptionsWindow->gammaView();
+}
+
+bool HDRMainWindow::multithreadCompression() const
+{
+    return m_pOptionsWindow == nullptr || m_pOptionsWindow->multithreadCompression();
+}
+
 void HDRMainWindow::showCriticalMessage(const QString& title, const QString& text)
 {
     std::printf("%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
@@ -448,5 +469,25 @@ void HDRMainWindow::reportRunResult(const SPPKernelFailure& failure)
 int HDRMainWindow::resultChanged()
 {
     if (saveProjectAct != nullptr) saveProjectAct->setEnabled(true);
+    m_bChangeCounted = true;
     return ++m_iChangeCount;
+}
+
+void HDRMainWindow::markResultModified()
+{
+    // A result the preview has counted already (a change computed later, outside real-time
+    // mode) is one change, not two.
+    if (m_bChangeCounted)
+    {
+        m_bChangeCounted = false;
+        return;
+    }
+    if (resultChanged() > 2) resetTimelineHighlights();
+    m_bChangeCounted = false;
+    updateWindowTitle();
+}
+
+void HDRMainWindow::resetTimelineHighlights()
+{
+    if (m_pTimelineDock != nullptr) m_pTimelineDock->resetHighlights();
 }

@@ -35,10 +35,12 @@ class HDRPresetGroupBox;
 class HDRInfoDockWidget;
 class HDROptionsWindow;
 class HDRStatistic;
+class HDRTimelineDockWidget;
 class IExposure;
 class IPresetPreviewTimer;
 class QAction;
 class QActionGroup;
+class QCloseEvent;
 class QDockWidget;
 class QLabel;
 class QMenu;
@@ -87,6 +89,44 @@ public:
     // Saves the open project for recovery after a fatal error; false when nothing was saved.
     bool saveRecoveryProject(const QString& path);
 
+    // --- projects (HDRMainWindowProject.cpp) ---------------------------------------------
+    // Writes / reads the project at the project path; false when it failed (reported).
+    bool saveProjectToFile();
+    bool loadProjectFromFile();
+    // The save question: 1 saved, 0 not saved, -1 cancelled (also a save that failed).
+    int askSaveProject(bool withCancel);
+    void saveProjectUndo();
+    // Opens the project file (a dialog for an empty path) after returning to the empty
+    // program; false when nothing was opened.
+    bool openProject(const QString& filePath);
+    void openExampleProject(int example);
+    static QString exampleProjectPath(int example);
+    static bool isProjectPath(const QString& path);
+    bool isExampleProject() const { return m_bExampleProject; }
+    bool safetyQuestions() const;
+    // Tests answer the questions and warnings themselves; null asks the user.
+    using SaveQuestion = int (*)(bool withCancel);
+    static void setSaveQuestion(SaveQuestion question);
+    using ProjectWarning = void (*)(const QString& text);
+    static void setProjectWarning(ProjectWarning warning);
+    using UndoSpaceQuestion = bool (*)();
+    static void setUndoSpaceQuestion(UndoSpaceQuestion question);
+
+    // --- undo points (HDRMainWindowUndo.cpp) ---------------------------------------------
+    void saveUndoPoint();
+    // Restores the level; false when it could not be read (nothing changed then).
+    bool loadUndoPoint(int level);
+    void setUndoLevel(int level);
+    int undoLevel() const { return m_iUndoLevel; }
+    void askCleanUndoSpace(bool ask);
+    // Deletes every undo folder of the user folder and empties the timeline.
+    void clearUndo();
+    // Shows the timeline exactly when it has entries.
+    void syncTimelineAction();
+    // The size of an undo point's preview picture: a fifth of the screen width, 4:3.
+    QSize undoPreviewSize() const;
+    QString undoPointPath(int level) const;
+
     // --- style sheets and style codes --------------------------------------------------
     // The sheet with every STYLE_* placeholder replaced by the current style; also sets
     // the engine's view colours. `fallback` is the grey level for an unknown style code.
@@ -133,7 +173,7 @@ public:
     void seriesCalculationStarted() override { updateWindowTitle(); }
     IPostProcessingDock* dock() override;
     IDenoiseSourceDisplay* denoiseSourceDisplay() override;
-    void markResultModified() override { resultChanged(); }
+    void markResultModified() override;
     std::uint16_t* seriesImage(int& width, int& height) override { return getSeriesImage(&width, &height); }
     std::uint16_t* originalImage(int& width, int& height) override
     {
@@ -147,8 +187,13 @@ public:
     // The status line's text of it; null until the first failure.
     QLabel* runFailureLabel() const { return m_pRunFailureLabel; }
     void showCriticalMessage(const QString& title, const QString& text) override;
+    // The options window's luminance weights and its "HDR-Gamma in der Bildanzeige" box.
+    void applyLuminanceWeights() override;
+    bool displayGammaChecked() const override;
+    bool multithreadCompression() const override;
     // The image preview's host: the result-changed step.
     int resultChanged() override;
+    void resetTimelineHighlights() override;
 
     // --- construction (file-dialog filters, start page, downloads) ------------------------
     QString m_strOpenImageFilter;
@@ -192,6 +237,8 @@ public:
 
     // --- window title ---------------------------------------------------------------------
     void updateWindowTitle() override;
+    // "64-Bit" or "32-Bit": the word size of this build, as the title shows it.
+    static QString buildWordSizeText();
     static QString composeWindowTitle(const QString& mode, const QString& projectPath, bool unsaved,
                                       const CExposureSeries* series, const QString& captionSuffix);
 
@@ -233,12 +280,23 @@ public:
     bool exposureDockVisible() const override;
     std::uint16_t* postProcessingImage(int& width, int& height) override;
     void togglePreviewModeButton() override;
+    // The options' default folders for the open and save dialogs (empty: none set).
+    QString singleImagePath() const override;
+    QString seriesPath() const override;
+    QString resultsPath() const override;
+    // The current series' result name, at most maximumLength characters.
+    QString resultName(int maximumLength) const override;
     // The image paths of a command line or a second start's message: the whole text when
     // it names a file, else each space-separated word that does.
     static QStringList imagePathsOfMessage(const QString& message);
 
     // --- window state -------------------------------------------------------------------
+    // Reads "window.ini" (every value checked first; unusable ones are reported and
+    // skipped) or writes it anew.
     void readWriteWindowSettings(bool bWrite);
+    // Leaves full screen and writes the section states and "window.ini"; the close does it,
+    // and the end of the event loop when the window was not closed.
+    void saveWindowState();
     void showStartState();
     void saveCollapsibleState(const QString& key, bool expanded);
     bool loadCollapsibleState(const QString& key) const;
@@ -327,7 +385,7 @@ public:
     HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
     HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
     QDockWidget* m_pCompareDock = nullptr;
-    QDockWidget* m_pTimelineDock = nullptr;
+    HDRTimelineDockWidget* m_pTimelineDock = nullptr;
     HDRImagePreview* m_pImagePreview = nullptr;
     FileDownloader* m_pWelcomeDownloader = nullptr;
     FileDownloader* m_pVersionDownloader = nullptr;
@@ -338,6 +396,7 @@ public:
     // The usage counters; null when they could not be created.
     HDRStatistic* m_pHDRStatistic = nullptr;
 
+    int m_iUndoLevel = -1;
     int m_iUndoIndex = -1;
     int m_iUndoIndexSecond = -1;
     int m_iChangeCount = 0;
@@ -412,10 +471,14 @@ public slots:
 signals:
     void CreatePixmapThreadSafeSignal();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createStatistic();
     void installOpenSave();
     static void openOnceShown(const QStringList& paths);
+    static void openPaths(const QStringList& paths);
     void createActions();
     void createMenus();
     void createToolBars();
@@ -423,7 +486,12 @@ private:
     void buildFileFilters();
     void createStartScreen();
     void startDownloads();
-    QAction* makeAction(GUI::IconName icon, const QString& text);
+    // A command's action. One whose feature is not available yet (available false) joins
+    // the disabled group of later commands; when the feature lands, it becomes available.
+    QAction* makeAction(GUI::IconName icon, const QString& text, bool available = true);
+    // The same, connected to the window's slot when triggered.
+    template <class Slot>
+    QAction* makeCommand(GUI::IconName icon, const QString& text, Slot slot, bool available = true);
     void markLater(QAction* action);
     void enterPostProcessingUpdate();
     // Brings the highlighted preset tile's preview up to date with a changed setting.
@@ -441,7 +509,10 @@ private:
     class UpdateBracket
     {
     public:
-        explicit UpdateBracket(HDRMainWindow* window) : m_pWindow(window) { window->enterPostProcessingUpdate(); }
+        explicit UpdateBracket(HDRMainWindow* window) : m_pWindow(window)
+        {
+            window->enterPostProcessingUpdate();
+        }
         ~UpdateBracket() { m_pWindow->releasePostProcessingUpdate(); }
         UpdateBracket(const UpdateBracket&) = delete;
         UpdateBracket& operator=(const UpdateBracket&) = delete;
@@ -455,6 +526,15 @@ private:
     CExposureSeries* m_pExposureSeries = nullptr;
     CPostProcessing* m_pPostProcessing = nullptr;
     bool m_bRemoveRecoveryDataOnExit = false;
+    bool m_bExampleProject = false;
+    // The change count has counted the result now shown (by the preview); the run that
+    // computes it does not count it again.
+    bool m_bChangeCounted = false;
+    static inline UndoSpaceQuestion s_undoSpaceQuestion = nullptr;
+    void recoverUndoPoints(const QString& dataFolder, int level);
+    void showProjectWarning(const QString& text, bool okButton);
+    QString projectDialogFolder() const;
+    void rememberProjectFolder(const QString& chosen);
     // Full-screen memory.
     QRect m_FullscreenGeometry;
     bool m_bFullscreenMaximized = false;
@@ -474,6 +554,7 @@ private:
     unsigned m_iStartTimeUtc = 0;
     double m_dProgramStart = 0.0;
     bool m_bFitPending = true;
+    bool m_bWindowStateSaved = false;
 
     StyleCodes::SStyleSettings m_style;
 

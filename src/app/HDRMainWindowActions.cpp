@@ -80,9 +80,19 @@ QString HDRMainWindow::externalEditorName(int index)
     }
 }
 
-QAction* HDRMainWindow::makeAction(GUI::IconName icon, const QString& text)
+QAction* HDRMainWindow::makeAction(GUI::IconName icon, const QString& text, bool available)
 {
-    return new QAction(GUI::ThemeIcon(icon), text, this);
+    auto* action = new QAction(GUI::ThemeIcon(icon), text, this);
+    if (!available) markLater(action);
+    return action;
+}
+
+template <class Slot>
+QAction* HDRMainWindow::makeCommand(GUI::IconName icon, const QString& text, Slot slot, bool available)
+{
+    QAction* action = makeAction(icon, text, available);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
 }
 
 QString HDRMainWindow::laterToolTip()
@@ -115,27 +125,10 @@ void HDRMainWindow::createActions()
         action->setChecked(checked);
         action->setEnabled(enabled);
     };
-    const auto make = [this](GUI::IconName icon, const QString& text, auto slot)
-    {
-        QAction* action = makeAction(icon, text);
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
-    // A command whose feature is not part of this build yet. When the feature lands, its
-    // entry becomes a `make` with the command's slot.
-    const auto later = [this](GUI::IconName icon, const QString& text)
-    {
-        QAction* action = makeAction(icon, text);
-        markLater(action);
-        return action;
-    };
-    // A command of the project and file code: available once that code installed it.
-    const auto fileCommand = [&](GUI::IconName icon, const QString& text, auto slot, bool installed)
-    {
-        QAction* action = make(icon, text, slot);
-        if (!installed) markLater(action);
-        return action;
-    };
+    // A command whose feature is not part of this build yet is made unavailable; when the
+    // feature lands, its entry becomes a makeCommand with the command's slot. The commands
+    // of the project and file code are available once that code installed them.
+    constexpr bool later = false;
     const SFileCommandHooks& hooks = FileCommandHooks();
 
     logoButton = new QPushButton(GUI::ThemeIcon("Corvane"), QString(), this);
@@ -144,35 +137,32 @@ void HDRMainWindow::createActions()
     logoButton->setEnabled(false);
     logoButton->setToolTip(laterToolTip());
 
-    newProjectAct = fileCommand("newProject", tr("Startseite"), &HDRMainWindow::newProjectFromAction,
+    newProjectAct = makeCommand("newProject", tr("Startseite"), &HDRMainWindow::newProjectFromAction,
                                 bool(hooks.newProject));
-    openProjectAct = fileCommand("openProject", tr("Projekt öffnen..."), &HDRMainWindow::openProjectFromAction,
-                                 bool(hooks.openProject));
-    exampleProject1Act =
-        fileCommand("Example1", tr("Beispiel laden"), &HDRMainWindow::exampleProject, bool(hooks.exampleProject));
-    exampleProject2Act =
-        fileCommand("Example2", tr("Beispiel laden"), &HDRMainWindow::exampleProject, bool(hooks.exampleProject));
-    exampleProject3Act =
-        fileCommand("Example3", tr("Beispiel laden"), &HDRMainWindow::exampleProject, bool(hooks.exampleProject));
-    saveProjectAct = fileCommand("saveProject", tr("Projekt speichern"), &HDRMainWindow::saveProject,
-                                 bool(hooks.saveProject));
+    openProjectAct =
+        makeCommand("openProject", tr("Projekt öffnen..."), &HDRMainWindow::openProjectFromAction);
+    exampleProject1Act = makeCommand("Example1", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
+    exampleProject2Act = makeCommand("Example2", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
+    exampleProject3Act = makeCommand("Example3", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
+    saveProjectAct = makeCommand("saveProject", tr("Projekt speichern"), &HDRMainWindow::saveProject);
     saveProjectAct->setEnabled(false);
-    saveProjectAsAct = fileCommand("saveProjectAs", tr("Projekt speichern unter..."),
-                                   &HDRMainWindow::saveProjectAs, bool(hooks.saveProjectAs));
+    saveProjectAsAct =
+        makeCommand("saveProjectAs", tr("Projekt speichern unter..."), &HDRMainWindow::saveProjectAs);
     saveProjectAsAct->setEnabled(false);
-    loadImageAct = fileCommand("loadImage", tr("nivorel Einzelbild laden..."),
+    loadImageAct = makeCommand("loadImage", tr("nivorel Einzelbild laden..."),
                                &HDRMainWindow::loadImageFromAction, bool(hooks.loadImage));
-    exposureSeriesBrowseAct = fileCommand("batchbrowser", tr("Bilddaten-Browser..."),
-                                          &HDRMainWindow::exposureSeriesBrowse, bool(hooks.exposureSeriesBrowse));
+    exposureSeriesBrowseAct =
+        makeCommand("batchbrowser", tr("Bilddaten-Browser..."), &HDRMainWindow::exposureSeriesBrowse,
+                    bool(hooks.exposureSeriesBrowse));
 
-    saveResultImageAct = fileCommand("saveResultImage", tr("Ergebnisbild speichern..."),
+    saveResultImageAct = makeCommand("saveResultImage", tr("Ergebnisbild speichern..."),
                                      &HDRMainWindow::saveResultImage, bool(hooks.saveResultImage));
-    printResultImageAct = fileCommand("ErgebnisbildDrucken", tr("Ergebnisbild drucken..."),
+    printResultImageAct = makeCommand("ErgebnisbildDrucken", tr("Ergebnisbild drucken..."),
                                       &HDRMainWindow::printResultImage, bool(hooks.printResultImage));
     clipboardResultImageAct =
-        fileCommand("Clipboard", tr("Ergebnisbild in die Zwischenablage..."), &HDRMainWindow::clipboardResultImage,
-                    bool(hooks.clipboardResultImage));
-    sendResultImageToPellmoraAct = fileCommand(
+        makeCommand("Clipboard", tr("Ergebnisbild in die Zwischenablage..."),
+                    &HDRMainWindow::clipboardResultImage, bool(hooks.clipboardResultImage));
+    sendResultImageToPellmoraAct = makeCommand(
         "sendResultImageToPellmora",
         "<H4><p>" +
             tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Pellmora'-Produktfamilie.") +
@@ -196,80 +186,80 @@ void HDRMainWindow::createActions()
     selectedPellmoraComboBox->setFixedWidth(selectedPellmoraComboBox->width());
     selectedPellmoraComboBox->setMaxVisibleItems(30);
 
-    sendResultImageToAct = fileCommand("sendResultImageTo_menu", tr("Ergebnisbild extern öffnen"),
-                                       &HDRMainWindow::sendResultImageToAction, bool(hooks.sendResultImageTo));
+    sendResultImageToAct =
+        makeCommand("sendResultImageTo_menu", tr("Ergebnisbild extern öffnen"),
+                    &HDRMainWindow::sendResultImageToAction, bool(hooks.sendResultImageTo));
     sendResultImageToAct->setEnabled(false);
     sendResultImageToAct->setVisible(true);
     sendResultImageToMenu = new QMenu(this);
     for (int i = 0; i < 12; ++i)
     {
-        sendResultImageToNoActs[i] = makeAction("sendResultImageTo_menu", externalEditorName(i));
+        sendResultImageToNoActs[i] = makeCommand(
+            "sendResultImageTo_menu", externalEditorName(i), [this, i] { sendResultImageToNoAction(i); },
+            bool(hooks.sendResultImageToNo));
         sendResultImageToMenu->addAction(sendResultImageToNoActs[i]);
-        connect(sendResultImageToNoActs[i], &QAction::triggered, this,
-                [this, i] { sendResultImageToNoAction(i); });
-        if (!hooks.sendResultImageToNo) markLater(sendResultImageToNoActs[i]);
     }
     sendResultImageToAct->setMenu(sendResultImageToMenu);
 
-    setUndoAct = fileCommand("UndoSpeichern", tr("Undopunkt setzen"), &HDRMainWindow::setUndo, bool(hooks.setUndo));
+    setUndoAct = makeCommand("UndoSpeichern", tr("Undopunkt setzen"), &HDRMainWindow::setUndo);
     setUndoAct->setEnabled(false);
-    getUndoAct = fileCommand("UndoLaden", tr("Undopunkt holen"), &HDRMainWindow::getUndo, bool(hooks.getUndo));
+    getUndoAct = makeCommand("UndoLaden", tr("Undopunkt holen"), &HDRMainWindow::getUndo);
     getUndoAct->setEnabled(false);
-    exitAct = make("ProgramQuit", tr("Beenden"), &QWidget::close);
+    exitAct = makeCommand("ProgramQuit", tr("Beenden"), &QWidget::close);
     postProcessingAct =
-        make("postProcessing", tr("Tonemapping/Post-Processing"), &HDRMainWindow::postProcessing);
+        makeCommand("postProcessing", tr("Tonemapping/Post-Processing"), &HDRMainWindow::postProcessing);
     flags(postProcessingAct, true, false, false);
     restoreDefaultWindowStateAct =
-        make("ResetWindowPositions", tr("Fenster zurücksetzen"), &HDRMainWindow::resetWindowState);
-    propertiesAct = make("properties", tr("Einstellungen..."), &HDRMainWindow::properties);
+        makeCommand("ResetWindowPositions", tr("Fenster zurücksetzen"), &HDRMainWindow::resetWindowState);
+    propertiesAct = makeCommand("properties", tr("Einstellungen..."), &HDRMainWindow::properties);
     resetInterfaceSettingsAct =
-        make("GlobalReset_Interface", tr("Interface"), &HDRMainWindow::resetInterfaceSettings);
-    resetGfxCalcSettingsAct = later("GlobalReset_Calc", tr("Berechnungseinstellungen"));
+        makeCommand("GlobalReset_Interface", tr("Interface"), &HDRMainWindow::resetInterfaceSettings);
+    resetGfxCalcSettingsAct = makeAction("GlobalReset_Calc", tr("Berechnungseinstellungen"), later);
 
-    homepageAct = later("Web", tr("Nivorel Homepage"));
-    updateCheckAct = later("UpdateCheck", tr("Updateprüfung"));
+    homepageAct = makeAction("Web", tr("Nivorel Homepage"), later);
+    updateCheckAct = makeAction("UpdateCheck", tr("Updateprüfung"), later);
     // The commands of the docks and tool windows; a window that is not part of this build
     // keeps its command disabled.
     for (const SToolWindowRow& row : ToolWindowRows())
     {
         const SToolWindowCommand& command = row.command;
         if (command.action == nullptr) continue;
-        QAction* action = makeAction(command.icon, QCoreApplication::translate("HDRMainWindow", command.text));
+        QAction* action = makeAction(command.icon, QCoreApplication::translate("HDRMainWindow", command.text),
+                                     row.create != nullptr);
         flags(action, command.checkable, false, command.enabled);
         if (command.slot != nullptr) connect(action, &QAction::triggered, this, command.slot);
-        if (row.create == nullptr) markLater(action);
         this->*command.action = action;
     }
     // The toolbar's twin of the histogram dock's menu command.
-    showHistogramAct = make("histogramm", tr("Histogramm"), &HDRMainWindow::showHistogramClicked);
+    showHistogramAct = makeCommand("histogramm", tr("Histogramm"), &HDRMainWindow::showHistogramClicked);
     flags(showHistogramAct, true, false, false);
     showFullscreenAct =
-        make("HideInterface", tr("Interface ein/ausblenden"), &HDRMainWindow::showFullscreenClicked);
+        makeCommand("HideInterface", tr("Interface ein/ausblenden"), &HDRMainWindow::showFullscreenClicked);
     flags(showFullscreenAct, true, false, false);
 
     static constexpr GUI::IconName styleIcons[] = {"StyleSheet1", "StyleSheet2", "StyleSheet3", "StyleSheet4",
                                                    "StyleSheet5", "StyleSheet6", "StyleSheet7"};
     for (int i = 0; i < 7; ++i)
     {
-        styleSheetActs[i] = later(styleIcons[i], tr("StyleSheet %1").arg(i + 1));
+        styleSheetActs[i] = makeAction(styleIcons[i], tr("StyleSheet %1").arg(i + 1), later);
         styleSheetActs[i]->setCheckable(true);
     }
-    styleSheetFreeAct = later("StyleSheetFree", tr("StyleSheet free"));
+    styleSheetFreeAct = makeAction("StyleSheetFree", tr("StyleSheet free"), later);
     styleSheetFreeAct->setCheckable(true);
     static constexpr GUI::IconName fontIcons[] = {"FontSize1", "FontSize2", "FontSize3", "FontSize4",
                                                   "FontSize5"};
     for (int i = 0; i < 5; ++i)
     {
-        fontSizeActs[i] = later(fontIcons[i], tr("Fontsize %1").arg(i + 1));
+        fontSizeActs[i] = makeAction(fontIcons[i], tr("Fontsize %1").arg(i + 1), later);
         fontSizeActs[i]->setCheckable(true);
     }
     // Created checked before its connection exists; its caption comes with each toggle.
     frameColorAct = makeAction("FrameColor", QString());
     flags(frameColorAct, true, true, false);
     connect(frameColorAct, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
-    importAddonAct = later("AddonImport", tr("Addon importieren"));
-    removeAddonAct = later("AddonRemove", tr("Addon entfernen"));
-    infoAddonAct = later("AddonInfo", tr("Addon Informationen"));
+    importAddonAct = makeAction("AddonImport", tr("Addon importieren"), later);
+    removeAddonAct = makeAction("AddonRemove", tr("Addon entfernen"), later);
+    infoAddonAct = makeAction("AddonInfo", tr("Addon Informationen"), later);
 }
 
 namespace
@@ -355,8 +345,7 @@ void HDRMainWindow::createMenus()
         styleMenu->addAction(action);
 
     fontFamilyMenu = menu(tr("Font..."), "FontFamilyMenu");
-    fontFamilyActs[0] = makeAction("FontFamilyMenu_Reset", tr("Defaultfont"));
-    markLater(fontFamilyActs[0]);
+    fontFamilyActs[0] = makeAction("FontFamilyMenu_Reset", tr("Defaultfont"), false);
     fontFamilyNames[0].clear();
     fontFamilyMenu->addAction(fontFamilyActs[0]);
     fontFamilyMenu->addSeparator();
@@ -364,8 +353,7 @@ void HDRMainWindow::createMenus()
     for (const QString& family : QFontDatabase::families(QFontDatabase::Any))
     {
         if (k >= 100 || !isOfferedFontFamily(family)) continue;
-        fontFamilyActs[k] = makeAction("FontFamilyMenu_Entry", family);
-        markLater(fontFamilyActs[k]);
+        fontFamilyActs[k] = makeAction("FontFamilyMenu_Entry", family, false);
         fontFamilyNames[k] = family;
         fontFamilyMenu->addAction(fontFamilyActs[k]);
         ++k;
@@ -383,10 +371,13 @@ void HDRMainWindow::createMenus()
             entries.push_back({row.command.menu.menu, row.command.menu.rank, row.command.action, nullptr});
     std::stable_sort(entries.begin(), entries.end(),
                      [](const SMenuEntry& a, const SMenuEntry& b) { return a.rank < b.rank; });
-    const std::pair<EMainMenu, QMenu*> targets[] = {
-        {EMainMenu::File, fileMenu},        {EMainMenu::Edit, editMenu},     {EMainMenu::View, viewMenu},
-        {EMainMenu::Extras, extrasMenu},    {EMainMenu::Reset, resetMenu},   {EMainMenu::Addons, addonsMenu},
-        {EMainMenu::Information, informationMenu}};
+    const std::pair<EMainMenu, QMenu*> targets[] = {{EMainMenu::File, fileMenu},
+                                                    {EMainMenu::Edit, editMenu},
+                                                    {EMainMenu::View, viewMenu},
+                                                    {EMainMenu::Extras, extrasMenu},
+                                                    {EMainMenu::Reset, resetMenu},
+                                                    {EMainMenu::Addons, addonsMenu},
+                                                    {EMainMenu::Information, informationMenu}};
     for (const auto& [place, target] : targets)
         for (const SMenuEntry& entry : entries)
         {
@@ -495,6 +486,17 @@ void HDRMainWindow::properties()
     if (m_pPostProcessing != nullptr) updateCurrentPostProcessing();
 }
 
+namespace
+{
+// An installed command of the project and file code with its argument bound; none while
+// the hook is not installed.
+template <class Hook, class Argument> std::function<void()> boundCommand(const Hook& hook, Argument argument)
+{
+    if (!hook) return {};
+    return [&hook, argument] { hook(argument); };
+}
+} // namespace
+
 void HDRMainWindow::runFileCommand(const std::function<void()>& command, const char* name)
 {
     if (command)
@@ -509,30 +511,6 @@ void HDRMainWindow::runFileCommand(const std::function<void()>& command, const c
 void HDRMainWindow::newProjectFromAction()
 {
     runFileCommand(FileCommandHooks().newProject, "newProject");
-}
-
-void HDRMainWindow::openProjectFromAction()
-{
-    runFileCommand(FileCommandHooks().openProject, "openProject");
-}
-
-void HDRMainWindow::exampleProject()
-{
-    const QObject* from = sender();
-    const int example = from == exampleProject3Act ? 3 : from == exampleProject2Act ? 2 : 1;
-    const auto& hook = FileCommandHooks().exampleProject;
-    runFileCommand(hook ? std::function<void()>([&] { hook(example); }) : std::function<void()>(),
-                   "exampleProject");
-}
-
-void HDRMainWindow::saveProject()
-{
-    runFileCommand(FileCommandHooks().saveProject, "saveProject");
-}
-
-void HDRMainWindow::saveProjectAs()
-{
-    runFileCommand(FileCommandHooks().saveProjectAs, "saveProjectAs");
 }
 
 void HDRMainWindow::loadImageFromAction()
@@ -572,17 +550,5 @@ void HDRMainWindow::sendResultImageToAction()
 
 void HDRMainWindow::sendResultImageToNoAction(int index)
 {
-    const auto& hook = FileCommandHooks().sendResultImageToNo;
-    runFileCommand(hook ? std::function<void()>([&] { hook(index); }) : std::function<void()>(),
-                   "sendResultImageToNo");
-}
-
-void HDRMainWindow::setUndo()
-{
-    runFileCommand(FileCommandHooks().setUndo, "setUndo");
-}
-
-void HDRMainWindow::getUndo()
-{
-    runFileCommand(FileCommandHooks().getUndo, "getUndo");
+    runFileCommand(boundCommand(FileCommandHooks().sendResultImageToNo, index), "sendResultImageToNo");
 }

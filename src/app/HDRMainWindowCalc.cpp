@@ -6,6 +6,7 @@
 
 #include "display/HDRHistogramDockWidget.h"
 #include "display/HDRImagePreview.h"
+#include "display/HDRTimelineDockWidget.h"
 #include "display/HDRInfoDockWidget.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
@@ -141,19 +142,22 @@ QPixmap HDRMainWindow::swapToResultImage()
 {
     QPixmap pixmap;
     int w = 0, h = 0;
-    if (postProcessingAct != nullptr && postProcessingAct->isChecked())
+    // The post-processing layout shows the pipeline's result once there is one; before the
+    // first run, and in a layout without a displayed exposure, the series image.
+    if ((postProcessingAct != nullptr && postProcessingAct->isChecked()) || isPostProcessingMode())
     {
         const std::uint16_t* data = getPostProcessingImage(&w, &h);
         rgb48ToPixmap(pixmap, data, w, h);
+        if (!pixmap.isNull()) return pixmap;
     }
-    else if (m_pDisplayedExposure != nullptr)
+    if (m_pDisplayedExposure != nullptr)
     {
         const CExposure* exposure = dynamic_cast<const CExposure*>(m_pDisplayedExposure);
         if (exposure != nullptr)
             pixmap = m_bDisplayedExposureColour ? exposure->GetPreviewPixmap(-1, -1)
                                                 : exposure->GetMapPixmap(-1, -1);
     }
-    else if (m_pExposureSeries != nullptr && m_pExposureSeriesDock != nullptr)
+    else if (m_pExposureSeries != nullptr)
     {
         const std::uint16_t* data = getSeriesImage(&w, &h);
         rgb48ToPixmap(pixmap, data, w, h);

@@ -3,6 +3,7 @@
 
 #include "app/HDRMainWindow.h"
 
+#include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
 #include "display/HDRImagePreview.h"
 #include "model/ExposureSeries.h"
@@ -30,15 +31,27 @@ void HDRMainWindow::installOpenSave()
     if (hooks.interpretReceivedMessage) return;
     hooks.interpretReceivedMessage = [](const QString& text, bool startup)
     {
-        const QStringList paths = imagePathsOfMessage(text);
-        if (paths.isEmpty() || g_pMainWindow == nullptr) return;
+        if (g_pMainWindow == nullptr) return;
+        const QString whole = text.trimmed();
+        const QStringList paths = isProjectPath(whole) ? QStringList{whole} : imagePathsOfMessage(text);
+        if (paths.isEmpty()) return;
         if (!startup)
         {
-            ImageOpening::OpenImageFiles(paths);
+            openPaths(paths);
             return;
         }
         openOnceShown(paths);
     };
+}
+
+// A project file opens as a project, anything else as images.
+void HDRMainWindow::openPaths(const QStringList& paths)
+{
+    if (g_pMainWindow == nullptr) return;
+    if (paths.size() == 1 && isProjectPath(paths.first()))
+        g_pMainWindow->openProject(paths.first());
+    else
+        ImageOpening::OpenImageFiles(paths);
 }
 
 // The program's own command line is read in the window's constructor, before the window
@@ -52,7 +65,7 @@ void HDRMainWindow::openOnceShown(const QStringList& paths)
                            if (g_pMainWindow != nullptr && !g_pMainWindow->isVisible())
                                openOnceShown(paths);
                            else
-                               ImageOpening::OpenImageFiles(paths);
+                               openPaths(paths);
                        });
 }
 
@@ -64,28 +77,12 @@ QStringList HDRMainWindow::imagePathsOfMessage(const QString& message)
     QStringList paths;
     for (const QString& word : whole.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         if (QFileInfo(word).isFile()) paths << word;
+    // A text that looks like a path (a folder separator or a name with an extension) but
+    // names no file (missing, or a folder) goes the same way as a chosen file, so the
+    // loader reports it by name; options are not paths.
+    const bool pathLike = whole.contains(QLatin1Char('/')) || QFileInfo(whole).fileName().contains(QLatin1Char('.'));
+    if (paths.isEmpty() && pathLike && !whole.startsWith(QLatin1Char('-'))) paths << whole;
     return paths;
-}
-
-bool HDRMainWindow::newProject()
-{
-    // No project file is written by this build, so there is nothing to ask about.
-    return resetProject();
-}
-
-bool HDRMainWindow::resetProject()
-{
-    delete g_pExposureSeries; // its destructor clears g_pExposureSeries
-    exposureSeriesDeleted();
-    return true;
-}
-
-void HDRMainWindow::exposureSeriesDeleted()
-{
-    m_pExposureSeries = nullptr;
-    m_pDisplayedExposure = nullptr;
-    showStartState();
-    updateWindowTitle();
 }
 
 void HDRMainWindow::activateExposureSeries(bool forceNewProject)
@@ -117,4 +114,24 @@ void HDRMainWindow::togglePreviewModeButton()
 {
     if (m_pImagePreview != nullptr && m_pImagePreview->m_pPreviewModeButton != nullptr)
         m_pImagePreview->m_pPreviewModeButton->click();
+}
+
+QString HDRMainWindow::singleImagePath() const
+{
+    return m_pOptionsWindow != nullptr ? m_pOptionsWindow->getSinglePath() : QString();
+}
+
+QString HDRMainWindow::seriesPath() const
+{
+    return m_pOptionsWindow != nullptr ? m_pOptionsWindow->getSeriesPath() : QString();
+}
+
+QString HDRMainWindow::resultsPath() const
+{
+    return m_pOptionsWindow != nullptr ? m_pOptionsWindow->getResultsPath() : QString();
+}
+
+QString HDRMainWindow::resultName(int maximumLength) const
+{
+    return m_pExposureSeries != nullptr ? m_pExposureSeries->BuildResultName(maximumLength) : QString();
 }

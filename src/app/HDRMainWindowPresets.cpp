@@ -3,8 +3,10 @@
 // the two slots through which a chosen preset becomes the current one and is computed.
 #include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
+#include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
 #include "app/ToolWindows.h"
+#include "app/WindowHost.h"
 
 #include "display/HDRImagePreview.h"
 #include "engine/MP_Settings.h"
@@ -14,6 +16,7 @@
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PresetFiles.h"
+#include "project/FileDialogMemory.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -47,21 +50,30 @@ public:
     {
         if (g_pMainWindow != nullptr) g_pMainWindow->countStatistic(QString::fromLatin1(counter), 1);
     }
+    // The options' presets folder when one is set, else the folder last chosen in a file
+    // dialog, else the user folder.
+    QString dialogStartFolder() const override
+    {
+        const QString presets = g_pOptionsWindow != nullptr ? g_pOptionsWindow->presetsPath() : QString();
+        if (!presets.isEmpty()) return presets;
+        const QString remembered = lastDialogPath(QStringLiteral("lastDialogPath"));
+        return remembered.isEmpty() ? userFolder() : remembered;
+    }
 };
 
 CPresetPreviewTimer s_presetPreviewTimer;
-CPresetsHost s_presetsHost;
+CWindowHost<CPresetsHost, IPresetsHost, &PresetsHost, &SetPresetsHost> s_presetsHost;
 } // namespace
 
 QObject* CToolWindows::createPresetsDock(HDRMainWindow& window)
 {
-    SetPresetsHost(&s_presetsHost);
+    s_presetsHost.install();
     // The dock connects its two computation signals and its combine button to this
     // window's slots of the same signatures while it is built.
-    auto* presets = new HDRPresetsDockWidget(HDRMainWindow::tr("Voreinstellungen"), &window);
-    window.m_pPresetsDockWidget = presets;
-    presets->setVisible(false);
-    QObject::connect(presets, &QDockWidget::visibilityChanged, &window, &HDRMainWindow::dockVisibilityChanged);
+    auto* presets = BuildHiddenDock<HDRPresetsDockWidget>(window, window.m_pPresetsDockWidget,
+                                                          HDRMainWindow::tr("Voreinstellungen"));
+    QObject::connect(presets, &QDockWidget::visibilityChanged, &window,
+                     &HDRMainWindow::dockVisibilityChanged);
     window.setPresetPreviewTimer(&s_presetPreviewTimer);
     // The shop leads to the homepage, which comes with the online texts.
     if (auto* shop = presets->findChild<QPushButton*>(QStringLiteral("shopButton")))
@@ -73,7 +85,8 @@ QObject* CToolWindows::createPresetsDock(HDRMainWindow& window)
     if (window.m_pPostProcessingDockWidget != nullptr)
     {
         auto* dock = static_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
-        QObject::connect(dock, &QDockWidget::visibilityChanged, &window, &HDRMainWindow::dockVisibilityChanged);
+        QObject::connect(dock, &QDockWidget::visibilityChanged, &window,
+                         &HDRMainWindow::dockVisibilityChanged);
         QObject::connect(dock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, &window,
                          &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
     }
@@ -83,7 +96,7 @@ QObject* CToolWindows::createPresetsDock(HDRMainWindow& window)
 void CToolWindows::releasePresetsDock(HDRMainWindow& window)
 {
     if (window.m_pPresetPreviewTimer == &s_presetPreviewTimer) window.m_pPresetPreviewTimer = nullptr;
-    if (&PresetsHost() == &s_presetsHost) SetPresetsHost(nullptr);
+    s_presetsHost.release();
 }
 
 void HDRMainWindow::presetCombineClicked()

@@ -2,20 +2,28 @@
 // screen, the dock switches, "collapsibles.ini", the application-wide event filter and
 // the window title.
 #include "app/HDRMainWindow.h"
+#include "app/HDROptionsWindow.h"
 #include "app/HDRStatistic.h"
+#include "app/MainWindowSeams.h"
+#include "app/OptionsIni.h"
+#include "app/WindowStateFiles.h"
 
 #include "display/HDRHistogramDockWidget.h"
 #include "display/HDRImagePreview.h"
+#include "display/HDRTimelineDockWidget.h"
 #include "display/HDRInfoDockWidget.h"
 #include "engine/MP_Settings.h"
 #include "gui/GUI_Dialogs.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/GUI_Inputs.h"
 #include "model/ExposureSeries.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PostProcessing.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -44,65 +52,114 @@ void setDocked(QMainWindow* window, QDockWidget* dock, Qt::DockWidgetArea area, 
 
 // ---- window.ini ------------------------------------------------------------------------
 
+// Every value is checked before it is used: a damaged file costs its values, never the
+// start. A value that fails is reported and skipped; the file is written anew at the end.
 void HDRMainWindow::readWriteWindowSettings(bool bWrite)
 {
-    QSettings settings(m_strUserFolder + "window.ini", QSettings::IniFormat);
+    using namespace WindowStateFiles;
+    const QString path = m_strUserFolder + "window.ini";
     QPushButton* additional = m_pImagePreview ? m_pImagePreview->m_pAdditionalButton : nullptr;
     if (bWrite)
     {
-        settings.setValue("window/geometry", saveGeometry());
-        settings.setValue("window/state", saveState(0));
-        if (m_pPresetsDockWidget)
-        {
-            settings.setValue("presetsdock/width", m_pPresetsDockWidget->width());
-            settings.setValue("presetsdock/height", m_pPresetsDockWidget->height());
-        }
-        settings.setValue("infoact/checked", showInfoAct->isChecked());
-        settings.setValue("infodock/width", m_pInfoDockWidget->width());
-        settings.setValue("infodock/height", m_pInfoDockWidget->height());
-        settings.setValue("exifact/checked", showExifAct->isChecked());
-        settings.setValue("histogramact/checked", showHistogramAct->isChecked());
-        settings.setValue("framecoloract/checked", frameColorAct->isChecked());
-        settings.setValue("imagepreview/additional/checked", additional && additional->isChecked());
-        settings.setValue("comparewindowact/checked", compareWindowAct->isChecked());
-        settings.setValue("timelinewindowact/checked", timelineWindowAct->isChecked());
-        settings.sync();
+        const bool written = OptionsIni::writeAtomically(
+            path,
+            [&](QSettings& settings)
+            {
+                const QByteArray state = saveState(0);
+                settings.setValue("window/geometry", saveGeometry());
+                settings.setValue("window/state", state);
+                settings.setValue(STATE_CHECKSUM_KEY, stateChecksum(state));
+                if (m_pPresetsDockWidget)
+                {
+                    settings.setValue("presetsdock/width", m_pPresetsDockWidget->width());
+                    settings.setValue("presetsdock/height", m_pPresetsDockWidget->height());
+                }
+                settings.setValue("infoact/checked", showInfoAct->isChecked());
+                settings.setValue("infodock/width", m_pInfoDockWidget->width());
+                settings.setValue("infodock/height", m_pInfoDockWidget->height());
+                settings.setValue("exifact/checked", showExifAct->isChecked());
+                settings.setValue("histogramact/checked", showHistogramAct->isChecked());
+                settings.setValue("framecoloract/checked", frameColorAct->isChecked());
+                settings.setValue("imagepreview/additional/checked", additional && additional->isChecked());
+                settings.setValue("comparewindowact/checked", compareWindowAct->isChecked());
+                settings.setValue("timelinewindowact/checked", timelineWindowAct->isChecked());
+            });
+        if (!written) std::printf("window.ini could not be written: %s\n", path.toLocal8Bit().constData());
+        std::fflush(stdout);
         return;
     }
 
-    if (settings.contains("window/geometry"))
-        restoreGeometry(settings.value("window/geometry").toByteArray());
-    if (settings.contains("window/state")) restoreState(settings.value("window/state").toByteArray(), 0);
-    if (m_pPresetsDockWidget && settings.contains("presetsdock/width") &&
-        settings.contains("presetsdock/height"))
-        m_pPresetsDockWidget->resize(int(settings.value("presetsdock/width").toUInt()),
-                                     int(settings.value("presetsdock/height").toUInt()));
-    if (settings.contains("infoact/checked"))
-        showInfoAct->setChecked(settings.value("infoact/checked").toBool());
-    if (settings.contains("infodock/width") && settings.contains("infodock/height"))
-        m_pInfoDockWidget->resize(int(settings.value("infodock/width").toUInt()),
-                                  int(settings.value("infodock/height").toUInt()));
-    if (settings.contains("exifact/checked"))
-        showExifAct->setChecked(settings.value("exifact/checked").toBool());
-    if (settings.contains("histogramact/checked"))
+    auto showInfoDocks = [this]
     {
-        const bool checked = settings.value("histogramact/checked").toBool();
+        m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
+        m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+    };
+    if (!readableSize(path))
+    {
+        showInfoDocks();
+        return;
+    }
+    const QSettings settings(path, QSettings::IniFormat);
+    const QString file = QStringLiteral("window.ini");
+    if (settings.contains("window/geometry"))
+    {
+        const QVariant value = settings.value("window/geometry");
+        const QString problem = geometryProblem(value);
+        if (!problem.isEmpty())
+            reportIgnored(file, "window/geometry", problem);
+        else if (!restoreGeometry(value.toByteArray()))
+            reportIgnored(file, "window/geometry", "not taken by the window");
+    }
+    if (settings.contains("window/state"))
+    {
+        const QVariant value = settings.value("window/state");
+        const QString problem = stateProblem(value, settings.value(STATE_CHECKSUM_KEY), 0);
+        if (!problem.isEmpty())
+            reportIgnored(file, "window/state", problem);
+        else if (!restoreState(value.toByteArray(), 0))
+            reportIgnored(file, "window/state", "not taken by the window");
+    }
+    // A dock is resized only when both of its lengths are usable.
+    auto readSize = [&settings](const char* widthKey, const char* heightKey, QSize& size)
+    {
+        if (!settings.contains(widthKey) || !settings.contains(heightKey)) return false;
+        int width = 0, height = 0;
+        const bool widthRead = readLength(settings, widthKey, width);
+        const bool heightRead = readLength(settings, heightKey, height);
+        size = QSize(width, height);
+        return widthRead && heightRead;
+    };
+    QSize size;
+    if (m_pPresetsDockWidget && readSize("presetsdock/width", "presetsdock/height", size))
+        m_pPresetsDockWidget->resize(size);
+    bool checked = false;
+    if (readFlag(settings, "infoact/checked", checked)) showInfoAct->setChecked(checked);
+    if (readSize("infodock/width", "infodock/height", size)) m_pInfoDockWidget->resize(size);
+    if (readFlag(settings, "exifact/checked", checked)) showExifAct->setChecked(checked);
+    if (readFlag(settings, "histogramact/checked", checked))
+    {
         showHistogramAct->setChecked(checked);
         showHistogramMenuAct->setChecked(checked);
     }
-    if (settings.contains("framecoloract/checked") &&
-        settings.value("framecoloract/checked").toBool() != frameColorAct->isChecked())
+    if (readFlag(settings, "framecoloract/checked", checked) && checked != frameColorAct->isChecked())
         frameColorAct->toggle();
-    if (additional && settings.contains("imagepreview/additional/checked"))
-        additional->setChecked(settings.value("imagepreview/additional/checked").toBool());
-    m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
-    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
-    if (settings.contains("comparewindowact/checked"))
-        compareWindowAct->setChecked(settings.value("comparewindowact/checked").toBool());
-    if (settings.contains("timelinewindowact/checked"))
-        timelineWindowAct->setChecked(settings.value("timelinewindowact/checked").toBool());
+    if (additional && readFlag(settings, "imagepreview/additional/checked", checked))
+        additional->setChecked(checked);
+    showInfoDocks();
+    if (readFlag(settings, "comparewindowact/checked", checked)) compareWindowAct->setChecked(checked);
+    if (readFlag(settings, "timelinewindowact/checked", checked)) timelineWindowAct->setChecked(checked);
     // The timeline dock arrives with the undo history; it then shows exactly when there
     // are undo entries ("syncTimelineAction").
+}
+
+void HDRMainWindow::saveWindowState()
+{
+    m_bWindowStateSaved = true;
+    // The geometry from before full screen is the one kept.
+    if (showFullscreenAct->isChecked()) showFullscreenAct->trigger();
+    if (auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget))
+        dock->saveSectionStates();
+    readWriteWindowSettings(true);
 }
 
 void HDRMainWindow::restoreDefaultWindowState()
@@ -213,22 +270,68 @@ void HDRMainWindow::screenGeometryForLabel(int& width, int& height)
 
 // ---- collapsibles.ini --------------------------------------------------------------------
 
+namespace
+{
+// A section key as the sections' owners name them: printable text.
+bool plausibleSectionKey(const QString& key)
+{
+    if (key.isEmpty()) return false;
+    for (const QChar c : key)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return false;
+    return true;
+}
+
+// The stored state of a section; false when none is stored or the stored value is not a
+// flag (then reported and ignored).
+bool readSectionState(const QString& path, const QString& key, bool& expanded)
+{
+    if (key.isEmpty() || !WindowStateFiles::readableSize(path)) return false;
+    const QSettings settings(path, QSettings::IniFormat);
+    return WindowStateFiles::readFlag(settings, key, expanded);
+}
+} // namespace
+
+// The file is rewritten whole on every change: values that are not flags, and keys that
+// no section names, are dropped, so a damaged file is clean after the next change.
 void HDRMainWindow::saveCollapsibleState(const QString& key, bool expanded)
 {
     if (key.isEmpty()) return;
-    QSettings(m_strUserFolder + "collapsibles.ini", QSettings::IniFormat).setValue(key, expanded);
+    const QString path = m_strUserFolder + "collapsibles.ini";
+    QList<std::pair<QString, bool>> kept;
+    if (WindowStateFiles::readableSize(path))
+    {
+        const QSettings previous(path, QSettings::IniFormat);
+        for (const QString& other : previous.allKeys())
+        {
+            bool value = false;
+            if (other != key && plausibleSectionKey(other) && OptionsIni::readBool(previous, other, value))
+                kept.append({other, value});
+        }
+    }
+    const bool written = OptionsIni::writeAtomically(path,
+                                                     [&](QSettings& settings)
+                                                     {
+                                                         for (const auto& [other, value] : kept)
+                                                             settings.setValue(other, value);
+                                                         settings.setValue(key, expanded);
+                                                     });
+    if (!written)
+    {
+        std::printf("collapsibles.ini could not be written: %s\n", path.toLocal8Bit().constData());
+        std::fflush(stdout);
+    }
 }
 
 bool HDRMainWindow::loadCollapsibleState(const QString& key) const
 {
-    if (key.isEmpty()) return true;
-    return QSettings(m_strUserFolder + "collapsibles.ini", QSettings::IniFormat).value(key, true).toBool();
+    bool expanded = true;
+    return readSectionState(m_strUserFolder + "collapsibles.ini", key, expanded) ? expanded : true;
 }
 
 bool HDRMainWindow::hasCollapsibleState(const QString& key) const
 {
-    return !key.isEmpty() &&
-           QSettings(m_strUserFolder + "collapsibles.ini", QSettings::IniFormat).contains(key);
+    bool expanded = true;
+    return readSectionState(m_strUserFolder + "collapsibles.ini", key, expanded);
 }
 
 // ---- dock switches -----------------------------------------------------------------------
@@ -385,7 +488,8 @@ bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
     switch (event->type())
     {
     case QEvent::ToolTip:
-        // Tool tips follow the options window's switch once it is part of the program.
+        // Tool tips show only while the options' switch is fully checked.
+        if (m_pOptionsWindow != nullptr && !m_pOptionsWindow->toolTipsEnabled()) return true;
         break;
     case QEvent::Wheel:
         if (qobject_cast<QComboBox*>(watched) != nullptr && qobject_cast<GUI::CComboBox*>(watched) == nullptr)
@@ -411,6 +515,12 @@ bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
 
 // ---- window title --------------------------------------------------------------------------
 
+QString HDRMainWindow::buildWordSizeText()
+{
+    static_assert(sizeof(void*) == 4 || sizeof(void*) == 8, "a 32-bit or 64-bit build");
+    return sizeof(void*) == 8 ? tr("64-Bit") : tr("32-Bit");
+}
+
 QString HDRMainWindow::composeWindowTitle(const QString& mode, const QString& projectPath, bool unsaved,
                                           const CExposureSeries* series, const QString& captionSuffix)
 {
@@ -429,7 +539,7 @@ QString HDRMainWindow::composeWindowTitle(const QString& mode, const QString& pr
     QString title =
         QStringLiteral("%1 %2 %3 %4- %5%6%7%8")
             .arg(QCoreApplication::translate("Program", "VERSION_NAME NIVOREL"),
-                 QCoreApplication::translate("Program", "NIVOREL VERSION_NORMAL"), "(" + tr("32-Bit") + ")",
+                 QCoreApplication::translate("Program", "NIVOREL VERSION_NORMAL"), "(" + buildWordSizeText() + ")",
                  QString(), QStringLiteral("V3.32.03498"), QString(), captionSuffix, document);
     for (int pass = 0; pass < 5; ++pass)
         title.replace(QLatin1String("  "), QLatin1String(" "));

@@ -341,12 +341,14 @@ void HDROptionsWindow::buildLanguageList()
     selectCurrentLanguage();
     // Connected only now: choosing the current language is no change.
     connect(m_pLanguageComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
+    connect(m_pLanguageComboBox, &QComboBox::activated, this, [this] { m_bLanguageChosen = true; });
 }
 
 void HDROptionsWindow::selectCurrentLanguage()
 {
     const int index = m_pLanguageComboBox->findData(CRuntimeSettings::instance()->strLocale);
     if (index >= 0) m_pLanguageComboBox->setCurrentIndex(index);
+    m_bLanguageChosen = false;
 }
 
 double HDROptionsWindow::userDriveSizeGB()
@@ -388,7 +390,7 @@ void HDROptionsWindow::buildExportPage()
     QBoxLayout* formatRow = row(column);
     m_pExportFormatLabel = label(tr("Exportformat:"), 164, p);
     m_pExportFormatComboBox = new GUI::CComboBox(p, false);
-    m_pExportFormatComboBox->setFixedWidth(130);
+    m_pExportFormatComboBox->setMinimumWidth(130);
     m_pExportFormatComboBox->addItem(tr("TIF 8-Bit (*.tif)"), QString::fromLatin1(kExportExtensions[0]));
     m_pExportFormatComboBox->addItem(tr("Jpeg 8-Bit (*.jpg)"), QString::fromLatin1(kExportExtensions[1]));
     m_pExportFormatComboBox->addItem(tr("TIFF 16-Bit (*.tiff)"), QString::fromLatin1(kExportExtensions[2]));
@@ -438,7 +440,7 @@ void HDROptionsWindow::buildExportPage()
         line->setContentsMargins(0, 0, 0, 0);
         column->addLayout(line);
         m_pExternalEditorCheckBox[i] = new QCheckBox(m_strExternalEditorName[i], p);
-        m_pExternalEditorCheckBox[i]->setFixedWidth(160);
+        m_pExternalEditorCheckBox[i]->setMinimumWidth(160);
         connect(m_pExternalEditorCheckBox[i], &QCheckBox::clicked, this,
                 &HDROptionsWindow::selectExternalCheckboxClicked);
         // Editors 1 to 3 are the host applications: their names are fixed.
@@ -648,7 +650,9 @@ void HDROptionsWindow::buildButtonRow(QLayout* parentLayout)
     connect(m_pApplyButton, &QPushButton::clicked, this, &HDROptionsWindow::applyClicked);
     for (QPushButton* button : {m_pOkButton, m_pCancelButton, m_pApplyButton})
     {
-        button->setFixedSize(76, 34);
+        // 76 wide unless the text needs more.
+        button->setFixedHeight(34);
+        button->setMinimumWidth(76);
         buttons->addWidget(button);
     }
     if (g_pMainWindow)

@@ -312,6 +312,9 @@ private:
     // Set while anythingChanged rewrites fields: the changes it causes are handled by the
     // pass that is already running.
     bool m_bRewritingFields = false;
+    // The user picked a language in the box since it last showed the running one; only
+    // then does applying store it (a language standing in for a missing one is not kept).
+    bool m_bLanguageChosen = false;
     // The information dock's text from before the window was shown.
     QString m_strSavedInfoHtml;
     std::function<void()> m_onEditorNamesChanged;

@@ -2,6 +2,7 @@
 
 #include "app/NivorelVersion.h"
 
+#include "engine/SafeFile.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -60,7 +61,12 @@ void HDRStatistic::load()
     for (const SCounter& c : kCounters)
     {
         const QVariant v = settings.value(QLatin1String(c.name));
-        if (v.isValid()) this->*c.member = v.toInt();
+        if (!v.isValid()) continue;
+        // A damaged counter starts again from 0; the next save writes the file clean.
+        bool ok = false;
+        const int value = v.toString().trimmed().toInt(&ok);
+        if (!ok) std::printf("statistic.ini: ignored the damaged value of %s\n", c.name);
+        this->*c.member = ok ? value : 0;
     }
 }
 
@@ -120,18 +126,7 @@ void HDRStatistic::save()
             }
             // A complete new file, then one rename: readers see the old or the new file.
             // Write errors are not reported; the next count tries again.
-            const QString temporary = path + ".tmp";
-            QFile file(temporary);
-            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size() &&
-                file.flush())
-            {
-                file.close();
-                std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData());
-            }
-            else
-            {
-                file.remove();
-            }
+            SafeFile::write(path, text, SafeFile::eNoDiskSync);
         }
         m_writeMutex.unlock();
         // A change that arrived between the last look and the unlock.

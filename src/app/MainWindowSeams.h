@@ -8,14 +8,10 @@
 
 #include <functional>
 
-// The project and image-file commands behind the main window's actions.
+// The image-file commands behind the main window's actions.
 struct SFileCommandHooks
 {
     std::function<void()> newProject;
-    std::function<void()> openProject;
-    std::function<void(int example)> exampleProject; // 1, 2 or 3
-    std::function<void()> saveProject;
-    std::function<void()> saveProjectAs;
     std::function<void()> loadImage;
     std::function<void()> exposureSeriesBrowse;
     std::function<void()> saveResultImage;
@@ -24,8 +20,6 @@ struct SFileCommandHooks
     std::function<void()> sendResultImageToPellmora;
     std::function<void()> sendResultImageTo;             // the editor of the options' default slot
     std::function<void(int editor)> sendResultImageToNo; // 0..11
-    std::function<void()> setUndo;
-    std::function<void()> getUndo;
     // Opens what a command line or a second start names; `startup` is true for the
     // program's own command line.
     std::function<void(const QString& text, bool startup)> interpretReceivedMessage;

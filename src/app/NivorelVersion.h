@@ -1,6 +1,8 @@
 #pragma once
 // The program's identity: version numbers, product names and the single-instance key.
 
+#include "engine/SystemFolders.h"
+
 #include <QString>
 
 namespace Nivorel
@@ -15,10 +17,10 @@ constexpr int VERSION_GENERATION = 2;
 constexpr int VERSION_STATISTIC = 200;
 
 inline const char* const PRODUCT_NAME = "Nivorel";
-// The per-user folder below the home folder.
-inline const char* const PRODUCT_FOLDER = "Nivorel 3";
-// The shared folder below the home folder where the family's programs announce themselves.
-inline const char* const FAMILY_FOLDER = "Pellmora Series";
+// The per-user folder below the configuration home.
+inline const char* const PRODUCT_FOLDER = SystemFolders::PRODUCT_FOLDER;
+// The shared folder below the configuration home where the family's programs announce themselves.
+inline const char* const FAMILY_FOLDER = SystemFolders::FAMILY_FOLDER;
 inline const char* const PROJECT_EXTENSION = ".nivorelProject";
 
 // "3.32.3498"

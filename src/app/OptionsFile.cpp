@@ -235,7 +235,8 @@ void HDROptionsWindow::writeOptions(QSettings& settings)
     settings.setValue(QStringLiteral("gamma/value"), m_pGammaSpinBox->value());
     MP_UI_SetGamma(float(m_pGammaSpinBox->value()));
     settings.setValue(QStringLiteral("gamma/view"), m_pGammaViewCheckBox->isChecked());
-    CRuntimeSettings::instance()->saveLocale(m_pLanguageComboBox->currentData().toString());
+    if (m_bLanguageChosen)
+        CRuntimeSettings::instance()->saveLocale(m_pLanguageComboBox->currentData().toString());
     MP_UI_SetCalcForceMode(m_pOpenCLCheckBox->checkState() != Qt::Checked ? 1 : 0);
     settings.setValue(QStringLiteral("OpenCL/activated"), int(m_pOpenCLCheckBox->checkState()));
 

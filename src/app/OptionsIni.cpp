@@ -1,9 +1,10 @@
 #include "app/OptionsIni.h"
 
+#include "engine/SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cmath>
 #include <cstdio>
@@ -87,31 +88,11 @@ bool readFloat(const QSettings& settings, const QString& key, float& value)
 
 bool writeAtomically(const QString& path, const std::function<void(QSettings&)>& fill)
 {
-    const QFileInfo target(path);
-    QDir().mkpath(target.absolutePath());
-
-    // A fresh file of our own beside the target, so that the rename stays on one drive.
-    QTemporaryFile reserved(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    const bool haveReserved = reserved.open();
-    const QString newPath =
-        haveReserved ? reserved.fileName() : target.absoluteFilePath() + QStringLiteral(".new");
-    reserved.close();
-
-    QSettings::Status status = QSettings::AccessError;
-    {
-        QSettings settings(newPath, QSettings::IniFormat);
-        settings.setAtomicSyncRequired(true);
-        settings.clear();
-        fill(settings);
-        settings.sync();
-        status = settings.status();
-    }
-    bool written = haveReserved && status == QSettings::NoError && QFileInfo(newPath).isFile();
-    // rename() replaces the old file in one step; a failure leaves it as it was.
-    if (written)
-        written = std::rename(QFile::encodeName(newPath).constData(),
-                              QFile::encodeName(target.absoluteFilePath()).constData()) == 0;
-    if (!written) QFile::remove(newPath);
-    return written;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const SafeFile::SOutcome outcome = SafeFile::writeIni(path, fill);
+    if (!outcome.ok())
+        std::printf("Could not write %s: %s\n", path.toLocal8Bit().constData(),
+                    outcome.reason.toLocal8Bit().constData());
+    return outcome.ok();
 }
 } // namespace OptionsIni

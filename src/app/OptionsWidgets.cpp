@@ -18,7 +18,12 @@ QString wrapToolTip(const QString& text)
 QLabel* label(const QString& text, int width, QWidget* parent)
 {
     auto* result = new QLabel(text, parent);
-    if (width > 0) result->setFixedWidth(width);
+    // An empty label holds a place of its width; a text widens its label where the
+    // language or the font needs more room.
+    if (width > 0 && text.isEmpty())
+        result->setFixedWidth(width);
+    else if (width > 0)
+        result->setMinimumWidth(width);
     return result;
 }
 

@@ -15,7 +15,8 @@ namespace OptionsWidgets
 // The wrapped form of every tool tip of the program.
 QString wrapToolTip(const QString& text);
 
-// A label of fixed width (no width for 0).
+// A label: an empty one holds a place of exactly `width`, one with a text is at least
+// `width` wide (no width for 0).
 QLabel* label(const QString& text, int width, QWidget* parent);
 
 // A group box added to the page layout, with a vertical layout (margins 12, 4, 12, 4).

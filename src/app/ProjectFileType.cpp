@@ -1,14 +1,17 @@
 #include "app/ProjectFileType.h"
 
 #include "app/AppPaths.h"
+#include "app/AppResources.h"
 #include "app/NivorelVersion.h"
+#include "engine/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -16,6 +19,8 @@
 namespace
 {
 const char* const DEFAULTS_GROUP = "[Default Applications]";
+// Marks a desktop entry this program wrote for itself while running uninstalled.
+const char* const WRITTEN_MARK = "X-Nivorel-Unpacked=true";
 
 void report(const QString& detail)
 {
@@ -30,20 +35,10 @@ QString readText(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-// A value of a desktop entry's Exec key: the path quoted, with the characters that the
-// quoting and the entry format give a meaning escaped.
-QString execArgument(const QString& path)
+// A string value of a desktop entry: backslashes and line breaks escaped.
+QString entryValue(QString text)
 {
-    QString quoted;
-    for (const QChar c : path)
-    {
-        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
-        quoted += c;
-    }
-    quoted.replace('%', "%%");
-    // The entry format reads a backslash as an escape itself.
-    quoted.replace('\\', "\\\\");
-    return '"' + quoted + '"';
+    return text.replace('\\', "\\\\").replace('\n', "\\n").replace('\r', "\\r").replace('\t', "\\t");
 }
 
 QStringList splitDirs(const char* variable, const QString& fallback)
@@ -66,6 +61,27 @@ void refreshCache(const char* tool, const QString& folder)
     process.setStandardErrorFile(QProcess::nullDevice());
     process.startDetached();
 }
+
+bool isWrittenEntry(const QString& text, const SDesktopRegistration&)
+{
+    return text.split('\n').contains(QLatin1String(WRITTEN_MARK));
+}
+
+// The entry earlier versions wrote: no mark, but the project type as its only type.
+bool isEarlierEntry(const QString& text, const SDesktopRegistration& r)
+{
+    return !r.ownTypes.isEmpty() && text.contains("\nMimeType=" + r.ownTypes.join(';') + ";\n");
+}
+
+bool isWrittenPackage(const QString& text, const SDesktopRegistration& r)
+{
+    return text == r.mimePackage;
+}
+
+bool isEarlierPackage(const QString& text, const SDesktopRegistration& r)
+{
+    return !r.ownTypes.isEmpty() && text.contains("<mime-type type=\"" + r.ownTypes.first() + "\">");
+}
 } // namespace
 
 CDesktopFileTypeRegistrar::CDesktopFileTypeRegistrar(QString dataHome, QString configHome,
@@ -75,14 +91,14 @@ CDesktopFileTypeRegistrar::CDesktopFileTypeRegistrar(QString dataHome, QString c
 {
 }
 
-QString CDesktopFileTypeRegistrar::mimePackagePath(const SFileTypeRegistration& r) const
-{
-    return m_dataHome + "/mime/packages/" + QString(r.mimeType).replace('/', '-') + ".xml";
-}
-
-QString CDesktopFileTypeRegistrar::desktopEntryPath(const SFileTypeRegistration& r) const
+QString CDesktopFileTypeRegistrar::userEntryPath(const SDesktopRegistration& r) const
 {
     return m_dataHome + "/applications/" + r.desktopId;
+}
+
+QString CDesktopFileTypeRegistrar::userMimePackagePath(const SDesktopRegistration& r) const
+{
+    return m_dataHome + "/mime/packages/" + r.mimePackageName;
 }
 
 QString CDesktopFileTypeRegistrar::userMimeAppsPath() const
@@ -90,30 +106,54 @@ QString CDesktopFileTypeRegistrar::userMimeAppsPath() const
     return m_configHome + "/mimeapps.list";
 }
 
-QString CDesktopFileTypeRegistrar::mimePackageText(const SFileTypeRegistration& r)
+QString CDesktopFileTypeRegistrar::installedEntry(const QString& desktopId) const
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                          "  <mime-type type=\"%1\">\n"
-                          "    <comment>%2</comment>\n"
-                          "    <glob pattern=\"*%3\"/>\n"
-                          "  </mime-type>\n"
-                          "</mime-info>\n")
-        .arg(r.mimeType.toHtmlEscaped(), r.description.toHtmlEscaped(), r.extension.toHtmlEscaped());
+    for (const QString& dir : m_systemDataDirs)
+    {
+        const QString path = dir + "/applications/" + desktopId;
+        // A user-level install into the data home itself is installed too, unless this
+        // program wrote it for an uninstalled run.
+        if (QFileInfo(path).isFile() && !isWrittenEntry(readText(path), {})) return path;
+    }
+    return QString();
 }
 
-QString CDesktopFileTypeRegistrar::desktopEntryText(const SFileTypeRegistration& r)
+QString CDesktopFileTypeRegistrar::execArgument(const QString& path)
 {
-    // Line breaks would end a value early.
-    auto value = [](QString text) { return text.replace('\n', ' ').replace('\r', ' '); };
-    return QStringLiteral("[Desktop Entry]\n"
-                          "Type=Application\n"
-                          "Name=%1\n"
-                          "Exec=%2 %f\n"
-                          "MimeType=%3;\n"
-                          "Terminal=false\n"
-                          "Categories=Graphics;Photography;\n")
-        .arg(value(r.name), value(execArgument(r.executable)), r.mimeType);
+    // Inside the quotes the characters " ` $ \ are escaped with a backslash, a percent sign
+    // is doubled (it starts a field code); then the value's own escaping doubles every
+    // backslash once more.
+    QString quoted;
+    for (const QChar c : path)
+    {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    quoted.replace('%', "%%");
+    return '"' + entryValue(quoted) + '"';
+}
+
+QString CDesktopFileTypeRegistrar::desktopEntryText(const QString& entryTemplate, const QString& executable,
+                                                    const QString& icon)
+{
+    QStringList lines = entryTemplate.split('\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines)
+    {
+        if (line.startsWith(QLatin1String("Exec=")))
+        {
+            // The arguments after the program (the field code) stay.
+            const qsizetype blank = line.indexOf(' ');
+            line = "Exec=" + execArgument(executable) + (blank > 0 ? line.mid(blank) : QString());
+        }
+        else if (line.startsWith(QLatin1String("TryExec=")))
+            line = "TryExec=" + entryValue(executable);
+        else if (line.startsWith(QLatin1String("Icon=")) && !icon.isEmpty())
+            line = "Icon=" + entryValue(icon);
+    }
+    lines << QLatin1String(WRITTEN_MARK);
+    return lines.join('\n') + '\n';
 }
 
 QString CDesktopFileTypeRegistrar::defaultIn(const QString& mimeAppsText, const QString& mimeType)
@@ -137,12 +177,12 @@ QString CDesktopFileTypeRegistrar::defaultIn(const QString& mimeAppsText, const 
     return QString();
 }
 
-QString CDesktopFileTypeRegistrar::withDefault(const QString& mimeAppsText, const QString& mimeType,
-                                               const QString& desktopId)
+namespace
 {
-    QStringList lines = mimeAppsText.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    const QString entry = mimeType + "=" + desktopId + ";";
+// The index of the type's line in [Default Applications] (-1 when none) and of the group
+// header (-1 when none).
+std::pair<qsizetype, qsizetype> findDefault(const QStringList& lines, const QString& mimeType)
+{
     qsizetype group = -1;
     for (qsizetype i = 0; i < lines.size(); ++i)
     {
@@ -154,13 +194,28 @@ QString CDesktopFileTypeRegistrar::withDefault(const QString& mimeAppsText, cons
             continue;
         }
         const qsizetype eq = line.indexOf('=');
-        if (group >= 0 && eq >= 0 && line.left(eq).trimmed() == mimeType)
-        {
-            lines[i] = entry;
-            return lines.join('\n') + '\n';
-        }
+        if (group >= 0 && eq >= 0 && line.left(eq).trimmed() == mimeType) return {i, group};
     }
-    if (group < 0)
+    return {-1, group};
+}
+
+QStringList listLines(const QString& text)
+{
+    QStringList lines = text.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+} // namespace
+
+QString CDesktopFileTypeRegistrar::withDefault(const QString& mimeAppsText, const QString& mimeType,
+                                               const QString& desktopId)
+{
+    QStringList lines = listLines(mimeAppsText);
+    const QString entry = mimeType + "=" + desktopId + ";";
+    const auto [at, group] = findDefault(lines, mimeType);
+    if (at >= 0)
+        lines[at] = entry;
+    else if (group < 0)
     {
         if (!lines.isEmpty()) lines << QString();
         lines << QLatin1String(DEFAULTS_GROUP) << entry;
@@ -168,13 +223,22 @@ QString CDesktopFileTypeRegistrar::withDefault(const QString& mimeAppsText, cons
     else
     {
         // At the end of the group, before the blank lines that separate it from the next.
-        qsizetype at = group + 1;
-        while (at < lines.size() && !lines[at].trimmed().startsWith('['))
-            ++at;
-        while (at > group + 1 && lines[at - 1].trimmed().isEmpty())
-            --at;
-        lines.insert(at, entry);
+        qsizetype end = group + 1;
+        while (end < lines.size() && !lines[end].trimmed().startsWith('['))
+            ++end;
+        while (end > group + 1 && lines[end - 1].trimmed().isEmpty())
+            --end;
+        lines.insert(end, entry);
     }
+    return lines.join('\n') + '\n';
+}
+
+QString CDesktopFileTypeRegistrar::withoutDefault(const QString& mimeAppsText, const QString& mimeType)
+{
+    QStringList lines = listLines(mimeAppsText);
+    const qsizetype at = findDefault(lines, mimeType).first;
+    if (at < 0) return mimeAppsText;
+    lines.removeAt(at);
     return lines.join('\n') + '\n';
 }
 
@@ -199,46 +263,120 @@ bool CDesktopFileTypeRegistrar::writeIfChanged(const QString& path, const QStrin
 {
     const QFileInfo info(path);
     if (info.exists() && readText(path) == text) return true;
-    QSaveFile file(path);
-    if (!QDir().mkpath(info.absolutePath()) || !file.open(QIODevice::WriteOnly) ||
-        file.write(text.toUtf8()) < 0 || !file.commit())
+    const bool made = QDir().mkpath(info.absolutePath());
+    const SafeFile::SOutcome outcome = made ? SafeFile::write(path, text.toUtf8()) : SafeFile::SOutcome{};
+    if (!outcome.ok())
     {
-        report("could not write " + path);
+        report("could not write " + path + ": " + outcome.reason);
         return false;
     }
     if (changed) *changed = true;
     return true;
 }
 
-bool CDesktopFileTypeRegistrar::registerType(const SFileTypeRegistration& r)
+bool CDesktopFileTypeRegistrar::removeIf(const QString& path,
+                                         bool (*isOurs)(const QString& text, const SDesktopRegistration&),
+                                         const SDesktopRegistration& r)
 {
-    bool mimeChanged = false;
-    bool entryChanged = false;
-    if (!writeIfChanged(mimePackagePath(r), mimePackageText(r), &mimeChanged)) return false;
-    if (!writeIfChanged(desktopEntryPath(r), desktopEntryText(r), &entryChanged)) return false;
-    if (mimeChanged) refreshCache("update-mime-database", m_dataHome + "/mime");
-    if (entryChanged) refreshCache("update-desktop-database", m_dataHome + "/applications");
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink() || !isOurs(readText(path), r)) return false;
+    if (!QFile::remove(path)) report("could not remove " + path);
+    return true;
+}
 
-    // Another program's default stays; ours (or none) is written.
-    const QString current = currentDefault(r.mimeType);
-    if (!current.isEmpty() && current != r.desktopId) return true;
-    const QString mimeApps = readText(userMimeAppsPath());
-    if (defaultIn(mimeApps, r.mimeType) == r.desktopId) return true;
-    return writeIfChanged(userMimeAppsPath(), withDefault(mimeApps, r.mimeType, r.desktopId), nullptr);
+bool CDesktopFileTypeRegistrar::updateDefaults(const SDesktopRegistration& r)
+{
+    const QString before = readText(userMimeAppsPath());
+    QString text = before;
+    const QStringList ours = QStringList{r.desktopId} + r.staleIds;
+    for (const QString& type : r.ownTypes)
+    {
+        const bool opens = r.defaultTypes.contains(type);
+        const QString userDefault = defaultIn(text, type);
+        if (!opens)
+        {
+            // A default this program set before it could open the type goes.
+            if (ours.contains(userDefault)) text = withoutDefault(text, type);
+            continue;
+        }
+        const QString current = currentDefault(type);
+        if (userDefault == r.desktopId || (!current.isEmpty() && !ours.contains(current))) continue;
+        text = withDefault(text, type, r.desktopId);
+    }
+    return text == before || writeIfChanged(userMimeAppsPath(), text, nullptr);
+}
+
+bool CDesktopFileTypeRegistrar::registerProgram(const SDesktopRegistration& r)
+{
+    bool entriesChanged = false;
+    bool mimeChanged = false;
+    for (const QString& id : r.staleIds)
+        entriesChanged |= removeIf(m_dataHome + "/applications/" + id, isEarlierEntry, r);
+    for (const QString& name : r.stalePackages)
+        mimeChanged |= removeIf(m_dataHome + "/mime/packages/" + name, isEarlierPackage, r);
+
+    bool ok = true;
+    if (!installedEntry(r.desktopId).isEmpty())
+    {
+        // The installed entry serves; an entry of an uninstalled run would hide it.
+        entriesChanged |= removeIf(userEntryPath(r), isWrittenEntry, r);
+        mimeChanged |= removeIf(userMimePackagePath(r), isWrittenPackage, r);
+    }
+    else
+    {
+        ok = writeIfChanged(userMimePackagePath(r), r.mimePackage, &mimeChanged) &&
+             writeIfChanged(userEntryPath(r), desktopEntryText(r.entryTemplate, r.executable, r.icon),
+                            &entriesChanged);
+    }
+    if (mimeChanged) refreshCache("update-mime-database", m_dataHome + "/mime");
+    if (entriesChanged) refreshCache("update-desktop-database", m_dataHome + "/applications");
+    return updateDefaults(r) && ok;
+}
+
+QIcon applicationIcon()
+{
+    initAppResources();
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/desktop/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+void identifyApplication()
+{
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(DESKTOP_APP_ID));
+    QCoreApplication::setApplicationVersion(Nivorel::versionText());
+    QGuiApplication::setWindowIcon(applicationIcon());
 }
 
 void registerProjectFileType()
 {
-    SFileTypeRegistration r;
-    r.mimeType = QStringLiteral("application/x-nivorel-project");
-    r.description = QCoreApplication::translate("WindowsRegistryHelper", "Nivorel Projektdatei");
-    r.extension = QString::fromLatin1(Nivorel::PROJECT_EXTENSION);
-    r.desktopId = QStringLiteral("nivorel.desktop");
-    r.name = QString::fromLatin1(Nivorel::PRODUCT_FOLDER);
+    initAppResources();
+    const QString id = QString::fromLatin1(DESKTOP_APP_ID);
+    SDesktopRegistration r;
+    r.desktopId = id + ".desktop";
+    r.entryTemplate = readText(":/desktop/" + r.desktopId);
+    r.mimePackageName = id + ".xml";
+    r.mimePackage = readText(":/desktop/" + r.mimePackageName);
     r.executable = QCoreApplication::applicationFilePath();
-    CDesktopFileTypeRegistrar registrar(
-        AppPaths::dataHome(), AppPaths::configHome(),
-        splitDirs("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share")),
-        splitDirs("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg")));
-    registrar.registerType(r);
+    const QString icon = AppPaths::dataFolder() + "/images/" + id + ".svg";
+    if (QFileInfo(icon).isFile()) r.icon = icon;
+    r.ownTypes = {QString::fromLatin1(PROJECT_MIME_TYPE)};
+    // The program opens its project files: the type is ours unless another program holds it.
+    r.defaultTypes = r.ownTypes;
+    r.staleIds = {QStringLiteral("nivorel.desktop")};
+    r.stalePackages = {QStringLiteral("application-x-nivorel-project.xml")};
+    if (r.entryTemplate.isEmpty() || r.mimePackage.isEmpty())
+    {
+        report("the desktop entry is missing from the program's resources");
+        return;
+    }
+
+    QStringList systemDataDirs = splitDirs("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
+    // An installed program finds its own entry beside its files, wherever it was installed.
+    if (AppPaths::dataFolder() != QDir::cleanPath(AppPaths::programFolder()))
+        systemDataDirs.prepend(QDir::cleanPath(AppPaths::dataFolder() + "/.."));
+    CDesktopFileTypeRegistrar registrar(AppPaths::dataHome(), AppPaths::configHome(), systemDataDirs,
+                                        splitDirs("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg")));
+    registrar.registerProgram(r);
 }

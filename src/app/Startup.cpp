@@ -1,11 +1,13 @@
 #include "app/Startup.h"
 
 #include "app/AppPaths.h"
-#include "app/CGlobalState.h"
+#include "gui/CGlobalState.h"
 #include "app/CRuntimeSettings.h"
+#include "app/CommandLine.h"
 #include "app/FileDownloader.h"
 #include "app/HDRApplication.h"
 #include "app/HDRMainWindow.h"
+#include "app/HDROptionsWindow.h"
 #include "app/NivorelVersion.h"
 #include "app/ProjectFileType.h"
 #include "app/SeriesIni.h"
@@ -16,14 +18,20 @@
 #include "engine/MP_State.h"
 #include "engine/OpenCLManager.h"
 #include "engine/OpenCLPlatform.h"
+#include "engine/SafeFile.h"
+
+#include "gui/HDRProgressWindow.h"
 
 #include <FreeImage.h>
 
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QSplashScreen>
@@ -31,6 +39,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <iostream>
@@ -58,18 +67,46 @@ void freeImageMessageHandler(FREE_IMAGE_FORMAT fif, const char* message)
     std::printf(" ***\n");
 }
 
+// Ends the test run also while an error holds the program: a progress window waiting
+// for "continue" (a loop of its own, not an event loop) and modal dialogs are released,
+// and the request repeats until the main event loop has ended.
+void endTestRun()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (auto* progress = qobject_cast<HDRProgressWindow*>(widget))
+            progress->continueButton()->click();
+        else if (auto* dialog = qobject_cast<QDialog*>(widget); dialog != nullptr && dialog->isVisible())
+            dialog->reject();
+    }
+    QCoreApplication::exit(0);
+    static QTimer* s_again = nullptr;
+    if (s_again != nullptr) return;
+    s_again = new QTimer(qApp);
+    QObject::connect(s_again, &QTimer::timeout, qApp, [] { endTestRun(); });
+    s_again->start(200);
+}
+
 // Test runs only (NIVOREL_TEST_HOME set): end the event loop after a time, or take a
-// picture of the screen (by default once the window is shown) and end then.
+// picture of the screen (by default once the window is shown) and end then. With
+// NIVOREL_TEST_SHOW=options the options window is opened a second before the picture.
 void armTestSwitches(QMainWindow* window)
 {
     if (qEnvironmentVariableIsEmpty("NIVOREL_TEST_HOME")) return;
     bool ok = false;
     const int exitAfter = qEnvironmentVariableIntValue("NIVOREL_TEST_EXIT_AFTER_MS", &ok);
-    if (ok && exitAfter > 0) QTimer::singleShot(exitAfter, qApp, [] { QCoreApplication::exit(0); });
+    if (ok && exitAfter > 0) QTimer::singleShot(exitAfter, qApp, [] { endTestRun(); });
     const QString screenshot = qEnvironmentVariable("NIVOREL_TEST_SCREENSHOT");
     if (screenshot.isEmpty()) return;
-    const int grabAfter = qEnvironmentVariableIntValue("NIVOREL_TEST_SCREENSHOT_AFTER_MS", &ok);
-    QTimer::singleShot(ok && grabAfter > 0 ? grabAfter : 3500, qApp,
+    int grabAfter = qEnvironmentVariableIntValue("NIVOREL_TEST_SCREENSHOT_AFTER_MS", &ok);
+    if (!ok || grabAfter <= 0) grabAfter = 3500;
+    if (qEnvironmentVariable("NIVOREL_TEST_SHOW") == QLatin1String("options"))
+        QTimer::singleShot(std::max(0, grabAfter - 1000), qApp,
+                           []
+                           {
+                               if (g_pOptionsWindow) g_pOptionsWindow->show();
+                           });
+    QTimer::singleShot(grabAfter, qApp,
                        [window, screenshot]
                        {
                            QScreen* screen = window->screen();
@@ -82,17 +119,38 @@ void armTestSwitches(QMainWindow* window)
 }
 } // namespace
 
+QStringList absoluteArguments(const QStringList& arguments, const QString& workingFolder)
+{
+    static const QRegularExpression address(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    const QDir folder(workingFolder);
+    QStringList result = arguments;
+    for (qsizetype i = 1; i < result.size(); ++i)
+    {
+        const QString& argument = result[i];
+        if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')) || QDir::isAbsolutePath(argument) ||
+            address.match(argument).hasMatch())
+            continue;
+        result[i] = QDir::cleanPath(folder.absoluteFilePath(argument));
+    }
+    return result;
+}
+
 QString commandLineText(const QStringList& arguments)
 {
     return arguments.mid(1).join(' ');
 }
 
-QString commandLineText(int argc, char** argv)
+QStringList argumentList(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    return commandLineText(arguments);
+    return arguments;
+}
+
+QString commandLineText(int argc, char** argv)
+{
+    return commandLineText(argumentList(argc, argv));
 }
 
 QString maintenanceLocale(const QString& argument)
@@ -113,16 +171,16 @@ void runMaintenance(const QStringList& arguments)
     const QString locale = arguments.size() > 2 ? maintenanceLocale(arguments[2]) : QString();
     if (locale.isEmpty()) return;
     AppPaths::ensureUserFolder();
-    QSettings settings(CRuntimeSettings::languageIniPath(), QSettings::IniFormat);
-    settings.setValue("locale", locale);
+    SafeFile::updateIni(CRuntimeSettings::languageIniPath(),
+                        [&locale](QSettings& settings) { settings.setValue("locale", locale); });
 }
 
 void redirectStartupLog()
 {
     std::fflush(stdout);
     std::cout.flush();
-    AppPaths::ensureUserFolder();
-    const QByteArray path = QFile::encodeName(AppPaths::userFolder() + "startup.log");
+    QDir().mkpath(AppPaths::stateFolder());
+    const QByteArray path = QFile::encodeName(AppPaths::stateFolder() + "startup.log");
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     // Without the log the diagnostics stay where they were going.
     if (fd < 0) return;
@@ -148,10 +206,9 @@ unsigned openFirstStartPage()
                              ? QSettings(linkIni, QSettings::IniFormat).value("openbrowserpage").toString()
                              : QString();
     if (page.isEmpty()) return 0;
-    QSettings oem(AppPaths::userFolder() + "oem.ini", QSettings::IniFormat);
-    const unsigned loaded = oem.value("loaded", 0u).toUInt() + 1;
-    oem.setValue("loaded", loaded);
-    oem.sync();
+    const QString oemIni = AppPaths::userFolder() + "oem.ini";
+    const unsigned loaded = QSettings(oemIni, QSettings::IniFormat).value("loaded", 0u).toUInt() + 1;
+    SafeFile::updateIni(oemIni, [loaded](QSettings& oem) { oem.setValue("loaded", loaded); });
     const QUrl url(page);
     // Only web pages are opened.
     if ((loaded == 1 || loaded == 2) &&
@@ -244,11 +301,17 @@ void prepareKernelSettings(int siErrorFlag)
 int nivorelMain(int argc, char** argv)
 {
     const double startTime = MP_TimerStart();
+    // Help and version, or no display for a window: answered before anything starts.
+    if (const int answered = CommandLine::answerBeforeStart(argc, argv); answered >= 0) return answered;
+    const QStringList userFolderMove = AppPaths::prepareUserFolders();
+
     const QString key = Nivorel::singleInstanceKey();
     auto* app = new HDRApplication(argc, argv, key);
+    identifyApplication();
     writeSeriesIni();
 
-    const QStringList arguments = QCoreApplication::arguments();
+    // Paths named on the command line are meant from the caller's folder.
+    const QStringList arguments = absoluteArguments(QCoreApplication::arguments(), QDir::currentPath());
     if (isMaintenanceCommand(arguments))
     {
         runMaintenance(arguments);
@@ -259,6 +322,8 @@ int nivorelMain(int argc, char** argv)
     redirectStartupLog();
     line("Programm-ID: " + key);
     line("Programm-Version: " + Nivorel::versionText());
+    for (const QString& text : userFolderMove)
+        line(text);
 
     const QString commandLine = commandLineText(arguments);
     if (app->isRunning())
@@ -272,7 +337,7 @@ int nivorelMain(int argc, char** argv)
     }
 
     AppPaths::ensureUserFolder();
-    QDir::setCurrent(AppPaths::programFolder());
+    QDir::setCurrent(AppPaths::dataFolder());
     OpenCLManager::setUserFolder(AppPaths::userFolder());
     // The download server is a setting of the installation; without one nothing is fetched.
     FileDownloader::setBaseUrl(QSettings(QDir::currentPath() + "/settings/download.ini", QSettings::IniFormat)
@@ -281,6 +346,7 @@ int nivorelMain(int argc, char** argv)
     openFirstStartPage();
 
     CRuntimeSettings::instance()->loadLanguage();
+    QCoreApplication::installTranslator(&CRuntimeSettings::instance()->qtTranslator);
     QCoreApplication::installTranslator(&CRuntimeSettings::instance()->translator);
     line(QString());
 

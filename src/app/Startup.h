@@ -7,9 +7,16 @@
 
 namespace Startup
 {
+// The arguments with every relative path made absolute against the working folder: the
+// program later works in its own folder. Options (a leading "-"), addresses with a scheme
+// and empty arguments stay as they are, and so does the program name.
+QStringList absoluteArguments(const QStringList& arguments, const QString& workingFolder);
+
 // The arguments after the program name, joined with one space.
 QString commandLineText(const QStringList& arguments);
 QString commandLineText(int argc, char** argv);
+// The arguments as the C runtime gives them, the program name first.
+QStringList argumentList(int argc, char** argv);
 
 // The locale a maintenance language switch selects: "-Lang_DE" "de_DE", "-Lang_EN"
 // "en_GB", "-Lang_FR" "fr_FR"; empty for anything else.
@@ -20,7 +27,7 @@ bool isMaintenanceCommand(const QStringList& arguments);
 void runMaintenance(const QStringList& arguments);
 
 // Points standard output (also that of the C functions and of child output written
-// through it) at "startup.log" in the user folder, until restoreStartupLog().
+// through it) at "startup.log" in the state folder, until restoreStartupLog().
 void redirectStartupLog();
 void restoreStartupLog();
 

@@ -1,11 +1,15 @@
 #include "app/StyleCodes.h"
 
 #include "engine/MP_Settings.h"
+#include "engine/SafeFile.h"
 
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <functional>
 
 namespace StyleCodes
 {
@@ -108,12 +112,50 @@ void SetEngineViewColors(int red, int green, int blue, bool dark)
     MP_UI_SetViewDarkColor(dark ? 0x2F2F2F : 0x4F4F4F);
 }
 
-QVariant ReadKey(const QString& folder, const char* key, const QVariant& missingFile,
-                 const QVariant& missingKey)
+// The key's value; a value of the wrong form counts as a missing key, is logged and is
+// removed from the file, so the next start reads it clean.
+QVariant ReadKey(const QString& folder, const char* key, const QVariant& missingFile, const QVariant& missingKey,
+                 const std::function<bool(const QVariant&)>& sound)
 {
     const QString path = folder + "stylecode.ini";
     if (!QFileInfo::exists(path)) return missingFile;
-    return QSettings(path, QSettings::IniFormat).value(key, missingKey);
+    const QSettings settings(path, QSettings::IniFormat);
+    if (!settings.contains(key)) return missingKey;
+    const QVariant value = settings.value(key);
+    if (value.typeId() != QMetaType::QStringList && sound(value)) return value;
+    std::printf("stylecode.ini: ignored the damaged value of %s\n", key);
+    SafeFile::updateIni(path, [key](QSettings& file) { file.remove(key); });
+    return missingKey;
+}
+
+std::function<bool(const QVariant&)> IntIn(int low, int high, int also = INT_MIN)
+{
+    return [=](const QVariant& v)
+    {
+        bool ok = false;
+        const int n = v.toString().trimmed().toInt(&ok);
+        return ok && ((n >= low && n <= high) || n == also);
+    };
+}
+
+bool IsBool(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Bool) return true;
+    const QString text = v.toString().trimmed().toLower();
+    return text == QLatin1String("true") || text == QLatin1String("false") || text == QLatin1String("0") ||
+           text == QLatin1String("1");
+}
+
+// A family name goes into style sheets inside double quotes: nothing that could end them.
+bool IsFontFamily(const QVariant& v)
+{
+    const QString text = v.toString();
+    return text.size() <= 200 && std::none_of(text.begin(), text.end(),
+                                              [](QChar c)
+                                              {
+                                                  return c.category() == QChar::Other_Control ||
+                                                         QStringLiteral("\"\\;{}").contains(c);
+                                              });
 }
 
 void Print(const char* text)
@@ -197,35 +239,35 @@ QString Expand(const QString& sheet, const SStyleSettings& style, int fallback)
 
 int ReadStyleCode(const QString& folder)
 {
-    const int v = ReadKey(folder, "stylecode", 2, 0).toInt();
+    const int v = ReadKey(folder, "stylecode", 2, 0, IntIn(0, 6, 99)).toInt();
     Print(qPrintable(QStringLiteral("StyleCodeFromFolderSettings: %1").arg(v)));
     return v;
 }
 
 int ReadStyleColor(const QString& folder)
 {
-    const int v = ReadKey(folder, "stylecolor", 0x3F3F3F, 0).toInt();
+    const int v = ReadKey(folder, "stylecolor", 0x3F3F3F, 0, IntIn(0, 0xFFFFFF)).toInt();
     Print(QString::asprintf("StyleColorFromFolderSettings: %x", unsigned(v)).toLocal8Bit().constData());
     return v;
 }
 
 bool ReadStyleBorder(const QString& folder)
 {
-    const bool v = ReadKey(folder, "styleborder", false, false).toBool();
+    const bool v = ReadKey(folder, "styleborder", false, false, IsBool).toBool();
     Print(qPrintable(QStringLiteral("StyleBorderFromFolderSettings: %1").arg(v ? 1 : 0)));
     return v;
 }
 
 int ReadStyleFontSize(const QString& folder)
 {
-    const int v = ReadKey(folder, "stylefontsize", 2, 0).toInt();
+    const int v = ReadKey(folder, "stylefontsize", 2, 0, IntIn(0, 4)).toInt();
     Print(qPrintable(QStringLiteral("StyleFontSizeFromFolderSettings: %1").arg(v)));
     return v;
 }
 
 QString ReadStyleFontFamily(const QString& folder)
 {
-    const QString v = ReadKey(folder, "stylefontfamily", QString(), QString()).toString();
+    const QString v = ReadKey(folder, "stylefontfamily", QString(), QString(), IsFontFamily).toString();
     Print(QStringLiteral("StyleFontFamilyFromFolderSettings: %1").arg(v).toLocal8Bit().constData());
     return v;
 }
@@ -243,11 +285,14 @@ SStyleSettings ReadStyleSettings(const QString& folder)
 
 void WriteStyleSettings(const QString& folder, const SStyleSettings& style)
 {
-    QSettings settings(folder + "stylecode.ini", QSettings::IniFormat);
-    settings.setValue("stylecode", style.iCode);
-    settings.setValue("stylecolor", style.iColor);
-    settings.setValue("styleborder", style.bBorder);
-    settings.setValue("stylefontsize", style.iFontSize);
-    settings.setValue("stylefontfamily", style.strFontFamily);
+    SafeFile::updateIni(folder + "stylecode.ini",
+                        [&style](QSettings& settings)
+                        {
+                            settings.setValue("stylecode", style.iCode);
+                            settings.setValue("stylecolor", style.iColor);
+                            settings.setValue("styleborder", style.bBorder);
+                            settings.setValue("stylefontsize", style.iFontSize);
+                            settings.setValue("stylefontfamily", style.strFontFamily);
+                        });
 }
 } // namespace StyleCodes

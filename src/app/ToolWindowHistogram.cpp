@@ -7,9 +7,8 @@
 
 QObject* CToolWindows::createHistogramDock(HDRMainWindow& window)
 {
-    auto* dock = new HDRHistogramDockWidget(HDRMainWindow::tr("HDR-Histogramm"), &window);
-    window.m_pHistogramDock = dock;
-    dock->setVisible(false);
+    auto* dock = BuildHiddenDock<HDRHistogramDockWidget>(window, window.m_pHistogramDock,
+                                                         HDRMainWindow::tr("HDR-Histogramm"));
     QObject::connect(dock, &HDRHistogramDockWidget::updateHistogram, &window,
                      &HDRMainWindow::updateHistogram);
     QObject::connect(dock, &HDRHistogramDockWidget::showHistogram, &window, &HDRMainWindow::showHistogram);

@@ -1,13 +1,25 @@
 // The post-processing dock in the main window, and the slice of the window it reaches
 // through IPostProcessingDockHost: section memory, button styles, options and the presets
 // dock's tiles.
+#include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/ToolWindows.h"
+#include "app/WindowHost.h"
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
+#include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingDockHost.h"
+#include "postprocessing/ResultNoiseProbe.h"
+
+#include "model/ExposureSeries.h"
+
+#include <memory>
+
+#include "project/FileDialogMemory.h"
+
+#include <QFileDialog>
 
 namespace
 {
@@ -92,22 +104,88 @@ public:
         if (g_pPresetsDock != nullptr) g_pPresetsDock->selectFirstVisible();
     }
 
+    // The operator stack and its parameter pages.
+    void highlightDock() override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->highlightPostProcessingDockWidget();
+    }
+    QString userFolder() const override
+    {
+        return g_pMainWindow != nullptr ? g_pMainWindow->userFolder() : QString();
+    }
+    QString openCurveFileName() override { return curveFileName(false); }
+    QString saveCurveFileName() override { return curveFileName(true); }
+
+    // The search's steps on cut-outs of the series image.
+    bool beginPresetProbes() override
+    {
+        HDRMainWindow* window = g_pMainWindow;
+        if (window == nullptr || g_pPresetsDock == nullptr || g_pPresetsDock->previewsRunning() > 0)
+            return false;
+        // In preview mode no run measures its result.
+        if (window->previewMode() || window->exposureSeries() == nullptr) return false;
+        int w = 0, h = 0;
+        if (window->getSeriesImage(&w, &h) == nullptr) return false;
+        m_probes = std::make_unique<CPresetProbeSession>(window->currentPostProcessing(),
+                                                         CRuntimeSettings::instance()->bRealtimeMode);
+        return true;
+    }
+    int probePreset(int tile, float* noise) override
+    {
+        HDRMainWindow* window = g_pMainWindow;
+        if (!m_probes || window == nullptr || !validTile(tile)) return -1;
+        int w = 0, h = 0;
+        const std::uint16_t* plane = window->getSeriesImage(&w, &h);
+        return m_probes->probe(g_pPresetsDock->presetBox(tile)->postProcessing(), plane, w, h,
+                               window->exposureSeries(), noise);
+    }
+    void endPresetProbes() override { m_probes.reset(); }
+    void forcePresetComputation(int tile) override
+    {
+        if (!validTile(tile)) return;
+        if (CPostProcessing* setting = g_pPresetsDock->presetBox(tile)->postProcessing())
+            setting->m_bForceUpdate = true;
+    }
+
 private:
+    // The curve-file dialogs start in the options' presets folder, else in the folder last
+    // chosen, else in the user folder; without a presets folder the choice is remembered.
+    static QString curveFileName(bool save)
+    {
+        if (g_pMainWindow == nullptr) return QString();
+        const QString presets = g_pOptionsWindow != nullptr ? g_pOptionsWindow->presetsPath() : QString();
+        QString start = presets;
+        if (start.isEmpty()) start = lastDialogPath(QStringLiteral("lastDialogPath"));
+        if (start.isEmpty()) start = g_pMainWindow->userFolder();
+        const QString filter = HDRMainWindow::tr("Kuvendatei") + QStringLiteral(" (*.ini)");
+        const QString path =
+            save ? QFileDialog::getSaveFileName(g_pMainWindow, HDRMainWindow::tr("Kurvendatei speichern"),
+                                                start + QStringLiteral("/") + HDRMainWindow::tr("My Curve"),
+                                                filter)
+                 : QFileDialog::getOpenFileName(g_pMainWindow, HDRMainWindow::tr("Kurvendatei einladen"),
+                                                start, filter);
+        if (!path.isEmpty() && presets.isEmpty())
+            saveLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
+        return path;
+    }
+
+    std::unique_ptr<CPresetProbeSession> m_probes;
+
     static bool validTile(int tile)
     {
         return g_pPresetsDock != nullptr && tile >= 0 && tile < g_pPresetsDock->presetCount();
     }
 };
 
-CDockHost s_dockHost;
+CWindowHost<CDockHost, IPostProcessingDockHost, &PostProcessingDockHost, &SetPostProcessingDockHost>
+    s_dockHost;
 } // namespace
 
 QObject* CToolWindows::createPostProcessingDock(HDRMainWindow& window)
 {
-    SetPostProcessingDockHost(&s_dockHost);
-    auto* dock = new HDRPostProcessingDockWidget(HDRMainWindow::tr("Expertenmodus"), &window);
-    window.m_pPostProcessingDockWidget = dock;
-    dock->setVisible(false);
+    s_dockHost.install();
+    auto* dock = BuildHiddenDock<HDRPostProcessingDockWidget>(window, window.m_pPostProcessingDockWidget,
+                                                              HDRMainWindow::tr("Expertenmodus"));
     dock->setSettingsFolder(window.userFolder());
     dock->restoreSectionStates();
     return dock;
@@ -115,5 +193,5 @@ QObject* CToolWindows::createPostProcessingDock(HDRMainWindow& window)
 
 void CToolWindows::releasePostProcessingDock(HDRMainWindow& /*window*/)
 {
-    if (&PostProcessingDockHost() == &s_dockHost) SetPostProcessingDockHost(nullptr);
+    s_dockHost.release();
 }

@@ -89,7 +89,8 @@ const SToolWindowRow kRows[] = {
      {&W::compareWindowAct, "CompareWindow",
       QT_TRANSLATE_NOOP("HDRMainWindow", "Compare Window"),
       &W::OnCompareWindowAct, true, true, {}}},
-    {25, "m_pTimelineDock", "timeline_window", "createTimelineDock", nullptr, nullptr,
+    {25, "m_pTimelineDock", "timeline_window", "createTimelineDock", &C::createTimelineDock,
+     &C::releaseTimelineDock,
      {&W::timelineWindowAct, "Timeline",
       QT_TRANSLATE_NOOP("HDRMainWindow", "Timeline"),
       &W::OnTimelineWindowAct, true, false,
@@ -130,9 +131,8 @@ const SToolWindowRow* ToolWindowRow(const char* id)
 
 QObject* CToolWindows::createInfoDock(HDRMainWindow& window)
 {
-    auto* dock = new HDRInfoDockWidget(HDRMainWindow::tr("Informationen"), &window);
-    window.m_pInfoDockWidget = dock;
-    dock->setVisible(false);
+    auto* dock = BuildHiddenDock<HDRInfoDockWidget>(window, window.m_pInfoDockWidget,
+                                                    HDRMainWindow::tr("Informationen"));
     QObject::connect(dock, &HDRInfoDockWidget::closeClicked, &window, &HDRMainWindow::infoDockClosed);
     g_pInfoDock = dock;
     GUI::SetInfoDockHooks(&window);

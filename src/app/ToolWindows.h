@@ -12,6 +12,9 @@
 // in its row.
 
 #include "gui/ThemeIcons.h"
+
+#include <QString>
+
 #include <span>
 
 class HDRMainWindow;
@@ -81,7 +84,19 @@ public:
     static void releaseInfoDock(HDRMainWindow& window);
     static QObject* createInfoDockStart(HDRMainWindow& window);
     static QObject* createImagePreview(HDRMainWindow& window);
+    static QObject* createTimelineDock(HDRMainWindow& window);
+    static void releaseTimelineDock(HDRMainWindow& window);
 };
+
+// A window's dock, built hidden with the main window as parent and kept in its member.
+template <class Dock, class Member, class Window>
+Dock* BuildHiddenDock(Window& window, Member*& member, const QString& title)
+{
+    auto* dock = new Dock(title, &window);
+    member = dock;
+    dock->setVisible(false);
+    return dock;
+}
 
 // Every row, in construction order.
 std::span<const SToolWindowRow> ToolWindowRows();

@@ -251,8 +251,14 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar) : QWidget(p
     m_pGreenLabel = label(0, Qt::AlignRight | Qt::AlignVCenter);
     m_pBlueLabel = label(0, Qt::AlignRight | Qt::AlignVCenter);
     m_pColorSwatch = label(0, Qt::AlignRight | Qt::AlignVCenter);
-    for (QLabel* l : {m_pRedLabel, m_pGreenLabel, m_pBlueLabel, m_pColorSwatch})
-        l->setFixedSize(20, 20);
+    // The colour values are as wide as their widest value, so "255" is never cut and the
+    // row does not move while the pointer crosses the picture.
+    for (QLabel* l : {m_pRedLabel, m_pGreenLabel, m_pBlueLabel})
+    {
+        l->setFixedHeight(20);
+        l->setMinimumWidth(std::max(20, l->fontMetrics().horizontalAdvance(QStringLiteral("255")) + 4));
+    }
+    m_pColorSwatch->setFixedSize(20, 20);
     for (QLabel* l : {m_pPositionCaptionLabel, m_pPositionLabel, m_pRedLabel, m_pGreenLabel, m_pBlueLabel,
                       m_pColorSwatch})
         right->addWidget(l);

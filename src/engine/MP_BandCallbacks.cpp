@@ -9,7 +9,6 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_Spline.h"
 
-float g_afKernelCurveLUT[MP_CURVE_TABLE_SIZE];
 float g_afMaskingLUT[MP_CURVE_TABLE_SIZE];
 float g_afKernelOffsetWeightLUT[MP_OFFSET_TABLE_SIZE];
 float g_afKernelOffsetWeightAbsLUT[MP_OFFSET_TABLE_SIZE];
@@ -37,7 +36,8 @@ struct LumWeights
     int of(const uint16_t* px) const
     {
         // 64-bit sum: weights far above 1 (unnormalised settings) would overflow an int.
-        const std::int64_t v = (std::int64_t(px[0]) * r + std::int64_t(px[1]) * g + std::int64_t(px[2]) * b) >> 14;
+        const std::int64_t v =
+            (std::int64_t(px[0]) * r + std::int64_t(px[1]) * g + std::int64_t(px[2]) * b) >> 14;
         return v > 65535 ? 65535 : (v < 0 ? 0 : static_cast<int>(v));
     }
 };
@@ -59,14 +59,16 @@ inline void storePixel(uint16_t* px, MP_float3 v)
 void MP_calcPowLUT(const MP_MT_BandArgs& args)
 {
     const float p = jobOf(args).exponent;
+    float* curve = jobOf(args).curve;
     for (int i = args.y0; i < args.y1; ++i)
-        g_afKernelCurveLUT[i] = std::pow(static_cast<float>(i) * MP_INV_65535, p);
+        curve[i] = std::pow(static_cast<float>(i) * MP_INV_65535, p);
 }
 
 void MP_calcSinLUT(const MP_MT_BandArgs& args)
 {
+    float* curve = jobOf(args).curve;
     for (int i = args.y0; i < args.y1; ++i)
-        g_afKernelCurveLUT[i] = std::sin(2.0f * kPi * static_cast<float>(i) / 65535.0f);
+        curve[i] = std::sin(2.0f * kPi * static_cast<float>(i) / 65535.0f);
 }
 
 void MP_buildMaskingLUT(const MP_MT_BandArgs& args)
@@ -155,8 +157,7 @@ void MP_MT_kernelDifferenceSums(const MP_MT_BandArgs& args)
             if (ny > 0.0f) sx = 5.0f * sx / ny;
             float v = std::fabs(sy) + std::fabs(sx);
             v = v < 1.0f ? v : 1.0f;
-            job.plane16[i] =
-                static_cast<uint16_t>(static_cast<int>(g_afKernelCurveLUT[MP_lutIndex(v)] * 65535.0f));
+            job.plane16[i] = static_cast<uint16_t>(static_cast<int>(job.curve[MP_lutIndex(v)] * 65535.0f));
         }
     }
 }

@@ -11,12 +11,27 @@
 #include <cstdint>
 
 #include "engine/MP_Tasks.h"
+#include "engine/MP_WorkBuffer.h"
 
-// Shared tables of 65,536 floats, refilled by a kernel before its pixel passes
-// and read by them; a kernel owns them until it returns.
+// Tables of 65,536 floats. A kernel's power, sine or weight curve belongs to its run:
+// the driver takes it (MP_CurveTable) and hands it to its callbacks in their job
+// record. The "Maskierung" table is still shared: refilled by a kernel before its
+// pixel passes and read by them, it is the kernel's until it returns.
 constexpr int MP_CURVE_TABLE_SIZE = 65536;
-extern float g_afKernelCurveLUT[MP_CURVE_TABLE_SIZE]; // power, sine or weight curve
-extern float g_afMaskingLUT[MP_CURVE_TABLE_SIZE];     // the operator's "Maskierung" curve
+extern float g_afMaskingLUT[MP_CURVE_TABLE_SIZE]; // the operator's "Maskierung" curve
+
+// The curve table of one run, from the engine allocator (none when not wanted); false
+// when there is none.
+class MP_CurveTable
+{
+public:
+    explicit MP_CurveTable(bool wanted = true) : m_table(wanted ? MP_CURVE_TABLE_SIZE : 0) {}
+    explicit operator bool() const { return static_cast<bool>(m_table); }
+    float* get() const { return m_table.get(); }
+
+private:
+    MP_WorkBuffer<float> m_table;
+};
 
 // Offset weight tables of the gradient-strength plane, entry 500 + k for an
 // offset k = -500..500, filled by the submitting driver.
@@ -37,6 +52,7 @@ struct MP_BandCallbackJob
     uint16_t* destination = nullptr;  // engine image written by the final blend
     uint16_t* plane16 = nullptr;      // 16-bit grey plane (written)
     float* planeFloat = nullptr;      // float plane (written by the float luminance, read by the sums)
+    float* curve = nullptr;           // the run's curve table (MP_CURVE_TABLE_SIZE entries)
     float exponent = 1.0f;            // power curve exponent
     int radius = 0;                   // footprint radius of the gradient sums, at most 500
     int maskingRow = 2;               // parameter row of the masking spline
@@ -49,9 +65,9 @@ struct MP_BandCallbackJob
     int geometryRow = 0;                  // parameter row of the geometry sets
 };
 
-// g_afKernelCurveLUT[i] = (i / 65535)^exponent.
+// curve[i] = (i / 65535)^exponent.
 void MP_calcPowLUT(const MP_MT_BandArgs& args);
-// g_afKernelCurveLUT[i] = sin(2 pi i / 65535): one period over the table.
+// curve[i] = sin(2 pi i / 65535): one period over the table.
 void MP_calcSinLUT(const MP_MT_BandArgs& args);
 // g_afMaskingLUT[i] = the six-knot spline of parameter row maskingRow at i / 65535, clamped to 0..1.
 void MP_buildMaskingLUT(const MP_MT_BandArgs& args);
@@ -64,7 +80,7 @@ void MP_MT_lumPlane16(const MP_MT_BandArgs& args);
 // The same as a float plane 0..1, always with the block's luminance weights.
 void MP_MT_lumPlaneFloat(const MP_MT_BandArgs& args);
 // Gradient strength of the source over the footprint of the block's kernel shape
-// (lx) of the job's radius, through the curve table, into plane16. Reads the float
+// (lx) of the job's radius, through the job's curve table, into plane16. Reads the float
 // luminance plane and the two offset weight tables.
 void MP_MT_kernelDifferenceSums(const MP_MT_BandArgs& args);
 // The kernel's result over the source: layer blend with the job's mode and

@@ -595,6 +595,21 @@ void MP_freeGeometryTables()
     g_geometryRowCapacity = 0;
 }
 
+bool MP_geometrySetsActive(int row, const MP_Params* params)
+{
+    if (row < 0 || row >= MP_MAX_PARAMETER) return false;
+    for (int set = 0; set < MP_MAX_GEOMETRYSETS; ++set)
+        if (params->p[row][set * MP_GEOMETRY_SET_FLOATS + kDirection] != MP_GEOMETRY_OFF) return true;
+    return false;
+}
+
+void MP_clearGeometryCounts(MP_Params* params)
+{
+    params->geometry_addam = 0;
+    params->geometry_subam = 0;
+    params->geometry_needed = 0;
+}
+
 void MP_prepareGeometrySets(int width, int height, int row, MP_Params* params)
 {
     const bool tablesReady = MP_allocGeometryTables(width, height);

@@ -64,6 +64,13 @@ inline MP_float3 MP_calcLayerMethodOpacity(MP_float3 base, MP_float3 effect, int
 // tasks; call it from the driver's thread before the kernel's bands start.
 void MP_prepareGeometrySets(int width, int height, int row, MP_Params* params);
 
+// Whether parameter row `row` holds an active geometry set (false for a row below 0).
+// A kernel whose pixels read the geometry tables only while geometry_needed is above 0
+// prepares its sets only then, and otherwise clears the block's geometry fields
+// (MP_clearGeometryCounts): the shared tables stay as another run may be reading them.
+bool MP_geometrySetsActive(int row, const MP_Params* params);
+void MP_clearGeometryCounts(MP_Params* params);
+
 // Opacity 0..1 of pixel (x, y) from the sets prepared last; width, height and row
 // are not read (the tables describe the last preparation). Values below
 // MP_GEOMETRY_LOW_CLIPPING give 0. While the tables could not be allocated for the

@@ -1,13 +1,13 @@
 #pragma once
 // CPU kernel dispatcher: runs a kernel's CPU driver by the kernel's name.
 //
-// The table knows every kernel that can be run by name. Drivers are not found by
-// the linker on their own: each kernel family hands its drivers to the table in
-// one registration function, and MP_registerKernelFamilies() (in MP_Dispatcher.cpp)
-// is the one place that calls them all. A name whose driver has not been
-// registered is reported as MP_NOTAVAILABLE and never as success.
+// The table knows every kernel that can be run by name: the declared kernels of the
+// family list (MP_KernelDescriptor.h). MP_registerKernelFamilies() hands it every
+// declared driver. A name whose driver has not been built or registered is reported
+// as MP_NOTAVAILABLE and never as success.
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_KernelDescriptor.h"
 
 #include <cstdint>
 #include <span>
@@ -19,16 +19,7 @@ struct MP_Params;
 // Number of kernels that can be run by name.
 inline constexpr int MP_DISPATCH_KERNEL_COUNT = 313;
 
-// The CPU driver of a kernel. Source and destination are interleaved 16-bit RGB
-// images of width x height pixels and may be the same buffer; the byte counts per
-// pixel are 6 at every call site.
-using MP_KernelDriver = int (*)(int width, int height, const uint16_t* source, uint16_t* destination,
-                                int srcBpp, int dstBpp, MP_Params* params);
-
-// The one driver form with a leading int (the Gauss aura); the dispatcher passes
-// MP_GAUSSAURA_DISPATCH_VARIANT there.
-using MP_KernelDriverWithVariant = int (*)(int variant, int width, int height, const uint16_t* source,
-                                           uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+// What the dispatcher passes as the leading int of the Gauss aura's driver.
 inline constexpr int MP_GAUSSAURA_DISPATCH_VARIANT = 4;
 
 // Where the running driver's progress goes: the driver reports
@@ -49,16 +40,17 @@ class CKernelDriverTable
 {
 public:
     // Sets (or, with nullptr, removes) the driver of a kernel. Returns MP_SUCCESS, or
-    // MP_UNKNOWNKERNEL when no kernel of that exact name takes a driver of this form.
-    int add(const char* name, MP_KernelDriver driver);
-    int add(const char* name, MP_KernelDriverWithVariant driver);
+    // MP_UNKNOWNKERNEL when no kernel of that exact name takes a driver of this form;
+    // the result must be looked at.
+    [[nodiscard]] int add(const char* name, MP_KernelDriver driver);
+    [[nodiscard]] int add(const char* name, MP_KernelDriverWithVariant driver);
 
     bool isKnown(const char* name) const;
     bool isRegistered(const char* name) const;
     // The registered driver of the name (of the matching form), null when none.
     MP_KernelDriver driver(const char* name) const;
     MP_KernelDriverWithVariant variantDriver(const char* name) const;
-    // The names of all kernels of the table, in table order.
+    // The names of all kernels of the table, in the order of the family list.
     std::span<const char* const> names() const;
 
     // Runs the driver of exactly this name: MP_UNKNOWNKERNEL for a name that is not in
@@ -87,8 +79,10 @@ private:
 // The program's driver table, with every family's drivers registered on first use.
 CKernelDriverTable& MP_kernelDrivers();
 
-// Calls each kernel family's registration function. Runs once, from MP_kernelDrivers().
-void MP_registerKernelFamilies(CKernelDriverTable& table);
+// Adds every declared driver of every family to the table (MP_kernelDrivers() does
+// it once; tests call it again to put back the drivers they replaced). Each refused
+// registration is printed; returns how many were refused (0 when all succeed).
+[[nodiscard]] int MP_registerKernelFamilies(CKernelDriverTable& table);
 
 // Runs a kernel on the CPU by its exact name. The progress target is stored first,
 // even when the call then fails. Returns MP_ZEROPOINTER for a null source or

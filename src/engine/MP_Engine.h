@@ -9,6 +9,8 @@ enum : int
     MP_SUCCESS = 0,
     MP_OUTOFMEMORY = -1,
     MP_ZEROPOINTER = -2,
+    // An OpenCL call of a device run failed (the run is then completed on the CPU).
+    MP_DEVICEFAILED = -6,
     MP_NORESOLUTION = -7,
     MP_NOPATH = -8,
     // A kernel name that has no driver in this build (or no driver at all).

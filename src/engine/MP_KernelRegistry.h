@@ -1,8 +1,10 @@
 #pragma once
 // Kernel property registry: what the runner and the pipeline know of a kernel
-// beyond its code, looked up by the kernel's exact name ("MP_calcPixel" + word).
-// A name that is not in a list (also a null, empty or shortened name) gets that
-// list's default. No query keeps state; the force-CPU table is the only state here.
+// beyond its code, looked up by the kernel's exact name (MP_calcPixel followed by a word).
+// Every answer is read from the kernel's descriptor (MP_KernelDescriptor.h); a name
+// that is not exactly a declared kernel (also a null, empty or shortened name) gets
+// the defaults of a name on none of the lists. No query keeps state; the force-CPU
+// table is the only state here.
 
 struct MP_Params;
 
@@ -28,7 +30,7 @@ enum : int
     MP_FORCECPU_HDRsatlig,
 };
 extern int MP_forceCPU[MP_FORCECPU_COUNT];
-// Kernel name of entry i ("MP_calcPixelReExposePicture" ...), null outside 0..13.
+// Kernel name of entry i (MP_Kernel::ReExposePicture ...), null outside 0..13.
 const char* MP_forceCPUKernelName(int index);
 // Indices outside 0..13 are ignored (the getter gives 0).
 void MP_UI_SetForceCPU(int index, int value);
@@ -61,3 +63,15 @@ int MP_getKernelSize(const char* name, const MP_Params* params);
 int MP_getSplineParameterIndex(const char* name);
 // Row of the parameter block that holds the kernel's geometry sets, or -1.
 int MP_getGeometryParameterIndex(const char* name);
+
+// Rows of margin a device stripe carries above and below the rows it computes, for
+// a kernel whose radius after the kernel-size multiplier is `radius`: the larger of
+// the radius and the descriptor's reach, so that a striped run equals a whole one.
+int MP_getKernelStripeMargin(const char* name, const MP_Params* params, int radius);
+
+// How far the result of one CPU run of the kernel with this block reaches into its
+// source, in pixels in every direction: its declared reach, else the radius the runner
+// gives it. 0 for a kernel its controls leave inactive; -1 when a cut-out of the image
+// would not give the inner pixels of a whole run: a kernel not declared local, one
+// with geometry sets, the panorama wrap on, or one that may run on an OpenCL device.
+int MP_kernelRunReach(const char* name, const MP_Params& params);

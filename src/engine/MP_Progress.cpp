@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <mutex>
 #include <vector>
 
@@ -253,6 +254,9 @@ void progressSendMessage(int stageId, const QString& text, int type, float value
 
 void progressPostMessage(const SMessage& message)
 {
+    // Errors also go to the diagnostics, whether or not a display shows them.
+    if (message.type >= 2 && !message.text.isEmpty())
+        std::printf("Error: %s\n", message.text.toLocal8Bit().constData());
     if (progressDisplayOff()) return;
     quint64 serial = 0;
     float overall = 0.0f;
@@ -261,9 +265,11 @@ void progressPostMessage(const SMessage& message)
         if (g_active.serial == 0) return;
         const auto stage = std::find_if(g_active.stages.begin(), g_active.stages.end(),
                                         [&message](const SStage& s) { return s.id == message.stageId; });
-        if (stage == g_active.stages.end()) return;
+        // An error of a stage that is not registered (yet) is still shown; it moves no progress.
+        const bool unlistedError = message.type >= 2 && !message.text.isEmpty();
+        if (stage == g_active.stages.end() && !unlistedError) return;
         // A stage's progress never goes back.
-        if (message.progress >= 0.0f && message.progress >= stage->progress)
+        if (stage != g_active.stages.end() && message.progress >= 0.0f && message.progress >= stage->progress)
             stage->progress = message.progress;
         g_active.highestType = std::max(g_active.highestType, message.type);
         overall = overallProgress(g_active);

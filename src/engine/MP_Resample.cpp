@@ -1,5 +1,6 @@
 #include "engine/MP_Resample.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -210,6 +211,7 @@ struct Warp
     int width, height;
     const uint16_t* source;
     uint16_t* work;
+    const float* sine; // one period over the curve table
     float angle, twistRate, radial, cx, cy;
     bool seamless;
 
@@ -225,8 +227,8 @@ struct Warp
                 const float rho = std::sqrt(dx * dx + dy * dy) * radial;
                 const float theta = std::atan2(dy, dx) + angle + rho * twistRate;
                 const int q = static_cast<int>(theta * kIndexPerRadian) & 0xFFFF;
-                const float sx = cx - rho * g_afKernelCurveLUT[q];
-                const float sy = cy + rho * g_afKernelCurveLUT[(q + 16384) & 0xFFFF];
+                const float sx = cx - rho * sine[q];
+                const float sy = cy + rho * sine[(q + 16384) & 0xFFFF];
                 MP_float3 v;
                 if (seamless)
                     MP_sampleRGB16BilinearSeamlessVec3(v, sx, sy, width, height, source);
@@ -308,6 +310,39 @@ void MP_CalcSizeForMegapixelLimit(float width, float height, float limitMegapixe
     MP_UI_SetPreviewScalingFactor(w / width);
 }
 
+void MP_ResampleRGB16SourceBox(float destinationWidth, float destinationHeight, float sourceWidth,
+                               float sourceHeight, const int (&box)[4], int (&source)[4])
+{
+    source[0] = source[1] = source[2] = source[3] = 0;
+    if (box[2] <= box[0] || box[3] <= box[1]) return;
+    const float sx = sourceWidth / destinationWidth;
+    const float sy = sourceHeight / destinationHeight;
+    const int srcW = static_cast<int>(sourceWidth);
+    const int srcH = static_cast<int>(sourceHeight);
+    // The taps move forward with the destination index: the first tap of the first index
+    // and the last of the last bound the span. The path is chosen as resample() does.
+    auto span = [&](int first, int last, float step, int size, int* from, int* to)
+    {
+        if (destinationWidth == sourceWidth && destinationHeight == sourceHeight)
+        {
+            *from = first;
+            *to = last + 1;
+        }
+        else if (sx < 2.0f || sy < 2.0f)
+        {
+            *from = bilinearTap(first, 0.0f, step, size).first;
+            *to = bilinearTap(last, 0.0f, step, size).second + 1;
+        }
+        else
+        {
+            *from = areaTap(first, 0.0f, step, size).first;
+            *to = std::max(areaTap(last, 0.0f, step, size).second, *from);
+        }
+    };
+    span(box[0], box[2] - 1, sx, srcW, &source[0], &source[2]);
+    span(box[1], box[3] - 1, sy, srcH, &source[1], &source[3]);
+}
+
 int MP_ResampleRGB16Rect(float destinationWidth, float destinationHeight, float destinationRowLength,
                          float sourceWidth, float sourceHeight, float x0, float y0, float x1, float y1,
                          const uint16_t* source, uint16_t* destination)
@@ -365,15 +400,21 @@ int MP_MT_PolarWarpRGB16(int width, int height, const uint16_t* source, uint16_t
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::int64_t samples = static_cast<std::int64_t>(width) * height * 3;
     MP_WorkBuffer<uint16_t> work(samples);
-    if (!work) return MP_OUTOFMEMORY;
+    MP_CurveTable sine;
+    if (!work || !sine) return MP_OUTOFMEMORY;
 
-    MP_MT_RunTablePass(MP_calcSinLUT, MP_MT_BandArgs{});
+    MP_BandCallbackJob table;
+    table.curve = sine.get();
+    MP_MT_BandArgs tableArgs;
+    tableArgs.job = &table;
+    MP_MT_RunTablePass(MP_calcSinLUT, tableArgs);
 
     Warp warp;
     warp.width = width;
     warp.height = height;
     warp.source = source;
     warp.work = work.get();
+    warp.sine = sine.get();
     warp.angle = (rotation - 0.75f) * kTwoPi;
     warp.twistRate = (1.0f - twist - 0.5f) * 0.01f;
     warp.radial = 0.9995f / (1.0f + zoom);

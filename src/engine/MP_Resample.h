@@ -38,6 +38,12 @@ int MP_ResampleRGB16Rect(float destinationWidth, float destinationHeight, float 
 int MP_MT_ResampleRGB16Rect(float destinationWidth, float destinationHeight, float destinationRowLength,
                             float sourceWidth, float sourceHeight, float x0, float y0, float x1, float y1,
                             const uint16_t* source, uint16_t* destination);
+// The source pixels that MP_(MT_)ResampleRGB16Rect of the whole source (corner 0, 0,
+// far corner the source size) into destinationWidth x destinationHeight reads for the
+// destination box [box[0], box[2]) x [box[1], box[3]): written into `source` in the
+// same order, end-exclusive (empty for an empty box).
+void MP_ResampleRGB16SourceBox(float destinationWidth, float destinationHeight, float sourceWidth,
+                               float sourceHeight, const int (&box)[4], int (&source)[4]);
 // One-sample planes, always bilinear, in band tasks.
 int MP_MT_ResampleGrey16Rect(float destinationWidth, float destinationHeight, float destinationRowLength,
                              float sourceWidth, float sourceHeight, float x0, float y0, float x1, float y1,

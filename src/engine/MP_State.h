@@ -30,6 +30,13 @@ using MP_FreeHook = void (*)(void* block);
 void MP_SetAllocHook(MP_AllocHook hook);
 void MP_SetFreeHook(MP_FreeHook hook);
 
+// ---- Thread budget of the series workers ------------------------------------------
+// How many jobs that each allocate bytesPerPixel bytes for every one of width x height
+// pixels can run at once: probes blocks of 2, 3, ... 32 such units (plus 64 KB) through
+// MP_Alloc and returns the last count that could be had, 1..32. Sizes beyond 32 bits
+// count as failed probes; 0 bytes per pixel probes 64 KB each time.
+int MP_CalcMaxThreadsForMemory(int width, int height, int bytesPerPixel);
+
 // ---- Scratch buffer ---------------------------------------------------------------
 // Recorded size of the shared scratch buffer, in bytes.
 extern std::uint64_t MP_buffer_size;

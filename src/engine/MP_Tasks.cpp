@@ -7,7 +7,10 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace
@@ -79,7 +82,47 @@ bool validGroup(int group)
     return group >= 0 && group < MP_MT_GROUP_COUNT;
 }
 
+// Bit g: group g is held by a CBandTaskGroup (group 0 never is).
+std::atomic<std::uint32_t> s_heldGroups{1u};
+thread_local int t_group = 0;
+
+int resolved(int group)
+{
+    return group == MP_MT_THREAD_GROUP ? t_group : group;
+}
+
 } // namespace
+
+CBandTaskGroup::CBandTaskGroup() : m_group(0), m_previous(t_group)
+{
+    for (;;)
+    {
+        std::uint32_t held = s_heldGroups.load();
+        while (~held != 0)
+        {
+            const int free = __builtin_ctz(~held);
+            if (s_heldGroups.compare_exchange_weak(held, held | (1u << free)))
+            {
+                m_group = free;
+                t_group = free;
+                return;
+            }
+        }
+        std::this_thread::yield();
+    }
+}
+
+CBandTaskGroup::~CBandTaskGroup()
+{
+    MP_MT_task_groups[m_group].wait();
+    t_group = m_previous;
+    s_heldGroups.fetch_and(~(1u << m_group));
+}
+
+int MP_MT_CurrentGroup()
+{
+    return t_group;
+}
 
 void MP_MT_StartTaskInGroup(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int group)
 {
@@ -95,12 +138,12 @@ int MP_MT_WaitTasksInGroup(int group)
 
 void MP_MT_StartTask(MP_MT_BandFunc fn, const MP_MT_BandArgs& args)
 {
-    MP_MT_StartTaskInGroup(fn, args, 0);
+    MP_MT_StartTaskInGroup(fn, args, t_group);
 }
 
 int MP_MT_WaitTasks()
 {
-    return MP_MT_WaitTasksInGroup(0);
+    return MP_MT_WaitTasksInGroup(t_group);
 }
 
 namespace
@@ -125,12 +168,14 @@ struct BandStarter
 
 void MP_MT_RunTablePass(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int group)
 {
+    group = resolved(group);
     MP_MT_ForEachTableBand(MP_thread_count, BandStarter{fn, args, group});
     MP_MT_WaitTasksInGroup(group);
 }
 
 void MP_MT_RunSinglePass(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height, int group)
 {
+    group = resolved(group);
     MP_MT_ForEachSingleBand(height, MP_jobs_per_thread * MP_thread_count, BandStarter{fn, args, group});
     MP_MT_WaitTasksInGroup(group);
 }
@@ -138,6 +183,7 @@ void MP_MT_RunSinglePass(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int heig
 void MP_MT_RunBatches(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height, MP_MT_ProgressFunc progress,
                       void* progressContext, int group)
 {
+    group = resolved(group);
     MP_MT_ForEachBatchBand(
         height, MP_thread_count, MP_jobs_per_thread * MP_thread_count, BandStarter{fn, args, group},
         [&](int batch, int y1)

@@ -33,9 +33,32 @@ using MP_MT_BandFunc = void (*)(const MP_MT_BandArgs& args);
 
 constexpr int MP_MT_GROUP_COUNT = 32;
 
-// Starts fn on a copy of args in group 0, unless the engine abort flag is set.
+// The calling thread's own group while it holds one: its tasks and waits go there.
+class CBandTaskGroup
+{
+public:
+    // Takes a free group of 1..31, waiting for one while all are held.
+    CBandTaskGroup();
+    // Gives the group back; the thread returns to the group it used before.
+    ~CBandTaskGroup();
+    CBandTaskGroup(const CBandTaskGroup&) = delete;
+    CBandTaskGroup& operator=(const CBandTaskGroup&) = delete;
+
+    int group() const { return m_group; }
+
+private:
+    int m_group;
+    int m_previous;
+};
+
+// The group of the calling thread: 0, or the one its innermost CBandTaskGroup holds.
+int MP_MT_CurrentGroup();
+
+// Starts fn on a copy of args in the calling thread's group, unless the engine abort
+// flag is set.
 void MP_MT_StartTask(MP_MT_BandFunc fn, const MP_MT_BandArgs& args);
-// Waits for every task started in group 0 and empties it. The result is always 0.
+// Waits for every task started in the calling thread's group and empties it. The
+// result is always 0.
 int MP_MT_WaitTasks();
 // The same for group 0..31; other group numbers start nothing and wait for nothing.
 void MP_MT_StartTaskInGroup(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int group);
@@ -117,12 +140,16 @@ void MP_MT_ForEachBatchBand(int height, int threads, int count, Band&& band, Bat
 
 // ---- Runners: cut, start and wait, with MP_thread_count and MP_jobs_per_thread ----
 // args is copied per band with y0/y1 set; the other words pass through as given.
+// Without a group the bands go to the calling thread's group.
+constexpr int MP_MT_THREAD_GROUP = -2;
 
 // One task per table range of [0, 65536), then wait.
-void MP_MT_RunTablePass(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int group = 0);
+void MP_MT_RunTablePass(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int group = MP_MT_THREAD_GROUP);
 // One task per band of the single-pass form, then wait.
-void MP_MT_RunSinglePass(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height, int group = 0);
+void MP_MT_RunSinglePass(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height,
+                         int group = MP_MT_THREAD_GROUP);
 // The batch form: wait after every batch and report y1 / height after batches
 // 0, 4, 8, ... through progress (when given).
 void MP_MT_RunBatches(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height,
-                      MP_MT_ProgressFunc progress = nullptr, void* progressContext = nullptr, int group = 0);
+                      MP_MT_ProgressFunc progress = nullptr, void* progressContext = nullptr,
+                      int group = MP_MT_THREAD_GROUP);

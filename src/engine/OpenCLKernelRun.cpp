@@ -8,8 +8,6 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
-#include "engine/denoise/MP_DeNoiseColor.h"
-#include "engine/denoise/MP_DeNoiseNLM.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -186,12 +184,10 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, uint16
 
     const int radius = std::max(1, static_cast<int>(r * params->unit_kernel_multiplier));
     calcKernelGeometry(radius, params);
-    // A small unit multiplier can shrink the radius below the reach of the
-    // patch-similarity kernels; their stripes then need K + L rows of margin. The
-    // edge-aware windows take the multiplier before truncating and can reach a
-    // row further than the radius.
-    const int margin =
-        std::max({radius, MP_nlmReach(kernelName, params), MP_edgeAwareReach(kernelName, params)});
+    // A kernel can reach further than its radius (a small unit multiplier shrinks the
+    // radius below the K + L of the patch-similarity kernels; the edge-aware windows
+    // take the multiplier before truncating): its descriptor's reach says how far.
+    const int margin = MP_getKernelStripeMargin(kernelName, params, radius);
 
     int result = 0;
     bool stripedOnDevice = false;
@@ -283,7 +279,7 @@ cl_kernel OpenCLManager::createKernel(DeviceSlot& slot, const char* name, int& r
     if (!checkErr(err, "clCreateKernel") || !kernel)
     {
         if (err == CL_INVALID_KERNEL_NAME) slot.missingKernels.insert(QByteArray(name));
-        result = -6;
+        result = MP_DEVICEFAILED;
         return nullptr;
     }
     return kernel;
@@ -296,7 +292,7 @@ cl_mem OpenCLManager::createBuffer(cl_context context, cl_mem_flags flags, size_
     m_lastError = err;
     if (!checkErr(err, "clCreateBuffer") || !buffer)
     {
-        if (result == 0) result = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? -1 : -6;
+        if (result == 0) result = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? MP_OUTOFMEMORY : MP_DEVICEFAILED;
         return nullptr;
     }
     return buffer;
@@ -327,7 +323,7 @@ void OpenCLManager::setKernelArgs(cl_kernel kernel, cl_uint width, cl_uint rows,
     for (cl_int err : errs)
     {
         m_lastError = err;
-        if (!checkErr(err, "clSetKernelArg") && result == 0) result = -6;
+        if (!checkErr(err, "clSetKernelArg") && result == 0) result = MP_DEVICEFAILED;
     }
 }
 
@@ -339,7 +335,7 @@ void OpenCLManager::enqueueUpload(cl_command_queue queue, cl_mem buffer, size_t 
     if (checkErr(m_lastError, "clEnqueueWriteBuffer"))
         m_writeEvents.append(e);
     else
-        result = -6;
+        result = MP_DEVICEFAILED;
 }
 
 void OpenCLManager::readBackAndFinish(cl_command_queue queue, cl_mem buffer, size_t offset, size_t bytes,
@@ -350,12 +346,12 @@ void OpenCLManager::readBackAndFinish(cl_command_queue queue, cl_mem buffer, siz
         m_lastError = m_cl.clEnqueueReadBuffer(queue, buffer, CL_FALSE, offset, bytes, host,
                                                static_cast<cl_uint>(m_readEvents.size()),
                                                m_readEvents.empty() ? nullptr : m_readEvents.data(), nullptr);
-        if (!checkErr(m_lastError, "clEnqueueReadBuffer")) result = -6;
+        if (!checkErr(m_lastError, "clEnqueueReadBuffer")) result = MP_DEVICEFAILED;
     }
     m_lastError = m_cl.clFlush(queue);
-    if (!checkErr(m_lastError, "clFlush")) result = -6;
+    if (!checkErr(m_lastError, "clFlush")) result = MP_DEVICEFAILED;
     m_lastError = m_cl.clFinish(queue);
-    if (!checkErr(m_lastError, "clFinish")) result = -6;
+    if (!checkErr(m_lastError, "clFinish")) result = MP_DEVICEFAILED;
     releaseEvents();
 }
 
@@ -404,7 +400,7 @@ int OpenCLManager::runWholeOnDevice(const char* name, int width, int height, uin
                 enqueueKernel(kernel, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
                               static_cast<unsigned>(MP_calcPixelsPerKernelPack(name, params)), slot.queue,
                               progressStage, progressStart, progressRange) != 0)
-                result = -6;
+                result = MP_DEVICEFAILED;
         }
         aborted = MP_UI_GetCalcAbort() == 1;
         readBackAndFinish(slot.queue, m_buffers[m_outputIndex], 0, outBytes,
@@ -446,7 +442,7 @@ int OpenCLManager::runStripedOnDevice(const char* name, int width, int height, u
     const size_t rowIn = static_cast<size_t>(width) * static_cast<size_t>(srcBpp);
     const size_t rowOut = static_cast<size_t>(width) * static_cast<size_t>(dstBpp);
     auto* scratch = static_cast<unsigned char*>(MP_GetBuffer(static_cast<uint64_t>(rowOut) * height));
-    if (!scratch) return -1;
+    if (!scratch) return MP_OUTOFMEMORY;
 
     int result = 0;
     cl_kernel kernel = createKernel(slot, name, result);
@@ -484,7 +480,7 @@ int OpenCLManager::runStripedOnDevice(const char* name, int width, int height, u
             if (enqueueKernel(kernel, firstOutputRow, static_cast<unsigned>(width),
                               static_cast<unsigned>(outputRows), pixelsPerPack, slot.queue, -1, 0.0f,
                               0.0f) != 0)
-                result = -6;
+                result = MP_DEVICEFAILED;
         }
         readBackAndFinish(slot.queue, output, rowOut * firstOutputRow, rowOut * outputRows,
                           MP_UI_GetCalcAbort() != 1 && result == 0 ? scratch + rowOut * y : nullptr, result);
@@ -520,27 +516,27 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, unsigned width,
     cl_platform_id platforms[2] = {};
     cl_uint numPlatforms = 0;
     m_lastError = m_cl.clGetPlatformIDs(2, platforms, &numPlatforms);
-    if (!checkErr(m_lastError, "clGetPlatformIDs, num_entries")) result = -6;
+    if (!checkErr(m_lastError, "clGetPlatformIDs, num_entries")) result = MP_DEVICEFAILED;
     cl_device_id devices[2] = {};
     cl_uint numDevices = 0;
     m_lastError = m_cl.clGetDeviceIDs(
         platforms[0], mode == MP_CALCMODE_OPENCL_CPU ? CL_DEVICE_TYPE_CPU : CL_DEVICE_TYPE_GPU, 2, devices,
         &numDevices);
-    if (!checkErr(m_lastError, "clGetDeviceIDs, platforms")) result = -6;
+    if (!checkErr(m_lastError, "clGetDeviceIDs, platforms")) result = MP_DEVICEFAILED;
     cl_uint dimensions = 0;
     m_lastError = m_cl.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dimensions),
                                        &dimensions, nullptr);
-    if (!checkErr(m_lastError, "max_work_item_dimensions")) result = -6;
+    if (!checkErr(m_lastError, "max_work_item_dimensions")) result = MP_DEVICEFAILED;
     std::vector<size_t> itemSizes(std::max<cl_uint>(dimensions, 1), 1);
     m_lastError = m_cl.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES,
                                        itemSizes.size() * sizeof(size_t), itemSizes.data(), nullptr);
-    if (!checkErr(m_lastError, "max_work_item_sizes")) result = -6;
+    if (!checkErr(m_lastError, "max_work_item_sizes")) result = MP_DEVICEFAILED;
     size_t groupSize = 1;
     m_lastError = m_cl.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(groupSize),
                                        &groupSize, nullptr);
     if (!checkErr(m_lastError, "max_work_group_size"))
     {
-        result = -6;
+        result = MP_DEVICEFAILED;
         groupSize = mode == MP_CALCMODE_OPENCL_GPU ? 256 : 1;
     }
     groupSize = std::min<size_t>(groupSize, 256);
@@ -568,7 +564,7 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, unsigned width,
                 m_writeEvents.isEmpty() ? nullptr : m_writeEvents.data(), &e);
             if (!checkErr(m_lastError, "clEnqueueNDRangeKernel"))
             {
-                result = -6;
+                result = MP_DEVICEFAILED;
                 break;
             }
             m_readEvents.push_back(e);
@@ -582,7 +578,7 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, unsigned width,
             }
             MP_UI_SetGlobalCalculationProgress(progressStart + progressRange * fraction);
             m_lastError = m_cl.clFinish(queue);
-            if (!checkErr(m_lastError, "clFinish")) result = -6;
+            if (!checkErr(m_lastError, "clFinish")) result = MP_DEVICEFAILED;
         }
     };
 

@@ -1,10 +1,13 @@
 // Kernel speed check and the kernel settings file "kernel.ini".
 
 #include "engine/OpenCLManager.h"
+#include "engine/SafeFile.h"
 
 #include "engine/MP_KernelRegistry.h"
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/SystemFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,7 +82,7 @@ void setBaseControls(MP_Params& params)
 QString OpenCLManager::userFolder()
 {
     if (!userFolderOverride().isEmpty()) return userFolderOverride();
-    return QDir::homePath() + "/" + "Nivorel" + " 3" + "/";
+    return SystemFolders::userFolder();
 }
 
 void OpenCLManager::setUserFolder(const QString& folder)
@@ -98,7 +101,7 @@ bool OpenCLManager::readKernelIni()
 {
     const QString path = kernelIniPath();
     if (!QFileInfo::exists(path)) return false;
-    QSettings ini(path, QSettings::IniFormat);
+    const QSettings ini(path, QSettings::IniFormat);
     unsigned counter = readUnsigned(ini, QLatin1String(kCounterKey)) + 1;
     MP_UI_SetKernelStartCounter(static_cast<int>(counter));
     if (counter >= 20)
@@ -106,25 +109,48 @@ bool OpenCLManager::readKernelIni()
         MP_UI_SetKernelStartCounter(0);
         return false;
     }
-    ini.setValue(kCounterKey, counter);
+    // A flag is 0 or 1; anything else is damage, which the file loses when it is written.
+    bool damaged = false;
     for (int i = 0; i < kFlagsRead; ++i)
-        MP_UI_SetForceCPU(i, static_cast<int>(readUnsigned(ini, flagKey(i))));
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        std::cout << "ERROR readKernelIni: could not update " << path.toLocal8Bit().constData() << "\n";
+    {
+        bool ok = true;
+        unsigned flag = ini.contains(flagKey(i)) ? ini.value(flagKey(i)).toUInt(&ok) : 0u;
+        if (!ok || flag > 1)
+        {
+            std::cout << "kernel.ini: ignored the value of " << flagKey(i).toLocal8Bit().constData() << "\n";
+            flag = 0;
+            damaged = true;
+        }
+        MP_UI_SetForceCPU(i, static_cast<int>(flag));
+    }
+    const SafeFile::SOutcome outcome = SafeFile::updateIni(
+        path,
+        [&](QSettings& settings)
+        {
+            settings.setValue(kCounterKey, counter);
+            if (damaged)
+                for (int i = 0; i < kFlagsRead; ++i)
+                    settings.setValue(flagKey(i), MP_UI_GetForceCPU(i));
+        });
+    if (!outcome.ok())
+        std::cout << "ERROR readKernelIni: could not update " << path.toLocal8Bit().constData() << ": "
+                  << outcome.reason.toLocal8Bit().constData() << "\n";
     return true;
 }
 
 void OpenCLManager::writeKernelIni()
 {
     const QString path = kernelIniPath();
-    QSettings ini(path, QSettings::IniFormat);
-    ini.setValue(kCounterKey, MP_UI_GetKernelStartCounter());
-    for (int i = 0; i < MP_FORCECPU_COUNT; ++i)
-        ini.setValue(flagKey(i), MP_UI_GetForceCPU(i));
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        std::cout << "ERROR writeKernelIni: could not write " << path.toLocal8Bit().constData() << "\n";
+    const auto fill = [](QSettings& ini)
+    {
+        ini.setValue(kCounterKey, MP_UI_GetKernelStartCounter());
+        for (int i = 0; i < MP_FORCECPU_COUNT; ++i)
+            ini.setValue(flagKey(i), MP_UI_GetForceCPU(i));
+    };
+    const SafeFile::SOutcome outcome = SafeFile::updateIni(path, fill);
+    if (!outcome.ok())
+        std::cout << "ERROR writeKernelIni: could not write " << path.toLocal8Bit().constData() << ": "
+                  << outcome.reason.toLocal8Bit().constData() << "\n";
 }
 
 // --- speed check --------------------------------------------------------------------
@@ -196,18 +222,18 @@ void OpenCLManager::checkKernelSpeeds()
 
         std::cout << "Calulating GPU buffer copy time ..."
                   << "\n";
-        run("MP_calcPixelColorIntensity", true, true);
+        run(MP_Kernel::ColorIntensity, true, true);
 
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
         MP_TimerStartGlobal();
         setBaseControls(params);
-        run("MP_calcPixelColorIntensity", true, true);
+        run(MP_Kernel::ColorIntensity, true, true);
         const double withCopy = MP_TimerElapsedGlobalMs();
         setBaseControls(params);
-        run("MP_calcPixelColorIntensity", true, false);
+        run(MP_Kernel::ColorIntensity, true, false);
         MP_TimerStartGlobal();
         setBaseControls(params);
-        run("MP_calcPixelColorIntensity", false, false);
+        run(MP_Kernel::ColorIntensity, false, false);
         const double withoutCopy = MP_TimerElapsedGlobalMs();
         const double copyMs = withCopy - withoutCopy;
         std::cout << "Time with Buffercopy: " << withCopy << "\n";
@@ -218,29 +244,28 @@ void OpenCLManager::checkKernelSpeeds()
         params.p[0][0] = 0.5f;
         params.p[1][0] = 0.5f;
         MP_UI_SetForceCPU(MP_FORCECPU_ReExposePicture,
-                          compare("MP_calcPixelReExposePicture", kTestSide, copyMs));
+                          compare(MP_Kernel::ReExposePicture, kTestSide, copyMs));
         params.p[0][0] = 0.4f;
         MP_UI_SetForceCPU(MP_FORCECPU_SyntheticExposePicture,
-                          compare("MP_calcPixelSyntheticExposePicture", kTestSide, copyMs));
+                          compare(MP_Kernel::SyntheticExposePicture, kTestSide, copyMs));
         setBaseControls(params);
-        MP_UI_SetForceCPU(MP_FORCECPU_ColorIntensity,
-                          compare("MP_calcPixelColorIntensity", kTestSide, copyMs));
-        setBaseControls(params);
-        params.p[0][0] = 0.5f;
-        MP_UI_SetForceCPU(MP_FORCECPU_DeNoiseMedian, compare("MP_calcPixelDeNoiseMedian", kTestSide, copyMs));
+        MP_UI_SetForceCPU(MP_FORCECPU_ColorIntensity, compare(MP_Kernel::ColorIntensity, kTestSide, copyMs));
         setBaseControls(params);
         params.p[0][0] = 0.5f;
-        MP_UI_SetForceCPU(MP_FORCECPU_Sharpen, compare("MP_calcPixelSharpen", kTestSide, copyMs));
+        MP_UI_SetForceCPU(MP_FORCECPU_DeNoiseMedian, compare(MP_Kernel::DeNoiseMedian, kTestSide, copyMs));
+        setBaseControls(params);
+        params.p[0][0] = 0.5f;
+        MP_UI_SetForceCPU(MP_FORCECPU_Sharpen, compare(MP_Kernel::Sharpen, kTestSide, copyMs));
         for (int i = 0; i <= 8; ++i)
             params.p[0][i] = 0.5f;
         MP_UI_SetForceCPU(MP_FORCECPU_ColorSpaceConversion,
-                          compare("MP_calcPixelColorSpaceConversion", kTestSide, copyMs));
+                          compare(MP_Kernel::ColorSpaceConversion, kTestSide, copyMs));
         params.p[0][0] = 0.5f;
         params.p[1][0] = 0.445f;
         setStraightSpline(params.p[2]);
         setNormalLayer(params.p[3]);
         clearRow(params.p[4]);
-        const int lumHD = compare("MP_calcPixelDeNoiseLumHD", kLumHDSide, copyMs);
+        const int lumHD = compare(MP_Kernel::DeNoiseLumHD, kLumHDSide, copyMs);
         MP_UI_SetForceCPU(MP_FORCECPU_DeNoiseLumHD, lumHD);
         MP_UI_SetForceCPU(MP_FORCECPU_HDLumSharpen, lumHD);
     }

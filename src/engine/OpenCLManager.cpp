@@ -2,6 +2,7 @@
 
 #include "engine/OpenCLManager.h"
 
+#include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
@@ -25,52 +26,13 @@ namespace
 {
 const char* const kRule = "_____________________________________________________________";
 
-// The switch lines put in front of the kernel resource, in the order of insertion.
-const char* const kProgramSwitches[] = {
-    "FEATURE_FILTERLIST_LAYEREFFECT",
-    "FEATURE_FILTERLIST_LAYEREFFECT_EXT",
-    "FEATURE_FILTERLIST_LAYEREFFECT_EXT2",
-    "FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSV",
-    "FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSL",
-    "FEATURE_FILTERLIST_GEOMETRY",
-    "CL_DISABLE_PixelTMfattal",
-    "CL_DISABLE_PixelTMmeanlog",
-    "CL_DISABLE_PixelTMmeanexp",
-    "CL_DISABLE_PixelTMsigmoid",
-    "CL_DISABLE_PixelTMmeandiff",
-    "CL_DISABLE_PixelTMmeanlin",
-    "CL_DISABLE_PixelTMgradlum",
-    "CL_DISABLE_PixelTMconstgradlum",
-    "CL_DISABLE_PixelTMlummeangrad",
-    "CL_DISABLE_PixelRadialBlur",
-    "CL_DISABLE_PixelDirSharpen",
-    "CL_DISABLE_PixelDirBlur",
-    "CL_DISABLE_PixelRotate",
-    "CL_DISABLE_PixelAddReflector",
-    "CL_DISABLE_PixelPlastics",
-    "CL_DISABLE_PixelWaxPaint",
-    "CL_DISABLE_PixelLightTuner",
-    "CL_DISABLE_PixelTiltShift",
-    "CL_DISABLE_PixelFocus",
-    "CL_DISABLE_PixelSharpen",
-    "CL_DISABLE_PixelImageBloom",
-    "CL_DISABLE_PixelSkySmooth",
-    "CL_DISABLE_PixelColorContrast",
-    "CL_DISABLE_PixelLocalContour",
-    "CL_DISABLE_PixelLocalContrast",
-    "CL_DISABLE_PixelVeilingGlare",
-    "CL_DISABLE_PixelChannelSmooth",
-    "CL_DISABLE_PixelColorPencilPaint",
-    "CL_DISABLE_PixelComicPaint",
-    "CL_DISABLE_PixelColorIntensity",
-    "CL_DISABLE_PixelLocalWhitebalance",
-    "CL_DISABLE_PixelDeNoiseVariance",
-    "CL_DISABLE_PixelOilpaint",
-    "CL_DISABLE_PixelArtworkEnhance",
-    "CL_DISABLE_PixelColorEnhance",
-    "CL_DISABLE_PixelEnhance",
+// The feature switch lines put in front of the kernel resource, in the order of
+// insertion; the kernels' disable switches (MP_kernelDisableSwitches) follow them.
+const char* const kFeatureSwitches[] = {
+    "FEATURE_FILTERLIST_LAYEREFFECT",         "FEATURE_FILTERLIST_LAYEREFFECT_EXT",
+    "FEATURE_FILTERLIST_LAYEREFFECT_EXT2",    "FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSV",
+    "FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSL", "FEATURE_FILTERLIST_GEOMETRY",
 };
-static_assert(sizeof(kProgramSwitches) / sizeof(kProgramSwitches[0]) == 42);
 
 const char* const kBuildOptions = "-cl-mad-enable";
 
@@ -466,8 +428,12 @@ bool OpenCLManager::programSource(QByteArray& text)
     if (opened) source = QString::fromUtf8(file.readAll());
     // Each switch goes in front of the ones before it, so the text begins with
     // the last switch of the list.
-    for (const char* name : kProgramSwitches)
-        source.prepend(QString("#define ") + name + " " + "\r\n");
+    const auto prepend = [&source](const char* name)
+    { source.prepend(QString("#define ") + name + " " + "\r\n"); };
+    for (const char* name : kFeatureSwitches)
+        prepend(name);
+    for (const char* name : MP_kernelDisableSwitches())
+        prepend(name);
     text = source.toLocal8Bit();
     return opened;
 }

@@ -1,5 +1,7 @@
 #include "engine/OpenCLPlatform.h"
 
+#include "engine/SystemFolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +19,7 @@ bool OpenCLIsWow64Process()
 
 QString OpenCLCheckProgramPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("OpenCLCheck");
+    return SystemFolders::helperProgram(QStringLiteral("OpenCLCheck"));
 }
 
 int OpenCLRunCheckProgram(const QString& program, const QStringList& arguments, int timeoutMs)

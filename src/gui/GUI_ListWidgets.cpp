@@ -3,6 +3,9 @@
 #include "gui/ThemeIcons.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
 
 QVector<int> g_vecListWidgetOrder;
 
@@ -75,6 +78,40 @@ QList<QAction*> _QListWidget::offeredActions() const
     }
     actions << m_pRemoveAllAct;
     return actions;
+}
+
+void _QListWidget::contextMenuEvent(QContextMenuEvent* e)
+{
+    m_pContextItem = itemAt(e->pos());
+    QMenu menu(this);
+    QListWidgetItem* item = m_pContextItem;
+    const QList<QAction*> offered = offeredActions();
+    for (QAction* action : offered)
+    {
+        // Separators: after the (de)activate entry, before the copy entry, around the moves.
+        if (item && action == m_pFilterAllActivateAct) menu.addSeparator();
+        if (action == m_pCopyAct) menu.addSeparator();
+        if (action == m_pRemoveAct && (offered.contains(m_pToTopAct) || offered.contains(m_pToBottomAct)))
+            menu.addSeparator();
+        if (action == m_pRemoveAllAct && !item) menu.addSeparator();
+        menu.addAction(action);
+        if (action == m_pResetAct) menu.addSeparator();
+    }
+    menu.exec(e->globalPos());
+    QListWidget::contextMenuEvent(e);
+}
+
+void _QListWidget::dropEvent(QDropEvent* e)
+{
+    // Only rows of this list move here; nothing comes in from other lists.
+    if (e->source() != this)
+    {
+        e->ignore();
+        return;
+    }
+    QListWidgetItem** before = listWidgetItems(this);
+    QListWidget::dropEvent(e);
+    listWidgetMoveItems(this, before);
 }
 
 void _QListWidget::moveContextItem(bool toTop)

@@ -28,7 +28,8 @@ public:
     // The item under the pointer when the context menu opened (null over empty space).
     void setContextItem(QListWidgetItem* item) { m_pContextItem = item; }
     QListWidgetItem* contextItem() const { return m_pContextItem; }
-    // The actions the context menu offers for the current context item, in menu order.
+    // The actions the context menu offers for the current context item, in menu order
+    // (separators left out).
     QList<QAction*> offeredActions() const;
 
     QAction* activateAction() const { return m_pActivateAct; }
@@ -57,6 +58,10 @@ signals:
 
 private slots:
     void contextClick();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     QAction* makeAction(const QString& text, GUI::IconName icon);

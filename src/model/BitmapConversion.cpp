@@ -13,6 +13,18 @@
 
 namespace
 {
+// The term that adapts the exponent to the picture's value range d: ln(ln d + 1). It has
+// a real value only above d = 1/e, and it is used only while it leaves the exponent
+// 1 / (gamma + term) positive and finite; elsewhere the picture is stretched with the
+// gamma alone.
+float CompressionTerm(float range, float gamma)
+{
+    const float inner = std::log(range) + 1.0f;
+    if (!(inner > 0.0f)) return 0.0f;
+    const float term = std::log(inner);
+    return std::isfinite(term) && gamma + term > 0.0f ? term : 0.0f;
+}
+
 // The value range of a float picture and how it maps onto 0..65535: samples are
 // stretched from min to max and compressed by an exponent that shrinks as the
 // dynamic range grows.
@@ -34,10 +46,9 @@ struct SFloatRange
     {
         if (max <= min) max = min + 0.001f;
         range = max - min;
-        // ln(ln(range) + 1) has no real value below a range of 1/e and turns negative
-        // below 1; a range up to 1 needs no compression at all.
-        add = range > 1.0f ? float(std::log(float(std::log(range)) + 1.0f)) : 0.0f;
-        power = 1.0f / (MP_UI_GetGamma() + add);
+        const float gamma = MP_UI_GetGamma();
+        add = CompressionTerm(range, gamma);
+        power = 1.0f / (gamma + add);
         std::printf("Min: %f | Max: %f -> add: %f\n", min, max, add);
     }
 

@@ -93,6 +93,24 @@ public:
     bool MakeSynthetic(CExposure* source, float exposureValue);
     bool Reload();
 
+    // ---- Plane operations of the series' worker jobs ----
+    // Crops the full plane and full ghost map to [x0, x1) x [y0, y1) and recomputes the
+    // preview size (new preview planes only when it grows; the preview ghost map is
+    // cleared, and with rebuild the preview planes are rebuilt). False, with nothing
+    // changed, for a rectangle outside the image or when the larger preview planes
+    // cannot be had.
+    bool Crop(int x0, int y0, int x1, int y1, bool rebuild);
+    // Mirror (x becomes width - 1 - x), flip (y becomes height - 1 - y) and quarter
+    // turns of the full plane, full ghost map, preview plane and preview ghost map; the
+    // turns swap width with height and preview width with preview height. False, with
+    // nothing changed, when the turn's scratch cannot be had.
+    bool MirrorPlanes();
+    bool FlipPlanes();
+    bool RotatePlanesLeft();
+    bool RotatePlanesRight();
+    // Resamples the full plane and ghost map into the preview plane and ghost map.
+    void RebuildPreviewPlanes();
+
     // Pixmaps.
     QPixmap GetPreviewPixmap(int w, int h) const;
     QPixmap GetMapPixmap(int w, int h) const;
@@ -172,6 +190,10 @@ public:
 // 6484.7 K, as the import's white balance reads it. A negative temperature means
 // "automatic" and is passed on unchanged, so the gains come from the image.
 float MirrorColorTemperature(float kelvin);
+
+// The largest image the program holds, in megapixels: larger files are scaled down on
+// import, and sizes read from projects and buffer files beyond it are refused.
+double MaxImageMegapixels();
 
 // The last section of a path, whichever separator it uses.
 QString ExtractFileName(const QString& path);

@@ -4,40 +4,90 @@
 #include "model/ExposureSeries.h"
 #include "model/ImageLoader.h"
 #include "model/KernelRunner.h"
+#include "model/LoadFailure.h"
 #include "model/ModelHost.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/SafeFile.h"
 #include "engine/denoise/MP_ImageStatistics.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
+double MaxImageMegapixels()
+{
+    return 12.0;
+}
+
 namespace
 {
-constexpr double kMaxMegapixels = 12.0;
 
-QString Tr(const char* text)
+// Texts of the IExposure translation context.
+struct ExposureText
 {
-    return QCoreApplication::translate("IExposure", text);
+    Q_DECLARE_TR_FUNCTIONS(IExposure)
+};
+
+void ReportForFile(int stage, const QString& fileName, const char* text, int type,
+                   const QString& reason = QString())
+{
+    progressMessage(stage, SafeFile::withReason(fileName + ": " + ExposureText::tr(text), reason), type);
 }
 
-void ReportForFile(int stage, const QString& fileName, const char* text, int type)
+// True for a float bitmap more than half of whose samples are infinite or not a number:
+// such a picture cannot be mapped to a visible range.
+bool MostlyNonFinite(FIBITMAP* bitmap)
 {
-    progressMessage(stage, fileName + ": " + Tr(text), type);
+    if (bitmap == nullptr || !FreeImage_HasPixels(bitmap)) return false;
+    int samplesPerPixel = 0;
+    switch (FreeImage_GetImageType(bitmap))
+    {
+    case FIT_FLOAT:
+        samplesPerPixel = 1;
+        break;
+    case FIT_RGBF:
+        samplesPerPixel = 3;
+        break;
+    case FIT_RGBAF:
+        samplesPerPixel = 4;
+        break;
+    default:
+        return false;
+    }
+    const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
+    unsigned long long bad = 0, all = 0;
+    for (unsigned y = 0; y < height; ++y)
+    {
+        const float* row = reinterpret_cast<const float*>(FreeImage_GetScanLine(bitmap, int(y)));
+        for (unsigned i = 0; i < width * unsigned(samplesPerPixel); ++i)
+        {
+            if (samplesPerPixel == 4 && i % 4 == 3) continue; // alpha does not show
+            bad += std::isfinite(row[i]) ? 0 : 1;
+            ++all;
+        }
+    }
+    return all > 0 && bad * 2 > all;
 }
+
+// The size of the last bitmap this thread could not rescale; (0, 0) when the last
+// rescale went through.
+thread_local long long t_unscaledWidth = 0;
+thread_local long long t_unscaledHeight = 0;
 
 bool TooLarge(FIBITMAP* bitmap)
 {
     return double(FreeImage_GetWidth(bitmap)) * double(FreeImage_GetHeight(bitmap)) / 1000000.0 >
-           kMaxMegapixels;
+           MaxImageMegapixels();
 }
 
 // Runs a kernel in place on a plane with the panorama mode switched on (the import's
@@ -66,15 +116,26 @@ bool CExposure::SetImage(const QString& path, FIBITMAP* bitmap)
     if (bitmap == nullptr)
     {
         ReportForFile(1, ExtractFileName(path),
-                      QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."), 2);
+                      QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."), 2,
+                      LoadFailureReason(path));
         return false;
     }
     SetPath(path);
+    const long long width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
+    if (TooLarge(bitmap) && t_unscaledWidth == width && t_unscaledHeight == height)
+    {
+        // The picture would have been made small enough; the scaling itself failed.
+        ReportForFile(1, m_strFileName,
+                      QT_TRANSLATE_NOOP("IExposure", "Das Bild konnte nicht verkleinert werden."), 2,
+                      SafeFile::reasonText(ENOMEM) + ", " + QString("%1×%2").arg(width).arg(height));
+        return false;
+    }
     if (TooLarge(bitmap))
     {
         ReportForFile(
             1, m_strFileName,
-            QT_TRANSLATE_NOOP("IExposure", "Bilddatei übersteigt die Maximalgröße der 32-Bit Version."), 2);
+            QT_TRANSLATE_NOOP("IExposure", "Bilddatei übersteigt die Maximalgröße der 32-Bit Version."), 2,
+            ImageTooLargeReason(width, height));
         return false;
     }
     m_iWidth = int(FreeImage_GetWidth(bitmap));
@@ -157,6 +218,13 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
         dropBitmap();
         return false;
     }
+    if (MostlyNonFinite(source))
+        ReportForFile(
+            1, m_strFileName,
+            QT_TRANSLATE_NOOP("IExposure",
+                              "Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) "
+                              "und wird dunkel oder schwarz dargestellt."),
+            1);
     ConvertBitmapToRGB48(source, m_pFullBuffer, true);
     dropBitmap();
     AdjustRawLuminance(previewLuminance);
@@ -179,7 +247,7 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
         params->p[1][0] = settings.iDenoiseQuality == 2 ? 0.445f : 0.112f;
         SetFlatCurve(params->p[2]);
         params->p[3][1] = 100.0f;
-        RunImageKernel("MP_calcPixelDeNoiseLumHD", m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
+        RunImageKernel(MP_Kernel::DeNoiseLumHD, m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
                        params.get());
     }
 
@@ -192,7 +260,7 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
         SetFlatCurve(b.p[1]);
         b.p[2][0] = 0.0f;
         b.p[2][1] = 100.0f;
-        RunWithPanorama("MP_calcPixelDeNoiseMedian", m_iWidth, m_iHeight, m_pFullBuffer, &b);
+        RunWithPanorama(MP_Kernel::DeNoiseMedian, m_iWidth, m_iHeight, m_pFullBuffer, &b);
     }
 
     // The combined pre-pass: flags f say which of its parts are wanted.
@@ -241,10 +309,10 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
         std::memcpy(b.p[3], ColorSpaceMatrix(index), 9 * sizeof(float));
     }
     if (f == 8)
-        RunImageKernel("MP_calcPixelColorSpaceConversion", m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
+        RunImageKernel(MP_Kernel::ColorSpaceConversion, m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
                        &b);
     else if (f > 0)
-        RunWithPanorama("MP_calcPixelCombinedPrePass", m_iWidth, m_iHeight, m_pFullBuffer, &b);
+        RunWithPanorama(MP_Kernel::CombinedPrePass, m_iWidth, m_iHeight, m_pFullBuffer, &b);
 
     // The preview plane is always made, also when the series' alignment will rebuild
     // it: until then it must not hold uninitialised memory.
@@ -295,7 +363,7 @@ void CExposure::AdjustRawLuminance(float previewLuminance)
             params->previewscalingfactor =
                 MP_CalcPreviewScalingFactor(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight);
             params->p[1][1] = 100.0f;
-            RunImageKernel("MP_calcPixelWeighedBW", m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
+            RunImageKernel(MP_Kernel::WeighedBW, m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
                            params.get());
         }
     }
@@ -314,7 +382,7 @@ void CExposure::BalanceShadowLight(float strength)
     params->p[0][0] = strength;
     params->p[1][0] = strength;
     params->p[2][1] = 100.0f;
-    RunImageKernel("MP_calcPixelBalanceShadowLight", m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
+    RunImageKernel(MP_Kernel::BalanceShadowLight, m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
                    params.get());
 }
 
@@ -324,9 +392,9 @@ bool CExposure::ReExpose(float exposureValue)
     params->p[0][0] = m_fExposureValue;
     params->p[1][0] = exposureValue;
     if (m_pPreviewBuffer != nullptr)
-        RunImageKernel("MP_calcPixelReExposePicture", m_iPreviewWidth, m_iPreviewHeight, m_pPreviewBuffer,
+        RunImageKernel(MP_Kernel::ReExposePicture, m_iPreviewWidth, m_iPreviewHeight, m_pPreviewBuffer,
                        m_pPreviewBuffer, params.get());
-    if (RunImageKernel("MP_calcPixelReExposePicture", m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
+    if (RunImageKernel(MP_Kernel::ReExposePicture, m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
                        params.get()) != MP_SUCCESS)
         return false;
     m_fExposureValue = exposureValue;
@@ -355,7 +423,7 @@ bool CExposure::MakeSynthetic(CExposure* source, float exposureValue)
     params->p[1][0] = exposureValue < 0.0f ? 0.5f : exposureValue;
     // Without the re-exposure kernel no synthetic image can be made: the planes would
     // hold nothing meaningful.
-    if (RunImageKernel("MP_calcPixelReExposePicture", GetWorkingWidth(), GetWorkingHeight(),
+    if (RunImageKernel(MP_Kernel::ReExposePicture, GetWorkingWidth(), GetWorkingHeight(),
                        source->GetWorkingBuffer(), GetWorkingBuffer(), params.get()) != MP_SUCCESS)
         return false;
     m_bSynthetic = true;
@@ -388,11 +456,9 @@ bool CExposure::Reload()
     m_bExifLoaded = false;
     if (bitmap == nullptr)
     {
-        progressMessage(
-            1,
-            m_strFileName + ": " +
-                ImageDecoding::WithReason(Tr("Die Bilddatei konnte nicht neu geladen werden"), reason),
-            2);
+        ReportForFile(1, m_strFileName,
+                      QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden"), 2,
+                      reason.isEmpty() ? LoadFailureReason(m_strFilePath) : reason);
         return false;
     }
     if (int(FreeImage_GetWidth(bitmap)) != m_iWidth || int(FreeImage_GetHeight(bitmap)) != m_iHeight)
@@ -414,6 +480,7 @@ bool CExposure::Reload()
 FIBITMAP* CExposureSeries::ScaleLoadedBitmap(FIBITMAP* bitmap, float factor, int targetWidth,
                                              int targetHeight)
 {
+    t_unscaledWidth = t_unscaledHeight = 0;
     if (bitmap == nullptr) return nullptr;
     const SRawImportSettings settings = ModelHost().rawImportSettings();
     const double percent = ModelHost().isFilterMode() ? 100.0 : settings.fScalingPercent;
@@ -436,7 +503,7 @@ FIBITMAP* CExposureSeries::ScaleLoadedBitmap(FIBITMAP* bitmap, float factor, int
         w /= q;
         h /= q;
     }
-    while (w * h / 1000000.0 > kMaxMegapixels)
+    while (w * h / 1000000.0 > MaxImageMegapixels())
     {
         w *= 0.995;
         h *= 0.995;
@@ -457,6 +524,12 @@ FIBITMAP* CExposureSeries::ScaleLoadedBitmap(FIBITMAP* bitmap, float factor, int
         std::printf("Unload Source Image\n");
         FreeImage_Unload(bitmap);
         bitmap = scaled;
+    }
+    else
+    {
+        std::printf("ReScaling failed\n");
+        t_unscaledWidth = sourceWidth;
+        t_unscaledHeight = sourceHeight;
     }
     std::printf("ReScaling finsihed - %11.4f ms\n", MP_TimerElapsedMs(start));
     return bitmap;

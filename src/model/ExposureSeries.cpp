@@ -16,10 +16,11 @@ CExposureSeries* g_pExposureSeries = nullptr;
 
 namespace
 {
-QString Tr(const char* text)
+// Texts of the CExposureSeries translation context.
+struct SeriesText
 {
-    return QCoreApplication::translate("CExposureSeries", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
+};
 
 void ReportOutOfMemoryForStage2()
 {
@@ -89,7 +90,7 @@ bool CExposureSeries::AddExposure(SExp& item)
 {
     if (m_vecExposures.size() >= kMaxExposures)
     {
-        progressMessage(0, Tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+        progressMessage(0, SeriesText::tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
         ReleaseBitmap(item);
         return true;
     }
@@ -98,7 +99,7 @@ bool CExposureSeries::AddExposure(SExp& item)
     // A refused bitmap is released here, since nothing else takes it.
     auto refuse = [&](const char* reason)
     {
-        if (reason != nullptr) progressMessage(1, exposure->GetFileName() + ": " + Tr(reason), 2);
+        if (reason != nullptr) progressMessage(1, exposure->GetFileName() + ": " + SeriesText::tr(reason), 2);
         delete exposure;
         ReleaseBitmap(item);
         return full();
@@ -159,8 +160,8 @@ void CExposureSeries::LoadImages(VecSExp& list)
     {
         if (entry.path.isEmpty()) continue;
         ++k;
-        progressSendMessage(2, ExtractFileName(entry.path) + ": " + Tr("Bild wird vorbereitet"), 0,
-                            float(k) / float(list.size()));
+        progressSendMessage(2, ExtractFileName(entry.path) + ": " + SeriesText::tr("Bild wird vorbereitet"),
+                            0, float(k) / float(list.size()));
         SImageLoadResult loaded;
         if (result < loader.m_vecResults.size()) std::swap(loaded, loader.m_vecResults[result]);
         ++result;
@@ -201,7 +202,7 @@ void CExposureSeries::LoadImages(VecSExp& list)
         entry.previewLuminance = previewLuminance;
         if (AddExposure(entry))
         {
-            progressMessage(2, Tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+            progressMessage(2, SeriesText::tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
             seriesFull = true;
             break;
         }
@@ -216,7 +217,7 @@ void CExposureSeries::LoadImages(VecSExp& list)
                 leftOver = true;
             }
         if (leftOver || loader.hasPendingThreads())
-            progressMessage(2, Tr("Es konnten nicht alle Bilder geladen werden."), 2);
+            progressMessage(2, SeriesText::tr("Es konnten nicht alle Bilder geladen werden."), 2);
     }
 
     UpdateMaster();

@@ -3,6 +3,7 @@
 // the series image computed from them, which every later stage takes as its input.
 
 #include "model/Exposure.h"
+#include "model/ProjectParticipants.h"
 
 #include <QString>
 #include <QVector>
@@ -16,7 +17,7 @@ struct SExp
 };
 using VecSExp = QVector<SExp>;
 
-class CExposureSeries : public IExposure
+class CExposureSeries : public IExposure, public IProject
 {
 public:
     static constexpr int kMaxExposures = 3;
@@ -64,6 +65,38 @@ public:
     void StoreCalcState();
     bool CalcStateChanged(bool reset);
 
+    // ---- Geometry: every image at once, one worker job each ----
+    // Crops to [x0, x1) x [y0, y1), which must lie inside the images (else nothing
+    // changes, the reason is reported and the result is MP_NORESOLUTION). The series'
+    // own planes get the new size (their content is not kept). MP_SUCCESS, or
+    // MP_OUTOFMEMORY when memory was short (reported; an image that could not follow
+    // leaves the series).
+    int Resize(int x0, int y0, int x1, int y1, bool rebuildPreviews);
+    int Mirror();
+    int Flip();
+    int RotateLeft();
+    int RotateRight();
+
+    // ---- Project participant ----
+    // Writes the series' keys and, through the worker pool, two buffer files per image
+    // ("CMap%04i.dat", not for synthetic images, and "MWMap%04i.dat") into the data
+    // folder. The old files are replaced only when every new one is complete; a failure
+    // is reported and noted to the project writer.
+    void SaveProject(QSettings* settings, const QString& dataFolder) override;
+    // Rebuilds the images from the keys and buffer files. Sizes, storage mode and scaling
+    // factor are checked first; a missing or damaged file is reported, noted to the
+    // project reader, and leaves the series empty.
+    void LoadProject(QSettings* settings, const QString& dataFolder) override;
+
+    // ---- Names ----
+    // Make and model of the master (with " - ISO n" when asked and known).
+    QString BuildCameraText(bool withIso) const;
+    // BuildCameraText(true), "Unknown" when empty; sanitised: only letters, digits, blanks
+    // and "-+()_" remain, others become "_".
+    QString GetCameraLabel(bool sanitise) const;
+    // The base name of saved files made from the images' file names.
+    QString BuildResultName(int maximumLength) const;
+
     // ---- The reserve block held while images are loaded or made ----
     bool AcquireReserve();
     void ReleaseReserve();
@@ -95,6 +128,7 @@ public:
     SCalcState m_CalcState;
 
 private:
+    int TransformImages(int job);
     bool CalcStateEquals() const;
     void ClearCalcState();
     // Removes every image but the master whose flag is set.

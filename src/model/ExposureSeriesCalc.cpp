@@ -2,6 +2,7 @@
 #include "model/KernelRunner.h"
 #include "model/ModelHost.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_LUT.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
@@ -16,10 +17,11 @@ namespace
 {
 const char* const kUnderscoreLine = "_____________________________________________________________";
 
-QString Tr(const char* text)
+// Texts of the CExposureSeries translation context.
+struct SeriesText
 {
-    return QCoreApplication::translate("CExposureSeries", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
+};
 
 // Program-wide: the time between two series calculations.
 double s_lastCalculation = -1.0;
@@ -110,7 +112,7 @@ unsigned short* CExposureSeries::CalculationBase() const
 bool CExposureSeries::CalculatePass(bool lastPass)
 {
     const bool timing = MP_UI_GetTimingOutput() != 0;
-    if (lastPass) progressSendMessage(3, Tr("Berechne HDR-Bild"), 0, 0.0f);
+    if (lastPass) progressSendMessage(3, SeriesText::tr("Berechne HDR-Bild"), 0, 0.0f);
     if (timing) std::printf("%s\n", kUnderscoreLine);
     const double now = MP_TimerStart();
     const double sinceLast = s_lastCalculation < 0.0 ? 0.0 : MP_TimerElapsedMs(s_lastCalculation);
@@ -145,7 +147,7 @@ bool CExposureSeries::CalculatePass(bool lastPass)
     if (timing)
         std::printf("Resolution (%d,%d) - Megapixel: %g - Preview scaling: %g\n", width, height,
                     double(width) * height / 1000000.0, scaling);
-    if (lastPass) progressSendMessage(3, Tr("Erzeuge Gewichtungsmaps"), 0, 0.01f);
+    if (lastPass) progressSendMessage(3, SeriesText::tr("Erzeuge Gewichtungsmaps"), 0, 0.01f);
 
     MP_TimerStartGlobal();
     MP_ClearBuffer();
@@ -158,14 +160,14 @@ bool CExposureSeries::CalculatePass(bool lastPass)
         params->p[0][0] = 0.4f;
         SetFlatCurve(params->p[1]);
         params->p[2][1] = 100.0f;
-        RunImageKernel("MP_calcPixelSharpen", width, height, destination, destination, params.get());
+        RunImageKernel(MP_Kernel::Sharpen, width, height, destination, destination, params.get());
     }
     const double elapsed = MP_TimerElapsedMs(start);
     if (timing)
         std::printf("%11.4f ms HDR calculation time - MP_buffer_size: %llu (%5.2f Megapixel/s)\n", elapsed,
                     (unsigned long long)MP_buffer_size,
                     elapsed > 0.0 ? double(width) * height / elapsed / 1000.0 : 0.0);
-    if (lastPass) progressSendMessage(3, Tr("HDR-Berechnung abgeschlossen"), 0, 1.0f);
+    if (lastPass) progressSendMessage(3, SeriesText::tr("HDR-Berechnung abgeschlossen"), 0, 1.0f);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "model/KernelRunner.h"
 #include "model/ModelHost.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -174,7 +175,7 @@ float CExposureSeries::EstimateColorNoise(unsigned short* plane, int width, int 
     params->p[1][0] = 1.0f;
     SetFlatCurve(params->p[2]);
     params->p[3][1] = 100.0f;
-    if (RunImageKernel("MP_calcPixelDeNoiseColor", width, height, plane, result, params.get()) != MP_SUCCESS)
+    if (RunImageKernel(MP_Kernel::DeNoiseColor, width, height, plane, result, params.get()) != MP_SUCCESS)
     {
         MP_Free(result);
         return -1.0f;

@@ -3,6 +3,10 @@
 #include "model/Exposure.h"
 #include "model/ImageDecodeProtocol.h"
 #include "model/ImageFileAccess.h"
+#include "model/LoadFailure.h"
+
+#include "engine/SafeFile.h"
+#include "engine/SystemFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,10 +44,11 @@ std::atomic<int> g_timeLimitMs{kDefaultTimeLimitMs};
 std::mutex g_helperMutex;
 QString g_helperPath;
 
-QString Tr(const char* text)
+// Texts of the ImageDecoding translation context.
+struct DecodingText
 {
-    return QCoreApplication::translate("ImageDecoding", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ImageDecoding)
+};
 
 SImageLoadResult Failure(EImageLoadStatus status, const QString& reason, int width = 0, int height = 0)
 {
@@ -57,20 +62,20 @@ SImageLoadResult Failure(EImageLoadStatus status, const QString& reason, int wid
 
 SImageLoadResult TooLarge(int width, int height)
 {
-    return Failure(EImageLoadStatus::TooLarge, Tr("Bild zu groß: %1×%2").arg(width).arg(height), width,
-                   height);
+    return Failure(EImageLoadStatus::TooLarge, ImageTooLargeReason(width, height), width, height);
 }
 
 SImageLoadResult Damaged(const QString& libraryMessage)
 {
-    const QString reason = Tr("Datei ist beschädigt oder unvollständig");
+    const QString reason = DecodingText::tr("Datei ist beschädigt oder unvollständig");
     return Failure(EImageLoadStatus::Damaged,
                    libraryMessage.trimmed().isEmpty() ? reason : reason + ": " + libraryMessage.trimmed());
 }
 
 SImageLoadResult OutOfMemory()
 {
-    return Failure(EImageLoadStatus::OutOfMemory, Tr("Speicherlimit beim Dekodieren überschritten"));
+    return Failure(EImageLoadStatus::OutOfMemory,
+                   DecodingText::tr("Speicherlimit beim Dekodieren überschritten"));
 }
 
 bool FitsBudget(std::uint64_t width, std::uint64_t height, unsigned bitsPerPixel)
@@ -224,7 +229,7 @@ SImageLoadResult Interpret(CHelperAnswer& answer, const QString& libraryMessage)
 {
     if (answer.anything() && !answer.hasHeader()) return Damaged(libraryMessage);
     if (!answer.hasHeader())
-        return Failure(EImageLoadStatus::DecoderCrashed, Tr("Der Decoder ist abgestürzt"));
+        return Failure(EImageLoadStatus::DecoderCrashed, DecodingText::tr("Der Decoder ist abgestürzt"));
     const SHeader& header = answer.header();
     switch (header.status)
     {
@@ -235,7 +240,7 @@ SImageLoadResult Interpret(CHelperAnswer& answer, const QString& libraryMessage)
     case kOutOfMemory:
         return OutOfMemory();
     case kUnsupported:
-        return Failure(EImageLoadStatus::Unsupported, Tr("Format wird nicht unterstützt"));
+        return Failure(EImageLoadStatus::Unsupported, UnsupportedFormatReason());
     default:
         return Damaged(libraryMessage);
     }
@@ -268,10 +273,10 @@ SImageLoadResult LoadInHelper(const QString& path, FREE_IMAGE_FORMAT format, con
             setrlimit(RLIMIT_CORE, &limit);
         });
     if (!QFileInfo(process.program()).isAbsolute())
-        return Failure(EImageLoadStatus::DecoderMissing, Tr("Dekodierprogramm nicht gefunden"));
+        return Failure(EImageLoadStatus::DecoderMissing, DecodingText::tr("Dekodierprogramm nicht gefunden"));
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(5000))
-        return Failure(EImageLoadStatus::DecoderMissing, Tr("Dekodierprogramm nicht gefunden"));
+        return Failure(EImageLoadStatus::DecoderMissing, DecodingText::tr("Dekodierprogramm nicht gefunden"));
 
     CHelperAnswer answer;
     QByteArray messages;
@@ -306,16 +311,17 @@ SImageLoadResult LoadInHelper(const QString& path, FREE_IMAGE_FORMAT format, con
     switch (stopped)
     {
     case EImageLoadStatus::Cancelled:
-        return Failure(EImageLoadStatus::Cancelled, Tr("Abgebrochen"));
+        return Failure(EImageLoadStatus::Cancelled, DecodingText::tr("Abgebrochen"));
     case EImageLoadStatus::TimedOut:
-        return Failure(EImageLoadStatus::TimedOut, Tr("Zeitlimit beim Dekodieren überschritten"));
+        return Failure(EImageLoadStatus::TimedOut,
+                       DecodingText::tr("Zeitlimit beim Dekodieren überschritten"));
     case EImageLoadStatus::Damaged:
         return Damaged(libraryMessage);
     default:
         break;
     }
     if (process.exitStatus() != QProcess::NormalExit)
-        return Failure(EImageLoadStatus::DecoderCrashed, Tr("Der Decoder ist abgestürzt"));
+        return Failure(EImageLoadStatus::DecoderCrashed, DecodingText::tr("Der Decoder ist abgestürzt"));
     return Interpret(answer, libraryMessage);
 }
 } // namespace
@@ -388,7 +394,7 @@ QString HelperProgramPath()
 {
     const std::lock_guard<std::mutex> lock(g_helperMutex);
     if (!g_helperPath.isEmpty()) return g_helperPath;
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("ImageDecodeHelper"));
+    return SystemFolders::helperProgram(QStringLiteral("ImageDecodeHelper"));
 }
 
 void SetHelperProgramPath(const QString& path)
@@ -400,11 +406,8 @@ void SetHelperProgramPath(const QString& path)
 SImageLoadResult Check(const QString& path)
 {
     const FREE_IMAGE_FORMAT format = ReadableImageFormat(path);
-    if (format == FIF_UNKNOWN)
-        return Failure(EImageLoadStatus::NotAnImage,
-                       QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"));
-    if (!FormatAccepted(format))
-        return Failure(EImageLoadStatus::Unsupported, Tr("Format wird nicht unterstützt"));
+    if (format == FIF_UNKNOWN) return Failure(EImageLoadStatus::NotAnImage, LoadFailureReason(path));
+    if (!FormatAccepted(format)) return Failure(EImageLoadStatus::Unsupported, UnsupportedFormatReason());
     SImageLoadResult result;
     result.status = EImageLoadStatus::Checked;
     return result;
@@ -414,10 +417,15 @@ SImageLoadResult Load(const QString& path, bool measurePreviewLuminance, const s
 {
     SImageLoadResult checked = Check(path);
     if (!checked.readable()) return checked;
-    if (cancel != nullptr && cancel->load()) return Failure(EImageLoadStatus::Cancelled, Tr("Abgebrochen"));
+    if (cancel != nullptr && cancel->load())
+        return Failure(EImageLoadStatus::Cancelled, DecodingText::tr("Abgebrochen"));
     const FREE_IMAGE_FORMAT format = ReadableImageFormat(path);
-    return DecodedInProcess(format) ? LoadInProcess(path, format, measurePreviewLuminance)
-                                    : LoadInHelper(path, format, cancel);
+    SImageLoadResult result = DecodedInProcess(format) ? LoadInProcess(path, format, measurePreviewLuminance)
+                                                       : LoadInHelper(path, format, cancel);
+    // A file taken for an image by its name alone says better what it is than the decoder.
+    if (result.status == EImageLoadStatus::Damaged)
+        if (const QString content = ContentFailureReason(path); !content.isEmpty()) result.reason = content;
+    return result;
 }
 
 SImageLoadResult ReadHelperAnswer(const QByteArray& answer, qsizetype pieceBytes)
@@ -429,14 +437,10 @@ SImageLoadResult ReadHelperAnswer(const QByteArray& answer, qsizetype pieceBytes
     return Interpret(reader, QString());
 }
 
-QString WithReason(const QString& message, const QString& reason)
-{
-    return reason.isEmpty() ? message : message + " (" + reason + ")";
-}
-
 QString NotLoadedMessage(const QString& path, const QString& reason)
 {
     return ExtractFileName(path) + ": " +
-           WithReason(QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."), reason);
+           SafeFile::withReason(
+               QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."), reason);
 }
 } // namespace ImageDecoding

@@ -78,8 +78,6 @@ SImageLoadResult Load(const QString& path, bool measurePreviewLuminance,
 // in pieces of pieceBytes as a pipe might.
 SImageLoadResult ReadHelperAnswer(const QByteArray& answer, qsizetype pieceBytes);
 
-// "message (reason)", or the message alone without a reason.
-QString WithReason(const QString& message, const QString& reason);
 // "<file name>: Datei konnte nicht geladen werden. (reason)", translated: the line that
 // reports a file the loader could not read.
 QString NotLoadedMessage(const QString& path, const QString& reason);

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cmath>
 #include <cstdio>
@@ -36,36 +35,21 @@ void InstallMessageCollector()
 }
 } // namespace
 
-FIBITMAP* FreeImageLoadU(FREE_IMAGE_FORMAT format, const QString& path, int flags)
+void FreeImageResetMessages()
 {
     InstallMessageCollector();
     t_libraryMessages.clear();
+}
+
+FIBITMAP* FreeImageLoadU(FREE_IMAGE_FORMAT format, const QString& path, int flags)
+{
+    FreeImageResetMessages();
     return FreeImage_Load(format, QFile::encodeName(path).constData(), flags);
 }
 
 QStringList FreeImageLastLoadMessages()
 {
     return t_libraryMessages;
-}
-
-BOOL FreeImageSaveU(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags)
-{
-    if (bitmap == nullptr || path.isEmpty()) return FALSE;
-    const QFileInfo target(path);
-    QTemporaryFile temporary(target.absoluteDir().filePath(".nivorel-save-XXXXXX"));
-    if (!temporary.open()) return FALSE;
-    temporary.close(); // the library opens the file by name itself
-    const QString temporaryPath = temporary.fileName();
-    if (!FreeImage_Save(format, bitmap, QFile::encodeName(temporaryPath).constData(), flags))
-        return FALSE; // QTemporaryFile removes the partial file
-    // rename() replaces the target atomically on the same file system.
-    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(path).constData()) != 0)
-        return FALSE;
-    temporary.setAutoRemove(false);
-    // A fresh file gets the usual permissions rather than the temporary file's 0600.
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                    QFileDevice::ReadOther);
-    return TRUE;
 }
 
 FREE_IMAGE_FORMAT FreeImageGetFileTypeU(const QString& path)

@@ -12,8 +12,11 @@
 FIBITMAP* FreeImageLoadU(FREE_IMAGE_FORMAT format, const QString& path, int flags = 0);
 // What the library reported during this thread's last FreeImageLoadU.
 QStringList FreeImageLastLoadMessages();
-// Writes through a temporary file beside the target that replaces it only when the
-// library reported success, so a failed save leaves an existing file intact.
+// Empties that list (FreeImageLoadU does so itself), so that it collects what the library
+// says during the next call of another kind, such as an encoding.
+void FreeImageResetMessages();
+// Encodes in memory and writes through SafeFile (ImageFileSaving.h), so a failed save
+// leaves an existing file intact; FreeImageSaveFile tells why a save failed.
 BOOL FreeImageSaveU(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags = 0);
 FREE_IMAGE_FORMAT FreeImageGetFileTypeU(const QString& path);
 FREE_IMAGE_FORMAT FreeImageGetFIFFromFilenameU(const QString& path);

@@ -40,7 +40,12 @@ void CLoadThread::run()
 {
     const QByteArray path8 = m_strPath.toLocal8Bit();
     SImageLoadResult result = ImageDecoding::Check(m_strPath);
-    if (result.status == EImageLoadStatus::NotAnImage || result.status == EImageLoadStatus::Unsupported)
+    if (result.status == EImageLoadStatus::NotAnImage)
+        progressMessage(1,
+                        ExtractFileName(m_strPath) + ": " +
+                            QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
+                        2);
+    else if (result.status == EImageLoadStatus::Unsupported)
         progressMessage(1, ExtractFileName(m_strPath) + ": " + result.reason, 2);
     else if (m_bLoad)
     {

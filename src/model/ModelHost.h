@@ -78,9 +78,15 @@ public:
     // "HDR-Gamma in der Bildanzeige".
     virtual void applyLuminanceWeights() {}
     virtual bool displayGammaChecked() const { return false; }
+    // Its compression check box "alle Prozessorkerne nutzen": buffer files are written in
+    // as many parts at once as there are band threads.
+    virtual bool multithreadCompression() const { return true; }
 
     // Main window.
     virtual bool isFilterMode() const { return false; }
+    // The program that handed the images over ("Lightroom" when started from it), empty
+    // when started on its own.
+    virtual QString hostApplication() const { return QString(); }
     virtual void countStatistic(const QString& /*name*/, int /*value*/) {}
     // A series calculation starts: result action, calculation counter, timeline, title.
     virtual void seriesCalculationStarted() {}

@@ -22,7 +22,7 @@ enum EParameterType : std::int32_t
 };
 
 constexpr int SPARAMETER_VALUES = 256;    // values of one parameter
-constexpr int SOPERATOR_MAX_INLINE = 256; // parameters kept inside the record
+constexpr int SOPERATOR_MAX_INLINE = 16; // parameters kept inside the record (a preset holds at most this many)
 constexpr int SOPERATOR_TYPES = 8;        // operator types 0..7
 
 struct SParameter
@@ -46,7 +46,7 @@ struct SOperator
     bool bCalcBW = false;
     bool bCalcGradation = false;
     bool bPano = false;
-    // Up to 256 parameters live inside the record; more move to the heap.
+    // Up to 16 parameters live inside the record; more move to the heap.
     QVarLengthArray<SParameter, SOPERATOR_MAX_INLINE> parameters;
 
     // Sets the kernel name and the identifier derived from it.

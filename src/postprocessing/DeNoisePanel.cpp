@@ -41,16 +41,36 @@ struct SColorSpace
 };
 // In the order of HDRPostProcessingDockWidget::EColorSpace.
 const SColorSpace kColorSpaces[HDRPostProcessingDockWidget::eCSCount] = {
-    {"DeNoiseRGB_Auto", "Tooltip DeNoiseRGB Mittelwert", {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f}},
-    {"DeNoiseRGB_Eye", "Tooltip DeNoiseRGB Auge", {0.3f, 0.5f, 0.2f}},
-    {"DeNoiseRGB_weiss", "Tooltip DeNoiseRGB weiss", {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f}},
-    {"DeNoiseRGB_rot", "Tooltip DeNoiseRGB rot", {0.7f, 0.15f, 0.15f}},
-    {"DeNoiseRGB_orange", "Tooltip DeNoiseRGB orange", {0.5f, 0.35f, 0.15f}},
-    {"DeNoiseRGB_gelb", "Tooltip DeNoiseRGB gelb", {0.45f, 0.45f, 0.1f}},
-    {"DeNoiseRGB_grun", "Tooltip DeNoiseRGB grun", {0.15f, 0.7f, 0.15f}},
-    {"DeNoiseRGB_cyan", "Tooltip DeNoiseRGB cyan", {0.1f, 0.45f, 0.45f}},
-    {"DeNoiseRGB_blau", "Tooltip DeNoiseRGB blau", {0.15f, 0.15f, 0.7f}},
-    {"DeNoiseRGB_violett", "Tooltip DeNoiseRGB violett", {0.45f, 0.1f, 0.45f}},
+    {"DeNoiseRGB_Auto",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB Mittelwert"),
+     {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f}},
+    {"DeNoiseRGB_Eye",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB Auge"),
+     {0.3f, 0.5f, 0.2f}},
+    {"DeNoiseRGB_weiss",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB weiss"),
+     {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f}},
+    {"DeNoiseRGB_rot",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB rot"),
+     {0.7f, 0.15f, 0.15f}},
+    {"DeNoiseRGB_orange",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB orange"),
+     {0.5f, 0.35f, 0.15f}},
+    {"DeNoiseRGB_gelb",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB gelb"),
+     {0.45f, 0.45f, 0.1f}},
+    {"DeNoiseRGB_grun",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB grun"),
+     {0.15f, 0.7f, 0.15f}},
+    {"DeNoiseRGB_cyan",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB cyan"),
+     {0.1f, 0.45f, 0.45f}},
+    {"DeNoiseRGB_blau",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB blau"),
+     {0.15f, 0.15f, 0.7f}},
+    {"DeNoiseRGB_violett",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB violett"),
+     {0.45f, 0.1f, 0.45f}},
 };
 
 struct SChannelButton
@@ -60,13 +80,14 @@ struct SChannelButton
 };
 // In the order of the display modes.
 const SChannelButton kChannelButtons[HDRPostProcessingDockWidget::CHANNEL_MODE_COUNT] = {
-    {"DeNoiseRGB_01ShowRGB", "Tooltip DeNoiseShowRGB"},
-    {"DeNoiseRGB_02ShowLum", "Tooltip DeNoiseShowLum"},
-    {"DeNoiseRGB_03ShowCol", "Tooltip DeNoiseShowColormap"},
-    {"DeNoiseRGB_04ShowRed", "Tooltip DeNoiseShowRed"},
-    {"DeNoiseRGB_05ShowGreen", "Tooltip DeNoiseShowGreen"},
-    {"DeNoiseRGB_06ShowBlue", "Tooltip DeNoiseShowBlue"},
-    {"DeNoiseRGB_07ShowDifference", "Tooltip DeNoiseShowDifference"},
+    {"DeNoiseRGB_01ShowRGB", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowRGB")},
+    {"DeNoiseRGB_02ShowLum", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowLum")},
+    {"DeNoiseRGB_03ShowCol", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowColormap")},
+    {"DeNoiseRGB_04ShowRed", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowRed")},
+    {"DeNoiseRGB_05ShowGreen", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowGreen")},
+    {"DeNoiseRGB_06ShowBlue", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowBlue")},
+    {"DeNoiseRGB_07ShowDifference",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowDifference")},
 };
 
 // The target level buttons, level 0 ... 4.
@@ -112,8 +133,9 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     auto* layout = new QVBoxLayout(box);
 
     // Analyse.
-    m_pDeNoiseAnalyticPlusButton =
-        addSectionHeader(box, layout, tr("Analyse"), "tooltip Denoise Analytic PlusButton");
+    m_pDeNoiseAnalyticPlusButton = addSectionHeader(
+        box, layout, tr("Analyse"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Denoise Analytic PlusButton"));
     connect(m_pDeNoiseAnalyticPlusButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::deNoiseAnalyticPlusButtonClicked);
     auto* row = new QHBoxLayout();
@@ -130,19 +152,26 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     {
         auto* noiseRow = new QHBoxLayout();
         QLabel* captionLabel = MakeDockLabel(box, caption, 120, 20, tt(toolTip));
-        value = MakeDockLabel(box, QStringLiteral("---"), 80, 20, tt(toolTip));
+        // The value takes what the caption leaves, so a long caption still fits the box.
+        value = MakeDockLabel(box, QStringLiteral("---"), 0, 20, tt(toolTip));
+        value->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        icon = MakeDockLabel(box, QString(), 20, 20, tt(toolTip));
+        icon = MakeDockLabel(box, QString(), 0, 0, tt(toolTip));
+        icon->setFixedSize(20, 20);
         noiseRow->addWidget(captionLabel);
         noiseRow->addWidget(value);
         noiseRow->addWidget(icon);
         layout->addLayout(noiseRow);
         return captionLabel;
     };
-    m_pDeNoiseBeforeCaption = addNoiseRow(tr("Quellbild-Rauschen:"), "tooltip DenoiseBefore Label",
-                                          m_pDeNoiseBeforeLabel, m_pDeNoiseBeforeIsoLabel);
-    QLabel* afterCaption = addNoiseRow(tr("Ergebnisbild-Rauschen:"), "tooltip DenoiseAfter Label",
-                                       m_pDeNoiseAfterLabel, m_pDeNoiseAfterIsoLabel);
+    m_pDeNoiseBeforeCaption =
+        addNoiseRow(tr("Quellbild-Rauschen:"),
+                    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DenoiseBefore Label"),
+                    m_pDeNoiseBeforeLabel, m_pDeNoiseBeforeIsoLabel);
+    QLabel* afterCaption =
+        addNoiseRow(tr("Ergebnisbild-Rauschen:"),
+                    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DenoiseAfter Label"),
+                    m_pDeNoiseAfterLabel, m_pDeNoiseAfterIsoLabel);
     layout->addSpacing(8);
     m_vecAnalyticRows = {shotCaption,
                          m_pShotIsoLabel,
@@ -155,13 +184,16 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
                          m_pDeNoiseAfterIsoLabel};
 
     // Automatik.
-    m_pDeNoiseAutomaticPlusButton =
-        addSectionHeader(box, layout, tr("Automatik"), "tooltip Denoise Automatic PlusButton");
+    m_pDeNoiseAutomaticPlusButton = addSectionHeader(
+        box, layout, tr("Automatik"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Denoise Automatic PlusButton"));
     m_pDeNoiseAutomaticPlusButton->setChecked(true);
     connect(m_pDeNoiseAutomaticPlusButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::deNoiseAutomaticPlusButtonClicked);
     row = new QHBoxLayout();
-    const char* const primeToolTips[2] = {"tooltip Denoise Prime0 Button", "tooltip Denoise Prime1 Button"};
+    const char* const primeToolTips[2] = {
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Denoise Prime0 Button"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Denoise Prime1 Button")};
     for (int level = 0; level < 2; ++level)
     {
         QPushButton* button =
@@ -203,12 +235,16 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
                           m_pDeNoiseShowButton,       m_pDeNoiseAutoButton,       m_pDeNoiseSharpenAutoButton,
                           m_pDeNoiseOriginalButton};
     row = new QHBoxLayout();
+    const char* const levelToolTips[AUTO_LEVEL_COUNT] = {
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoise AutoLevel0"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoise AutoLevel1"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoise AutoLevel2"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoise AutoLevel3"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoise AutoLevel4")};
     for (int level = AUTO_LEVEL_COUNT - 1; level >= 0; --level)
     {
-        QPushButton* button = MakeDockButton(
-            box, kAutoLevelIcons[level],
-            tr(QStringLiteral("tooltip DeNoise AutoLevel%1").arg(level).toLatin1().constData()), true, true,
-            0, 30);
+        QPushButton* button =
+            MakeDockButton(box, kAutoLevelIcons[level], tt(levelToolTips[level]), true, true, 0, 30);
         button->setIconSize(QSize(20, 20));
         connect(button, &QPushButton::clicked, this,
                 &HDRPostProcessingDockWidget::deNoiseAutoLevelButtonClicked);
@@ -231,8 +267,9 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     SetWidgetsVisible(m_vecColorNoiseRow, false);
 
     // Entrauschungs-Farbraum.
-    m_pDeNoiseRGBPlusButton =
-        addSectionHeader(box, layout, tr("Entrauschungs-Farbraum"), "tooltip Denoise Colorspace PlusButton");
+    m_pDeNoiseRGBPlusButton = addSectionHeader(
+        box, layout, tr("Entrauschungs-Farbraum"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Denoise Colorspace PlusButton"));
     m_pDeNoiseRGBPlusButton->setChecked(true);
     connect(m_pDeNoiseRGBPlusButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::deNoiseRGBPlusButtonClicked);
@@ -251,8 +288,9 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     layout->addSpacing(8);
 
     // Darstellung.
-    m_pDeNoiseShowPlusButton =
-        addSectionHeader(box, layout, tr("Darstellung"), "tooltip Denoise ShowChannels PlusButton");
+    m_pDeNoiseShowPlusButton = addSectionHeader(
+        box, layout, tr("Darstellung"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Denoise ShowChannels PlusButton"));
     connect(m_pDeNoiseShowPlusButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::deNoiseShowPlusButtonClicked);
     row = new QHBoxLayout();
@@ -581,12 +619,20 @@ void HDRPostProcessingDockWidget::setShotIsoText(int iso)
 
 // ---- Automatic denoise --------------------------------------------------------------------
 
+namespace
+{
+// The tile of an ISO step's preset in a category, -1 for none.
+int isoPresetTile(const IPostProcessingDockHost& host, int category, int isoStep)
+{
+    return host.findPresetByTitle(host.presetName(category) + QStringLiteral(" ") +
+                                  QString::asprintf("ISO %d", isoStep));
+}
+} // namespace
+
 void HDRPostProcessingDockWidget::selectIsoPreset(int category, int isoStep, bool skipHighlighted)
 {
     IPostProcessingDockHost& host = PostProcessingDockHost();
-    const QString title =
-        host.presetName(category) + QStringLiteral(" ") + QString::asprintf("ISO %d", isoStep);
-    const int tile = host.findPresetByTitle(title);
+    const int tile = isoPresetTile(host, category, isoStep);
     if (tile < 0) return;
     if (skipHighlighted && host.isPresetHighlighted(tile)) return;
     host.selectPreset(tile);
@@ -610,27 +656,101 @@ void HDRPostProcessingDockWidget::deNoiseAutoButtonClicked()
     updateDeNoiseAutoLevelVisibility();
     const IPostProcessingDockHost& host = PostProcessingDockHost();
     if (host.hasOptionsWindow() && optionChecked(kOptionResetGrain)) SetDeNoiseAutoGrainValues(true);
-    MP_UI_SetDeNoiseAutoMode(m_bAutoDenoisePending ? 1 : 0);
-    selectIsoPreset(kCategoryPercent, clampedIsoStep(m_fDeNoiseBeforeIso), false);
-
-    if (m_bAutoDenoisePending)
+    bool levels[AUTO_LEVEL_COUNT];
+    for (int level = 0; level < AUTO_LEVEL_COUNT; ++level)
+        levels[level] = m_apDeNoiseAutoLevelButtons[level]->isChecked();
+    const float target = AutoDenoiseTarget(levels);
+    const bool measured = m_fDeNoiseBeforeIso > 0.0f;
+    if (m_bAutoDenoisePending && measured && searchOnCutOuts(target))
     {
-        bool levels[AUTO_LEVEL_COUNT];
-        for (int level = 0; level < AUTO_LEVEL_COUNT; ++level)
-            levels[level] = m_apDeNoiseAutoLevelButtons[level]->isChecked();
-        const bool measured = m_fDeNoiseBeforeIso > 0.0f;
-        const int best = RunAutoDenoiseSearch(
-            AutoDenoiseTarget(levels), m_fDeNoiseBeforeIso, [this]() { return m_fResultNoise; },
-            [this](int step) { selectIsoPreset(kCategoryPercent, step, true); });
-        if (best >= 0 && best < NOISE_ISO_STEP_COUNT - 1)
+        m_bAutoDenoisePending = false;
+    }
+    else
+    {
+        MP_UI_SetDeNoiseAutoMode(m_bAutoDenoisePending ? 1 : 0);
+        selectIsoPreset(kCategoryPercent, clampedIsoStep(m_fDeNoiseBeforeIso), false);
+        if (m_bAutoDenoisePending)
         {
-            m_fDeNoiseBeforeIso = float(NoiseIsoStep(best));
-            selectIsoPreset(kCategoryPercent, NoiseIsoStep(best), true);
+            const int best = RunAutoDenoiseSearch(
+                target, m_fDeNoiseBeforeIso, [this]() { return m_fResultNoise; },
+                [this](int step) { selectIsoPreset(kCategoryPercent, step, true); });
+            if (best >= 0 && best < NOISE_ISO_STEP_COUNT - 1)
+            {
+                m_fDeNoiseBeforeIso = float(NoiseIsoStep(best));
+                selectIsoPreset(kCategoryPercent, NoiseIsoStep(best), true);
+            }
+            // Without a measured image the search waits for the first measurement.
+            if (measured) m_bAutoDenoisePending = false;
         }
-        // Without a measured image the search waits for the first measurement.
-        if (measured) m_bAutoDenoisePending = false;
     }
     if (MP_UI_GetBatchMode() == 0 && optionChecked(kOptionAutoInfoBox)) showAutoDenoiseMessage();
+}
+
+bool HDRPostProcessingDockWidget::searchOnCutOuts(float target)
+{
+    IPostProcessingDockHost& host = PostProcessingDockHost();
+    if (!host.beginPresetProbes()) return false;
+    const float savedNoise = m_fResultNoise;
+    const QString savedText = m_pDeNoiseAfterLabel->text();
+    const float savedIso = m_fDeNoiseBeforeIso;
+    // The selections the search makes, as selectIsoPreset would make them: the tile it
+    // highlights last (-1: still the one highlighted before) and that tile's step.
+    int highlighted = -1;
+    int highlightedStep = 0;
+    bool computed = false;
+    bool failed = false;
+    auto select = [&](int isoStep, bool skipHighlighted)
+    {
+        if (failed) return;
+        const int tile = isoPresetTile(host, kCategoryPercent, isoStep);
+        if (tile < 0) return;
+        if (skipHighlighted && (highlighted >= 0 ? tile == highlighted : host.isPresetHighlighted(tile)))
+            return;
+        float noise = 0.0f;
+        const int probe = host.probePreset(tile, &noise);
+        if (probe < 0)
+        {
+            failed = true;
+            return;
+        }
+        highlighted = tile;
+        highlightedStep = isoStep;
+        if (probe == 0) return;
+        computed = true;
+        showResultNoise(std::min(noise, m_fSourceNoise));
+    };
+
+    MP_UI_SetDeNoiseAutoMode(1);
+    select(clampedIsoStep(m_fDeNoiseBeforeIso), false);
+    const int best = failed ? -1
+                            : RunAutoDenoiseSearch(
+                                  target, m_fDeNoiseBeforeIso, [this]() { return m_fResultNoise; },
+                                  [&](int step) { select(step, true); });
+    if (!failed && best >= 0 && best < NOISE_ISO_STEP_COUNT - 1)
+    {
+        m_fDeNoiseBeforeIso = float(NoiseIsoStep(best));
+        select(NoiseIsoStep(best), true);
+    }
+    host.endPresetProbes();
+    if (failed)
+    {
+        // Back to where the search started: it runs again, computing every step.
+        m_fResultNoise = savedNoise;
+        m_pDeNoiseAfterLabel->setText(savedText);
+        m_fDeNoiseBeforeIso = savedIso;
+        MP_UI_SetDeNoiseAutoMode(0);
+        return false;
+    }
+    MP_UI_SetDeNoiseAutoMode(0);
+    // The one full computation: the preset the search ended with, as a search that
+    // computed every step leaves it. Selections that computed nothing had left the image
+    // as it is.
+    if (highlighted >= 0)
+    {
+        if (computed) host.forcePresetComputation(highlighted);
+        selectIsoPreset(kCategoryPercent, highlightedStep, false);
+    }
+    return true;
 }
 
 QString HDRPostProcessingDockWidget::autoDenoiseMessageText() const
@@ -643,7 +763,8 @@ QString HDRPostProcessingDockWidget::autoDenoiseMessageText() const
         QStringLiteral("</font>");
     // A step the result lacks is said here too, not only in the status line.
     if (!m_strRunFailure.isEmpty())
-        text += QStringLiteral("<br/><br/>") + tr("Nicht angewendet: %1").arg(m_strRunFailure.toHtmlEscaped());
+        text +=
+            QStringLiteral("<br/><br/>") + tr("Nicht angewendet: %1").arg(m_strRunFailure.toHtmlEscaped());
     return text;
 }
 

@@ -21,7 +21,9 @@ QPushButton* MakeDockButton(QWidget* parent, GUI::IconName icon, const QString& 
 QLabel* MakeDockLabel(QWidget* parent, const QString& text, int width, int height, const QString& toolTip)
 {
     auto* label = new QLabel(text, parent);
-    if (width > 0) label->setFixedWidth(width);
+    // The width is a least width: a longer text (another language, another font) widens
+    // the label instead of being cut.
+    if (width > 0) label->setMinimumWidth(width);
     if (height > 0) label->setFixedHeight(height);
     if (!toolTip.isEmpty()) label->setToolTip(DockToolTip(toolTip));
     return label;

@@ -14,7 +14,8 @@ class QWidget;
 // an empty key text). Flat and checkable as asked; a size of 0 leaves that dimension free.
 QPushButton* MakeDockButton(QWidget* parent, GUI::IconName icon, const QString& toolTip, bool flat,
                             bool checkable, int width, int height);
-// A label of a fixed size (0: free) with a wrapped tool tip when one is given.
+// A label at least `width` wide, as wide as its text needs, of a fixed height (0: free),
+// with a wrapped tool tip when one is given.
 QLabel* MakeDockLabel(QWidget* parent, const QString& text, int width, int height, const QString& toolTip);
 // Shows or hides every widget of a list.
 void SetWidgetsVisible(const QList<QWidget*>& widgets, bool visible);

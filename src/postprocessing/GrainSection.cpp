@@ -132,9 +132,11 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     QWidget* box = m_pGrainGroupBox;
     auto* layout = new QVBoxLayout(box);
 
-    layout->addLayout(makeGeneratorRow(box, m_pGrainAnalogResetButton, m_pGrainAnalogButton,
-                                       m_pGrainAnalogRandomButton, "Tooltip AnalogGrain Reset",
-                                       tr("Natürliches Filmkorn"), "InfoArea_Grain", "Tooltip AnalogGrain"));
+    layout->addLayout(
+        makeGeneratorRow(box, m_pGrainAnalogResetButton, m_pGrainAnalogButton, m_pGrainAnalogRandomButton,
+                         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain Reset"),
+                         tr("Natürliches Filmkorn"), "InfoArea_Grain",
+                         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain")));
     m_pGrainFormLabel = MakeDockLabel(box, tr("Form"), 0, 0, QString());
     layout->addWidget(m_pGrainFormLabel);
     auto* row = new QHBoxLayout();
@@ -148,15 +150,16 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     }
     layout->addLayout(row);
     const QString isoGroove = GrainIsoGrooveStops();
-    m_pGrainAnalogIsoSlider = makeGrainSlider(box, tr("ISO"), QStringLiteral(" "), 6400, isoGroove,
-                                              1.0f / 64.0f, "tooltip AnalogGrain Iso Slider");
+    m_pGrainAnalogIsoSlider =
+        makeGrainSlider(box, tr("ISO"), QStringLiteral(" "), 6400, isoGroove, 1.0f / 64.0f,
+                        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip AnalogGrain Iso Slider"));
     m_pGrainAnalogSizeSlider = makeGrainSlider(
         box, tr("Größe"), QStringLiteral("%"), 100,
         QStringLiteral(
             "stop:0 #4f4f4f, stop:0.05 #afafaf, stop:0.11 #535353, stop:0.18 #ababab, stop:0.26 #575757, "
             "stop:0.35 #a7a7a7, stop:0.45 #5b5b5b, stop:0.56 #a3a3a3, stop:0.68 #5f5f5f, "
             "stop:0.82 #9f9f9f, stop:1 #5b5b5b"),
-        0.05f, "tooltip AnalogGrain Size Slider");
+        0.05f, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip AnalogGrain Size Slider"));
     connect(m_pGrainAnalogIsoSlider, &HDRSlider::valueUpdated, this,
             &HDRPostProcessingDockWidget::GrainAnalogISOSliderChanged);
     connect(m_pGrainAnalogSizeSlider, &HDRSlider::valueUpdated, this,
@@ -167,8 +170,10 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     layout->addWidget(m_pGrainZoneLabel);
     row = new QHBoxLayout();
     const char* const zoneTips[GRAIN_ZONE_COUNT] = {
-        "Tooltip AnalogGrain maskbutton vollständig", "Tooltip AnalogGrain maskbutton lichter",
-        "Tooltip AnalogGrain maskbutton schatten", "Tooltip AnalogGrain maskbutton lichter+schatten"};
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain maskbutton vollständig"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain maskbutton lichter"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain maskbutton schatten"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain maskbutton lichter+schatten")};
     for (int i = 0; i < GRAIN_ZONE_COUNT; ++i)
     {
         m_apGrainZoneButtons[i] = MakeDockButton(box, kGrainZoneIcons[i], tr(zoneTips[i]), true, true, 0, 25);
@@ -179,15 +184,17 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     layout->addLayout(row);
     layout->addSpacing(8);
 
-    layout->addLayout(makeGeneratorRow(box, m_pGrainFraktalResetButton, m_pGrainFraktalButton,
-                                       m_pGrainFraktalRandomButton, "Tooltip FraktalGrain Reset",
-                                       tr("Fraktales Filmkorn"), "InfoArea_GrainFraktal",
-                                       "Tooltip FraktalGrain"));
-    m_pGrainFraktalIsoSlider = makeGrainSlider(box, tr("ISO"), QStringLiteral(" "), 6400, isoGroove,
-                                               1.0f / 32.0f, "tooltip FraktalGrain Iso Slider");
-    m_pGrainFraktalIterationSlider = makeGrainSlider(box, tr("Qualität"), QStringLiteral("%"), 100,
-                                                     QStringLiteral("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf"),
-                                                     0.5f, "tooltip FraktalGrain Iteration Slider");
+    layout->addLayout(
+        makeGeneratorRow(box, m_pGrainFraktalResetButton, m_pGrainFraktalButton, m_pGrainFraktalRandomButton,
+                         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip FraktalGrain Reset"),
+                         tr("Fraktales Filmkorn"), "InfoArea_GrainFraktal",
+                         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip FraktalGrain")));
+    m_pGrainFraktalIsoSlider =
+        makeGrainSlider(box, tr("ISO"), QStringLiteral(" "), 6400, isoGroove, 1.0f / 32.0f,
+                        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip FraktalGrain Iso Slider"));
+    m_pGrainFraktalIterationSlider = makeGrainSlider(
+        box, tr("Qualität"), QStringLiteral("%"), 100, QStringLiteral("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf"),
+        0.5f, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip FraktalGrain Iteration Slider"));
     connect(m_pGrainFraktalIsoSlider, &HDRSlider::valueUpdated, this,
             &HDRPostProcessingDockWidget::GrainFraktalISOSliderChanged);
     connect(m_pGrainFraktalIterationSlider, &HDRSlider::valueUpdated, this,

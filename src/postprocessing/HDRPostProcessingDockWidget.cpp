@@ -2,23 +2,29 @@
 
 #include "postprocessing/AddonPackages.h"
 #include "postprocessing/DockWidgets.h"
+#include "postprocessing/HDRPositionPicker.h"
 #include "postprocessing/OperatorCatalogue.h"
 #include "postprocessing/OperatorCatalogueLists.h"
+#include "postprocessing/OperatorListWidgets.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingDockHost.h"
 
 #include "model/ExposureSeries.h"
 
+#include "gui/GUI_Inputs.h"
+#include "gui/GUI_ListWidgets.h"
 #include "gui/GUI_Widgets.h"
 #include "gui/HDRCollapsible.h"
 
 #include "engine/MP_Settings.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -55,7 +61,6 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     main->setContentsMargins(9, 11, 7, 11);
     g_pPostProcessingDock = this;
 
-    IPostProcessingDockHost& host = PostProcessingDockHost();
     QElapsedTimer timer;
     timer.start();
     auto step = [&timer](const char* name)
@@ -84,14 +89,13 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     AddEffectsToStackedWidget();
     step("AddEffectsToStackedWidget");
     // The add-on catalogues were read together with the built-in one.
-    host.addParameterPages(*this);
     step("Addons AddEffectsToStackedWidget");
     AddEffectsToListWidgets();
     step("AddEffectsToListWidgets");
     RecalcExpertInfoArea();
     step("RecalcExpertInfoArea");
     updateListHeader();
-    host.updateFilterTMList(*this);
+    updateFilterTMList();
     step("updateListHeader");
     SetDynamicStyleSheets();
     step("SetDynamicStyleSheets");
@@ -107,6 +111,8 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
     for (QListWidgetItem* item : m_vecCatalogueItems)
         if (item->listWidget() == nullptr) delete item;
     m_vecCatalogueItems.clear();
+    // The row of type switches is placed in no widget: it is ours to delete.
+    delete m_pFilterButtonLayout;
     if (g_pPostProcessingDock == this) g_pPostProcessingDock = nullptr;
 }
 
@@ -130,6 +136,8 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget()
     static const CAddonTable noAddons;
     const CAddonTable* addons = host.addonTable();
     loadOperatorCatalogues(*m_pCatalogue, addons != nullptr ? *addons : noAddons, host.addonFolder());
+    for (int c = 0; c < m_pCatalogue->count(); ++c)
+        AddParameterPage(m_pCatalogue->entry(c));
 }
 
 void HDRPostProcessingDockWidget::AddEffectsToListWidgets()
@@ -205,35 +213,274 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
 
 // ---- Catalogue containers -----------------------------------------------------------------
 
+namespace
+{
+QPushButton* makeSwitch(QWidget* parent, GUI::IconName icon, const QString& tip, bool checkable, int w, int h)
+{
+    auto* button = new QPushButton(GUI::ThemeIcon(icon), QString(), parent);
+    if (!tip.isEmpty()) button->setToolTip(DockToolTip(tip));
+    button->setCheckable(checkable);
+    button->setFixedSize(w, h);
+    return button;
+}
+
+void listScrollBars(QListWidget* list)
+{
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+}
+} // namespace
+
+HDRCollapsible* HDRPostProcessingDockWidget::makeListSection(const QString& title, const QString& tip)
+{
+    auto* section = new HDRCollapsible(content());
+    section->setTitle(title);
+    section->setMinimumWidth(254);
+    section->setMaximumWidth(254);
+    section->setStyleSheet(QStringLiteral("padding-top: 0px;"));
+    section->setToolTip(DockToolTip(tip));
+    contentLayout()->addWidget(section);
+    section->moveToolTipToHeader();
+    return section;
+}
+
 void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
 {
-    auto makeSection = [this](const QString& title, QListWidget*& list)
+    auto highlight = [] { PostProcessingDockHost().highlightDock(); };
+
+    m_pTonemappingSection = makeListSection(tr("Tonemapping"), tr("tooltip Tonemapping groupBox"));
+    auto* tmRow = new QHBoxLayout();
+    m_pTonemappingSection->addLayout(tmRow, true);
+    const GUI::IconName tmIcons[3] = {"FilterListTM_ImportanceAll", "FilterListTM_Importance1",
+                                      "FilterListTM_Importance2"};
+    const char* const tmTips[3] = {QT_TR_NOOP("Tooltip gewählteTM priority 0 aktivieren"),
+                                   QT_TR_NOOP("Tooltip gewählteTM priority 1 aktivieren"),
+                                   QT_TR_NOOP("Tooltip gewählteTM priority 2 aktivieren")};
+    for (int i = 0; i < 3; ++i)
     {
-        auto* section = new HDRCollapsible(content());
-        section->setTitle(title);
-        section->setMinimumWidth(254);
-        section->setMaximumWidth(254);
-        list = new QListWidget(section);
-        list->setFixedHeight(200);
-        section->addWidget(list, true, true);
-        contentLayout()->addWidget(section);
-        return section;
+        QPushButton* button = makeSwitch(content(), tmIcons[i], tr(tmTips[i]), true, 74, 20);
+        button->setFlat(true);
+        button->setChecked(i == 1);
+        tmRow->addWidget(button);
+        m_apTMImportanceButtons[i] = button;
+        connect(button, &QPushButton::clicked, this,
+                &HDRPostProcessingDockWidget::filterTMImportanceButtonClicked);
+    }
+    m_pTonemappingList = new HDRTonemappingListWidget(m_pTonemappingSection);
+    m_pTonemappingSection->addWidget(m_pTonemappingList, true, true);
+    m_pTonemappingList->setFixedWidth(230);
+    listScrollBars(m_pTonemappingList);
+    m_pTonemappingSection->hide();
+
+    m_pPostProcessSection =
+        makeListSection(tr("Post-Processing Filter"), tr("tooltip Post-Processing Filter groupBox"));
+    auto* row = new QHBoxLayout();
+    m_pPostProcessSection->addLayout(row, true);
+    const GUI::IconName icons[4] = {"FilterList_ImportanceAll", "FilterList_Importance1",
+                                    "FilterList_Importance2", "FilterList_Importance3"};
+    const char* const tips[4] = {QT_TR_NOOP("Tooltip gewählteFilter priority 0 aktivieren"),
+                                 QT_TR_NOOP("Tooltip gewählteFilter priority 1 aktivieren"),
+                                 QT_TR_NOOP("Tooltip gewählteFilter priority 2 aktivieren"),
+                                 QT_TR_NOOP("Tooltip gewählteFilter priority 3 aktivieren")};
+    for (int i = 0; i < 4; ++i)
+    {
+        QPushButton* button = makeSwitch(content(), icons[i], tr(tips[i]), true, 56, 20);
+        button->setFlat(true);
+        button->setChecked(i == 0);
+        row->addWidget(button);
+        m_apImportanceButtons[i] = button;
+        connect(button, &QPushButton::clicked, this,
+                &HDRPostProcessingDockWidget::filterImportanceButtonClicked);
+    }
+
+    // The type switches: worked through the filter list's menu, placed in no panel.
+    auto* typeRow = new QHBoxLayout();
+    typeRow->setSpacing(0);
+    typeRow->setContentsMargins(0, 0, 0, 0);
+    m_pFilterButtonLayout = typeRow;
+    auto connectSwitch = [&](QPushButton* button)
+    {
+        connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::filterButtonClicked);
+        connect(button, &QPushButton::clicked, this, highlight);
+        typeRow->addWidget(button);
     };
-    m_pTonemappingSection = makeSection(tr("Tonemapping"), m_pTonemappingList);
-    m_pPostProcessSection = makeSection(tr("Post-Processing Filter"), m_pPostProcessList);
+    m_pFilterAllButton = makeSwitch(this, "FilterListAllActive", tr("alle aktivieren"), false, 18, 18);
+    connectSwitch(m_pFilterAllButton);
+    // In row order: mask, enhance, geometry, exposure, colour, smooth, artistic.
+    const std::pair<int, const char*> types[] = {
+        {7, QT_TR_NOOP("Masken Filter")},       {1, QT_TR_NOOP("Kantenfilter")},
+        {2, QT_TR_NOOP("Geometriefilter")},     {3, QT_TR_NOOP("Belichtungsfilter")},
+        {4, QT_TR_NOOP("Farbfilter")},          {5, QT_TR_NOOP("Glättungsfilter")},
+        {6, QT_TR_NOOP("künstlerische Filter")}};
+    auto colourSheet = [](const QColor& c)
+    {
+        return QString::asprintf("QPushButton { background: rgba(%i,%i,%i,%i); }", c.red(), c.green(),
+                                 c.blue(), c.alpha());
+    };
+    for (const auto& [type, tip] : types)
+    {
+        QPushButton* button = makeSwitch(this, GUI::IconName(), tr(tip), true, 18, 18);
+        button->setStyleSheet(colourSheet(operatorTypeColor(type)));
+        m_apTypeButtons[type] = button;
+        connectSwitch(button);
+    }
+    m_pFilterPanoramaButton = makeSwitch(this, GUI::IconName(), QString(), true, 18, 18);
+    m_pFilterPanoramaButton->setStyleSheet(colourSheet(QColor(128, 128, 128, 28)));
+    connectSwitch(m_pFilterPanoramaButton);
+    m_pFilterNoneButton = makeSwitch(this, "FilterListAllInActive", tr("alle deaktivieren"), false, 18, 18);
+    connectSwitch(m_pFilterNoneButton);
+
+    m_pFilterSearchEdit = new GUI::CLineEdit(1, "LineeditSearch", m_pPostProcessSection);
+    m_pPostProcessSection->addWidget(m_pFilterSearchEdit, true, true);
+    m_pFilterSearchEdit->setToolTip(DockToolTip(tr("Tooltip PP Effekt Suchfilter")));
+    m_pFilterSearchEdit->setMaxLength(100);
+    m_pFilterSearchEdit->setFixedHeight(24);
+    m_pFilterSearchEdit->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(m_pFilterSearchEdit, &QLineEdit::textChanged, this,
+            &HDRPostProcessingDockWidget::updateFilterList);
+
+    m_pPostProcessList = new HDRPostProcessListWidget(this);
+    m_pPostProcessSection->addWidget(m_pPostProcessList, true, true);
+    m_pPostProcessList->setFixedSize(230, 225);
+    listScrollBars(m_pPostProcessList);
+    m_pPostProcessSection->setExpanded(false);
 }
 
 void HDRPostProcessingDockWidget::InitializeFilterStack()
 {
+    auto highlight = [] { PostProcessingDockHost().highlightDock(); };
+
     m_pChosenGroup = new QGroupBox(tr("gewählte Filter"), content());
     m_pChosenGroup->setFixedWidth(254);
-    auto* layout = new QVBoxLayout(m_pChosenGroup);
-    m_pChosenList = new QListWidget(m_pChosenGroup);
-    layout->addWidget(m_pChosenList);
     contentLayout()->addWidget(m_pChosenGroup);
+    auto* layout = new QVBoxLayout(m_pChosenGroup);
+    layout->setContentsMargins(11, 5, 11, 11);
+    m_pChosenGroup->setToolTip(DockToolTip(tr("tooltip gewählte Filter groupBox")));
+    auto* switchRow = new QHBoxLayout();
+    layout->addLayout(switchRow);
+    layout->setSpacing(3);
+    const GUI::IconName icons[4] = {"StacklistAllActive", "StacklistUptothis", "StacklistOnlythis",
+                                    "StacklistAllInActive"};
+    const char* const tips[4] = {QT_TR_NOOP("alle gewählten Filter aktivieren"),
+                                 QT_TR_NOOP("alle bis zum selektierten Filter einschalten"),
+                                 QT_TR_NOOP("nur selektierten Filter einschalten"),
+                                 QT_TR_NOOP("alle gewählten Filter deaktivieren")};
+    for (int i = 0; i < 4; ++i)
+    {
+        m_apStackButtons[i] = makeSwitch(m_pChosenGroup, icons[i], tr(tips[i]), false, 18, 18);
+        switchRow->addWidget(m_apStackButtons[i]);
+        connect(m_apStackButtons[i], &QPushButton::clicked, this,
+                &HDRPostProcessingDockWidget::choosenFilterButtonClicked);
+        connect(m_apStackButtons[i], &QPushButton::clicked, this, highlight);
+    }
+
+    m_pChosenList = new _QListWidget(this);
+    layout->addWidget(m_pChosenList);
+    m_pChosenList->setDragEnabled(true);
+    m_pChosenList->setDragDropMode(QAbstractItemView::InternalMove);
+    m_iMaxVisibleChosenRows = 30;
+    m_pChosenList->setFixedHeight(538);
+    m_pChosenList->setFixedWidth(230);
+    listScrollBars(m_pChosenList);
+
+    auto add = &HDRPostProcessingDockWidget::addNewOperator;
+    connect(m_pTonemappingList, &QListWidget::itemDoubleClicked, this, add);
+    connect(m_pTonemappingList, &HDRTonemappingListWidget::contextItemAdd, this, add);
+    connect(m_pPostProcessSection, &HDRCollapsible::collapse, this,
+            &HDRPostProcessingDockWidget::removeFilterButtonMargins);
+    connect(m_pPostProcessList, &QListWidget::itemDoubleClicked, this, add);
+    connect(m_pPostProcessList, &HDRTonemappingListWidget::contextItemAdd, this, add);
+    using FilterSignal = void (HDRPostProcessListWidget::*)();
+    const std::pair<FilterSignal, QPushButton*> filters[] = {
+        {&HDRPostProcessListWidget::contextFilterAll, m_pFilterAllButton},
+        {&HDRPostProcessListWidget::contextFilterEnhance, m_apTypeButtons[1]},
+        {&HDRPostProcessListWidget::contextFilterGeometry, m_apTypeButtons[2]},
+        {&HDRPostProcessListWidget::contextFilterExposure, m_apTypeButtons[3]},
+        {&HDRPostProcessListWidget::contextFilterColorize, m_apTypeButtons[4]},
+        {&HDRPostProcessListWidget::contextFilterSmooth, m_apTypeButtons[5]},
+        {&HDRPostProcessListWidget::contextFilterArtistic, m_apTypeButtons[6]},
+        {&HDRPostProcessListWidget::contextFilterMask, m_apTypeButtons[7]},
+        {&HDRPostProcessListWidget::contextFilterPanorama, m_pFilterPanoramaButton},
+        {&HDRPostProcessListWidget::contextFilterNone, m_pFilterNoneButton}};
+    for (const auto& [signal, button] : filters)
+    {
+        connect(m_pPostProcessList, signal, button, &QPushButton::click);
+        button->hide();
+    }
+    const auto direct = Qt::DirectConnection;
+    connect(m_pChosenList, &_QListWidget::itemContextRemoveAllClicked, this,
+            &HDRPostProcessingDockWidget::removeAllOperators, direct);
+    connect(m_pChosenList, &QListWidget::itemDoubleClicked, this,
+            &HDRPostProcessingDockWidget::removeOperator, direct);
+    connect(m_pChosenList, &_QListWidget::itemContextRemoveClicked, this,
+            &HDRPostProcessingDockWidget::removeOperator, direct);
+    connect(m_pChosenList, &_QListWidget::itemContextCopyClicked, this,
+            &HDRPostProcessingDockWidget::copyOperator, direct);
+    connect(m_pChosenList, &_QListWidget::itemContextResetClicked, this,
+            &HDRPostProcessingDockWidget::resetOperator, direct);
+    connect(m_pChosenList, &QListWidget::itemChanged, this, &HDRPostProcessingDockWidget::operatorItemChanged,
+            direct);
+    connect(m_pChosenList, &QListWidget::currentRowChanged, this,
+            &HDRPostProcessingDockWidget::selectOperator, direct);
+    connect(m_pChosenList, &_QListWidget::orderChanged, this,
+            &HDRPostProcessingDockWidget::operatorOrderChanged, direct);
+    using StackSignal = void (_QListWidget::*)();
+    const StackSignal stackSignals[4] = {
+        &_QListWidget::contextFilterAllActivate, &_QListWidget::contextFilterAllToggle,
+        &_QListWidget::contextFilterAllSingle, &_QListWidget::contextFilterAllDeactivate};
+    for (int i = 0; i < 4; ++i)
+    {
+        connect(m_pChosenList, stackSignals[i], m_apStackButtons[i], &QPushButton::click);
+        m_apStackButtons[i]->hide();
+    }
+    for (QListWidget* list :
+         {static_cast<QListWidget*>(m_pTonemappingList), static_cast<QListWidget*>(m_pPostProcessList),
+          static_cast<QListWidget*>(m_pChosenList)})
+        connect(list, &QListWidget::itemClicked, this, highlight);
+    for (QListWidget* list :
+         {static_cast<QListWidget*>(m_pTonemappingList), static_cast<QListWidget*>(m_pPostProcessList),
+          static_cast<QListWidget*>(m_pChosenList)})
+    {
+        list->setMouseTracking(true);
+        connect(list, &QListWidget::itemEntered, this, &HDRPostProcessingDockWidget::listItemEntered);
+    }
+
+    auto* optionRow = new QHBoxLayout();
+    layout->addLayout(optionRow);
+    m_pPanoramaModeCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), m_pChosenGroup);
+    optionRow->addWidget(m_pPanoramaModeCheckBox, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    m_pPanoramaModeCheckBox->setToolTip(DockToolTip(tr("tooltip 360 Grad Panorama mode")));
+    connect(m_pPanoramaModeCheckBox, &QCheckBox::clicked, this,
+            &HDRPostProcessingDockWidget::panoramaModeClicked);
+    m_pPanoramaModeCheckBox->hide();
+    m_pRadiusDisplayButton =
+        makeSwitch(m_pChosenGroup, "RadiusDisplay", tr("Tooltip Radiusanzeige ein/aus"), true, 18, 18);
+    optionRow->addWidget(m_pRadiusDisplayButton, 0, Qt::AlignRight | Qt::AlignVCenter);
+    connect(m_pRadiusDisplayButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::radiusDisplayClicked);
+    m_pRadiusDisplayButton->hide();
+
+    layout->addSpacing(4);
+    m_pCopyToOriginalButton = new QPushButton(GUI::ThemeIcon("Copy2Original"),
+                                              QStringLiteral("  ") + tr("copy2original"), m_pChosenGroup);
+    m_pCopyToOriginalButton->setToolTip(DockToolTip(tr("Tooltip CopyToOriginalButton")));
+    m_pCopyToOriginalButton->setFlat(true);
+    m_pCopyToOriginalButton->setFixedHeight(26);
+    layout->addWidget(m_pCopyToOriginalButton);
+    connect(m_pCopyToOriginalButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::copyToOriginalClicked);
+    // Copying a result to the source comes later: the button says so.
+    m_pCopyToOriginalButton->setEnabled(false);
+    m_pCopyToOriginalButton->setToolTip(DockToolTip(tr("Diese Funktion folgt in einer späteren Version.")));
+
     m_pParameterPages = new QStackedWidget(content());
     m_pParameterPages->setFixedWidth(254);
     contentLayout()->addWidget(m_pParameterPages);
+}
+
+QPushButton* HDRPostProcessingDockWidget::typeSwitch(int type) const
+{
+    return type >= 1 && type < SOPERATOR_TYPES ? m_apTypeButtons[type] : nullptr;
 }
 
 void HDRPostProcessingDockWidget::updateListHeader()
@@ -259,31 +506,14 @@ int HDRPostProcessingDockWidget::rowOfOperator(unsigned operatorId) const
 {
     for (int i = 0; i < m_vecCatalogueItems.size(); ++i)
         if (m_vecCatalogueItems[i]->data(Qt::UserRole).toUInt() == operatorId) return i;
-    return 0;
+    return -1;
 }
 
 int HDRPostProcessingDockWidget::rowOfListItem(int row) const
 {
     const QListWidgetItem* item = m_pChosenList->item(row);
-    if (item == nullptr) return 0;
+    if (item == nullptr) return -1;
     return rowOfOperator(item->data(Qt::UserRole).toUInt());
-}
-
-void HDRPostProcessingDockWidget::addOperator(QListWidgetItem* item, bool last)
-{
-    if (item == nullptr) return;
-    auto* chosen = new QListWidgetItem(*item);
-    chosen->setFlags(chosen->flags() | Qt::ItemIsUserCheckable);
-    chosen->setCheckState(Qt::Checked);
-    m_pChosenList->addItem(chosen);
-    if (last) updateListHeader();
-}
-
-void HDRPostProcessingDockWidget::selectOperator(int row)
-{
-    if (row < 0 || row >= m_pChosenList->count()) return;
-    m_pChosenList->setCurrentRow(row);
-    if (row < m_pParameterPages->count()) m_pParameterPages->setCurrentIndex(row);
 }
 
 void HDRPostProcessingDockWidget::setCurrentPostProcessing(CPostProcessing* pp)
@@ -295,34 +525,35 @@ void HDRPostProcessingDockWidget::setCurrentPostProcessing(CPostProcessing* pp)
     // Without a grey-conversion section the object keeps its grey values.
     pp->setFilmType(currentFilmType());
 
-    m_pChosenList->clear();
-    const int count = pp->m_vecOperators.size();
-    for (int i = 0; i < count; ++i)
     {
-        const int row = rowOfOperator(unsigned(pp->m_vecOperators[i].iKernelId));
-        addOperator(m_vecCatalogueItems.value(row), i == count - 1);
-    }
-    for (int i = 0; i < count; ++i)
-    {
-        QListWidgetItem* item = m_pChosenList->item(i);
-        if (item == nullptr) continue;
-        const SOperator& op = pp->m_vecOperators[i];
-        item->setText(op.strName);
-        if (!op.bActive)
+        const QSignalBlocker block(m_pChosenList);
+        m_pChosenList->clear();
+        for (const SOperator& op : std::as_const(pp->m_vecOperators))
         {
-            const bool blocked = m_pChosenList->blockSignals(true);
-            item->setCheckState(Qt::Unchecked);
-            m_pChosenList->blockSignals(blocked);
+            const int c = rowOfOperator(unsigned(op.iKernelId));
+            // A kernel the catalogue lacks still gets its row, so list and records stay in step.
+            QListWidgetItem unknown(op.strName);
+            unknown.setData(Qt::UserRole, QVariant(static_cast<uint>(op.iKernelId)));
+            QListWidgetItem* item = addOperator(c >= 0 ? m_vecCatalogueItems[c] : &unknown, false);
+            item->setText(op.strName);
+            if (!op.bActive) item->setCheckState(Qt::Unchecked);
         }
     }
-    PostProcessingDockHost().refreshParameterPages(*this, pp);
+    // The pictures of the pages show the new object's image.
+    for (const OperatorWidgetGroup& group : std::as_const(m_vecWidgetGroups))
+        for (const OperatorWidgetGroup::EList list :
+             {OperatorWidgetGroup::ePosition, OperatorWidgetGroup::eLine, OperatorWidgetGroup::eSpline,
+              OperatorWidgetGroup::eGeometry})
+            for (int k = 0; k < group.count(list); ++k)
+                group.at<HDRPositionPicker>(list, k)->updateImageRanges();
+    updateLayerIcons();
     selectOperator(0);
     updateListHeader();
 }
 
 void HDRPostProcessingDockWidget::ResetAllFilterButtons()
 {
-    PostProcessingDockHost().clickAllFiltersButton(*this);
+    m_pFilterAllButton->click();
 }
 
 bool HDRPostProcessingDockWidget::isKnownKernel(const QString& kernel) const
@@ -359,6 +590,10 @@ void HDRPostProcessingDockWidget::setDenoiseButtonColors()
           m_pDeNoiseAnalyticPlusButton, m_pDeNoiseAutomaticPlusButton, m_pDeNoiseRGBPlusButton,
           m_pDeNoiseShowPlusButton})
         PostProcessingDockHost().setColorButtonStyleSheet(button, table);
+    // The 20-pixel section toggles have no room for the usual padding around their sign.
+    for (QPushButton* plus : {m_pDeNoiseAnalyticPlusButton, m_pDeNoiseAutomaticPlusButton,
+                              m_pDeNoiseRGBPlusButton, m_pDeNoiseShowPlusButton})
+        plus->setStyleSheet(plus->styleSheet() + QStringLiteral("QPushButton { padding: 0px; }"));
 }
 
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()

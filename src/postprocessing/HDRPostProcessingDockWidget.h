@@ -10,9 +10,12 @@
 
 #include "model/ModelHost.h"
 
+#include "postprocessing/ParameterPages.h"
+
 #include "gui/GUI_Dialogs.h"
 
 #include <QList>
+#include <QVector>
 
 #include <array>
 #include <memory>
@@ -20,7 +23,11 @@
 class COperatorCatalogue;
 class CPostProcessing;
 class HDRCollapsible;
+class HDRPostProcessListWidget;
 class HDRSlider;
+class HDRTonemappingListWidget;
+class _QListWidget;
+class QCheckBox;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -30,6 +37,10 @@ class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
+namespace GUI
+{
+class CLineEdit;
+}
 
 class HDRPostProcessingDockWidget : public HDRDockWidget,
                                     public IPostProcessingDock,
@@ -66,6 +77,8 @@ public:
     QString settingsFolder() const { return m_strSettingsFolder; }
     void setCurrentPostProcessing(CPostProcessing* pp);
     CPostProcessing* currentPostProcessing() const { return m_pCurrentPostProcessing; }
+    // Catalogue index of an operator identifier, of a stack row; -1 when the catalogue
+    // has no such operator (or the row does not exist).
     int rowOfOperator(unsigned operatorId) const;
     int rowOfListItem(int row) const;
     void RecalcExpertInfoArea();
@@ -77,11 +90,19 @@ public:
     void resetGrainEngine();
     void resetFractalGrain();
     void ResetAllFilterButtons();
-    // Appends an operator of a catalogue item to the chosen list, checked (active).
-    void addOperator(QListWidgetItem* item, bool last);
-    // Shows the parameter page of a chosen operator.
-    void selectOperator(int row);
+    // Appends a stack row for a catalogue item, ticked; with select, the row is selected
+    // and its page shown. The caller keeps the operator vector in step. Returns the row.
+    QListWidgetItem* addOperator(QListWidgetItem* pListWidgetItem, bool bSelect);
+    QListWidgetItem* addOperator(QListWidgetItem* pListWidgetItem)
+    {
+        return addOperator(pListWidgetItem, true);
+    }
+    // A new operator with the page's defaults for a catalogue index: ticked, parameters in
+    // the catalogue's row order. An invalid index gives a record without a kernel.
+    SOperator newOperatorRecord(int catalogueIndex) const;
     bool isExpertMode() const;
+    // The type switch of an operator type 1..7 (null for others).
+    QPushButton* typeSwitch(int type) const;
 
     // The four colours of the denoise panel's colour buttons for a view background 0xRRGGBB.
     static std::array<std::array<int, 3>, 4> denoiseButtonColors(int background);
@@ -142,13 +163,27 @@ public:
     const COperatorCatalogue& catalogue() const { return *m_pCatalogue; }
     HDRCollapsible* tonemappingSection() const { return m_pTonemappingSection; }
     HDRCollapsible* postProcessSection() const { return m_pPostProcessSection; }
-    QListWidget* tonemappingList() const { return m_pTonemappingList; }
-    QListWidget* postProcessList() const { return m_pPostProcessList; }
+    HDRTonemappingListWidget* tonemappingList() const { return m_pTonemappingList; }
+    HDRPostProcessListWidget* postProcessList() const { return m_pPostProcessList; }
     QGroupBox* chosenGroup() const { return m_pChosenGroup; }
-    QListWidget* chosenList() const { return m_pChosenList; }
+    _QListWidget* chosenList() const { return m_pChosenList; }
     QStackedWidget* parameterPages() const { return m_pParameterPages; }
+    // Widget group c of the parameter page of catalogue index c.
+    const OperatorWidgetGroup& widgetGroup(int c) const { return m_vecWidgetGroups[c]; }
+    int widgetGroupCount() const { return int(m_vecWidgetGroups.size()); }
     QLayout* filterButtonLayout() const { return m_pFilterButtonLayout; }
-    void setFilterButtonLayout(QLayout* layout) { m_pFilterButtonLayout = layout; }
+    QPushButton* tmImportanceButton(int i) const { return m_apTMImportanceButtons[i]; }
+    QPushButton* importanceButton(int i) const { return m_apImportanceButtons[i]; }
+    QPushButton* filterAllButton() const { return m_pFilterAllButton; }
+    QPushButton* filterNoneButton() const { return m_pFilterNoneButton; }
+    QPushButton* filterPanoramaButton() const { return m_pFilterPanoramaButton; }
+    GUI::CLineEdit* filterSearchEdit() const { return m_pFilterSearchEdit; }
+    // 0 all active, 1 up to the selected row, 2 only the selected rows, 3 all inactive.
+    QPushButton* stackButton(int i) const { return m_apStackButtons[i]; }
+    QCheckBox* panoramaModeCheckBox() const { return m_pPanoramaModeCheckBox; }
+    QPushButton* radiusDisplayButton() const { return m_pRadiusDisplayButton; }
+    QPushButton* copyToOriginalButton() const { return m_pCopyToOriginalButton; }
+    const QVector<bool>& activeSnapshot() const { return m_vecActiveSnapshot; }
 
     QGroupBox* deNoiseGroupBox() const { return m_pDeNoiseGroupBox; }
     QPushButton* deNoiseAnalyticPlusButton() const { return m_pDeNoiseAnalyticPlusButton; }
@@ -216,6 +251,31 @@ signals:
     void updateCurrentPostProcessing();
 
 public slots:
+    // ---- Operator stack ----
+    void addNewOperator(QListWidgetItem* pListWidgetItem);
+    void copyOperator(QListWidgetItem* pListWidgetItem);
+    void removeOperator(QListWidgetItem* pListWidgetItem);
+    void removeAllOperators();
+    void resetOperator(QListWidgetItem* pListWidgetItem);
+    void operatorItemChanged(QListWidgetItem* pListWidgetItem);
+    void selectOperator(int row);
+    void operatorOrderChanged();
+    void choosenFilterButtonClicked();
+    void parameterValueChanged();
+    void opactiySpinBoxValueChanged();
+    void listItemEntered(QListWidgetItem* item);
+    void geometryButtonPressed();
+    void textureButtonPressed();
+    void layermodeTypBrowserButtonClicked();
+    void copyToOriginalClicked();
+
+    // ---- Catalogue list filters ----
+    void updateFilterList();
+    void updateFilterTMList();
+    void filterButtonClicked();
+    void filterImportanceButtonClicked();
+    void filterTMImportanceButtonClicked();
+
     void modeButtonClicked();
     void finishModeButtonClicked();
     void panoramaModeClicked();
@@ -266,11 +326,26 @@ private:
     void InitializeGrainEngine();
     void InitializeFilterStack();
 
+    void AddParameterPage(const SCatalogueEntry& entry);
+    HDRCollapsible* makeListSection(const QString& title, const QString& tip);
+    void updateLayerIcons();
+    void setLayerEffectIcon(QListWidgetItem* item, int modeFlags);
+    QString operatorDescription(int catalogueIndex) const;
+    void rebuildActiveSnapshot();
+    void showParameterArea(bool rowsRemain);
+    // Loads parameter values of a record into page c's widgets, without change signals.
+    void loadPageValues(int c, const SOperator& op);
+    // Asks a yes/no question while the safety questions are on; true for yes or without asking.
+    bool confirmSafetyQuestion(const QString& title, const QString& text);
     void setDenoiseButtonColors();
     void markCurrentChanged();
     // A denoise preset of the presets dock: category 2 ("percent") or 3 ("sharpen") and
     // an ISO step; a highlighted tile is left alone when asked.
     void selectIsoPreset(int category, int isoStep, bool skipHighlighted);
+    // The automatic denoise's first selection and search with every step measured on
+    // cut-outs; only the preset the search ends with is computed in full. False, with
+    // nothing changed, when the steps must be computed as usual.
+    bool searchOnCutOuts(float target);
     void showAutoDenoiseMessage();
     // Checks exactly one button of an exclusive group; false when the clicked one had
     // been the active one (Qt toggled it off).
@@ -290,12 +365,25 @@ private:
     // Catalogue containers.
     HDRCollapsible* m_pTonemappingSection = nullptr;
     HDRCollapsible* m_pPostProcessSection = nullptr;
-    QListWidget* m_pTonemappingList = nullptr;
-    QListWidget* m_pPostProcessList = nullptr;
+    HDRTonemappingListWidget* m_pTonemappingList = nullptr;
+    HDRPostProcessListWidget* m_pPostProcessList = nullptr;
     QGroupBox* m_pChosenGroup = nullptr;
-    QListWidget* m_pChosenList = nullptr;
+    _QListWidget* m_pChosenList = nullptr;
     QStackedWidget* m_pParameterPages = nullptr;
     QLayout* m_pFilterButtonLayout = nullptr;
+    QPushButton* m_apTMImportanceButtons[3] = {};
+    QPushButton* m_apImportanceButtons[4] = {};
+    QPushButton* m_pFilterAllButton = nullptr;
+    QPushButton* m_pFilterNoneButton = nullptr;
+    QPushButton* m_apTypeButtons[SOPERATOR_TYPES] = {}; // by operator type; 0 stays null
+    QPushButton* m_pFilterPanoramaButton = nullptr;
+    GUI::CLineEdit* m_pFilterSearchEdit = nullptr;
+    QPushButton* m_apStackButtons[4] = {};
+    QCheckBox* m_pPanoramaModeCheckBox = nullptr;
+    QPushButton* m_pRadiusDisplayButton = nullptr;
+    QPushButton* m_pCopyToOriginalButton = nullptr;
+    QList<OperatorWidgetGroup> m_vecWidgetGroups;
+    QVector<bool> m_vecActiveSnapshot;
 
     // Denoise panel.
     QGroupBox* m_pDeNoiseGroupBox = nullptr;

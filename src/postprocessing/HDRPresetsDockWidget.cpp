@@ -41,17 +41,26 @@ struct SCategory
     int row;
     int height;
 };
-constexpr SCategory kCategories[] = {{"", "Alle", 1, 20},
-                                     {"user", "Benutzer", 1, 20},
-                                     {"percent", "Prozentual", 2, 0},
-                                     {"sharpen", "Schärfen", 2, 0},
-                                     {"jpg", "APS-C", 3, 0},
-                                     {"raw", "Vollformat", 3, 0},
-                                     {"mobile", "Mobile", 4, 0},
-                                     {"web", "Web", 4, 0},
-                                     {"nightshot", "Nachtaufnahme", 5, 0},
-                                     {"astro", "Astronomie", 5, 0},
-                                     {"favourites", "Favouriten", 6, 20}};
+constexpr SCategory kCategories[] = {
+    {"", QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Alle"), 1, 20},
+    {QT_TRANSLATE_NOOP("PPPresetCategory", "user"), QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Benutzer"), 1,
+     20},
+    {QT_TRANSLATE_NOOP("PPPresetCategory", "percent"),
+     QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Prozentual"), 2, 0},
+    {QT_TRANSLATE_NOOP("PPPresetCategory", "sharpen"), QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Schärfen"),
+     2, 0},
+    {QT_TRANSLATE_NOOP("PPPresetCategory", "jpg"), QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "APS-C"), 3, 0},
+    {QT_TRANSLATE_NOOP("PPPresetCategory", "raw"), QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Vollformat"), 3,
+     0},
+    {QT_TRANSLATE_NOOP("PPPresetCategory", "mobile"), QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Mobile"), 4,
+     0},
+    {QT_TRANSLATE_NOOP("PPPresetCategory", "web"), QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Web"), 4, 0},
+    {QT_TRANSLATE_NOOP("PPPresetCategory", "nightshot"),
+     QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Nachtaufnahme"), 5, 0},
+    {QT_TRANSLATE_NOOP("PPPresetCategory", "astro"), QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Astronomie"),
+     5, 0},
+    {QT_TRANSLATE_NOOP("PPPresetCategory", "favourites"),
+     QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Favouriten"), 6, 20}};
 
 // One construction step's timing line: " <ms> ms - <step>".
 void timingLine(double& start, const char* step)

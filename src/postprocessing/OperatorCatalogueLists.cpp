@@ -105,6 +105,7 @@ QListWidgetItem* createOperatorListItem(const SCatalogueEntry& entry)
 {
     auto* item = new QListWidgetItem(entry.record.strName);
     item->setData(Qt::UserRole, QVariant(static_cast<uint>(entry.record.iKernelId)));
+    item->setData(OPERATOR_TYPE_ROLE, QVariant(int(entry.record.eType)));
     item->setBackground(QBrush(operatorTypeColor(entry.record.eType)));
     return item;
 }

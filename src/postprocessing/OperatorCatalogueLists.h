@@ -11,8 +11,14 @@ class QListWidget;
 class QListWidgetItem;
 struct SCatalogueEntry;
 
+#include <Qt>
+
+// The item data role that holds an operator item's type (0..7).
+constexpr int OPERATOR_TYPE_ROLE = Qt::UserRole + 1;
+
 // A list item that belongs to no list yet: the operator's display name, its identifier
-// (as an unsigned number) as Qt::UserRole data and its type colour as background.
+// (as an unsigned number) as Qt::UserRole data, its type as OPERATOR_TYPE_ROLE data and
+// its type colour as background.
 QListWidgetItem* createOperatorListItem(const SCatalogueEntry& entry);
 
 // One item per catalogue operator, item c for catalogue index c. The caller owns the

@@ -98,14 +98,14 @@ CPostProcessing::~CPostProcessing() = default;
 QString CPostProcessing::displayName() const
 {
     if (m_strCategory == QLatin1String("user")) return m_strDisplayName;
-    const QByteArray name = m_strDisplayName.toLatin1();
+    const QByteArray name = m_strDisplayName.toUtf8();
     return QCoreApplication::translate("PPPreset", name.constData());
 }
 
 QString CPostProcessing::fullDisplayName() const
 {
     if (m_strCategory.isEmpty()) return displayName();
-    const QByteArray category = m_strCategory.toLatin1();
+    const QByteArray category = m_strCategory.toUtf8();
     return QCoreApplication::translate("PPPresetCategory", category.constData()) + " " + displayName();
 }
 

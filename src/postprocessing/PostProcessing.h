@@ -90,8 +90,12 @@ public:
     QString m_strSearchTag;
 
 private:
+    friend class CResultNoiseProbe;
     SPPKernelFailure m_LastFailure;
     struct SRun;
+    // The engine's luminance weights for a run on this image: the options' weights, or
+    // those of the image's colour balance when the dock asks for them.
+    static void setLuminanceWeights(const std::uint16_t* image, int width, int height);
     void runOperator(SRun& run, int index);
     void runDenoisePasses(SRun& run, const char* kernel, const char* ownKernel, MP_Params* block);
     void runToneMapping(SRun& run, const char* kernel, MP_Params* block, const SOperator& op);

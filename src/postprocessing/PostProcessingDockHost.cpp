@@ -1,5 +1,7 @@
 #include "postprocessing/PostProcessingDockHost.h"
 
+#include "gui/HDRPresetChoosers.h"
+
 #include "engine/MP_Settings.h"
 
 namespace
@@ -12,6 +14,13 @@ void IPostProcessingDockHost::setLuminanceWeights(float r, float g, float b)
 {
     // Without an options window the weights go to the engine directly.
     MP_UI_SetLuminanceWeights(r, g, b);
+}
+
+int IPostProcessingDockHost::chooseGradientPreset()
+{
+    HDRGradientWindow window(nullptr);
+    window.exec();
+    return window.selected();
 }
 
 IPostProcessingDockHost& PostProcessingDockHost()

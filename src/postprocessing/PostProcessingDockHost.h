@@ -4,8 +4,7 @@
 // dock and the operator catalogue's share of the dock (its lists and parameter pages).
 // The application installs its implementation before it builds the dock; without one the
 // dock works on its own: no presets to select, no options window, weights go straight to
-// the engine, only the built-in operator catalogue is listed and there are no parameter
-// pages.
+// the engine and only the built-in operator catalogue is listed.
 
 #include <QString>
 
@@ -52,18 +51,37 @@ public:
     virtual void clickFilterButton(int /*category*/) {}
     virtual void selectFirstVisible() {}
 
-    // ---- Operator catalogue: add-ons and the filter stack of the dock ----
+    // ---- Measuring presets without showing them (the automatic denoise's search) ----
+    // Starts a search whose steps measure the result noise of a preset on cut-outs around
+    // the noise rectangles instead of computing and showing it: false when every step must
+    // be selected and computed as usual.
+    virtual bool beginPresetProbes() { return false; }
+    // What selecting the tile would bring: 1 when it computes a result, with the noise the
+    // run would show in *noise (its noise measure, not yet limited to the source's noise);
+    // 0 when the selection computes nothing (its preset is current already); -1 when the
+    // preset cannot be measured so, nor any other step of this search.
+    virtual int probePreset(int /*tile*/, float* /*noise*/) { return -1; }
+    virtual void endPresetProbes() {}
+    // The next selection of the tile computes its result even when its preset is current.
+    virtual void forcePresetComputation(int /*tile*/) {}
+
+    // ---- Operator catalogue: add-ons ----
     // The main window's add-on table and the folder above its "Addons/" (ending in "/");
     // without a table only the built-in catalogue is read.
     virtual const CAddonTable* addonTable() const { return nullptr; }
     virtual QString addonFolder() const { return QString(); }
-    // The tone-mapping list's visibility by the filter buttons.
-    virtual void updateFilterTMList(HDRPostProcessingDockWidget& /*dock*/) {}
-    virtual void clickAllFiltersButton(HDRPostProcessingDockWidget& /*dock*/) {}
-    // The parameter pages of the catalogue's operators: built once the catalogue is read,
-    // refreshed for the current object.
-    virtual void addParameterPages(HDRPostProcessingDockWidget& /*dock*/) {}
-    virtual void refreshParameterPages(HDRPostProcessingDockWidget& /*dock*/, CPostProcessing* /*pp*/) {}
+
+    // ---- Operator stack and parameter pages ----
+    // Marks the dock as the active one (a click into its lists and switches).
+    virtual void highlightDock() {}
+    // The user folder (ending in "/"), home of the curve clipboard "spline.ini"; empty
+    // without a main window.
+    virtual QString userFolder() const { return QString(); }
+    // The main window's curve-file dialogs: the chosen path, empty when cancelled.
+    virtual QString openCurveFileName() { return QString(); }
+    virtual QString saveCurveFileName() { return QString(); }
+    // Runs the gradient preset chooser: the chosen preset 0..55, -1 when closed without one.
+    virtual int chooseGradientPreset();
 };
 
 IPostProcessingDockHost& PostProcessingDockHost();

@@ -3,8 +3,10 @@
 #include "postprocessing/PostProcessingRun.h"
 
 #include "engine/MP_KernelRegistry.h"
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
+#include "engine/denoise/MP_NLMQuality.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,19 +15,6 @@
 
 namespace
 {
-constexpr const char* kLumHD = "MP_calcPixelDeNoiseLumHD";
-constexpr const char* kLumUHD = "MP_calcPixelDeNoiseLumUHD";
-constexpr const char* kLumU2HD = "MP_calcPixelDeNoiseLumU2HD";
-constexpr const char* kHD = "MP_calcPixelDeNoiseHD";
-constexpr const char* kUHD = "MP_calcPixelDeNoiseUHD";
-constexpr const char* kU2HD = "MP_calcPixelDeNoiseU2HD";
-constexpr const char* kLumIterHD = "MP_calcPixelDeNoiseLumIterHD";
-
-bool is(const char* a, const char* b)
-{
-    return std::strcmp(a, b) == 0;
-}
-
 // Layer types 37 to 42 blend every pass; the others only the last one.
 void applyLayerRule(MP_Params* block, int row)
 {
@@ -41,42 +30,43 @@ bool runsOnCpu(const char* kernel)
 
 const char* PPPrimeKernel(const char* kernel)
 {
-    if (is(kernel, kLumHD) || is(kernel, kLumUHD)) return kLumU2HD;
-    if (is(kernel, kHD) || is(kernel, kUHD)) return kU2HD;
+    const MP_NLMDenoiseKernel* k = MP_nlmDenoiseKernel(kernel);
+    if (k != nullptr && (k->quality == MP_NLMQuality::HD || k->quality == MP_NLMQuality::UHD))
+        return MP_nlmDenoiseKernelName(MP_NLMQuality::U2HD, k->chroma);
     return kernel;
 }
 
 void PPApplyPrime(const char* ownKernel, float prime, MP_Params* block)
 {
-    const bool hd = is(ownKernel, kLumHD) || is(ownKernel, kHD);
-    const bool uhd = is(ownKernel, kLumUHD) || is(ownKernel, kUHD);
-    const bool u2hd = is(ownKernel, kLumU2HD) || is(ownKernel, kU2HD);
-    if (!hd && !uhd && !u2hd) return;
+    const MP_NLMDenoiseKernel* k = MP_nlmDenoiseKernel(ownKernel);
+    if (k == nullptr || k->quality == MP_NLMQuality::Iter) return;
     const float f = std::clamp(1.0f - std::pow((prime - 1.0f) / 100.0f, 1.15f), 0.95f, 1.0f);
     float& strength = block->p[0][0];
     float& radius = block->p[1][0];
-    const int n = u2hd ? int(radius * 49.0f + 0.1f) + 1 : int(radius * 9.0f + 0.1f) + (hd ? 1 : 11);
+    const int n = MP_nlmPrimeStep(k->quality, radius);
     strength *= f;
     radius = (float(n) * prime - 1.0f) / 49.0f;
-    if (u2hd) radius = std::clamp(radius, 0.0f, 1.0f);
+    if (k->quality == MP_NLMQuality::U2HD) radius = std::clamp(radius, 0.0f, 1.0f);
 }
 
 bool PPIsMultiPassDenoise(const char* kernel)
 {
-    for (const char* name : {kLumHD, kLumUHD, kLumU2HD, kHD, kUHD, kU2HD, kLumIterHD})
-        if (is(kernel, name)) return true;
-    return false;
+    return MP_nlmDenoiseKernel(kernel) != nullptr;
 }
 
 void CPostProcessing::runDenoisePasses(SRun& run, const char* kernel, const char* /*ownKernel*/,
                                        MP_Params* block)
 {
     auto saved = std::make_unique<MP_Params>(*block);
+    const MP_NLMDenoiseKernel* nlm = MP_nlmDenoiseKernel(kernel);
+    if (nlm == nullptr) return;
+    // The layer rule applies to the kernel's own layer row.
+    const int layerRow = MP_findKernel(kernel)->rows.layer;
     const float start = run.start(), span = run.opSpan();
     auto exec = [&](const char* name, float s, float sp, bool upload, bool readBack)
-    { run.exec(name, block, 5, s, sp, upload, readBack); };
+    { run.exec(name, block, run.quiet ? -1 : 5, s, sp, upload, readBack); };
 
-    if (is(kernel, kLumIterHD))
+    if (nlm->quality == MP_NLMQuality::Iter)
     {
         const int maxIter = int(block->p[2][0] * 199.0f + 1.0f);
         float s = block->p[0][0], r = block->p[1][0];
@@ -89,21 +79,20 @@ void CPostProcessing::runDenoisePasses(SRun& run, const char* kernel, const char
             *block = *saved;
             block->p[0][0] = s;
             block->p[1][0] = r;
-            if (m < passes) applyLayerRule(block, 4);
+            if (m < passes) applyLayerRule(block, layerRow);
             exec(kernel, start + float(m) * span / float(n), span / float(n), run.upload && m == 1,
                  run.readBack && m == passes);
             s *= 0.9659f;
             r *= 0.5f;
-            progressSendValue(5, start + float(m) * span / float(n));
+            if (!run.quiet) progressSendValue(5, start + float(m) * span / float(n));
         }
         return;
     }
 
-    const bool luminance = is(kernel, kLumHD) || is(kernel, kLumUHD) || is(kernel, kLumU2HD);
-    const char* hdKernel = luminance ? kLumHD : kHD;
-    if (is(kernel, kLumHD) || is(kernel, kHD))
+    const char* hdKernel = MP_nlmDenoiseKernelName(MP_NLMQuality::HD, nlm->chroma);
+    if (nlm->quality == MP_NLMQuality::HD)
     {
-        applyLayerRule(block, 3);
+        applyLayerRule(block, layerRow);
         exec(kernel, start, 0.75f * span, run.upload, false);
         *block = *saved;
         block->p[0][0] *= 0.33333f;
@@ -111,9 +100,9 @@ void CPostProcessing::runDenoisePasses(SRun& run, const char* kernel, const char
         exec(kernel, start + 0.75f * span, 0.25f * span, false, run.readBack);
         return;
     }
-    const float first = is(kernel, kLumUHD) || is(kernel, kUHD) ? 0.75f : 0.85f;
+    const float first = nlm->quality == MP_NLMQuality::UHD ? 0.75f : 0.85f;
     const bool deviceChange = runsOnCpu(kernel) != runsOnCpu(hdKernel);
-    applyLayerRule(block, 3);
+    applyLayerRule(block, layerRow);
     exec(kernel, start, first * span, run.upload, deviceChange);
     *block = *saved;
     block->p[0][0] *= 0.33333f;
@@ -170,13 +159,13 @@ void CPostProcessing::runToneMapping(SRun& run, const char* kernel, MP_Params* b
             block->p[0][0] = maxDetail;
             block->p[1][0] = float(m) / divisor;
             std::memcpy(block->p[2], geometry, sizeof(geometry));
-            exec("MP_calcPixelSubSharpen", start + float(j) * stepSpan, stepSpan, had, had);
+            exec(MP_Kernel::SubSharpen, start + float(j) * stepSpan, stepSpan, had, had);
             std::memcpy(block->p[2], geometry, sizeof(geometry));
-            exec("MP_calcPixelSubDeNoiseAverage", start + float(j + 1) * stepSpan, stepSpan, had, had);
+            exec(MP_Kernel::SubDeNoiseAverage, start + float(j + 1) * stepSpan, stepSpan, had, had);
             j += 2;
         }
         std::memcpy(block->p[2], geometry, sizeof(geometry));
-        exec("MP_calcPixelSubSharpen", start + float(steps) * stepSpan, stepSpan, had, had || run.readBack);
+        exec(MP_Kernel::SubSharpen, start + float(steps) * stepSpan, stepSpan, had, had || run.readBack);
     }
 }
 
@@ -226,7 +215,7 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
         for (int r = 0; r < 6; ++r)
             b->p[r][0] = rows[r];
         PPSetLayerRow(b->p[6]);
-        run("MP_calcPixelHueExpose");
+        run(MP_Kernel::HueExpose);
     }
     if (palette)
     {
@@ -234,7 +223,7 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
         for (int r = 0; r < 8; ++r)
             b->p[r][0] = q[r];
         PPSetLayerRow(b->p[8]);
-        run("MP_calcPixelColorPalette");
+        run(MP_Kernel::ColorPalette);
     }
     if (big(colorize))
     {
@@ -244,7 +233,7 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
         b->p[1][3] = v[eFT_colorize_g];
         b->p[1][4] = v[eFT_colorize_b];
         PPSetLayerRow(b->p[2]);
-        run("MP_calcPixelColorMix");
+        run(MP_Kernel::ColorMix);
     }
     if (big(vignette))
     {
@@ -255,7 +244,7 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
         b->p[3][0] = b->p[3][1] = 0.5f;
         b->p[4][2] = b->p[4][3] = b->p[4][4] = 1.0f;
         PPSetLayerRow(b->p[5]);
-        run("MP_calcPixelVignette");
+        run(MP_Kernel::Vignette);
     }
     if (big(g))
     {
@@ -264,7 +253,7 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
                                  0.8f, 0.8f + g, 1,    1};
         std::copy(curve, curve + 12, b->p[0]);
         PPSetLayerRow(b->p[1]);
-        run("MP_calcPixelGradationLagrange");
+        run(MP_Kernel::GradationLagrange);
     }
     if (big(brightness - 0.5f) || big(contrast - 0.5f))
     {
@@ -274,7 +263,7 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
         b->p[2][0] = 0.5f;
         PPSetFlatSpline(b->p[3]);
         PPSetLayerRow(b->p[4]);
-        run("MP_calcPixelBasicTools");
+        run(MP_Kernel::BasicTools);
     }
     if (big(d))
     {
@@ -282,7 +271,7 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
         b->p[0][0] = std::fabs(d);
         PPSetFlatSpline(b->p[1]);
         PPSetLayerRow(b->p[2]);
-        run(d < 0.0f ? "MP_calcPixelDeNoiseAverage" : "MP_calcPixelSharpen");
+        run(d < 0.0f ? MP_Kernel::DeNoiseAverage : MP_Kernel::Sharpen);
     }
     if (big(saturation - 0.5f))
     {
@@ -290,7 +279,7 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
         b->p[0][0] = saturation;
         PPSetFlatSpline(b->p[1]);
         PPSetLayerRow(b->p[2]);
-        run("MP_calcPixelColorIntensity");
+        run(MP_Kernel::ColorIntensity);
     }
     if (big(temperature - 0.36f))
     {
@@ -298,7 +287,7 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
         b->p[0][0] = temperature;
         PPSetFlatSpline(b->p[1]);
         PPSetLayerRow(b->p[2]);
-        run("MP_calcPixelColorTemperature");
+        run(MP_Kernel::ColorTemperature);
     }
     if (big(m_fFilmGraining))
     {
@@ -307,7 +296,7 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
         b->p[1][0] = v[eFT_grainsize];
         PPSetSpline(b->p[2], {1, 0.8f, 0.65f, 0.52f, 0.41f, 0.31f});
         PPSetLayerRow(b->p[3]);
-        run("MP_calcPixelAddGrain");
+        run(MP_Kernel::AddGrain);
     }
     if (big(aura))
     {
@@ -316,7 +305,7 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
         b->p[1][0] = aura;
         b->p[2][0] = aura * 0.25f;
         PPSetLayerRow(b->p[3]);
-        run("MP_calcPixelGaussAura");
+        run(MP_Kernel::GaussAura);
     }
     if (big(v[eFT_blackpoint]) || big(v[eFT_whitepoint] - 1.0f))
     {
@@ -324,6 +313,6 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
         b->p[0][0] = v[eFT_blackpoint];
         b->p[1][0] = v[eFT_whitepoint];
         PPSetLayerRow(b->p[2]);
-        run("MP_calcPixelmanualbwpoint");
+        run(MP_Kernel::manualbwpoint);
     }
 }

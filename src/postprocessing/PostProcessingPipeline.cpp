@@ -6,6 +6,7 @@
 #include "model/ModelHost.h"
 
 #include "engine/MP_KernelRegistry.h"
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
@@ -43,17 +44,17 @@ bool runsOnCpu(const char* kernel)
 // The first and last kernels an operator runs (null when it runs none).
 const char* lastKernelOf(const CPostProcessing& pp, const SOperator& op, const QByteArray& kernel)
 {
-    if (op.bCalcBW) return "MP_calcPixelbwpoint";
+    if (op.bCalcBW) return MP_Kernel::bwpoint;
     if (pp.isOperatorEffective(op)) return kernel.constData();
-    if (op.iprecalcSmooth > 0) return "MP_calcPixelLocalContrast";
+    if (op.iprecalcSmooth > 0) return MP_Kernel::LocalContrast;
     return nullptr;
 }
 
 const char* firstKernelOf(const CPostProcessing& pp, const SOperator& op, const QByteArray& kernel)
 {
-    if (op.iprecalcSmooth > 0) return "MP_calcPixelLocalContrast";
+    if (op.iprecalcSmooth > 0) return MP_Kernel::LocalContrast;
     if (pp.isOperatorEffective(op)) return kernel.constData();
-    if (op.bCalcBW) return "MP_calcPixelbwpoint";
+    if (op.bCalcBW) return MP_Kernel::bwpoint;
     return nullptr;
 }
 
@@ -168,6 +169,8 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
     if (run.image == nullptr || run.width <= 0 || run.height <= 0) return;
     run.fullWidth = fullWidth;
     run.fullHeight = fullHeight;
+    run.scaleWidth = run.width;
+    run.scaleHeight = run.height;
     run.timing = MP_UI_GetTimingOutput() != 0;
     run.stepLines = run.timing && MP_UI_GetSliderPressed() != 1 && !preview;
 
@@ -202,9 +205,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
             break;
         }
 
-    ModelHost().applyLuminanceWeights();
-    if (dock != nullptr && dock->isDeNoiseColorSpaceAuto())
-        MP_EstimateLuminanceWeights(run.image, run.width, run.height, 1);
+    setLuminanceWeights(run.image, run.width, run.height);
 
     if (MP_UI_GetFilmTypePrePost() == 0)
     {
@@ -270,12 +271,19 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
     }
 }
 
+void CPostProcessing::setLuminanceWeights(const std::uint16_t* image, int width, int height)
+{
+    ModelHost().applyLuminanceWeights();
+    IPostProcessingDock* dock = PostProcessingHost().dock();
+    if (dock != nullptr && dock->isDeNoiseColorSpaceAuto()) MP_EstimateLuminanceWeights(image, width, height, 1);
+}
+
 void CPostProcessing::runOperator(SRun& run, int index)
 {
     const SOperator& op = m_vecOperators[index];
     auto blockOwner = std::make_unique<MP_Params>();
     MP_Params* block = blockOwner.get();
-    fillFreshBlock(block, run.fullWidth, run.fullHeight, run.width, run.height);
+    fillFreshBlock(block, run.fullWidth, run.fullHeight, run.scaleWidth, run.scaleHeight);
 
     const QByteArray ownKernel = op.strKernel.toLatin1();
     run.title = operatorTitle(op);
@@ -306,7 +314,7 @@ void CPostProcessing::runOperator(SRun& run, int index)
     {
         const bool upload = previousKernelRanOnCpu(index);
         const bool readBack = isOperatorEffective(op) ? runsOnCpu(kernel.constData())
-                              : op.bCalcBW            ? runsOnCpu("MP_calcPixelbwpoint")
+                              : op.bCalcBW            ? runsOnCpu(MP_Kernel::bwpoint)
                                                       : nextKernelRunsOnCpu(index);
         PPClearRows(block);
         block->p[0][0] = 0.05f;
@@ -314,7 +322,7 @@ void CPostProcessing::runOperator(SRun& run, int index)
         PPSetLayerRow(block->p[3]);
         if (g >= 1) block->p[3][1] = row(g - 1)[1];
         if (g >= 0) std::memcpy(block->p[4], row(g), sizeof(block->p[4]));
-        run.exec("MP_calcPixelLocalContrast", block, run.stage(), run.preview ? 0.0f : float(run.done) / run.active,
+        run.exec(MP_Kernel::LocalContrast, block, run.stage(), run.preview ? 0.0f : float(run.done) / run.active,
                  run.preview ? 0.0f : 0.5f / run.active, upload, readBack);
         run.share = 0.5f;
     }
@@ -324,11 +332,10 @@ void CPostProcessing::runOperator(SRun& run, int index)
         std::memcpy(block->p[k], op.parameters[k].pfValues, sizeof(block->p[k]));
     if (prime > 1.0f) PPApplyPrime(ownKernel.constData(), prime, block);
 
-    if (!run.preview) progressSendMessage(5, op.strName, 0, run.start());
+    if (run.reports()) progressSendMessage(5, op.strName, 0, run.start());
 
-    run.upload =
-        op.iprecalcSmooth > 0 ? runsOnCpu("MP_calcPixelLocalContrast") : previousKernelRanOnCpu(index);
-    run.readBack = op.bCalcBW ? runsOnCpu("MP_calcPixelbwpoint") : nextKernelRunsOnCpu(index);
+    run.upload = op.iprecalcSmooth > 0 ? runsOnCpu(MP_Kernel::LocalContrast) : previousKernelRanOnCpu(index);
+    run.readBack = op.bCalcBW ? runsOnCpu(MP_Kernel::bwpoint) : nextKernelRunsOnCpu(index);
 
     static std::uint16_t blackPixel[3] = {0, 0, 0};
     block->depthmapwidth = 1;
@@ -355,13 +362,13 @@ void CPostProcessing::runOperator(SRun& run, int index)
     if (op.bCalcBW)
     {
         const bool upload = isOperatorEffective(op) ? runsOnCpu(kernel.constData())
-                            : op.iprecalcSmooth > 0 ? runsOnCpu("MP_calcPixelLocalContrast")
+                            : op.iprecalcSmooth > 0 ? runsOnCpu(MP_Kernel::LocalContrast)
                                                     : previousKernelRanOnCpu(index);
         PPClearRows(block);
         MP_GetLuminanceMinMax(float(run.width), float(run.height), run.image, &block->lummin, &block->lummax);
-        run.exec("MP_calcPixelbwpoint", block, -1, 0.0f, 0.0f, upload, nextKernelRunsOnCpu(index));
+        run.exec(MP_Kernel::bwpoint, block, -1, 0.0f, 0.0f, upload, nextKernelRunsOnCpu(index));
     }
-    if (!run.preview) progressSetValue(5, float(run.done + 1) / run.active);
+    if (run.reports()) progressSetValue(5, float(run.done + 1) / run.active);
 
     std::uint16_t* before = MP_UI_GetMaskSourceImage();
     if (before != nullptr)
@@ -411,7 +418,7 @@ void CPostProcessing::runGrain(SRun& run)
         std::copy(shape, shape + 5, block->p[5]);
         PPSetLayerRow(block->p[6]);
         run.title = QCoreApplication::translate("HDRPostProcessingDockWidget", kAnalogGrainTitle);
-        run.exec("MP_calcPixelAnalogGrain", block.get(), 5, 0.25f, 0.25f, true, true);
+        run.exec(MP_Kernel::AnalogGrain, block.get(), 5, 0.25f, 0.25f, true, true);
     }
     if (grain.bFractal)
     {
@@ -422,7 +429,7 @@ void CPostProcessing::runGrain(SRun& run)
         PPSetFlatSpline(block->p[3]);
         PPSetLayerRow(block->p[4]);
         run.title = QCoreApplication::translate("HDRPostProcessingDockWidget", kFractalGrainTitle);
-        run.exec("MP_calcPixelFractalGrain", block.get(), 5, 0.25f, 0.25f, true, true);
+        run.exec(MP_Kernel::FractalGrain, block.get(), 5, 0.25f, 0.25f, true, true);
     }
 }
 

@@ -5,6 +5,9 @@
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingHost.h"
 
+#include "engine/MP_KernelRegistry.h"
+#include "engine/MP_Params.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -17,8 +20,12 @@ QString PPKernelTitle(const QString& kernel);
 struct CPostProcessing::SRun
 {
     bool preview = false;
+    // A run on a cut-out of the working image: no progress, and the kernels' sizes follow
+    // the working image (scaleWidth x scaleHeight), not the cut-out.
+    bool quiet = false;
     std::uint16_t* image = nullptr;
     int width = 0, height = 0, fullWidth = 0, fullHeight = 0;
+    int scaleWidth = 0, scaleHeight = 0; // the working image's size
     int active = 1; // active operators, at least 1
     int done = 0;
     float share = 0.0f; // progress share of the local-contrast pre-step
@@ -27,19 +34,29 @@ struct CPostProcessing::SRun
     std::unique_ptr<std::uint16_t[]> original; // the unprocessed image, when a kernel needs it
     QString title;            // the step's title as the user knows it, for failures
     SPPKernelFailure failure; // the first kernel of the run that failed
+    // Set: nothing runs; every kernel the run would start adds its reach (MP_kernelRunReach)
+    // here, and a kernel without a bounded reach makes it -1.
+    int* reach = nullptr;
 
     // Runs a kernel from `source` (the working image when null) into the working image and
     // notes its failure under the step's title.
     int exec(const char* name, MP_Params* block, int progressStage, float progressStart, float progressSpan,
              bool uploadFlag, bool readBackFlag, std::uint16_t* source = nullptr)
     {
+        if (reach != nullptr)
+        {
+            const int r = MP_kernelRunReach(name, *block);
+            *reach = *reach < 0 || r < 0 ? -1 : *reach + r;
+            return MP_SUCCESS;
+        }
         const int code = PPExecuteKernel(name, width, height, source != nullptr ? source : image, image, block,
                                          progressStage, progressStart, progressSpan, uploadFlag, readBackFlag);
         PPNoteFailure(&failure, code, title, name);
         return code;
     }
 
-    int stage() const { return preview ? -1 : 5; }
+    int stage() const { return preview || quiet ? -1 : 5; }
+    bool reports() const { return !preview && !quiet; }
     float start() const { return (float(done) + share) / float(active); }
     float opSpan() const { return (1.0f - share) / float(active); }
 };

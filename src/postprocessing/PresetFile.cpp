@@ -1,12 +1,13 @@
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingHost.h"
 
+#include "engine/SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QSettings>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -127,25 +128,13 @@ unsigned CPostProcessing::currentTimeStampUtc()
 
 bool CPostProcessing::savePreset(bool asUserPreset)
 {
-    // Written beside the target and renamed over it only when complete.
-    const QFileInfo target(m_strFilePath);
-    QTemporaryFile temporary(target.absolutePath() + "/.preset-XXXXXX.ini");
-    if (m_strFilePath.isEmpty() || !temporary.open()) return false;
-    temporary.close();
-    {
-        QSettings settings(temporary.fileName(), QSettings::IniFormat);
-        settings.clear();
-        writePreset(settings, *this, asUserPreset);
-        settings.sync();
-        if (settings.status() != QSettings::NoError) return false;
-    }
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                    QFile::encodeName(m_strFilePath).constData()) != 0)
-        return false;
-    temporary.setAutoRemove(false);
-    QFile::setPermissions(m_strFilePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                             QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    return true;
+    if (m_strFilePath.isEmpty()) return false;
+    const SafeFile::SOutcome outcome = SafeFile::writeIni(
+        m_strFilePath, [this, asUserPreset](QSettings& settings) { writePreset(settings, *this, asUserPreset); });
+    if (!outcome.ok())
+        std::printf("Preset %s not saved: %s\n", m_strFilePath.toLocal8Bit().constData(),
+                    outcome.reason.toLocal8Bit().constData());
+    return outcome.ok();
 }
 
 bool CPostProcessing::savePresetTo(const QString& path, bool asUserPreset)
@@ -180,7 +169,7 @@ bool CPostProcessing::loadPreset()
         if (ini.contains("SearchTag"))
         {
             m_strSearchTag = ini.value("SearchTag").toString();
-            const QByteArray tag = m_strSearchTag.toLatin1();
+            const QByteArray tag = m_strSearchTag.toUtf8();
             m_strSearchTagText = QCoreApplication::translate("PPPresetCategory", tag.constData());
         }
         else

@@ -4,12 +4,17 @@
 
 #include "gui/GUI_Hooks.h"
 
+#include "engine/SystemFolders.h"
+#include "engine/SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace
 {
@@ -19,14 +24,12 @@ IPresetsHost* g_pPresetsHost = nullptr;
 
 QString IPresetsHost::userFolder() const
 {
-    QString home = qEnvironmentVariable("NIVOREL_TEST_HOME");
-    if (home.isEmpty()) home = QDir::homePath();
-    return home + QStringLiteral("/Nivorel 3/");
+    return SystemFolders::userFolder();
 }
 
 QString IPresetsHost::systemSettingsFolder() const
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/settings/");
+    return SystemFolders::dataFolder() + QStringLiteral("/settings/");
 }
 
 bool IPresetsHost::safetyQuestions() const
@@ -130,18 +133,43 @@ QString presetFileDamage(const QString& path)
     return QString();
 }
 
+namespace
+{
+bool writeFavourites(const QString& path, const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + '\n';
+    return writeFileAtomically(path, bytes);
+}
+} // namespace
+
 QStringList readFavourites(const QString& userFolder)
 {
-    QFile file(userFolder + QStringLiteral("favourites.ini"));
+    const QString path = userFolder + QStringLiteral("favourites.ini");
+    QFile file(path);
     QStringList lines;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return lines;
-    while (!file.atEnd())
+    bool damaged = false;
+    for (int number = 1; !file.atEnd(); ++number)
     {
         QString line = QString::fromUtf8(file.readLine());
         while (line.endsWith('\n') || line.endsWith('\r'))
             line.chop(1);
+        // Each line names a preset file by its absolute path; anything else is damage.
+        const bool sound = QDir::isAbsolutePath(line) &&
+                           std::none_of(line.begin(), line.end(), [](QChar c) { return c.category() == QChar::Other_Control; }) &&
+                           !line.contains(QChar::ReplacementCharacter);
+        if (!sound)
+        {
+            std::printf("favourites.ini: ignored line %d\n", number);
+            damaged = true;
+            continue;
+        }
         lines.append(line);
     }
+    file.close();
+    if (damaged) writeFavourites(path, lines); // the file is left clean
     return lines;
 }
 
@@ -155,20 +183,14 @@ bool setFavouritePath(const QString& userFolder, const QString& path, bool add)
     QStringList lines = readFavourites(userFolder);
     if (add && !lines.contains(path)) lines.append(path);
     if (!add) lines.removeAll(path);
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += line.toUtf8() + '\n';
-    return writeFileAtomically(userFolder + QStringLiteral("favourites.ini"), bytes);
+    return writeFavourites(userFolder + QStringLiteral("favourites.ini"), lines);
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size())
-    {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const SafeFile::SOutcome outcome = SafeFile::write(path, bytes);
+    if (!outcome.ok())
+        std::printf("Could not write %s: %s\n", path.toLocal8Bit().constData(),
+                    outcome.reason.toLocal8Bit().constData());
+    return outcome.ok();
 }

@@ -16,9 +16,9 @@ class IPresetsHost
 {
 public:
     virtual ~IPresetsHost() = default;
-    // home folder + "/Nivorel 3/" (NIVOREL_TEST_HOME replaces the home folder); ends in "/".
+    // The per-user settings folder (SystemFolders::userFolder); ends in "/".
     virtual QString userFolder() const;
-    // The installation's "settings" folder beside the program; ends in "/".
+    // The installation's "settings" folder among the program's files; ends in "/".
     virtual QString systemSettingsFolder() const;
     virtual const CAddonTable* addonTable() const { return nullptr; }
     // Adds one to a usage counter of the statistics, when the shell keeps them.
@@ -71,7 +71,7 @@ bool isFavouritePath(const QString& userFolder, const QString& path);
 // written (the old one then stays).
 bool setFavouritePath(const QString& userFolder, const QString& path, bool add);
 
-// Writes the bytes through a temporary file that is renamed over the target.
+// Writes the bytes with SafeFile (the old file stays unless the new one is complete).
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // The part of a path after its last "/".

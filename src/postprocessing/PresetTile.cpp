@@ -6,6 +6,7 @@
 #include "model/ExposureSeries.h"
 
 #include "gui/GUI_Dialogs.h"
+#include "engine/SafeFile.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -72,19 +73,26 @@ HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool editable)
     column->setSpacing(3);
     row->addLayout(column);
     m_pFavouriteButton =
-        addButton("PresetFavouriteUnselected", "Favourit", &HDRPresetGroupBox::favouriteClicked);
+        addButton("PresetFavouriteUnselected", QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Favourit"),
+                  &HDRPresetGroupBox::favouriteClicked);
     m_pFavouriteButton->setCheckable(true);
     column->addWidget(m_pFavouriteButton);
     column->addItem(new QSpacerItem(1, 8, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
-    m_pCopyButton = addButton("PresetCopy", "Duplizieren", &HDRPresetGroupBox::copyClicked);
+    m_pCopyButton = addButton("PresetCopy", QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Duplizieren"),
+                              &HDRPresetGroupBox::copyClicked);
     column->addWidget(m_pCopyButton);
-    m_pResetButton = addButton("PresetToDefault", "Zurücksetzen", &HDRPresetGroupBox::reloadButtonClicked);
+    m_pResetButton = addButton("PresetToDefault", QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Zurücksetzen"),
+                               &HDRPresetGroupBox::reloadButtonClicked);
     column->addWidget(m_pResetButton);
     if (editable)
     {
-        m_pSaveButton = addButton("PresetSave", "Einstellungen speichern", &HDRPresetGroupBox::saveClicked);
-        m_pRenameButton = addButton("PresetEdit", "Umbenennen", &HDRPresetGroupBox::renameClicked);
-        m_pDeleteButton = addButton("PresetDelete", "Löschen", &HDRPresetGroupBox::deleteClicked);
+        m_pSaveButton =
+            addButton("PresetSave", QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Einstellungen speichern"),
+                      &HDRPresetGroupBox::saveClicked);
+        m_pRenameButton = addButton("PresetEdit", QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Umbenennen"),
+                                    &HDRPresetGroupBox::renameClicked);
+        m_pDeleteButton = addButton("PresetDelete", QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Löschen"),
+                                    &HDRPresetGroupBox::deleteClicked);
         column->addWidget(m_pSaveButton);
         column->addWidget(m_pRenameButton);
         column->addWidget(m_pDeleteButton);
@@ -229,8 +237,10 @@ void HDRPresetGroupBox::reloadButtonClicked()
 
 void HDRPresetGroupBox::reloadClicked(bool bForceUpdate, bool askforreload)
 {
-    if (askforreload && !confirm("Voreinstellung zurücksetzen",
-                                 "Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?"))
+    if (askforreload &&
+        !confirm(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Voreinstellung zurücksetzen"),
+                 QT_TRANSLATE_NOOP("HDRPresetGroupBox",
+                                   "Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?")))
         return;
     m_bLoadFailed = !m_pPostProcessing->loadPreset();
     m_pPostProcessing->m_bForceUpdate = bForceUpdate;
@@ -242,8 +252,18 @@ void HDRPresetGroupBox::reloadClicked(bool bForceUpdate, bool askforreload)
 void HDRPresetGroupBox::saveOwnFile()
 {
     if (!m_pPostProcessing->savePreset(false))
-        std::printf("Preset could not be saved: %s\n",
-                    m_pPostProcessing->m_strFilePath.toLocal8Bit().constData());
+    {
+        // The user asked for this save: the file and the reason are shown.
+        const QString text =
+            SafeFile::withReason(tr("Dateifehler:") + " " + m_pPostProcessing->m_strFilePath + " " +
+                                     tr("konnte nicht erstellt werden"),
+                                 SafeFile::lastOutcome().reason);
+        std::printf("%s\n", text.toLocal8Bit().constData());
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Hinweis"), text, QString(), tr("Ok"));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return; // the tile keeps its unsaved state
+    }
     setResetEnabled(false);
 }
 
@@ -272,7 +292,9 @@ void HDRPresetGroupBox::copyClicked()
 
 void HDRPresetGroupBox::deleteClicked()
 {
-    if (!confirm("Voreinstellung löschen", "Soll die Voreinstellung \"%1\" wirklich gelöscht werden?"))
+    if (!confirm(QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Voreinstellung löschen"),
+                 QT_TRANSLATE_NOOP("HDRPresetGroupBox",
+                                   "Soll die Voreinstellung \"%1\" wirklich gelöscht werden?")))
         return;
     setFavourite(m_pPostProcessing->m_strFilePath, false);
     PresetsHost().countUsage("m_iPresetDeleted");

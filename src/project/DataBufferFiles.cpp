@@ -1,5 +1,9 @@
 #include "project/DataBufferFiles.h"
 
+#include "model/AlignmentThread.h"
+#include "model/BufferFiles.h"
+#include "model/Exposure.h"
+
 #include "engine/MP_Engine.h"
 #include "engine/MP_State.h"
 
@@ -7,18 +11,56 @@
 
 namespace
 {
-int noBudget(int, int, int)
+// Sizes a buffer may have: a plane of an image the program can hold.
+bool ValidJob(const SDataBufferJob& job)
 {
-    return 1;
+    return job.buffer != nullptr && job.width > 0 && job.height > 0 && job.bytesPerPixel > 0 &&
+           job.bytesPerPixel <= 16 && double(job.width) * double(job.height) <= MaxImageMegapixels() * 1e6 &&
+           !job.file.isEmpty();
 }
 
-void notAvailable(int, int, QVector<SDataBufferJob>& jobs)
+// The series' worker pool: kind 32 writes every buffer and replaces the old files only
+// when all are complete, kind 33 reads them back.
+void runOnWorkerPool(int kind, int threadLimit, QVector<SDataBufferJob>& jobs)
 {
-    for (SDataBufferJob& job : jobs)
-        job.result = MP_NOTAVAILABLE;
+    const SBufferFileOptions options = SBufferFileOptions::Current();
+    CBufferFileSet files;
+    CAlignmentThreadPool pool(threadLimit);
+    QVector<CAlignmentThread*> workers(jobs.size(), nullptr);
+    for (qsizetype i = 0; i < jobs.size(); ++i)
+    {
+        SDataBufferJob& job = jobs[i];
+        if (!ValidJob(job))
+        {
+            job.result = eBufferFileBadSize;
+            continue;
+        }
+        CAlignmentThread* worker = pool.AddJob(kind);
+        worker->m_pData = reinterpret_cast<char*>(job.buffer);
+        worker->m_iWidth = job.width;
+        worker->m_iHeight = job.height;
+        worker->m_iBytesPerPixel = job.bytesPerPixel;
+        worker->m_strPath = job.file;
+        worker->m_Files = options;
+        worker->m_pFileSet = kind == 32 ? &files : nullptr;
+        workers[i] = worker;
+    }
+    pool.Run();
+    bool allWritten = true;
+    for (qsizetype i = 0; i < jobs.size(); ++i)
+    {
+        if (workers[i] != nullptr) jobs[i].result = workers[i]->m_iResult;
+        allWritten = allWritten && jobs[i].result == 0;
+    }
+    if (kind != 32) return;
+    if (!allWritten)
+        files.Discard();
+    else if (!files.Commit())
+        for (SDataBufferJob& job : jobs)
+            job.result = eBufferFileWriteFailed;
 }
 
-SDataBufferRunner g_runner{&noBudget, &notAvailable};
+SDataBufferRunner g_runner{&MP_CalcMaxThreadsForMemory, &runOnWorkerPool};
 
 int runDataBufferJobs(const char* name, int kind, int count, const QString* names,
                       unsigned short* const* buffers, const int* widths, const int* heights,
@@ -64,8 +106,8 @@ int runDataBufferJobs(const char* name, int kind, int count, const QString* name
 
 void SetDataBufferRunner(const SDataBufferRunner& runner)
 {
-    g_runner.threadBudget = runner.threadBudget != nullptr ? runner.threadBudget : &noBudget;
-    g_runner.run = runner.run != nullptr ? runner.run : &notAvailable;
+    g_runner.threadBudget = runner.threadBudget != nullptr ? runner.threadBudget : &MP_CalcMaxThreadsForMemory;
+    g_runner.run = runner.run != nullptr ? runner.run : &runOnWorkerPool;
 }
 
 int MT_SaveDataBuffer(int count, const QString* names, unsigned short* const* buffers, const int* widths,

@@ -17,8 +17,12 @@ struct SDataBufferJob
     int result = 0; // 0 on success
 };
 
-// The series' worker pool and buffer-file writer and reader. Until the application
-// installs them, every job ends with MP_NOTAVAILABLE and the thread budget is 1.
+// Who runs the jobs: by default the series' worker pool with its buffer-file writer and
+// reader (model/BufferFiles.h) and MP_CalcMaxThreadsForMemory as the thread budget; tests
+// may install their own. The writer puts each file on the disk with SafeFile::write
+// (engine/SafeFile.h), like every other user file, and replaces the old files only when
+// every buffer of the call is written. Buffers larger than an image the program holds,
+// or with no size, are refused (eBufferFileBadSize).
 struct SDataBufferRunner
 {
     // Full-size RGB blocks (width x height x channels bytes) that can still be allocated, 1..32.

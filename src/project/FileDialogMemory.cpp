@@ -2,6 +2,8 @@
 
 #include "project/OpenSaveHost.h"
 
+#include "engine/SafeFile.h"
+
 #include <QFile>
 #include <QSettings>
 
@@ -18,8 +20,7 @@ QString userFile(const char* name)
 void store(const QString& file, const QString& key, const QString& value)
 {
     if (file.isEmpty()) return;
-    QSettings settings(file, QSettings::IniFormat);
-    settings.setValue(key, value);
+    SafeFile::updateIni(file, [&](QSettings& settings) { settings.setValue(key, value); });
 }
 
 QString read(const QString& file, const QString& key)

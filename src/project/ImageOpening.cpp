@@ -6,8 +6,10 @@
 #include "model/Exposure.h"
 #include "model/ImageFileAccess.h"
 #include "model/ImageLoader.h"
+#include "model/LoadFailure.h"
 
 #include "engine/MP_Progress.h"
+#include "engine/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -19,10 +21,11 @@ namespace
 const char* const kDialogPathKey = "lastDialogPath";
 const int kRefuseNewImageData = 1;
 
-QString tr(const char* text)
+// Texts of the HDRMainWindow translation context.
+struct MainWindowText
 {
-    return QCoreApplication::translate("HDRMainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
+};
 
 bool seriesLoaded()
 {
@@ -91,7 +94,7 @@ QStringList readableFiles(const QStringList& files, bool decode)
 
 QString ImageFileFilter()
 {
-    return tr("Alle Dateien") + " (*.*)" +
+    return MainWindowText::tr("Alle Dateien") + " (*.*)" +
            ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)"
            ";;TIFF (*.tif *.tiff *.tif32)"
            ";;Jpeg-XR (*.jxr *.hdp *.wdp)"
@@ -143,7 +146,7 @@ void loadImage(const QString& filePath, bool forceNewProject)
     {
         const QString optionFolder = host.singleImagePath();
         QString selectedFilter = lastFileFilter();
-        path = host.getOpenFileName(tr("Nivorel Einzelbild laden"), startFolder(optionFolder),
+        path = host.getOpenFileName(MainWindowText::tr("Nivorel Einzelbild laden"), startFolder(optionFolder),
                                     ImageFileFilter(), &selectedFilter);
         saveLastFileFilter(selectedFilter);
         if (!path.isEmpty() && optionFolder.isEmpty()) saveLastDialogPath(path, kDialogPathKey, true);
@@ -172,8 +175,8 @@ void loadExposureLatitude(const QStringList& filePaths, bool forceNewProject)
     {
         const QString optionFolder = host.seriesPath();
         QString selectedFilter = lastFileFilter();
-        files = host.getOpenFileNames(tr("Bildsequenz laden"), startFolder(optionFolder), ImageFileFilter(),
-                                      &selectedFilter);
+        files = host.getOpenFileNames(MainWindowText::tr("Bildsequenz laden"), startFolder(optionFolder),
+                                      ImageFileFilter(), &selectedFilter);
         saveLastFileFilter(selectedFilter);
         if (!files.isEmpty())
         {

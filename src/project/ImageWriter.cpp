@@ -3,6 +3,7 @@
 #include "project/ImageMetadata.h"
 
 #include "model/ImageFileAccess.h"
+#include "model/ImageFileSaving.h"
 
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
@@ -18,38 +19,55 @@ namespace
 {
 IImageWriterHost g_defaultHost;
 IImageWriterHost* g_host = &g_defaultHost;
-ImageSaveFn g_save = &FreeImageSaveU;
+SafeFile::SOutcome saveThroughMemory(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path,
+                                     int flags)
+{
+    return FreeImageSaveFile(format, bitmap, path, flags);
+}
+ImageSaveFn g_save = &saveThroughMemory;
 
 constexpr int kStage = 4;
 
 // The groups are tested in this order; extensions exclude one another.
 const SImageFileFormat kFormats[] = {
-    {".tif", 8, FIF_TIFF, "wird als 8-Bit .tif gespeichert.", nullptr},
-    {".pn8", 8, FIF_PNG, "wird als 8-Bit .png gespeichert.", ".png"},
-    {".jpg", 8, FIF_JPEG, "wird als 8-Bit .jpg gespeichert.", nullptr},
-    {".tiff", 16, FIF_TIFF, "wird als 16-Bit .tiff gespeichert.", nullptr},
-    {".png", 16, FIF_PNG, "wird als 16-Bit .png gespeichert.", nullptr},
-    {".jp2", 16, FIF_JP2, "wird als 16-Bit .jp2 gespeichert.", nullptr},
-    {".ppm", 16, FIF_PPMRAW, "wird als 16-Bit .ppm gespeichert.", nullptr},
-    {".hdr", 32, FIF_HDR, "wird als HDR .hdr gespeichert.", nullptr},
-    {".exr", 32, FIF_EXR, "wird als OpenEXR .exr gespeichert.", nullptr},
-    {".tif32", 32, FIF_TIFF, "wird als 32-Bit .tif32 gespeichert.", ".tif"},
-    {".pfm", 32, FIF_PFM, "wird als 32-Bit .pfm gespeichert.", nullptr},
+    {".tif", 8, FIF_TIFF, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .tif gespeichert."), nullptr},
+    {".pn8", 8, FIF_PNG, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .png gespeichert."), ".png"},
+    {".jpg", 8, FIF_JPEG, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .jpg gespeichert."), nullptr},
+    {".tiff", 16, FIF_TIFF, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .tiff gespeichert."),
+     nullptr},
+    {".png", 16, FIF_PNG, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .png gespeichert."), nullptr},
+    {".jp2", 16, FIF_JP2, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .jp2 gespeichert."), nullptr},
+    {".ppm", 16, FIF_PPMRAW, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .ppm gespeichert."),
+     nullptr},
+    {".hdr", 32, FIF_HDR, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als HDR .hdr gespeichert."), nullptr},
+    {".exr", 32, FIF_EXR, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert."), nullptr},
+    {".tif32", 32, FIF_TIFF, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert."),
+     ".tif"},
+    {".pfm", 32, FIF_PFM, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert."), nullptr},
 };
 
-QString tr(const char* text)
+// Texts of the HDRMainWindow translation context.
+struct MainWindowText
 {
-    return QCoreApplication::translate("HDRMainWindow", text);
+    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
+};
+
+void reportNotCreated(const QString& path, const QString& reason)
+{
+    ReportFileNotCreated(kStage, path, reason);
 }
 
 void reportOutOfMemory()
 {
-    progressSendMessage(kStage, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+    progressSendMessage(kStage, MainWindowText::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2,
+                        1.0f);
 }
 
 void reportUnsupported(const QString& path)
 {
-    progressMessage(kStage, tr("Dateifehler:") + " " + path + " " + tr("Dateiformat wird nicht unterstützt"),
+    progressMessage(kStage,
+                    MainWindowText::tr("Dateifehler:") + " " + path + " " +
+                        MainWindowText::tr("Dateiformat wird nicht unterstützt"),
                     2);
 }
 
@@ -72,12 +90,12 @@ bool saveAndReport(const SImageFileFormat& format, FIBITMAP* bitmap, const QStri
                    bool reportSuccess)
 {
     dropTiffIptc(format, bitmap);
-    const bool saved = g_save(format.format, bitmap, targetPath(path, format), flags) != FALSE;
+    const SafeFile::SOutcome outcome = g_save(format.format, bitmap, targetPath(path, format), flags);
+    const bool saved = outcome.ok();
     if (!saved)
-        progressMessage(kStage, tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"),
-                        2);
+        reportNotCreated(path, outcome.reason);
     else if (reportSuccess)
-        progressSendMessage(kStage, tr("Speichern erfolgreich"), 0, 1.0f);
+        progressSendMessage(kStage, MainWindowText::tr("Speichern erfolgreich"), 0, 1.0f);
     return saved;
 }
 
@@ -216,7 +234,13 @@ void SetImageWriterHost(IImageWriterHost* host)
 
 void SetImageSaveFunction(ImageSaveFn save)
 {
-    g_save = save != nullptr ? save : &FreeImageSaveU;
+    g_save = save != nullptr ? save : &saveThroughMemory;
+}
+
+QString WrittenImagePath(const QString& path)
+{
+    const SImageFileFormat* format = ImageFileFormatOf(path);
+    return format != nullptr ? targetPath(path, *format) : path;
 }
 
 const SImageFileFormat* ImageFileFormatOf(const QString& path)
@@ -289,12 +313,11 @@ bool SaveImageToFile(const QString& path, const std::uint16_t* image, int jpegQu
     else
         filled = fillFloat(bitmap, picture.image, cropData != nullptr, seriesSource, floatImage, w, h);
 
-    progressSendMessage(kStage, path + " " + tr(format->message), 0, 0.5f);
+    progressSendMessage(kStage, path + " " + MainWindowText::tr(format->message), 0, 0.5f);
     bool saved = false;
     if (!filled)
     {
-        progressMessage(kStage, tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"),
-                        2);
+        reportNotCreated(path, QString());
     }
     else
     {
@@ -322,7 +345,7 @@ bool SaveHdrImageToFile(const QString& path, int /*width*/, int /*height*/, FIBI
         return false;
     }
     std::printf("Saving %s\n", path.toLatin1().constData());
-    progressSendMessage(kStage, path + " " + tr(format->message), 0, 0.5f);
+    progressSendMessage(kStage, path + " " + MainWindowText::tr(format->message), 0, 0.5f);
     // The batch output's TIFF compression is fixed, whatever the options say.
     const int flags = format->format == FIF_TIFF ? TIFF_LZW : format->format == FIF_EXR ? EXR_NONE : 0;
     return saveAndReport(*format, bitmap, path, flags, true);
@@ -346,7 +369,8 @@ bool exportExposureSeriesFiles(const QString& path, const std::uint16_t* image,
     if (bitmap == nullptr || image == nullptr)
     {
         if (bitmap != nullptr) FreeImage_Unload(bitmap);
-        progressMessage(kStage, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2);
+        progressMessage(kStage, MainWindowText::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."),
+                        2);
         return false;
     }
     for (int s = 0; s < height; ++s)
@@ -382,4 +406,11 @@ bool exportExposureSeriesFiles(const QString& path, const std::uint16_t* image,
     const bool saved = saveAndReport(kSeriesTiff, bitmap, path, TIFF_NONE, false);
     FreeImage_Unload(bitmap);
     return saved;
+}
+
+void ReportFileNotCreated(int stage, const QString& path, const QString& reason)
+{
+    const QString text = MainWindowText::tr("Dateifehler:") + " " + path + " " +
+                         MainWindowText::tr("konnte nicht erstellt werden");
+    progressMessage(stage, SafeFile::withReason(text, reason), 2);
 }

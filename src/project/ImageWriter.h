@@ -6,6 +6,8 @@
 
 #include "project/CropStage.h"
 
+#include "engine/SafeFile.h"
+
 #include <FreeImage.h>
 
 #include <QString>
@@ -34,12 +36,17 @@ public:
     // source without a prepared float picture); false when that cannot be done.
     virtual bool fuseSeriesIntoBitmap(FIBITMAP* /*bitmap*/) { return false; }
 };
+// "Dateifehler: <path> konnte nicht erstellt werden (reason)" as an error of the stage.
+void ReportFileNotCreated(int stage, const QString& path, const QString& reason);
+
 IImageWriterHost& ImageWriterHost();
 void SetImageWriterHost(IImageWriterHost* host); // null restores the default
 
-// The library save used by the writers (FreeImageSaveU); tests put a failing one in.
-using ImageSaveFn = BOOL (*)(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags);
-void SetImageSaveFunction(ImageSaveFn save); // null restores FreeImageSaveU
+// The save used by the writers (FreeImageSaveFile: encoded in memory, written safely);
+// tests put a recording or failing one in.
+using ImageSaveFn = SafeFile::SOutcome (*)(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path,
+                                           int flags);
+void SetImageSaveFunction(ImageSaveFn save); // null restores FreeImageSaveFile
 
 // One row of the writer's format table.
 struct SImageFileFormat
@@ -52,6 +59,8 @@ struct SImageFileFormat
 };
 // The row whose extension ends the path (case ignored); null for any other extension.
 const SImageFileFormat* ImageFileFormatOf(const QString& path);
+// The file SaveImageToFile writes for path (".pn8" and ".tif32" become ".png" and ".tif").
+QString WrittenImagePath(const QString& path);
 // The path with a trailing extension (of the given length) replaced.
 QString ReplaceTrailingExtension(const QString& path, int length, const QString& replacement);
 
@@ -60,7 +69,8 @@ QString ReplaceTrailingExtension(const QString& path, int length, const QString&
 // quality. For 32-bit formats the float pixels come from the (cropped) picture, or,
 // for a series source, from floatImage or the fusion of the current series. masterPath
 // names the file whose metadata is copied (empty: none). cropData may be null.
-// Returns true when the file was written.
+// Returns true when the file was written. A write-protected target is only replaced
+// inside a SafeFile::CAllowReplaceWriteProtected scope.
 bool SaveImageToFile(const QString& path, const std::uint16_t* image, int jpegQuality, bool seriesSource,
                      const float* floatImage, int width, int height, const QString& masterPath,
                      const SCropStageData* cropData);

@@ -17,10 +17,11 @@ namespace
 IOpenSaveHost g_neutralHost;
 IOpenSaveHost* g_host = &g_neutralHost;
 
-QString tr(const char* text)
+// Texts of the HDRMainWindow translation context.
+struct MainWindowText
 {
-    return QCoreApplication::translate("HDRMainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
+};
 
 // Dialogs need a widget application; tests and tools may run without one.
 bool widgetsAvailable()
@@ -93,11 +94,23 @@ std::unique_ptr<CProgressScope> IOpenSaveHost::openProgress(int stageCount, int 
 bool IOpenSaveHost::askFullSizeRecalculation(bool sendTo)
 {
     if (!widgetsAvailable()) return false; // nobody to ask: the preview-size result is saved
-    HDRMessageBox box(dialogParent(), QMessageBox::Question, tr("Warnung"),
-                      sendTo ? tr("Preview-Modus! Neu berechnen für SendTo?")
-                             : tr("Preview-Modus! Neu berechnen?"),
-                      tr("Ja"), tr("Nein"));
+    HDRMessageBox box(dialogParent(), QMessageBox::Question, MainWindowText::tr("Warnung"),
+                      sendTo ? MainWindowText::tr("Preview-Modus! Neu berechnen für SendTo?")
+                             : MainWindowText::tr("Preview-Modus! Neu berechnen?"),
+                      MainWindowText::tr("Ja"), MainWindowText::tr("Nein"));
     box.setYesDefault();
+    box.exec();
+    return box.isYesClicked();
+}
+
+bool IOpenSaveHost::askReplaceWriteProtected(const QString& path)
+{
+    if (!widgetsAvailable()) return false; // nobody to ask: the protection holds
+    HDRMessageBox box(
+        dialogParent(), QMessageBox::Question, MainWindowText::tr("Warnung"),
+        MainWindowText::tr("Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?").arg(path),
+        MainWindowText::tr("Ja"), MainWindowText::tr("Nein"));
+    box.setTextFormat(Qt::PlainText); // the name is shown as it is, never as markup
     box.exec();
     return box.isYesClicked();
 }
@@ -105,8 +118,9 @@ bool IOpenSaveHost::askFullSizeRecalculation(bool sendTo)
 void IOpenSaveHost::showTooManyImagesWarning(int maximum)
 {
     if (!widgetsAvailable()) return;
-    HDRMessageBox box(dialogParent(), QMessageBox::Warning, tr("Hinweis"),
-                      tr("Es können maximal %1 Bilder geladen werden.").arg(maximum), QString(), tr("Ok"));
+    HDRMessageBox box(dialogParent(), QMessageBox::Warning, MainWindowText::tr("Hinweis"),
+                      MainWindowText::tr("Es können maximal %1 Bilder geladen werden.").arg(maximum),
+                      QString(), MainWindowText::tr("Ok"));
     box.exec();
 }
 

@@ -86,6 +86,8 @@ public:
     virtual bool runCropWindow(ResultSaving::SSaveCropChoice& /*choice*/) { return true; }
     // The question "Preview-Modus! Neu berechnen?" (or "... für SendTo?"); true for Yes.
     virtual bool askFullSizeRecalculation(bool sendTo);
+    // Asks whether the write-protected file at path may be replaced; false without widgets.
+    virtual bool askReplaceWriteProtected(const QString& path);
     // Toggles the preview's "PreviewMode" button (the result is recomputed at the new size).
     virtual void togglePreviewModeButton() {}
     // The post-processing working image, null when there is none.

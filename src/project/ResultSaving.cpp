@@ -7,6 +7,7 @@
 #include "model/ExposureSeries.h"
 #include "model/ModelHost.h"
 
+#include "engine/SafeFile.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
 
@@ -15,6 +16,7 @@
 #include <QSettings>
 
 #include <iterator>
+#include <optional>
 
 namespace ResultSaving
 {
@@ -47,10 +49,11 @@ const SResultFormat kFormatsByValue[] = {
 // The dialog shows them in this order.
 const int kDialogOrder[] = {0, 1, 2, 7, 9, 8, 3, 4, 5, 6};
 
-QString tr(const char* text)
+// Texts of the HDRMainWindow translation context.
+struct MainWindowText
 {
-    return QCoreApplication::translate("HDRMainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
+};
 
 // The preset previews do not run while the result is saved.
 class CPresetPreviewPause
@@ -77,11 +80,11 @@ QString askForTarget(bool sendTo, SSaveCropChoice& crop, bool& cancelled)
     const QString resultsPath = host.resultsPath();
     const QString folder = resultsPath.isEmpty() ? lastDialogPath(kDialogPathKey) : resultsPath;
     QString name = host.resultName(kResultNameLength);
-    if (name.isEmpty()) name = tr("MyImage");
+    if (name.isEmpty()) name = MainWindowText::tr("MyImage");
     // Without a folder the dialog starts in its default one.
     const QString proposed = folder.isEmpty() ? name : folder + "/" + name;
-    QString path =
-        host.getSaveFileName(tr("Ergebnisbild speichern"), proposed, ResultFileFilter(), &selectedFilter);
+    QString path = host.getSaveFileName(MainWindowText::tr("Ergebnisbild speichern"), proposed,
+                                        ResultFileFilter(), &selectedFilter);
     path = WithDefaultSuffix(path, selectedFilter);
     if (!path.isEmpty() && resultsPath.isEmpty() && !sendTo) saveLastDialogPath(path, kDialogPathKey, true);
     return path;
@@ -129,10 +132,9 @@ void rememberSavedFormat(const QString& path)
     const QString file = LastSaveFormatFile();
     if (file.isEmpty()) return;
     const QString lower = path.toLower();
-    QSettings settings(file, QSettings::IniFormat);
     for (int value = 0; value < int(std::size(kFormatsByValue)); ++value)
         if (lower.endsWith(QLatin1String(kFormatsByValue[value].extension)))
-            settings.setValue(kFormatKey, value);
+            SafeFile::updateIni(file, [value](QSettings& settings) { settings.setValue(kFormatKey, value); });
 }
 
 ESaveOutcome saveResultImage(const QString& filePath, bool sendTo)
@@ -147,6 +149,13 @@ ESaveOutcome saveResultImage(const QString& filePath, bool sendTo)
         bool cancelled = false;
         path = askForTarget(sendTo, crop, cancelled);
         if (cancelled || path.isEmpty()) return ESaveOutcome::eCancelled;
+    }
+    // A write-protected file is only replaced when the user says so.
+    std::optional<SafeFile::CAllowReplaceWriteProtected> allowReplace;
+    if (SafeFile::isWriteProtected(WrittenImagePath(path)))
+    {
+        if (!host.askReplaceWriteProtected(WrittenImagePath(path))) return ESaveOutcome::eCancelled;
+        allowReplace.emplace();
     }
     if (!sendTo) rememberSavedFormat(path);
 
@@ -169,7 +178,7 @@ ESaveOutcome saveResultImage(const QString& filePath, bool sendTo)
             host.countStatistic("m_iImagesSaved", 1);
             const std::unique_ptr<CProgressScope> progress = host.openProgress(1, 0);
             progressRegisterStage(kStage, 0);
-            progressMessage(kStage, tr("Speichern wird vorbereitet."), 0);
+            progressMessage(kStage, MainWindowText::tr("Speichern wird vorbereitet."), 0);
             progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
             const QString masterPath =
                 series->GetMaster() != nullptr ? series->GetMaster()->GetFilePath() : QString();

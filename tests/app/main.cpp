@@ -17,9 +17,10 @@ int main(int argc, char** argv)
     QTemporaryDir home(base + "/app_tests_XXXXXX");
     if (!home.isValid()) return 1;
     qputenv("NIVOREL_TEST_HOME", QFile::encodeName(home.path()));
-    // The user's own configuration stays untouched by the file-type registration.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
+    // The per-user folders follow the scratch home folder (also when a test changes it),
+    // never the user's own configuration.
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        qunsetenv(variable);
     HDRApplication app(argc, argv, QStringLiteral("NIVOREL_APP_TESTS"));
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,7 @@
 // Global event capture and the file downloader.
 #include "AppTestSupport.h"
 
-#include "app/CGlobalState.h"
+#include "gui/CGlobalState.h"
 #include "app/FileDownloader.h"
 
 #include <QApplication>

@@ -3,10 +3,14 @@
 // both back; a failed save and a broken file leave the open picture as it was.
 
 #include "../project/ProjectTestSupport.h"
+#include "PictureTestSupport.h"
 #include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
+#include "engine/MP_Kernels.h"
+#include "engine/MP_Settings.h"
+#include "engine/OpenCLManager.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
 #include "model/ExposureSeries.h"
 #include "model/ImageDecoding.h"
@@ -22,12 +26,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "fuzz/HostileImages.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -36,25 +43,47 @@ namespace
 constexpr int kWidth = 600;
 constexpr int kHeight = 400;
 
-// A 16-bit TIFF: a horizontal ramp with Gaussian noise in every channel.
 void writeNoisyPicture(const QString& path)
 {
-    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight);
-    std::mt19937 random(7);
-    std::normal_distribution<double> noise(0.0, 3000.0);
-    for (int y = 0; y < kHeight; ++y)
-    {
-        auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bitmap, y));
-        for (int x = 0; x < kWidth; ++x)
-        {
-            const double base = 20000.0 + 20000.0 * x / kWidth;
-            line[x].red = WORD(std::clamp(base + noise(random), 0.0, 65535.0));
-            line[x].green = WORD(std::clamp(base + noise(random), 0.0, 65535.0));
-            line[x].blue = WORD(std::clamp(base + noise(random), 0.0, 65535.0));
-        }
-    }
-    FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(path).constData(), TIFF_NONE);
-    FreeImage_Unload(bitmap);
+    PictureTest::WriteNoisyPicture(path, kWidth, kHeight);
+}
+
+// At night: black but for a lit, noisy window in the middle.
+void writeNightPicture(const QString& path, int width, int height)
+{
+    PictureTest::WritePicture(path, width, height, 1300.0, 5,
+                              [=](int x, int y)
+                              {
+                                  const bool lit = x >= 3 * width / 10 && x < 7 * width / 10 &&
+                                                   y >= 3 * height / 10 && y < 7 * height / 10;
+                                  return lit ? 15000.0 + 25000.0 * x / width : -100000.0;
+                              });
+}
+
+// Kernel runs through the manager, counted by kernel and by whether they covered the
+// whole working image or a cut-out of it.
+struct SKernelCounts
+{
+    int fullWidth = 0;
+    std::map<std::string, int> whole, cutOut;
+    std::string colourRuns; // the colour denoise's runs in order: 'W' whole, 'C' cut-out
+};
+SKernelCounts g_kernelCounts;
+
+int countingExecutor(const char* name, int width, int height, std::uint16_t* source,
+                     std::uint16_t* destination, MP_Params* params, int progressStage, float progressStart,
+                     float progressSpan, bool upload, bool readBack)
+{
+    // Tile previews run on thumbnails; the cut-outs around the lit middle are larger.
+    const bool whole = width == g_kernelCounts.fullWidth;
+    const bool cutOut = !whole && width >= g_kernelCounts.fullWidth / 4;
+    if (whole) ++g_kernelCounts.whole[name];
+    if (cutOut) ++g_kernelCounts.cutOut[name];
+    if (std::string(name) == MP_Kernel::DeNoiseColor && (whole || cutOut))
+        g_kernelCounts.colourRuns += whole ? 'W' : 'C';
+    return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params,
+                                                       progressStage, progressStart, progressSpan, upload,
+                                                       readBack);
 }
 
 struct SPicture
@@ -100,25 +129,16 @@ float noiseOf(const SPicture& picture)
     return MP_EstimateDeNoise(picture.width, picture.height, picture.rgb.data(), 1);
 }
 
-// The program's own translations for the length of a test, as its start installs them:
-// preset tiles are found by their translated titles.
-class CProgramTranslations
+using PictureTest::CProgramTranslations;
+
+// The program's start state for the main road: no file command hooks, full-size
+// results computed at once.
+void startFullSizeRealtime()
 {
-public:
-    CProgramTranslations()
-    {
-        CRuntimeSettings::setTranslationFolder(QCoreApplication::applicationDirPath() + "/translations/");
-        CRuntimeSettings::instance()->loadLanguage();
-        QCoreApplication::installTranslator(&CRuntimeSettings::instance()->translator);
-    }
-    ~CProgramTranslations()
-    {
-        QCoreApplication::removeTranslator(&CRuntimeSettings::instance()->translator);
-        CRuntimeSettings::setTranslationFolder(QString());
-    }
-    CProgramTranslations(const CProgramTranslations&) = delete;
-    CProgramTranslations& operator=(const CProgramTranslations&) = delete;
-};
+    FileCommandHooks() = SFileCommandHooks();
+    CRuntimeSettings::instance()->bPreviewMode = false;
+    CRuntimeSettings::instance()->bRealtimeMode = true;
+}
 
 bool hasMessageContaining(CProgressRecorder& progress, const QString& text, int type)
 {
@@ -132,10 +152,8 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    FileCommandHooks() = SFileCommandHooks();
     const CProgramTranslations translations;
-    CRuntimeSettings::instance()->bPreviewMode = false;
-    CRuntimeSettings::instance()->bRealtimeMode = true;
+    startFullSizeRealtime();
     const QString input = dir.filePath("noisy.tif");
     writeNoisyPicture(input);
     const SPicture original = readBack(input);
@@ -211,7 +229,8 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
     ASSERT_TRUE(QFile(dir.filePath("plain")).open(QIODevice::WriteOnly));
     EXPECT_EQ(ResultSaving::SaveResult(dir.filePath("plain/result.tif")),
               ResultSaving::ESaveOutcome::eFailed);
-    EXPECT_TRUE(hasMessageContaining(progress, QStringLiteral("konnte nicht erstellt werden"), 2));
+    EXPECT_TRUE(hasMessageContaining(
+        progress, QCoreApplication::translate("HDRMainWindow", "konnte nicht erstellt werden"), 2));
     EXPECT_EQ(window.getPostProcessingImage(&w, &h), result);
     QFile tiff(dir.filePath("result.tif"));
     ASSERT_TRUE(tiff.open(QIODevice::ReadOnly));
@@ -225,11 +244,13 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
         file.write("not a picture at all");
     }
     window.receiveMessage(broken);
-    EXPECT_TRUE(hasMessageContaining(progress, QStringLiteral("Datei konnte nicht geladen werden."), 2));
+    EXPECT_TRUE(hasMessageContaining(
+        progress, QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."), 2));
     EXPECT_EQ(g_pExposureSeries, series);
     EXPECT_EQ(window.exposureSeries(), series);
     EXPECT_EQ(series->GetExposureCount(), 1);
 
+    MP_UI_SetProjectChanged(0); // the work is not kept: no save question
     window.resetProject();
     EXPECT_EQ(g_pExposureSeries, nullptr);
     EXPECT_EQ(window.exposureSeries(), nullptr);
@@ -278,12 +299,71 @@ TEST(MainRoad, HostileFilesAreRefusedAndThePictureStays)
         EXPECT_EQ(series->GetExposure(0), picture);
         bool explained = false;
         for (const SMessage& m : progress.messages())
-            explained = explained || (m.type == 2 && m.text.startsWith(hostile.fileName + ": ") &&
-                                      (m.text.endsWith(")") || m.text.endsWith("Datei ist kein Bild") ||
-                                       m.text.endsWith(QString::fromUtf8("Format wird nicht unterstützt"))));
+            explained =
+                explained || (m.type == 2 && m.text.startsWith(hostile.fileName + ": ") &&
+                              (m.text.endsWith(")") || m.text.endsWith("Datei ist kein Bild") ||
+                               m.text.endsWith(QString::fromUtf8("Dateiformat wird nicht unterstützt"))));
         EXPECT_TRUE(explained);
     }
+    MP_UI_SetProjectChanged(0); // the work is not kept: no save question
     window.resetProject();
     ImageDecoding::SetMemoryBudget(0);
     FileCommandHooks() = SFileCommandHooks();
+}
+
+TEST(MainRoad, TheSearchMeasuresOnCutOutsAndComputesOnlyTheChosenPresetInFull)
+{
+    // A night picture whose measured rectangles lie in its lit middle, large enough for
+    // the noise measure's third-size copy; the highest target makes the search move.
+    constexpr int w = 1100, h = 1060;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const CProgramTranslations translations;
+    startFullSizeRealtime();
+    const QString input = dir.filePath("night.tif");
+    writeNightPicture(input, w, h);
+
+    CProgressRecorder progress;
+    HDRMainWindow window(0, QString(), QString());
+    ASSERT_NE(g_pOptionsWindow, nullptr);
+    g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
+    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
+    ASSERT_NE(dock, nullptr);
+    for (int level = 0; level < 5; ++level)
+        dock->deNoiseAutoLevelButton(level)->setChecked(level == 4);
+
+    g_kernelCounts = SKernelCounts{w, {}, {}, {}};
+    SetPPKernelExecutor(&countingExecutor);
+    window.receiveMessage(input);
+    SetPPKernelExecutor(nullptr);
+    ASSERT_NE(g_pExposureSeries, nullptr);
+    ASSERT_EQ(g_pExposureSeries->m_iWidth, w);
+    EXPECT_FALSE(dock->m_bAutoDenoisePending);
+    HDRPresetGroupBox* chosen = g_pPresetsDock->activePresetBox();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->title(), g_pPresetsDock->categoryTitle(2) +
+                                   QString::asprintf(" ISO %d", int(dock->m_fDeNoiseBeforeIso)));
+    EXPECT_EQ(window.currentPostProcessing(), chosen->postProcessing());
+    // Once the search starts, several steps are measured on cut-outs and one preset is
+    // computed on the whole picture, at the end.
+    const std::string& runs = g_kernelCounts.colourRuns;
+    const size_t search = runs.find('C');
+    ASSERT_NE(search, std::string::npos) << runs;
+    EXPECT_GE(std::count(runs.begin() + std::ptrdiff_t(search), runs.end(), 'C'), 2) << runs;
+    EXPECT_EQ(std::count(runs.begin() + std::ptrdiff_t(search), runs.end(), 'W'), 1) << runs;
+    EXPECT_EQ(runs.back(), 'W') << runs;
+
+    // What is shown is the chosen preset's full result, and the noise measured on it.
+    int pw = 0, ph = 0;
+    const std::uint16_t* shown = window.getPostProcessingImage(&pw, &ph);
+    ASSERT_NE(shown, nullptr);
+    const std::vector<std::uint16_t> result(shown, shown + size_t(pw) * ph * 3);
+    const float resultNoise = dock->resultNoise();
+    EXPECT_LT(resultNoise, dock->sourceNoise());
+    chosen->postProcessing()->m_bForceUpdate = true;
+    window.updatePostProcessing(chosen->postProcessing(), chosen, false);
+    shown = window.getPostProcessingImage(&pw, &ph);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(std::equal(result.begin(), result.end(), shown));
+    EXPECT_EQ(dock->resultNoise(), resultNoise);
 }

@@ -26,7 +26,8 @@ TEST(MainWindow, FrameFolderModeAndHooks)
 {
     HDRMainWindow window(-1, "a.jpg", "Linux");
     EXPECT_EQ(g_pMainWindow, &window);
-    EXPECT_EQ(window.userFolder(), AppPaths::homeFolder() + "/Nivorel 3/");
+    // Without XDG_CONFIG_HOME (the tests run without it) the folder is below ~/.config.
+    EXPECT_EQ(window.userFolder(), AppPaths::homeFolder() + "/.config/Nivorel 3/");
     EXPECT_TRUE(window.userFolder().endsWith('/'));
     EXPECT_EQ(window.homeFolder(), AppPaths::homeFolder());
     EXPECT_FALSE(window.isFilterMode());

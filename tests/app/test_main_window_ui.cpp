@@ -1,6 +1,7 @@
 // The main window's construction, actions, menus, toolbars, title, calculation control,
 // result accessors and window state.
 #include "AppTestSupport.h"
+#include "MainWindowTestSupport.h"
 
 #include "app/AppPaths.h"
 #include "app/CRuntimeSettings.h"
@@ -12,6 +13,8 @@
 #include "display/HDRHistogramDockWidget.h"
 #include "display/HDRImagePreview.h"
 #include "display/HDRInfoDockWidget.h"
+#include "engine/MP_Kernels.h"
+#include "display/PreviewLabel.h"
 #include "engine/MP_Settings.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/GUI_Inputs.h"
@@ -30,6 +33,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -45,25 +50,11 @@
 #include <string>
 #include <vector>
 
+using MainWindowTest::cleanStart;
+using MainWindowTest::userFile;
+
 namespace
 {
-QString userFile(const char* name)
-{
-    return AppPaths::userFolder() + name;
-}
-
-// A fresh start: no window layout, no recovery project, no hooks.
-void cleanStart()
-{
-    QDir(AppPaths::userFolder()).mkpath(".");
-    for (const char* name : {"window.ini", "Recover.nivorelProject"})
-        QFile::remove(userFile(name));
-    QDir(userFile("Recover.nivoreldata")).removeRecursively();
-    FileCommandHooks() = SFileCommandHooks();
-    HDRMainWindow::setRecoveryQuestion(nullptr);
-    CRuntimeSettings::instance()->bPreviewMode = true;
-    CRuntimeSettings::instance()->bRealtimeMode = true;
-}
 
 // The start-up profile lines ("<ms> ms - <step>") in the order printed.
 QStringList timingSteps(const std::string& output)
@@ -203,7 +194,6 @@ TEST(MainWindowConstruction, RecoveryProject)
         QDir().mkpath(userFile("Recover.nivoreldata"));
         ASSERT_TRUE(AppTest::WriteFile(userFile("Recover.nivoreldata/undo0.data"), "data"));
         questions = 0;
-        FileCommandHooks().saveProject = [] {};
         HDRMainWindow::setRecoveryQuestion(c.answer ? +[] { return ++questions > 0; }
                                                     : +[] { return ++questions < 0; });
         QString opened;
@@ -219,21 +209,23 @@ TEST(MainWindowConstruction, RecoveryProject)
                 continue;
             }
             EXPECT_EQ(questions, 1);
-            EXPECT_FALSE(QFile::exists(userFile("Recover.nivorelProject")));
             if (c.answer)
             {
                 EXPECT_EQ(opened, userFile("Recover.nivorelProject"));
                 EXPECT_TRUE(window.projectPath().isEmpty());
-                EXPECT_TRUE(window.saveProjectAct->isEnabled());
-                // The reopened project still reads its data.
+                // The project is opened once the window shows: it is still there, with its data.
+                EXPECT_TRUE(QFile::exists(userFile("Recover.nivorelProject")));
                 EXPECT_TRUE(QFile::exists(userFile("Recover.nivoreldata/undo0.data")));
             }
             else
             {
                 EXPECT_TRUE(opened.isEmpty());
+                EXPECT_FALSE(QFile::exists(userFile("Recover.nivorelProject")));
                 EXPECT_FALSE(QFile::exists(userFile("Recover.nivoreldata")));
             }
         }
+        // Offered once: closing the window takes it away, whatever the answer.
+        EXPECT_FALSE(QFile::exists(userFile("Recover.nivorelProject")));
         EXPECT_FALSE(QFile::exists(userFile("Recover.nivoreldata")));
     }
     cleanStart();
@@ -242,8 +234,6 @@ TEST(MainWindowConstruction, RecoveryProject)
 TEST(MainWindowActions, TextsIconsAndStartStates)
 {
     cleanStart();
-    int opened = 0;
-    FileCommandHooks().openProject = [&] { ++opened; };
     HDRMainWindow window(0, QString(), QString());
     struct SCase
     {
@@ -300,9 +290,10 @@ TEST(MainWindowActions, TextsIconsAndStartStates)
     EXPECT_EQ(window.sendResultImageToMenu->actions()[4]->text(), "Editor 5");
     HDRMainWindow::setExternalEditorNames(nullptr);
 
-    // File commands go to the project and file code.
-    window.openProjectAct->trigger();
-    EXPECT_EQ(opened, 1);
+    // The project commands are the window's own.
+    for (QAction* action : {window.openProjectAct, window.exampleProject1Act, window.saveProjectAct,
+                            window.saveProjectAsAct, window.setUndoAct, window.getUndoAct})
+        EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
 }
 
 TEST(MainWindowMenus, MenuBarAndToolbarModes)
@@ -376,7 +367,9 @@ TEST(MainWindowMenus, FontFamilyFilter)
 
 TEST(MainWindowTitle, Formats)
 {
-    const QString head = "VERSION_NAME NIVOREL NIVOREL VERSION_NORMAL (32-Bit) - V3.32.03498";
+    // The title names the word size of this build.
+    const QString bits = sizeof(void*) == 8 ? "64-Bit" : "32-Bit";
+    const QString head = "VERSION_NAME NIVOREL NIVOREL VERSION_NORMAL (" + bits + ") - V3.32.03498";
     EXPECT_EQ(HDRMainWindow::composeWindowTitle("", "/b/Reise.nivorelProject", true, nullptr, ""),
               head + " - */b/Reise.nivorelProject");
     EXPECT_EQ(HDRMainWindow::composeWindowTitle("", "/b/R.nivorelProject", false, nullptr, " - Cap"),
@@ -456,7 +449,6 @@ struct SSeries
 TEST(MainWindowCalculation, RealTimeNonRealTimeAndAccessors)
 {
     cleanStart();
-    FileCommandHooks().saveProject = [] {};
     SetPPKernelExecutor(noKernel);
     HDRMainWindow window(0, QString(), QString());
     int w = -1, h = -1;
@@ -691,8 +683,8 @@ TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRu
         written.m_strDisplayName = "Vignette und Median";
         // Median: strength, flat curve, normal layer at 100 %.
         written.m_vecOperators = {
-            presetOperator("MP_calcPixelVignette", {{eSLIDER, {0.8f}}}),
-            presetOperator("MP_calcPixelDeNoiseMedian", {{eSLIDER, {1.0f}},
+            presetOperator(MP_Kernel::Vignette, {{eSLIDER, {0.8f}}}),
+            presetOperator(MP_Kernel::DeNoiseMedian, {{eSLIDER, {1.0f}},
                                                          {eSPLINE, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}},
                                                          {eCOMBO, {0, 100}}})};
         ASSERT_TRUE(written.savePresetTo(presetPath, true));
@@ -701,7 +693,7 @@ TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRu
     preset.loadPresetFrom(presetPath);
     ASSERT_EQ(preset.m_vecOperators.size(), 2);
     ASSERT_EQ(preset.m_vecOperators[1].parameters.size(), 4);
-    const QString title = dock->kernelTitle("MP_calcPixelVignette");
+    const QString title = dock->kernelTitle(MP_Kernel::Vignette);
     ASSERT_FALSE(title.isEmpty());
     EXPECT_EQ(CPostProcessing::operatorTitle(preset.m_vecOperators[0]), title);
 
@@ -729,8 +721,8 @@ TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRu
     // The automatic denoise's closing message says it too.
     EXPECT_TRUE(dock->autoDenoiseMessageText().contains("Nicht angewendet: " + expected.toHtmlEscaped()));
     // The run went on: the median ran and changed the picture, and so did the grain step.
-    EXPECT_EQ(g_ranKernels, std::vector<std::string>({"MP_calcPixelVignette", "MP_calcPixelDeNoiseMedian",
-                                                      "MP_calcPixelAnalogGrain"}));
+    EXPECT_EQ(g_ranKernels, std::vector<std::string>({MP_Kernel::Vignette, MP_Kernel::DeNoiseMedian,
+                                                      MP_Kernel::AnalogGrain}));
     EXPECT_FALSE(std::equal(postProcessingImage(), postProcessingImage() + 8 * 6 * 3, s.series.m_pPreviewBuffer));
 
     // The same failure again: still shown, not written again.
@@ -751,7 +743,7 @@ TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRu
     EXPECT_TRUE(window.runFailureText().isEmpty());
     EXPECT_TRUE(window.runFailureLabel()->text().isEmpty());
     EXPECT_FALSE(dock->autoDenoiseMessageText().contains("Nicht angewendet"));
-    EXPECT_EQ(g_ranKernels, std::vector<std::string>({"MP_calcPixelDeNoiseMedian"}));
+    EXPECT_EQ(g_ranKernels, std::vector<std::string>({MP_Kernel::DeNoiseMedian}));
 
     window.setCurrentPostProcessing(nullptr);
     window.setExposureSeries(nullptr);
@@ -884,11 +876,11 @@ TEST(MainWindowCalculation, ActivatingASeriesSwitchesToResultMode)
     for (QAction* action : {window.showInfoAct, window.frameColorAct, window.saveResultImageAct,
                             window.postProcessingAct, window.showHistogramAct, window.showFullscreenAct})
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
-    // Switched on with the result, but their features are not part of this build.
+    // Switched on with the result.
     for (QAction* action : {window.saveProjectAsAct, window.setUndoAct, window.timelineWindowAct})
     {
-        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
-        EXPECT_TRUE(window.isComingLater(action));
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+        EXPECT_FALSE(window.isComingLater(action));
     }
     EXPECT_EQ(window.toolBar->actions().value(0), window.newProjectAct);
     // The presets dock's highlighted tile became the current preset.
@@ -907,6 +899,62 @@ TEST(MainWindowCalculation, ActivatingASeriesSwitchesToResultMode)
 
 namespace
 {
+// A pipeline that brightens every sample, so that the result differs from the original.
+int brightenKernel(const char*, int width, int height, std::uint16_t* source, std::uint16_t* destination,
+                   MP_Params*, int, float, float, bool, bool)
+{
+    if (source == nullptr || destination == nullptr) return 0;
+    for (std::size_t i = 0; i < std::size_t(width) * std::size_t(height) * 3; ++i)
+        destination[i] = std::uint16_t(std::min(65535, source[i] + 25000));
+    return 0;
+}
+
+void rightButton(QWidget* view, QEvent::Type type)
+{
+    const QPointF at(4, 4);
+    QMouseEvent event(type, at, view->mapToGlobal(at), Qt::RightButton,
+                      type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &event);
+}
+} // namespace
+
+TEST(MainWindowPreview, BeforeAfterReturnsToTheResult)
+{
+    cleanStart();
+    SetPPKernelExecutor(brightenKernel);
+    HDRMainWindow window(0, QString(), QString());
+    window.show();
+    SSeries s;
+    window.setExposureSeries(&s.series);
+    window.activateExposureSeries(false, true, false);
+    HDRImagePreview* preview = window.m_pImagePreview;
+    auto shown = [preview] { return preview->m_pPreviewLabel->pixmap().toImage(); };
+    const QImage result = shown();
+    ASSERT_FALSE(result.isNull());
+
+    // Held: the original; released: the result again, as often as the user likes.
+    QWidget* view = preview->m_pScrollArea->viewport();
+    for (int round = 0; round < 2; ++round)
+    {
+        rightButton(view, QEvent::MouseButtonPress);
+        const QImage original = shown();
+        EXPECT_FALSE(original.isNull());
+        EXPECT_NE(original, result);
+        rightButton(view, QEvent::MouseButtonRelease);
+        EXPECT_EQ(shown(), result);
+    }
+
+    // Before the first run of the pipeline the result is the series image.
+    window.setCurrentPostProcessing(nullptr);
+    freePostProcessingImages();
+    EXPECT_FALSE(window.swapToResultImage().isNull());
+
+    window.setExposureSeries(nullptr);
+    SetPPKernelExecutor(nullptr);
+}
+
+namespace
+{
 // The window's commands: its actions, without menu titles, toolbar switches and separators.
 QList<QAction*> commands(const HDRMainWindow& window)
 {
@@ -914,6 +962,8 @@ QList<QAction*> commands(const HDRMainWindow& window)
     for (QAction* action : window.findChildren<QAction*>())
     {
         if (action->isSeparator() || action->menu() != nullptr && action->text().isEmpty()) continue;
+        // Context entries of the dock's lists act on list rows; they are no window commands.
+        if (qobject_cast<const QListWidget*>(action->parent()) != nullptr) continue;
         bool menuTitle = false;
         for (const QMenu* menu : window.findChildren<QMenu*>())
             menuTitle = menuTitle || menu->menuAction() == action;
@@ -938,19 +988,20 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
     for (QAction* action :
          {window.showExifAct, window.rawDevelopmentAct, window.aboutAct, window.shortcutAct, window.rawformatAct,
           window.resetGrainEngineModeSettingsAct, window.panoramaViewAct, window.historyShowAct,
-          window.sequencePlayerAct, window.compareWindowAct, window.timelineWindowAct, window.statisticAct,
+          window.sequencePlayerAct, window.compareWindowAct, window.statisticAct,
           window.benchmarkAct, window.resetGfxCalcSettingsAct, window.homepageAct, window.updateCheckAct,
           window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4], window.fontFamilyActs[0],
-          window.importAddonAct, window.removeAddonAct, window.infoAddonAct, window.openProjectAct,
-          window.exampleProject1Act, window.exposureSeriesBrowseAct, window.printResultImageAct,
-          window.clipboardResultImageAct, window.sendResultImageToAct, window.sendResultImageToNoActs[3],
-          window.setUndoAct, window.getUndoAct, window.saveProjectAct})
+          window.importAddonAct, window.removeAddonAct, window.infoAddonAct, window.exposureSeriesBrowseAct,
+          window.printResultImageAct, window.clipboardResultImageAct, window.sendResultImageToAct,
+          window.sendResultImageToNoActs[3]})
         EXPECT_TRUE(window.isComingLater(action)) << action->text().toStdString();
     // What the program has stays on offer.
     for (QAction* action : {window.newProjectAct, window.loadImageAct, window.saveResultImageAct,
                             window.showHistogramMenuAct, window.showInfoAct, window.propertiesAct,
                             window.restoreDefaultWindowStateAct, window.resetInterfaceSettingsAct,
-                            window.postProcessingAct, window.frameColorAct, window.exitAct})
+                            window.postProcessingAct, window.frameColorAct, window.exitAct, window.openProjectAct,
+                            window.exampleProject1Act, window.saveProjectAct, window.setUndoAct, window.getUndoAct,
+                            window.timelineWindowAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
     for (const QPushButton* button :
          {window.logoButton, window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})
@@ -985,8 +1036,11 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
     // No command on offer leads to a stub: triggering each one (twice, so switches return)
     // prints no "not available". Commands that open modal dialogs or end the program are
     // left out.
-    const QList<QAction*> modal = {window.propertiesAct, window.exitAct, window.resetInterfaceSettingsAct,
-                                   window.loadImageAct, window.saveResultImageAct};
+    const QList<QAction*> modal = {window.propertiesAct,      window.exitAct,          window.resetInterfaceSettingsAct,
+                                   window.loadImageAct,       window.saveResultImageAct, window.openProjectAct,
+                                   window.saveProjectAct,     window.saveProjectAsAct,   window.exampleProject1Act,
+                                   window.exampleProject2Act, window.exampleProject3Act, window.setUndoAct,
+                                   window.getUndoAct};
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)

@@ -3,12 +3,17 @@
 
 #include "app/AppPaths.h"
 #include "app/CRuntimeSettings.h"
+#include "app/HDROptionsWindow.h"
+
+#include "OptionsTestSupport.h"
 
 #include "engine/MP_Settings.h"
+#include "gui/GUI_Inputs.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -98,15 +103,22 @@ TEST_F(LanguageFixture, ChoiceFallbackAndStorage)
         QString stored; // "language.ini" before; empty: no file
         QString system;
         QString expected;
+        QString storedAfter; // empty: still no file
     };
+    const QStringList all = {"de_DE", "en_GB", "en_US", "fr_FR"};
     const Case cases[] = {
-        {"mapped system locale", {"de_DE", "en_GB", "fr_FR"}, "", "de_CH", "de_DE"},
-        {"German file wins the fallback", {"de_DE", "en_GB"}, "", "en_US", "de_DE"},
-        {"unsupported system locale", {"de_DE", "en_GB", "fr_FR"}, "", "nl_NL", "en_GB"},
-        {"stored locale without its file", {"en_GB"}, "fr_FR", "de_DE", "en_GB"},
-        {"stored locale edited by hand", {"de_DE", "en_GB", "fr_FR"}, "xx_XX", "de_DE", "en_GB"},
-        {"stored locale wins over the system", {"de_DE", "en_GB", "fr_FR"}, "fr_FR", "de_DE", "fr_FR"},
-        {"no translation at all", {}, "", "it_CH", "en_GB"},
+        {"mapped system locale", all, "", "de_CH", "de_DE", "de_DE"},
+        {"American English has its own file", all, "", "en_US", "en_US", "en_US"},
+        {"French system locale", all, "", "fr_FR", "fr_FR", "fr_FR"},
+        // A language without a translation gets British English for this run only.
+        {"supported locale without its file", all, "", "it_IT", "en_GB", ""},
+        {"American English without its file", {"de_DE", "en_GB"}, "", "en_US", "en_GB", ""},
+        {"unsupported system locale", all, "", "nl_NL", "en_GB", ""},
+        {"only German installed", {"de_DE"}, "", "en_US", "de_DE", ""},
+        {"stored locale without its file stays stored", {"en_GB"}, "fr_FR", "de_DE", "en_GB", "fr_FR"},
+        {"stored locale edited by hand", all, "xx_XX", "de_DE", "en_GB", "en_GB"},
+        {"stored locale wins over the system", all, "fr_FR", "de_DE", "fr_FR", "fr_FR"},
+        {"no translation at all", {}, "", "it_CH", "en_GB", ""},
     };
     for (const Case& c : cases)
     {
@@ -118,9 +130,43 @@ TEST_F(LanguageFixture, ChoiceFallbackAndStorage)
         CRuntimeSettings* settings = CRuntimeSettings::instance();
         settings->loadLanguage(c.system);
         EXPECT_EQ(settings->strLocale, c.expected);
-        EXPECT_EQ(storedLocale(), c.expected);
+        EXPECT_EQ(QFileInfo::exists(CRuntimeSettings::languageIniPath()), !c.storedAfter.isEmpty());
+        if (!c.storedAfter.isEmpty())
+        {
+            EXPECT_EQ(storedLocale(), c.storedAfter);
+        }
         EXPECT_EQ(settings->translator.isEmpty(), c.files.isEmpty());
     }
+}
+
+TEST_F(LanguageFixture, StandInIsAskedAgainAtTheNextStart)
+{
+    // An Italian system shows English; once the system speaks German, so does the program.
+    install({"de_DE", "en_GB", "fr_FR"});
+    CRuntimeSettings* settings = CRuntimeSettings::instance();
+    settings->loadLanguage("it_IT");
+    EXPECT_EQ(settings->strLocale, "en_GB");
+    settings->loadLanguage("de_AT");
+    EXPECT_EQ(settings->strLocale, "de_DE");
+    EXPECT_EQ(storedLocale(), "de_DE");
+}
+
+TEST_F(LanguageFixture, QtsOwnTextsFollowTheLanguage)
+{
+    install({"de_DE", "en_GB", "en_US", "fr_FR"});
+    CRuntimeSettings* settings = CRuntimeSettings::instance();
+    QCoreApplication::installTranslator(&settings->qtTranslator);
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_DE", "Abbrechen"}, {"fr_FR", "Annuler"}, {"en_GB", "Cancel"}, {"en_US", "Cancel"}};
+    for (const auto& [locale, text] : cases)
+    {
+        SCOPED_TRACE(locale);
+        EXPECT_TRUE(QFileInfo::exists(CRuntimeSettings::qtTranslationFile(locale) + ".qm"));
+        storeLocale(locale);
+        settings->loadLanguage("de_DE");
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(text));
+    }
+    QCoreApplication::removeTranslator(&settings->qtTranslator);
 }
 
 TEST_F(LanguageFixture, TranslatorCarriesTheLanguage)
@@ -161,4 +207,33 @@ TEST_F(LanguageFixture, SaveLocaleAndSwitches)
     MP_UI_SetBatchMode(1);
     settings->loadLanguage("de_DE");
     EXPECT_TRUE(settings->bPreviewMode);
+}
+
+using OptionsTest::OptionsFixture;
+
+TEST_F(OptionsFixture, ApplyingStoresOnlyALanguageTheUserChose)
+{
+    // British English standing in for a language without a translation is shown, but
+    // the options window's apply (at its construction and later) does not make it stick.
+    CRuntimeSettings::setTranslationFolder(QCoreApplication::applicationDirPath() + "/translations/");
+    CRuntimeSettings* settings = CRuntimeSettings::instance();
+    settings->loadLanguage("it_IT");
+    ASSERT_EQ(settings->strLocale, "en_GB");
+    HDROptionsWindow* w = makeWindow();
+    w->applyClicked();
+    EXPECT_FALSE(QFileInfo::exists(CRuntimeSettings::languageIniPath()));
+
+    const int french = w->m_pLanguageComboBox->findData(QStringLiteral("fr_FR"));
+    ASSERT_GE(french, 0);
+    {
+        // The restart notice the change brings is a modal box: not wanted here.
+        const QSignalBlocker quiet(w->m_pLanguageComboBox);
+        w->m_pLanguageComboBox->setCurrentIndex(french);
+    }
+    emit w->m_pLanguageComboBox->activated(french);
+    w->applyClicked();
+    EXPECT_EQ(QSettings(CRuntimeSettings::languageIniPath(), QSettings::IniFormat).value("locale").toString(),
+              "fr_FR");
+    CRuntimeSettings::setTranslationFolder(QString());
+    CRuntimeSettings::destroyInstance();
 }

@@ -8,53 +8,43 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace
-{
-void makeFile(const QString& folder, const QString& name, bool executable)
-{
-    ASSERT_TRUE(AppTest::WriteFile(folder + "/" + name, "x"));
-    QFile::Permissions p = QFile::ReadOwner | QFile::WriteOwner;
-    if (executable) p |= QFile::ExeOwner;
-    QFile::setPermissions(folder + "/" + name, p);
-}
-} // namespace
-
-TEST(SeriesIni, NamesTheProgramAndItsVersion)
+TEST(SeriesIni, NamesTheRunningProgramAndItsVersion)
 {
     struct Case
     {
-        QStringList executables;
-        QStringList others;
-        QString displayName; // empty: no program found
+        QString program;     // below the program folder
+        QString displayName;
     };
     const Case cases[] = {
-        {{"nivorel", "OpenCLCheck", "unins000.exe", "OpenCLCheck.exe"}, {"readme.txt"}, "nivorel"},
-        {{"MyTool.EXE"}, {}, "MyTool"},
-        {{"Uninstall", "opencl_probe"}, {"zzz_not_a_program"}, ""},
+        {"nivorel", "nivorel"},
+        {"MyTool.EXE", "MyTool"},
+        {"Nivorel 3 (copy)/nivorel", "nivorel"},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.executables.join(' ').toStdString());
-        QTemporaryDir program;
+        SCOPED_TRACE(c.program.toStdString());
+        QTemporaryDir folder;
         QTemporaryDir family;
-        for (const QString& name : c.executables)
-            makeFile(program.path(), name, true);
-        for (const QString& name : c.others)
-            makeFile(program.path(), name, false);
+        // Other executables beside it, which sort after the program, are not it.
+        const QString program = folder.path() + "/" + c.program;
+        const QString programFolder = QFileInfo(program).absolutePath();
+        ASSERT_TRUE(QDir().mkpath(programFolder));
+        for (const QString& name : {c.program.section('/', -1), QString("zz_nivorel_bench"), QString("unins000.exe")})
+        {
+            ASSERT_TRUE(AppTest::WriteFile(programFolder + "/" + name, "x"));
+            QFile::setPermissions(programFolder + "/" + name, QFile::ReadOwner | QFile::ExeOwner);
+        }
         const QString ini = seriesIniPath(family.path());
         QSettings(ini, QSettings::IniFormat).setValue("Sibling_Key", "kept");
 
-        writeSeriesIni(program.path(), family.path());
-        writeSeriesIni(program.path(), family.path());
+        writeSeriesIni(program, family.path());
+        writeSeriesIni(program, family.path());
 
         const QSettings s(ini, QSettings::IniFormat);
         EXPECT_EQ(ini, family.path() + "/Nivorel 3.ini");
-        EXPECT_EQ(s.value("Path").toString(), program.path());
+        EXPECT_EQ(s.value("Path").toString(), programFolder);
+        EXPECT_EQ(s.value("Application").toString(), program);
         EXPECT_EQ(s.value("Display_Name").toString(), c.displayName);
-        if (c.displayName.isEmpty())
-            EXPECT_FALSE(s.contains("Application"));
-        else
-            EXPECT_TRUE(s.value("Application").toString().startsWith(program.path() + "/" + c.displayName));
         EXPECT_EQ(s.value("Version_Family").toInt(), 5);
         EXPECT_EQ(s.value("Version_Version").toInt(), 2);
         EXPECT_EQ(s.value("Version_Major").toInt(), 3);

@@ -3,7 +3,9 @@
 #include "AppTestSupport.h"
 
 #include "app/AppPaths.h"
+#include "app/HDRMainWindow.h"
 #include "app/Startup.h"
+#include "app/WindowStateFiles.h"
 
 #include "engine/MP_Engine.h"
 #include "engine/MP_Settings.h"
@@ -13,11 +15,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 using AppTest::ReadFile;
 using AppTest::WaitFor;
@@ -31,20 +36,20 @@ public:
     ProgramRun() : m_home(QDir::tempPath() + "/nivorel_run_XXXXXX") {}
 
     QString home() const { return m_home.path(); }
-    QString userFile(const QString& name) const { return m_home.path() + "/Nivorel 3/" + name; }
+    QString userFile(const QString& name) const { return m_home.path() + "/.config/Nivorel 3/" + name; }
+    QString logFile() const { return m_home.path() + "/.local/state/Nivorel 3/startup.log"; }
 
     QProcessEnvironment environment(int exitAfterMs) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("NIVOREL_TEST_HOME", m_home.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_DATA_HOME", m_home.path() + "/.local/share");
-        env.insert("XDG_CONFIG_HOME", m_home.path() + "/.config");
         if (exitAfterMs > 0) env.insert("NIVOREL_TEST_EXIT_AFTER_MS", QString::number(exitAfterMs));
         return env;
     }
 
-    // Starts the program; the process object stays owned by the caller.
+    // Starts the program; the process object stays owned by the caller. The program starts
+    // in the process object's working folder (by default the test's own).
     void start(QProcess& process, const QStringList& arguments, int exitAfterMs = 0) const
     {
         process.setProgram(QCoreApplication::applicationDirPath() + "/nivorel");
@@ -90,10 +95,13 @@ TEST(StartupMaintenance, LanguageSwitchesAndFamilyFile)
             EXPECT_FALSE(QFileInfo::exists(languageIni));
         else
             EXPECT_EQ(QSettings(languageIni, QSettings::IniFormat).value("locale").toString(), c.locale);
-        EXPECT_FALSE(QFileInfo::exists(program.userFile("startup.log")));
-        const QSettings family(program.home() + "/Pellmora Series/Nivorel 3.ini", QSettings::IniFormat);
+        EXPECT_FALSE(QFileInfo::exists(program.logFile()));
+        const QSettings family(program.home() + "/.config/Pellmora Series/Nivorel 3.ini", QSettings::IniFormat);
         EXPECT_EQ(family.value("Version_Build").toInt(), 3498);
         EXPECT_EQ(family.value("Path").toString(), QCoreApplication::applicationDirPath());
+        // The program itself, whatever else lies in its folder.
+        EXPECT_EQ(family.value("Application").toString(), QCoreApplication::applicationDirPath() + "/nivorel");
+        EXPECT_EQ(family.value("Display_Name").toString(), "nivorel");
     }
 }
 
@@ -106,9 +114,9 @@ TEST(StartupInstances, HandOverAndRecoveryAfterCrash)
     program.start(first, {});
     ASSERT_TRUE(first.waitForStarted(10000));
     ASSERT_TRUE(
-        WaitFor([&] { return ReadFile(program.userFile("startup.log")).contains("Starting..."); }, 60000));
+        WaitFor([&] { return ReadFile(program.logFile()).contains("Starting..."); }, 60000));
 
-    const QString log = ReadFile(program.userFile("startup.log"));
+    const QString log = ReadFile(program.logFile());
     const QStringList order = {"Programm-ID: NIVOREL_3_2_FBC348A0",
                                "Programm-Version: 3.32.3498",
                                "Selected Locale: ",
@@ -135,16 +143,20 @@ TEST(StartupInstances, HandOverAndRecoveryAfterCrash)
         EXPECT_TRUE(log.contains("OpenCL init failed\ncall MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)\n"));
     }
 
+    // The running instance works in another folder: the paths it gets are absolute.
+    const QString here = QDir::currentPath() + "/";
+    const QString handedOver = here + "a.jpg " + here + "b c.jpg";
     QByteArray secondOutput;
     EXPECT_EQ(program.run({"a.jpg", "b c.jpg"}, 0, &secondOutput), 0);
-    const QString secondLog = ReadFile(program.userFile("startup.log"));
+    const QString secondLog = ReadFile(program.logFile());
     EXPECT_TRUE(secondLog.startsWith("Programm-ID: NIVOREL_3_2_FBC348A0\nProgramm-Version: 3.32.3498\n"));
-    EXPECT_TRUE(secondLog.contains("Application already running: terminating\nSendMessage: a.jpg b c.jpg\n"));
+    EXPECT_TRUE(secondLog.contains("Application already running: terminating\nSendMessage: " + handedOver + "\n"));
     EXPECT_TRUE(WaitFor(
         [&]
         {
             first.waitForReadyRead(50);
-            return first.peek(1 << 20).contains("HDRMainWindow::receiveMessage() -> a.jpg b c.jpg\n");
+            return first.peek(1 << 20).contains(
+                ("HDRMainWindow::receiveMessage() -> " + handedOver + "\n").toLocal8Bit());
         },
         10000));
 
@@ -153,10 +165,91 @@ TEST(StartupInstances, HandOverAndRecoveryAfterCrash)
 
     QByteArray output;
     EXPECT_EQ(program.run({"x.jpg"}, 300, &output), 0);
-    const QString thirdLog = ReadFile(program.userFile("startup.log"));
+    const QString thirdLog = ReadFile(program.logFile());
     EXPECT_FALSE(thirdLog.contains("Application already running"));
-    EXPECT_TRUE(thirdLog.contains("Argc: 2 Argv: x.jpg\n"));
+    EXPECT_TRUE(thirdLog.contains("Argc: 2 Argv: " + here + "x.jpg\n"));
     EXPECT_TRUE(output.contains("Startup-Time: "));
+}
+
+TEST(StartupSteps, CommandLinePathsAreMadeAbsoluteInTheCallersFolder)
+{
+    struct Case
+    {
+        QString argument;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"photo.jpg", "/home/anna/Bilder/photo.jpg"},
+        {"./photo.jpg", "/home/anna/Bilder/photo.jpg"},
+        {"../Reise/a b.tif", "/home/anna/Reise/a b.tif"},
+        {"Reise/", "/home/anna/Bilder/Reise"},
+        {"/srv/fotos/x.png", "/srv/fotos/x.png"},
+        {"-rawdevelopment", "-rawdevelopment"},
+        {"--help", "--help"},
+        {"file:///srv/x.jpg", "file:///srv/x.jpg"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+    {
+        const QStringList result =
+            Startup::absoluteArguments({"./nivorel", c.argument}, "/home/anna/Bilder");
+        EXPECT_EQ(result, QStringList({"./nivorel", c.expected})) << c.argument.toStdString();
+    }
+
+    // The program, started in a folder of photographs with a relative name, opens the photo
+    // there although it works in its own folder.
+    ProgramRun program;
+    QTemporaryDir pictures;
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(qRgb(120, 90, 60));
+    ASSERT_TRUE(photo.save(pictures.path() + "/photo 1.jpg"));
+    QProcess process;
+    process.setWorkingDirectory(pictures.path());
+    program.start(process, {"photo 1.jpg"}, 9000);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString absolute = QFileInfo(pictures.path()).canonicalFilePath() + "/photo 1.jpg";
+    EXPECT_TRUE(ReadFile(program.logFile()).contains("Argv: " + absolute + "\n"));
+    // The loader reads the photo.
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    EXPECT_TRUE(output.contains("Load: " + absolute + "\n")) << output.toStdString();
+}
+
+// The layout is kept also when the run ends without the window being closed; a damaged
+// layout is reported in the start-up log, the program starts without it and leaves a good
+// one behind.
+TEST(StartupSteps, WindowLayoutSurvivesDamage)
+{
+    ProgramRun program;
+    const QString windowIni = program.userFile("window.ini");
+    ASSERT_EQ(program.run({}, 4000), 0);
+    QByteArray state;
+    {
+        const QSettings ini(windowIni, QSettings::IniFormat);
+        state = ini.value("window/state").toByteArray();
+        EXPECT_EQ(WindowStateFiles::stateProblem(ini.value("window/state"),
+                                                 ini.value(WindowStateFiles::STATE_CHECKSUM_KEY), 0),
+                  QString());
+    }
+    ASSERT_GT(state.size(), 20);
+    for (int i = 13; i < 17; ++i)
+        state[i] = char(0xff);
+    {
+        QSettings ini(windowIni, QSettings::IniFormat);
+        ini.setValue("window/state", state);
+        ini.setValue("exifact/checked", "vielleicht");
+    }
+
+    ASSERT_EQ(program.run({}, 4000), 0);
+    const QString log = ReadFile(program.logFile());
+    EXPECT_TRUE(log.contains("window.ini: \"window/state\" ignored: its checksum does not match")) << log.toStdString();
+    EXPECT_TRUE(log.contains("window.ini: \"exifact/checked\" ignored: \"vielleicht\" is not a flag"));
+    const QSettings ini(windowIni, QSettings::IniFormat);
+    EXPECT_EQ(WindowStateFiles::stateProblem(ini.value("window/state"),
+                                             ini.value(WindowStateFiles::STATE_CHECKSUM_KEY), 0),
+              QString());
+    EXPECT_EQ(ini.value("exifact/checked").toString(), "false");
 }
 
 TEST(StartupSteps, CommandLineAndLanguageSwitches)
@@ -233,7 +326,7 @@ TEST(StartupSteps, CalculationMethodFallsBackToTheCpu)
     EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU), 0.0);
     EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0.0);
     EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_CPU), 1073741824.0);
-    EXPECT_EQ(ReadFile(AppPaths::userFolder() + "startup.log"),
+    EXPECT_EQ(ReadFile(AppPaths::stateFolder() + "startup.log"),
               "_____________________________________________________________\n"
               "Checking availability of calculation methods\n"
               "CPU -> possible maximum picture size: 89.478485 Megapixel\n"
@@ -254,8 +347,29 @@ TEST(StartupSteps, LogPathKeepsCharactersOutsideAscii)
     Startup::redirectStartupLog();
     std::printf("Ünïcödé line\n");
     Startup::restoreStartupLog();
-    EXPECT_EQ(ReadFile(home.path() + "/Nivorel 3/startup.log"), QString("Ünïcödé line\n"));
+    EXPECT_EQ(ReadFile(home.path() + "/.local/state/Nivorel 3/startup.log"), QString("Ünïcödé line\n"));
     qputenv("NIVOREL_TEST_HOME", previous);
 }
 
 #include "test_startup.moc"
+
+// A path on the command line that names no picture gets the message a chosen file gets,
+// and the test exit timer ends the run although the progress window waits for "continue".
+TEST(StartupSteps, MissingCommandLinePathIsReportedAndTheExitTimerStillEnds)
+{
+    ProgramRun program;
+    const QString missing = program.home() + "/no such photo.jpg";
+    QByteArray output;
+    ASSERT_EQ(program.run({missing}, 6000, &output), 0);
+    // The message is in the language of the run's locale; file name and reason stand in every one.
+    static const QRegularExpression line(QStringLiteral("Error: no such photo\\.jpg: [^\n]+\\(") +
+                                         QRegularExpression::escape(qt_error_string(ENOENT)) + "\\)");
+    EXPECT_TRUE(QString::fromLocal8Bit(output).contains(line)) << output.toStdString();
+
+    // A folder goes the same way; options are no paths.
+    EXPECT_EQ(HDRMainWindow::imagePathsOfMessage(program.home()), QStringList{program.home()});
+    EXPECT_EQ(HDRMainWindow::imagePathsOfMessage(missing), QStringList{missing});
+    EXPECT_EQ(HDRMainWindow::imagePathsOfMessage("photo.jpg"), QStringList{"photo.jpg"});
+    EXPECT_TRUE(HDRMainWindow::imagePathsOfMessage("-InitializeAndExit").isEmpty());
+    EXPECT_TRUE(HDRMainWindow::imagePathsOfMessage("x y").isEmpty()); // no path at all
+}

@@ -5,6 +5,8 @@
 #include "display/DisplayHooks.h"
 #include "gui/GUI_Hooks.h"
 
+#include "SyntheticPhotograph.h"
+
 #include <QImage>
 #include <QPixmap>
 
@@ -71,9 +73,7 @@ public:
     QPixmap result;
 };
 
-// A synthetic landscape photograph as 16-bit RGB: sky gradient, sun, hills, meadow
-// texture and a lake.
-std::vector<uint16_t> SyntheticPhotograph(int width, int height);
+using test_support::SyntheticPhotograph;
 
 // The photograph converted for display.
 QImage DisplayImage(const std::vector<uint16_t>& rgb, int width, int height);

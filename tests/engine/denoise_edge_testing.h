@@ -4,6 +4,7 @@
 
 #include "test_denoise_support.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -188,15 +189,15 @@ inline std::function<void(MP_Params&)> smoothControls(float r0, float r, float g
 inline const std::vector<KernelCase>& kernelCases()
 {
     static const std::vector<KernelCase> cases = {
-        {"MP_calcPixelColorClouds", sliderControls(0.04f, 0.5f), 3, false, -1},
-        {"MP_calcPixelDeNoiseBanding", sliderControls(0.04f, 0.5f), 3, false, 2},
-        {"MP_calcPixelDeNoiseColor", sliderControls(1.0f, 0.5f), 3, false, -1},
-        {"MP_calcPixelDeNoiseFlatten", sliderControls(0.4f, 0.5f), 3, false, 2},
-        {"MP_calcPixelDeNoiseRecover", sliderControls(0.4f, 1.0f), 3, true, 2},
-        {"MP_calcPixelColorSmooth", smoothControls(0.04f, 1.0f, 1.0f, 1.0f), 3, false, 2},
-        {"MP_calcPixelSkySmooth", smoothControls(0.04f, 0.39f, 0.5f, 0.74f), 3, false, 2},
-        {"MP_calcPixelDeNoiseVariance", sliderControls(0.2f, 0.5f), 3, false, 2},
-        {"MP_calcPixelDeNoiseMinMax",
+        {MP_Kernel::ColorClouds, sliderControls(0.04f, 0.5f), 3, false, -1},
+        {MP_Kernel::DeNoiseBanding, sliderControls(0.04f, 0.5f), 3, false, 2},
+        {MP_Kernel::DeNoiseColor, sliderControls(1.0f, 0.5f), 3, false, -1},
+        {MP_Kernel::DeNoiseFlatten, sliderControls(0.4f, 0.5f), 3, false, 2},
+        {MP_Kernel::DeNoiseRecover, sliderControls(0.4f, 1.0f), 3, true, 2},
+        {MP_Kernel::ColorSmooth, smoothControls(0.04f, 1.0f, 1.0f, 1.0f), 3, false, 2},
+        {MP_Kernel::SkySmooth, smoothControls(0.04f, 0.39f, 0.5f, 0.74f), 3, false, 2},
+        {MP_Kernel::DeNoiseVariance, sliderControls(0.2f, 0.5f), 3, false, 2},
+        {MP_Kernel::DeNoiseMinMax,
          [](MP_Params& p)
          {
              p.p[0][0] = 0.5f;
@@ -204,7 +205,7 @@ inline const std::vector<KernelCase>& kernelCases()
              setLayer(p, 2, 0, 100.0f);
          },
          2, false, 2},
-        {"MP_calcPixelDeNoiseIterative",
+        {MP_Kernel::DeNoiseIterative,
          [](MP_Params& p)
          {
              p.p[0][0] = 0.2f;

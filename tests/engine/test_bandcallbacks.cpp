@@ -41,20 +41,22 @@ protected:
 
 TEST_F(BandCallbacks, CurveTables)
 {
+    std::vector<float> curve(MP_CURVE_TABLE_SIZE);
+    job.curve = curve.data();
     job.exponent = 1.0f;
     table(MP_calcPowLUT);
     for (int i : {0, 1, 32768, 65535})
-        EXPECT_FLOAT_EQ(g_afKernelCurveLUT[i], i * MP_INV_65535);
+        EXPECT_FLOAT_EQ(curve[i], i * MP_INV_65535);
     job.exponent = 0.3f;
     table(MP_calcPowLUT);
-    EXPECT_EQ(g_afKernelCurveLUT[0], 0.0f);
-    EXPECT_FLOAT_EQ(g_afKernelCurveLUT[65535], std::pow(65535 * MP_INV_65535, 0.3f));
+    EXPECT_EQ(curve[0], 0.0f);
+    EXPECT_FLOAT_EQ(curve[65535], std::pow(65535 * MP_INV_65535, 0.3f));
 
     table(MP_calcSinLUT);
-    EXPECT_NEAR(g_afKernelCurveLUT[0], 0.0f, 1e-6f);
-    EXPECT_NEAR(g_afKernelCurveLUT[65535], 0.0f, 1e-4f);
-    EXPECT_NEAR(g_afKernelCurveLUT[16384], 1.0f, 1e-6f);
-    EXPECT_NEAR(g_afKernelCurveLUT[49151], -1.0f, 1e-6f);
+    EXPECT_NEAR(curve[0], 0.0f, 1e-6f);
+    EXPECT_NEAR(curve[65535], 0.0f, 1e-4f);
+    EXPECT_NEAR(curve[16384], 1.0f, 1e-6f);
+    EXPECT_NEAR(curve[49151], -1.0f, 1e-6f);
 }
 
 TEST_F(BandCallbacks, MaskingTableFromTheGivenRow)
@@ -125,9 +127,9 @@ TEST_F(BandCallbacks, GradientStrength)
         g_afKernelOffsetWeightLUT[MP_OFFSET_TABLE_CENTRE + k] = a;
         g_afKernelOffsetWeightAbsLUT[MP_OFFSET_TABLE_CENTRE + k] = std::fabs(a);
     }
-    for (float& v : g_afKernelCurveLUT)
-        v = 0.9f;
-    g_afKernelCurveLUT[0] = 0.3f;
+    std::vector<float> curve(MP_CURVE_TABLE_SIZE, 0.9f);
+    curve[0] = 0.3f;
+    job.curve = curve.data();
 
     // A uniform image: inside the border the signed sums cancel.
     const auto flat = uniform16(kW * kH * 3, 30000);

@@ -1,4 +1,5 @@
 #include "test_denoise_support.h"
+#include "engine/MP_Kernels.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,7 +16,7 @@ protected:
         p->p[0][0] = exponent;
         setFlatSpline(*p, 1, masking);
         setLayer(*p, 2, 0, 100.0f);
-        return run("MP_calcPixelDeNoiseAverage", image, width, height, *p);
+        return run(MP_Kernel::DeNoiseAverage, image, width, height, *p);
     }
 
     TestImage subAverage(const TestImage& image, int width, int height, float amount, float mix)
@@ -23,7 +24,7 @@ protected:
         auto p = newKernelParams();
         p->p[0][0] = amount;
         p->p[1][0] = mix;
-        return run("MP_calcPixelSubDeNoiseAverage", image, width, height, *p);
+        return run(MP_Kernel::SubDeNoiseAverage, image, width, height, *p);
     }
 };
 

@@ -4,6 +4,7 @@
 // are held back, reports progress to the stored stage and keeps pixels outside the
 // geometry sets.
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Progress.h"
 #include "test_denoise_support.h"
@@ -42,7 +43,7 @@ void morphologyControls(MP_Params& p)
 }
 
 const KernelCase kKernels[] = {
-    {"MP_calcPixelDeNoiseAverage",
+    {MP_Kernel::DeNoiseAverage,
      [](MP_Params& p)
      {
          p.p[0][0] = 0.5f;
@@ -50,14 +51,14 @@ const KernelCase kKernels[] = {
          setLayer(p, 2, 0, 100.0f);
      },
      3, false, true, 1.0f},
-    {"MP_calcPixelSubDeNoiseAverage",
+    {MP_Kernel::SubDeNoiseAverage,
      [](MP_Params& p)
      {
          p.p[0][0] = 0.6f;
          p.p[1][0] = 0.7f;
      },
      2, false, true, 1.0f},
-    {"MP_calcPixelDeNoiseMedian",
+    {MP_Kernel::DeNoiseMedian,
      [](MP_Params& p)
      {
          p.p[0][0] = 0.5f;
@@ -65,7 +66,7 @@ const KernelCase kKernels[] = {
          setLayer(p, 2, 0, 100.0f);
      },
      3, false, true, 1.0f},
-    {"MP_calcPixelDeNoiseGapfill",
+    {MP_Kernel::DeNoiseGapfill,
      [](MP_Params& p)
      {
          p.p[0][0] = 0.25f;
@@ -75,9 +76,9 @@ const KernelCase kKernels[] = {
          setLayer(p, 4, 0, 100.0f);
      },
      5, false, true, 1.0f},
-    {"MP_calcPixelErode", morphologyControls, 4, false, true, 1.0f},
-    {"MP_calcPixelDilate", morphologyControls, 4, false, true, 1.0f},
-    {"MP_calcPixelDoppler",
+    {MP_Kernel::Erode, morphologyControls, 4, false, true, 1.0f},
+    {MP_Kernel::Dilate, morphologyControls, 4, false, true, 1.0f},
+    {MP_Kernel::Doppler,
      [](MP_Params& p)
      {
          p.p[0][0] = 0.3f;
@@ -86,7 +87,7 @@ const KernelCase kKernels[] = {
          setLayer(p, 3, 0, 100.0f);
      },
      4, false, true, 1.0f},
-    {"MP_calcPixelRemoveArtifacts",
+    {MP_Kernel::RemoveArtifacts,
      [](MP_Params& p)
      {
          p.p[0][0] = 0.5f;
@@ -95,7 +96,7 @@ const KernelCase kKernels[] = {
          setLayer(p, 3, 0, 100.0f);
      },
      4, true, false, 0.7f},
-    {"MP_calcPixelDitherFS",
+    {MP_Kernel::DitherFS,
      [](MP_Params& p)
      {
          p.p[0][0] = 0.5f;

@@ -1,3 +1,4 @@
+#include "engine/MP_Kernels.h"
 #include "engine/denoise/MP_DeNoiseDither.h"
 #include "test_denoise_support.h"
 
@@ -15,7 +16,7 @@ protected:
         auto p = newKernelParams();
         p->p[0][0] = intensity;
         setLayer(*p, 1, 0, 100.0f);
-        return run("MP_calcPixelDitherFS", image, width, height, *p);
+        return run(MP_Kernel::DitherFS, image, width, height, *p);
     }
 
     TestImage removeArtifacts(const TestImage& image, int width, int height, float scales, float levels)
@@ -25,7 +26,7 @@ protected:
         p->p[1][0] = scales;
         p->p[2][0] = levels;
         setLayer(*p, 3, 0, 100.0f);
-        return run("MP_calcPixelRemoveArtifacts", image, width, height, *p);
+        return run(MP_Kernel::RemoveArtifacts, image, width, height, *p);
     }
 };
 

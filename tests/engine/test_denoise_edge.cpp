@@ -3,6 +3,7 @@
 
 #include "denoise_edge_testing.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 
@@ -84,7 +85,7 @@ TEST_F(RadialWeightTable, CoversTheWholeWindowFootprint)
     sliderControls(13.0f / 250.0f, 0.5f)(p);
     const Image src = noisyPicture(40, 30, 30000, 3000);
     Image dst = src;
-    ASSERT_EQ(run("MP_calcPixelColorClouds", src, dst, p), MP_SUCCESS);
+    ASSERT_EQ(run(MP_Kernel::ColorClouds, src, dst, p), MP_SUCCESS);
     const float f = MP_radialWeightFactor(12);
     EXPECT_EQ(MP_radialWeight(13, 0), expected(f, 13, 0));
     EXPECT_EQ(MP_radialWeight(-13, 0), expected(f, -13, 0));
@@ -317,10 +318,10 @@ TEST_F(EdgeKernelTest, PanoramaWindowReachesTheFarColumns)
             x >= 44 ? img.set(x, y, 40000, 20000, 30000) : img.set(x, y, 30000, 30000, 30000);
     MP_Params p = callerBlock();
     sliderControls(0.04f, 0.5f)(p);
-    const Image plain = result("MP_calcPixelColorClouds", img, p);
+    const Image plain = result(MP_Kernel::ColorClouds, img, p);
     EXPECT_LE(std::abs(plain.at(0, 5, 0) - plain.at(0, 5, 1)), 1);
     MP_UI_SetPanoramaMode(1);
-    const Image wrapped = result("MP_calcPixelColorClouds", img, p);
+    const Image wrapped = result(MP_Kernel::ColorClouds, img, p);
     EXPECT_GT(wrapped.at(0, 5, 0) - wrapped.at(0, 5, 1), 500);
     EXPECT_LE(std::abs(wrapped.at(22, 5, 0) - wrapped.at(22, 5, 1)), 1);
 }
@@ -332,7 +333,7 @@ TEST_F(EdgeKernelTest, VarianceWindowIsCutAtTheBorder)
     const Image src = noisyPicture(5, 4, 30000, 9000);
     MP_Params p = callerBlock();
     sliderControls(0.0f, 0.5f)(p);
-    const Image out = result("MP_calcPixelDeNoiseVariance", src, p);
+    const Image out = result(MP_Kernel::DeNoiseVariance, src, p);
     auto plane = [&](int x, int y)
     {
         const int w[3] = {static_cast<int>(p.lumr * 16384.0f), static_cast<int>(p.lumg * 16384.0f),

@@ -1,6 +1,7 @@
 // Colour clouds, banding, colour denoise, flatten, recover, colour smooth and sky smooth.
 
 #include "denoise_edge_testing.h"
+#include "engine/MP_Kernels.h"
 
 #include <cmath>
 
@@ -100,13 +101,13 @@ TEST_F(ColourKernels, CloudsKeepTheLuminanceAndAverageTheColourNoise)
 {
     const Image src = chromaNoise(
         48, 40, [](int x, int) { return 20000.0 + 600.0 * x; }, 3000);
-    const Image out = result("MP_calcPixelColorClouds", src, cloudsBlock());
+    const Image out = result(MP_Kernel::ColorClouds, src, cloudsBlock());
     expectLuminanceKept(src, out);
     EXPECT_LT(chromaRms(out), 0.25 * chromaRms(src));
     // Without colour noise the grey ramp stays the same ramp.
     const Image ramp = chromaNoise(
         48, 40, [](int x, int) { return 20000.0 + 600.0 * x; }, 0);
-    EXPECT_LE(maxDifference(result("MP_calcPixelColorClouds", ramp, cloudsBlock()), ramp), 1);
+    EXPECT_LE(maxDifference(result(MP_Kernel::ColorClouds, ramp, cloudsBlock()), ramp), 1);
 }
 
 // A staircase of 300-unit steps: banding smooths the steps, colour clouds keep them.
@@ -122,14 +123,14 @@ TEST_F(ColourKernels, BandingLowersTheStepsOfAStairs)
         return worst;
     };
     ASSERT_EQ(largestStep(stairs), 300);
-    const Image banded = result("MP_calcPixelDeNoiseBanding", stairs, cloudsBlock());
+    const Image banded = result(MP_Kernel::DeNoiseBanding, stairs, cloudsBlock());
     EXPECT_LT(largestStep(banded), 150);
     for (int x = 12; x + 1 < stairs.width - 12; ++x)
         EXPECT_GE(banded.at(x + 1, 8, 1), banded.at(x, 8, 1)) << "still rising at " << x;
-    EXPECT_GE(largestStep(result("MP_calcPixelColorClouds", stairs, cloudsBlock())), 299);
+    EXPECT_GE(largestStep(result(MP_Kernel::ColorClouds, stairs, cloudsBlock())), 299);
     // Raising the strength flattens the activity curve: more of the average is used.
-    EXPECT_LT(largestStep(result("MP_calcPixelDeNoiseBanding", stairs, cloudsBlock(1.0f))),
-              largestStep(result("MP_calcPixelDeNoiseBanding", stairs, cloudsBlock(0.0f))));
+    EXPECT_LT(largestStep(result(MP_Kernel::DeNoiseBanding, stairs, cloudsBlock(1.0f))),
+              largestStep(result(MP_Kernel::DeNoiseBanding, stairs, cloudsBlock(0.0f))));
 }
 
 TEST_F(ColourKernels, FlatAreasBecomeTheirMeanAndBlackStaysBlack)
@@ -138,13 +139,13 @@ TEST_F(ColourKernels, FlatAreasBecomeTheirMeanAndBlackStaysBlack)
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x)
             img.set(x, y, 30000, 20000, 10000);
-    for (const char* name : {"MP_calcPixelColorClouds", "MP_calcPixelDeNoiseBanding"})
+    for (const char* name : {MP_Kernel::ColorClouds, MP_Kernel::DeNoiseBanding})
         EXPECT_LE(maxDifference(result(name, img, cloudsBlock()), img), 1) << name;
     Image dark = noisyPicture(30, 24, 30000, 5000);
     for (int y = 8; y < 16; ++y)
         for (int x = 10; x < 20; ++x)
             dark.set(x, y, 0, 0, 0);
-    const Image out = result("MP_calcPixelColorClouds", dark, cloudsBlock());
+    const Image out = result(MP_Kernel::ColorClouds, dark, cloudsBlock());
     for (int y = 8; y < 16; ++y)
         for (int x = 10; x < 20; ++x)
             for (int c = 0; c < 3; ++c)
@@ -163,7 +164,7 @@ TEST_F(ColourKernels, BlendVariantAddsTheLuminanceEpsilonInUnitUnits)
         float strength; // share of the averaged colour
     };
     for (const Case k :
-         {Case{"MP_calcPixelColorClouds", 0.04f, 1.0f}, Case{"MP_calcPixelDeNoiseColor", 1.0f, 0.6f}})
+         {Case{MP_Kernel::ColorClouds, 0.04f, 1.0f}, Case{MP_Kernel::DeNoiseColor, 1.0f, 0.6f}})
     {
         for (double lum : {3000.0, 30000.0})
         {
@@ -192,8 +193,8 @@ TEST_F(ColourKernels, MaskingCurveAtZeroKeepsTheSource)
 {
     const Image src = noisyPicture(30, 22, 30000, 6000);
     for (const char* name :
-         {"MP_calcPixelColorClouds", "MP_calcPixelDeNoiseBanding", "MP_calcPixelDeNoiseColor",
-          "MP_calcPixelDeNoiseFlatten", "MP_calcPixelDeNoiseVariance"})
+         {MP_Kernel::ColorClouds, MP_Kernel::DeNoiseBanding, MP_Kernel::DeNoiseColor,
+          MP_Kernel::DeNoiseFlatten, MP_Kernel::DeNoiseVariance})
     {
         MP_Params p = cloudsBlock();
         setFlatSpline(p, 2, 0.0f);
@@ -209,9 +210,9 @@ TEST_F(ColourKernels, ColourDenoiseMixesTheMeanColourAtTheOwnLuminance)
         40, 32, [](int x, int y) { return 15000.0 + 40.0 * x + 20.0 * y; }, 3000);
     MP_Params p = cloudsBlock(0.0f);
     p.p[0][0] = 1.0f;
-    EXPECT_EQ(result("MP_calcPixelDeNoiseColor", src, p).samples, src.samples);
+    EXPECT_EQ(result(MP_Kernel::DeNoiseColor, src, p).samples, src.samples);
     p.p[1][0] = 1.0f;
-    const Image out = result("MP_calcPixelDeNoiseColor", src, p);
+    const Image out = result(MP_Kernel::DeNoiseColor, src, p);
     expectLuminanceKept(src, out);
     EXPECT_LT(chromaRms(out), 0.5 * chromaRms(src));
 }
@@ -232,7 +233,7 @@ TEST_F(ColourKernels, FlattenKeepsChannelRatiosAndSmoothsLuminanceNoise)
     }
     MP_Params p = callerBlock();
     sliderControls(0.4f, 0.5f)(p);
-    const Image out = result("MP_calcPixelDeNoiseFlatten", src, p);
+    const Image out = result(MP_Kernel::DeNoiseFlatten, src, p);
     for (int y = 0; y < src.height; ++y)
     {
         for (int x = 0; x < src.width; ++x)
@@ -253,7 +254,7 @@ TEST_F(ColourKernels, FlattenKeepsChannelRatiosAndSmoothsLuminanceNoise)
     Image lit = src;
     for (std::size_t i = 0; i < lit.samples.size(); i += 3)
         if (lit.samples[i] == 0) lit.samples[i] = lit.samples[i + 1] = lit.samples[i + 2] = 40000;
-    EXPECT_LT(channelDeviation(result("MP_calcPixelDeNoiseFlatten", lit, p), 0),
+    EXPECT_LT(channelDeviation(result(MP_Kernel::DeNoiseFlatten, lit, p), 0),
               0.6 * channelDeviation(lit, 0));
 }
 
@@ -265,7 +266,7 @@ TEST_F(ColourKernels, FlattenDarkensAFlatDarkArea)
     MP_Params p = callerBlock();
     sliderControls(0.4f, 0.5f)(p);
     exactWeights(p);
-    const Image out = result("MP_calcPixelDeNoiseFlatten", dark, p);
+    const Image out = result(MP_Kernel::DeNoiseFlatten, dark, p);
     const double l = 655.0 / 65535;
     for (std::uint16_t v : out.samples)
         ASSERT_NEAR(v, 655 * l / (l + 0.001), 1.0);
@@ -285,7 +286,7 @@ protected:
     static Image recovered(const Image& reference, const Image& toCorrect)
     {
         Image out = toCorrect;
-        EXPECT_EQ(run("MP_calcPixelDeNoiseRecover", reference, out, block()), MP_SUCCESS);
+        EXPECT_EQ(run(MP_Kernel::DeNoiseRecover, reference, out, block()), MP_SUCCESS);
         return out;
     }
 };
@@ -294,7 +295,7 @@ TEST_F(RecoverKernel, SameSourceAndDestinationIsTheIdentity)
 {
     Image img = noisyPicture(36, 28, 30000, 12000);
     const Image before = img;
-    ASSERT_EQ(run("MP_calcPixelDeNoiseRecover", img, img, block()), MP_SUCCESS);
+    ASSERT_EQ(run(MP_Kernel::DeNoiseRecover, img, img, block()), MP_SUCCESS);
     EXPECT_LE(maxDifference(img, before), 1);
 }
 
@@ -364,27 +365,27 @@ TEST_F(SmoothKernels, SkySmoothActsWhereTheWindowHasTheSkyDirection)
     for (double scale : {0.3, 1.0})
     {
         const Image blue = around(0.39 * 60000 * scale, 0.5 * 60000 * scale, 0.74 * 60000 * scale, 0.1);
-        EXPECT_LT(channelDeviation(result("MP_calcPixelSkySmooth", blue, sky), 2),
+        EXPECT_LT(channelDeviation(result(MP_Kernel::SkySmooth, blue, sky), 2),
                   0.5 * channelDeviation(blue, 2))
             << "scale " << scale;
     }
     const Image grey = around(35000, 35000, 35000, 0.1);
-    EXPECT_GT(channelDeviation(result("MP_calcPixelSkySmooth", grey, sky), 2),
+    EXPECT_GT(channelDeviation(result(MP_Kernel::SkySmooth, grey, sky), 2),
               0.9 * channelDeviation(grey, 2));
     // The default tone of colour smooth (white) is the grey direction.
-    EXPECT_LT(channelDeviation(result("MP_calcPixelColorSmooth", grey, block(1, 1, 1)), 2),
+    EXPECT_LT(channelDeviation(result(MP_Kernel::ColorSmooth, grey, block(1, 1, 1)), 2),
               0.5 * channelDeviation(grey, 2));
 }
 
 TEST_F(SmoothKernels, SharpnessSetsHowMuchDifferencesHoldBack)
 {
     const Image grey = around(35000, 35000, 35000, 0.1);
-    const double sharp = channelDeviation(result("MP_calcPixelColorSmooth", grey, block(1, 1, 1, 0.0f)), 1);
-    const double soft = channelDeviation(result("MP_calcPixelColorSmooth", grey, block(1, 1, 1, 1.0f)), 1);
+    const double sharp = channelDeviation(result(MP_Kernel::ColorSmooth, grey, block(1, 1, 1, 0.0f)), 1);
+    const double soft = channelDeviation(result(MP_Kernel::ColorSmooth, grey, block(1, 1, 1, 1.0f)), 1);
     EXPECT_GT(sharp, 0.8 * channelDeviation(grey, 1));
     EXPECT_LT(soft, 0.5 * sharp);
     const Image flat(20, 16, 30000);
-    EXPECT_LE(maxDifference(result("MP_calcPixelColorSmooth", flat, block(1, 1, 1)), flat), 1);
+    EXPECT_LE(maxDifference(result(MP_Kernel::ColorSmooth, flat, block(1, 1, 1)), flat), 1);
 }
 
 TEST_F(SmoothKernels, ColourAndSkySmoothDifferOnlyInTheirPlainIndexRounding)
@@ -392,11 +393,61 @@ TEST_F(SmoothKernels, ColourAndSkySmoothDifferOnlyInTheirPlainIndexRounding)
     const Image blue = around(0.39 * 60000, 0.5 * 60000, 0.74 * 60000, 0.1);
     MP_Params p = block(0.39f, 0.5f, 0.74f);
     EXPECT_LE(
-        maxDifference(result("MP_calcPixelColorSmooth", blue, p), result("MP_calcPixelSkySmooth", blue, p)),
+        maxDifference(result(MP_Kernel::ColorSmooth, blue, p), result(MP_Kernel::SkySmooth, blue, p)),
         2);
     setLayer(p, 3, 0, 99.999f);
-    EXPECT_EQ(result("MP_calcPixelColorSmooth", blue, p).samples,
-              result("MP_calcPixelSkySmooth", blue, p).samples);
+    EXPECT_EQ(result(MP_Kernel::ColorSmooth, blue, p).samples,
+              result(MP_Kernel::SkySmooth, blue, p).samples);
 }
 
 } // namespace
+
+TEST_F(ColourKernels, ColourDenoiseLanesGiveThePixelByPixelResult)
+{
+    // Widths around the groups of eight, radii from a 3 x 3 window to one wider than the
+    // image, the masking curve and the panorama wrap on and off, 1 and 4 threads, in
+    // place and into a separate destination.
+    struct SCase
+    {
+        int w, h;
+        float radius, strength;
+        bool masking, panorama;
+    };
+    const SCase cases[] = {{3, 2, 1.0f, 0.7f, false, false},   {37, 29, 1.0f, 0.5f, false, false},
+                           {61, 45, 0.3f, 1.0f, true, false},  {130, 90, 1.0f, 0.8f, true, false},
+                           {130, 90, 1.0f, 0.8f, false, true}, {45, 140, 2.5f, 0.6f, false, false},
+                           {20, 20, 9.0f, 0.9f, false, false}};
+    const float savedMultiplier = MP_UI_GetUnitKernelMultiplier();
+    MP_UI_SetUnitKernelMultiplier(1.0f);
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << c.w << "x" << c.h << " radius " << c.radius << " panorama " << c.panorama);
+        const Image src = chromaNoise(
+            c.w, c.h, [&](int x, int y) { return 9000.0 + 300.0 * x + 170.0 * ((x * y) % 13); }, 6000);
+        MP_Params p = cloudsBlock(c.strength);
+        p.p[0][0] = c.radius;
+        if (c.masking) setFlatSpline(p, 2, 0.6f);
+        MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+        std::vector<Image> results;
+        for (int lanes : {0, 1, 2})
+            for (int threads : {1, 4})
+                for (bool inPlace : {false, true})
+                {
+                    MP_setDeNoiseColorLanes(lanes);
+                    MP_thread_count = threads;
+                    Image out = inPlace ? src : Image(c.w, c.h, 7);
+                    if (inPlace)
+                        EXPECT_EQ(run(MP_Kernel::DeNoiseColor, out, out, p), MP_SUCCESS);
+                    else
+                        EXPECT_EQ(run(MP_Kernel::DeNoiseColor, src, out, p), MP_SUCCESS);
+                    results.push_back(out);
+                }
+        MP_setDeNoiseColorLanes(2);
+        MP_UI_SetPanoramaMode(0);
+        EXPECT_NE(results[0].samples, src.samples);
+        for (size_t i = 1; i < results.size(); ++i)
+            EXPECT_EQ(maxDifference(results[i], results[0]), 0) << "run " << i;
+    }
+    MP_UI_SetUnitKernelMultiplier(savedMultiplier);
+}

@@ -2,6 +2,7 @@
 
 #include "denoise_edge_testing.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 
 #include <cmath>
@@ -100,18 +101,18 @@ protected:
 TEST_F(VarianceKernels, FlatImageStays)
 {
     const Image flat(24, 20, 30000);
-    EXPECT_LE(maxDifference(result("MP_calcPixelDeNoiseVariance", flat, variance(0.2f, 0.5f)), flat), 1);
+    EXPECT_LE(maxDifference(result(MP_Kernel::DeNoiseVariance, flat, variance(0.2f, 0.5f)), flat), 1);
 }
 
 TEST_F(VarianceKernels, SmoothsFlatAreasAndKeepsEdges)
 {
     const Image src = edgeImage();
-    const Image out = result("MP_calcPixelDeNoiseVariance", src, variance(0.2f, 1.0f));
+    const Image out = result(MP_Kernel::DeNoiseVariance, src, variance(0.2f, 1.0f));
     EXPECT_LT(deviation(out, 0, 16), 0.6 * deviation(src, 0, 16));
     EXPECT_LT(deviation(out, 24, 40), 0.6 * deviation(src, 24, 40));
     EXPECT_GT(columnMean(out, 20) - columnMean(out, 19), 0.8 * (columnMean(src, 20) - columnMean(src, 19)));
     // An exponent control near 0 counts every difference almost fully: the pixel is mostly kept.
-    const Image kept = result("MP_calcPixelDeNoiseVariance", src, variance(0.2f, 0.0f));
+    const Image kept = result(MP_Kernel::DeNoiseVariance, src, variance(0.2f, 0.0f));
     EXPECT_GT(deviation(kept, 0, 16), 0.8 * deviation(src, 0, 16));
 }
 
@@ -120,13 +121,13 @@ TEST_F(VarianceKernels, SmoothsFlatAreasAndKeepsEdges)
 TEST_F(VarianceKernels, MinMaxPullsLuminanceTowardTheNeighbourhoodMean)
 {
     const Image src = greyNoise(30, 24, 30000, 2000);
-    const Image out = result("MP_calcPixelDeNoiseMinMax", src, minMax(0.8f));
+    const Image out = result(MP_Kernel::DeNoiseMinMax, src, minMax(0.8f));
     EXPECT_LT(deviation(out, 0, 30), 0.8 * deviation(src, 0, 30));
     // Equal luminances around, or a black pixel: gain 1, exactly.
     Image flat(12, 10, 30000);
     for (int x = 0; x < 12; ++x)
         flat.set(x, 5, 0, 0, 0);
-    EXPECT_EQ(result("MP_calcPixelDeNoiseMinMax", flat, minMax(0.8f)).samples, flat.samples);
+    EXPECT_EQ(result(MP_Kernel::DeNoiseMinMax, flat, minMax(0.8f)).samples, flat.samples);
 }
 
 // Strength 0 (which the runner skips as inactive) leaves the image as it is, called
@@ -137,11 +138,11 @@ TEST_F(VarianceKernels, MinMaxAtStrengthZeroIsTheIdentity)
     MP_Params p = minMax(0.5f);
     Image dst = src;
     ASSERT_EQ(
-        MP_TestRunKernel("MP_calcPixelDeNoiseMinMax", src.width, src.height, src.data(), dst.data(), &p),
+        MP_TestRunKernel(MP_Kernel::DeNoiseMinMax, src.width, src.height, src.data(), dst.data(), &p),
         MP_SUCCESS);
     p.p[0][0] = 0.0f;
     dst = Image(30, 24, 7);
-    ASSERT_EQ(MP_calcPixelByName("MP_calcPixelDeNoiseMinMax", src.width, src.height, src.data(), dst.data(),
+    ASSERT_EQ(MP_calcPixelByName(MP_Kernel::DeNoiseMinMax, src.width, src.height, src.data(), dst.data(),
                                  6, 6, &p, -1, 0.0f, 1.0f),
               MP_SUCCESS);
     EXPECT_EQ(dst.samples, src.samples);
@@ -153,16 +154,16 @@ TEST_F(VarianceKernels, MinMaxAtStrengthZeroIsTheIdentity)
 TEST_F(VarianceKernels, IterativeAtStrengthZeroIsItsVariancePrePass)
 {
     const Image src = edgeImage();
-    const Image prePass = result("MP_calcPixelDeNoiseVariance", src, variance(0.2f, 0.0f));
+    const Image prePass = result(MP_Kernel::DeNoiseVariance, src, variance(0.2f, 0.0f));
     EXPECT_LE(
-        maxDifference(result("MP_calcPixelDeNoiseIterative", src, iterative(0.2f, 0.5f, 0.0f)), prePass), 1);
+        maxDifference(result(MP_Kernel::DeNoiseIterative, src, iterative(0.2f, 0.5f, 0.0f)), prePass), 1);
 }
 
 TEST_F(VarianceKernels, MoreIterationsSmoothMore)
 {
     const Image src = greyNoise(30, 24, 30000, 3000);
-    const Image once = result("MP_calcPixelDeNoiseIterative", src, iterative(0.04f, 0.0f, 1.0f));
-    const Image tenTimes = result("MP_calcPixelDeNoiseIterative", src, iterative(0.04f, 1.0f, 1.0f));
+    const Image once = result(MP_Kernel::DeNoiseIterative, src, iterative(0.04f, 0.0f, 1.0f));
+    const Image tenTimes = result(MP_Kernel::DeNoiseIterative, src, iterative(0.04f, 1.0f, 1.0f));
     EXPECT_LT(deviation(once, 0, 30), deviation(src, 0, 30));
     EXPECT_LT(deviation(tenTimes, 0, 30), 0.9 * deviation(once, 0, 30));
 }
@@ -175,9 +176,9 @@ TEST_F(VarianceKernels, IterativeSplitsItsProgressSpan)
     MP_Params p = iterative(0.1f, 0.2f, 0.5f);
     Image dst = src;
     ASSERT_EQ(
-        MP_TestRunKernel("MP_calcPixelDeNoiseIterative", src.width, src.height, src.data(), dst.data(), &p),
+        MP_TestRunKernel(MP_Kernel::DeNoiseIterative, src.width, src.height, src.data(), dst.data(), &p),
         MP_SUCCESS);
-    ASSERT_EQ(MP_calcPixelByName("MP_calcPixelDeNoiseIterative", src.width, src.height, src.data(),
+    ASSERT_EQ(MP_calcPixelByName(MP_Kernel::DeNoiseIterative, src.width, src.height, src.data(),
                                  dst.data(), 6, 6, &p, -1, 0.2f, 0.4f),
               MP_SUCCESS);
     EXPECT_FLOAT_EQ(MP_progress_base, 0.4f);

@@ -1,3 +1,4 @@
+#include "engine/MP_Kernels.h"
 #include "engine/denoise/MP_DeNoiseMedian.h"
 #include "test_denoise_support.h"
 
@@ -68,7 +69,7 @@ protected:
         p->p[0][0] = strength;
         setFlatSpline(*p, 1, 1.0f);
         setLayer(*p, 2, 0, 100.0f);
-        return run("MP_calcPixelDeNoiseMedian", image, width, height, *p);
+        return run(MP_Kernel::DeNoiseMedian, image, width, height, *p);
     }
 };
 
@@ -118,7 +119,7 @@ protected:
         p->p[2][0] = smoothing;
         setFlatSpline(*p, 3, 1.0f);
         setLayer(*p, 4, 0, 100.0f);
-        return run("MP_calcPixelDeNoiseGapfill", image, width, height, *p);
+        return run(MP_Kernel::DeNoiseGapfill, image, width, height, *p);
     }
 
     static constexpr int kW = 9;
@@ -204,7 +205,7 @@ TEST_F(GapFillKernel, ColumnTableFailureInPanoramaModeIsReported)
     const int w = 29, h = 11;
     const TestImage image = noisyImage(w, h, 5000);
     g_failingSize = (w + 2) * sizeof(int);
-    for (const char* name : {"MP_calcPixelDeNoiseMedian", "MP_calcPixelDeNoiseGapfill"})
+    for (const char* name : {MP_Kernel::DeNoiseMedian, MP_Kernel::DeNoiseGapfill})
     {
         auto p = newKernelParams();
         p->p[0][0] = 0.5f;

@@ -1,3 +1,4 @@
+#include "engine/MP_Kernels.h"
 #include "engine/denoise/MP_DeNoiseMorphology.h"
 #include "test_denoise_support.h"
 
@@ -24,9 +25,9 @@ protected:
     }
 };
 
-constexpr const char* kErode = "MP_calcPixelErode";
-constexpr const char* kDilate = "MP_calcPixelDilate";
-constexpr const char* kDoppler = "MP_calcPixelDoppler";
+constexpr const char* kErode = MP_Kernel::Erode;
+constexpr const char* kDilate = MP_Kernel::Dilate;
+constexpr const char* kDoppler = MP_Kernel::Doppler;
 
 // Radius 0 is one pass of strength 0; a radius below the range still runs that pass.
 TEST_F(MorphologyKernel, RadiusZeroOrBelowKeepsTheImage)

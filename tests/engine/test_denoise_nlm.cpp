@@ -1,3 +1,4 @@
+#include "engine/MP_Kernels.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
 
@@ -35,25 +36,20 @@ struct SKernel
     float defaultQuality; // the catalogue default of "Qualität"
 };
 
-const SKernel kLumHD{"MP_calcPixelDeNoiseLumHD", false, 0, 0.223f};
-const SKernel kLumUHD{"MP_calcPixelDeNoiseLumUHD", false, 0, 0.5f};
-const SKernel kLumU2HD{"MP_calcPixelDeNoiseLumU2HD", false, 0, 0.195f};
-const SKernel kLumIterHD{"MP_calcPixelDeNoiseLumIterHD", false, 1, 0.223f};
-const SKernel kHD{"MP_calcPixelDeNoiseHD", true, 0, 0.223f};
-const SKernel kUHD{"MP_calcPixelDeNoiseUHD", true, 0, 0.5f};
-const SKernel kU2HD{"MP_calcPixelDeNoiseU2HD", true, 0, 0.195f};
+const SKernel kLumHD{MP_Kernel::DeNoiseLumHD, false, 0, 0.223f};
+const SKernel kLumUHD{MP_Kernel::DeNoiseLumUHD, false, 0, 0.5f};
+const SKernel kLumU2HD{MP_Kernel::DeNoiseLumU2HD, false, 0, 0.195f};
+const SKernel kLumIterHD{MP_Kernel::DeNoiseLumIterHD, false, 1, 0.223f};
+const SKernel kHD{MP_Kernel::DeNoiseHD, true, 0, 0.223f};
+const SKernel kUHD{MP_Kernel::DeNoiseUHD, true, 0, 0.5f};
+const SKernel kU2HD{MP_Kernel::DeNoiseU2HD, true, 0, 0.195f};
 const SKernel kAllKernels[] = {kLumHD, kLumUHD, kLumU2HD, kLumIterHD, kHD, kUHD, kU2HD};
 
 // A block as the pipeline fills it: cleared, the quality and colour fields, the
 // operator's controls (flat "Maskierung" curve at `curve`, normal layer at full opacity).
 MP_Params makeBlock(const SKernel& k, float strength, float quality, float curve = 1.0f)
 {
-    MP_Params P;
-    std::memset(&P, 0, sizeof P);
-    P.loopstep = MP_UI_GetLoopstep();
-    MP_UI_GetLuminanceWeights(&P.lumr, &P.lumg, &P.lumb);
-    P.previewscalingfactor = 1.0f;
-    P.kernel_exponent = MP_UI_GetKernelExponent();
+    MP_Params P = MP_TestCallerBlock();
     P.p[0][0] = strength;
     P.p[1][0] = quality;
     if (k.shift == 1) P.p[2][0] = 0.05f;
@@ -215,7 +211,7 @@ class DeNoiseNLMTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        MP_registerDeNoiseNLMDrivers(MP_kernelDrivers());
+        ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
         MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
     }
     void TearDown() override { MP_SetAllocHook(nullptr); }
@@ -428,9 +424,22 @@ TEST_F(DeNoiseNLMTest, BandCallbacksFilterTheirBandWords)
     for (const SKernel& k : {kLumHD, kHD})
     {
         MP_Params P = makeBlock(k, 0.3f, k.defaultQuality);
-        const Image expected = run(k, W, H, src, P); // leaves the tables, the scratch and the job filled
-        MP_NLMJob& job = nlmJobBlock.job;
-        ASSERT_EQ(job.nextTile, nullptr);
+        const Image expected = run(k, W, H, src, P);
+        // The job record and tables as the driver makes them.
+        MP_TestCompleteBlock(k.name, W, H, &P);
+        MP_NLMRun nlm;
+        nlm.chroma = k.chroma;
+        nlm.quality = MP_NLMQuality::HD;
+        nlm.rows = MP_findKernel(k.name)->rows;
+        MP_NLMJob job;
+        MP_initNLMJob(nlm, W, H, src.data(), nullptr, &P, &job);
+        std::vector<float> tables(2 * MP_NLM_TABLE_SIZE);
+        job.weightTable = tables.data();
+        job.maskingTable = tables.data() + MP_NLM_TABLE_SIZE;
+        MP_MT_BandArgs tableArgs;
+        tableArgs.params = &P;
+        tableArgs.job = &job;
+        MP_MT_RunTablePass(k.chroma ? MP_buildDeNoiseHDLUTs : MP_buildDeNoiseLumHDLUTs, tableArgs);
         const int tasks = 3;
         std::vector<float> storage(tasks * MP_nlmTaskStorageFloats(k.chroma, job.K, job.L));
         job.taskStorage = storage.data();
@@ -460,7 +469,6 @@ TEST_F(DeNoiseNLMTest, BandCallbacksFilterTheirBandWords)
             }
         }
         EXPECT_EQ(out, expected) << k.name;
-        job.taskStorage = nullptr;
     }
 }
 

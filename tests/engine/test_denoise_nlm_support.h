@@ -13,6 +13,20 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+
+// A cleared block as a caller fills it before the kernel's controls: the engine's loop
+// step, luminance weights and kernel exponent, at preview scale 1.
+inline MP_Params MP_TestCallerBlock()
+{
+    MP_Params P;
+    std::memset(&P, 0, sizeof P);
+    P.loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanceWeights(&P.lumr, &P.lumg, &P.lumb);
+    P.previewscalingfactor = 1.0f;
+    P.kernel_exponent = MP_UI_GetKernelExponent();
+    return P;
+}
 
 inline void MP_TestCompleteBlock(const char* name, int width, int height, MP_Params* P)
 {

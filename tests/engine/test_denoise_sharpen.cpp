@@ -1,3 +1,4 @@
+#include "engine/MP_Kernels.h"
 #include "engine/denoise/MP_DeNoiseMasked.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
 #include "engine/denoise/MP_DeNoiseSharpen.h"
@@ -32,14 +33,14 @@ struct SKernel
     bool perChannel = false;
 };
 
-const SKernel kHDSharpen{"MP_calcPixelHDSharpen", "MP_calcPixelDeNoiseHD", 0.0f, 0.223f, false, 0.0f, true};
-const SKernel kHDLum{"MP_calcPixelHDLumSharpen", "MP_calcPixelDeNoiseLumHD", 0.2f, 0.223f};
-const SKernel kUHDLum{"MP_calcPixelUHDLumSharpen", "MP_calcPixelDeNoiseLumUHD", 0.2f, 0.5f};
-const SKernel kU2HDLum{"MP_calcPixelU2HDLumSharpen", "MP_calcPixelDeNoiseLumU2HD", 0.2f, 0.195f};
+const SKernel kHDSharpen{MP_Kernel::HDSharpen, MP_Kernel::DeNoiseHD, 0.0f, 0.223f, false, 0.0f, true};
+const SKernel kHDLum{MP_Kernel::HDLumSharpen, MP_Kernel::DeNoiseLumHD, 0.2f, 0.223f};
+const SKernel kUHDLum{MP_Kernel::UHDLumSharpen, MP_Kernel::DeNoiseLumUHD, 0.2f, 0.5f};
+const SKernel kU2HDLum{MP_Kernel::U2HDLumSharpen, MP_Kernel::DeNoiseLumU2HD, 0.2f, 0.195f};
 const SKernel kMaskSharpen{
-    "MP_calcPixelMaskHDLumSharpen", "MP_calcPixelHDLumSharpen", 0.0f, 0.223f, true, 0.0f};
+    MP_Kernel::MaskHDLumSharpen, MP_Kernel::HDLumSharpen, 0.0f, 0.223f, true, 0.0f};
 const SKernel kMaskDeNoise{
-    "MP_calcPixelMaskDeNoiseLumHD", "MP_calcPixelDeNoiseLumHD", 0.0f, 0.223f, true, 1.0f};
+    MP_Kernel::MaskDeNoiseLumHD, MP_Kernel::DeNoiseLumHD, 0.0f, 0.223f, true, 1.0f};
 const SKernel kSharpenKernels[] = {kHDSharpen, kHDLum, kUHDLum, kU2HDLum};
 const SKernel kAllKernels[] = {kHDSharpen, kHDLum, kUHDLum, kU2HDLum, kMaskSharpen, kMaskDeNoise};
 
@@ -142,7 +143,7 @@ protected:
     {
         DeNoiseKernelTest::SetUp();
         // The filters the expectations are computed with.
-        MP_registerDeNoiseNLMDrivers(MP_kernelDrivers());
+        ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
     }
     void TearDown() override
     {

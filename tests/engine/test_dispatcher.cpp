@@ -1,3 +1,4 @@
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
@@ -56,24 +57,24 @@ protected:
         for (const char* name : table.names())
         {
             m_saved.push_back({name, {table.driver(name), table.variantDriver(name)}});
-            if (std::string_view(name) == "MP_calcPixelGaussAura")
-                table.add(name, &recordingVariantDriver);
+            if (std::string_view(name) == MP_Kernel::GaussAura)
+                EXPECT_EQ(table.add(name, &recordingVariantDriver), MP_SUCCESS);
             else
-                table.add(name, &recordingDriver<0>);
+                EXPECT_EQ(table.add(name, &recordingDriver<0>), MP_SUCCESS);
         }
-        table.add("MP_calcPixelDeNoiseMedian", &recordingDriver<1>);
-        table.add("MP_calcPixelMaskSky", &recordingDriver<2>);
-        table.add("MP_calcPixelHDRlinBlurHorVer", &recordingDriver<3>);
+        EXPECT_EQ(table.add(MP_Kernel::DeNoiseMedian, &recordingDriver<1>), MP_SUCCESS);
+        EXPECT_EQ(table.add(MP_Kernel::MaskSky, &recordingDriver<2>), MP_SUCCESS);
+        EXPECT_EQ(table.add(MP_Kernel::HDRlinBlurHorVer, &recordingDriver<3>), MP_SUCCESS);
     }
     void TearDown() override
     {
         CKernelDriverTable& table = MP_kernelDrivers();
         for (const auto& [name, drivers] : m_saved)
         {
-            if (std::string_view(name) == "MP_calcPixelGaussAura")
-                table.add(name, drivers.second);
+            if (std::string_view(name) == MP_Kernel::GaussAura)
+                EXPECT_EQ(table.add(name, drivers.second), MP_SUCCESS);
             else
-                table.add(name, drivers.first);
+                EXPECT_EQ(table.add(name, drivers.first), MP_SUCCESS);
         }
     }
 
@@ -105,17 +106,17 @@ TEST(DispatcherTable, HoldsEveryKernelOnceAndNoNameIsAPrefixOfAnother)
 TEST(DispatcherTable, RegistrationChecksNameAndDriverForm)
 {
     CKernelDriverTable table;
-    EXPECT_TRUE(table.isKnown("MP_calcPixelSharpen"));
-    EXPECT_FALSE(table.isRegistered("MP_calcPixelSharpen"));
-    EXPECT_EQ(table.add("MP_calcPixelSharpen", &recordingDriver<0>), MP_SUCCESS);
-    EXPECT_TRUE(table.isRegistered("MP_calcPixelSharpen"));
-    EXPECT_EQ(table.add("MP_calcPixelSharpen", static_cast<MP_KernelDriver>(nullptr)), MP_SUCCESS);
-    EXPECT_FALSE(table.isRegistered("MP_calcPixelSharpen"));
+    EXPECT_TRUE(table.isKnown(MP_Kernel::Sharpen));
+    EXPECT_FALSE(table.isRegistered(MP_Kernel::Sharpen));
+    EXPECT_EQ(table.add(MP_Kernel::Sharpen, &recordingDriver<0>), MP_SUCCESS);
+    EXPECT_TRUE(table.isRegistered(MP_Kernel::Sharpen));
+    EXPECT_EQ(table.add(MP_Kernel::Sharpen, static_cast<MP_KernelDriver>(nullptr)), MP_SUCCESS);
+    EXPECT_FALSE(table.isRegistered(MP_Kernel::Sharpen));
 
     // The Gauss aura takes only the driver form with the leading int, every other kernel only the plain one.
-    EXPECT_EQ(table.add("MP_calcPixelGaussAura", &recordingDriver<0>), MP_UNKNOWNKERNEL);
-    EXPECT_EQ(table.add("MP_calcPixelSharpen", &recordingVariantDriver), MP_UNKNOWNKERNEL);
-    EXPECT_EQ(table.add("MP_calcPixelGaussAura", &recordingVariantDriver), MP_SUCCESS);
+    EXPECT_EQ(table.add(MP_Kernel::GaussAura, &recordingDriver<0>), MP_UNKNOWNKERNEL);
+    EXPECT_EQ(table.add(MP_Kernel::Sharpen, &recordingVariantDriver), MP_UNKNOWNKERNEL);
+    EXPECT_EQ(table.add(MP_Kernel::GaussAura, &recordingVariantDriver), MP_SUCCESS);
     for (const char* name :
          {"MP_calcPixelSharpe", "MP_calcPixelSharpenX", "", static_cast<const char*>(nullptr)})
     {
@@ -129,8 +130,8 @@ TEST(DispatcherTable, KernelWithoutDriverIsNotAvailable)
     CKernelDriverTable table;
     g_calls.clear();
     uint16_t image[6] = {};
-    EXPECT_EQ(table.run("MP_calcPixelDeNoiseMedian", 1, 1, image, image, 6, 6, nullptr), MP_NOTAVAILABLE);
-    EXPECT_EQ(table.run("MP_calcPixelGaussAura", 1, 1, image, image, 6, 6, nullptr), MP_NOTAVAILABLE);
+    EXPECT_EQ(table.run(MP_Kernel::DeNoiseMedian, 1, 1, image, image, 6, 6, nullptr), MP_NOTAVAILABLE);
+    EXPECT_EQ(table.run(MP_Kernel::GaussAura, 1, 1, image, image, 6, 6, nullptr), MP_NOTAVAILABLE);
     EXPECT_EQ(std::string(MP_ErrorName(MP_NOTAVAILABLE)), "MP_NOTAVAILABLE");
     EXPECT_TRUE(g_calls.empty());
 }
@@ -139,7 +140,7 @@ TEST_F(DispatcherTest, RunsExactlyTheDriverOfTheExactName)
 {
     uint16_t source[4 * 3 * 3] = {};
     g_result = MP_OUTOFMEMORY;
-    EXPECT_EQ(run("MP_calcPixelDeNoiseMedian", source, m_image), MP_OUTOFMEMORY);
+    EXPECT_EQ(run(MP_Kernel::DeNoiseMedian, source, m_image), MP_OUTOFMEMORY);
     ASSERT_EQ(g_calls.size(), 1u);
     const SCall& c = g_calls[0];
     EXPECT_EQ(c.driver, 1);
@@ -148,8 +149,8 @@ TEST_F(DispatcherTest, RunsExactlyTheDriverOfTheExactName)
 
     g_result = MP_SUCCESS;
     for (auto [name, driver] :
-         {std::pair{"MP_calcPixelMaskSky", 2}, std::pair{"MP_calcPixelHDRlinBlurHorVer", 3},
-          std::pair{"MP_calcPixelMaskSkin", 0}})
+         {std::pair{MP_Kernel::MaskSky, 2}, std::pair{MP_Kernel::HDRlinBlurHorVer, 3},
+          std::pair{MP_Kernel::MaskSkin, 0}})
     {
         g_calls.clear();
         EXPECT_EQ(run(name, m_image, m_image), MP_SUCCESS) << name;
@@ -161,7 +162,7 @@ TEST_F(DispatcherTest, RunsExactlyTheDriverOfTheExactName)
 
 TEST_F(DispatcherTest, GaussAuraDriverGetsTheLeadingFour)
 {
-    EXPECT_EQ(run("MP_calcPixelGaussAura", m_image, m_image), MP_SUCCESS);
+    EXPECT_EQ(run(MP_Kernel::GaussAura, m_image, m_image), MP_SUCCESS);
     ASSERT_EQ(g_calls.size(), 1u);
     EXPECT_EQ(g_calls[0].driver, 99);
     EXPECT_EQ(g_calls[0].variant, 4);
@@ -184,10 +185,10 @@ TEST_F(DispatcherTest, UnknownEmptyAndPrefixNamesRunNothing)
 TEST_F(DispatcherTest, MissingBufferRunsNothingButStoresTheProgressTarget)
 {
     uint16_t source[4 * 3 * 3] = {};
-    EXPECT_EQ(MP_calcPixelByName("MP_calcPixelDeNoiseMedian", 4, 3, source, nullptr, 6, 6, &m_params, 11,
+    EXPECT_EQ(MP_calcPixelByName(MP_Kernel::DeNoiseMedian, 4, 3, source, nullptr, 6, 6, &m_params, 11,
                                  0.5f, 0.25f),
               MP_ZEROPOINTER);
-    EXPECT_EQ(run("MP_calcPixelDeNoiseMedian", nullptr, m_image, 12), MP_ZEROPOINTER);
+    EXPECT_EQ(run(MP_Kernel::DeNoiseMedian, nullptr, m_image, 12), MP_ZEROPOINTER);
     EXPECT_EQ(run("MP_calcPixelNoSuchKernel", nullptr, nullptr, 13), MP_ZEROPOINTER);
     EXPECT_TRUE(g_calls.empty());
     EXPECT_EQ(MP_progress_stage, 13);
@@ -200,7 +201,7 @@ TEST_F(DispatcherTest, DriverReportsWithinTheStoredRange)
     MP_UI_ResetGlobalCalculationProgress();
     g_reportFraction = 0.5f;
     // Stage -1: only the global calculation progress moves, to base + fraction x span.
-    EXPECT_EQ(run("MP_calcPixelDeNoiseMedian", m_image, m_image, -1), MP_SUCCESS);
+    EXPECT_EQ(run(MP_Kernel::DeNoiseMedian, m_image, m_image, -1), MP_SUCCESS);
     EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.5f);
     MP_UI_ResetGlobalCalculationProgress();
 }

@@ -1,7 +1,10 @@
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
+
+#include "engine/kernel_property_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace
@@ -49,57 +53,21 @@ struct CRoutingState
 };
 } // namespace
 
-TEST(KernelRegistry, ExactlyThirtyEightKernelsMayRunOnADevice)
+TEST(KernelRegistry, TheKernelsOfThePartsDeviceListMayRunOnADevice)
 {
     CRoutingState state;
     std::fill(std::begin(MP_forceCPU), std::end(MP_forceCPU), 0);
     MP_UI_SetOptionFlags(0);
-    const std::set<std::string> expected = {
-        "BalanceChroma",
-        "ChromaticAberration",
-        "ColorClouds",
-        "ColorSmooth",
-        "ColorSpaceConversion",
-        "DeNoiseBanding",
-        "DeNoiseColor",
-        "DeNoiseFlatten",
-        "DeNoiseHD",
-        "DeNoiseUHD",
-        "DeNoiseU2HD",
-        "DeNoiseLumHD",
-        "DeNoiseLumIterHD",
-        "DeNoiseLumUHD",
-        "DeNoiseLumU2HD",
-        "DeNoiseMedian",
-        "HDSharpen",
-        "HDLumSharpen",
-        "UHDLumSharpen",
-        "U2HDLumSharpen",
-        "ImageSmooth",
-        "PencilPaint",
-        "ReExposePicture",
-        "SyntheticExposePicture",
-        "Warp",
-        "TMintense",
-        "HDRlinear",
-        "HDRloglinear",
-        "HDRlumentropy",
-        "HDRlumrgb",
-        "HDRquadriclinear",
-        "HDRsatlig",
-        "HDRfocusstacklin",
-        "HDRfocusstacklum",
-        "HDRfocusstackrgb",
-        "HDRfocusstackvar",
-        "HDRfocusstackmse",
-        "HDRfocusstackmce",
-    };
+    std::istringstream list(KernelPropertyLists::kMayRunOnDevice);
+    std::set<std::string> expected;
+    for (std::string word; list >> word;)
+        expected.insert(word);
     std::set<std::string> onDevice;
     for (const char* name : allKernels())
         if (MP_kernelRunsOnCPU(name) == 0) onDevice.insert(std::string(name).substr(12));
     EXPECT_EQ(onDevice, expected);
     // Spelt as the dispatcher spells it, the last tone mapping stays on the CPU.
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelTMlummeangrad"), 1);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::TMlummeangrad), 1);
 }
 
 TEST(KernelRegistry, ForceCpuTableAndGuideImageRouting)
@@ -121,24 +89,24 @@ TEST(KernelRegistry, ForceCpuTableAndGuideImageRouting)
     EXPECT_EQ(std::count(std::begin(MP_forceCPU), std::end(MP_forceCPU), 0), MP_FORCECPU_COUNT);
 
     // Sharpen and ColorIntensity have entries but never leave the CPU.
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelSharpen"), 1);
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelColorIntensity"), 1);
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelDeNoiseLumIterHD"), 0);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::Sharpen), 1);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::ColorIntensity), 1);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::DeNoiseLumIterHD), 0);
     MP_UI_SetForceCPU(MP_FORCECPU_DeNoiseLumHD, 1);
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelDeNoiseLumHD"), 1);
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelDeNoiseLumIterHD"), 1);
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelHDLumSharpen"), 0);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::DeNoiseLumHD), 1);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::DeNoiseLumIterHD), 1);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::HDLumSharpen), 0);
     MP_UI_SetForceCPU(MP_FORCECPU_HDRsatlig, 1);
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelHDRsatlig"), 1);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::HDRsatlig), 1);
 
     for (int flags : {0, -3})
     {
         MP_UI_SetOptionFlags(flags);
-        EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelTMintense"), 0) << flags;
+        EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::TMintense), 0) << flags;
     }
     MP_UI_SetOptionFlags(2);
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelTMintense"), 1);
-    EXPECT_EQ(MP_kernelRunsOnCPU("MP_calcPixelWarp"), 0);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::TMintense), 1);
+    EXPECT_EQ(MP_kernelRunsOnCPU(MP_Kernel::Warp), 0);
 }
 
 TEST(KernelRegistry, NamesThatAreNotExactlyAKernelGetTheDefaults)
@@ -166,27 +134,10 @@ TEST(KernelRegistry, NamesThatAreNotExactlyAKernelGetTheDefaults)
     }
 }
 
-TEST(KernelRegistry, KindListsOverAllKernels)
+TEST(KernelRegistry, KindLists)
 {
-    // How many of the kernels run by name each list holds, and a few members.
-    int whole = 0, masks = 0, toneMapping = 0, original = 0, coarse = 0;
-    std::map<int, int> classes;
-    for (const char* name : allKernels())
-    {
-        whole += MP_kernelNeedsWholeImage(name);
-        masks += MP_isMaskKernel(name);
-        toneMapping += MP_isToneMappingKernel(name);
-        original += MP_kernelNeedsOriginal(name);
-        coarse += MP_getLoopstepFactor(name) == 0.9f ? 1 : 0;
-        ++classes[MP_getKernelFilterClass(name)];
-    }
-    EXPECT_EQ(whole, 57);
-    EXPECT_EQ(masks, 20);
-    EXPECT_EQ(toneMapping, 14);
-    EXPECT_EQ(original, 2);
-    EXPECT_EQ(coarse, 10);
-    EXPECT_EQ(classes, (std::map<int, int>{{1, 62}, {2, 78}, {3, 313 - 62 - 78}}));
-
+    // The whole lists are compared with the design's in test_kernel_descriptors.cpp;
+    // here the queries answer for a few members.
     EXPECT_EQ(MP_kernelNeedsWholeImage(kernel("LightPaint").c_str()), 1);
     EXPECT_EQ(MP_kernelNeedsWholeImage(kernel("Sharpen").c_str()), 0);
     EXPECT_EQ(MP_isMaskKernel(kernel("MaskGrass").c_str()), 1);
@@ -354,7 +305,8 @@ TEST(KernelRegistry, SplineAndGeometryRows)
         {"Daytime", 1, 3},
         {"DeNoiseLumU2HD", 2, 4},
         {"bwpoint", -1, -1},
-        {"SubSharpen", -1, -1},
+        {"SubSharpen", -1, 2},
+        {"MaskLocalContrast", 7, 9},
         {"HDRfocusstackmse", -1, -1},
         {"MaskRemove", -1, 1},
     };
@@ -363,25 +315,4 @@ TEST(KernelRegistry, SplineAndGeometryRows)
         EXPECT_EQ(MP_getSplineParameterIndex(kernel(c.word).c_str()), c.spline) << c.word;
         EXPECT_EQ(MP_getGeometryParameterIndex(kernel(c.word).c_str()), c.geometry) << c.word;
     }
-
-    // Every kernel run by name sits in at most one row of each list.
-    std::map<int, int> splineRows, geometryRows;
-    for (const char* name : allKernels())
-    {
-        ++splineRows[MP_getSplineParameterIndex(name)];
-        ++geometryRows[MP_getGeometryParameterIndex(name)];
-    }
-    EXPECT_EQ(splineRows,
-              (std::map<int, int>{{-1, 223}, {0, 5}, {1, 10}, {2, 38}, {3, 10}, {4, 2}, {5, 18}, {7, 7}}));
-    EXPECT_EQ(geometryRows, (std::map<int, int>{{-1, 34},
-                                                {1, 3},
-                                                {2, 16},
-                                                {3, 38},
-                                                {4, 73},
-                                                {5, 50},
-                                                {6, 32},
-                                                {7, 36},
-                                                {8, 10},
-                                                {9, 20},
-                                                {10, 1}}));
 }

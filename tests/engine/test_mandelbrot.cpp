@@ -1,3 +1,4 @@
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Blend.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Params.h"
@@ -225,7 +226,7 @@ TEST_F(Mandelbrot, RunsByNameAndReportsItsProgressSpan)
     const int width = 8, height = 3 * 64 * 3 + 5;
     std::vector<std::uint16_t> image(std::size_t(width) * height * 3);
     MP_UI_ResetGlobalCalculationProgress();
-    EXPECT_EQ(MP_calcPixelByName("MP_calcPixelMandelbrot", width, height, image.data(), image.data(), 6, 6,
+    EXPECT_EQ(MP_calcPixelByName(MP_Kernel::Mandelbrot, width, height, image.data(), image.data(), 6, 6,
                                  params.get(), 3, 0.2f, 0.5f),
               MP_SUCCESS);
     EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.7f);

@@ -631,3 +631,65 @@ TEST_F(NoiseEstimation, RectangleDisplayMarksTheMeasuredAreas)
     MP_UI_ShowDeNoiseRectangles(n, n, untouched.data());
     EXPECT_EQ(untouched, before);
 }
+
+TEST_F(NoiseEstimation, MeasureReadsOnlyItsBoxes)
+{
+    // Photographs whose rectangles leave much out (a black frame, a clipped sky) and one
+    // where they cover nearly all, at sizes below and from the third-size copy on, and
+    // with an empty table: whatever lies outside the boxes, the measure stays the same.
+    struct SCase
+    {
+        const char* name;
+        int w, h;
+        bool table;
+    };
+    for (const SCase c : {SCase{"framed", 1100, 1060, true}, SCase{"framed small", 700, 500, true},
+                          SCase{"plain", 1050, 1051, true}, SCase{"no table", 400, 300, false}})
+    {
+        SCOPED_TRACE(c.name);
+        Image image = gaussian(c.w, c.h, 1500.0, 7);
+        if (std::string(c.name) != "plain")
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x)
+                {
+                    const bool frame = x < c.w / 3 || y < c.h / 4;
+                    const bool sky = y > 3 * c.h / 4;
+                    if (frame) std::fill_n(pixel(image, c.w, x, y), 3, std::uint16_t(x % 7));
+                    if (sky) std::fill_n(pixel(image, c.w, x, y), 3, std::uint16_t(65535 - x % 5));
+                }
+        MP_noise_rect_count = 0;
+        if (c.table) NoiseGridkspread(c.w, c.h, image.data());
+        const float expected = MP_EstimateDeNoiseAll(c.w, c.h, image.data(), 1);
+
+        const std::vector<MP_PixelBox> boxes = MP_NoiseMeasurementBoxes(c.w, c.h);
+        ASSERT_FALSE(boxes.empty());
+        std::vector<char> read(size_t(c.w) * c.h, 0);
+        for (const MP_PixelBox& b : boxes)
+        {
+            ASSERT_TRUE(b.x0 >= 0 && b.y0 >= 0 && b.x1 <= c.w && b.y1 <= c.h && b.x0 < b.x1 && b.y0 < b.y1);
+            for (int y = b.y0; y < b.y1; ++y)
+                std::fill(read.begin() + std::ptrdiff_t(y) * c.w + b.x0,
+                          read.begin() + std::ptrdiff_t(y) * c.w + b.x1, char(1));
+        }
+        Image scrambled = image;
+        std::int64_t outside = 0;
+        for (size_t i = 0; i < read.size(); ++i)
+            if (read[i] == 0)
+            {
+                ++outside;
+                for (int k = 0; k < 3; ++k)
+                    scrambled[i * 3 + k] = std::uint16_t((i * 2654435761u + k * 40503u) >> 16);
+            }
+        if (!c.table)
+        {
+            EXPECT_EQ(outside, 0);
+        }
+        else if (std::string(c.name) != "plain")
+        {
+            EXPECT_GT(outside, std::int64_t(c.w) * c.h / 3);
+        }
+        const float measured = MP_EstimateDeNoiseAll(c.w, c.h, scrambled.data(), 1);
+        EXPECT_EQ(measured, expected);
+        EXPECT_GT(expected, 0.0f);
+    }
+}

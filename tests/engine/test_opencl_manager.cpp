@@ -2,7 +2,9 @@
 
 #include "test_opencl_support.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
+#include "engine/kernel_property_lists.h"
 
 #include <QByteArray>
 #include <QLibrary>
@@ -10,7 +12,9 @@
 
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace
@@ -143,17 +147,24 @@ TEST_F(OpenCLManagerTest, ProgramTextIsTheSwitchLinesThenTheResource)
     // Each switch went in front of the earlier ones: the last of the list leads.
     EXPECT_TRUE(
         text.startsWith("#define CL_DISABLE_PixelEnhance \r\n#define CL_DISABLE_PixelColorEnhance \r\n"));
-    EXPECT_EQ(text.count("#define CL_DISABLE_Pixel"), 36);
     const qsizetype head = text.indexOf("#define FEATURE_FILTERLIST_LAYEREFFECT \r\n");
     ASSERT_GE(head, 0);
+    // The kernels switched off are those of the design's list, the last inserted first.
+    std::vector<std::string> switchedOff;
+    for (const QByteArray& line : text.left(head).split('\n'))
+        if (line.startsWith("#define CL_DISABLE_Pixel"))
+            switchedOff.insert(switchedOff.begin(), line.mid(24).trimmed().toStdString());
+    std::istringstream listed(KernelPropertyLists::kSwitchedOffOnDevice);
+    EXPECT_EQ(switchedOff, (std::vector<std::string>{std::istream_iterator<std::string>(listed), {}}));
     const QByteArray resource =
         text.mid(head + qsizetype(sizeof("#define FEATURE_FILTERLIST_LAYEREFFECT \r\n")) - 1);
     EXPECT_TRUE(resource.contains("__kernel void MP_calcPixelDeNoiseMedian"));
-    EXPECT_EQ(text.left(head).count("\r\n"), 41);
+    // Before it: the other five feature switches and the kernels' switches.
+    EXPECT_EQ(text.left(head).count("\r\n"), qsizetype(5 + switchedOff.size()));
 
     OpenCLManager::setProgramResource(QStringLiteral(":/kernels/NoSuchFile.cl"));
     EXPECT_FALSE(OpenCLManager::programSource(text));
-    EXPECT_EQ(text.count("\r\n"), 42);
+    EXPECT_EQ(text.count("\r\n"), qsizetype(6 + switchedOff.size()));
     EXPECT_EQ(text.size(), text.lastIndexOf("\r\n") + 2);
 }
 
@@ -239,11 +250,11 @@ TEST_F(OpenCLInitTest, BuildsTheProgramOnTheProcessorDevice)
 
     cl_int err = CL_SUCCESS;
     cl_kernel kernel = manager->api().clCreateKernel(manager->program(MP_CALCMODE_OPENCL_CPU),
-                                                     "MP_calcPixelDeNoiseMedian", &err);
+                                                     MP_Kernel::DeNoiseMedian, &err);
     EXPECT_EQ(err, CL_SUCCESS);
     if (kernel) manager->api().clReleaseKernel(kernel);
     // Switched off by the manager's lines, or compiled only on request.
-    for (const char* name : {"MP_calcPixelSharpen", "MP_calcPixelTMintense", "MP_calcPixelHDRlinear"})
+    for (const char* name : {MP_Kernel::Sharpen, MP_Kernel::TMintense, MP_Kernel::HDRlinear})
     {
         kernel = manager->api().clCreateKernel(manager->program(MP_CALCMODE_OPENCL_CPU), name, &err);
         EXPECT_EQ(err, CL_INVALID_KERNEL_NAME) << name;
@@ -341,7 +352,7 @@ TEST_F(OpenCLManagerTest, MissingKernelResourceStillGivesAProgram)
     ASSERT_NE(manager->program(MP_CALCMODE_OPENCL_CPU), nullptr);
     cl_int err = CL_SUCCESS;
     cl_kernel kernel = manager->api().clCreateKernel(manager->program(MP_CALCMODE_OPENCL_CPU),
-                                                     "MP_calcPixelDeNoiseMedian", &err);
+                                                     MP_Kernel::DeNoiseMedian, &err);
     EXPECT_EQ(err, CL_INVALID_KERNEL_NAME);
     EXPECT_EQ(kernel, nullptr);
 }

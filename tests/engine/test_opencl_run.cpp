@@ -2,6 +2,7 @@
 
 #include "test_opencl_support.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Params.h"
@@ -20,9 +21,9 @@ namespace
 {
 using Image = std::vector<uint16_t>;
 
-const char* const kMedian = "MP_calcPixelDeNoiseMedian";
+const char* const kMedian = MP_Kernel::DeNoiseMedian;
 // Device-eligible, but never in the program: compiled only on request.
-const char* const kNotInProgram = "MP_calcPixelHDRlinear";
+const char* const kNotInProgram = MP_Kernel::HDRlinear;
 
 Image randomImage(int width, int height, unsigned seed)
 {
@@ -102,7 +103,7 @@ public:
     {
         EXPECT_EQ(MP_kernelDrivers().add(name, driver), MP_SUCCESS);
     }
-    ~ScopedDriver() { MP_kernelDrivers().add(m_name, m_previous); }
+    ~ScopedDriver() { EXPECT_EQ(MP_kernelDrivers().add(m_name, m_previous), MP_SUCCESS); }
 
 private:
     const char* m_name;
@@ -509,17 +510,17 @@ TEST(OpenCLPixelsPerPack, FollowTheKernelSizeAndShape)
         int expected;
     } cases[] = {
         // radius 80 x 0.5 = 40, but the quality slider at 0 asks for packs of 64
-        {"MP_calcPixelDeNoiseHD", 0.5f, 4.0f, 64},
+        {MP_Kernel::DeNoiseHD, 0.5f, 4.0f, 64},
         // radius 0: 128 whatever the exponent
-        {"MP_calcPixelColorIntensity", 0.5f, 999.0f, 128},
+        {MP_Kernel::ColorIntensity, 0.5f, 999.0f, 128},
         // radius 500 (a name on no list) and exponent 3: (int)(2 x 32)
         {"MP_calcPixelNoSuchKernel", 1.0f, 3.0f, 64},
         // radius 1 x 0.5 truncates to 0
-        {"MP_calcPixelDeNoiseMedian", 0.5f, 4.0f, 128},
+        {MP_Kernel::DeNoiseMedian, 0.5f, 4.0f, 128},
         // radius 5 with a large exponent is cut to 256
-        {"MP_calcPixelDeNoiseAverage", 2.5f, 999.0f, 256},
+        {MP_Kernel::DeNoiseAverage, 2.5f, 999.0f, 256},
         // radius 50 x 0.5 = 25 with exponent 0.01: (int)(1.01 x 0.5 x 88) = 44
-        {"MP_calcPixelErode", 2.5f, 0.01f, 44},
+        {MP_Kernel::Erode, 2.5f, 0.01f, 44},
     };
     for (const auto& c : cases)
     {

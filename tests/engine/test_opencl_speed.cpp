@@ -2,7 +2,9 @@
 
 #include "test_opencl_support.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_KernelRegistry.h"
+#include "engine/SystemFolders.h"
 
 #include <QDir>
 #include <QSettings>
@@ -55,7 +57,7 @@ TEST_F(KernelIniTest, LivesInTheUserFolder)
 {
     EXPECT_EQ(OpenCLManager::kernelIniPath(), folder.path() + "/kernel.ini");
     OpenCLManager::setUserFolder(QString());
-    EXPECT_EQ(OpenCLManager::kernelIniPath(), QDir::homePath() + "/Nivorel 3/kernel.ini");
+    EXPECT_EQ(OpenCLManager::kernelIniPath(), SystemFolders::userFolder() + "kernel.ini");
 }
 
 TEST_F(KernelIniTest, MissingFileStartsTheCheck)
@@ -173,9 +175,9 @@ TEST_F(KernelSpeedCheckTest, NineteenthStartRunsTheCheckAndStoresZero)
     EXPECT_NE(out.find("Checking kernel specific execution speeds\n"), std::string::npos);
     EXPECT_NE(out.find("Calulating GPU buffer copy time ...\n"), std::string::npos);
     EXPECT_NE(out.find("Time Buffercopy: "), std::string::npos);
-    for (const char* name : {"MP_calcPixelReExposePicture", "MP_calcPixelSyntheticExposePicture",
-                             "MP_calcPixelColorIntensity", "MP_calcPixelDeNoiseMedian", "MP_calcPixelSharpen",
-                             "MP_calcPixelColorSpaceConversion", "MP_calcPixelDeNoiseLumHD"})
+    for (const char* name : {MP_Kernel::ReExposePicture, MP_Kernel::SyntheticExposePicture,
+                             MP_Kernel::ColorIntensity, MP_Kernel::DeNoiseMedian, MP_Kernel::Sharpen,
+                             MP_Kernel::ColorSpaceConversion, MP_Kernel::DeNoiseLumHD})
         EXPECT_NE(out.find(std::string(name) + " --> "), std::string::npos) << name;
     EXPECT_NE(out.find("compareKernelSpeeds: "), std::string::npos);
     // The check leaves nothing on the device and the timing output on.

@@ -3,6 +3,7 @@
 
 #include "test_opencl_support.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -137,11 +138,11 @@ protected:
 };
 
 const STwin kNLMTwins[] = {
-    {"MP_calcPixelDeNoiseLumHD", 2, 0.223f},   {"MP_calcPixelDeNoiseLumHD", 2, 0.0f},
-    {"MP_calcPixelDeNoiseLumUHD", 2, 0.0f},    {"MP_calcPixelDeNoiseLumU2HD", 2, 0.1f},
-    {"MP_calcPixelDeNoiseLumIterHD", 3, 0.5f}, {"MP_calcPixelDeNoiseHD", 2, 0.223f},
-    {"MP_calcPixelDeNoiseHD", 2, 0.0f},        {"MP_calcPixelDeNoiseUHD", 2, 0.0f},
-    {"MP_calcPixelDeNoiseU2HD", 2, 0.1f},
+    {MP_Kernel::DeNoiseLumHD, 2, 0.223f},   {MP_Kernel::DeNoiseLumHD, 2, 0.0f},
+    {MP_Kernel::DeNoiseLumUHD, 2, 0.0f},    {MP_Kernel::DeNoiseLumU2HD, 2, 0.1f},
+    {MP_Kernel::DeNoiseLumIterHD, 3, 0.5f}, {MP_Kernel::DeNoiseHD, 2, 0.223f},
+    {MP_Kernel::DeNoiseHD, 2, 0.0f},        {MP_Kernel::DeNoiseUHD, 2, 0.0f},
+    {MP_Kernel::DeNoiseU2HD, 2, 0.1f},
 };
 } // namespace
 
@@ -163,10 +164,10 @@ TEST_F(OpenCLTwinTest, NonLocalMeansTwinsMatchTheirCpuDrivers)
 }
 
 const STwin kSharpenTwins[] = {
-    {"MP_calcPixelHDSharpen", 2, 0.223f},
-    {"MP_calcPixelHDLumSharpen", 2, 0.223f},
-    {"MP_calcPixelUHDLumSharpen", 2, 0.0f},
-    {"MP_calcPixelU2HDLumSharpen", 2, 0.1f},
+    {MP_Kernel::HDSharpen, 2, 0.223f},
+    {MP_Kernel::HDLumSharpen, 2, 0.223f},
+    {MP_Kernel::UHDLumSharpen, 2, 0.0f},
+    {MP_Kernel::U2HDLumSharpen, 2, 0.1f},
 };
 
 // Mean distance of the channels from their own mean: the colour noise of a grey image.
@@ -183,9 +184,9 @@ double colourfulness(const Image& image)
 
 // Radius in row 0, strength in row 1 (given as "quality" here).
 const STwin kEdgeAwareTwins[] = {
-    {"MP_calcPixelDeNoiseColor", 2, 1.0f},       {"MP_calcPixelDeNoiseFlatten", 2, 0.5f},
-    {"MP_calcPixelColorClouds", 2, 0.5f},        {"MP_calcPixelDeNoiseBanding", 2, 0.5f},
-    {"MP_calcPixelColorSmooth", kToneRow, 1.0f},
+    {MP_Kernel::DeNoiseColor, 2, 1.0f},       {MP_Kernel::DeNoiseFlatten, 2, 0.5f},
+    {MP_Kernel::ColorClouds, 2, 0.5f},        {MP_Kernel::DeNoiseBanding, 2, 0.5f},
+    {MP_Kernel::ColorSmooth, kToneRow, 1.0f},
 };
 
 // Sum of the absolute changes the kernel made.
@@ -223,7 +224,7 @@ TEST_F(OpenCLTwinTest, StripedLuminanceRunsShowNoSeams)
     MP_UI_SetUnitKernelMultiplier(0.5f);
     const int height = 1040;
     const Image source = noisyImage(kWidth, height, 0.3f, 11);
-    const STwin k{"MP_calcPixelDeNoiseLumU2HD", 2, 1.0f};
+    const STwin k{MP_Kernel::DeNoiseLumU2HD, 2, 1.0f};
     MP_UI_SetTimingOutput(1);
     const Image whole = run(k, source, height, twinBlock(k, 1.0f));
     EXPECT_NE(lastOutput.find("/OCL_CPU/komplett"), std::string::npos) << lastOutput;
@@ -240,8 +241,8 @@ TEST_F(OpenCLTwinTest, ChromaU2HDTwinSearchesBeyondTheCpuLimit)
 {
     const int height = 48;
     const Image source = noisyImage(kWidth, height, 0.15f, 7);
-    const STwin at20{"MP_calcPixelDeNoiseU2HD", 2, 19.0f / 49.0f};
-    const STwin at35{"MP_calcPixelDeNoiseU2HD", 2, 34.0f / 49.0f};
+    const STwin at20{MP_Kernel::DeNoiseU2HD, 2, 19.0f / 49.0f};
+    const STwin at35{MP_Kernel::DeNoiseU2HD, 2, 34.0f / 49.0f};
     const Image cpu20 = run(at20, source, height, twinBlock(at20, 0.8f), true);
     EXPECT_EQ(run(at35, source, height, twinBlock(at35, 0.8f), true), cpu20);
     const Image device20 = run(at20, source, height, twinBlock(at20, 0.8f));

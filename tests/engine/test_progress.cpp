@@ -1,3 +1,4 @@
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
@@ -133,7 +134,8 @@ TEST_F(ProgressTest, StageProgressNeverGoesBackAndUnknownStagesAreDropped)
 {
     CProgressOperation operation(1, 0);
     progressRegisterStage(2, 0);
-    progressMessage(9, "not registered", 2); // dropped, and no error state
+    progressMessage(9, "not registered", 1); // dropped
+    progressSendValue(9, 0.5f);              // dropped
     progressSendValue(2, 0.8f);
     progressSendValue(2, 0.3f);
     progressMessage(2, "<b>note</b>", 1);
@@ -152,6 +154,25 @@ TEST_F(ProgressTest, StageProgressNeverGoesBackAndUnknownStagesAreDropped)
     EXPECT_EQ(sink.messages().size(), 3u);
     progressFinish();
     EXPECT_EQ(sink.finishes, std::vector<bool>{false}); // a warning alone does not wait
+}
+
+// An error must reach the user even when its stage is not registered (yet): it is shown
+// and makes the end wait, and it moves no progress.
+TEST_F(ProgressTest, ErrorsOfUnregisteredStagesAreShown)
+{
+    {
+        CProgressOperation operation(1, 0);
+        progressRegisterStage(1, 0);
+        progressSendValue(1, 0.5f);
+        progressMessage(2, "Es steht nicht genug Arbeitsspeicher zur Verfügung.", 2);
+        progressFinish();
+    }
+    const auto shown = sink.messages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].message.stageId, 2);
+    EXPECT_EQ(shown[1].message.text, "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+    EXPECT_FLOAT_EQ(shown[1].overall, shown[0].overall);
+    EXPECT_EQ(sink.finishes, std::vector<bool>{true});
 }
 
 TEST_F(ProgressTest, ErrorsMakeTheEndWaitAndFinishHappensOnce)
@@ -228,7 +249,7 @@ TEST_F(ProgressTest, DriverReportsReachTheStageGivenToTheDispatcher)
     progressRegisterStage(8, 0);
     uint16_t pixel[3] = {};
     // The buffer is missing, so no driver runs, but the target is stored all the same.
-    EXPECT_EQ(MP_calcPixelByName("MP_calcPixelSharpen", 1, 1, pixel, nullptr, 6, 6, nullptr, 8, 0.5f, 0.25f),
+    EXPECT_EQ(MP_calcPixelByName(MP_Kernel::Sharpen, 1, 1, pixel, nullptr, 6, 6, nullptr, 8, 0.5f, 0.25f),
               MP_ZEROPOINTER);
     MP_reportDriverProgress(0.5f);
     ASSERT_EQ(sink.messages().size(), 1u);

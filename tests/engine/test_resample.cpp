@@ -279,8 +279,6 @@ TEST_F(PolarWarp, IdentitySettingsKeepTheImageApartFromTheRadialFactor)
     auto inPlace = src;
     MP_MT_PolarWarpRGB16(kW, kH, inPlace.data(), inPlace.data(), 0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 0);
     EXPECT_EQ(inPlace, dst);
-    // The warp leaves a sine in the shared curve table.
-    EXPECT_NEAR(g_afKernelCurveLUT[16384], 1.0f, 1e-4f);
 }
 
 TEST_F(PolarWarp, OutsidePointsAreBlackUnlessTheImageWraps)
@@ -311,4 +309,42 @@ TEST_F(PolarWarp, ResultsDoNotDependOnTheBands)
     EXPECT_EQ(MP_MT_PolarWarpRGB16(kW, kH, src.data(), untouched.data(), 0.2f, 0.7f, 0.3f, 0.4f, 0.6f, 1),
               MP_OUTOFMEMORY);
     EXPECT_EQ(untouched, std::vector<uint16_t>(src.size(), 7));
+}
+
+TEST_F(Resample, SourceBoxHoldsEveryPixelADestinationBoxReads)
+{
+    // Copy, bilinear (enlarged, and reduced below 2) and area paths; pixels outside the
+    // source box may change without changing the destination box.
+    const struct
+    {
+        int sw, sh, dw, dh;
+    } cases[] = {{40, 30, 40, 30}, {20, 15, 47, 33}, {40, 30, 23, 17}, {120, 91, 39, 30}, {100, 100, 33, 33}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " -> " << c.dw << "x" << c.dh);
+        const auto src = noise16(c.sw * c.sh * 3);
+        const auto whole = run(MP_MT_ResampleRGB16Rect, 3, c.dw, c.dh, c.dw, c.sw, c.sh, 0.0f, 0.0f,
+                               float(c.sw), float(c.sh), src);
+        const int boxes[][4] = {
+            {0, 0, c.dw, c.dh}, {3, 2, 9, 7}, {c.dw - 5, c.dh - 4, c.dw, c.dh}, {0, 5, 1, 6}};
+        for (const auto& box : boxes)
+        {
+            int s[4];
+            MP_ResampleRGB16SourceBox(float(c.dw), float(c.dh), float(c.sw), float(c.sh), box, s);
+            ASSERT_TRUE(s[0] >= 0 && s[1] >= 0 && s[2] <= c.sw && s[3] <= c.sh && s[0] < s[2] && s[1] < s[3]);
+            auto changed = src;
+            for (int y = 0; y < c.sh; ++y)
+                for (int x = 0; x < c.sw; ++x)
+                    if (x < s[0] || x >= s[2] || y < s[1] || y >= s[3])
+                        for (int k = 0; k < 3; ++k)
+                            changed[(size_t(y) * c.sw + x) * 3 + k] ^= 0x5A5A;
+            const auto out = run(MP_MT_ResampleRGB16Rect, 3, c.dw, c.dh, c.dw, c.sw, c.sh, 0.0f, 0.0f,
+                                 float(c.sw), float(c.sh), changed);
+            for (int y = box[1]; y < box[3]; ++y)
+                for (int x = box[0]; x < box[2]; ++x)
+                    for (int k = 0; k < 3; ++k)
+                        ASSERT_EQ(out[(size_t(y) * c.dw + x) * 3 + k], whole[(size_t(y) * c.dw + x) * 3 + k])
+                            << x << "," << y;
+        }
+    }
 }

@@ -326,3 +326,51 @@ TEST(BandTasks, WaitingPoolThreadsRunTheirOwnQueuedBands)
     EXPECT_TRUE(visitedOnce(1));
     g_visits.clear();
 }
+
+TEST(BandTasks, HeldGroupsKeepConcurrentDriversApart)
+{
+    MP_TestRestore<int> threads(MP_thread_count, 3);
+    EXPECT_EQ(MP_MT_CurrentGroup(), 0);
+    {
+        CBandTaskGroup outer;
+        EXPECT_GT(outer.group(), 0);
+        {
+            CBandTaskGroup inner;
+            EXPECT_NE(inner.group(), outer.group());
+            EXPECT_EQ(MP_MT_CurrentGroup(), inner.group());
+        }
+        EXPECT_EQ(MP_MT_CurrentGroup(), outer.group());
+    }
+    EXPECT_EQ(MP_MT_CurrentGroup(), 0);
+
+    // More drivers than groups: the last ones wait until a group comes free. Each starts
+    // and waits for its own bands only, through the plain calls.
+    constexpr int kWorkers = 40;
+    constexpr int kRows = 200;
+    resetVisits(kWorkers * kRows);
+    std::atomic<int> wrongGroups{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kWorkers; ++w)
+        workers.emplace_back(
+            [w, &wrongGroups]
+            {
+                CBandTaskGroup held;
+                if (held.group() == 0 || MP_MT_CurrentGroup() != held.group()) ++wrongGroups;
+                MP_MT_BandArgs args = weightedArgs(1);
+                for (int round = 0; round < 10; ++round)
+                {
+                    for (int k = 0; k < kRows / 10; ++k)
+                    {
+                        args.y0 = w * kRows + round * (kRows / 10) + k;
+                        args.y1 = args.y0 + 1;
+                        MP_MT_StartTask(&countRows, args);
+                    }
+                    MP_MT_WaitTasks();
+                }
+            });
+    for (auto& t : workers)
+        t.join();
+    EXPECT_EQ(wrongGroups.load(), 0);
+    EXPECT_TRUE(visitedOnce(1));
+    g_visits.clear();
+}

@@ -108,10 +108,11 @@ TEST_F(ProgressWindow, StageWeightsGiveTheBarValues)
     QCoreApplication::processEvents();
     EXPECT_EQ(window->progressBar()->value(), 90);
 
-    // A lower value and "no change" keep the stage where it is; unregistered stages are dropped.
+    // A lower value and "no change" keep the stage where it is; unregistered stages are
+    // dropped (all but their errors).
     progressSetValue(5, 0.1f);
     progressSendMessage(5, QString(), 0, -1.0f);
-    progressMessage(7, "not registered", 2);
+    progressMessage(7, "not registered", 1);
     QCoreApplication::processEvents();
     EXPECT_EQ(window->progressBar()->value(), 90);
     EXPECT_TRUE(window->messageLog()->toPlainText().isEmpty());
@@ -234,6 +235,22 @@ TEST_F(ProgressWindow, ErrorHoldsTheEndUntilContinueIsPressed)
     EXPECT_TRUE(continueShown);
     EXPECT_TRUE(logShown);
     EXPECT_EQ(log, "Datei fehlt\nEs ist ein Fehler aufgetreten, Protokoll oder fortfahren");
+
+    // The same for an error of a stage that was never registered (a shortage of memory
+    // reported before the stage's turn): it reaches the log and holds the end.
+    thread = std::make_unique<HDRProgressThread>(1, 60000);
+    window = thread->window();
+    progressRegisterStage(1, 0);
+    progressMessage(2, "Es steht nicht genug Arbeitsspeicher zur Verfügung.", 2);
+    log.clear();
+    QTimer::singleShot(100, window,
+                       [&]
+                       {
+                           log = window->messageLog()->toPlainText();
+                           window->continueButton()->click();
+                       });
+    thread.reset();
+    EXPECT_TRUE(log.startsWith("Es steht nicht genug Arbeitsspeicher zur Verfügung.\n")) << log.toStdString();
 }
 
 TEST_F(ProgressWindow, ReportsFromOtherThreadsReachTheWindow)

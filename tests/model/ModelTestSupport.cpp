@@ -136,10 +136,10 @@ bool CProgressCapture::Has(const QString& text, int type)
     return false;
 }
 
-bool CProgressCapture::HasWithReason(const QString& text, int type)
+bool CProgressCapture::HasWithReason(const QString& text, int type, const QString& reasonStart)
 {
     for (const SMessage& m : Messages())
-        if (m.type == type && m.text.startsWith(text + " (") && m.text.endsWith(")") &&
+        if (m.type == type && m.text.startsWith(text + " (" + reasonStart) && m.text.endsWith(")") &&
             m.text.size() > text.size() + 3)
             return true;
     return false;
@@ -231,7 +231,7 @@ CKernelSpy::CKernelSpy(std::initializer_list<const char*> names, Action action) 
 CKernelSpy::~CKernelSpy()
 {
     for (size_t i = 0; i < m_names.size(); ++i)
-        MP_kernelDrivers().add(m_names[i], m_previous[i]); // a real driver comes back
+        EXPECT_EQ(MP_kernelDrivers().add(m_names[i], m_previous[i]), MP_SUCCESS); // a real driver comes back
     s_calls.clear();
     s_action = nullptr;
 }

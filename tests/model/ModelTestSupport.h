@@ -51,8 +51,8 @@ public:
     // Lets queued reports of worker threads arrive first.
     std::vector<SMessage> Messages();
     bool Has(const QString& text, int type);
-    // A message "text (reason)" with a reason in the brackets.
-    bool HasWithReason(const QString& text, int type);
+    // A message "text (reason)" with a reason in the brackets, starting with reasonStart.
+    bool HasWithReason(const QString& text, int type, const QString& reasonStart = QString());
     int Count(const QString& text);
 
 private:

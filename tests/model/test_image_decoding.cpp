@@ -141,12 +141,12 @@ TEST_F(ImageDecodingTest, ReasonsNameWhatWentWrong)
         {"huge.psd", EImageLoadStatus::TooLarge, "Bild zu groß: 30000×30000"},
         {"tiny.tga", EImageLoadStatus::Damaged, "Datei ist beschädigt oder unvollständig"},
         {"truncated.pcx", EImageLoadStatus::Damaged, "Datei ist beschädigt oder unvollständig"},
-        {"huge.gif", EImageLoadStatus::Unsupported, "Format wird nicht unterstützt"},
-        {"gif-named.jpg", EImageLoadStatus::Unsupported, "Format wird nicht unterstützt"},
-        {"tiny.wbmp", EImageLoadStatus::Unsupported, "Format wird nicht unterstützt"},
-        {"huge.xpm", EImageLoadStatus::Unsupported, "Format wird nicht unterstützt"},
-        {"huge.xbm", EImageLoadStatus::Unsupported, "Format wird nicht unterstützt"},
-        {"text-named.jpg", EImageLoadStatus::Damaged, "Datei ist beschädigt oder unvollständig"},
+        {"huge.gif", EImageLoadStatus::Unsupported, "Dateiformat wird nicht unterstützt"},
+        {"gif-named.jpg", EImageLoadStatus::Unsupported, "Dateiformat wird nicht unterstützt"},
+        {"tiny.wbmp", EImageLoadStatus::Unsupported, "Dateiformat wird nicht unterstützt"},
+        {"huge.xpm", EImageLoadStatus::Unsupported, "Dateiformat wird nicht unterstützt"},
+        {"huge.xbm", EImageLoadStatus::Unsupported, "Dateiformat wird nicht unterstützt"},
+        {"text-named.jpg", EImageLoadStatus::Damaged, "keine Bilddatei"},
     };
     for (const SExpect& expect : table)
     {

@@ -5,11 +5,20 @@
 
 #include "ModelTestSupport.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
+
+#include "model/LoadFailure.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cerrno>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace
@@ -112,6 +121,46 @@ TEST(Import, FloatBitmapsAreStretchedAndNeverNaN)
     EXPECT_EQ(plain[0], uint16_t(std::pow(0.25f, exponent) * 65535.0f));
 }
 
+// The exponent of the float stretch is 1 / (gamma + ln(ln d + 1)) for a value range d; where
+// that term has no real value (d below 1/e) or would leave no positive exponent, the
+// stretch uses the gamma alone.
+TEST(Import, FloatStretchFollowsTheValueRange)
+{
+    struct Case
+    {
+        float gamma;
+        double range;
+        double term; // the expected ln(ln d + 1), or 0 where the gamma alone serves
+    };
+    const Case cases[] = {
+        {2.2f, 1000.0, 2.067844}, {2.2f, 10.0, 1.194706},  {2.2f, 2.718282, 0.693147},
+        {2.2f, 1.0, 0.0},         {2.2f, 0.8, -0.252500},  {2.2f, 0.5, -1.181387},
+        {2.2f, 0.45, -1.602004},  {2.2f, 0.40, 0.0},       {2.2f, 0.3, 0.0},
+        {2.2f, 0.001, 0.0},       {1.0f, 10.0, 1.194706},  {1.0f, 0.8, -0.252500},
+        {1.0f, 0.5, 0.0},         {9.9f, 0.37, -5.158951},
+    };
+    const float savedGamma = MP_UI_GetGamma();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "gamma " << c.gamma << ", range " << c.range);
+        MP_UI_SetGamma(c.gamma);
+        // Lowest value, the middle of the range and the highest value.
+        const double low = 0.25;
+        const double samples[3] = {low, low + c.range / 2.0, low + c.range};
+        const double middle = std::pow(0.5, 1.0 / (double(c.gamma) + c.term)) * 65535.0;
+        BitmapPtr grey = MakeTyped(FIT_FLOAT, 3, 1, [&](int x, int, int) { return samples[x]; });
+        BitmapPtr rgb = MakeTyped(FIT_RGBF, 3, 1, [&](int x, int, int) { return samples[x]; });
+        for (const auto& [plane, what] : {std::pair{Convert(grey.get(), false), "grey"},
+                                          std::pair{Convert(rgb.get(), true), "colour"}})
+        {
+            EXPECT_EQ(plane[0], 0) << what;
+            EXPECT_NEAR(plane[3], middle, 3.0) << what;
+            EXPECT_EQ(plane[6], 65535) << what;
+        }
+    }
+    MP_UI_SetGamma(savedGamma);
+}
+
 TEST(Import, SizeLimitAndPreviewSize)
 {
     CProgressCapture progress;
@@ -125,15 +174,104 @@ TEST(Import, SizeLimitAndPreviewSize)
     BitmapPtr refused(FreeImage_Allocate(4000, 3001, 1));
     CExposure tooLarge;
     EXPECT_FALSE(tooLarge.SetImage("/pics/huge.tif", refused.get()));
-    EXPECT_TRUE(progress.Has("huge.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version.", 2));
+    EXPECT_TRUE(progress.Has(
+        "huge.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version. (Bild zu groß: 4000×3001)", 2));
     CExposure none;
     EXPECT_FALSE(none.SetImage("/pics/broken.jpg", nullptr));
-    EXPECT_TRUE(progress.Has("broken.jpg: Datei konnte nicht geladen werden.", 2));
+    EXPECT_TRUE(progress.Has(
+        "broken.jpg: Datei konnte nicht geladen werden. (" + qt_error_string(ENOENT) + ")", 2));
 
     CExposureBatch batch;
     EXPECT_FALSE(batch.SetImage("/pics/huge.tif", refused.get()));
     EXPECT_TRUE(batch.SetImage("/pics/big.tif", accepted.get()));
     EXPECT_LE(double(batch.m_iPreviewWidth) * batch.m_iPreviewHeight, 50000.0);
+}
+
+// Each failure to load names the file and why.
+TEST(Import, LoadFailuresCarryTheirReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto put = [&](const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const struct
+    {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {dir.filePath("missing.jpg"), qt_error_string(ENOENT)},
+        {dir.path(), qt_error_string(EISDIR)},
+        {put("empty.png", QByteArray()), "leere Datei"},
+        {put("letter.jpg", "Dear photographer, this is text."), "keine Bilddatei"},
+        {put("cut.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)), "Bilddaten nicht lesbar"},
+    };
+    CProgressCapture progress;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path.toStdString());
+        CExposure image;
+        EXPECT_FALSE(image.SetImage(c.path, nullptr));
+        EXPECT_TRUE(progress.Has(ExtractFileName(c.path) + ": Datei konnte nicht geladen werden. (" + c.reason + ")", 2));
+    }
+    // A finding of the reading code is used once, then the file speaks for itself again.
+    NoteLoadFailure(dir.filePath("missing.jpg"), ImageTooLargeReason(100000, 100000));
+    EXPECT_EQ(LoadFailureReason(dir.filePath("missing.jpg")), "Bild zu groß: 100000×100000");
+    EXPECT_EQ(LoadFailureReason(dir.filePath("missing.jpg")), qt_error_string(ENOENT));
+}
+
+// A picture that could not be brought down to the size limit is not said to exceed the
+// limit of another build.
+TEST(Import, AFailedRescaleIsReportedAsSuch)
+{
+    CProgressCapture progress;
+    // A bitmap of the header alone (no pixels) is one the library cannot rescale.
+    BitmapPtr pixels(FreeImage_Allocate(4001, 3000, 1));
+    FIMEMORY* png = FreeImage_OpenMemory(nullptr, 0);
+    ASSERT_TRUE(FreeImage_SaveToMemory(FIF_PNG, pixels.get(), png, 0));
+    FreeImage_SeekMemory(png, 0, SEEK_SET);
+    BitmapPtr large(FreeImage_LoadFromMemory(FIF_PNG, png, FIF_LOAD_NOPIXELS));
+    FreeImage_CloseMemory(png);
+    ASSERT_TRUE(large);
+    FIBITMAP* kept = CExposureSeries::ScaleLoadedBitmap(large.get(), -1.0f, -1, -1);
+    ASSERT_EQ(kept, large.get());
+    CExposure image;
+    EXPECT_FALSE(image.SetImage("/pics/huge.tif", kept));
+    EXPECT_TRUE(progress.Has("huge.tif: Das Bild konnte nicht verkleinert werden. (" +
+                                 QCoreApplication::translate("SafeFile", "Nicht genug Arbeitsspeicher") +
+                                 ", 4001×3000)",
+                             2));
+    EXPECT_EQ(progress.Count("huge.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version."), 0);
+}
+
+// Float pictures that are mostly infinite would turn black without a word.
+TEST(Import, MostlyNonFiniteFloatPicturesGetAWarning)
+{
+    CProgressCapture progress;
+    for (const bool mostlyInfinite : {true, false})
+    {
+        BitmapPtr bitmap(FreeImage_AllocateT(FIT_RGBF, 600, 500));
+        ASSERT_TRUE(bitmap);
+        for (int y = 0; y < 500; ++y)
+        {
+            auto* row = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(bitmap.get(), y));
+            for (int x = 0; x < 600; ++x)
+            {
+                const bool bad = mostlyInfinite ? x % 4 != 0 : x % 4 == 0;
+                const float v = bad ? std::numeric_limits<float>::infinity() : 0.5f;
+                row[x] = FIRGBF{v, v, v};
+            }
+        }
+        const QString name = mostlyInfinite ? "inf.exr" : "some.exr";
+        ImportBitmap(std::move(bitmap), "/pics/" + name);
+        EXPECT_EQ(progress.Count(name + ": Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) "
+                                        "und wird dunkel oder schwarz dargestellt."),
+                  mostlyInfinite ? 1 : 0);
+    }
 }
 
 TEST(Import, WhiteImageFillsBothPlanesEvenWhenAlignmentIsAsked)
@@ -154,8 +292,8 @@ TEST(Import, WhiteImageFillsBothPlanesEvenWhenAlignmentIsAsked)
 TEST(Import, PreparationKernelsGetTheirParameterRows)
 {
     CTestHost host;
-    CKernelSpy spy({"MP_calcPixelDeNoiseLumHD", "MP_calcPixelDeNoiseMedian", "MP_calcPixelCombinedPrePass",
-                    "MP_calcPixelColorSpaceConversion"});
+    CKernelSpy spy({MP_Kernel::DeNoiseLumHD, MP_Kernel::DeNoiseMedian, MP_Kernel::CombinedPrePass,
+                    MP_Kernel::ColorSpaceConversion});
     MP_UI_SetPanoramaMode(0);
 
     host.settings.bDenoise = true;
@@ -163,16 +301,16 @@ TEST(Import, PreparationKernelsGetTheirParameterRows)
     host.settings.bHotPixels = true;
     host.settings.bWhiteBalance = true;
     ImportBitmap(White(500, 500));
-    ASSERT_EQ(spy.Calls("MP_calcPixelDeNoiseLumHD").size(), 1u);
-    const auto lum = spy.Calls("MP_calcPixelDeNoiseLumHD")[0];
+    ASSERT_EQ(spy.Calls(MP_Kernel::DeNoiseLumHD).size(), 1u);
+    const auto lum = spy.Calls(MP_Kernel::DeNoiseLumHD)[0];
     EXPECT_FLOAT_EQ(lum.p[1][0], 0.112f);
     EXPECT_EQ(lum.p[2][10], 1.0f);
     EXPECT_EQ(lum.p[3][1], 100.0f);
-    ASSERT_EQ(spy.Calls("MP_calcPixelDeNoiseMedian").size(), 1u);
-    EXPECT_EQ(spy.Calls("MP_calcPixelDeNoiseMedian")[0].panorama, 1);
-    EXPECT_EQ(spy.Calls("MP_calcPixelDeNoiseMedian")[0].p[0][0], 1.0f);
-    ASSERT_EQ(spy.Calls("MP_calcPixelCombinedPrePass").size(), 1u);
-    const auto pre = spy.Calls("MP_calcPixelCombinedPrePass")[0];
+    ASSERT_EQ(spy.Calls(MP_Kernel::DeNoiseMedian).size(), 1u);
+    EXPECT_EQ(spy.Calls(MP_Kernel::DeNoiseMedian)[0].panorama, 1);
+    EXPECT_EQ(spy.Calls(MP_Kernel::DeNoiseMedian)[0].p[0][0], 1.0f);
+    ASSERT_EQ(spy.Calls(MP_Kernel::CombinedPrePass).size(), 1u);
+    const auto pre = spy.Calls(MP_Kernel::CombinedPrePass)[0];
     EXPECT_EQ(pre.p[0][0], -1.0f); // no denoise in the pre-pass at quality "hoch"
     EXPECT_EQ(pre.p[1][0], 0.0f);
     EXPECT_GT(pre.p[2][0], 0.0f); // white-balance gains
@@ -186,9 +324,9 @@ TEST(Import, PreparationKernelsGetTheirParameterRows)
     host.settings.bDenoise = true;
     host.settings.bDenoiseDarkStronger = false;
     ImportBitmap(White(500, 500));
-    EXPECT_TRUE(spy.Calls("MP_calcPixelDeNoiseLumHD").empty());
-    ASSERT_EQ(spy.Calls("MP_calcPixelCombinedPrePass").size(), 1u);
-    EXPECT_FLOAT_EQ(spy.Calls("MP_calcPixelCombinedPrePass")[0].p[0][0], std::sqrt(24.0f / 99.0f));
+    EXPECT_TRUE(spy.Calls(MP_Kernel::DeNoiseLumHD).empty());
+    ASSERT_EQ(spy.Calls(MP_Kernel::CombinedPrePass).size(), 1u);
+    EXPECT_FLOAT_EQ(spy.Calls(MP_Kernel::CombinedPrePass)[0].p[0][0], std::sqrt(24.0f / 99.0f));
 
     // Only a colour-space change runs the conversion alone; index 0 runs nothing.
     CKernelSpy::s_calls.clear();
@@ -196,9 +334,9 @@ TEST(Import, PreparationKernelsGetTheirParameterRows)
     host.settings.bColorSpace = true;
     host.settings.iColorSpace = 2;
     ImportBitmap(White(500, 500));
-    ASSERT_EQ(spy.Calls("MP_calcPixelColorSpaceConversion").size(), 1u);
-    EXPECT_FLOAT_EQ(spy.Calls("MP_calcPixelColorSpaceConversion")[0].p[3][0], ColorSpaceMatrix(2)[0]);
-    EXPECT_TRUE(spy.Calls("MP_calcPixelCombinedPrePass").empty());
+    ASSERT_EQ(spy.Calls(MP_Kernel::ColorSpaceConversion).size(), 1u);
+    EXPECT_FLOAT_EQ(spy.Calls(MP_Kernel::ColorSpaceConversion)[0].p[3][0], ColorSpaceMatrix(2)[0]);
+    EXPECT_TRUE(spy.Calls(MP_Kernel::CombinedPrePass).empty());
     CKernelSpy::s_calls.clear();
     host.settings.iColorSpace = 0;
     ImportBitmap(White(500, 500));
@@ -260,7 +398,7 @@ TEST(Import, SyntheticImagesNeedTheReExposureKernel)
     EXPECT_FALSE(synthetic.MakeSynthetic(master.get(), 0.3f)); // kernel not available
     EXPECT_FALSE(synthetic.m_bSynthetic);
 
-    CKernelSpy spy({"MP_calcPixelReExposePicture"},
+    CKernelSpy spy({MP_Kernel::ReExposePicture},
                    [](const CKernelSpy::SCall& call, const uint16_t* src, uint16_t* dst)
                    {
                        for (int i = 0; i < call.width * call.height * 3; ++i)
@@ -270,7 +408,7 @@ TEST(Import, SyntheticImagesNeedTheReExposureKernel)
     EXPECT_TRUE(synthetic.m_bSynthetic);
     EXPECT_TRUE(synthetic.m_bSyntheticPreviewMode);
     EXPECT_EQ(synthetic.m_fExposureValue, 0.5f);
-    const auto call = spy.Calls("MP_calcPixelReExposePicture").at(0);
+    const auto call = spy.Calls(MP_Kernel::ReExposePicture).at(0);
     EXPECT_EQ(call.source, master->m_pPreviewBuffer);
     EXPECT_EQ(call.destination, synthetic.m_pPreviewBuffer);
     EXPECT_EQ(call.p[0][0], 0.5f);
@@ -300,7 +438,8 @@ TEST(Import, ReloadChecksTheFileAgain)
 
     QFile::remove(path);
     EXPECT_FALSE(exposure->Reload());
-    EXPECT_TRUE(progress.HasWithReason("r.png: Die Bilddatei konnte nicht neu geladen werden", 2));
+    EXPECT_TRUE(progress.Has(
+        "r.png: Die Bilddatei konnte nicht neu geladen werden (" + qt_error_string(ENOENT) + ")", 2));
 }
 
 TEST(Import, BatchImageMeasuresThePlaneItFilled)

@@ -1,4 +1,5 @@
 #include "model/OperatorRecords.h"
+#include "engine/MP_Kernels.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST(OperatorRecords, DefaultRecord)
 TEST(OperatorRecords, CopyAndAssignKeepEveryFieldAndAllValues)
 {
     auto src = std::make_unique<SOperator>();
-    src->setKernel("MP_calcPixelTMfattal");
+    src->setKernel(MP_Kernel::TMfattal);
     src->strName = "Fattal";
     src->eType = 4;
     src->bActive = false;
@@ -62,7 +63,7 @@ TEST(OperatorRecords, CopyAndAssignKeepEveryFieldAndAllValues)
 
     auto copy = std::make_unique<SOperator>(*src);
     EXPECT_EQ(copy->strKernel, src->strKernel);
-    EXPECT_EQ(copy->iKernelId, operatorKernelId("MP_calcPixelTMfattal"));
+    EXPECT_EQ(copy->iKernelId, operatorKernelId(MP_Kernel::TMfattal));
     EXPECT_EQ(copy->strName, "Fattal");
     EXPECT_EQ(copy->eType, 4);
     EXPECT_FALSE(copy->bActive);

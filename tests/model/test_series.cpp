@@ -3,6 +3,7 @@
 
 #include "ModelTestSupport.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
@@ -147,7 +148,8 @@ TEST(Series, RefusedImagesAreReportedAndReleased)
     EXPECT_FALSE(series.AddExposure(narrow));
     EXPECT_EQ(narrow.bitmap, nullptr);
     EXPECT_EQ(series.GetExposureCount(), 0);
-    EXPECT_TRUE(progress.Has("huge.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version.", 2));
+    EXPECT_TRUE(progress.Has(
+        "huge.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version. (Bild zu groß: 4000×3001)", 2));
     EXPECT_TRUE(progress.Has("narrow.png: Die geladene Bilddatei hat eine zu geringe Auflösung.", 2));
     // A size refusal is no shortage of memory.
     EXPECT_EQ(progress.Count("Es steht nicht genug Arbeitsspeicher zur Verfügung."), 0);
@@ -217,14 +219,19 @@ TEST(Series, BrokenFilesLeaveTheSeriesAsItWas)
     const std::vector<uint16_t> before(series.m_pPreviewBuffer,
                                        series.m_pPreviewBuffer +
                                            size_t(series.m_iPreviewWidth) * series.m_iPreviewHeight * 3);
-    for (const char* name : {"cut.jpg", "empty.jpg", "text.jpg"})
+    const std::pair<const char*, const char*> cases[] = {
+        {"cut.jpg", "Datei ist beschädigt oder unvollständig"},
+        {"empty.jpg", "leere Datei"},
+        {"text.jpg", "keine Bilddatei"}};
+    for (const auto& [name, reason] : cases)
     {
         VecSExp broken = Files({dir.filePath(name)});
         series.LoadImages(broken);
         EXPECT_EQ(series.GetExposureCount(), 1) << name;
         EXPECT_EQ(series.GetExposure(0), image) << name;
         EXPECT_EQ(series.GetMaster(), image) << name;
-        EXPECT_TRUE(progress.HasWithReason(QString("%1: Datei konnte nicht geladen werden.").arg(name), 2))
+        EXPECT_TRUE(
+            progress.HasWithReason(QString("%1: Datei konnte nicht geladen werden.").arg(name), 2, reason))
             << name;
     }
     EXPECT_TRUE(std::equal(before.begin(), before.end(), series.m_pPreviewBuffer));
@@ -371,7 +378,7 @@ TEST(Series, FullSizeCalculationCopiesTheMaster)
     EXPECT_FALSE(series.CalculateHDR(false));
     EXPECT_TRUE(series.CalculateHDR(false));
     series.StoreCalcState();
-    series.m_strFusionKernelName = "MP_calcPixelHDRaverage";
+    series.m_strFusionKernelName = MP_Kernel::HDRaverage;
     EXPECT_TRUE(series.CalcStateChanged(true));
     EXPECT_TRUE(series.CalcStateChanged(false)); // reset cleared the snapshot
 
@@ -433,7 +440,7 @@ TEST(Series, SyntheticExposuresFollowTheMaster)
 {
     CTestHost host;
     host.setPreviewMode(true);
-    CKernelSpy spy({"MP_calcPixelReExposePicture"},
+    CKernelSpy spy({MP_Kernel::ReExposePicture},
                    [](const CKernelSpy::SCall& call, const uint16_t* src, uint16_t* dst)
                    {
                        for (int i = 0; i < call.width * call.height * 3; ++i)
@@ -453,7 +460,7 @@ TEST(Series, SyntheticExposuresFollowTheMaster)
     CExposure* synthetic = series.GetExposure(0); // at the front
     EXPECT_TRUE(synthetic->m_bSynthetic);
     EXPECT_EQ(synthetic->m_fExposureValue, 0.25f);
-    EXPECT_EQ(spy.Calls("MP_calcPixelReExposePicture").back().source, master->m_pPreviewBuffer);
+    EXPECT_EQ(spy.Calls(MP_Kernel::ReExposePicture).back().source, master->m_pPreviewBuffer);
     EXPECT_TRUE(series.AddSyntheticExposure(nullptr, 0.7f, true, false)); // full: nothing added
     EXPECT_EQ(series.GetExposureCount(), 3);
     EXPECT_EQ(series.m_iReserveCount, 0u);

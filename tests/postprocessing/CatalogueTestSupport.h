@@ -2,6 +2,8 @@
 // Helpers of the add-on and catalogue tests: a scratch folder for user folders and
 // small files written by the tests themselves.
 
+#include "postprocessing/OperatorCatalogue.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -23,3 +25,27 @@ inline void writeTestFile(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write(bytes);
 }
+
+// The operator at the catalogue's defaults: sliders at their default positions, curves
+// flat at 1, the layer row without blend mode at 100 %, no geometry.
+inline SOperator catalogueDefaults(const SCatalogueEntry& entry)
+{
+    SOperator op = entry.record;
+    op.bActive = true;
+    for (const SCatalogueControl& c : entry.controls)
+    {
+        SParameter p;
+        p.eType = c.eKind;
+        if (c.eKind == eSLIDER) p.pfValues[0] = c.fDefault;
+        if (c.eKind == eSPLINE)
+            for (int k = 0; k < 6; ++k)
+            {
+                p.pfValues[2 * k] = float(k) / 5.0f;
+                p.pfValues[2 * k + 1] = 1.0f;
+            }
+        if (c.eKind == eCOMBO) p.pfValues[1] = 100.0f;
+        op.parameters.append(p);
+    }
+    return op;
+}
+

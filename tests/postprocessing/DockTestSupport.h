@@ -4,10 +4,14 @@
 // memory and button styles are recorded.
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/OperatorListWidgets.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingDockHost.h"
+#include "postprocessing/PostProcessingHost.h"
 
 #include "model/ModelHost.h"
+
+#include "gui/GUI_ListWidgets.h"
 
 #include "engine/denoise/MP_NoiseEstimation.h"
 
@@ -67,7 +71,14 @@ public:
         filterClicks.push_back(category);
     }
     void selectFirstVisible() override { ++firstVisibleSelections; }
-    void clickAllFiltersButton(HDRPostProcessingDockWidget&) override { ++allFilterClicks; }
+    void highlightDock() override { ++highlights; }
+    QString userFolder() const override { return folder; }
+    QString openCurveFileName() override { return curveFile; }
+    QString saveCurveFileName() override { return curveFile; }
+    int chooseGradientPreset() override
+    {
+        return gradientChoices.isEmpty() ? -1 : gradientChoices.takeFirst();
+    }
 
     // Adds the tiles "Prozentual ISO %d" (or another category's) for the given steps.
     void addIsoTiles(const QString& category, const std::vector<int>& steps)
@@ -91,7 +102,10 @@ public:
     int checkedFilter = -1;
     std::vector<int> filterClicks;
     int firstVisibleSelections = 0;
-    int allFilterClicks = 0;
+    int highlights = 0;
+    QString folder;
+    QString curveFile;
+    QList<int> gradientChoices;
     std::function<void(int)> onSelect;
 };
 
@@ -129,6 +143,15 @@ public:
         MP_noise_rect_count = 0; // the series' measuring rectangles are not for the next test
     }
     IDenoiseSourceDisplay* denoiseSourceDisplay() override { return g_pPostProcessingDock; }
+};
+
+// The pipeline reads the dock under test.
+class CPipelineHost : public IPostProcessingHost
+{
+public:
+    CPipelineHost() { SetPostProcessingHost(this); }
+    ~CPipelineHost() override { SetPostProcessingHost(nullptr); }
+    IPostProcessingDock* dock() override { return g_pPostProcessingDock; }
 };
 
 class CExposureSeries;

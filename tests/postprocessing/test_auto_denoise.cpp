@@ -7,6 +7,7 @@
 
 #include "gui/HDRSlider.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
 
@@ -151,15 +152,6 @@ TEST(AutoDenoise, MessageFactorAndGrainDefaults)
 
 namespace
 {
-// The pipeline reads the dock.
-class CPipelineHost : public IPostProcessingHost
-{
-public:
-    CPipelineHost() { SetPostProcessingHost(this); }
-    ~CPipelineHost() override { SetPostProcessingHost(nullptr); }
-    IPostProcessingDock* dock() override { return g_pPostProcessingDock; }
-};
-
 // A denoise that blends every sample toward its 3x3 mean by the operator's strength.
 int blendDenoise(const char*, int width, int height, std::uint16_t* source, std::uint16_t* destination,
                  MP_Params* params, int, float, float, bool, bool)
@@ -211,7 +203,7 @@ TEST(AutoDenoise, PicksThePresetThroughTheDock)
         steps.push_back(NoiseIsoStep(row));
         auto pp = std::make_unique<CPostProcessing>();
         SOperator op;
-        op.setKernel(QStringLiteral("MP_calcPixelDeNoiseAverage"));
+        op.setKernel(QString::fromLatin1(MP_Kernel::DeNoiseAverage));
         SParameter strength;
         strength.pfValues[0] = float(row) / 50.0f;
         SParameter layer;

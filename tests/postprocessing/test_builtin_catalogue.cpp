@@ -4,18 +4,26 @@
 #include "postprocessing/CatalogueXml.h"
 #include "postprocessing/OperatorCatalogue.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
+#include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+
+#include "postprocessing/catalogue_entries.h"
 
 #include <QFile>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -64,29 +72,37 @@ int entryOf(const COperatorCatalogue& catalogue, const char* kernel)
 }
 } // namespace
 
-TEST_F(BuiltinCatalogueTest, ReadsWithoutErrorAndAccepts92Of103)
+TEST_F(BuiltinCatalogueTest, ReadsWithoutErrorAndAcceptsTheEntriesOfThePart)
 {
     EXPECT_EQ(s_output, "");
     EXPECT_FALSE(document().hasError()) << document().errorString().toStdString();
     EXPECT_EQ(document().name(document().documentElement()), "operators");
     const QList<int> operators = document().descendants(document().documentElement(), u"operator");
-    EXPECT_EQ(operators.size(), 103);
-    EXPECT_EQ(catalogue().count(), 92);
 
-    std::map<QString, int> byType;
-    int skipped = 0;
+    // The file's entries are the Part's, in its order, with its types; the reader
+    // loads exactly those the Part marks as loaded (the others have version 14).
+    std::vector<std::string> inFile, inPart;
     for (const int element : operators)
     {
-        ++byType[document().attribute(element, u"type")];
+        const QString kernel = document().attribute(element, u"kernel");
+        inFile.push_back(kernel.mid(12).toStdString() + " " +
+                         document().attribute(element, u"type").toStdString());
         EXPECT_EQ(document().attribute(element, u"visible"), "1");
         const QString version = document().attribute(element, u"version");
         EXPECT_TRUE(version == "0" || version == "14");
-        skipped += version == "14";
+        EXPECT_EQ(catalogue().kernels().contains(kernel), version == "0") << kernel.toStdString();
     }
-    EXPECT_EQ(skipped, 11);
-    const std::map<QString, int> expected = {{"enhance", 25}, {"color", 25}, {"exposure", 24},  {"mask", 20},
-                                             {"geometry", 4}, {"smooth", 4}, {"tonemapping", 1}};
-    EXPECT_EQ(byType, expected);
+    std::set<std::string> loaded;
+    for (const CatalogueEntries::SEntry& e : CatalogueEntries::kEntries)
+    {
+        inPart.push_back(std::string(e.word) + " " + e.type);
+        if (e.loaded) loaded.insert(std::string(MP_KERNEL_PREFIX) + e.word);
+    }
+    EXPECT_EQ(inFile, inPart);
+    std::set<std::string> accepted;
+    for (const QString& kernel : catalogue().kernels())
+        accepted.insert(kernel.toStdString());
+    EXPECT_EQ(accepted, loaded);
     EXPECT_EQ(catalogue().typeOrder(),
               (QStringList{"tonemapping", "mask", "enhance", "geometry", "exposure", "color", "smooth"}));
 }
@@ -123,10 +139,8 @@ TEST_F(BuiltinCatalogueTest, RowsEndWithLayerAndGeometryWhereTheKernelExpectsThe
         EXPECT_EQ(e.controls[rows - 1].eKind, eGEO);
         EXPECT_EQ(e.controls[rows - 2].eKind, eCOMBO);
         EXPECT_EQ(MP_getGeometryParameterIndex(kernel.constData()), rows - 1);
-        // The registry names row 2 as the curve row of the masked local contrast, whose
-        // curve follows its seven sliders; that entry is left to the registry's owners.
         const int spline = MP_getSplineParameterIndex(kernel.constData());
-        if (spline >= 0 && e.record.strKernel != "MP_calcPixelMaskLocalContrast")
+        if (spline >= 0)
         {
             ASSERT_LT(spline, rows);
             EXPECT_EQ(e.controls[spline].eKind, eSPLINE);
@@ -139,18 +153,40 @@ TEST_F(BuiltinCatalogueTest, RowsEndWithLayerAndGeometryWhereTheKernelExpectsThe
         EXPECT_TRUE(e.controls[rows - 1].strTooltip == "tooltip Geometry");
     }
     EXPECT_EQ(largest, MP_MAX_PARAMETER);
-    EXPECT_EQ(catalogue().entry(entryOf(catalogue(), "MP_calcPixelRGBTransform")).controls.size(), 11);
+    EXPECT_EQ(catalogue().entry(entryOf(catalogue(), MP_Kernel::RGBTransform)).controls.size(), 11);
+}
+
+TEST_F(BuiltinCatalogueTest, TheKernelsDescriptorsNameTheCataloguesRows)
+{
+    // Every entry of the Part, loaded or not: its combo is the descriptor's layer row,
+    // its geometry the geometry row and the descriptor's curve row one of its splines.
+    for (const CatalogueEntries::SEntry& e : CatalogueEntries::kEntries)
+    {
+        SCOPED_TRACE(e.word);
+        const std::string kernel = std::string(MP_KERNEL_PREFIX) + e.word;
+        const SKernelDescriptor* d = MP_findKernel(kernel.c_str());
+        ASSERT_NE(d, nullptr);
+        std::string rows;
+        for (const char c : std::string(e.rows))
+            if (c != ' ') rows += char(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(d->rows.layer, int(rows.find('C')));
+        EXPECT_EQ(d->rows.geometry, int(rows.find('G')));
+        if (d->rows.curve >= 0)
+        {
+            EXPECT_EQ(rows.at(std::size_t(d->rows.curve)), 'K');
+        }
+    }
 }
 
 TEST_F(BuiltinCatalogueTest, RemovingTheMaskHasNoParametersToShow)
 {
-    const SCatalogueEntry& e = catalogue().entry(entryOf(catalogue(), "MP_calcPixelMaskRemove"));
+    const SCatalogueEntry& e = catalogue().entry(entryOf(catalogue(), MP_Kernel::MaskRemove));
     EXPECT_EQ(e.record.strName, "Maske entfernen");
     EXPECT_FALSE(e.bHasParameters);
     ASSERT_EQ(e.controls.size(), 2);
     for (int i = 0; i < catalogue().count(); ++i)
     {
-        if (catalogue().entry(i).record.strKernel != "MP_calcPixelMaskRemove")
+        if (catalogue().entry(i).record.strKernel != MP_Kernel::MaskRemove)
         {
             EXPECT_TRUE(catalogue().entry(i).bHasParameters) << i;
         }
@@ -204,7 +240,7 @@ TEST_F(BuiltinCatalogueTest, ControlsAreWellFormed)
                 break;
             }
         }
-        EXPECT_EQ(e.record.bCalcGradation, e.record.strKernel == "MP_calcPixelTMfattal");
+        EXPECT_EQ(e.record.bCalcGradation, e.record.strKernel == MP_Kernel::TMfattal);
         EXPECT_EQ(e.record.iprecalcSmooth, 0);
         EXPECT_FALSE(e.record.bReadBWPoint);
         EXPECT_FALSE(e.record.bCalcBW);
@@ -225,10 +261,10 @@ TEST_F(BuiltinCatalogueTest, GradationCurvesAndTheTextureSlider)
         int count;
     };
     const Curve curves[] = {
-        {"MP_calcPixelGradationLagrange", {0}, 1},
-        {"MP_calcPixelLogGradationLagrange", {4}, 1},
-        {"MP_calcPixelColorGradation", {1, 2, 3}, 3},
-        {"MP_calcPixelLogColorGradation", {5, 6, 7}, 3},
+        {MP_Kernel::GradationLagrange, {0}, 1},
+        {MP_Kernel::LogGradationLagrange, {4}, 1},
+        {MP_Kernel::ColorGradation, {1, 2, 3}, 3},
+        {MP_Kernel::LogColorGradation, {5, 6, 7}, 3},
     };
     for (const Curve& curve : curves)
     {
@@ -240,10 +276,10 @@ TEST_F(BuiltinCatalogueTest, GradationCurvesAndTheTextureSlider)
             EXPECT_EQ(e.controls[k].uColour, curve.colours[k]) << curve.kernel;
         }
     }
-    const SCatalogueEntry& soft = catalogue().entry(entryOf(catalogue(), "MP_calcPixelSoftDetail"));
+    const SCatalogueEntry& soft = catalogue().entry(entryOf(catalogue(), MP_Kernel::SoftDetail));
     EXPECT_EQ(soft.controls[2].uPreset, 10u);
 
-    const SCatalogueEntry& grain = catalogue().entry(entryOf(catalogue(), "MP_calcPixelAnalogGrain"));
+    const SCatalogueEntry& grain = catalogue().entry(entryOf(catalogue(), MP_Kernel::AnalogGrain));
     EXPECT_TRUE(grain.controls[0].bHasTexture);
     EXPECT_EQ(grain.controls[0].iMin, 900);
     EXPECT_EQ(grain.controls[0].iMax, 917);

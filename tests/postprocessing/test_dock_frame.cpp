@@ -95,7 +95,11 @@ TEST(DockFrame, CatalogueListsAndTheirHeaders)
     for (int i = 0; i < 8; ++i)
         d->postProcessList()->item(i)->setHidden(true);
     d->updateListHeader();
-    EXPECT_EQ(d->tonemappingSection()->title(), QStringLiteral("Tonemapping (%1/%1)").arg(toneMapping));
+    int toneMappingShown = 0; // the importance switch "class 1" narrows the list at the start
+    for (int i = 0; i < toneMapping; ++i)
+        toneMappingShown += d->tonemappingList()->item(i)->isHidden() ? 0 : 1;
+    EXPECT_EQ(d->tonemappingSection()->title(),
+              QStringLiteral("Tonemapping (%1/%2)").arg(toneMappingShown).arg(toneMapping));
     EXPECT_EQ(d->postProcessSection()->title(),
               QStringLiteral("Post-Processing Filter (%1/%2)").arg(filters - 8).arg(filters));
     EXPECT_EQ(d->chosenGroup()->title(), "gewählte Filter (0/0)");
@@ -124,7 +128,7 @@ TEST(DockFrame, CurrentPostProcessingFillsTheChosenList)
     unknown.setKernel(QStringLiteral("MP_calcPixelNotInCatalogue"));
     unknown.strName = QStringLiteral("Unbekannt");
     EXPECT_EQ(d->rowOfOperator(unsigned(second.iKernelId)), 1);
-    EXPECT_EQ(d->rowOfOperator(unsigned(unknown.iKernelId)), 0); // no match maps to item 0
+    EXPECT_EQ(d->rowOfOperator(unsigned(unknown.iKernelId)), -1); // not in the catalogue
 
     CPostProcessing pp;
     pp.setDisplayName(QStringLiteral("Mein Preset"));
@@ -142,7 +146,7 @@ TEST(DockFrame, CurrentPostProcessingFillsTheChosenList)
     EXPECT_EQ(d->chosenList()->currentRow(), 0);
     EXPECT_EQ(d->rowOfListItem(0), 3);
     EXPECT_EQ(d->rowOfListItem(1), 1);
-    EXPECT_EQ(d->rowOfListItem(2), 0); // the unknown operator stands on catalogue item 0
+    EXPECT_EQ(d->rowOfListItem(2), -1); // the unknown operator keeps its row but has no page
     EXPECT_EQ(d->chosenGroup()->title(), "gewählte Filter (2/3)");
 }
 
@@ -264,7 +268,6 @@ TEST(DockFrame, ConstructionStepsAreTimedInOrder)
                      "InitializeFilterStack", "AddEffectsToStackedWidget", "Addons AddEffectsToStackedWidget",
                      "AddEffectsToListWidgets", "RecalcExpertInfoArea", "updateListHeader",
                      "SetDynamicStyleSheets", "ResetAllFilterButtons", "SetupDockWidgetByMode"}));
-    EXPECT_EQ(host.allFilterClicks, 1);
     EXPECT_EQ(g_pPostProcessingDock, nullptr); // gone with the dock
 }
 

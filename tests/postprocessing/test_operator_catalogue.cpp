@@ -8,6 +8,7 @@
 
 #include "CatalogueTestSupport.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
@@ -139,10 +140,10 @@ TEST(OperatorCatalogue, VisibleAndVersionDecideAcceptance)
     for (const Case& c : cases)
     {
         COperatorCatalogue catalogue;
-        EXPECT_EQ(addText(catalogue, op("MP_calcPixelErode", "E", "enhance", "", c.attributes)),
+        EXPECT_EQ(addText(catalogue, op(MP_Kernel::Erode, "E", "enhance", "", c.attributes)),
                   c.accepted ? 1 : 0)
             << c.attributes;
-        EXPECT_EQ(catalogue.isKnownKernel("MP_calcPixelErode"), c.accepted);
+        EXPECT_EQ(catalogue.isKnownKernel(MP_Kernel::Erode), c.accepted);
     }
 }
 
@@ -150,13 +151,13 @@ TEST(OperatorCatalogue, TheTemplateRecord)
 {
     COperatorCatalogue catalogue;
     ASSERT_EQ(addText(catalogue,
-                      op("MP_calcPixelTMfattal", "Tonemapping Fattal", "tonemapping", kLayerAndGeometry,
+                      op(MP_Kernel::TMfattal, "Tonemapping Fattal", "tonemapping", kLayerAndGeometry,
                          "visible=\"1\" version=\"0\" precalcSmooth=\"3\" readBWpoint=\"1\" calcBW=\"yes\" "
                          "calcGradation=\"1\" pano=\"1\"")),
               1);
     const SOperator& r = catalogue.entry(0).record;
-    EXPECT_EQ(r.strKernel, "MP_calcPixelTMfattal");
-    EXPECT_EQ(r.iKernelId, operatorKernelId("MP_calcPixelTMfattal"));
+    EXPECT_EQ(r.strKernel, MP_Kernel::TMfattal);
+    EXPECT_EQ(r.iKernelId, operatorKernelId(MP_Kernel::TMfattal));
     EXPECT_EQ(r.strName, "Tonemapping Fattal");
     EXPECT_EQ(r.eType, 0);
     EXPECT_TRUE(r.bActive);
@@ -172,17 +173,17 @@ TEST(OperatorCatalogue, TheTemplateRecord)
 TEST(OperatorCatalogue, TheFirstEntryOfAKernelWins)
 {
     COperatorCatalogue catalogue;
-    EXPECT_EQ(addText(catalogue, op("MP_calcPixelErode", "First") + op("MP_calcPixelErode", "Second") +
+    EXPECT_EQ(addText(catalogue, op(MP_Kernel::Erode, "First") + op(MP_Kernel::Erode, "Second") +
                                      op("MP_calcPixelerode", "Other case")),
               2);
     EXPECT_EQ(catalogue.entry(0).record.strName, "First");
     // An add-on that brings a kernel the catalogue has is dropped whole.
-    EXPECT_EQ(addText(catalogue, op("MP_calcPixelErode", "Addon", "color", "<slider visible=\"1\"/>") +
-                                     op("MP_calcPixelDilate", "Dilate")),
+    EXPECT_EQ(addText(catalogue, op(MP_Kernel::Erode, "Addon", "color", "<slider visible=\"1\"/>") +
+                                     op(MP_Kernel::Dilate, "Dilate")),
               1);
     EXPECT_EQ(catalogue.count(), 3);
     EXPECT_EQ(catalogue.kernels(),
-              (QStringList{"MP_calcPixelErode", "MP_calcPixelerode", "MP_calcPixelDilate"}));
+              (QStringList{MP_Kernel::Erode, "MP_calcPixelerode", MP_Kernel::Dilate}));
     EXPECT_EQ(catalogue.indicesOfType("color").size(), 0);
     EXPECT_FALSE(catalogue.typeOrder().contains("color"));
 }
@@ -190,9 +191,9 @@ TEST(OperatorCatalogue, TheFirstEntryOfAKernelWins)
 TEST(OperatorCatalogue, AnEntryOfUnknownTypeIsSkippedAndDoesNotClaimItsKernel)
 {
     COperatorCatalogue catalogue;
-    EXPECT_EQ(addText(catalogue, op("MP_calcPixelErode", "Typo", "colour") +
-                                     op("MP_calcPixelErode", "Untyped", "") +
-                                     op("MP_calcPixelErode", "Erosion", "enhance")),
+    EXPECT_EQ(addText(catalogue, op(MP_Kernel::Erode, "Typo", "colour") +
+                                     op(MP_Kernel::Erode, "Untyped", "") +
+                                     op(MP_Kernel::Erode, "Erosion", "enhance")),
               1);
     EXPECT_EQ(catalogue.entry(0).record.strName, "Erosion");
     EXPECT_EQ(catalogue.entry(0).record.eType, 1);
@@ -212,7 +213,7 @@ TEST(OperatorCatalogue, ControlsFollowTheRowOrderWhateverTheFileOrder)
         "<line visible=\"1\" version=\"0\" name=\"L\" x1=\"0.1\" y1=\"0.2\" x2=\"0.3\" y2=\"0.4\"/>"
         "<position visible=\"1\" version=\"0\" name=\"P\" type=\"3\" x=\"0.6\" y=\"0.7\"/>"
         "<group><slider visible=\"1\" version=\"3\" name=\"S2\" min=\"abc\" default=\"x\"/></group>";
-    ASSERT_EQ(addText(catalogue, op("MP_calcPixelVignette", "V", "exposure", children)), 1);
+    ASSERT_EQ(addText(catalogue, op(MP_Kernel::Vignette, "V", "exposure", children)), 1);
     const SCatalogueEntry& e = catalogue.entry(0);
     ASSERT_EQ(e.controls.size(), 8);
     const std::int32_t kinds[] = {eSLIDER, eSLIDER, ePOS, eLINE, eSPLINE, eCOLOR, eCOMBO, eGEO};
@@ -258,10 +259,10 @@ TEST(OperatorCatalogue, OnlyHiddenLayerAndGeometryMeanNoParametersToShow)
     const char* hidden = "<combo visible=\"0\" version=\"0\"/><geometry visible=\"0\" version=\"0\"/>";
     COperatorCatalogue catalogue;
     ASSERT_EQ(addText(catalogue,
-                      op("MP_calcPixelMaskRemove", "Maske entfernen", "mask", hidden) +
-                          op("MP_calcPixelMaskDetail", "Maske - Details", "mask",
+                      op(MP_Kernel::MaskRemove, "Maske entfernen", "mask", hidden) +
+                          op(MP_Kernel::MaskDetail, "Maske - Details", "mask",
                              (QByteArray("<slider visible=\"0\" version=\"0\"/>") + hidden).constData()) +
-                          op("MP_calcPixelErode", "Erosion", "enhance", kLayerAndGeometry)),
+                          op(MP_Kernel::Erode, "Erosion", "enhance", kLayerAndGeometry)),
               3);
     const SCatalogueEntry& remove = catalogue.entry(0);
     EXPECT_FALSE(remove.bHasParameters);
@@ -276,7 +277,7 @@ TEST(OperatorCatalogue, TextureSlidersTagTheirSlots)
 {
     MP_ResetTextureSlots();
     COperatorCatalogue catalogue;
-    addText(catalogue, op("MP_calcPixelAnalogGrain", "Grain", "exposure",
+    addText(catalogue, op(MP_Kernel::AnalogGrain, "Grain", "exposure",
                           "<slider visible=\"1\" version=\"0\" hastexture=\"1\" min=\"900\" max=\"917\"/>"));
     EXPECT_EQ(MP_UI_GetTextureTag(899), 0);
     for (int slot = 900; slot <= 917; ++slot)
@@ -286,7 +287,7 @@ TEST(OperatorCatalogue, TextureSlidersTagTheirSlots)
     // A range from an add-on file that leaves the slot table tags only existing slots.
     MP_ResetTextureSlots();
     addText(catalogue,
-            op("MP_calcPixelAddGrain", "Other", "exposure",
+            op(MP_Kernel::AddGrain, "Other", "exposure",
                "<slider visible=\"1\" version=\"0\" hastexture=\"1\" min=\"-50\" max=\"2147483647\"/>"));
     EXPECT_EQ(MP_UI_GetTextureTag(0), 1);
     EXPECT_EQ(MP_UI_GetTextureTag(MP_MAX_TEXTURES - 1), 1);
@@ -296,12 +297,12 @@ TEST(OperatorCatalogue, TextureSlidersTagTheirSlots)
 TEST(OperatorCatalogue, KernelNamesAreMatchedExactlyAndUnknownIdentifiersAreNotFound)
 {
     COperatorCatalogue catalogue;
-    addText(catalogue, op("MP_calcPixelTMfattal", "A", "tonemapping") + op("MP_calcPixelErode", "B"));
-    EXPECT_TRUE(catalogue.isKnownKernel("MP_calcPixelErode"));
+    addText(catalogue, op(MP_Kernel::TMfattal, "A", "tonemapping") + op(MP_Kernel::Erode, "B"));
+    EXPECT_TRUE(catalogue.isKnownKernel(MP_Kernel::Erode));
     EXPECT_FALSE(catalogue.isKnownKernel("mp_calcpixelerode"));
-    EXPECT_EQ(catalogue.kernelSpelling("mp_calcpixelERODE"), "MP_calcPixelErode");
-    EXPECT_TRUE(catalogue.kernelSpelling("MP_calcPixelDilate").isEmpty());
-    EXPECT_EQ(catalogue.indexOfKernelId(operatorKernelId("MP_calcPixelErode")), 1);
+    EXPECT_EQ(catalogue.kernelSpelling("mp_calcpixelERODE"), MP_Kernel::Erode);
+    EXPECT_TRUE(catalogue.kernelSpelling(MP_Kernel::Dilate).isEmpty());
+    EXPECT_EQ(catalogue.indexOfKernelId(operatorKernelId(MP_Kernel::Erode)), 1);
     // A name in another letter case has another identifier: it is not found, and in
     // particular not taken for the first operator of the catalogue.
     EXPECT_EQ(catalogue.indexOfKernelId(operatorKernelId("mp_calcpixelerode")), -1);
@@ -335,10 +336,10 @@ TEST(OperatorCatalogue, TimingLinesWhileTheTimingOutputIsOn)
     COperatorCatalogue catalogue;
     testing::internal::CaptureStdout();
     addText(catalogue,
-            op("MP_calcPixelErode", "E", "enhance",
+            op(MP_Kernel::Erode, "E", "enhance",
                "<slider visible=\"1\" version=\"0\"/><slider visible=\"1\" version=\"0\"/>"
                "<spline visible=\"1\" version=\"0\"/><combo visible=\"1\"/><geometry visible=\"1\"/>") +
-                op("MP_calcPixelDilate", "D", "enhance", "<color/><position/><line/>") +
+                op(MP_Kernel::Dilate, "D", "enhance", "<color/><position/><line/>") +
                 op("MP_calcPixelMedian", "M", "enhance", "", "visible=\"0\""));
     const QStringList lines = QString::fromStdString(testing::internal::GetCapturedStdout()).split('\n');
     MP_UI_SetTimingOutput(saved);
@@ -356,7 +357,7 @@ TEST(OperatorCatalogue, TimingLinesWhileTheTimingOutputIsOn)
 
     MP_UI_SetTimingOutput(0);
     testing::internal::CaptureStdout();
-    addText(catalogue, op("MP_calcPixelGaussSmooth", "G"));
+    addText(catalogue, op(MP_Kernel::GaussSmooth, "G"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     MP_UI_SetTimingOutput(saved);
 }
@@ -366,13 +367,13 @@ TEST(OperatorCatalogueLists, ItemsGoIntoTheirListsOnce)
     SKIP_WITHOUT_WIDGETS();
     COperatorCatalogue catalogue;
     addText(catalogue,
-            op("MP_calcPixelErode", "Erosion") + op("MP_calcPixelTMfattal", "Fattal", "tonemapping") +
-                op("MP_calcPixelMaskRemove", "Maske", "mask") + op("MP_calcPixelDilate", "Erosion"));
+            op(MP_Kernel::Erode, "Erosion") + op(MP_Kernel::TMfattal, "Fattal", "tonemapping") +
+                op(MP_Kernel::MaskRemove, "Maske", "mask") + op(MP_Kernel::Dilate, "Erosion"));
     QList<QListWidgetItem*> items = createOperatorListItems(catalogue);
     ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0]->text(), "Erosion");
     EXPECT_EQ(items[0]->data(Qt::UserRole).toUInt(),
-              static_cast<uint>(operatorKernelId("MP_calcPixelErode")));
+              static_cast<uint>(operatorKernelId(MP_Kernel::Erode)));
     EXPECT_EQ(items[2]->background().color(), operatorTypeColor(7));
 
     QListWidget toneMapping;
@@ -465,12 +466,12 @@ protected:
 
 TEST_F(CatalogueLoadingTest, BuiltInThenActiveAddonsInTableOrder)
 {
-    writeTestFile(builtin, catalogueText(op("MP_calcPixelErode", "Erosion") +
-                                         op("MP_calcPixelTMfattal", "F", "tonemapping")));
+    writeTestFile(builtin, catalogueText(op(MP_Kernel::Erode, "Erosion") +
+                                         op(MP_Kernel::TMfattal, "F", "tonemapping")));
     writeTestFile(userFolder + "Addons/xml/a.xml",
-                  catalogueText(op("MP_calcPixelErode", "Dup") + op("MP_calcPixelDilate", "D")));
-    writeTestFile(userFolder + "Addons/xml/b.xml", catalogueText(op("MP_calcPixelHSL", "HSL", "color")));
-    writeTestFile(userFolder + "Addons/xml/c.xml", catalogueText(op("MP_calcPixelRotate", "R", "geometry")));
+                  catalogueText(op(MP_Kernel::Erode, "Dup") + op(MP_Kernel::Dilate, "D")));
+    writeTestFile(userFolder + "Addons/xml/b.xml", catalogueText(op(MP_Kernel::HSL, "HSL", "color")));
+    writeTestFile(userFolder + "Addons/xml/c.xml", catalogueText(op(MP_Kernel::Rotate, "R", "geometry")));
     addAddon("a", "a.xml");
     addAddon("b", "b.xml");
     addAddon("c", "c.xml", 4);    // rejected: another product
@@ -480,15 +481,15 @@ TEST_F(CatalogueLoadingTest, BuiltInThenActiveAddonsInTableOrder)
     EXPECT_EQ(out, "Addon XML " + (userFolder + "Addons/xml/a.xml").toStdString() +
                        " successful\nAddon XML " + (userFolder + "Addons/xml/b.xml").toStdString() +
                        " successful\n");
-    EXPECT_EQ(catalogue.kernels(), (QStringList{"MP_calcPixelErode", "MP_calcPixelTMfattal",
-                                                "MP_calcPixelDilate", "MP_calcPixelHSL"}));
+    EXPECT_EQ(catalogue.kernels(), (QStringList{MP_Kernel::Erode, MP_Kernel::TMfattal,
+                                                MP_Kernel::Dilate, MP_Kernel::HSL}));
 }
 
 TEST_F(CatalogueLoadingTest, ParseErrorsArePrintedAndThePartReadIsUsed)
 {
-    writeTestFile(builtin, "<operators>\n" + op("MP_calcPixelErode", "E") + "\n<operator");
+    writeTestFile(builtin, "<operators>\n" + op(MP_Kernel::Erode, "E") + "\n<operator");
     writeTestFile(userFolder + "Addons/xml/a.xml",
-                  "<operators>" + op("MP_calcPixelDilate", "D") + "</operator>");
+                  "<operators>" + op(MP_Kernel::Dilate, "D") + "</operator>");
     addAddon("a", "a.xml");
     COperatorCatalogue catalogue;
     const QString out = QString::fromStdString(load(catalogue));
@@ -498,7 +499,7 @@ TEST_F(CatalogueLoadingTest, ParseErrorsArePrintedAndThePartReadIsUsed)
     EXPECT_TRUE(lines[0].contains(" at line 3 column ")) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith("ERROR in " + userFolder + "Addons/xml/a.xml: "))
         << lines[1].toStdString();
-    EXPECT_EQ(catalogue.kernels(), (QStringList{"MP_calcPixelErode", "MP_calcPixelDilate"}));
+    EXPECT_EQ(catalogue.kernels(), (QStringList{MP_Kernel::Erode, MP_Kernel::Dilate}));
 }
 
 TEST_F(CatalogueLoadingTest, AMissingBuiltInCatalogueReadsAsEmpty)

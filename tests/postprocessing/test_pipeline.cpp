@@ -1,9 +1,14 @@
+#include "CatalogueTestSupport.h"
+#include "postprocessing/AddonPackages.h"
 #include "postprocessing/FilmTypes.h"
+#include "postprocessing/OperatorCatalogue.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingHost.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
 
@@ -12,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -58,7 +64,7 @@ public:
     bool isKnownKernel(const QString&) const override { return true; }
     QString kernelTitle(const QString& kernel) const override
     {
-        return kernel == "MP_calcPixelVignette" ? QStringLiteral("Vignette") : QString();
+        return kernel == MP_Kernel::Vignette ? QStringLiteral("Vignette") : QString();
     }
     SGrainSettings grainSettings() const override { return grain; }
     SGrainSettings grain;
@@ -157,14 +163,14 @@ protected:
 TEST_F(Pipeline, LuminanceDenoiseRunsTwoPassesWithTheirSpansAndFlags)
 {
     // strength 0.6, quality 0.5, spline, layer type 12 at 80 %, geometry
-    addOperator(makeOperator("MP_calcPixelDeNoiseLumHD", {{0.6f}, {0.5f}, {0, 1, 1, 1}, {12.0f, 80.0f}, {}}));
-    addOperator(makeOperator("MP_calcPixelDeNoiseLumHD", {{0.2f}, {0.0f}, {}, {40.0f, 100.0f}, {}}));
+    addOperator(makeOperator(MP_Kernel::DeNoiseLumHD, {{0.6f}, {0.5f}, {0, 1, 1, 1}, {12.0f, 80.0f}, {}}));
+    addOperator(makeOperator(MP_Kernel::DeNoiseLumHD, {{0.2f}, {0.0f}, {}, {40.0f, 100.0f}, {}}));
     m_pp->m_bChanged = true;
     m_pp->Process(40, 30, false);
     ASSERT_EQ(g_runs.size(), 4u) << "film type, grain and painter add nothing here";
     const SKernelRun& a = g_runs[0];
     const SKernelRun& b = g_runs[1];
-    EXPECT_EQ(a.name, "MP_calcPixelDeNoiseLumHD");
+    EXPECT_EQ(a.name, MP_Kernel::DeNoiseLumHD);
     EXPECT_EQ(a.stage, 5);
     EXPECT_FLOAT_EQ(a.start, 0.0f);
     EXPECT_FLOAT_EQ(a.span, 0.75f * 0.5f);
@@ -195,15 +201,15 @@ TEST_F(Pipeline, LuminanceDenoiseRunsTwoPassesWithTheirSpansAndFlags)
 TEST_F(Pipeline, FirstFailingKernelIsReportedOnceAndTheRunGoesOn)
 {
     // A kernel without a driver, a working one, and one that runs out of memory.
-    addOperator(makeOperator("MP_calcPixelVignette", {{0.8f}}));
-    addOperator(makeOperator("MP_calcPixelSharpen", {{0.5f}}));
-    SOperator* named = makeOperator("MP_calcPixelColorSmooth", {{0.5f}});
+    addOperator(makeOperator(MP_Kernel::Vignette, {{0.8f}}));
+    addOperator(makeOperator(MP_Kernel::Sharpen, {{0.5f}}));
+    SOperator* named = makeOperator(MP_Kernel::ColorSmooth, {{0.5f}});
     named->strName = "Farbglättung";
     addOperator(named);
     m_host.m_dock.grain.bAnalog = true;
-    g_answers = {{"MP_calcPixelVignette", MP_NOTAVAILABLE},
-                 {"MP_calcPixelColorSmooth", MP_OUTOFMEMORY},
-                 {"MP_calcPixelAnalogGrain", MP_NOTAVAILABLE}};
+    g_answers = {{MP_Kernel::Vignette, MP_NOTAVAILABLE},
+                 {MP_Kernel::ColorSmooth, MP_OUTOFMEMORY},
+                 {MP_Kernel::AnalogGrain, MP_NOTAVAILABLE}};
 
     struct SCase
     {
@@ -215,12 +221,12 @@ TEST_F(Pipeline, FirstFailingKernelIsReportedOnceAndTheRunGoesOn)
     const SCase cases[] = {
         // The first failure wins; its title is the catalogue's (the dock's) title.
         {"MP_calcPixelVignette MP_calcPixelColorSmooth MP_calcPixelAnalogGrain", MP_NOTAVAILABLE, "Vignette",
-         "MP_calcPixelVignette"},
+         MP_Kernel::Vignette},
         // An operator's own name comes before the catalogue's.
         {"MP_calcPixelColorSmooth MP_calcPixelAnalogGrain", MP_OUTOFMEMORY, "Farbglättung",
-         "MP_calcPixelColorSmooth"},
+         MP_Kernel::ColorSmooth},
         // The grain step is named by its switch.
-        {"MP_calcPixelAnalogGrain", MP_NOTAVAILABLE, "Natürliches Filmkorn", "MP_calcPixelAnalogGrain"},
+        {MP_Kernel::AnalogGrain, MP_NOTAVAILABLE, "Natürliches Filmkorn", MP_Kernel::AnalogGrain},
         {"", MP_SUCCESS, "", ""},
     };
     const std::map<std::string, int> all = g_answers;
@@ -233,8 +239,8 @@ TEST_F(Pipeline, FirstFailingKernelIsReportedOnceAndTheRunGoesOn)
         g_runs.clear();
         m_host.reports.clear();
         m_pp->Process(40, 30, false);
-        EXPECT_EQ(names(), std::vector<std::string>({"MP_calcPixelVignette", "MP_calcPixelSharpen",
-                                                     "MP_calcPixelColorSmooth", "MP_calcPixelAnalogGrain"}));
+        EXPECT_EQ(names(), std::vector<std::string>({MP_Kernel::Vignette, MP_Kernel::Sharpen,
+                                                     MP_Kernel::ColorSmooth, MP_Kernel::AnalogGrain}));
         ASSERT_EQ(m_host.reports.size(), 1u);
         const SPPKernelFailure& report = m_host.reports[0];
         EXPECT_EQ(report.code, c.code);
@@ -243,7 +249,7 @@ TEST_F(Pipeline, FirstFailingKernelIsReportedOnceAndTheRunGoesOn)
         EXPECT_EQ(m_pp->lastRunFailure().code, c.code);
     }
     EXPECT_EQ(m_host.reports[0].text(), QString());
-    SPPKernelFailure failure{MP_NOTAVAILABLE, "Filmkorn", "MP_calcPixelAddGrain"};
+    SPPKernelFailure failure{MP_NOTAVAILABLE, "Filmkorn", MP_Kernel::AddGrain};
     EXPECT_EQ(failure.text(), "Filmkorn: nicht verfügbar");
     failure.code = -6;
     EXPECT_EQ(failure.text(), "Filmkorn: Berechnungsfehler (" + QString(MP_ErrorName(-6)) + ")");
@@ -253,21 +259,21 @@ TEST_F(Pipeline, FirstFailingKernelIsReportedOnceAndTheRunGoesOn)
     m_host.reports.clear();
     m_pp->Process(40, 30, true);
     EXPECT_TRUE(m_host.reports.empty());
-    EXPECT_EQ(m_pp->lastRunFailure().kernel, "MP_calcPixelVignette");
+    EXPECT_EQ(m_pp->lastRunFailure().kernel, MP_Kernel::Vignette);
 
 }
 
 TEST_F(Pipeline, PrimeFactorAndIterativeScheme)
 {
     m_host.m_dock.prime = 1.75f;
-    addOperator(makeOperator("MP_calcPixelDeNoiseLumHD", {{0.5f}, {0.0f}, {}, {}, {}}));
+    addOperator(makeOperator(MP_Kernel::DeNoiseLumHD, {{0.5f}, {0.0f}, {}, {}, {}}));
     m_pp->Process(40, 30, false);
     ASSERT_EQ(g_runs.size(), 2u);
-    EXPECT_EQ(g_runs[0].name, "MP_calcPixelDeNoiseLumU2HD");
+    EXPECT_EQ(g_runs[0].name, MP_Kernel::DeNoiseLumU2HD);
     EXPECT_NEAR(g_runs[0].p[1][0], 0.75f / 49.0f, 1e-6f);
     EXPECT_NEAR(g_runs[0].p[0][0], 0.5f * 0.99637f, 1e-4f);
     EXPECT_FLOAT_EQ(g_runs[0].span, 0.85f);
-    EXPECT_EQ(g_runs[1].name, "MP_calcPixelDeNoiseLumHD");
+    EXPECT_EQ(g_runs[1].name, MP_Kernel::DeNoiseLumHD);
 
     m_host.m_dock.prime = 1.0f;
     struct SCase
@@ -279,7 +285,7 @@ TEST_F(Pipeline, PrimeFactorAndIterativeScheme)
     {
         g_runs.clear();
         m_pp->m_vecOperators.clear();
-        addOperator(makeOperator("MP_calcPixelDeNoiseLumIterHD", {{c.strength}, {0.4f}, {1.0f}, {}, {}, {}}));
+        addOperator(makeOperator(MP_Kernel::DeNoiseLumIterHD, {{c.strength}, {0.4f}, {1.0f}, {}, {}, {}}));
         m_pp->Process(40, 30, false);
         ASSERT_EQ(int(g_runs.size()), c.passes) << c.strength;
         EXPECT_TRUE(g_runs.front().upload);
@@ -299,7 +305,7 @@ TEST_F(Pipeline, ToneMappingExtraPassesAndSixteenParameters)
     // Sixteen parameters, as a preset may hold: eleven reach the block.
     std::initializer_list<float> row = {0.5f};
     addOperator(
-        makeOperator("MP_calcPixelTMfattal",
+        makeOperator(MP_Kernel::TMfattal,
                      {row, row, row, row, row, row, row, {0.3f}, row, row, {0.7f}, {9}, {9}, {9}, {9}, {9}}));
     m_pp->Process(40, 30, false);
     ASSERT_EQ(g_runs.size(), 3u);
@@ -337,12 +343,12 @@ TEST_F(Pipeline, FilmTypeRowsFromTheCatalogue)
     m_host.m_dock.filmType = 1;
     m_host.m_dock.intensity = 0.5f;
     m_host.m_dock.graining = 0.2f;
-    g_answers = {{"MP_calcPixelAddGrain", MP_NOTAVAILABLE}};
+    g_answers = {{MP_Kernel::AddGrain, MP_NOTAVAILABLE}};
     m_pp->Process(40, 30, false);
-    EXPECT_EQ(names(), (std::vector<std::string>{"MP_calcPixelDeNoiseAverage", "MP_calcPixelAddGrain"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{MP_Kernel::DeNoiseAverage, MP_Kernel::AddGrain}));
     // A film type's kernel without a catalogue title is named by the kernel itself.
     ASSERT_EQ(m_host.reports.size(), 1u);
-    EXPECT_EQ(m_host.reports[0].title, "MP_calcPixelAddGrain");
+    EXPECT_EQ(m_host.reports[0].title, MP_Kernel::AddGrain);
     EXPECT_EQ(m_host.reports[0].code, MP_NOTAVAILABLE);
     ASSERT_EQ(g_runs.size(), 2u);
     EXPECT_FLOAT_EQ(g_runs[0].p[0][0], 0.2f);
@@ -384,7 +390,7 @@ TEST_F(Pipeline, ChannelDifferenceWithoutTheOriginalAndWorkingImageMemory)
     ASSERT_EQ(m_host.messages.size(), 1u);
     EXPECT_EQ(m_host.messages[0], "Kritischer Fehler");
     EXPECT_EQ(postProcessingImage(), nullptr);
-    addOperator(makeOperator("MP_calcPixelDeNoiseLumHD", {{0.5f}, {0.5f}}));
+    addOperator(makeOperator(MP_Kernel::DeNoiseLumHD, {{0.5f}, {0.5f}}));
     g_runs.clear();
     m_pp->Process(400, 300, false);
     EXPECT_TRUE(g_runs.empty());
@@ -393,7 +399,7 @@ TEST_F(Pipeline, ChannelDifferenceWithoutTheOriginalAndWorkingImageMemory)
 
 TEST_F(Pipeline, PresetWithLuminanceDenoiseLowersTheNoise)
 {
-    MP_registerDeNoiseNLMDrivers(MP_kernelDrivers());
+    ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
     SetPPKernelExecutor(nullptr); // the real kernels
     const int w = 96, h = 96;
     m_picture = noisyPicture(w, h, 7);
@@ -425,5 +431,49 @@ TEST_F(Pipeline, PresetWithLuminanceDenoiseLowersTheNoise)
     m_pp->Process(w, h, false);
     const float noiseAfter = MP_EstimateDeNoiseAll(w, h, postProcessingImage(), 1);
     EXPECT_LT(noiseAfter, noiseBefore * 0.8f) << noiseBefore << " -> " << noiseAfter;
+    freePostProcessingImages();
+}
+
+TEST_F(Pipeline, DetailOperatorsRunAtTheirCatalogueDefaults)
+{
+    ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
+    SetPPKernelExecutor(nullptr); // the real kernels
+    MP_InitLookupTables();
+    COperatorCatalogue catalogue;
+    loadOperatorCatalogues(catalogue, CAddonTable(), QString());
+    const int w = 48, h = 40;
+    for (const char* kernel : {MP_Kernel::LocalContrast, MP_Kernel::MaskLocalContrast, MP_Kernel::manualbwpoint,
+                               MP_Kernel::ManualRGBpoint, MP_Kernel::ImageSmooth, MP_Kernel::GaussSmooth,
+                               MP_Kernel::GaussAura})
+    {
+        SCOPED_TRACE(kernel);
+        const int index = catalogue.kernels().indexOf(QLatin1String(kernel));
+        ASSERT_GE(index, 0);
+        m_picture = noisyPicture(w, h, 3);
+        setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
+        m_pp = std::make_unique<CPostProcessing>();
+        m_pp->m_vecOperators.append(catalogueDefaults(catalogue.entry(index)));
+        m_host.reports.clear();
+        m_pp->Process(w, h, false);
+        EXPECT_EQ(m_pp->lastRunFailure().code, MP_SUCCESS) << m_pp->lastRunFailure().text().toStdString();
+        for (const SPPKernelFailure& report : m_host.reports)
+            EXPECT_EQ(report.code, MP_SUCCESS) << report.kernel.toStdString();
+    }
+    // An operator that asks for the local contrast before and the black and white point
+    // after its own kernel runs all three.
+    m_picture = noisyPicture(w, h, 4);
+    setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
+    m_pp = std::make_unique<CPostProcessing>();
+    SOperator* sharpen = makeOperator(MP_Kernel::Sharpen, {{0.5f}, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}, {0, 100}, {}});
+    sharpen->bCalcBW = true;
+    sharpen->iprecalcSmooth = 1;
+    addOperator(sharpen);
+    m_pp->Process(w, h, false);
+    EXPECT_EQ(m_pp->lastRunFailure().code, MP_SUCCESS);
+    // The black and white point stretched the result over the whole range.
+    const std::uint16_t* out = postProcessingImage();
+    const auto [lo, hi] = std::minmax_element(out, out + std::size_t(w) * h * 3);
+    EXPECT_LT(*lo, 2000);
+    EXPECT_GT(*hi, 60000);
     freePostProcessingImages();
 }

@@ -1,5 +1,8 @@
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingHost.h"
+#include "engine/MP_Kernels.h"
+
+#include "SafeFileTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +63,7 @@ TEST_F(Presets, RoundTripKeepsOperatorsAndValuesIncludingNegativeOnes)
     pp->m_strSearchTag = "tag";
     pp->m_uiTimeStamp = 12345;
     auto op = std::make_unique<SOperator>();
-    op->setKernel("MP_calcPixelDeNoiseLumHD");
+    op->setKernel(MP_Kernel::DeNoiseLumHD);
     op->eType = 1;
     op->iprecalcSmooth = 2;
     op->bReadBWPoint = op->bCalcBW = op->bCalcGradation = true;
@@ -73,7 +76,7 @@ TEST_F(Presets, RoundTripKeepsOperatorsAndValuesIncludingNegativeOnes)
     geo.pfValues[255] = 0.999f;
     op->parameters.append(geo);
     pp->m_vecOperators.append(*op);
-    op->setKernel("MP_calcPixelTMfattal");
+    op->setKernel(MP_Kernel::TMfattal);
     op->bActive = false;
     op->parameters.resize(1);
     pp->m_vecOperators.append(*op);
@@ -97,8 +100,8 @@ TEST_F(Presets, RoundTripKeepsOperatorsAndValuesIncludingNegativeOnes)
     EXPECT_EQ(back->m_uiTimeStamp, 12345u);
     ASSERT_EQ(back->m_vecOperators.size(), 2);
     const SOperator& a = back->m_vecOperators[0];
-    EXPECT_EQ(a.strKernel, "MP_calcPixelDeNoiseLumHD");
-    EXPECT_EQ(a.iKernelId, operatorKernelId("MP_calcPixelDeNoiseLumHD"));
+    EXPECT_EQ(a.strKernel, MP_Kernel::DeNoiseLumHD);
+    EXPECT_EQ(a.iKernelId, operatorKernelId(MP_Kernel::DeNoiseLumHD));
     EXPECT_TRUE(a.bActive && a.bReadBWPoint && a.bCalcBW && a.bCalcGradation);
     EXPECT_EQ(a.eType, 1);
     EXPECT_EQ(a.iprecalcSmooth, 2);
@@ -179,7 +182,7 @@ TEST_F(Presets, ReaderIgnoresCaseStopsAtGapsAndSkipsUnknownKernels)
     EXPECT_FLOAT_EQ(a.parameters[1].pfValues[1], 50.0f);
     EXPECT_EQ(a.parameters[1].pfValues[2], 0.0f); // a combo keeps two values
     EXPECT_EQ(a.parameters[2].eType, eGEO);
-    EXPECT_EQ(pp->m_vecOperators[1].strKernel, "MP_calcPixelSharpen");
+    EXPECT_EQ(pp->m_vecOperators[1].strKernel, MP_Kernel::Sharpen);
     EXPECT_FALSE(pp->m_vecOperators[1].bActive);
 
     // A missing file reads as empty.
@@ -199,6 +202,28 @@ TEST_F(Presets, FailedSaveKeepsTheOldFile)
     EXPECT_TRUE(QFileInfo(file("taken.ini")).isDir());
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
     EXPECT_FALSE(pp->savePresetTo(file("missing/folder/p.ini"), false));
+}
+
+// A preset saved over an existing one on a full drive leaves the old file byte for byte.
+TEST_F(Presets, AFullDiskKeepsTheOldPresetAndSaysSo)
+{
+    const QByteArray old = "[General]\nDisplayName=Old\nCategory=user\n";
+    writeText(file("p.ini"), old);
+    auto pp = std::make_unique<CPostProcessing>();
+    pp->setDisplayName("A new, longer name that needs more room");
+    pp->setFilePath(file("p.ini"));
+    {
+        const CDiskFullAfter full(10);
+        EXPECT_FALSE(pp->savePreset(false));
+    }
+    EXPECT_EQ(SafeFile::lastOutcome().reason, "Datenträger voll");
+    QFile kept(file("p.ini"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.ini"});
+    EXPECT_TRUE(pp->savePreset(false));
+    EXPECT_EQ(QSettings(file("p.ini"), QSettings::IniFormat).value("DisplayName").toString(),
+              "A new, longer name that needs more room");
 }
 
 TEST(PostProcessingObject, NamesAndModeFlags)

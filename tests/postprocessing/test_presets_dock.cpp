@@ -1,10 +1,13 @@
 #include "postprocessing/PresetsTestSupport.h"
+#include "MessageBoxTesting.h"
+#include "SafeFileTesting.h"
 
 #include "postprocessing/AddonPackages.h"
 
 #include "gui/GUI_Inputs.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMouseEvent>
@@ -115,6 +118,31 @@ TEST_F(PresetsDock, TilesComeSystemAddonUserWithCategoryCounts)
     EXPECT_EQ(dock->categoryTitle(1), "Benutzer");
     EXPECT_EQ(dock->categoryTitle(11), QString());
     EXPECT_FALSE(dock->isFilterButtonChecked(42));
+}
+
+// Saving a user preset onto a full drive keeps the file and tells the user why.
+TEST_F(PresetsDock, AFailedSaveIsShownWithItsReason)
+{
+    writeStandardPresets();
+    HDRPresetsDockWidget* dock = makeDock();
+    HDRPresetGroupBox* mine = dock->presetBox(3);
+    mine->setResetEnabled(true); // as after a change of its settings
+    const QString path = mine->postProcessing()->m_strFilePath;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    QString text;
+    AnswerNextMessageBox(text, [](HDRMessageBox* box) { box->done(0); });
+    {
+        const CDiskFullAfter full(0);
+        mine->saveButton()->click();
+    }
+    EXPECT_EQ(text, "Dateifehler: " + path + " konnte nicht erstellt werden (Datenträger voll)");
+    EXPECT_TRUE(mine->saveButton()->isEnabled()); // still unsaved
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 TEST_F(PresetsDock, CategorySearchAndTagFilters)

@@ -70,6 +70,11 @@ public:
         calls.append(sendTo ? "ask(sendTo)" : "ask");
         return answerYes;
     }
+    bool askReplaceWriteProtected(const QString& path) override
+    {
+        calls.append("askWriteProtected " + path);
+        return answerYes;
+    }
     void togglePreviewModeButton() override
     {
         calls.append("togglePreview");

@@ -1,5 +1,7 @@
 #include "project/DataBufferFiles.h"
 
+#include "model/BufferFiles.h"
+
 #include "engine/MP_Engine.h"
 
 #include <gtest/gtest.h>
@@ -99,8 +101,37 @@ TEST_F(DataBufferFiles, CountZeroNullArraysAndErrorCodes)
     g_forcedResults.clear();
     const QString missing[] = {m_dir.filePath("none")};
     EXPECT_EQ(MT_LoadDataBuffer(1, missing, buffers, one, one, six), -8);
+}
 
-    // Without the series' workers installed nothing can be written.
+TEST_F(DataBufferFiles, TheSeriesWorkersRunTheJobsByDefault)
+{
     SetDataBufferRunner({});
-    EXPECT_EQ(MT_SaveDataBuffer(1, names, buffers, one, one, six), MP_NOTAVAILABLE);
+    std::vector<unsigned short> mask(64 * 48), rgb(64 * 48 * 3);
+    for (size_t i = 0; i < mask.size(); ++i)
+        mask[i] = static_cast<unsigned short>(i * 31);
+    for (size_t i = 0; i < rgb.size(); ++i)
+        rgb[i] = static_cast<unsigned short>(i * 7919);
+    const QString names[] = {m_dir.filePath("SelectiveMask0.dat"), m_dir.filePath("Composite0.dat")};
+    unsigned short* buffers[] = {mask.data(), rgb.data()};
+    const int widths[] = {64, 64}, heights[] = {48, 48}, bpp[] = {2, 6};
+    ASSERT_EQ(MT_SaveDataBuffer(2, names, buffers, widths, heights, bpp), 0);
+    std::vector<unsigned short> mask2(mask.size()), rgb2(rgb.size());
+    unsigned short* targets[] = {mask2.data(), rgb2.data()};
+    ASSERT_EQ(MT_LoadDataBuffer(2, names, targets, widths, heights, bpp), 0);
+    EXPECT_EQ(mask2, mask);
+    EXPECT_EQ(rgb2, rgb);
+
+    // A size beyond what the program holds is refused before anything is read or written;
+    // one bad job keeps the good one's old file too.
+    const int huge[] = {64, 5000}, tall[] = {48, 3000};
+    std::vector<unsigned short> other(mask.size(), 9);
+    unsigned short* changed[] = {other.data(), rgb.data()};
+    EXPECT_NE(MT_SaveDataBuffer(2, names, changed, huge, tall, bpp), 0);
+    EXPECT_NE(MT_LoadDataBuffer(2, names, targets, huge, tall, bpp), 0);
+    ASSERT_EQ(MT_LoadDataBuffer(1, names, targets, widths, heights, bpp), 0);
+    EXPECT_EQ(mask2, mask);
+
+    // A missing file is an error, not a hang.
+    const QString missing[] = {m_dir.filePath("none.dat")};
+    EXPECT_EQ(MT_LoadDataBuffer(1, missing, targets, widths, heights, bpp), eBufferFileMissingPart);
 }

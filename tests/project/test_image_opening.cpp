@@ -80,18 +80,21 @@ TEST_F(ImageOpeningTest, BrokenFilesAreReportedAndTheCurrentImageStays)
     CExposureSeries* series = g_pExposureSeries;
     const CExposure* image = series->GetExposure(0);
     host.calls.clear();
-    for (const QString& broken : brokenFiles())
+    const QStringList broken = brokenFiles();
+    const QStringList reasons = {"Datei ist beschädigt oder unvollständig", "leere Datei", "keine Bilddatei"};
+    for (int i = 0; i < broken.size(); ++i)
     {
-        EXPECT_FALSE(OpenImageFiles({broken}));
+        EXPECT_FALSE(OpenImageFiles({broken[i]}));
         EXPECT_EQ(g_pExposureSeries, series);
         ASSERT_EQ(series->GetExposureCount(), 1);
         EXPECT_EQ(series->GetExposure(0), image);
-        const QString name = QFileInfo(broken).fileName();
-        // The message carries the reason after it.
-        bool reported = progress.has(name + ": Datei ist kein Bild", 2);
+        const QString name = QFileInfo(broken[i]).fileName();
+        // A file that is no picture is named by the loader; a damaged one with its reason.
+        bool reported = i > 0 && progress.has(name + ": Datei ist kein Bild", 2);
         for (const SMessage& m : progress.messages())
             reported = reported ||
-                       (m.type == 2 && m.text.startsWith(name + ": Datei konnte nicht geladen werden. (") &&
+                       (m.type == 2 &&
+                        m.text.startsWith(name + ": Datei konnte nicht geladen werden. (" + reasons[i]) &&
                         m.text.endsWith(")"));
         EXPECT_TRUE(reported) << name.toStdString();
     }
@@ -134,7 +137,7 @@ TEST_F(ImageOpeningTest, HostileFilesAreRefusedWithAReason)
         for (const SMessage& m : progress.messages())
             explained = explained || (m.type == 2 && m.text.startsWith(hostile.fileName + ": ") &&
                                       (m.text.endsWith(")") || m.text.endsWith("Datei ist kein Bild") ||
-                                       m.text.endsWith("Format wird nicht unterstützt")));
+                                       m.text.endsWith("Dateiformat wird nicht unterstützt")));
         EXPECT_TRUE(explained) << name;
     }
     // With no image open, the load itself reports the reason.

@@ -1,4 +1,5 @@
 #include "ProjectTestSupport.h"
+#include "SafeFileTesting.h"
 
 #include "project/ImageMetadata.h"
 #include "project/ImageWriter.h"
@@ -58,14 +59,14 @@ struct SSaveCall
     int flags;
 };
 std::vector<SSaveCall> g_saveCalls;
-BOOL recordSave(FREE_IMAGE_FORMAT format, FIBITMAP*, const QString& path, int flags)
+SafeFile::SOutcome recordSave(FREE_IMAGE_FORMAT format, FIBITMAP*, const QString& path, int flags)
 {
     g_saveCalls.push_back({format, path, flags});
-    return TRUE;
+    return {SafeFile::EResult::eWritten, 0, QString()};
 }
-BOOL failSave(FREE_IMAGE_FORMAT, FIBITMAP*, const QString&, int)
+SafeFile::SOutcome failSave(FREE_IMAGE_FORMAT, FIBITMAP*, const QString&, int)
 {
-    return FALSE;
+    return {SafeFile::EResult::eFailed, EIO, QStringLiteral("library failure")};
 }
 
 class COptionsHost : public IImageWriterHost
@@ -227,7 +228,7 @@ TEST_F(ImageWriter, FailedWriteReportsAndKeepsTheOldFile)
     {
         CProgressRecorder progress;
         EXPECT_FALSE(save(target));
-        EXPECT_TRUE(progress.has("Dateifehler: " + target + " konnte nicht erstellt werden", 2));
+        EXPECT_TRUE(progress.has("Dateifehler: " + target + " konnte nicht erstellt werden (library failure)", 2));
         EXPECT_FALSE(progress.has("Speichern erfolgreich", 0));
     }
     SetImageSaveFunction(nullptr);
@@ -243,6 +244,102 @@ TEST_F(ImageWriter, FailedWriteReportsAndKeepsTheOldFile)
     EXPECT_TRUE(QFileInfo(file("busy.png")).isDir());
     const QStringList left = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(left, QStringList{"keep.tiff"});
+}
+
+// The library encodes into memory; what does not fit on the drive fails the save, keeps
+// the old file byte for byte and says why.
+TEST_F(ImageWriter, AFullDiskKeepsTheOldPictureAndSaysSo)
+{
+    const struct
+    {
+        const char* name;
+        const char* written;
+    } cases[] = {{"full.tif", "full.tif"},
+                 {"full.tiff", "full.tiff"},
+                 {"full.png", "full.png"},
+                 {"thumb.pn8", "thumb.png"},
+                 {"full.jpg", "full.jpg"},
+                 {"float.tif32", "float.tif"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QString target = file(c.written);
+        QByteArray old(2048, 'o');
+        {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        CProgressRecorder progress;
+        {
+            const CDiskFullAfter full(1000);
+            EXPECT_FALSE(save(file(c.name)));
+        }
+        EXPECT_TRUE(progress.has(
+            "Dateifehler: " + file(c.name) + " konnte nicht erstellt werden (Datenträger voll)", 2));
+        EXPECT_FALSE(progress.has("Speichern erfolgreich", 0));
+        QFile kept(target);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), old);
+        EXPECT_EQ(QDir(m_dir.path()).entryList({".nivorel-save-*"}, QDir::Files | QDir::Hidden).size(), 0);
+
+        // With room the same save goes through and reads back.
+        EXPECT_TRUE(save(file(c.name)));
+        EXPECT_FALSE(readBack(target).empty());
+    }
+}
+
+// The same on a real drive that is full (where the test may mount one).
+TEST_F(ImageWriter, ARealFullDriveKeepsTheOldPicture)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("small"));
+    const CSmallFileSystem small(file("small"), "64k");
+    if (!small.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+    const QString target = file("small/result.tiff");
+    const QByteArray old(4096, 'o');
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+        QFile filler(file("small/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        filler.write(QByteArray(56 * 1024, 'f')); // leaves less than the new picture needs
+    }
+    CProgressRecorder progress;
+    EXPECT_FALSE(save(target));
+    EXPECT_TRUE(progress.has("Dateifehler: " + target + " konnte nicht erstellt werden (Datenträger voll)", 2));
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old);
+    EXPECT_EQ(QDir(file("small")).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "result.tiff"}));
+}
+
+TEST_F(ImageWriter, ModeAndLinksOfTheReplacedPictureStay)
+{
+    const QString real = file("real.jpg");
+    ASSERT_TRUE(save(real));
+    ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::link(real, file("link.jpg")));
+    ASSERT_TRUE(save(file("link.jpg")));
+    EXPECT_TRUE(QFileInfo(file("link.jpg")).isSymLink());
+    EXPECT_EQ(QFile::permissions(real) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    // Write-protected: refused with its reason unless the caller has asked.
+    ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::ReadOwner));
+    const QByteArray before = [&] { QFile f(real); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    {
+        CProgressRecorder progress;
+        EXPECT_FALSE(save(file("link.jpg"), 50));
+        EXPECT_TRUE(progress.has("Dateifehler: " + file("link.jpg") +
+                                     " konnte nicht erstellt werden (Datei ist schreibgeschützt)",
+                                 2));
+    }
+    QFile unchanged(real);
+    ASSERT_TRUE(unchanged.open(QIODevice::ReadOnly));
+    EXPECT_EQ(unchanged.readAll(), before);
+    const SafeFile::CAllowReplaceWriteProtected allowed;
+    EXPECT_TRUE(save(file("link.jpg"), 50));
+    EXPECT_EQ(QFile::permissions(real) & 0x7077, QFileDevice::ReadOwner);
 }
 
 TEST_F(ImageWriter, SaveFlagsFollowTheOptions)

@@ -84,3 +84,16 @@ TEST_F(ProjectParticipants, EmptyRegistryBroadcastsNothing)
     EXPECT_TRUE(g_calls.empty());
     EXPECT_FALSE(g_bProjectLoading);
 }
+
+TEST_F(ProjectParticipants, AFailureNotedByOneParticipantFailsTheWholeBroadcastOnly)
+{
+    auto failing = std::make_unique<CParticipant>("failing");
+    auto other = std::make_unique<CParticipant>("other");
+    failing->onLoad = [] { IProject::NoteFailure(); };
+    EXPECT_FALSE(IProject::LoadAll(nullptr, QString()));
+    // Every participant still had its turn.
+    EXPECT_EQ(g_calls, (std::vector<QString>{"load failing+", "load other+"}));
+    failing->onLoad = nullptr;
+    EXPECT_TRUE(IProject::LoadAll(nullptr, QString()));
+    EXPECT_TRUE(IProject::SaveAll(nullptr, QString()));
+}

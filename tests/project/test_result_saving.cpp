@@ -1,5 +1,6 @@
 #include "OpenSaveTestSupport.h"
 #include "ProjectTestSupport.h"
+#include "SafeFileTesting.h"
 
 #include "project/FileDialogMemory.h"
 #include "project/ImageOpening.h"
@@ -184,7 +185,8 @@ TEST_F(ResultSavingTest, AFailedWriteReportsAndLosesNothing)
     WriteFileBytes(blocker, "mine");
     const QString target = blocker + "/result.tiff";
     EXPECT_EQ(SaveResult(target), ESaveOutcome::eFailed);
-    EXPECT_TRUE(progress.has("Dateifehler: " + target + " konnte nicht erstellt werden", 2));
+    EXPECT_TRUE(progress.has(
+        "Dateifehler: " + target + " konnte nicht erstellt werden (" + qt_error_string(ENOTDIR) + ")", 2));
     QFile kept(blocker);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "mine");
@@ -192,14 +194,41 @@ TEST_F(ResultSavingTest, AFailedWriteReportsAndLosesNothing)
     // A write that fails over an existing result leaves the old file as it was.
     const QString existing = dir.filePath("existing.jpg");
     WriteFileBytes(existing, "old result");
-    SetImageSaveFunction([](FREE_IMAGE_FORMAT, FIBITMAP*, const QString&, int) -> BOOL { return FALSE; });
-    EXPECT_EQ(SaveResult(existing), ESaveOutcome::eFailed);
-    SetImageSaveFunction(nullptr);
+    {
+        const CDiskFullAfter full(100);
+        EXPECT_EQ(SaveResult(existing), ESaveOutcome::eFailed);
+    }
+    EXPECT_TRUE(progress.has("Dateifehler: " + existing + " konnte nicht erstellt werden (Datenträger voll)", 2));
     QFile old(existing);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old result");
     EXPECT_EQ(g_pExposureSeries, series);
     EXPECT_EQ(series->GetExposureCount(), 1);
+}
+
+TEST_F(ResultSavingTest, AWriteProtectedResultIsOnlyReplacedAfterTheUsersYes)
+{
+    openedPhoto();
+    // ".pn8" is written as ".png": the question names the file that would be replaced.
+    const QString written = dir.filePath("locked.png");
+    WriteFileBytes(written, "protected");
+    ASSERT_TRUE(QFile::setPermissions(written, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+
+    host.answerYes = false;
+    EXPECT_EQ(SaveResult(dir.filePath("locked.pn8")), ESaveOutcome::eCancelled);
+    EXPECT_TRUE(host.calls.contains("askWriteProtected " + written));
+    QFile kept(written);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "protected");
+    kept.close();
+
+    host.answerYes = true;
+    EXPECT_EQ(SaveResult(dir.filePath("locked.pn8")), ESaveOutcome::eSaved);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().startsWith("\x89PNG"));
+    EXPECT_EQ(QFile::permissions(written) & 0x7077, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    // The permission ends with the save.
+    EXPECT_FALSE(SafeFile::write(written, "x").ok());
 }
 
 TEST_F(ResultSavingTest, PreviewSizeQuestion)

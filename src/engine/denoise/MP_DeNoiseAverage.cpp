@@ -1,5 +1,7 @@
 #include "engine/denoise/MP_DeNoiseAverage.h"
 
+#include "engine/denoise/MP_DeNoiseClassicKernels.h"
+
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
@@ -11,8 +13,13 @@
 namespace
 {
 
-constexpr int kAverageGeometryRow = 3;
-constexpr int kAverageMaskingRow = 1;
+// The rows of the kernel's descriptor.
+constexpr SKernelRows kAverageRows = MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::DeNoiseAverage).rows;
+constexpr int kAverageGeometryRow = kAverageRows.geometry;
+constexpr int kAverageMaskingRow = kAverageRows.curve;
+constexpr int kAverageLayerRow = kAverageRows.layer;
+// The registry gives the sub-average no geometry row (the runner counts no sets for
+// it), while the kernel reads its geometry sets from row 2.
 constexpr int kSubGeometryRow = 2;
 
 const MP_DeNoiseAverageJob& jobOf(const MP_MT_BandArgs& args)
@@ -44,7 +51,7 @@ template <bool Blend, bool Wrap> void averageRows(const MP_MT_BandArgs& args)
             sum[0] += px[0];
             sum[1] += px[1];
             sum[2] += px[2];
-            if (i != 4) curve += g_afKernelCurveLUT[std::abs(lc - lum.of(px)) & 0xFFFF];
+            if (i != 4) curve += job.curve[std::abs(lc - lum.of(px)) & 0xFFFF];
         }
         // The eight curve values are divided by nine: W stays below 8/9.
         const float w = curve * 0.11111111f;
@@ -167,19 +174,22 @@ int MP_calcPixelDeNoiseAverage(int width, int height, const std::uint16_t* sourc
 {
     const float e = params->p[0][0];
     MP_DeNoiseAverageJob job;
-    job.opacity = params->p[2][1] * 0.01f;
-    job.layerType = static_cast<int>(params->p[2][0]);
+    job.opacity = params->p[kAverageLayerRow][1] * 0.01f;
+    job.layerType = static_cast<int>(params->p[kAverageLayerRow][0]);
 
     auto* scratch =
         static_cast<std::uint16_t*>(MP_GetBuffer(MP_imageSamples(width, height) * sizeof(std::uint16_t)));
     if (scratch == nullptr) return MP_OUTOFMEMORY;
     MP_WorkBuffer<int> wrap;
     if (!MP_buildWrapColumns(wrap, width)) return MP_OUTOFMEMORY;
+    MP_CurveTable curveTable;
+    if (!curveTable) return MP_OUTOFMEMORY;
 
     MP_prepareGeometrySets(width, height, kAverageGeometryRow, params);
 
     MP_BandCallbackJob curve;
     curve.exponent = e + 0.005f;
+    curve.curve = curveTable.get();
     MP_MT_BandArgs tableArgs;
     tableArgs.params = params;
     tableArgs.job = &curve;
@@ -191,6 +201,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, const std::uint16_t* sourc
     job.source = source;
     job.result = scratch;
     job.wrapColumns = wrap.get();
+    job.curve = curveTable.get();
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;

@@ -12,19 +12,6 @@
 
 #include <cstring>
 
-void MP_registerClassicDeNoiseDrivers(CKernelDriverTable& table)
-{
-    table.add("MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage);
-    table.add("MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage);
-    table.add("MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian);
-    table.add("MP_calcPixelDeNoiseGapfill", MP_calcPixelDeNoiseGapfill);
-    table.add("MP_calcPixelErode", MP_calcPixelErode);
-    table.add("MP_calcPixelDilate", MP_calcPixelDilate);
-    table.add("MP_calcPixelDoppler", MP_calcPixelDoppler);
-    table.add("MP_calcPixelRemoveArtifacts", MP_calcPixelRemoveArtifacts);
-    table.add("MP_calcPixelDitherFS", MP_calcPixelDitherFS);
-}
-
 MP_FixedLuminance::MP_FixedLuminance(const MP_Params* p, float scale)
     : r(static_cast<int>(p->lumr * scale)), g(static_cast<int>(p->lumg * scale)),
       b(static_cast<int>(p->lumb * scale))

@@ -13,11 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
-class CKernelDriverTable;
 struct MP_Params;
-
-// Registers every driver of the classic denoise kernels with the dispatcher.
-void MP_registerClassicDeNoiseDrivers(CKernelDriverTable& table);
 
 // Samples per pixel of the engine's RGB16 images. Work buffers are sized by this
 // pixel, whatever byte count a caller passes, so they always hold what is written.

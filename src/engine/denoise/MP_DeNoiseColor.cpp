@@ -1,10 +1,15 @@
 #include "engine/denoise/MP_DeNoiseColor.h"
 
+#include "engine/denoise/MP_DeNoiseEdgeKernels.h"
+
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Samplers.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 
+#include <immintrin.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -48,7 +53,7 @@ template <bool Banding> struct Clouds
             return;
         }
         const float y1 = 1.0f / a.weight;
-        const float q = g_afKernelCurveLUT[MP_tableIndex(a.extra * y1 * 32.0f)];
+        const float q = job.curve[MP_tableIndex(a.extra * y1 * 32.0f)];
         const float v = g_afMaskingLUT[lc];
         const std::uint16_t* src = job.source + 3 * i;
         const float c0[3] = {static_cast<float>(src[0]), static_cast<float>(src[1]),
@@ -80,7 +85,7 @@ template <bool Banding> struct Clouds
         if (!(a.weight > 0.0f)) return c0;
         const float z = (1.0f / a.weight) * MP_INV_65535;
         const MP_float3 mean = {a.r * z, a.g * z, a.b * z};
-        const float q = g_afKernelCurveLUT[MP_tableIndex(z * a.extra * 32.0f * 65535.0f)];
+        const float q = job.curve[MP_tableIndex(z * a.extra * 32.0f * 65535.0f)];
         MP_float3 c = MP_mixed(c0, q, mean, 1.0f - q);
         if (!Banding)
         {
@@ -96,31 +101,152 @@ template <bool Banding> struct Clouds
 // Clouds square the activity curve, banding keeps it gentler.
 void buildCloudsTables(const MP_MT_BandArgs& args, float slope, bool squared)
 {
-    MP_fillMaskingRows(args, 2);
+    MP_fillMaskingRows(args, MP_edgeAwareJobOf(args).maskingRow);
     const float s = MP_edgeAwareJobOf(args).strength;
     const double exponent = static_cast<double>(0.05f) + static_cast<double>(slope) * static_cast<double>(s);
     const float epsilon = 0.001f * 10.0f;
+    float* curve = MP_edgeAwareJobOf(args).curve;
     for (int i = args.y0; i < args.y1; ++i)
     {
         const float x = unitOf(i);
         g_afLumDiffWeightLUT[i] = 1.0f / (x + epsilon);
         float q = static_cast<float>(std::pow(static_cast<double>(x), exponent));
         if (squared) q = q * q;
-        g_afKernelCurveLUT[i] = q;
+        curve[i] = q;
     }
 }
 
 // ---- Colour denoise -------------------------------------------------------------------------------
 // The edge-aware mean colour at the pixel's own luminance, mixed in by the strength.
 
+constexpr int kLanes = 8;
+int g_colourLanes = 2; // MP_setDeNoiseColorLanes
+
+// The window sums of kLanes neighbouring pixels x, x + 1, ... of row y, none of whose
+// columns leaves the image: each pixel in its own lane, its neighbours visited and
+// added in the order of MP_visitWindow with the same single-precision operations, so
+// every lane's sums are those of MP_symmetricSums bit for bit.
+void colourSumsOfLanesPlain(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* sums)
+{
+    const int s = job.step;
+    int y1 = 0, y2 = 0;
+    MP_windowRows(job, y, &y1, &y2);
+    const std::ptrdiff_t centre = MP_pixelIndex(job, x, y);
+    int lc[kLanes];
+    float weight[kLanes] = {}, r[kLanes] = {}, g[kLanes] = {}, b[kLanes] = {};
+    for (int i = 0; i < kLanes; ++i)
+        lc[i] = job.plane[centre + i];
+    for (int ky = y1; ky <= y2; ky += s)
+    {
+        const int h = job.halfWidth[MP_MAX_KERNEL_HEIGHT + ky];
+        const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y + ky) * job.width + x;
+        for (int kx = -h; kx <= h; kx += s)
+        {
+            const float radial = MP_radialWeight(kx, ky);
+            const std::uint16_t* lum = job.plane + row + kx;
+            const std::uint16_t* px = job.source + 3 * (row + kx);
+            for (int i = 0; i < kLanes; ++i)
+            {
+                const float w = radial * g_afLumDiffWeightSymLUT[lum[i] - lc[i]];
+                weight[i] += w;
+                r[i] += w * static_cast<float>(px[3 * i]);
+                g[i] += w * static_cast<float>(px[3 * i + 1]);
+                b[i] += w * static_cast<float>(px[3 * i + 2]);
+            }
+        }
+    }
+    for (int i = 0; i < kLanes; ++i)
+        sums[i] = MP_WindowSums{weight[i], r[i], g[i], b[i], 0.0f};
+}
+
+// Eight 16-bit samples, and the same as floats (for the AVX2 code only).
+__attribute__((target("avx2"))) inline __m128i load8(const std::uint16_t* p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+__attribute__((target("avx2"))) inline __m256 widen(__m128i v)
+{
+    return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v));
+}
+
+// The same with AVX2: one lane per pixel in 256-bit registers, the range weights
+// gathered from the table, the interleaved samples of the eight pixels split into
+// their channels by byte shuffles.
+__attribute__((target("avx2"))) void colourSumsOfLanesAvx2(const MP_EdgeAwareJob& job, int x, int y,
+                                                           MP_WindowSums* sums)
+{
+    const int s = job.step;
+    int y1 = 0, y2 = 0;
+    MP_windowRows(job, y, &y1, &y2);
+    const std::ptrdiff_t centre = MP_pixelIndex(job, x, y);
+    // Samples 0..7, 8..15 and 16..23 of eight RGB pixels: where each channel's values lie.
+    const __m128i rA = _mm_setr_epi8(0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i rB = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15, -1, -1, -1, -1);
+    const __m128i rC = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4, 5, 10, 11);
+    const __m128i gA = _mm_setr_epi8(2, 3, 8, 9, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i gB = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, 4, 5, 10, 11, -1, -1, -1, -1, -1, -1);
+    const __m128i gC = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 6, 7, 12, 13);
+    const __m128i bA = _mm_setr_epi8(4, 5, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i bB = _mm_setr_epi8(-1, -1, -1, -1, 0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1);
+    const __m128i bC = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15);
+    const __m256i lc = _mm256_cvtepu16_epi32(load8(job.plane + centre));
+    __m256 weight = _mm256_setzero_ps(), r = _mm256_setzero_ps(), g = _mm256_setzero_ps(),
+           b = _mm256_setzero_ps();
+    for (int ky = y1; ky <= y2; ky += s)
+    {
+        const int h = job.halfWidth[MP_MAX_KERNEL_HEIGHT + ky];
+        const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y + ky) * job.width + x;
+        for (int kx = -h; kx <= h; kx += s)
+        {
+            const __m256 radial = _mm256_set1_ps(MP_radialWeight(kx, ky));
+            const __m256i ln = _mm256_cvtepu16_epi32(load8(job.plane + row + kx));
+            const __m256 range = _mm256_i32gather_ps(g_afLumDiffWeightSymLUT, _mm256_sub_epi32(ln, lc), 4);
+            const __m256 w = _mm256_mul_ps(radial, range);
+            const std::uint16_t* px = job.source + 3 * (row + kx);
+            const __m128i a = load8(px), m = load8(px + 8), c = load8(px + 16);
+            const __m256 pr = widen(_mm_or_si128(
+                _mm_or_si128(_mm_shuffle_epi8(a, rA), _mm_shuffle_epi8(m, rB)), _mm_shuffle_epi8(c, rC)));
+            const __m256 pg = widen(_mm_or_si128(
+                _mm_or_si128(_mm_shuffle_epi8(a, gA), _mm_shuffle_epi8(m, gB)), _mm_shuffle_epi8(c, gC)));
+            const __m256 pb = widen(_mm_or_si128(
+                _mm_or_si128(_mm_shuffle_epi8(a, bA), _mm_shuffle_epi8(m, bB)), _mm_shuffle_epi8(c, bC)));
+            weight = _mm256_add_ps(weight, w);
+            r = _mm256_add_ps(r, _mm256_mul_ps(w, pr));
+            g = _mm256_add_ps(g, _mm256_mul_ps(w, pg));
+            b = _mm256_add_ps(b, _mm256_mul_ps(w, pb));
+        }
+    }
+    alignas(32) float lanes[4][kLanes];
+    _mm256_store_ps(lanes[0], weight);
+    _mm256_store_ps(lanes[1], r);
+    _mm256_store_ps(lanes[2], g);
+    _mm256_store_ps(lanes[3], b);
+    for (int i = 0; i < kLanes; ++i)
+        sums[i] = MP_WindowSums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i], 0.0f};
+}
+
+void colourSumsOfLanes(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* sums)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && g_colourLanes == 2)
+        colourSumsOfLanesAvx2(job, x, y, sums);
+    else
+        colourSumsOfLanesPlain(job, x, y, sums);
+}
+
 struct DeNoiseColor
 {
     template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
     {
-        const MP_Params* p = job.params;
         const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
         const int lc = job.plane[i];
-        const MP_WindowSums a = MP_symmetricSums<Inside, false>(job, x, y, lc);
+        finishPlain(job, i, lc, MP_symmetricSums<Inside, false>(job, x, y, lc));
+    }
+
+    // The result of pixel i from its window sums.
+    static void finishPlain(const MP_EdgeAwareJob& job, std::ptrdiff_t i, int lc, const MP_WindowSums& a)
+    {
+        const MP_Params* p = job.params;
         if (!(a.weight > 0.0f))
         {
             MP_copyPixel(job.result + 3 * i, job.source + 3 * i);
@@ -137,6 +263,24 @@ struct DeNoiseColor
         std::uint16_t* out = job.result + 3 * i;
         for (int c = 0; c < 3; ++c)
             out[c] = MP_sample16(static_cast<float>(src[c]) * keep + mean[c] * h);
+    }
+
+    // Pixels whose windows stay inside the image, kLanes neighbours at a time.
+    static void insideRun(const MP_EdgeAwareJob& job, int x0, int x1, int y)
+    {
+        int x = x0;
+        for (; g_colourLanes > 0 && x + kLanes <= x1; x += kLanes)
+        {
+            MP_WindowSums sums[kLanes];
+            colourSumsOfLanes(job, x, y, sums);
+            for (int i = 0; i < kLanes; ++i)
+            {
+                const std::ptrdiff_t n = MP_pixelIndex(job, x + i, y);
+                finishPlain(job, n, job.plane[n], sums[i]);
+            }
+        }
+        for (; x < x1; ++x)
+            plainPixel<true>(job, x, y);
     }
 
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
@@ -174,7 +318,7 @@ template <bool Inside> float flattenFactor(const MP_EdgeAwareJob& job, int x, in
                            });
     if (count == 0) return 1.0f;
     const float e = MP_INV_65535 / static_cast<float>(count);
-    const float q = g_afKernelCurveLUT[MP_tableIndex(static_cast<float>(differences) * e * 1048560.0f)];
+    const float q = job.curve[MP_tableIndex(static_cast<float>(differences) * e * 1048560.0f)];
     const float u = q + static_cast<float>(sum) * e / (lum0 + 0.001f) * (1.0f - q);
     const float v = g_afMaskingLUT[lc];
     return v * u + (1.0f - v);
@@ -315,25 +459,31 @@ void takeFixedStepRadius(MP_EdgeAwareJob& job, float size, const MP_Params* para
     }
 }
 
-int runClouds(const MP_EdgeAwarePasses& passes, int width, int height, const uint16_t* source,
-              uint16_t* destination, MP_Params* params)
+// The kernel's rows from its descriptor.
+constexpr SKernelRows rowsOf(std::string_view name)
+{
+    return MP_kernelIn(MP_deNoiseEdgeKernels, name).rows;
+}
+
+int runClouds(SKernelRows rows, const MP_EdgeAwarePasses& passes, int width, int height,
+              const uint16_t* source, uint16_t* destination, MP_Params* params)
 {
     MP_EdgeAwareJob job;
     takeLoopstepRadius(job, kBlurKernelSize, params);
     job.strength = params->p[1][0];
-    MP_takeLayerRow(job, params, 3);
+    MP_takeRows(job, params, rows);
     return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, params);
 }
 
-int runSmooth(MP_MT_BandFunc plain, int width, int height, const uint16_t* source, uint16_t* destination,
-              MP_Params* params)
+int runSmooth(SKernelRows rows, MP_MT_BandFunc plain, int width, int height, const uint16_t* source,
+              uint16_t* destination, MP_Params* params)
 {
     MP_EdgeAwareJob job;
     takeLoopstepRadius(job, kBlurKernelSize, params);
     job.exponent = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
     const float* tone = params->p[2];
     job.tone = MP_normalize(tone[2] + 0.001f, tone[3] + 0.001f, tone[4] + 0.001f);
-    MP_takeLayerRow(job, params, 3);
+    MP_takeRows(job, params, rows);
     return MP_runEdgeAwareKernel(
         {.lut = MP_buildColorSmoothLUTs, .plain = plain, .blend = MP_calcColorSmoothRowsBlend}, job, width,
         height, source, destination, params);
@@ -355,16 +505,17 @@ void MP_buildDeNoiseBandingLUTs(const MP_MT_BandArgs& args)
 
 void MP_buildDeNoiseColorLUTs(const MP_MT_BandArgs& args)
 {
-    MP_fillMaskingRows(args, 2);
+    MP_fillMaskingRows(args, MP_edgeAwareJobOf(args).maskingRow);
     MP_fillLumDiffSymRows(args, 0.001f, false, 0.0f);
 }
 
 void MP_buildDeNoiseFlattenLUTs(const MP_MT_BandArgs& args)
 {
-    MP_fillMaskingRows(args, 2);
+    MP_fillMaskingRows(args, MP_edgeAwareJobOf(args).maskingRow);
     const float exponent = 0.01f + 1.49f * MP_edgeAwareJobOf(args).strength;
+    float* curve = MP_edgeAwareJobOf(args).curve;
     for (int i = args.y0; i < args.y1; ++i)
-        g_afKernelCurveLUT[i] = std::pow(unitOf(i), exponent);
+        curve[i] = std::pow(unitOf(i), exponent);
 }
 
 void MP_buildColorSmoothLUTs(const MP_MT_BandArgs& args)
@@ -393,6 +544,12 @@ void MP_calcDeNoiseBandingRowsBlend(const MP_MT_BandArgs& args)
 {
     MP_edgeAwareRowsBlend<Clouds<true>>(args);
 }
+
+void MP_setDeNoiseColorLanes(int mode)
+{
+    g_colourLanes = std::clamp(mode, 0, 2);
+}
+
 void MP_calcDeNoiseColorTile(const MP_MT_BandArgs& args)
 {
     MP_edgeAwareRows<DeNoiseColor>(args);
@@ -435,18 +592,22 @@ void MP_calcColorSmoothRowsBlend(const MP_MT_BandArgs& args)
 int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                             MP_Params* params)
 {
-    return runClouds({.lut = MP_buildColorCloudsLUTs,
+    return runClouds(rowsOf(MP_Kernel::ColorClouds),
+                     {.lut = MP_buildColorCloudsLUTs,
                       .plain = MP_calcColorCloudsRows,
-                      .blend = MP_calcColorCloudsRowsBlend},
+                      .blend = MP_calcColorCloudsRowsBlend,
+                      .curve = true},
                      width, height, source, destination, params);
 }
 
 int MP_calcPixelDeNoiseBanding(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                MP_Params* params)
 {
-    return runClouds({.lut = MP_buildDeNoiseBandingLUTs,
+    return runClouds(rowsOf(MP_Kernel::DeNoiseBanding),
+                     {.lut = MP_buildDeNoiseBandingLUTs,
                       .plain = MP_calcDeNoiseBandingRows,
-                      .blend = MP_calcDeNoiseBandingRowsBlend},
+                      .blend = MP_calcDeNoiseBandingRowsBlend,
+                      .curve = true},
                      width, height, source, destination, params);
 }
 
@@ -456,7 +617,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint
     MP_EdgeAwareJob job;
     takeFixedStepRadius(job, kColorKernelSize, params, true);
     job.strength = params->p[1][0];
-    MP_takeLayerRow(job, params, 3);
+    MP_takeRows(job, params, rowsOf(MP_Kernel::DeNoiseColor));
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseColorLUTs,
                                   .plain = MP_calcDeNoiseColorTile,
                                   .blend = MP_calcDeNoiseColorTileBlend,
@@ -471,11 +632,12 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, const uint16_t* source, ui
     MP_EdgeAwareJob job;
     takeLoopstepRadius(job, kFlattenKernelSize, params);
     job.strength = params->p[1][0];
-    MP_takeLayerRow(job, params, 3);
+    MP_takeRows(job, params, rowsOf(MP_Kernel::DeNoiseFlatten));
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseFlattenLUTs,
                                   .plain = MP_calcDeNoiseFlattenRows,
                                   .blend = MP_calcDeNoiseFlattenRowsBlend,
-                                  .direct = true},
+                                  .direct = true,
+                                  .curve = true},
                                  job, width, height, source, destination, params);
 }
 
@@ -485,9 +647,9 @@ int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, ui
     MP_EdgeAwareJob job;
     takeFixedStepRadius(job, kFlattenKernelSize, params, false);
     job.strength = params->p[1][0];
-    MP_takeLayerRow(job, params, 3);
+    MP_takeRows(job, params, rowsOf(MP_Kernel::DeNoiseRecover));
     MP_BandCallbackJob masking;
-    masking.maskingRow = 2;
+    masking.maskingRow = job.maskingRow;
     return MP_runEdgeAwareKernel({.lut = MP_buildMaskingLUT,
                                   .lutJob = &masking,
                                   .plain = MP_calcDeNoiseRecoverRows,
@@ -499,34 +661,28 @@ int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, ui
 int MP_calcPixelColorSmooth(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                             MP_Params* params)
 {
-    return runSmooth(MP_calcColorSmoothRows, width, height, source, destination, params);
+    return runSmooth(rowsOf(MP_Kernel::ColorSmooth), MP_calcColorSmoothRows, width, height, source,
+                     destination, params);
 }
 
 int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                           MP_Params* params)
 {
-    return runSmooth(MP_calcSkySmoothRows, width, height, source, destination, params);
+    return runSmooth(rowsOf(MP_Kernel::SkySmooth), MP_calcSkySmoothRows, width, height, source, destination,
+                     params);
 }
 
-int MP_edgeAwareReach(const char* name, const MP_Params* params)
+int MP_edgeAwareReachBlur(const MP_Params& params)
 {
-    static const struct
-    {
-        const char* name;
-        float size;
-    } kernels[] = {
-        {"MP_calcPixelColorClouds", kBlurKernelSize},
-        {"MP_calcPixelDeNoiseBanding", kBlurKernelSize},
-        {"MP_calcPixelColorSmooth", kBlurKernelSize},
-        {"MP_calcPixelSkySmooth", kBlurKernelSize},
-        {"MP_calcPixelDeNoiseColor", kColorKernelSize},
-        {"MP_calcPixelDeNoiseFlatten", kFlattenKernelSize},
-        {"MP_calcPixelDeNoiseRecover", kFlattenKernelSize},
-    };
-    if (name == nullptr || params == nullptr) return 0;
-    for (const auto& k : kernels)
-    {
-        if (std::strcmp(name, k.name) == 0) return MP_edgeAwareRadius(params->p[0][0], k.size, params);
-    }
-    return 0;
+    return MP_edgeAwareRadius(params.p[0][0], kBlurKernelSize, &params);
+}
+
+int MP_edgeAwareReachColor(const MP_Params& params)
+{
+    return MP_edgeAwareRadius(params.p[0][0], kColorKernelSize, &params);
+}
+
+int MP_edgeAwareReachFlatten(const MP_Params& params)
+{
+    return MP_edgeAwareRadius(params.p[0][0], kFlattenKernelSize, &params);
 }

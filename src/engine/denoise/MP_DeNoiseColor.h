@@ -27,12 +27,21 @@ int MP_calcPixelColorSmooth(int width, int height, const uint16_t* source, uint1
 int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
                           int dstBpp, MP_Params* params);
 
-// Rows above and below a pixel that its window reaches, the radius of slider row 0
-// before any step rounding, for these kernels by name ("MP_calcPixelColorClouds",
-// ...); 0 for any other name. The kernels' registered size is truncated before the
+// Rows above and below a pixel that its window reaches (the descriptors' reach): the
+// radius of slider row 0 before any step rounding, for the kernels of the blur size
+// (colour clouds, banding, colour smooth, sky smooth), of the colour denoise and of
+// flatten and recover. The kernels' registered size is truncated before the
 // kernel-size multiplier and can fall a row short of it: device stripes need at
 // least this margin to match a whole run.
-int MP_edgeAwareReach(const char* name, const MP_Params* params);
+int MP_edgeAwareReachBlur(const MP_Params& params);
+int MP_edgeAwareReachColor(const MP_Params& params);
+int MP_edgeAwareReachFlatten(const MP_Params& params);
+
+// How the colour denoise computes the pixels whose window stays inside the image, all
+// with the same result bit for bit: 0 one at a time, 1 eight neighbours at a time in
+// portable code, 2 (the start value) eight at a time with the processor's vector unit
+// where it has AVX2. Tests and benchmarks compare them.
+void MP_setDeNoiseColorLanes(int mode);
 
 // Table routines (job: MP_EdgeAwareJob; strength or exponent from it, curves from the block).
 void MP_buildColorCloudsLUTs(const MP_MT_BandArgs& args);

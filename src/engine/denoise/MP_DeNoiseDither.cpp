@@ -1,5 +1,7 @@
 #include "engine/denoise/MP_DeNoiseDither.h"
 
+#include "engine/denoise/MP_DeNoiseClassicKernels.h"
+
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_State.h"
@@ -12,10 +14,13 @@
 namespace
 {
 
-constexpr int kArtifactsBlendRow = 3;
-constexpr int kArtifactsGeometryRow = 4;
-constexpr int kDitherBlendRow = 1;
-constexpr int kDitherGeometryRow = 2;
+// The rows of the kernels' descriptors.
+constexpr SKernelRows kArtifactsRows = MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::RemoveArtifacts).rows;
+constexpr SKernelRows kDitherRows = MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::DitherFS).rows;
+constexpr int kArtifactsBlendRow = kArtifactsRows.layer;
+constexpr int kArtifactsGeometryRow = kArtifactsRows.geometry;
+constexpr int kDitherBlendRow = kDitherRows.layer;
+constexpr int kDitherGeometryRow = kDitherRows.geometry;
 constexpr int kProgressRows = 1024;
 
 struct ArtifactsJob

@@ -109,6 +109,13 @@ void MP_takeLayerRow(MP_EdgeAwareJob& job, const MP_Params* params, int row)
     job.opacity = params->p[row][1] * 0.01f;
 }
 
+void MP_takeRows(MP_EdgeAwareJob& job, const MP_Params* params, SKernelRows rows)
+{
+    MP_takeLayerRow(job, params, rows.layer);
+    job.geometryRow = rows.geometry;
+    job.maskingRow = rows.curve;
+}
+
 int MP_edgeAwareRadius(float r0, float size, const MP_Params* params)
 {
     const float k = r0 * size * params->previewscalingfactor * params->unit_kernel_multiplier;
@@ -217,7 +224,9 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     // a true modulo however far the window reaches.
     MP_WorkBuffer<int> wrap;
     const int margin = passes.window ? job.reach : 1;
-    if (!plane || !result || (job.panorama && !MP_buildColumnTable(wrap, width, margin, true)))
+    MP_CurveTable curve(passes.curve);
+    if (!plane || !result || (job.panorama && !MP_buildColumnTable(wrap, width, margin, true)) ||
+        (passes.curve && !curve))
     {
         if (!passes.direct) MP_Free(plane);
         return MP_OUTOFMEMORY;
@@ -229,6 +238,7 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     job.reference = passes.windowOnDestination ? source : nullptr;
     job.result = result;
     job.plane = plane;
+    job.curve = curve.get();
 
     MP_prepareGeometrySets(width, height, job.geometryRow, params);
 
@@ -247,20 +257,4 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     if (!passes.direct) MP_copyResultUnlessAborted(result, destination, width, height);
     if (!passes.direct) MP_Free(plane);
     return MP_SUCCESS;
-}
-
-// ---- Registration ---------------------------------------------------------------------------
-
-void MP_registerDeNoiseEdgeDrivers(CKernelDriverTable& table)
-{
-    table.add("MP_calcPixelColorClouds", MP_calcPixelColorClouds);
-    table.add("MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding);
-    table.add("MP_calcPixelDeNoiseColor", MP_calcPixelDeNoiseColor);
-    table.add("MP_calcPixelDeNoiseFlatten", MP_calcPixelDeNoiseFlatten);
-    table.add("MP_calcPixelDeNoiseRecover", MP_calcPixelDeNoiseRecover);
-    table.add("MP_calcPixelColorSmooth", MP_calcPixelColorSmooth);
-    table.add("MP_calcPixelSkySmooth", MP_calcPixelSkySmooth);
-    table.add("MP_calcPixelDeNoiseVariance", MP_calcPixelDeNoiseVariance);
-    table.add("MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax);
-    table.add("MP_calcPixelDeNoiseIterative", MP_calcPixelDeNoiseIterative);
 }

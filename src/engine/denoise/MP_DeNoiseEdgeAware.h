@@ -13,6 +13,7 @@
 // forms and the driver that runs the passes; the kernels supply per-pixel code.
 
 #include "engine/MP_Blend.h"
+#include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_Math.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Tasks.h"
@@ -21,8 +22,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-
-class CKernelDriverTable;
 
 // ---- Shared tables --------------------------------------------------------------------
 // Refilled by every run that uses them and shared with kernels of other families:
@@ -93,12 +92,15 @@ struct MP_EdgeAwareJob
     float opacity = 1.0f;                // layer opacity 0..1
     int layerType = 0;
     int geometryRow = 4;
+    int maskingRow = -1;                   // row of the "Maskierung" curve, -1 for none
     const std::uint16_t* source = nullptr; // the pixel the result starts from; the plane is built of it
     std::uint16_t* result = nullptr;       // written
     const std::uint16_t* plane = nullptr;  // 16-bit luminance of source
     const std::uint16_t* reference =
         nullptr; // second image: recover's reference, the iterative's processed image
     const MP_Params* params = nullptr;
+    // The run's curve table (MP_CURVE_TABLE_SIZE entries) for kernels that ask for one.
+    float* curve = nullptr;
     // Window: row half-widths (entry 500 + ky, cut to 500), their largest value over
     // the window's rows, and in panorama mode the column wrap: wrap[x + kx] is
     // (x + kx) modulo width for -reach <= x + kx < width + reach (reach 1 for the
@@ -121,6 +123,8 @@ inline std::ptrdiff_t MP_pixelIndex(const MP_EdgeAwareJob& job, int x, int y)
 
 // Layer type and opacity (0..1) from a layer-effect control row.
 void MP_takeLayerRow(MP_EdgeAwareJob& job, const MP_Params* params, int row);
+// The kernel's rows from its descriptor: its layer effect, geometry and masking rows.
+void MP_takeRows(MP_EdgeAwareJob& job, const MP_Params* params, SKernelRows rows);
 
 // ---- Pixel helpers ----------------------------------------------------------------------------
 
@@ -152,8 +156,8 @@ inline float MP_luminanceOf(const MP_Params* p, MP_float3 c)
 // (no column can leave the image) neither is needed. visit(index, kx, ky) gets the
 // neighbour's pixel index.
 
-template <bool Inside, class Visit>
-inline void MP_visitWindow(const MP_EdgeAwareJob& job, int x, int y, Visit&& visit)
+// The window's rows ky = *first, *first + s, ... <= *last for the pixels of row y.
+inline void MP_windowRows(const MP_EdgeAwareJob& job, int y, int* first, int* last)
 {
     const int k = job.radius;
     const int s = job.step;
@@ -166,7 +170,16 @@ inline void MP_visitWindow(const MP_EdgeAwareJob& job, int x, int y, Visit&& vis
     {
         y1 += (-(y + y1) + s - 1) / s * s;
     }
-    const int y2 = y + k >= job.height - 1 ? job.height - 1 - y : k;
+    *first = y1;
+    *last = y + k >= job.height - 1 ? job.height - 1 - y : k;
+}
+
+template <bool Inside, class Visit>
+inline void MP_visitWindow(const MP_EdgeAwareJob& job, int x, int y, Visit&& visit)
+{
+    const int s = job.step;
+    int y1 = 0, y2 = 0;
+    MP_windowRows(job, y, &y1, &y2);
     for (int ky = y1; ky <= y2; ky += s)
     {
         const int h = job.halfWidth[MP_MAX_KERNEL_HEIGHT + ky];
@@ -252,7 +265,10 @@ inline MP_float3 MP_mixed(MP_float3 a, float ta, MP_float3 b, float tb)
 //   template <bool Inside> static void plainPixel(const MP_EdgeAwareJob&, int x, int y);
 //     the plain variant: writes job.result at (x, y);
 //   static MP_float3 blendPixel(const MP_EdgeAwareJob&, int x, int y, MP_float3 c0);
-//     the 0..1 result with its masking mix, before the layer effect.
+//     the 0..1 result with its masking mix, before the layer effect;
+// and may provide
+//   static void insideRun(const MP_EdgeAwareJob&, int x0, int x1, int y);
+//     the plain pixels x0 .. x1 - 1 of row y, whose windows stay inside the image, in one go.
 // Both forms cover rows [y0, y1) and columns [x0, x1) of the band.
 
 // Plain variant: each row in three column ranges, the middle one without clipping or wrapping.
@@ -266,8 +282,12 @@ template <class K> void MP_edgeAwareRows(const MP_MT_BandArgs& args)
     {
         for (int x = args.x0, end = std::min(args.x1, a); x < end; ++x)
             K::template plainPixel<false>(job, x, y);
-        for (int x = std::max(args.x0, c), end = std::min(args.x1, e); x < end; ++x)
-            K::template plainPixel<true>(job, x, y);
+        const int x0 = std::max(args.x0, c), x1 = std::min(args.x1, e);
+        if constexpr (requires { K::insideRun(job, x0, x1, y); })
+            K::insideRun(job, x0, x1, y);
+        else
+            for (int x = x0; x < x1; ++x)
+                K::template plainPixel<true>(job, x, y);
         for (int x = std::max(args.x0, e); x < args.x1; ++x)
             K::template plainPixel<false>(job, x, y);
     }
@@ -318,6 +338,8 @@ struct MP_EdgeAwarePasses
     bool windowOnDestination = false;
     // Pixel pass in column tiles of row blocks instead of row bands.
     bool columnTiles = false;
+    // The tables include a curve table of the run (job.curve).
+    bool curve = false;
     // Progress after every progressEvery-th block.
     int progressEvery = 1;
 };
@@ -335,7 +357,3 @@ int MP_edgeAwareRadius(float r0, float size, const MP_Params* params);
 // abort flag is set no pass runs and nothing is copied.
 int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job, int width, int height,
                           const std::uint16_t* source, std::uint16_t* destination, MP_Params* params);
-
-// The drivers of the colour clouds, banding, colour denoise, flatten, recover,
-// colour smooth, sky smooth, variance, min/max and iterative kernels.
-void MP_registerDeNoiseEdgeDrivers(CKernelDriverTable& table);

@@ -13,15 +13,20 @@
 #include "engine/MP_WorkBuffer.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
 #include "engine/denoise/MP_DeNoiseSharpen.h"
+#include "engine/denoise/MP_DeNoiseSharpenKernels.h"
 #include "engine/operators/mask/MP_MaskToolbox.h"
 
 namespace
 {
 
-// Control rows below the filter's own: the filter reads its "Maskierung", layer
-// and geometry rows five rows further down (7, 8, 9).
-constexpr int kRowShift = 5;
-constexpr int kGeometryRow = 4 + kRowShift;
+// The filter reads its "Maskierung", layer and geometry rows below the kernel's own
+// controls (7, 8, 9): the rows of the kernel's descriptor.
+constexpr SKernelRows kRows = MP_kernelIn(MP_deNoiseSharpenKernels, MP_Kernel::MaskDeNoiseLumHD).rows;
+static_assert(kRows.curve == MP_kernelIn(MP_deNoiseSharpenKernels, MP_Kernel::MaskHDLumSharpen).rows.curve &&
+              kRows.layer == MP_kernelIn(MP_deNoiseSharpenKernels, MP_Kernel::MaskHDLumSharpen).rows.layer &&
+              kRows.geometry ==
+                  MP_kernelIn(MP_deNoiseSharpenKernels, MP_Kernel::MaskHDLumSharpen).rows.geometry);
+constexpr int kGeometryRow = kRows.geometry;
 
 // trunc(v) kept inside lo..hi; NaN gives lo. Control values come from preset files.
 int truncInRange(float v, int lo, int hi)
@@ -61,7 +66,7 @@ int runMasked(bool sharpen, int width, int height, const uint16_t* source, uint1
     {
         if (!filtered) return MP_OUTOFMEMORY;
         MP_NLMRun run;
-        run.rowShift = kRowShift;
+        run.rows = kRows;
         run.sharpen = sharpen;
         run.sharpenExtra = sharpen ? MP_LUM_SHARPEN_EXTRA : 0.0f;
         const int result = MP_runNLMFilter(run, width, height, source, filtered.get(), P);
@@ -88,7 +93,7 @@ int runMasked(bool sharpen, int width, int height, const uint16_t* source, uint1
     MP_MT_NormalizeGrey16Mask(mask.get(), width, height, P);
     MP_MT_InvertGrey16Mask(mask.get(), width, height, invert, P);
 
-    MP_NLMJob& job = nlmJobBlock.job;
+    MP_NLMJob job;
     job.width = width;
     job.height = height;
     job.source = source;
@@ -111,13 +116,13 @@ int runMasked(bool sharpen, int width, int height, const uint16_t* source, uint1
         show.indexPlane = luminance.get();
         show.strength = showAmount;
         show.geometryRow = kGeometryRow;
+        show.maskingRow = kRows.curve;
         args.job = &show;
+        // The display weighs the mask by the filter's "Maskierung" curve; the filter
+        // kept its own table, so the shared one is filled from the same row.
+        MP_MT_RunTablePass(MP_buildMaskingLUT, args);
         MP_MT_RunSinglePass(MP_blendRGB16WithMaskedGrey, args, height);
     }
-    // The work buffers go with this call.
-    job.secondImage = nullptr;
-    job.maskPlane = nullptr;
-    job.scratch = nullptr;
     return MP_SUCCESS;
 }
 

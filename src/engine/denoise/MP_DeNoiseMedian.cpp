@@ -1,5 +1,7 @@
 #include "engine/denoise/MP_DeNoiseMedian.h"
 
+#include "engine/denoise/MP_DeNoiseClassicKernels.h"
+
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Params.h"
@@ -12,10 +14,15 @@
 namespace
 {
 
-constexpr int kMedianMaskingRow = 1;
-constexpr int kMedianGeometryRow = 3;
-constexpr int kGapfillMaskingRow = 3;
-constexpr int kGapfillGeometryRow = 5;
+// The rows of the kernels' descriptors.
+constexpr SKernelRows kMedianRows = MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::DeNoiseMedian).rows;
+constexpr SKernelRows kGapfillRows = MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::DeNoiseGapfill).rows;
+constexpr int kMedianMaskingRow = kMedianRows.curve;
+constexpr int kMedianLayerRow = kMedianRows.layer;
+constexpr int kMedianGeometryRow = kMedianRows.geometry;
+constexpr int kGapfillMaskingRow = kGapfillRows.curve;
+constexpr int kGapfillLayerRow = kGapfillRows.layer;
+constexpr int kGapfillGeometryRow = kGapfillRows.geometry;
 
 const MP_DeNoiseMedianJob& jobOf(const MP_MT_BandArgs& args)
 {
@@ -165,8 +172,8 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const std::uint16_t* source
 
     MP_DeNoiseMedianJob job;
     job.strength = params->p[0][0];
-    job.opacity = params->p[2][1] * 0.01f;
-    job.layerType = static_cast<int>(params->p[2][0]);
+    job.opacity = params->p[kMedianLayerRow][1] * 0.01f;
+    job.layerType = static_cast<int>(params->p[kMedianLayerRow][0]);
     MP_prepareGeometrySets(width, height, kMedianGeometryRow, params);
     MP_buildClassicMaskingTable(params, kMedianMaskingRow);
 
@@ -195,8 +202,8 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, const std::uint16_t* sourc
     const int iterations = std::max(static_cast<int>(params->p[1][0] * 9.0f + 0.1f) + 1, 1);
     const float t0 = params->p[0][0];
     const float s0 = params->p[2][0];
-    const int layerType = static_cast<int>(params->p[4][0]);
-    const float opacity = params->p[4][1] * 0.01f;
+    const int layerType = static_cast<int>(params->p[kGapfillLayerRow][0]);
+    const float opacity = params->p[kGapfillLayerRow][1] * 0.01f;
 
     const std::size_t samples = MP_imageSamples(width, height);
     auto* scratch = static_cast<std::uint16_t*>(MP_GetBuffer(samples * sizeof(std::uint16_t)));

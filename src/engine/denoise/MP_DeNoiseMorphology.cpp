@@ -1,5 +1,7 @@
 #include "engine/denoise/MP_DeNoiseMorphology.h"
 
+#include "engine/denoise/MP_DeNoiseClassicKernels.h"
+
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Params.h"
@@ -15,9 +17,14 @@
 namespace
 {
 
-constexpr int kMaskingRow = 2;
-constexpr int kBlendRow = 3;
-constexpr int kGeometryRow = 4;
+// Erosion, dilation and Doppler share their rows: those of their descriptors.
+constexpr SKernelRows kRows = MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::Erode).rows;
+static_assert(kRows.curve == MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::Dilate).rows.curve &&
+              kRows.layer == MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::Doppler).rows.layer &&
+              kRows.geometry == MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::Doppler).rows.geometry);
+constexpr int kMaskingRow = kRows.curve;
+constexpr int kBlendRow = kRows.layer;
+constexpr int kGeometryRow = kRows.geometry;
 constexpr int kDopplerTableSide = 2 * MP_DOPPLER_MAX_RADIUS + 1;
 
 struct MorphologyJob

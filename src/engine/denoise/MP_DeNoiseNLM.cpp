@@ -1,5 +1,7 @@
 #include "engine/denoise/MP_DeNoiseNLM.h"
 
+#include "engine/denoise/MP_DeNoiseNLMKernels.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -18,8 +20,6 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
-
-MP_NLMJobBlock nlmJobBlock;
 
 namespace
 {
@@ -200,9 +200,9 @@ NLM_INLINE void patchDistances(const float* const* r, const float* __restrict fw
     }
 }
 
-NLM_INLINE void gatherWeights(const int* __restrict index, float* __restrict w, int n)
+NLM_INLINE void gatherWeights(const float* __restrict lut, const int* __restrict index, float* __restrict w,
+                              int n)
 {
-    const float* lut = g_afKernelCurveLUT;
     for (int i = 0; i < n; ++i)
         w[i] = lut[index[i]];
 }
@@ -341,7 +341,7 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
     float* omega = storage + lay.omega;
 
     // The pixel itself: distance 0.
-    const float self = g_afKernelCurveLUT[0];
+    const float self = job.weightTable[0];
     for (int y = y0; y < y1; ++y)
     {
         const int row = (y - y0) * TW;
@@ -400,7 +400,8 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
                     for (int j = 0; j < ringRows; ++j)
                         rows[j] = ring + c * lay.ringPlane + ((t - 2 * K + j) % ringRows) * lay.ringRow;
                     patchDistances<K>(rows, job.scaledPatchWeight, index, n);
-                    gatherWeights(index, omega + c * lay.omegaPlane + (r - K - qy0) * lay.omegaStride, n);
+                    gatherWeights(job.weightTable, index,
+                                  omega + c * lay.omegaPlane + (r - K - qy0) * lay.omegaStride, n);
                 }
             }
             auto weightsAt = [&](int c, int x, int y) NLM_LAMBDA_INLINE
@@ -570,7 +571,7 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, const Tile& t
             for (int c = 0; c < 3; ++c)
             {
                 const float omega =
-                    g_afKernelCurveLUT[weightIndex(65535.0f * (dist[Chroma ? c : 0] / weightSum))];
+                    job.weightTable[weightIndex(65535.0f * (dist[Chroma ? c : 0] / weightSum))];
                 if (Chroma || c == 0) sumW[c] += omega;
                 sumC[c] += omega * tile.plane(c)[cand];
             }
@@ -613,7 +614,7 @@ NLM_INLINE void storePixel(const MP_NLMJob& job, const MP_Params* P, const Tile&
 {
     float lum0 = 0.0f;
     const MP_float3 c0 = ownColour<Chroma>(tile, P, x, y, &lum0);
-    const float v = g_afMaskingLUT[MP_lutIndex(lum0)];
+    const float v = job.maskingTable[MP_lutIndex(lum0)];
     if (job.sharpen) mean = sharpened(c0, mean, job.sharpenExtra);
     const float rest = 1.0f - v;
     MP_float3 res{v * mean.r + rest * c0.r, v * mean.g + rest * c0.g, v * mean.b + rest * c0.b};
@@ -649,7 +650,7 @@ NLM_INLINE void finishRectImpl(const MP_NLMJob& job, const MP_Params* P, const T
     const int n = x1 - x0;
     const float lumr = P->lumr, lumg = P->lumg, lumb = P->lumb;
     const float extra = job.sharpenExtra;
-    const float* lut = g_afMaskingLUT;
+    const float* lut = job.maskingTable;
     for (int y = y0; y < y1; ++y)
     {
         const float* __restrict R = tile.at(0, x0, y);
@@ -985,11 +986,11 @@ void buildTables(const MP_MT_BandArgs& args, int maskingRow)
     for (int i = args.y0; i < args.y1; ++i)
     {
         const float x = static_cast<float>(i) * MP_INV_65535;
-        g_afKernelCurveLUT[i] = std::exp(-(x * x) / hh);
+        job.weightTable[i] = std::exp(-(x * x) / hh);
     }
     const float* k = args.params->p[maskingRow];
-    MP_calcCubicSplineTable(args.y0, args.y1, g_afMaskingLUT, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3],
-                            k[5], k[7], k[9], k[11]);
+    MP_calcCubicSplineTable(args.y0, args.y1, job.maskingTable, k[0], k[2], k[4], k[6], k[8], k[10], k[1],
+                            k[3], k[5], k[7], k[9], k[11]);
 }
 
 // Whether two pixel buffers of the same size share any byte.
@@ -1006,66 +1007,15 @@ bool overlaps(const uint16_t* a, const uint16_t* b, std::uint64_t samples)
 using Quality = MP_NLMQuality;
 using SNLMKernel = MP_NLMRun;
 
-constexpr int kHDPatch[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
-
-// Patch and search radius and the quality level (q, or u for U2HD) of a kernel.
-void radiiOf(Quality quality, float control, int* K, int* L, int* level)
+// The run of a kernel of this family: its channels and quality, its rows from its descriptor.
+constexpr MP_NLMRun nlmKernel(std::string_view name, bool chroma, Quality quality)
 {
-    if (quality == Quality::U2HD)
-    {
-        *level = truncClamped(control * 49.0f + 1.001f, 1, 50);
-        *K = 2;
-        *L = *level;
-        return;
-    }
-    const int q = truncClamped(control * 9.0f + 0.1f, 0, 9);
-    *level = q;
-    switch (quality)
-    {
-    case Quality::HD:
-        *K = kHDPatch[q];
-        *L = q + 1;
-        break;
-    case Quality::UHD:
-        *K = 2;
-        *L = q + 11;
-        break;
-    default:
-        *K = 1;
-        *L = q + 1;
-        break;
-    }
+    MP_NLMRun run;
+    run.chroma = chroma;
+    run.quality = quality;
+    run.rows = MP_kernelIn(MP_deNoiseNLMKernels, name).rows;
+    return run;
 }
-
-} // namespace
-
-int MP_nlmReach(const char* name, const MP_Params* params)
-{
-    static const struct
-    {
-        const char* name;
-        Quality quality;
-    } kernels[] = {
-        {"MP_calcPixelDeNoiseHD", Quality::HD},          {"MP_calcPixelDeNoiseUHD", Quality::UHD},
-        {"MP_calcPixelDeNoiseU2HD", Quality::U2HD},      {"MP_calcPixelDeNoiseLumHD", Quality::HD},
-        {"MP_calcPixelDeNoiseLumUHD", Quality::UHD},     {"MP_calcPixelDeNoiseLumU2HD", Quality::U2HD},
-        {"MP_calcPixelDeNoiseLumIterHD", Quality::Iter}, {"MP_calcPixelHDSharpen", Quality::HD},
-        {"MP_calcPixelHDLumSharpen", Quality::HD},       {"MP_calcPixelUHDLumSharpen", Quality::UHD},
-        {"MP_calcPixelU2HDLumSharpen", Quality::U2HD},
-    };
-    if (name == nullptr || params == nullptr) return 0;
-    for (const auto& k : kernels)
-    {
-        if (std::strcmp(name, k.name) != 0) continue;
-        int K = 0, L = 0, level = 0;
-        radiiOf(k.quality, params->p[1][0], &K, &L, &level);
-        return K + L;
-    }
-    return 0;
-}
-
-namespace
-{
 
 void fillPatchWeights(MP_NLMJob& job)
 {
@@ -1213,29 +1163,48 @@ void runChromaSlices(MP_MT_BandFunc callback, MP_NLMJob& job, const MP_MT_BandAr
     runSlices(callback, job, args, tasks, bounds, progress);
 }
 
+// The patch and search radii of a run, kept inside the limits of the callbacks, and
+// its quality level.
+MP_NLMRadii radiiOf(const SNLMKernel& kernel, const MP_Params* P)
+{
+    MP_NLMRadii radii = MP_nlmRadii(kernel.quality, P->p[1][0]);
+    radii.K = std::clamp(radii.K, 0, kernel.chroma ? MP_NLM_CHROMA_MAX_PATCH : MP_NLM_LUM_MAX_PATCH);
+    radii.L = std::clamp(radii.L, 0, kernel.chroma ? MP_NLM_CHROMA_MAX_SEARCH : MP_NLM_LUM_MAX_SEARCH);
+    return radii;
+}
+
+void initJob(const SNLMKernel& kernel, int width, int height, const uint16_t* source, uint16_t* destination,
+             const MP_Params* P, MP_NLMJob& job)
+{
+    // Rows of the controls, from the kernel's descriptor (HD iter has its
+    // "Iterationen" slider in row 2, and its rows one further down).
+    const int layerRow = kernel.rows.layer;
+    const MP_NLMRadii radii = radiiOf(kernel, P);
+    job = MP_NLMJob{};
+    job.width = width;
+    job.height = height;
+    job.layerOpacity = P->p[layerRow][1] * 0.01f;
+    job.patchWidth = 1.0f;
+    job.h = MP_nlmH(kernel.chroma, P->p[0][0], P->previewscalingfactor);
+    job.layerType = truncSaturated(P->p[layerRow][0]);
+    job.maskingRow = kernel.rows.curve;
+    job.geometryRow = kernel.rows.geometry;
+    job.K = radii.K;
+    job.L = radii.L;
+    job.source = source;
+    job.destination = destination;
+    job.sharpen = kernel.sharpen;
+    job.sharpenExtra = kernel.sharpenExtra;
+    fillPatchWeights(job);
+}
+
 int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* source, uint16_t* destination,
            MP_Params* P)
 {
     if (source == nullptr || destination == nullptr || P == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_NORESOLUTION;
 
-    // Rows of the controls: HD iter has its "Iterationen" slider in row 2.
-    const int shift = (kernel.quality == Quality::Iter ? 1 : 0) + kernel.rowShift;
-    const int maskingRow = 2 + shift;
-    const int layerRow = 3 + shift;
-    const int geometryRow = 4 + shift;
-
-    const float strength = P->p[0][0];
-    const float s = P->previewscalingfactor;
-    const float n = strength * strength * s;
-    int K = 0;
-    int L = 0;
-    int level = 0;
-    radiiOf(kernel.quality, P->p[1][0], &K, &L, &level);
-    K = std::clamp(K, 0, kernel.chroma ? MP_NLM_CHROMA_MAX_PATCH : MP_NLM_LUM_MAX_PATCH);
-    L = std::clamp(L, 0, kernel.chroma ? MP_NLM_CHROMA_MAX_SEARCH : MP_NLM_LUM_MAX_SEARCH);
-    const int layerType = truncSaturated(P->p[layerRow][0]);
-    const float layerOpacity = P->p[layerRow][1] * 0.01f;
+    const MP_NLMRadii radii = radiiOf(kernel, P);
     const int tasks = std::max(1, MP_thread_count * MP_jobs_per_thread);
     const int threads = std::max(1, MP_thread_count);
 
@@ -1244,41 +1213,31 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     // that a run which cannot have it fails the same way whatever its buffers.
     void* scratch = kernel.scratch != nullptr ? kernel.scratch : MP_GetBuffer(pixels * 3 * sizeof(uint16_t));
     if (scratch == nullptr) return MP_OUTOFMEMORY;
-    // Work storage of every task, taken before the first band so that a shortage
-    // leaves the destination untouched instead of leaving holes in it. Each task's
-    // part starts on a cache line of its own.
-    const std::size_t perTask = MP_nlmTaskStorageFloats(kernel.chroma, K, L);
-    void* block = MP_Alloc(static_cast<std::uint64_t>(tasks) * perTask * sizeof(float) + kCacheLine);
+    // The run's two tables and the work storage of every task, taken before the first
+    // band so that a shortage leaves the destination untouched instead of leaving holes
+    // in it. The tables and each task's part start on a cache line of their own.
+    const std::size_t tableFloats = 2 * static_cast<std::size_t>(MP_NLM_TABLE_SIZE);
+    const std::size_t perTask = MP_nlmTaskStorageFloats(kernel.chroma, radii.K, radii.L);
+    void* block =
+        MP_Alloc((tableFloats + static_cast<std::uint64_t>(tasks) * perTask) * sizeof(float) + kCacheLine);
     if (block == nullptr) return MP_OUTOFMEMORY;
-    float* storage = reinterpret_cast<float*>((reinterpret_cast<std::uintptr_t>(block) + kCacheLine - 1) &
-                                              ~std::uintptr_t(kCacheLine - 1));
+    float* tables = reinterpret_cast<float*>((reinterpret_cast<std::uintptr_t>(block) + kCacheLine - 1) &
+                                             ~std::uintptr_t(kCacheLine - 1));
 
-    MP_prepareGeometrySets(width, height, geometryRow, P);
-    const float h = 0.000001f + (kernel.chroma ? 0.27f : 0.09f) * n * (1.0f - std::sqrt(1.0f - s));
+    if (MP_geometrySetsActive(kernel.rows.geometry, P))
+        MP_prepareGeometrySets(width, height, kernel.rows.geometry, P);
+    else
+        MP_clearGeometryCounts(P);
 
-    MP_NLMJob& job = nlmJobBlock.job;
-    job = MP_NLMJob{};
-    job.width = width;
-    job.height = height;
-    job.layerOpacity = layerOpacity;
-    job.patchWidth = 1.0f;
-    job.h = h;
-    job.layerType = layerType;
-    job.maskingRow = maskingRow;
-    job.geometryRow = geometryRow;
-    job.K = K;
-    job.L = L;
-    job.source = source;
-    job.destination = destination;
+    MP_NLMJob job;
+    initJob(kernel, width, height, source, destination, P, job);
     job.scratch = scratch;
-    job.taskStorage = storage;
+    job.weightTable = tables;
+    job.maskingTable = tables + MP_NLM_TABLE_SIZE;
+    job.taskStorage = tables + tableFloats;
     job.taskStorageFloats = perTask;
-    job.sharpen = kernel.sharpen;
-    job.sharpenExtra = kernel.sharpenExtra;
-    fillPatchWeights(job);
 
-    MP_MT_BandArgs& args = nlmJobBlock.args;
-    args = MP_MT_BandArgs{};
+    MP_MT_BandArgs args;
     args.params = P;
     args.job = &job;
 
@@ -1294,26 +1253,24 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
         if (source != destination) copyRowsUpTo(job, args, tasks, height);
     }
 
-    const bool blend = P->geometry_needed != 0 || layerType > 0 || layerOpacity < 1.0f;
+    const bool blend = P->geometry_needed != 0 || job.layerType > 0 || job.layerOpacity < 1.0f;
     if (kernel.chroma)
     {
         const int slices = std::max(1, height / (16 * threads));
         runChromaSlices(blend ? MP_calcDeNoiseHDRowsBlend : MP_calcDeNoiseHDRows, job, args, tasks, slices,
-                        level);
+                        radii.level);
     }
     else
     {
         MP_MT_BandFunc callback =
-            K == 1 ? (blend ? MP_calcDeNoiseLumHDColumnsBlendK1 : MP_calcDeNoiseLumHDColumnsK1)
-                   : (blend ? MP_calcDeNoiseLumHDColumnsBlendK2 : MP_calcDeNoiseLumHDColumnsK2);
+            job.K == 1 ? (blend ? MP_calcDeNoiseLumHDColumnsBlendK1 : MP_calcDeNoiseLumHDColumnsK1)
+                       : (blend ? MP_calcDeNoiseLumHDColumnsBlendK2 : MP_calcDeNoiseLumHDColumnsK2);
         int slices = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(pixels)) / (64.0 * threads)));
-        if (kernel.quality == Quality::UHD || kernel.quality == Quality::U2HD) slices *= std::max(1, L / 8);
+        if (kernel.quality == Quality::UHD || kernel.quality == Quality::U2HD)
+            slices *= std::max(1, job.L / 8);
         runLuminanceSlices(callback, job, args, tasks, slices);
     }
 
-    job.taskStorage = nullptr;
-    job.copyFrom = nullptr;
-    job.copyEnd = 0;
     MP_Free(block);
     return MP_SUCCESS;
 }
@@ -1388,57 +1345,59 @@ int MP_runNLMFilter(const MP_NLMRun& run, int width, int height, const uint16_t*
     return runNLM(run, width, height, source, destination, params);
 }
 
+void MP_initNLMJob(const MP_NLMRun& run, int width, int height, const uint16_t* source, uint16_t* destination,
+                   const MP_Params* params, MP_NLMJob* job)
+{
+    initJob(run, width, height, source, destination, params, *job);
+}
+
 // ---- Drivers ------------------------------------------------------------------------------
 
 int MP_calcPixelDeNoiseLumHD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                              MP_Params* params)
 {
-    return runNLM({false, Quality::HD}, width, height, source, destination, params);
+    return runNLM(nlmKernel(MP_Kernel::DeNoiseLumHD, false, Quality::HD), width, height, source, destination,
+                  params);
 }
 
 int MP_calcPixelDeNoiseLumUHD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                               MP_Params* params)
 {
-    return runNLM({false, Quality::UHD}, width, height, source, destination, params);
+    return runNLM(nlmKernel(MP_Kernel::DeNoiseLumUHD, false, Quality::UHD), width, height, source,
+                  destination, params);
 }
 
 int MP_calcPixelDeNoiseLumU2HD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                MP_Params* params)
 {
-    return runNLM({false, Quality::U2HD}, width, height, source, destination, params);
+    return runNLM(nlmKernel(MP_Kernel::DeNoiseLumU2HD, false, Quality::U2HD), width, height, source,
+                  destination, params);
 }
 
 int MP_calcPixelDeNoiseLumIterHD(int width, int height, const uint16_t* source, uint16_t* destination, int,
                                  int, MP_Params* params)
 {
-    return runNLM({false, Quality::Iter}, width, height, source, destination, params);
+    return runNLM(nlmKernel(MP_Kernel::DeNoiseLumIterHD, false, Quality::Iter), width, height, source,
+                  destination, params);
 }
 
 int MP_calcPixelDeNoiseHD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                           MP_Params* params)
 {
-    return runNLM({true, Quality::HD}, width, height, source, destination, params);
+    return runNLM(nlmKernel(MP_Kernel::DeNoiseHD, true, Quality::HD), width, height, source, destination,
+                  params);
 }
 
 int MP_calcPixelDeNoiseUHD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                            MP_Params* params)
 {
-    return runNLM({true, Quality::UHD}, width, height, source, destination, params);
+    return runNLM(nlmKernel(MP_Kernel::DeNoiseUHD, true, Quality::UHD), width, height, source, destination,
+                  params);
 }
 
 int MP_calcPixelDeNoiseU2HD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                             MP_Params* params)
 {
-    return runNLM({true, Quality::U2HD}, width, height, source, destination, params);
-}
-
-void MP_registerDeNoiseNLMDrivers(CKernelDriverTable& table)
-{
-    table.add("MP_calcPixelDeNoiseHD", &MP_calcPixelDeNoiseHD);
-    table.add("MP_calcPixelDeNoiseUHD", &MP_calcPixelDeNoiseUHD);
-    table.add("MP_calcPixelDeNoiseU2HD", &MP_calcPixelDeNoiseU2HD);
-    table.add("MP_calcPixelDeNoiseLumHD", &MP_calcPixelDeNoiseLumHD);
-    table.add("MP_calcPixelDeNoiseLumIterHD", &MP_calcPixelDeNoiseLumIterHD);
-    table.add("MP_calcPixelDeNoiseLumUHD", &MP_calcPixelDeNoiseLumUHD);
-    table.add("MP_calcPixelDeNoiseLumU2HD", &MP_calcPixelDeNoiseLumU2HD);
+    return runNLM(nlmKernel(MP_Kernel::DeNoiseU2HD, true, Quality::U2HD), width, height, source, destination,
+                  params);
 }

@@ -14,19 +14,23 @@
 // copy of the source in the engine scratch buffer, which the tasks working on each
 // slice take for the slices after it.
 //
-// The drivers share one static job block: they are not reentrant, and neither are
-// the other kernels built on this machinery (mask-guided luminance denoise, HD
-// sharpen), which use the same block and tables.
+// A run keeps all that is its own in its job record: the weight and "Maskierung"
+// tables, the tasks' work storage and the pass under way, and its tasks go to the
+// band-task group of the thread that runs it. Two runs on two threads, each holding a
+// CBandTaskGroup, with room of their own for a copy of the source (MP_NLMRun::scratch)
+// and geometry rows without active sets, do not meet; the shared geometry tables are
+// only built for a run whose geometry row has an active set.
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_Tasks.h"
+#include "engine/denoise/MP_NLMQuality.h"
 
 struct MP_Params;
 struct MP_NLMPass;
-class CKernelDriverTable;
 
 // Radius limits of the CPU band callbacks.
 constexpr int MP_NLM_LUM_MAX_PATCH = 5;      // patch radius K of the luminance filters
@@ -82,15 +86,13 @@ struct MP_NLMJob
     // full diamond's sum and multiplied by 65535 (for pixels whose patch is whole).
     float patchWeight[MP_NLM_PATCH_WEIGHTS] = {};
     float scaledPatchWeight[MP_NLM_PATCH_WEIGHTS] = {};
+    // The run's tables of MP_NLM_TABLE_SIZE entries: the candidate weight
+    // exp(-(i/65535)^2 / h^2) and the "Maskierung" curve at i/65535.
+    float* weightTable = nullptr;
+    float* maskingTable = nullptr;
 };
 
-// The source file's band words and job record.
-struct MP_NLMJobBlock
-{
-    MP_MT_BandArgs args;
-    MP_NLMJob job;
-};
-extern MP_NLMJobBlock nlmJobBlock;
+constexpr int MP_NLM_TABLE_SIZE = 65536;
 
 // ---- Drivers (int width, height, RGB16 source, RGB16 destination, two unread ints,
 // parameter block): MP_SUCCESS, or MP_OUTOFMEMORY before anything is written.
@@ -109,14 +111,11 @@ int MP_calcPixelDeNoiseUHD(int width, int height, const uint16_t* source, uint16
 int MP_calcPixelDeNoiseU2HD(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
                             int dstBpp, MP_Params* params);
 
-// Adds the seven drivers above to the CPU dispatcher's table.
-void MP_registerDeNoiseNLMDrivers(CKernelDriverTable& table);
+// ---- Band callbacks (job record: one filled by MP_initNLMJob, with its tables) ----
 
-// ---- Band callbacks (job record: nlmJobBlock.job or one filled the same way) ----
-
-// Table pass over entries [y0, y1): g_afKernelCurveLUT[i] = exp(-(i/65535)^2 / h^2)
-// and g_afMaskingLUT[i] = the "Maskierung" spline at i/65535 of the job's masking
-// row (MP_buildDeNoiseLumHDLUTs) or of row 2 (MP_buildDeNoiseHDLUTs).
+// Table pass over entries [y0, y1): weightTable[i] = exp(-(i/65535)^2 / h^2) and
+// maskingTable[i] = the "Maskierung" spline at i/65535 of the job's masking row
+// (MP_buildDeNoiseLumHDLUTs) or of row 2 (MP_buildDeNoiseHDLUTs).
 void MP_buildDeNoiseLumHDLUTs(const MP_MT_BandArgs& args);
 void MP_buildDeNoiseHDLUTs(const MP_MT_BandArgs& args);
 
@@ -137,21 +136,12 @@ void MP_calcDeNoiseHDRows(const MP_MT_BandArgs& args);
 
 // ---- A whole run, for the kernels built on this machinery ----
 
-// Quality tables: HD (K and L by q = 0..9), UHD (K 2, L 11..20), U2HD (K 2, L 1..50),
-// HD iter (K 1, L 1..10, controls one row further down from the third).
-enum class MP_NLMQuality
-{
-    HD,
-    UHD,
-    U2HD,
-    Iter,
-};
-
 struct MP_NLMRun
 {
     bool chroma = false; // weights per channel (chroma filters, HD sharpen) or one for all
     MP_NLMQuality quality = MP_NLMQuality::HD;
-    int rowShift = 0; // the "Maskierung", layer and geometry rows are 2, 3, 4 + rowShift
+    // The kernel's "Maskierung" (curve), layer and geometry rows, from its descriptor.
+    SKernelRows rows;
     bool sharpen = false;
     float sharpenExtra = 0.0f;
     void* scratch = nullptr; // room of at least width x height x 6 bytes; null: the engine scratch
@@ -162,10 +152,11 @@ struct MP_NLMRun
 int MP_runNLMFilter(const MP_NLMRun& run, int width, int height, const uint16_t* source,
                     uint16_t* destination, MP_Params* params);
 
-// Rows above and below a pixel that its result depends on, K + L, for the kernels
-// built on this machinery by name ("MP_calcPixelDeNoiseLumU2HD", ...); 0 for any
-// other name. Device stripes need at least this margin to match a whole run.
-int MP_nlmReach(const char* name, const MP_Params* params);
+// The job record of a run as the filter fills it, without its tables, work storage
+// and pass: size, patch and search radius, filter parameter, rows, layer effect,
+// sharpen values and patch weights. Width and height must be above 0.
+void MP_initNLMJob(const MP_NLMRun& run, int width, int height, const uint16_t* source, uint16_t* destination,
+                   const MP_Params* params, MP_NLMJob* job);
 
 // ---- Layout of the filter work, shared by the drivers and the callbacks ----
 

@@ -3,15 +3,23 @@
 #include "engine/MP_Dispatcher.h"
 #include "engine/denoise/MP_DeNoiseMasked.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
+#include "engine/denoise/MP_DeNoiseSharpenKernels.h"
 
 namespace
 {
 
-int runLumSharpen(MP_NLMQuality quality, int width, int height, const uint16_t* source, uint16_t* destination,
-                  MP_Params* params)
+// The kernel's rows from its descriptor.
+constexpr SKernelRows rowsOf(std::string_view name)
+{
+    return MP_kernelIn(MP_deNoiseSharpenKernels, name).rows;
+}
+
+int runLumSharpen(SKernelRows rows, MP_NLMQuality quality, int width, int height, const uint16_t* source,
+                  uint16_t* destination, MP_Params* params)
 {
     MP_NLMRun run;
     run.quality = quality;
+    run.rows = rows;
     run.sharpen = true;
     run.sharpenExtra = MP_LUM_SHARPEN_EXTRA;
     return MP_runNLMFilter(run, width, height, source, destination, params);
@@ -25,33 +33,27 @@ int MP_calcPixelHDSharpen(int width, int height, const uint16_t* source, uint16_
     MP_NLMRun run;
     run.chroma = true;
     run.sharpen = true;
+    run.rows = rowsOf(MP_Kernel::HDSharpen);
     return MP_runNLMFilter(run, width, height, source, destination, params);
 }
 
 int MP_calcPixelHDLumSharpen(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                              MP_Params* params)
 {
-    return runLumSharpen(MP_NLMQuality::HD, width, height, source, destination, params);
+    return runLumSharpen(rowsOf(MP_Kernel::HDLumSharpen), MP_NLMQuality::HD, width, height, source,
+                         destination, params);
 }
 
 int MP_calcPixelUHDLumSharpen(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                               MP_Params* params)
 {
-    return runLumSharpen(MP_NLMQuality::UHD, width, height, source, destination, params);
+    return runLumSharpen(rowsOf(MP_Kernel::UHDLumSharpen), MP_NLMQuality::UHD, width, height, source,
+                         destination, params);
 }
 
 int MP_calcPixelU2HDLumSharpen(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                MP_Params* params)
 {
-    return runLumSharpen(MP_NLMQuality::U2HD, width, height, source, destination, params);
-}
-
-void MP_registerDeNoiseSharpenDrivers(CKernelDriverTable& table)
-{
-    table.add("MP_calcPixelHDSharpen", &MP_calcPixelHDSharpen);
-    table.add("MP_calcPixelHDLumSharpen", &MP_calcPixelHDLumSharpen);
-    table.add("MP_calcPixelUHDLumSharpen", &MP_calcPixelUHDLumSharpen);
-    table.add("MP_calcPixelU2HDLumSharpen", &MP_calcPixelU2HDLumSharpen);
-    table.add("MP_calcPixelMaskHDLumSharpen", &MP_calcPixelMaskHDLumSharpen);
-    table.add("MP_calcPixelMaskDeNoiseLumHD", &MP_calcPixelMaskDeNoiseLumHD);
+    return runLumSharpen(rowsOf(MP_Kernel::U2HDLumSharpen), MP_NLMQuality::U2HD, width, height, source,
+                         destination, params);
 }

@@ -16,7 +16,6 @@
 #include <cstdint>
 
 struct MP_Params;
-class CKernelDriverTable;
 
 // The luminance kernels push 0.2 times further than the difference to the mean.
 constexpr float MP_LUM_SHARPEN_EXTRA = 0.2f;
@@ -31,7 +30,3 @@ int MP_calcPixelUHDLumSharpen(int width, int height, const uint16_t* source, uin
                               int srcBpp, int dstBpp, MP_Params* params);
 int MP_calcPixelU2HDLumSharpen(int width, int height, const uint16_t* source, uint16_t* destination,
                                int srcBpp, int dstBpp, MP_Params* params);
-
-// Adds the four drivers above and the two mask-guided ones (MP_DeNoiseMasked.h) to
-// the CPU dispatcher's table.
-void MP_registerDeNoiseSharpenDrivers(CKernelDriverTable& table);

@@ -1,5 +1,7 @@
 #include "engine/denoise/MP_DeNoiseVariance.h"
 
+#include "engine/denoise/MP_DeNoiseEdgeKernels.h"
+
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Params.h"
@@ -80,7 +82,7 @@ template <bool TableRatio> float minMaxGain(const MP_EdgeAwareJob& job, int x, i
     if (lc == 0 || lowest >= highest) return 1.0f;
     const float a =
         MP_fmin(static_cast<float>(highest - lowest) / 65535.0f * ((1.0f - job.power4) * 10.0f + 1.0f), 1.0f);
-    const float ratio = TableRatio ? g_afKernelCurveLUT[lc] : meanRatio(lc);
+    const float ratio = TableRatio ? job.curve[lc] : meanRatio(lc);
     const float e = job.root4;
     return (1.0f - e) + e * (a + (1.0f - a) * static_cast<float>(sum) * ratio);
 }
@@ -123,7 +125,7 @@ void setMinMaxStrength(MP_EdgeAwareJob& job, float b)
 
 void MP_buildDeNoiseVarianceLUTs(const MP_MT_BandArgs& args)
 {
-    MP_fillMaskingRows(args, 2);
+    MP_fillMaskingRows(args, MP_edgeAwareJobOf(args).maskingRow);
     MP_fillLumDiffSymRows(args, 0.05f, true, MP_edgeAwareJobOf(args).exponent);
 }
 
@@ -139,9 +141,10 @@ void MP_calcDeNoiseVarianceRowsBlend(const MP_MT_BandArgs& args)
 
 void MP_buildDeNoiseMinMaxLUTs(const MP_MT_BandArgs& args)
 {
-    MP_fillMaskingRows(args, 1);
+    MP_fillMaskingRows(args, MP_edgeAwareJobOf(args).maskingRow);
+    float* curve = MP_edgeAwareJobOf(args).curve;
     for (int i = args.y0; i < args.y1; ++i)
-        g_afKernelCurveLUT[i] = meanRatio(i);
+        curve[i] = meanRatio(i);
 }
 
 void MP_calcDeNoiseMinMaxRows(const MP_MT_BandArgs& args)
@@ -170,7 +173,7 @@ int MP_calcPixelDeNoiseVariance(int width, int height, const uint16_t* source, u
         std::max(1, MP_edgeAwareRadius(params->p[0][0], static_cast<float>(MP_MAX_DN_KERNELSIZE), params));
     job.step = 1;
     job.exponent = params->p[1][0] * 0.999f + 0.001f;
-    MP_takeLayerRow(job, params, 3);
+    MP_takeRows(job, params, MP_kernelIn(MP_deNoiseEdgeKernels, MP_Kernel::DeNoiseVariance).rows);
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseVarianceLUTs,
                                   .plain = MP_calcDeNoiseVarianceRows,
                                   .blend = MP_calcDeNoiseVarianceRowsBlend},
@@ -182,13 +185,13 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, const uint16_t* source, uin
 {
     MP_EdgeAwareJob job;
     setMinMaxStrength(job, std::pow(params->p[0][0], 0.25f) * 0.99f);
-    MP_takeLayerRow(job, params, 2);
-    job.geometryRow = 3;
+    MP_takeRows(job, params, MP_kernelIn(MP_deNoiseEdgeKernels, MP_Kernel::DeNoiseMinMax).rows);
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseMinMaxLUTs,
                                   .plain = MP_calcDeNoiseMinMaxRows,
                                   .blend = MP_calcDeNoiseMinMaxRowsBlend,
                                   .window = false,
                                   .direct = true,
+                                  .curve = true,
                                   .progressEvery = 8},
                                  job, width, height, source, destination, params);
 }
@@ -199,14 +202,18 @@ int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, 
     const int iterations = std::max(1, static_cast<int>(params->p[1][0] * 9.0f + 1.0f));
     const float strength = params->p[2][0] * 0.99f;
 
+    // The rows of this kernel and of the variance pre-pass, from their descriptors.
+    constexpr SKernelRows rows = MP_kernelIn(MP_deNoiseEdgeKernels, MP_Kernel::DeNoiseIterative).rows;
+    constexpr SKernelRows pre = MP_kernelIn(MP_deNoiseEdgeKernels, MP_Kernel::DeNoiseVariance).rows;
+
     // The pre-pass sees the radius, the strength as its smoothing exponent, this
     // operator's masking curve, no layer effect and no geometry sets.
     MP_Params prePass = *params;
     prePass.p[1][0] = params->p[2][0];
-    std::memcpy(prePass.p[2], params->p[3], sizeof(prePass.p[2]));
-    prePass.p[3][0] = 0.0f;
-    prePass.p[3][1] = 100.0f;
-    std::memset(prePass.p[4], 0, sizeof(prePass.p[4]));
+    std::memcpy(prePass.p[pre.curve], params->p[rows.curve], sizeof(prePass.p[pre.curve]));
+    prePass.p[pre.layer][0] = 0.0f;
+    prePass.p[pre.layer][1] = 100.0f;
+    std::memset(prePass.p[pre.geometry], 0, sizeof(prePass.p[pre.geometry]));
 
     // Images A and B and a luminance plane in one block, and the 3 x 3 column wrap.
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
@@ -233,8 +240,8 @@ int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, 
     }
     MP_progress_base += MP_progress_span;
 
-    MP_prepareGeometrySets(width, height, 5, params);
-    MP_buildClassicMaskingTable(params, 3);
+    MP_prepareGeometrySets(width, height, rows.geometry, params);
+    MP_buildClassicMaskingTable(params, rows.curve);
 
     MP_EdgeAwareJob job;
     job.width = width;
@@ -265,9 +272,9 @@ int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, 
     blend.source = source;
     blend.processed = imageA;
     blend.destination = destination;
-    blend.layerType = static_cast<int>(params->p[4][0]);
-    blend.opacity = params->p[4][1] * 0.01f;
-    blend.geometryRow = 5;
+    blend.layerType = static_cast<int>(params->p[rows.layer][0]);
+    blend.opacity = params->p[rows.layer][1] * 0.01f;
+    blend.geometryRow = rows.geometry;
     args.job = &blend;
     MP_runClassicBatches(MP_blendResultRows, args, height, 0);
 

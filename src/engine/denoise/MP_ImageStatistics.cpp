@@ -81,7 +81,6 @@ struct LuminanceJob
     int w = 0;
     Weights l{};
 };
-LuminanceJob s_luminanceJob;
 
 void luminanceBand(const MP_MT_BandArgs& a)
 {
@@ -195,8 +194,8 @@ float MP_MT_GetAverageLuminance(float w, float h, const std::uint16_t* image)
     auto* slots = static_cast<float*>(MP_Alloc(std::uint64_t(bands) * sizeof(float)));
     if (slots == nullptr) return 0.0f;
     std::fill(slots, slots + bands, 0.0f);
-    s_luminanceJob = LuminanceJob{image, width, luminanceWeights()};
-    MP_RunBandSums(luminanceBand, &s_luminanceJob, height, bands, slots, 1);
+    LuminanceJob job{image, width, luminanceWeights()};
+    MP_RunBandSums(luminanceBand, &job, height, bands, slots, 1);
     const float total = MP_AddSlots(slots, bands);
     MP_Free(slots);
     return std::clamp(total * kInv65535 / static_cast<float>(std::int64_t(height) * width), 0.0f, 1.0f);

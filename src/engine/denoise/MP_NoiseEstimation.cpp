@@ -52,7 +52,6 @@ struct NoiseJob
     int step = 1;
     int size = 3; // mask size of MP_EstimateDeNoiseKernelSize
 };
-NoiseJob s_job;
 
 bool printTiming()
 {
@@ -388,9 +387,9 @@ void rectanglesTask(const MP_MT_BandArgs& a)
 // with far fewer task hand-overs.
 void measureRectangles(int w, int h, const std::uint16_t* image, int step)
 {
-    s_job = NoiseJob{image, w, h, std::max(step, 1), 3};
+    NoiseJob job{image, w, h, std::max(step, 1), 3};
     MP_MT_BandArgs args;
-    args.job = &s_job;
+    args.job = &job;
     MP_MT_RunSinglePass(rectanglesTask, args, MP_noise_rect_count);
 }
 
@@ -410,6 +409,26 @@ float weightedNoise(float scale)
     return weights > 0.0f ? weighted / weights : 0.0f;
 }
 
+// A side of the copy at a third of the size.
+int thirdSize(int side)
+{
+    return static_cast<int>(static_cast<float>(side) * 0.333f);
+}
+
+// Whether MP_EstimateDeNoiseAll also measures the rectangles on that copy.
+bool measuresThird(int w, int h)
+{
+    return w >= 1050 && h >= 1051;
+}
+
+// The pixels a measurement of these bounds reads (step 1): the 3x3 responses reach
+// one pixel beyond them. Empty when nothing is measured there.
+MP_PixelBox readBox(const Bounds& b)
+{
+    if (sampleCount(b.x0, b.x1, 1) == 0 || sampleCount(b.y0, b.y1, 1) == 0) return MP_PixelBox{0, 0, 0, 0};
+    return MP_PixelBox{b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1};
+}
+
 // A copy of the image at a third of its size (the same truncation everywhere).
 struct ThirdCopy
 {
@@ -417,9 +436,7 @@ struct ThirdCopy
     int h = 0;
     std::uint16_t* pixels = nullptr;
 
-    ThirdCopy(int width, int height, const std::uint16_t* image)
-        : w(static_cast<int>(static_cast<float>(width) * 0.333f)),
-          h(static_cast<int>(static_cast<float>(height) * 0.333f))
+    ThirdCopy(int width, int height, const std::uint16_t* image) : w(thirdSize(width)), h(thirdSize(height))
     {
         pixels = static_cast<std::uint16_t*>(MP_Alloc(std::uint64_t(w) * std::uint64_t(h) * 6));
         if (pixels == nullptr) return;
@@ -562,7 +579,6 @@ struct GridJob
     const CellGrid* grid = nullptr;
     CellStats* stats = nullptr;
 };
-GridJob s_grid;
 
 // The statistics of the cell rows y0..y1.
 void cellRowsTask(const MP_MT_BandArgs& a)
@@ -584,11 +600,10 @@ struct DisplayJob
     int h = 0;
     int r = 1; // half width of the outline
 };
-DisplayJob s_display;
 
 void greyBand(const MP_MT_BandArgs& a)
 {
-    const DisplayJob& job = s_display;
+    const DisplayJob& job = *static_cast<const DisplayJob*>(a.job);
     for (int y = a.y0; y < a.y1; ++y)
     {
         std::uint16_t* row = job.image + std::ptrdiff_t(y) * job.w * 3;
@@ -609,7 +624,7 @@ void greyBand(const MP_MT_BandArgs& a)
 // beyond them, so squares crossing the band border come out as if painted whole.
 void outlineBand(const MP_MT_BandArgs& a)
 {
-    const DisplayJob& job = s_display;
+    const DisplayJob& job = *static_cast<const DisplayJob*>(a.job);
     const int w = job.w;
     const int r = job.r;
     auto inside = [&](int x, int y) { return job.mask[std::ptrdiff_t(y) * w + x] >= kMaskInside ? 1 : 0; };
@@ -644,10 +659,10 @@ float MP_EstimateDeNoise(int w, int h, const std::uint16_t* image, int step)
     float level = 0.0f;
     if (image != nullptr && w > 0 && h > 0)
     {
-        s_job = NoiseJob{image, w, h, step, 3};
+        NoiseJob job{image, w, h, step, 3};
         std::array<float, kMaxSlots> slots{};
         const int bands = wholeImageBands(true);
-        MP_RunBandSums(deNoiseBand, &s_job, h, bands, slots.data(), 1);
+        MP_RunBandSums(deNoiseBand, &job, h, bands, slots.data(), 1);
         level = noiseLevel(MP_AddSlots(slots.data(), bands), (w - 2) / step - 2, (h - 2) / step - 2);
     }
     if (printTiming())
@@ -663,11 +678,11 @@ float MP_EstimateDeNoiseKernelSize(int w, int h, const std::uint16_t* image, int
     float level = 0.0f;
     if (image != nullptr && w > 0 && h > 0)
     {
-        s_job = NoiseJob{image, w, h, step, size};
+        NoiseJob job{image, w, h, step, size};
         // One slot per band, however many threads the machine has.
         const int bands = wholeImageBands(false);
         std::vector<float> slots(static_cast<std::size_t>(bands), 0.0f);
-        MP_RunBandSums(deNoiseKernelSizeBand, &s_job, h, bands, slots.data(), 1);
+        MP_RunBandSums(deNoiseKernelSizeBand, &job, h, bands, slots.data(), 1);
         level = noiseLevel(MP_AddSlots(slots.data(), bands), (w - 6) / step - 2, (h - 6) / step - 2);
     }
     if (MP_UI_GetSliderPressed() != 1)
@@ -690,9 +705,9 @@ void NoiseGridkspread(int w, int h, const std::uint16_t* image)
     auto* stats = static_cast<CellStats*>(MP_Alloc(cells * sizeof(CellStats)));
     if (stats != nullptr)
     {
-        s_grid = GridJob{&grid, stats};
+        GridJob cells{&grid, stats};
         MP_MT_BandArgs args;
-        args.job = &s_grid;
+        args.job = &cells;
         MP_MT_RunSinglePass(cellRowsTask, args, grid.rows);
     }
     int count = 0;
@@ -764,7 +779,7 @@ float MP_EstimateDeNoiseAll(int w, int h, const std::uint16_t* image, int step)
             measureRectangles(w, h, image, step);
             t = weightedNoise(1.0f);
             std::printf("Estimate DeNoise (100%%) - %f\n", double(t * 50.0f));
-            if (w >= 1050 && h >= 1051)
+            if (measuresThird(w, h))
             {
                 // A third of the size shows coarser noise; it may raise the estimate.
                 const ThirdCopy third(w, h, image);
@@ -800,6 +815,36 @@ float MP_EstimateDeNoiseAll(int w, int h, const std::uint16_t* image, int step)
     return v;
 }
 
+std::vector<MP_PixelBox> MP_NoiseMeasurementBoxes(int w, int h)
+{
+    std::vector<MP_PixelBox> boxes;
+    if (w <= 0 || h <= 0) return boxes;
+    if (MP_noise_rect_count <= 0)
+    {
+        boxes.push_back(MP_PixelBox{0, 0, w, h});
+        return boxes;
+    }
+    const bool third = measuresThird(w, h);
+    const int tw = thirdSize(w);
+    const int th = thirdSize(h);
+    for (int i = 0; i < MP_noise_rect_count; ++i)
+    {
+        const MP_NoiseRect& r = MP_noise_rects[i];
+        if (r.category <= 0) continue;
+        const MP_PixelBox full = readBox(entryBounds(r, w, h));
+        if (full.x1 > full.x0) boxes.push_back(full);
+        if (!third) continue;
+        const MP_PixelBox small = readBox(entryBounds(r, tw, th));
+        if (small.x1 <= small.x0) continue;
+        int source[4];
+        MP_ResampleRGB16SourceBox(static_cast<float>(tw), static_cast<float>(th), static_cast<float>(w),
+                                  static_cast<float>(h), {small.x0, small.y0, small.x1, small.y1}, source);
+        if (source[2] > source[0] && source[3] > source[1])
+            boxes.push_back(MP_PixelBox{source[0], source[1], source[2], source[3]});
+    }
+    return boxes;
+}
+
 void MP_UI_ShowDeNoiseRectangles(int w, int h, std::uint16_t* image)
 {
     const double start = MP_TimerStart();
@@ -829,11 +874,11 @@ void MP_UI_ShowDeNoiseRectangles(int w, int h, std::uint16_t* image)
         const int passes = std::min(q, 2);
         if (passes > 0) MP_MT_BlurShortBufferKernelSize(q, passes, w, h, mask, mask, 0, 2);
 
-        s_display = DisplayJob{image, mask, w, h, std::max(w, h) / 2000 + 1};
+        DisplayJob display{image, mask, w, h, std::max(w, h) / 2000 + 1};
         MP_MT_BandArgs args;
+        args.job = &display;
         MP_MT_RunSinglePass(greyBand, args, h);
         MP_MT_RunSinglePass(outlineBand, args, h);
-        s_display = DisplayJob{};
         MP_Free(mask);
     }
     std::printf("%11.4f ms MP_UI_ShowDeNoiseRectangles\n", MP_TimerElapsedMs(start));
@@ -846,10 +891,10 @@ float MP_EstimateGamma(int w, int h, const std::uint16_t* image)
     const std::int64_t samples = std::int64_t(w / 2) * h / 2;
     if (image != nullptr && w > 0 && h > 0 && samples > 0)
     {
-        s_job = NoiseJob{image, w, h, 2, 3};
+        NoiseJob job{image, w, h, 2, 3};
         std::array<float, kMaxSlots> slots{};
         const int bands = wholeImageBands(true);
-        MP_RunBandSums(gammaBand, &s_job, h, bands, slots.data(), 1);
+        MP_RunBandSums(gammaBand, &job, h, bands, slots.data(), 1);
         mean = MP_AddSlots(slots.data(), bands) * kThird * kInv65535 / static_cast<float>(samples);
     }
     if (printTiming()) std::printf("%11.4f ms Estimate Gamma - %f\n", MP_TimerElapsedMs(start), double(mean));
@@ -905,10 +950,10 @@ void MP_EstimateLuminanceWeights(const std::uint16_t* image, int w, int h, int m
     {
         if (multithreaded != 0)
         {
-            s_job = NoiseJob{image, w, h, 2, 3};
+            NoiseJob job{image, w, h, 2, 3};
             std::array<float, 4 * kMaxSlots> slots{};
             const int bands = wholeImageBands(true);
-            MP_RunBandSums(balanceBand, &s_job, h, bands, slots.data(), 4);
+            MP_RunBandSums(balanceBand, &job, h, bands, slots.data(), 4);
             for (int i = 0; i < bands; ++i)
             {
                 sums.r += slots[4 * i];

@@ -8,6 +8,7 @@
 // the band-task machinery, and callers run one engine operation at a time.
 
 #include <cstdint>
+#include <vector>
 
 // One homogeneous rectangle picked by NoiseGridkspread. Edges are fractions of
 // the image size, so the same rectangles apply to copies of another size.
@@ -38,6 +39,18 @@ void NoiseGridkspread(int w, int h, const uint16_t* image);
 // Proposed denoise strength 0..1.999 from the rectangles (or the whole image
 // while the table is empty); writes every entry's noise.
 float MP_EstimateDeNoiseAll(int w, int h, const uint16_t* image, int step);
+
+// A box of pixels [x0, x1) x [y0, y1).
+struct MP_PixelBox
+{
+    int x0, y0, x1, y1;
+};
+
+// The pixels of a w x h image that MP_EstimateDeNoiseAll(w, h, image, 1) reads with
+// the rectangle table as it stands (inside the rectangles, at full size and through
+// the copy at a third of the size); the whole image while the table is empty. Every
+// other pixel may hold anything: the measure comes out the same.
+std::vector<MP_PixelBox> MP_NoiseMeasurementBoxes(int w, int h);
 
 // Draws the measured rectangles into the image: outside them desaturated and
 // flattened, their outline in light grey.

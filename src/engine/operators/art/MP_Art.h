@@ -1,11 +1,9 @@
 #pragma once
-// CPU drivers of the art and paint operators, and the family's registration with the
-// CPU dispatcher.
+// CPU drivers of the art and paint operators.
 
 #include <cstdint>
 
 struct MP_Params;
-class CKernelDriverTable;
 
 // An escape-time view of the Mandelbrot set laid over the image. Rows: p[0][0]
 // iteration depth, p[1][0] zoom, p[2][0] colour phase, p[3][0..1] centre, p[4][2..4]
@@ -13,6 +11,3 @@ class CKernelDriverTable;
 // MP_ZEROPOINTER for a missing destination or parameter block.
 int MP_calcPixelMandelbrot(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                            int srcBpp, int dstBpp, MP_Params* params);
-
-// Hands the family's drivers to the dispatcher's table.
-void MP_registerArtDrivers(CKernelDriverTable& table);

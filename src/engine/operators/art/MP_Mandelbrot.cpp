@@ -1,12 +1,14 @@
 #include "engine/MP_Engine.h"
 #include "engine/operators/art/MP_Art.h"
-#include "engine/operators/art/MP_ArtFrame.h"
+#include "engine/MP_KernelFrame.h"
+#include "engine/operators/art/MP_ArtKernels.h"
 
 #include <cmath>
 
 namespace
 {
-constexpr int kGeometryRow = 6;
+// The rows of the kernel's descriptor.
+constexpr SKernelRows kRows = MP_kernelIn(MP_artKernels, MP_Kernel::Mandelbrot).rows;
 
 struct SMandelbrotJob : MP_MT_BandJob
 {
@@ -19,9 +21,6 @@ struct SMandelbrotJob : MP_MT_BandJob
     float green = 0.0f;
     float blue = 0.0f;
 };
-
-SMandelbrotJob s_job;
-MP_MT_BandArgs s_args;
 
 // The view of the job, the same for every band.
 struct SView
@@ -110,7 +109,7 @@ void mandelbrotBlend(const MP_MT_BandArgs& args)
         const float cim = rowImaginary(view, y);
         for (int x = 0; x < job.width; ++x)
             MP_FrameBlendPixel(
-                job, args.params, kGeometryRow, x, y,
+                job, args.params, kRows.geometry, x, y,
                 [&](MP_float3)
                 { return pointColor(job, view, view.xmin + static_cast<float>(x) * view.dx, cim); });
     }
@@ -123,8 +122,8 @@ int MP_calcPixelMandelbrot(int width, int height, const std::uint16_t* source, s
     if (destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
 
-    SMandelbrotJob& job = s_job;
-    MP_FrameBeginJob(job, width, height, source, destination, params, kGeometryRow);
+    SMandelbrotJob job;
+    MP_FrameBeginJob(job, width, height, source, destination, params, kRows);
     job.maxiter = static_cast<int>(params->p[0][0] * 9984.0f) + 16;
     job.zoom = (params->p[1][0] * 9900.0f + 100.0f) / 100.0f;
     job.phase = params->p[2][0] * 2.0f;
@@ -134,14 +133,14 @@ int MP_calcPixelMandelbrot(int width, int height, const std::uint16_t* source, s
     job.green = params->p[4][3] + 0.001f;
     job.blue = params->p[4][4] + 0.001f;
 
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+    MP_prepareGeometrySets(width, height, kRows.geometry, params);
     const bool blend = MP_FrameBlendNeeded(job, params);
     // Blending reads the source; without it the picture replaces the image.
     if (blend && source == nullptr) return MP_ZEROPOINTER;
 
-    s_args = MP_MT_BandArgs{};
-    s_args.params = params;
-    s_args.job = &job;
-    MP_FrameRunRowPasses(blend ? mandelbrotBlend : mandelbrotPlain, s_args, height, 1);
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    MP_FrameRunRowPasses(blend ? mandelbrotBlend : mandelbrotPlain, args, height, 1);
     return MP_SUCCESS;
 }

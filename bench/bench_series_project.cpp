@@ -1,0 +1,192 @@
+// The series in a project: block DCT packing of a 12-megapixel image, and saving and
+// loading a series of three 12-megapixel images at compression level 1, with the parts
+// of each buffer compressed on all band threads or one after another, on 1 band thread
+// and on all of them. The save also reports its peak memory per running job.
+
+#include "model/ExposureSeries.h"
+#include "model/ModelHost.h"
+#include "model/ProjectParticipants.h"
+#include "model/engine/MP_BufferPacking.h"
+
+#include "engine/MP_Resample.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+using bench::kHeight;
+using bench::kWidth;
+
+// A photograph-like image: smooth gradients with sensor noise, which compresses as a
+// real one does (pure noise would not compress at all).
+std::vector<std::uint16_t> Photo(std::uint32_t seed)
+{
+    std::vector<std::uint16_t> image(std::size_t(kWidth) * kHeight * 3);
+    std::mt19937 random(seed);
+    std::normal_distribution<float> noise(0.0f, 600.0f);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int c = 0; c < 3; ++c)
+                image[(std::size_t(y) * kWidth + x) * 3 + c] = std::uint16_t(std::clamp(
+                    8000.0f + 9.0f * float(x) + 6.0f * float(y) + 2500.0f * float(c) + noise(random), 0.0f, 65535.0f));
+    return image;
+}
+
+void BM_PackDCT(benchmark::State& state)
+{
+    const bool unpack = state.range(0) != 0;
+    std::vector<std::uint16_t> image = Photo(1);
+    std::vector<std::uint16_t> scratch(image.size());
+    if (unpack) MP_PackRGB48BufferWith(image.data(), kWidth, kHeight, 8, scratch.data());
+    const std::vector<std::uint16_t> start = image;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        image = start;
+        state.ResumeTiming();
+        if (unpack)
+            MP_UnpackRGB48BufferWith(image.data(), kWidth, kHeight, 8, scratch.data());
+        else
+            MP_PackRGB48BufferWith(image.data(), kWidth, kHeight, 8, scratch.data());
+        benchmark::DoNotOptimize(image.data());
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(image.size()) * 2);
+}
+BENCHMARK(BM_PackDCT)->ArgNames({"unpack"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+struct SHost : IModelHost
+{
+    bool multithreadCompression() const override { return multithreaded; }
+    bool multithreaded = true;
+};
+
+// Resident memory figures of this process, in bytes (0 where the system has none).
+long long StatusBytes(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0) return std::stoll(line.substr(std::strlen(key))) * 1024;
+    return 0;
+}
+
+// Starts a new peak of the resident memory (Linux: "5" into clear_refs).
+void ResetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+std::unique_ptr<CExposureSeries> ThreeImages()
+{
+    auto series = std::make_unique<CExposureSeries>();
+    float pw = 0, ph = 0;
+    MP_CalcSizeForMegapixelLimit(float(kWidth), float(kHeight), MP_UI_GetMaxMegapixel(), &pw, &ph, nullptr);
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* e = new CExposure;
+        e->m_iWidth = kWidth;
+        e->m_iHeight = kHeight;
+        e->m_iPreviewWidth = int(pw);
+        e->m_iPreviewHeight = int(ph);
+        e->AllocateBuffers();
+        const std::vector<std::uint16_t> photo = Photo(std::uint32_t(i + 10));
+        std::memcpy(e->m_pFullBuffer, photo.data(), photo.size() * 2);
+        e->m_fAverageLuminance = 0.2f + 0.2f * float(i);
+        e->m_strFileName = QString("IMG_%1.png").arg(i);
+        series->AppendExposure(e);
+    }
+    series->UpdateMaster();
+    return series;
+}
+
+// The setting of one run, from its arguments: threads (0 = all; one thread also runs
+// the worker jobs one at a time) and whether a buffer's parts are compressed at once.
+struct SProjectRun
+{
+    explicit SProjectRun(const benchmark::State& state)
+    {
+        MP_UI_SetWorkerMultithreading(state.range(0) == 1 ? 0 : 1);
+        threads = bench::UseThreads(state.range(0));
+        host.multithreaded = state.range(1) != 0;
+        SetModelHost(&host);
+        MP_UI_SetCompressionLevel(1);
+        MP_UI_SetUndoPacking(1);
+        settings.setValue("SaveMode", 8);
+    }
+    ~SProjectRun() { SetModelHost(nullptr); }
+
+    int threads = 1;
+    SHost host;
+    QTemporaryDir dir;
+    QSettings settings{dir.filePath("p.nivorelProject"), QSettings::IniFormat};
+};
+
+// Arguments: threads (0 = all), parts compressed at once (1) or one after another (0).
+void BM_SeriesProjectSave(benchmark::State& state)
+{
+    SProjectRun run(state);
+    auto series = ThreeImages();
+    const double pixels = double(kWidth) * kHeight;
+    const int jobs = MP_UI_GetWorkerMultithreading() != 0 ? std::min(3, MP_CalcMaxThreadsForMemory(kWidth, kHeight, 14)) : 1;
+    long long peak = 0;
+    for (auto _ : state)
+    {
+        const long long before = StatusBytes("VmRSS:");
+        ResetPeak();
+        IProject::SaveAll(&run.settings, run.dir.path());
+        peak = std::max(peak, StatusBytes("VmHWM:") - before);
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(3 * pixels * 8));
+    state.counters["threads"] = run.threads;
+    state.counters["bytes/pixel/job"] = double(peak) / pixels / jobs;
+}
+
+void BM_SeriesProjectLoad(benchmark::State& state)
+{
+    SProjectRun run(state);
+    {
+        auto series = ThreeImages();
+        IProject::SaveAll(&run.settings, run.dir.path());
+    }
+    for (auto _ : state)
+    {
+        auto loaded = std::make_unique<CExposureSeries>();
+        IProject::LoadAll(&run.settings, run.dir.path());
+        if (loaded->GetExposureCount() != 3) state.SkipWithError("the project did not load");
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(3.0 * kWidth * kHeight * 8));
+    state.counters["threads"] = run.threads;
+}
+
+BENCHMARK(BM_SeriesProjectSave)
+    ->ArgNames({"threads", "mtcompression"})
+    ->ArgsProduct({{1, 0}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK(BM_SeriesProjectLoad)
+    ->ArgNames({"threads", "mtcompression"})
+    ->ArgsProduct({{1, 0}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+} // namespace

@@ -1,0 +1,215 @@
+// The main window's undo points: numbered project folders "temp%d" in the user folder,
+// each with a thumbnail and the time it was made, listed in the timeline dock.
+
+#include "app/HDRMainWindow.h"
+
+#include "app/HDROptionsWindow.h"
+#include "display/HDRTimelineDockWidget.h"
+#include "engine/MP_Progress.h"
+#include "engine/MP_Settings.h"
+#include "gui/GUI_Dialogs.h"
+#include "gui/HDRProgressThread.h"
+#include "project/FolderOperations.h"
+#include "project/ProjectFile.h"
+#include "project/UndoPoint.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <vector>
+
+namespace
+{
+constexpr int kCleanupStage = 17;
+} // namespace
+
+QString HDRMainWindow::undoPointPath(int level) const
+{
+    return ProjectFile::WithExtension(m_strUserFolder + ProjectFile::UndoFolderName(level) + "/undo");
+}
+
+QSize HDRMainWindow::undoPreviewSize() const
+{
+    int width = 0;
+    int height = 0;
+    screenGeometryForLabel(width, height);
+    return QSize(width, height);
+}
+
+void HDRMainWindow::setUndoLevel(int level)
+{
+    m_iUndoLevel = level < 0 ? -1 : level;
+    getUndoAct->setEnabled(m_iUndoLevel >= 0);
+    getUndoAct->setIcon(GUI::ThemeIcon(UndoPoint::IconName(m_iUndoLevel)));
+}
+
+void HDRMainWindow::setUndo()
+{
+    saveUndoPoint();
+    askCleanUndoSpace(true);
+}
+
+void HDRMainWindow::saveUndoPoint()
+{
+    const bool unsaved = saveProjectAct->isEnabled();
+    const int undoSave = MP_UI_GetUndoSave();
+    const QString projectPath = m_strProjectPath;
+    MP_UI_SetUndoSave(0);
+    setUndoLevel(m_iUndoLevel + 1);
+    const int level = m_iUndoLevel;
+    m_iChangeCount = 2;
+    m_bChangeCounted = false;
+    m_bIsActualProjectUndo = true;
+    const QString folder = m_strUserFolder + ProjectFile::UndoFolderName(level);
+    // A folder of an earlier run under this number holds nothing of this one.
+    removeDir(folder);
+    QDir().mkpath(folder);
+    m_strProjectPath = undoPointPath(level);
+
+    const int packing = MP_UI_GetUndoPacking();
+    const int packingFlags = MP_UI_GetUndoPackingFlags();
+    MP_UI_SetUndoPacking(1);
+    MP_UI_SetUndoPackingFlags(1);
+    saveProjectToFile();
+    MP_UI_SetUndoPackingFlags(packingFlags);
+    MP_UI_SetUndoPacking(packing);
+    getUndoAct->setEnabled(true);
+    saveProjectAct->setEnabled(unsaved);
+
+    int width = 0;
+    int height = 0;
+    const std::uint16_t* image = getDisplayImage(&width, &height);
+    const QSize canvas = undoPreviewSize();
+    std::vector<std::uint16_t> thumbnail;
+    if (UndoPoint::WriteThumbnails(folder, image, width, height, canvas.width(), canvas.height(),
+                                   MP_UI_GetViewBackgroundColor(), thumbnail))
+    {
+        const QString now = UndoPoint::DateTimeText();
+        if (m_pTimelineDock != nullptr)
+            m_pTimelineDock->addEntry(thumbnail.data(), UndoPoint::kThumbnailWidth, UndoPoint::kThumbnailHeight,
+                                      level, now, true);
+        UndoPoint::WriteDateTime(folder, now);
+    }
+    countStatistic("m_iUndoSaved", 1);
+
+    m_bIsActualProjectUndo = false;
+    MP_UI_SetUndoSave(undoSave);
+    m_strProjectPath = projectPath;
+    updateWindowTitle();
+    syncTimelineAction();
+}
+
+bool HDRMainWindow::loadUndoPoint(int level)
+{
+    const QString projectPath = m_strProjectPath;
+    const bool unsaved = saveProjectAct->isEnabled();
+    const QString path = undoPointPath(level);
+    // A point that cannot be read must not cost the work on screen.
+    ProjectFile::SHeader header;
+    if (ProjectFile::ReadHeader(path, header) != ProjectFile::EHeader::eReadable)
+    {
+        showProjectWarning(tr("Projektdateien unvollständig."), false);
+        return false;
+    }
+    const int changed = MP_UI_GetProjectChanged();
+    MP_UI_SetProjectChanged(0);
+    const int packing = MP_UI_GetUndoPacking();
+    MP_UI_SetUndoPacking(1);
+    const int undoLevel = m_iUndoLevel;
+    const bool example = m_bExampleProject;
+
+    setCompareUpdateLocked(true);
+    resetProject();
+    setCompareUpdateLocked(false);
+    const bool loaded = openProject(path);
+
+    MP_UI_SetUndoPacking(packing);
+    MP_UI_SetProjectChanged(changed);
+    setUndoLevel(undoLevel);
+    saveProjectAct->setEnabled(unsaved && loaded);
+    m_bExampleProject = example && loaded;
+    countStatistic("m_iUndoLoaded", 1);
+    m_strProjectPath = loaded ? projectPath : QString();
+    updateWindowTitle();
+    if (m_pTimelineDock != nullptr) m_pTimelineDock->updateHeader();
+    return loaded;
+}
+
+void HDRMainWindow::getUndo()
+{
+    if (m_iUndoLevel < 0) return;
+    const int level = m_iUndoLevel;
+    if (m_pTimelineDock != nullptr) m_pTimelineDock->setKeepEntriesOnce();
+    // The point leaves the stack only when its state is back.
+    if (!loadUndoPoint(level)) return;
+    if (m_pTimelineDock != nullptr)
+        m_pTimelineDock->deleteUndoLevels(level);
+    else
+    {
+        removeDir(m_strUserFolder + ProjectFile::UndoFolderName(level));
+        setUndoLevel(level - 1);
+    }
+}
+
+void HDRMainWindow::askCleanUndoSpace(bool ask)
+{
+    if (m_pTimelineDock == nullptr) return;
+    const double reserve = m_pOptionsWindow != nullptr ? m_pOptionsWindow->undoSafetySpaceGB() : 0.0;
+    const int limit =
+        m_pOptionsWindow != nullptr ? m_pOptionsWindow->undoLevelLimit() : HDROptionsWindow::UNLIMITED_UNDO_LEVELS;
+    const int planned = m_pTimelineDock->undoLevelsToRemove(limit, reserve);
+    if (planned <= 0) return;
+    if (ask && safetyQuestions())
+    {
+        bool yes = false;
+        if (s_undoSpaceQuestion != nullptr)
+            yes = s_undoSpaceQuestion();
+        else
+        {
+            HDRMessageBox box(this, QMessageBox::Question, tr("Undo-Speicherplatz"),
+                              tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen "
+                                 "Sie die Undo-Punkte automatisch bereinigen lassen?"),
+                              tr("Ja"), tr("Nein"));
+            box.setYesDefault();
+            box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+            box.exec();
+            yes = box.isYesClicked();
+        }
+        if (!yes) return;
+    }
+    HDRProgressThread progress(1, 0);
+    progressRegisterStage(kCleanupStage, 0);
+    progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
+    m_pTimelineDock->cleanupUndoData(limit, reserve, planned);
+}
+
+void HDRMainWindow::setUndoSpaceQuestion(UndoSpaceQuestion question)
+{
+    s_undoSpaceQuestion = question;
+}
+
+void HDRMainWindow::clearUndo()
+{
+    {
+        HDRProgressThread progress(1, 0);
+        progressRegisterStage(kCleanupStage, 0);
+        progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
+        UndoPoint::RemoveAllUndoFolders(m_strUserFolder, kCleanupStage);
+    }
+    if (m_pTimelineDock != nullptr) m_pTimelineDock->clear();
+}
+
+void HDRMainWindow::syncTimelineAction()
+{
+    if (m_pTimelineDock == nullptr) return;
+    const bool entries = m_pTimelineDock->entryCount() > 0;
+    if (entries != timelineWindowAct->isChecked())
+    {
+        // The action may be disabled (empty program); its slot shows or hides the dock.
+        timelineWindowAct->setChecked(entries);
+        OnTimelineWindowAct();
+    }
+}

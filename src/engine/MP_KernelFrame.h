@@ -1,0 +1,188 @@
+#pragma once
+// What every operator driver shares (tone, detail, colour, art, paint, structure and
+// nature families): the common part of the job record, the layer row, the sample
+// conversion of the family, the table, single and row passes with their progress
+// reports, the radial weight pass and the per-pixel layer and geometry blend.
+//
+// A driver reads its rows of the parameter block, prepares its geometry row, takes its
+// work planes (before it writes anything), fills its job record (one static instance
+// per source file, so one driver of a file runs at a time) and runs its passes with the
+// blending or the plain band callback.
+
+#include "engine/MP_Blend.h"
+#include "engine/MP_KernelDescriptor.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Tasks.h"
+
+#include <cstdint>
+
+// ---- Samples -------------------------------------------------------------------------
+// How a family turns a 16-bit sample into a float: the art families divide by 65535,
+// the tone and detail families multiply by 65537 / 2^32 (close to 1 / 65535, so a sample
+// that passes through unchanged may come back one lower). Back is always trunc(f x 65535)
+// of the value clamped to 0..1.
+enum class EFrameSamples : std::uint8_t
+{
+    Exact, // v / 65535
+    Fast,  // v x 65537 / 2^32
+};
+
+// 65537 / 2^32 as the double constant the tone and detail families use.
+inline constexpr double MP_SAMPLE_FAST_SCALE = 1.5259021893143654e-05;
+
+template <EFrameSamples S = EFrameSamples::Exact> inline float MP_FrameSampleToFloat(std::uint16_t v)
+{
+    if constexpr (S == EFrameSamples::Fast)
+        return static_cast<float>(static_cast<double>(v) * MP_SAMPLE_FAST_SCALE);
+    else
+        return static_cast<float>(v) * (1.0f / 65535.0f);
+}
+
+// trunc(f x 65535) of f clamped to 0..1; NaN gives 0.
+inline std::uint16_t MP_FrameFloatToSample(float f)
+{
+    if (!(f > 0.0f)) return 0;
+    if (f >= 1.0f) return 65535;
+    return static_cast<std::uint16_t>(f * 65535.0f);
+}
+
+template <EFrameSamples S = EFrameSamples::Exact> inline MP_float3 MP_FrameReadPixel(const std::uint16_t* pixel)
+{
+    return {MP_FrameSampleToFloat<S>(pixel[0]), MP_FrameSampleToFloat<S>(pixel[1]),
+            MP_FrameSampleToFloat<S>(pixel[2])};
+}
+
+inline void MP_FrameWritePixel(std::uint16_t* pixel, MP_float3 c)
+{
+    pixel[0] = MP_FrameFloatToSample(c.r);
+    pixel[1] = MP_FrameFloatToSample(c.g);
+    pixel[2] = MP_FrameFloatToSample(c.b);
+}
+
+// ---- Job record ------------------------------------------------------------------------
+// The fields every driver's job record starts with; each driver derives its own record
+// with its derived settings. Band callbacks only read it.
+struct MP_MT_BandJob
+{
+    int width = 0;
+    int height = 0;
+    float layerOpacity = 1.0f; // 0..1
+    int layerType = 0;
+    const std::uint16_t* source = nullptr;
+    std::uint16_t* destination = nullptr;
+    std::uint16_t* effect = nullptr;         // a computed image blended over the source in a last pass
+    const std::uint16_t* lumPlane = nullptr; // luminance plane, width x height samples
+    const std::uint16_t* maskPlane = nullptr; // second plane (a detail mask, a smoothed plane)
+    const std::uint16_t* guide = nullptr;    // guide image (RGB16) or null
+};
+
+// Fills the common fields: the size, the images and the layer row layerRow (type
+// truncated, opacity in percent x 0.01); a layerRow below 0 means no layer row (type 0,
+// opacity 1).
+void MP_FrameBeginJobLayer(MP_MT_BandJob& job, int width, int height, const std::uint16_t* source,
+                           std::uint16_t* destination, const MP_Params* params, int layerRow);
+// The same with the layer row of the kernel's descriptor.
+inline void MP_FrameBeginJob(MP_MT_BandJob& job, int width, int height, const std::uint16_t* source,
+                             std::uint16_t* destination, const MP_Params* params, SKernelRows rows)
+{
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, rows.layer);
+}
+
+// The blending callback is needed for a layer type above 0, an opacity below 1 or an
+// active geometry set (after MP_prepareGeometrySets).
+bool MP_FrameBlendNeeded(const MP_MT_BandJob& job, const MP_Params* params);
+
+// ---- Passes ------------------------------------------------------------------------------
+// Bands of one pass: MP_thread_count x MP_jobs_per_thread.
+int MP_FrameBandCount();
+
+// Table pass: the 65,536 entries in MP_thread_count slices, then wait. No progress.
+void MP_FrameRunTablePass(MP_MT_BandFunc fn, const MP_MT_BandArgs& args);
+
+// Single pass: the rows in `bands` bands (empty ones skipped), then wait. No progress.
+void MP_FrameRunSinglePass(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height, int bands);
+
+// Row passes: about 64 rows per thread and pass, MP_FrameBandCount() bands per pass,
+// every row exactly once. After each pass the driver's thread waits for its bands and
+// reports the rows done as its progress when the pass index is a multiple of
+// progressCadence (1, 4 or 8; 0 reports nothing). args is copied per band with its rows set.
+void MP_FrameRunRowPasses(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height, int progressCadence);
+
+// g_afMaskingLUT from the six-knot "Maskierung" curve of parameter row `row`, in a table pass.
+void MP_FrameMaskingTable(int row, MP_Params* params);
+
+// ---- Neighbourhoods ----------------------------------------------------------------------
+// A radius from a slider: trunc(value x 500 x preview scale x kernel multiplier), kept in
+// 0..500 (the reach of every table indexed by offsets).
+int MP_FrameSliderRadius(float value, const MP_Params* params);
+
+// The radial weight table (the denoise family's g_afRadialWeightLUT) for a neighbourhood of
+// radius `radius` with scale q: entry (dx, dy) = exp table at min(trunc(q (dx² + dy²)), 65535).
+// It is filled over the whole footprint the kernel can read, rows and columns up to the larger
+// of the radius and the block's lx_max (at most 500), so no entry of an earlier kernel is read.
+void MP_FrameRunRadialWeightPass(int radius, float scale, const MP_Params* params);
+
+// The column c of a 360° panorama of the given width (any c).
+inline int MP_FrameWrapColumn(int c, int width)
+{
+    const int m = c % width;
+    return m < 0 ? m + width : m;
+}
+
+// The stepped neighbourhood of (x, y) of the bilateral and local-mean kernels:
+// rows dy from the first offset on the step grid from -radius that lies in the image
+// (in panorama mode from max(-radius, -y)) to radius, cut at the last row; for each row
+// the columns dx = -L..L of the block's kernel shape (L = lx at dy, at most 500) on the
+// step grid, cut at the image's columns, or in panorama mode every offset with its column
+// wrapped. visit(dx, dy, column, row) for each neighbour.
+template <class Visit>
+inline void MP_FrameVisitNeighbourhood(int x, int y, int width, int height, int radius, int step, bool panorama,
+                                       const MP_Params* params, Visit&& visit)
+{
+    int dy0 = -radius;
+    if (panorama)
+        dy0 = dy0 < -y ? -y : dy0;
+    else
+        while (y + dy0 < 0)
+            dy0 += step;
+    const int dy1 = y + radius >= height - 1 ? height - 1 - y : radius;
+    for (int dy = dy0; dy <= dy1; dy += step)
+    {
+        int L = params->lx[MP_MAX_KERNEL_HEIGHT + dy];
+        L = L < 0 ? 0 : (L > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : L);
+        if (panorama)
+        {
+            for (int dx = -L; dx <= L; dx += step)
+                visit(dx, dy, MP_FrameWrapColumn(x + dx, width), y + dy);
+            continue;
+        }
+        int dx0 = -L;
+        while (x + dx0 < 0)
+            dx0 += step;
+        const int dx1 = x + L >= width - 1 ? width - 1 - x : L;
+        for (int dx = dx0; dx <= dx1; dx += step)
+            visit(dx, dy, x + dx, y + dy);
+    }
+}
+
+// ---- The blending callback's pixel -----------------------------------------------------------
+// Pixel (x, y): the effect colour from effect(color0) is laid over the source colour with
+// the layer method and the opacity of the geometry sets of geometryRow. Pixels the geometry
+// leaves out get the source colour, and their effect is not computed.
+template <EFrameSamples S = EFrameSamples::Exact, class Effect>
+inline void MP_FrameBlendPixel(const MP_MT_BandJob& job, const MP_Params* params, int geometryRow, int x, int y,
+                               Effect&& effect)
+{
+    const std::int64_t at = (std::int64_t(y) * job.width + x) * 3;
+    const MP_float3 color0 = MP_FrameReadPixel<S>(job.source + at);
+    float opacity = 1.0f;
+    if (params->geometry_needed != 0)
+        opacity = MP_calcGeometryMethodOpacity(x, y, job.width, job.height, geometryRow, params);
+    MP_float3 colore = color0;
+    if (opacity > 0.0f)
+    {
+        colore = MP_calcLayerMethodOpacity(color0, effect(color0), job.layerType, job.layerOpacity);
+        if (opacity < 1.0f) colore = MP_calcGeometryMethodBlend(color0, colore, opacity);
+    }
+    MP_FrameWritePixel(job.destination + at, colore);
+}

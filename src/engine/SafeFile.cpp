@@ -1,0 +1,359 @@
+#include "engine/SafeFile.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryFile>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace SafeFile
+{
+namespace
+{
+std::atomic<WriteFn> g_write{nullptr};
+std::atomic<unsigned> g_failedWrites{0};
+thread_local bool t_allowWriteProtected = false;
+
+// Temporary files of the earlier form without a process id are only removed when they
+// have not been touched for this long (their writer cannot be asked).
+constexpr qint64 kLegacyAgeSeconds = 3600;
+constexpr int kMaxLinkHops = 40;
+
+// Texts of the SafeFile translation context.
+struct SafeFileText
+{
+    Q_DECLARE_TR_FUNCTIONS(SafeFile)
+};
+
+ssize_t writeSome(int fd, const void* data, size_t size)
+{
+    const WriteFn hook = g_write.load();
+    return hook != nullptr ? hook(fd, data, size) : ::write(fd, data, size);
+}
+
+SOutcome failed(int error, const QString& reason = QString())
+{
+    SOutcome outcome;
+    outcome.result = EResult::eFailed;
+    outcome.error = error;
+    outcome.reason = reason.isEmpty() ? reasonText(error) : reason;
+    return outcome;
+}
+
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Writes every byte, going on after partial writes; errno of the failure, 0 on success.
+int writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0)
+    {
+        const ssize_t n = writeSome(fd, data, size_t(left));
+        if (n < 0)
+        {
+            if (errno == EINTR) continue;
+            return errno != 0 ? errno : EIO;
+        }
+        if (n == 0) return ENOSPC; // the device takes no more
+        data += n;
+        left -= n;
+    }
+    return 0;
+}
+
+// Creates a new temporary file of ours in folder; -1 with errno set when that fails.
+int createTemporary(const QString& folder, mode_t mode, QString& path)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        QString suffix;
+        for (int i = 0; i < 6; ++i)
+            suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof(kLetters) - 1))]);
+        path = folder + '/' + temporaryPrefix() + QString::number(::getpid()) + '-' + suffix;
+        const int fd = ::open(encoded(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool processGone(qint64 pid)
+{
+    if (pid <= 0 || pid == qint64(::getpid())) return false;
+    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+} // namespace
+
+QString reasonText(int error)
+{
+    if (error == ENOSPC || error == EDQUOT) return SafeFileText::tr("Datenträger voll");
+    if (error == ENOMEM) return SafeFileText::tr("Nicht genug Arbeitsspeicher");
+    if (error == 0) return QString();
+    return qt_error_string(error);
+}
+
+QString withReason(const QString& message, const QString& reason)
+{
+    return reason.isEmpty() ? message : message + " (" + reason + ")";
+}
+
+QString temporaryPrefix()
+{
+    return QStringLiteral(".nivorel-save-");
+}
+
+QString resolvedTarget(const QString& path)
+{
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hop = 0; hop < kMaxLinkHops; ++hop)
+    {
+        const QFileInfo info(current);
+        if (!info.isSymLink()) return current;
+        current = info.symLinkTarget();
+    }
+    return QString(); // a loop of links
+}
+
+bool isWriteProtected(const QString& path)
+{
+    const QString target = resolvedTarget(path);
+    struct stat st
+    {
+    };
+    if (target.isEmpty() || ::stat(encoded(target).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    // The owner's write bit is the file's own protection; it counts for root as well.
+    return (st.st_mode & S_IWUSR) == 0 || ::access(encoded(target).constData(), W_OK) != 0;
+}
+
+int removeStaleTemporaries(const QString& folder)
+{
+    const QString prefix = temporaryPrefix();
+    const QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList({prefix + '*'}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    int removed = 0;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const QFileInfo& entry : entries)
+    {
+        const QString rest = entry.fileName().mid(prefix.size());
+        const int dash = rest.indexOf('-');
+        bool stale = false;
+        if (dash > 0)
+        {
+            bool ok = false;
+            const qint64 pid = rest.left(dash).toLongLong(&ok);
+            stale = ok && processGone(pid);
+        }
+        else if (rest.size() == 6)
+        {
+            stale = entry.lastModified().toUTC().secsTo(now) > kLegacyAgeSeconds;
+        }
+        // Only plain files (or links) of our own name are touched; remove() never follows a link.
+        if (stale && !entry.isDir() && QFile::remove(entry.absoluteFilePath()))
+        {
+            std::printf("SafeFile: removed stale temporary file %s\n",
+                        entry.absoluteFilePath().toLocal8Bit().constData());
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+namespace
+{
+thread_local SOutcome t_last;
+SOutcome writeOnce(const QString& path, const QByteArray& bytes, int flags);
+} // namespace
+
+SOutcome lastOutcome()
+{
+    return t_last;
+}
+
+SOutcome write(const QString& path, const QByteArray& bytes, int flags)
+{
+    t_last = writeOnce(path, bytes, flags);
+    if (!t_last.ok()) g_failedWrites.fetch_add(1);
+    return t_last;
+}
+
+unsigned failedWriteCount()
+{
+    return g_failedWrites.load();
+}
+
+namespace
+{
+SOutcome writeOnce(const QString& path, const QByteArray& bytes, int flags)
+{
+    if (path.isEmpty()) return failed(ENOENT);
+    const QString target = resolvedTarget(path);
+    if (target.isEmpty()) return failed(ELOOP);
+    const QString folder = QFileInfo(target).absolutePath();
+
+    struct stat old
+    {
+    };
+    const bool exists = ::stat(encoded(target).constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) return failed(EISDIR);
+    if (exists && !S_ISREG(old.st_mode)) return failed(EINVAL, SafeFileText::tr("keine gewöhnliche Datei"));
+    if (exists && isWriteProtected(target) && (flags & eReplaceWriteProtected) == 0 && !t_allowWriteProtected)
+    {
+        SOutcome outcome;
+        outcome.result = EResult::eWriteProtected;
+        outcome.error = EACCES;
+        outcome.reason = SafeFileText::tr("Datei ist schreibgeschützt");
+        return outcome;
+    }
+
+    removeStaleTemporaries(folder);
+
+    // A new file gets the usual mode (the process umask applies); a replaced one its old mode.
+    QString temporary;
+    const int fd = createTemporary(folder, exists ? 0600 : 0666, temporary);
+    if (fd < 0) return failed(errno);
+    const auto discard = [&](int error)
+    {
+        ::close(fd);
+        ::unlink(encoded(temporary).constData());
+        return failed(error);
+    };
+    if (exists)
+    {
+        // Ownership first (only root may give a file away; otherwise the group may still
+        // follow), then the mode, which a change of owner would have cut down.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, uid_t(-1), old.st_gid);
+        if (::fchmod(fd, old.st_mode & 07777) != 0) return discard(errno);
+    }
+    if (const int error = writeAll(fd, bytes); error != 0) return discard(error);
+    if ((flags & eNoDiskSync) == 0 && ::fsync(fd) != 0) return discard(errno);
+    struct stat written
+    {
+    };
+    if (::fstat(fd, &written) != 0) return discard(errno);
+    if (written.st_size != bytes.size())
+    {
+        ::close(fd);
+        ::unlink(encoded(temporary).constData());
+        return failed(EIO, SafeFileText::tr("Datei unvollständig geschrieben"));
+    }
+    if (::close(fd) != 0)
+    {
+        const int error = errno;
+        ::unlink(encoded(temporary).constData());
+        return failed(error);
+    }
+    if (::rename(encoded(temporary).constData(), encoded(target).constData()) != 0)
+    {
+        const int error = errno;
+        ::unlink(encoded(temporary).constData());
+        return failed(error);
+    }
+    if ((flags & eNoDiskSync) == 0) syncFolder(folder);
+    SOutcome outcome;
+    outcome.result = EResult::eWritten;
+    return outcome;
+}
+} // namespace
+
+namespace
+{
+SOutcome renderIni(const QString& path, const std::function<bool(QSettings&)>& fill, int flags, bool keep)
+{
+    // The settings object renders the text into a private file; its bytes then go the
+    // one safe way to the target.
+    QTemporaryFile scratch(QDir::tempPath() + "/nivorel-ini-XXXXXX");
+    if (!scratch.open()) return failed(errno != 0 ? errno : EIO);
+    scratch.close();
+    QSettings::Status status = QSettings::AccessError;
+    {
+        QSettings settings(scratch.fileName(), QSettings::IniFormat);
+        settings.clear();
+        if (keep && QFileInfo::exists(path))
+        {
+            const QSettings old(path, QSettings::IniFormat);
+            for (const QString& key : old.allKeys())
+                settings.setValue(key, old.value(key));
+        }
+        if (!fill(settings)) return failed(ECANCELED, QString());
+        settings.sync();
+        status = settings.status();
+    }
+    QFile rendered(scratch.fileName());
+    if (status != QSettings::NoError || !rendered.open(QIODevice::ReadOnly)) return failed(EIO);
+    return write(path, rendered.readAll(), flags);
+}
+} // namespace
+
+SOutcome writeIni(const QString& path, const std::function<void(QSettings&)>& fill, int flags)
+{
+    t_last = renderIni(
+        path,
+        [&fill](QSettings& settings)
+        {
+            fill(settings);
+            return true;
+        },
+        flags, false);
+    return t_last;
+}
+
+SOutcome writeIniIf(const QString& path, const std::function<bool(QSettings&)>& fill, int flags)
+{
+    t_last = renderIni(path, fill, flags, false);
+    return t_last;
+}
+
+SOutcome updateIni(const QString& path, const std::function<void(QSettings&)>& change, int flags)
+{
+    t_last = renderIni(
+        path,
+        [&change](QSettings& settings)
+        {
+            change(settings);
+            return true;
+        },
+        flags, true);
+    return t_last;
+}
+
+CAllowReplaceWriteProtected::CAllowReplaceWriteProtected() : m_bPrevious(t_allowWriteProtected)
+{
+    t_allowWriteProtected = true;
+}
+
+CAllowReplaceWriteProtected::~CAllowReplaceWriteProtected()
+{
+    t_allowWriteProtected = m_bPrevious;
+}
+
+void setWriteFunction(WriteFn write)
+{
+    g_write.store(write);
+}
+} // namespace SafeFile

@@ -1,0 +1,380 @@
+#pragma once
+// Art and paint kernels: their names and descriptors.
+
+#include "engine/MP_KernelDescriptor.h"
+#include "engine/operators/art/MP_Art.h"
+
+// The kernels' names, the only place they are spelt.
+namespace MP_Kernel
+{
+inline constexpr char Oilpaint[] = "MP_calcPixelOilpaint";
+inline constexpr char LightPaint[] = "MP_calcPixelLightPaint";
+inline constexpr char ComicPaint[] = "MP_calcPixelComicPaint";
+inline constexpr char PencilPaint[] = "MP_calcPixelPencilPaint";
+inline constexpr char ColorPencilPaint[] = "MP_calcPixelColorPencilPaint";
+inline constexpr char Posterize[] = "MP_calcPixelPosterize";
+inline constexpr char WaxPaint[] = "MP_calcPixelWaxPaint";
+inline constexpr char Oelbild[] = "MP_calcPixelOelbild";
+inline constexpr char Paintbrush[] = "MP_calcPixelPaintbrush";
+inline constexpr char AquaPaintbrush[] = "MP_calcPixelAquaPaintbrush";
+inline constexpr char ChalkPaint[] = "MP_calcPixelChalkPaint";
+inline constexpr char Plastics[] = "MP_calcPixelPlastics";
+inline constexpr char UnderWater[] = "MP_calcPixelUnderWater";
+inline constexpr char ColorSolarize[] = "MP_calcPixelColorSolarize";
+inline constexpr char Mandelbrot[] = "MP_calcPixelMandelbrot";
+inline constexpr char C64[] = "MP_calcPixelC64";
+inline constexpr char Halftone[] = "MP_calcPixelHalftone";
+inline constexpr char Painting[] = "MP_calcPixelPainting";
+inline constexpr char Bubble[] = "MP_calcPixelBubble";
+inline constexpr char Kaleidoskop[] = "MP_calcPixelKaleidoskop";
+inline constexpr char Pointilize[] = "MP_calcPixelPointilize";
+inline constexpr char Warp[] = "MP_calcPixelWarp";
+inline constexpr char Border[] = "MP_calcPixelBorder";
+inline constexpr char Ornament[] = "MP_calcPixelOrnament";
+inline constexpr char Cubify[] = "MP_calcPixelCubify";
+inline constexpr char Aging[] = "MP_calcPixelAging";
+inline constexpr char Flags[] = "MP_calcPixelFlags";
+inline constexpr char Motiv[] = "MP_calcPixelMotiv";
+inline constexpr char HWMotiv[] = "MP_calcPixelHWMotiv";
+inline constexpr char BlackWhite[] = "MP_calcPixelBlackWhite";
+inline constexpr char Hatching[] = "MP_calcPixelHatching";
+inline constexpr char AirBubbles[] = "MP_calcPixelAirBubbles";
+inline constexpr char SoapBubbles[] = "MP_calcPixelSoapBubbles";
+inline constexpr char Popart[] = "MP_calcPixelPopart";
+inline constexpr char Psycho[] = "MP_calcPixelPsycho";
+inline constexpr char Polygonize[] = "MP_calcPixelPolygonize";
+inline constexpr char StyleIndianSummer[] = "MP_calcPixelStyleIndianSummer";
+inline constexpr char StyleButtercream[] = "MP_calcPixelStyleButtercream";
+inline constexpr char StyleHolga[] = "MP_calcPixelStyleHolga";
+inline constexpr char StyleOrton[] = "MP_calcPixelStyleOrton";
+inline constexpr char StyleLomo[] = "MP_calcPixelStyleLomo";
+inline constexpr char StyleDurede[] = "MP_calcPixelStyleDurede";
+inline constexpr char StyleLithPrint[] = "MP_calcPixelStyleLithPrint";
+inline constexpr char StyleInfrared[] = "MP_calcPixelStyleInfrared";
+inline constexpr char StyleHighKey[] = "MP_calcPixelStyleHighKey";
+inline constexpr char StyleLowKey[] = "MP_calcPixelStyleLowKey";
+inline constexpr char FotoMosaik[] = "MP_calcPixelFotoMosaik";
+inline constexpr char ThemeMosaik[] = "MP_calcPixelThemeMosaik";
+inline constexpr char StyleCross[] = "MP_calcPixelStyleCross";
+} // namespace MP_Kernel
+
+// Only the Mandelbrot driver is built; every other record has a null driver and answers
+// MP_NOTAVAILABLE.
+
+// The family's table: one record per kernel.
+inline constexpr SKernelDescriptor MP_artKernels[] = {
+    {
+        .name = MP_Kernel::Oilpaint,
+        .device = MP_switchedOffTwin(33),
+        .rows = {.geometry = 2},
+        .size = MP_sizeSlider(500.0f),
+    },
+    {
+        .name = MP_Kernel::LightPaint,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 6},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::ComicPaint,
+        .device = MP_switchedOffTwin(29),
+        .rows = {.geometry = 6},
+        .size = MP_sizeSlider(50.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::PencilPaint,
+        .device = MP_deviceTwin(),
+        .rows = {.curve = 2, .geometry = 4},
+        .size = MP_sizePreview(25.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::ColorPencilPaint,
+        .device = MP_switchedOffTwin(28),
+        .rows = {.curve = 2, .geometry = 4},
+        .size = MP_sizePreview(25.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::Posterize,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 2},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::WaxPaint,
+        .device = MP_switchedOffTwin(16),
+        .rows = {.geometry = 4},
+        .size = MP_sizeSlider(50.0f),
+    },
+    {
+        .name = MP_Kernel::Oelbild,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeSlider(50.0f),
+    },
+    {
+        .name = MP_Kernel::Paintbrush,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 8},
+        .size = MP_sizePreview(5.0f),
+    },
+    {
+        .name = MP_Kernel::AquaPaintbrush,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 8},
+        .size = MP_sizePreview(5.0f),
+    },
+    {
+        .name = MP_Kernel::ChalkPaint,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 7},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Plastics,
+        .device = MP_switchedOffTwin(15),
+        .rows = {.geometry = 4},
+        .size = MP_sizeSlider(50.0f),
+    },
+    {
+        .name = MP_Kernel::UnderWater,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 2},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::ColorSolarize,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 2},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Mandelbrot,
+        .driver = &MP_calcPixelMandelbrot,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 5, .geometry = 6},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::C64,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 2},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Halftone,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Painting,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Bubble,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Kaleidoskop,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 6},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Pointilize,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Warp,
+        .wholeImage = true,
+        .device = MP_deviceTwin(),
+        .rows = {.curve = 3, .geometry = 5},
+        .size = MP_sizeSlider(500.0f),
+    },
+    {
+        .name = MP_Kernel::Border,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::Ornament,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 9},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Cubify,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Aging,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::Flags,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Motiv,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::HWMotiv,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::BlackWhite,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 4},
+        .size = MP_sizeSlider(500.0f),
+    },
+    {
+        .name = MP_Kernel::Hatching,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::AirBubbles,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 6},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::SoapBubbles,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 6},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Popart,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 6},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Psycho,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 3, .geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Polygonize,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 9},
+        .size = MP_sizeSlider(50.0f),
+    },
+    {
+        .name = MP_Kernel::StyleIndianSummer,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 6},
+        .size = MP_sizePreview(500.0f),
+    },
+    {
+        .name = MP_Kernel::StyleButtercream,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizePreview(50.0f),
+    },
+    {
+        .name = MP_Kernel::StyleHolga,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizePreview(80.0f),
+    },
+    {
+        .name = MP_Kernel::StyleOrton,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 4},
+        .size = MP_sizePreview(100.0f),
+    },
+    {
+        .name = MP_Kernel::StyleLomo,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizePreview(100.0f),
+    },
+    {
+        .name = MP_Kernel::StyleDurede,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizePreview(500.0f),
+    },
+    {
+        .name = MP_Kernel::StyleLithPrint,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizePreview(500.0f),
+    },
+    {
+        .name = MP_Kernel::StyleInfrared,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 4},
+        .size = MP_sizePreview(500.0f),
+    },
+    {
+        .name = MP_Kernel::StyleHighKey,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 6},
+        .size = MP_sizePreview(500.0f),
+    },
+    {
+        .name = MP_Kernel::StyleLowKey,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizePreview(500.0f),
+    },
+    {
+        .name = MP_Kernel::FotoMosaik,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::ThemeMosaik,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StyleCross,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 7},
+        .size = MP_sizePreview(500.0f),
+    },
+};

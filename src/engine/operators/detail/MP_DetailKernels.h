@@ -1,0 +1,426 @@
+#pragma once
+// Detail and colour kernels: their names and descriptors.
+
+#include "engine/MP_KernelActivity.h"
+#include "engine/MP_KernelDescriptor.h"
+#include "engine/MP_KernelRegistry.h"
+#include "engine/operators/detail/MP_Aura.h"
+#include "engine/operators/detail/MP_LocalContrast.h"
+#include "engine/operators/detail/MP_Sharpen.h"
+#include "engine/operators/detail/MP_Smooth.h"
+
+// The kernels' names, the only place they are spelt.
+namespace MP_Kernel
+{
+inline constexpr char OriginalBlend[] = "MP_calcPixelOriginalBlend";
+inline constexpr char SyntheticExposePicture[] = "MP_calcPixelSyntheticExposePicture";
+inline constexpr char ReExposePicture[] = "MP_calcPixelReExposePicture";
+inline constexpr char LocalWhitebalance[] = "MP_calcPixelLocalWhitebalance";
+inline constexpr char ColorIntensity[] = "MP_calcPixelColorIntensity";
+inline constexpr char ColorVibrance[] = "MP_calcPixelColorVibrance";
+inline constexpr char ColorMix[] = "MP_calcPixelColorMix";
+inline constexpr char ColorTemperature[] = "MP_calcPixelColorTemperature";
+inline constexpr char ColorTint[] = "MP_calcPixelColorTint";
+inline constexpr char ChannelSmooth[] = "MP_calcPixelChannelSmooth";
+inline constexpr char ImageSmooth[] = "MP_calcPixelImageSmooth";
+inline constexpr char GaussSmooth[] = "MP_calcPixelGaussSmooth";
+inline constexpr char GaussAura[] = "MP_calcPixelGaussAura";
+inline constexpr char VeilingGlare[] = "MP_calcPixelVeilingGlare";
+inline constexpr char LocalContrast[] = "MP_calcPixelLocalContrast";
+inline constexpr char MaskLocalContrast[] = "MP_calcPixelMaskLocalContrast";
+inline constexpr char LocalContour[] = "MP_calcPixelLocalContour";
+inline constexpr char ColorContrast[] = "MP_calcPixelColorContrast";
+inline constexpr char BalanceChroma[] = "MP_calcPixelBalanceChroma";
+inline constexpr char ImageBloom[] = "MP_calcPixelImageBloom";
+inline constexpr char NeonLight[] = "MP_calcPixelNeonLight";
+inline constexpr char Sharpen[] = "MP_calcPixelSharpen";
+inline constexpr char SubSharpen[] = "MP_calcPixelSubSharpen";
+inline constexpr char HSL[] = "MP_calcPixelHSL";
+inline constexpr char AdjustHSL[] = "MP_calcPixelAdjustHSL";
+inline constexpr char HueShift[] = "MP_calcPixelHueShift";
+inline constexpr char HueExpose[] = "MP_calcPixelHueExpose";
+inline constexpr char RGBTransform[] = "MP_calcPixelRGBTransform";
+inline constexpr char GradientHDSharpen[] = "MP_calcPixelGradientHDSharpen";
+inline constexpr char GradientSoften[] = "MP_calcPixelGradientSoften";
+inline constexpr char Greyscale[] = "MP_calcPixelGreyscale";
+inline constexpr char ColorFilter[] = "MP_calcPixelColorFilter";
+inline constexpr char Negative[] = "MP_calcPixelNegative";
+inline constexpr char GammaColor[] = "MP_calcPixelGammaColor";
+inline constexpr char SigmoidColor[] = "MP_calcPixelSigmoidColor";
+inline constexpr char Sepia[] = "MP_calcPixelSepia";
+inline constexpr char ColorBalance[] = "MP_calcPixelColorBalance";
+inline constexpr char ColorExchange[] = "MP_calcPixelColorExchange";
+inline constexpr char ColorPalette[] = "MP_calcPixelColorPalette";
+inline constexpr char ColorSpectrum[] = "MP_calcPixelColorSpectrum";
+inline constexpr char ChromaticZoom[] = "MP_calcPixelChromaticZoom";
+inline constexpr char ColorSpaceConversion[] = "MP_calcPixelColorSpaceConversion";
+inline constexpr char SoftContrast[] = "MP_calcPixelSoftContrast";
+inline constexpr char LuminanceContrast[] = "MP_calcPixelLuminanceContrast";
+inline constexpr char SoftDetail[] = "MP_calcPixelSoftDetail";
+inline constexpr char SoftContour[] = "MP_calcPixelSoftContour";
+inline constexpr char SoftRGBContrast[] = "MP_calcPixelSoftRGBContrast";
+inline constexpr char SoftBorderlight[] = "MP_calcPixelSoftBorderlight";
+inline constexpr char RedEyes[] = "MP_calcPixelRedEyes";
+} // namespace MP_Kernel
+
+// Kernels whose driver is not built yet have a null driver and answer MP_NOTAVAILABLE.
+
+// The family's table: one record per kernel.
+inline constexpr SKernelDescriptor MP_detailKernels[] = {
+    {
+        .name = MP_Kernel::OriginalBlend,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 1, .geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+        .needsOriginal = true,
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::SyntheticExposePicture,
+        .device = MP_deviceTwin(MP_FORCECPU_SyntheticExposePicture),
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::ReExposePicture,
+        .device = MP_deviceTwin(MP_FORCECPU_ReExposePicture),
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::LocalWhitebalance,
+        .device = MP_switchedOffTwin(31),
+        .rows = {.geometry = 3},
+        .size = MP_sizeSlider(500.0f),
+        .neutral = &MP_neutralP1P2,
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::ColorIntensity,
+        .device = MP_switchedOffTwin(30, MP_FORCECPU_ColorIntensity),
+        .rows = {.curve = 1, .layer = 2, .geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::ColorVibrance,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 1, .layer = 2, .geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::ColorMix,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+        .neutral = &MP_neutralColorMix,
+    },
+    {
+        .name = MP_Kernel::ColorTemperature,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 1, .layer = 2, .geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+        .neutral = &MP_neutralColorTemperature,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::ColorTint,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 1, .geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+        .neutral = &MP_neutralP0P2,
+    },
+    {
+        .name = MP_Kernel::ChannelSmooth,
+        .driver = &MP_calcPixelChannelSmooth,
+        .device = MP_switchedOffTwin(27),
+        .rows = {.geometry = 5},
+        .size = MP_sizeSlider(500.0f),
+    },
+    {
+        .name = MP_Kernel::ImageSmooth,
+        .driver = &MP_calcPixelImageSmooth,
+        .device = MP_deviceTwin(),
+        .rows = {.curve = 2, .layer = 3, .geometry = 4},
+        .size = MP_sizeSlider(500.0f),
+        .neutral = &MP_neutralP1P3,
+    },
+    {
+        .name = MP_Kernel::GaussSmooth,
+        .driver = &MP_calcPixelGaussSmooth,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 1, .geometry = 2},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::GaussAura,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 3, .geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 1,
+        .takesVariant = true,
+        .variantDriver = &MP_calcPixelGaussAura,
+    },
+    {
+        .name = MP_Kernel::VeilingGlare,
+        .driver = &MP_calcPixelVeilingGlare,
+        .device = MP_switchedOffTwin(26),
+        .rows = {.curve = 2, .geometry = 4},
+        .size = MP_sizeSlider(500.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::LocalContrast,
+        .driver = &MP_calcPixelLocalContrast,
+        .device = MP_switchedOffTwin(25),
+        .rows = {.curve = 2, .layer = 3, .geometry = 4},
+        .size = MP_sizeSlider(500.0f),
+        .neutral = &MP_neutralLocalContrast,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::MaskLocalContrast,
+        .driver = &MP_calcPixelMaskLocalContrast,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 7, .layer = 8, .geometry = 9},
+        .size = MP_sizeSlider(500.0f),
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::LocalContour,
+        .device = MP_switchedOffTwin(24),
+        .rows = {.curve = 2, .geometry = 4},
+        .size = MP_sizeSlider(500.0f),
+        .neutral = &MP_neutralSoftContrast,
+    },
+    {
+        .name = MP_Kernel::ColorContrast,
+        .device = MP_switchedOffTwin(23),
+        .rows = {.curve = 2, .geometry = 4},
+        .size = MP_sizeSlider(500.0f),
+        .neutral = &MP_neutralLocalContrast,
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::BalanceChroma,
+        .device = MP_deviceTwin(),
+        .rows = {.curve = 2, .layer = 3, .geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::ImageBloom,
+        .device = MP_switchedOffTwin(21),
+        .rows = {.curve = 3, .geometry = 5},
+        .size = MP_sizeSlider(500.0f),
+        .neutral = &MP_neutralP1P4,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::NeonLight,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Sharpen,
+        .driver = &MP_calcPixelSharpen,
+        .device = MP_switchedOffTwin(20, MP_FORCECPU_Sharpen),
+        .rows = {.curve = 1, .geometry = 3},
+        .size = MP_sizeFixed(1.0f),
+        .neutral = &MP_neutralP0P2,
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::SubSharpen,
+        .driver = &MP_calcPixelSubSharpen,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 2},
+        .size = MP_sizeFixed(1.0f),
+    },
+    {
+        .name = MP_Kernel::HSL,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 3, .layer = 4, .geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+        .neutral = &MP_neutralHueSatLum,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::AdjustHSL,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 5, .geometry = 6},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::HueShift,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 6, .geometry = 7},
+        .size = MP_sizeFixed(0.0f),
+        .neutral = &MP_neutralHueShift,
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::HueExpose,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 6, .geometry = 7},
+        .size = MP_sizeFixed(0.0f),
+        .neutral = &MP_neutralHueShift,
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::RGBTransform,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 9, .geometry = 10},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::GradientHDSharpen,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 4, .layer = 5, .geometry = 6},
+        .size = MP_sizeSlider(50.0f),
+    },
+    {
+        .name = MP_Kernel::GradientSoften,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 4, .layer = 5, .geometry = 6},
+        .size = MP_sizeSlider(50.0f),
+    },
+    {
+        .name = MP_Kernel::Greyscale,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 7},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::ColorFilter,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 3, .geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::Negative,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 1},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::GammaColor,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 3, .geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::SigmoidColor,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 6, .geometry = 7},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Sepia,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 0, .geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::ColorBalance,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 3, .geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+        .neutral = &MP_neutralColorBalance,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::ColorExchange,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 3, .geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::ColorPalette,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 8, .geometry = 9},
+        .size = MP_sizeFixed(0.0f),
+        .neutral = &MP_neutralPalette,
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::ColorSpectrum,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 9},
+        .size = MP_sizeFixed(0.0f),
+        .neutral = &MP_neutralPalette,
+    },
+    {
+        .name = MP_Kernel::ChromaticZoom,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 5, .geometry = 6},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::ColorSpaceConversion,
+        .device = MP_deviceTwin(MP_FORCECPU_ColorSpaceConversion),
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::SoftContrast,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 2, .layer = 3, .geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+        .neutral = &MP_neutralSoftContrast,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::LuminanceContrast,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 3, .layer = 4, .geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::SoftDetail,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 2, .layer = 3, .geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+        .neutral = &MP_neutralSoftContrast,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::SoftContour,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 2, .geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::SoftRGBContrast,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 2, .geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+        .neutral = &MP_neutralSoftRGBContrast,
+    },
+    {
+        .name = MP_Kernel::SoftBorderlight,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 2, .geometry = 8},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::RedEyes,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 2},
+        .size = MP_sizeFixed(0.0f),
+        .neutral = &MP_neutralP0P1,
+        .filterClass = 2,
+    },
+};

@@ -1,0 +1,346 @@
+#include "engine/operators/detail/MP_LocalContrast.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_KernelFrame.h"
+#include "engine/MP_LUT.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_Spline.h"
+#include "engine/MP_State.h"
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
+#include "engine/denoise/MP_DeNoiseVariance.h"
+#include "engine/operators/mask/MP_MaskToolbox.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace
+{
+constexpr EFrameSamples kSamples = EFrameSamples::Fast;
+constexpr float kK1 = static_cast<float>(MP_SAMPLE_FAST_SCALE);
+
+// Entry i = (i k1)^(1 + 4 i k1): the contrast curve over a luminance difference.
+float g_afContrastPowLUT[65536];
+
+enum class EVariant
+{
+    Plain,
+    Iter,
+    Mask,
+};
+
+struct SRows
+{
+    int curve, layer, geometry;
+};
+
+SRows rowsOf(EVariant v)
+{
+    return v == EVariant::Mask ? SRows{7, 8, 9} : SRows{2, 3, 4};
+}
+
+struct SLocalContrastJob : MP_MT_BandJob
+{
+    int radius = 1;
+    int step = 1;
+    float strength = 0.0f;
+    int curveRow = 2;
+    int geometryRow = 4;
+    int panorama = 0;
+};
+
+SLocalContrastJob s_job;
+
+void localContrastLUTs(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SLocalContrastJob*>(args.job);
+    const float* row = args.params->p[job.curveRow];
+    MP_calcCubicSplineTable(args.y0, args.y1, g_afMaskingLUT, row[0], row[2], row[4], row[6], row[8], row[10],
+                            row[1], row[3], row[5], row[7], row[9], row[11]);
+    for (int i = args.y0; i < args.y1; ++i)
+    {
+        const float v = float(i) * kK1;
+        g_afContrastPowLUT[i] = std::pow(v, 1.0f + 4.0f * v);
+    }
+    MP_fillLumDiffSymRows(args, 0.01f, false, 0.0f);
+}
+
+// Weighted sums of the neighbourhood of (x, y): luminance differences weighted by the
+// range table and the radial table, sampled with the loop step.
+struct SSums
+{
+    float weight = 0.0f;
+    float sum = 0.0f;
+};
+
+SSums neighbourhood(const SLocalContrastJob& job, const MP_Params* params, int x, int y, int yc)
+{
+    SSums out;
+    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, job.panorama != 0, params,
+                               [&](int dx, int dy, int column, int row)
+                               {
+                                   const int yn = job.lumPlane[std::int64_t(row) * job.width + column];
+                                   const float w = g_afLumDiffWeightSymLUT[yn - yc] * MP_radialWeight(dx, dy);
+                                   out.weight += w;
+                                   out.sum += float(yn) * w;
+                               });
+    return out;
+}
+
+int contrastIndex(float v)
+{
+    return v >= 65535.0f ? 65535 : (v > 0.0f ? static_cast<int>(v) : 0);
+}
+
+void localContrastRows(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SLocalContrastJob*>(args.job);
+    const float k = job.strength * 65535.0f;
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+        {
+            const std::int64_t at = std::int64_t(y) * job.width + x;
+            const std::uint16_t* s = job.source + at * 3;
+            std::uint16_t* d = job.destination + at * 3;
+            const int m = job.maskPlane[at];
+            if (m < 256)
+            {
+                std::memmove(d, s, 6);
+                continue;
+            }
+            const int yc = job.lumPlane[at];
+            const SSums n = neighbourhood(job, args.params, x, y, yc);
+            // A footprint without samples (a loop step that misses every column) has no mean.
+            const float mean = n.weight > 0.0f ? n.sum / n.weight : float(yc);
+            const int diff = static_cast<int>(float(yc) - mean);
+            const float c = g_afContrastPowLUT[std::min(std::abs(diff), 65535)] * k;
+            const float ynew = float(yc) >= mean ? float(yc) + c : float(yc) - c;
+            const float a = g_afMaskingLUT[yc] * float(m) * kK1;
+            float gain = a * ynew / (float(yc) + 65.536f) + (1.0f - a);
+            if (!(gain > 0.0f)) gain = 0.0f;
+            for (int i = 0; i < 3; ++i)
+                d[i] = static_cast<std::uint16_t>(std::min(float(s[i]) * gain, 65535.0f));
+        }
+}
+
+void localContrastRowsBlend(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SLocalContrastJob*>(args.job);
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+            MP_FrameBlendPixel<kSamples>(
+                job, args.params, job.geometryRow, x, y,
+                [&](MP_float3 s)
+                {
+                    const std::int64_t at = std::int64_t(y) * job.width + x;
+                    const int m = job.maskPlane[at];
+                    if (m < 256) return s;
+                    const int yc = job.lumPlane[at];
+                    const SSums n = neighbourhood(job, args.params, x, y, yc);
+                    const float ycf = float(yc) * kK1;
+                    const float mean = n.weight > 0.0f ? n.sum * kK1 * (1.0f / n.weight) : ycf;
+                    const float dn = ycf - mean;
+                    const float p = g_afContrastPowLUT[contrastIndex(std::fabs(dn) * 65535.0f)];
+                    const float ynew = dn >= 0.0f ? ycf + p * job.strength : ycf - p * job.strength;
+                    const float ratio = ynew / (ycf + 0.001f);
+                    const float a = g_afMaskingLUT[yc] * float(m) * kK1;
+                    const float in[3] = {s.r, s.g, s.b};
+                    float e[3];
+                    for (int i = 0; i < 3; ++i)
+                        e[i] = std::clamp(in[i] * ratio, 0.0f, 1.0f) * a + in[i] * (1.0f - a);
+                    return MP_float3{e[0], e[1], e[2]};
+                });
+}
+
+struct SDerived
+{
+    int radius;
+    int step;
+    float strength;
+    float scale;
+};
+
+SDerived derive(const MP_Params* params)
+{
+    SDerived d;
+    int r = MP_FrameSliderRadius(params->p[0][0], params);
+    int s = params->loopstep;
+    MP_applyLoopstep(&s, &r, params);
+    d.radius = std::clamp(r, 1, MP_MAX_KERNEL_HEIGHT);
+    d.step = s;
+    float t = params->p[1][0] - 0.25f;
+    if (t > 0.0f)
+    {
+        t = std::pow(t / 0.75f, 0.75f) * 0.75f;
+        t = 2.0f * t;
+    }
+    d.strength = 5.0f * t;
+    d.scale = 65535.0f / (float(d.radius) * (2.0f * float(d.radius)));
+    return d;
+}
+
+// The min/max pre-filter on a block of its own: medium strength, a flat curve, no layer
+// effect, no geometry. Its progress falls in the first tenth of the span.
+int preFilter(int width, int height, const std::uint16_t* source, std::uint16_t* minMax, const MP_Params* params,
+              bool report)
+{
+    auto local = std::make_unique<MP_Params>(*params);
+    local->p[0][0] = 0.5f;
+    for (int k = 0; k < 6; ++k)
+    {
+        local->p[1][2 * k] = 0.2f * float(k);
+        local->p[1][2 * k + 1] = 1.0f;
+    }
+    local->p[2][0] = 0.0f;
+    local->p[2][1] = 100.0f;
+    std::fill(std::begin(local->p[3]), std::end(local->p[3]), 0.0f);
+    const float span = MP_progress_span;
+    if (report) MP_progress_span = span / 10.0f;
+    const int result = MP_calcPixelDeNoiseMinMax(width, height, source, minMax, 6, 6, local.get());
+    MP_progress_span = span;
+    MP_ClearBuffer();
+    return result;
+}
+
+struct SPlanes
+{
+    std::uint16_t* mask;
+    std::uint16_t* guide;
+    std::uint16_t* minMax;
+};
+
+// Everything after the pre-filter: luminance plane, detail mask, tables and the final pass.
+int finish(EVariant variant, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+           MP_Params* params, const SPlanes& planes)
+{
+    const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
+    auto* lum = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
+    if (lum == nullptr) return MP_OUTOFMEMORY;
+    const bool report = variant != EVariant::Iter;
+    const bool guided = planes.guide != nullptr && MP_UI_GetOptionFlags() > 0;
+    if (guided) MP_TMcalcColmap(params->p[0][0], planes.minMax, planes.guide, width, height, 6, 6);
+    MP_MT_CalcGrey16Luminance(planes.minMax, guided ? planes.guide : nullptr, lum, width, height, params);
+    if (report) MP_reportDriverProgress(0.2f);
+
+    const SDerived d = derive(params);
+    const SRows rows = rowsOf(variant);
+    const int bands = MP_FrameBandCount();
+    float smoothing = params->previewscalingfactor * 20.0f;
+    int invert = 0;
+    if (variant == EVariant::Mask)
+    {
+        const float l = params->p[4][0] - 0.5f;
+        const float term = (l > 0.0f ? 1.0f : (l < 0.0f ? -1.0f : 0.0f)) * (std::fabs(l) * 2.0f) * (std::fabs(l) * 2.0f);
+        MP_MT_CalcGrey16DetailMask(params->p[2][0], term, 1.0f, 1, bands, width, height, lum, planes.mask, params);
+        smoothing = params->p[3][0] * 50.0f * params->previewscalingfactor;
+        invert = static_cast<int>(std::clamp(params->p[5][0] + 0.4f, 0.0f, 1.0f));
+    }
+    else
+        MP_MT_CalcGrey16DetailMask(0.8f, 0.0f, d.strength, 1, bands, width, height, lum, planes.mask, params);
+    if (smoothing >= 0.001f)
+    {
+        MP_MT_NormalizeGrey16Mask(planes.mask, width, height, params);
+        MP_MT_BlurGrey16Mask(planes.mask, width, height, std::min(smoothing, float(MP_MAX_KERNEL_HEIGHT)));
+    }
+    MP_MT_NormalizeGrey16Mask(planes.mask, width, height, params);
+    MP_MT_InvertGrey16Mask(planes.mask, width, height, invert, params);
+
+    SLocalContrastJob& job = s_job;
+    job.curveRow = rows.curve;
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    MP_FrameRunTablePass(localContrastLUTs, args);
+    MP_FrameRunRadialWeightPass(d.radius, d.scale, params);
+    if (report) MP_reportDriverProgress(0.5f);
+
+    MP_prepareGeometrySets(width, height, rows.geometry, params);
+    if (report)
+    {
+        MP_progress_base += MP_progress_span * 0.5f;
+        MP_progress_span *= 0.5f;
+    }
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, rows.geometry - 1);
+    job.lumPlane = lum;
+    job.maskPlane = planes.mask;
+    job.guide = guided ? planes.guide : nullptr;
+    job.radius = d.radius;
+    job.step = d.step;
+    job.strength = d.strength;
+    job.curveRow = rows.curve;
+    job.geometryRow = rows.geometry;
+    job.panorama = MP_UI_GetPanoramaMode();
+    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? localContrastRowsBlend : localContrastRows, args, height,
+                         report ? 1 : 0);
+
+    if (variant == EVariant::Mask)
+    {
+        const float amount = params->p[6][0] * 16384.0f;
+        const int display = amount > 0.0f ? static_cast<int>(std::min(amount, 16384.0f)) : 0;
+        if (display > 2)
+        {
+            MP_BandCallbackJob show;
+            show.width = width;
+            show.height = height;
+            show.destination = destination;
+            show.valuePlane = planes.mask;
+            show.indexPlane = lum;
+            show.strength = display;
+            show.geometryRow = rows.geometry;
+            MP_MT_BandArgs showArgs;
+            showArgs.params = params;
+            showArgs.job = &show;
+            MP_FrameRunSinglePass(MP_blendRGB16WithMaskedGrey, showArgs, height, bands);
+        }
+    }
+    MP_Free(lum);
+    return MP_SUCCESS;
+}
+
+int runOwned(EVariant variant, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+             MP_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
+    SPlanes planes{};
+    planes.mask = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
+    planes.minMax = static_cast<std::uint16_t*>(MP_Alloc(pixels * 6));
+    // Without the guide the run simply goes on unguided.
+    if (MP_UI_GetOptionFlags() > 0) planes.guide = static_cast<std::uint16_t*>(MP_Alloc(pixels * 6));
+    int result = MP_OUTOFMEMORY;
+    if (planes.mask != nullptr && planes.minMax != nullptr &&
+        preFilter(width, height, source, planes.minMax, params, true) == MP_SUCCESS)
+        result = finish(variant, width, height, source, destination, params, planes);
+    MP_Free(planes.mask);
+    MP_Free(planes.minMax);
+    MP_Free(planes.guide);
+    return result;
+}
+} // namespace
+
+int MP_calcPixelLocalContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                              int, MP_Params* params)
+{
+    return runOwned(EVariant::Plain, width, height, source, destination, params);
+}
+
+int MP_calcPixelMaskLocalContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                                  int, int, MP_Params* params)
+{
+    return runOwned(EVariant::Mask, width, height, source, destination, params);
+}
+
+int MP_calcPixelLocalContrastIter(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                                  int, int, MP_Params* params, std::uint16_t* detailMask, std::uint16_t* guide,
+                                  std::uint16_t* minMaxImage)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (detailMask == nullptr || minMaxImage == nullptr) return MP_OUTOFMEMORY;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    if (preFilter(width, height, source, minMaxImage, params, false) != MP_SUCCESS) return MP_OUTOFMEMORY;
+    return finish(EVariant::Iter, width, height, source, destination, params, {detailMask, guide, minMaxImage});
+}

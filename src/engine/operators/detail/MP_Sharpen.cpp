@@ -1,0 +1,248 @@
+#include "engine/operators/detail/MP_Sharpen.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_KernelFrame.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/operators/mask/MP_MaskToolbox.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr EFrameSamples kSamples = EFrameSamples::Fast;
+constexpr int kSharpenGeometryRow = 3;
+constexpr int kSubSharpenGeometryRow = 2;
+
+struct SSharpenJob : MP_MT_BandJob
+{
+    float strength = 0.0f;
+    int pull14 = 0; // SubSharpen's range pull, 0..16384
+    int panorama = 0;
+};
+
+SSharpenJob s_job;
+
+// Smallest and largest plane luminance of the 3 x 3 block around (x, y).
+struct SRange
+{
+    int lo = 65535;
+    int hi = 0;
+    void add(int v)
+    {
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+};
+
+// Sharpen's block: rows and columns clamped to the image; in panorama mode the columns
+// wrap instead.
+SRange sharpenRange(const SSharpenJob& job, int x, int y)
+{
+    SRange r;
+    for (int dy = -1; dy <= 1; ++dy)
+    {
+        const std::uint16_t* row = job.lumPlane + std::int64_t(std::clamp(y + dy, 0, job.height - 1)) * job.width;
+        for (int dx = -1; dx <= 1; ++dx)
+        {
+            const int c = job.panorama ? MP_FrameWrapColumn(x + dx, job.width) : std::clamp(x + dx, 0, job.width - 1);
+            r.add(row[c]);
+        }
+    }
+    return r;
+}
+
+// Sharpen's pixel as 0..1 floats; false where the luminance is 0 inside a range (black).
+bool sharpenPixel(const SSharpenJob& job, int x, int y, MP_float3& out)
+{
+    const std::int64_t at = std::int64_t(y) * job.width + x;
+    const std::uint16_t* s = job.source + at * 3;
+    const float c[3] = {s[0] * (1.0f / 65535.0f), s[1] * (1.0f / 65535.0f), s[2] * (1.0f / 65535.0f)};
+    const int v = job.lumPlane[at];
+    const SRange range = sharpenRange(job, x, y);
+    float gain = 1.0f;
+    if (range.lo < range.hi)
+    {
+        // A black pixel between brighter neighbours stays black (its ratio has no value).
+        if (v == 0) return false;
+        const float k = std::min(float(range.hi - range.lo) * 0.0003051804378628731f, 1.0f);
+        const float ratio = float(v - (range.lo >> 1)) /
+                            (float((range.hi >> 1) - (range.lo >> 1) + 32768) * (float(v) * (1.0f / 65535.0f)));
+        gain = 1.0f - job.strength + job.strength * (1.0f - k + k * ratio);
+    }
+    const float m = g_afMaskingLUT[v];
+    float r[3];
+    for (int i = 0; i < 3; ++i)
+        r[i] = std::clamp(c[i] * (1.0f - m) + c[i] * gain * m, 0.0f, 1.0f);
+    out = {r[0], r[1], r[2]};
+    return true;
+}
+
+void sharpenRows(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SSharpenJob*>(args.job);
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+        {
+            MP_float3 r{0.0f, 0.0f, 0.0f};
+            sharpenPixel(job, x, y, r);
+            MP_FrameWritePixel(job.destination + (std::int64_t(y) * job.width + x) * 3, r);
+        }
+}
+
+void sharpenRowsBlend(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SSharpenJob*>(args.job);
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+            MP_FrameBlendPixel<kSamples>(job, args.params, kSharpenGeometryRow, x, y,
+                                         [&](MP_float3)
+                                         {
+                                             MP_float3 r{0.0f, 0.0f, 0.0f};
+                                             sharpenPixel(job, x, y, r);
+                                             return r;
+                                         });
+}
+
+// SubSharpen's block: outside panorama mode rows are clamped and columns outside the image
+// left out; in panorama mode rows outside are left out and columns wrap.
+SRange subSharpenRange(const SSharpenJob& job, int x, int y)
+{
+    SRange r;
+    for (int dy = -1; dy <= 1; ++dy)
+    {
+        int row = y + dy;
+        if (job.panorama)
+        {
+            if (row < 0 || row >= job.height) continue;
+        }
+        else
+            row = std::clamp(row, 0, job.height - 1);
+        const std::uint16_t* line = job.lumPlane + std::int64_t(row) * job.width;
+        for (int dx = -1; dx <= 1; ++dx)
+        {
+            int c = x + dx;
+            if (job.panorama)
+                c = MP_FrameWrapColumn(c, job.width);
+            else if (c < 0 || c >= job.width)
+                continue;
+            r.add(line[c]);
+        }
+    }
+    return r;
+}
+
+// SubSharpen's value of channel i at (x, y), before truncation, kept in 0..65535.
+void subSharpenPixel(const SSharpenJob& job, const MP_Params* params, int x, int y, float out[3])
+{
+    const std::uint16_t* s = job.source + (std::int64_t(y) * job.width + x) * 3;
+    const std::int64_t wr = static_cast<std::int64_t>(params->lumr * 16384.0f);
+    const std::int64_t wg = static_cast<std::int64_t>(params->lumg * 16384.0f);
+    const std::int64_t wb = static_cast<std::int64_t>(params->lumb * 16384.0f);
+    const std::int64_t y14 = std::clamp<std::int64_t>((wr * s[0] + wg * s[1] + wb * s[2]) >> 14, 0, 65535);
+    const SRange range = subSharpenRange(job, x, y);
+    const std::int64_t base = (16384 - job.pull14) * y14;
+    const float low = float(base + std::int64_t(job.pull14) * range.lo) * (1.0f / 65535.0f) / 32768.0f;
+    const float high = float(base + std::int64_t(job.pull14) * range.hi) * (1.0f / 65535.0f) / 32768.0f + 0.5f;
+    const float yf = float(y14) * (1.0f / 65535.0f);
+    const float f = 1.0f - job.strength + job.strength * ((yf - low) / ((yf + 0.001f) * (high - low)));
+    for (int i = 0; i < 3; ++i)
+    {
+        // A strength above 1 can turn the factor negative: the sample stops at 0.
+        const float v = float(s[i]) * f;
+        out[i] = v > 0.0f ? std::min(v, 65535.0f) : 0.0f;
+    }
+}
+
+void subSharpenRows(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SSharpenJob*>(args.job);
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+        {
+            float v[3];
+            subSharpenPixel(job, args.params, x, y, v);
+            std::uint16_t* d = job.destination + (std::int64_t(y) * job.width + x) * 3;
+            for (int i = 0; i < 3; ++i)
+                d[i] = static_cast<std::uint16_t>(v[i]);
+        }
+}
+
+void subSharpenRowsGeometry(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SSharpenJob*>(args.job);
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+        {
+            const std::int64_t at = (std::int64_t(y) * job.width + x) * 3;
+            const float o =
+                MP_calcGeometryMethodOpacity(x, y, job.width, job.height, kSubSharpenGeometryRow, args.params);
+            if (o <= 0.0f)
+            {
+                for (int i = 0; i < 3; ++i)
+                    job.destination[at + i] = job.source[at + i];
+                continue;
+            }
+            float v[3];
+            subSharpenPixel(job, args.params, x, y, v);
+            for (int i = 0; i < 3; ++i)
+            {
+                const float mixed = o < 1.0f ? o * v[i] + (1.0f - o) * float(job.source[at + i]) : v[i];
+                job.destination[at + i] = static_cast<std::uint16_t>(std::clamp(mixed, 0.0f, 65535.0f));
+            }
+        }
+}
+
+bool imagesMissing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
+{
+    return source == nullptr || destination == nullptr || params == nullptr;
+}
+} // namespace
+
+int MP_calcPixelSharpen(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
+                        MP_Params* params)
+{
+    if (imagesMissing(source, destination, params)) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    auto* plane = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 2));
+    if (plane == nullptr) return MP_OUTOFMEMORY;
+    MP_prepareGeometrySets(width, height, kSharpenGeometryRow, params);
+    MP_MT_CalcGrey16Luminance(source, nullptr, plane, width, height, params);
+    MP_FrameMaskingTable(1, params);
+
+    SSharpenJob& job = s_job;
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kSharpenGeometryRow - 1);
+    job.lumPlane = plane;
+    job.strength = params->p[0][0];
+    job.panorama = MP_UI_GetPanoramaMode();
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? sharpenRowsBlend : sharpenRows, args, height, 8);
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelSubSharpen(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                           int, MP_Params* params)
+{
+    if (imagesMissing(source, destination, params)) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    MP_prepareGeometrySets(width, height, kSubSharpenGeometryRow, params);
+    auto* plane = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 2));
+    if (plane == nullptr) return MP_OUTOFMEMORY;
+    MP_MT_CalcGrey16Luminance(source, nullptr, plane, width, height, params);
+
+    SSharpenJob& job = s_job;
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, -1);
+    job.lumPlane = plane;
+    job.strength = params->p[0][0];
+    const float pull = params->p[1][0] * 16384.0f;
+    job.pull14 = pull > 0.0f ? (pull < 16384.0f ? static_cast<int>(pull) : 16384) : 0;
+    job.panorama = MP_UI_GetPanoramaMode();
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    MP_FrameRunRowPasses(params->geometry_needed != 0 ? subSharpenRowsGeometry : subSharpenRows, args, height, 8);
+    return MP_SUCCESS;
+}

@@ -1,0 +1,279 @@
+#include "engine/operators/detail/MP_Smooth.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Blur.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_KernelFrame.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_Spline.h"
+#include "engine/MP_State.h"
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
+#include "engine/operators/mask/MP_MaskToolbox.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+constexpr EFrameSamples kSamples = EFrameSamples::Fast;
+constexpr float kRangeEpsilon = MP_EPSILON * 50.0f;
+constexpr float kGlareEpsilon = MP_EPSILON * 10.0f;
+
+enum class EBilateral
+{
+    Image,
+    Channel,
+    Veiling,
+};
+
+struct SSmoothJob : MP_MT_BandJob
+{
+    EBilateral kind = EBilateral::Image;
+    int radius = 1;
+    int step = 1;
+    int geometryRow = 4;
+    int panorama = 0;
+    float amount[3] = {0.0f, 0.0f, 0.0f}; // ChannelSmooth's mix per channel
+    float exponent = 1.0f;                // ImageSmooth's q
+    float strength = 0.0f;                // VeilingGlare's push and mix
+    float* curve = nullptr;               // VeilingGlare's push curve (i / 65535)^(1 - strength / 2)
+    std::uint16_t* result = nullptr;
+    const std::uint16_t* blurred = nullptr; // GaussSmooth
+};
+
+SSmoothJob s_job;
+
+void smoothLUTs(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SSmoothJob*>(args.job);
+    const bool image = job.kind == EBilateral::Image;
+    if (job.kind != EBilateral::Channel)
+    {
+        const float* row = args.params->p[2];
+        MP_calcCubicSplineTable(args.y0, args.y1, g_afMaskingLUT, row[0], row[2], row[4], row[6], row[8], row[10],
+                                row[1], row[3], row[5], row[7], row[9], row[11]);
+    }
+    if (job.kind == EBilateral::Veiling)
+    {
+        const float e = 1.0f - 0.5f * job.strength;
+        for (int i = args.y0; i < args.y1; ++i)
+            job.curve[i] = std::pow(float(i) * (1.0f / 65535.0f), e);
+    }
+    MP_fillLumDiffSymRows(args, job.kind == EBilateral::Veiling ? kGlareEpsilon : kRangeEpsilon, image, job.exponent);
+}
+
+struct SBilateralSums
+{
+    float weight = 0.0f;
+    float rgb[3] = {0.0f, 0.0f, 0.0f};
+    float power = 0.0f; // ImageSmooth's sum of w x P(l - l0)
+};
+
+SBilateralSums bilateral(const SSmoothJob& job, const MP_Params* params, int x, int y, int l0)
+{
+    SBilateralSums out;
+    const bool image = job.kind == EBilateral::Image;
+    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, job.panorama != 0, params,
+                               [&](int dx, int dy, int column, int row)
+                               {
+                                   const std::int64_t at = std::int64_t(row) * job.width + column;
+                                   const int d = job.lumPlane[at] - l0;
+                                   const float w = MP_radialWeight(dx, dy) * g_afLumDiffWeightSymLUT[d];
+                                   const std::uint16_t* n = job.source + at * 3;
+                                   out.weight += w;
+                                   out.rgb[0] += w * float(n[0]);
+                                   out.rgb[1] += w * float(n[1]);
+                                   out.rgb[2] += w * float(n[2]);
+                                   if (image) out.power += w * g_afLumDiffPowSymLUT[d];
+                               });
+    return out;
+}
+
+int toIndex(float d)
+{
+    return d > 0.0f ? (d < 65535.0f ? static_cast<int>(d) : 65535) : 0;
+}
+
+// The smoothed samples of (x, y) on the 16-bit scale, before truncation.
+void smoothPixel(const SSmoothJob& job, const MP_Params* params, int x, int y, float out[3])
+{
+    const std::int64_t at = std::int64_t(y) * job.width + x;
+    const std::uint16_t* s = job.source + at * 3;
+    const int l0 = job.lumPlane[at];
+    const SBilateralSums sums = bilateral(job, params, x, y, l0);
+    // Without a weighted neighbour the pixel keeps its samples.
+    const float inv = sums.weight > 0.0f ? 1.0f / sums.weight : 0.0f;
+    for (int c = 0; c < 3; ++c)
+    {
+        const float mean = sums.weight > 0.0f ? sums.rgb[c] * inv : float(s[c]);
+        if (job.kind == EBilateral::Channel)
+            out[c] = job.amount[c] * mean + (1.0f - job.amount[c]) * float(s[c]);
+        else if (job.kind == EBilateral::Veiling)
+        {
+            // Away from the mean through the power curve, mixed by strength, faded by the curve.
+            const float sc = float(s[c]);
+            const float push = sc >= mean ? sc + job.curve[toIndex(sc - mean)] * 65535.0f
+                                          : sc - job.curve[toIndex(mean - sc)] * 65535.0f;
+            const float v = std::clamp(job.strength * push + (1.0f - job.strength) * sc, 0.0f, 65535.0f);
+            const float m = g_afMaskingLUT[l0];
+            out[c] = m * v + (1.0f - m) * sc;
+        }
+        else
+        {
+            const float a = sums.power * inv;
+            const float m = g_afMaskingLUT[l0];
+            out[c] = float(s[c]) * (1.0f - m + a * m) + mean * (1.0f - a) * m;
+        }
+    }
+}
+
+std::uint16_t toSample(float v)
+{
+    return v > 0.0f ? (v < 65535.0f ? static_cast<std::uint16_t>(v) : 65535) : 0;
+}
+
+void bilateralRows(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SSmoothJob*>(args.job);
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+        {
+            float v[3];
+            smoothPixel(job, args.params, x, y, v);
+            std::uint16_t* d = job.result + (std::int64_t(y) * job.width + x) * 3;
+            for (int c = 0; c < 3; ++c)
+                d[c] = toSample(v[c]);
+        }
+}
+
+void bilateralRowsBlend(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SSmoothJob*>(args.job);
+    MP_MT_BandJob out = job;
+    out.destination = job.result;
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+            MP_FrameBlendPixel<kSamples>(out, args.params, job.geometryRow, x, y,
+                                         [&](MP_float3)
+                                         {
+                                             float v[3];
+                                             smoothPixel(job, args.params, x, y, v);
+                                             return MP_float3{v[0] / 65535.0f, v[1] / 65535.0f, v[2] / 65535.0f};
+                                         });
+}
+
+int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                 MP_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
+    MP_CurveTable curve(kind == EBilateral::Veiling);
+    auto* lum = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
+    auto* result = lum != nullptr ? static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6)) : nullptr;
+    if (result == nullptr || (kind == EBilateral::Veiling && !curve))
+    {
+        MP_Free(lum);
+        return MP_OUTOFMEMORY;
+    }
+    const int geometryRow = kind == EBilateral::Channel ? 5 : 4;
+    int radius = MP_FrameSliderRadius(params->p[0][0], params);
+    int step = params->loopstep;
+    MP_applyLoopstep(&step, &radius, params);
+
+    MP_prepareGeometrySets(width, height, geometryRow, params);
+    SSmoothJob& job = s_job;
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, geometryRow - 1);
+    job.kind = kind;
+    job.radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
+    job.step = step;
+    job.geometryRow = geometryRow;
+    job.panorama = MP_UI_GetPanoramaMode();
+    job.exponent = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
+    job.strength = params->p[1][0];
+    job.curve = curve.get();
+    for (int c = 0; c < 3; ++c)
+        job.amount[c] = params->p[1 + c][0];
+    job.lumPlane = lum;
+    job.result = result;
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    MP_FrameRunRadialWeightPass(job.radius, 65535.0f / (float(job.radius) * 2.0f * float(job.radius)), params);
+    MP_FrameRunTablePass(smoothLUTs, args);
+    MP_MT_CalcGrey16Luminance(source, nullptr, lum, width, height, params);
+    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? bilateralRowsBlend : bilateralRows, args, height, 1);
+    std::memcpy(destination, result, pixels * 6);
+    MP_Free(lum);
+    return MP_SUCCESS;
+}
+
+void gaussSmoothRows(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SSmoothJob*>(args.job);
+    const std::int64_t from = std::int64_t(args.y0) * job.width * 3;
+    const std::int64_t to = std::int64_t(args.y1) * job.width * 3;
+    for (std::int64_t i = from; i < to; ++i)
+        job.destination[i] = MP_FrameFloatToSample(float(job.blurred[i]) * (1.0f / 65535.0f));
+}
+
+void gaussSmoothRowsBlend(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SSmoothJob*>(args.job);
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+            MP_FrameBlendPixel<kSamples>(job, args.params, 2, x, y,
+                                         [&](MP_float3)
+                                         {
+                                             return MP_FrameReadPixel<EFrameSamples::Exact>(
+                                                 job.blurred + (std::int64_t(y) * job.width + x) * 3);
+                                         });
+}
+} // namespace
+
+int MP_calcPixelImageSmooth(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                            int, MP_Params* params)
+{
+    return runBilateral(EBilateral::Image, width, height, source, destination, params);
+}
+
+int MP_calcPixelChannelSmooth(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                              int, MP_Params* params)
+{
+    return runBilateral(EBilateral::Channel, width, height, source, destination, params);
+}
+
+int MP_calcPixelVeilingGlare(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                              int, MP_Params* params)
+{
+    return runBilateral(EBilateral::Veiling, width, height, source, destination, params);
+}
+
+int MP_calcPixelGaussSmooth(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                            int, MP_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const float value = std::clamp(params->p[0][0], 0.0f, 1.0f);
+    const int radius = static_cast<int>(std::pow(value, 1.3f) * float(std::min(width, height)) * 0.48f);
+    const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
+    auto* blurred = static_cast<std::uint16_t*>(MP_Alloc(pixels * 6));
+    if (blurred == nullptr) return MP_OUTOFMEMORY;
+    MP_prepareGeometrySets(width, height, 2, params);
+    // The blur takes a work image of its own: without it nothing is written.
+    if (MP_MT_BlurRGB16BufferKernelSize(radius, 4, width, height, source, blurred, 6, 6) != MP_SUCCESS)
+    {
+        MP_Free(blurred);
+        return MP_OUTOFMEMORY;
+    }
+    SSmoothJob& job = s_job;
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, 2 - 1);
+    job.blurred = blurred;
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? gaussSmoothRowsBlend : gaussSmoothRows, args, height, 1);
+    MP_Free(blurred);
+    return MP_SUCCESS;
+}

@@ -1,0 +1,386 @@
+#pragma once
+// Effect, enhancement and mask kernels: their names and descriptors.
+
+#include "engine/MP_KernelActivity.h"
+#include "engine/MP_KernelDescriptor.h"
+
+// The kernels' names, the only place they are spelt.
+namespace MP_Kernel
+{
+inline constexpr char CombinedPrePass[] = "MP_calcPixelCombinedPrePass";
+inline constexpr char RAWGeometry[] = "MP_calcPixelRAWGeometry";
+inline constexpr char Enhance[] = "MP_calcPixelEnhance";
+inline constexpr char ColorEnhance[] = "MP_calcPixelColorEnhance";
+inline constexpr char ArtworkEnhance[] = "MP_calcPixelArtworkEnhance";
+inline constexpr char MaskRemove[] = "MP_calcPixelMaskRemove";
+inline constexpr char MaskDetail[] = "MP_calcPixelMaskDetail";
+inline constexpr char MaskNonDetail[] = "MP_calcPixelMaskNonDetail";
+inline constexpr char MaskLuminance[] = "MP_calcPixelMaskLuminance";
+inline constexpr char MaskSaturation[] = "MP_calcPixelMaskSaturation";
+inline constexpr char MaskColor[] = "MP_calcPixelMaskColor";
+inline constexpr char MaskHighlights[] = "MP_calcPixelMaskHighlights";
+inline constexpr char MaskMidtones[] = "MP_calcPixelMaskMidtones";
+inline constexpr char MaskShadows[] = "MP_calcPixelMaskShadows";
+inline constexpr char MaskChannelR[] = "MP_calcPixelMaskChannelR";
+inline constexpr char MaskChannelG[] = "MP_calcPixelMaskChannelG";
+inline constexpr char MaskChannelB[] = "MP_calcPixelMaskChannelB";
+inline constexpr char MaskMinMax[] = "MP_calcPixelMaskMinMax";
+inline constexpr char MaskGradation[] = "MP_calcPixelMaskGradation";
+inline constexpr char MaskGradient[] = "MP_calcPixelMaskGradient";
+inline constexpr char MaskVignette[] = "MP_calcPixelMaskVignette";
+inline constexpr char MaskSkin[] = "MP_calcPixelMaskSkin";
+inline constexpr char MaskProtectSkin[] = "MP_calcPixelMaskProtectSkin";
+inline constexpr char MaskSky[] = "MP_calcPixelMaskSky";
+inline constexpr char MaskGrass[] = "MP_calcPixelMaskGrass";
+inline constexpr char AddGrain[] = "MP_calcPixelAddGrain";
+inline constexpr char FractalGrain[] = "MP_calcPixelFractalGrain";
+inline constexpr char AnalogGrain[] = "MP_calcPixelAnalogGrain";
+inline constexpr char Vignette[] = "MP_calcPixelVignette";
+inline constexpr char CenterLight[] = "MP_calcPixelCenterLight";
+inline constexpr char Focus[] = "MP_calcPixelFocus";
+inline constexpr char BokehBlur[] = "MP_calcPixelBokehBlur";
+inline constexpr char BokehLight[] = "MP_calcPixelBokehLight";
+inline constexpr char TiltShift[] = "MP_calcPixelTiltShift";
+inline constexpr char TiltColor[] = "MP_calcPixelTiltColor";
+inline constexpr char TiltGamma[] = "MP_calcPixelTiltGamma";
+inline constexpr char LightTuner[] = "MP_calcPixelLightTuner";
+inline constexpr char SoftRelief[] = "MP_calcPixelSoftRelief";
+inline constexpr char AddReflector[] = "MP_calcPixelAddReflector";
+inline constexpr char DirBlur[] = "MP_calcPixelDirBlur";
+inline constexpr char HorBlur[] = "MP_calcPixelHorBlur";
+inline constexpr char VerBlur[] = "MP_calcPixelVerBlur";
+inline constexpr char DirSharpen[] = "MP_calcPixelDirSharpen";
+inline constexpr char RadialBlur[] = "MP_calcPixelRadialBlur";
+} // namespace MP_Kernel
+
+// Drivers not built yet: every record has a null driver and answers MP_NOTAVAILABLE.
+
+// The family's table: one record per kernel.
+inline constexpr SKernelDescriptor MP_effectKernels[] = {
+    {
+        .name = MP_Kernel::CombinedPrePass,
+        .device = MP_cpuOnly(),
+        .size = MP_sizeFixed(2.0f),
+    },
+    {
+        .name = MP_Kernel::RAWGeometry,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Enhance,
+        .device = MP_switchedOffTwin(36),
+        .rows = {.curve = 3, .geometry = 5},
+        .size = MP_sizeSlider(500.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::ColorEnhance,
+        .device = MP_switchedOffTwin(35),
+        .rows = {.geometry = 5},
+        .size = MP_sizeSlider(500.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::ArtworkEnhance,
+        .device = MP_switchedOffTwin(34),
+        .rows = {.geometry = 3},
+        .size = MP_sizeSlider(500.0f),
+    },
+    {
+        .name = MP_Kernel::MaskRemove,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 0, .geometry = 1},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::MaskDetail,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 5, .geometry = 6},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::MaskNonDetail,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 5, .geometry = 6},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::MaskLuminance,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 5, .geometry = 6},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::MaskSaturation,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 5, .geometry = 6},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::MaskColor,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 6, .geometry = 7},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::MaskHighlights,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 5, .geometry = 6},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::MaskMidtones,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 5, .geometry = 6},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::MaskShadows,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 5, .geometry = 6},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::MaskChannelR,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 5, .geometry = 6},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::MaskChannelG,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 5, .geometry = 6},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::MaskChannelB,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 5, .geometry = 6},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::MaskMinMax,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 6, .geometry = 7},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::MaskGradation,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 5, .geometry = 6},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::MaskGradient,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 4, .geometry = 5},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::MaskVignette,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 4, .geometry = 5},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::MaskSkin,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 4, .geometry = 5},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::MaskProtectSkin,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 4, .geometry = 5},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::MaskSky,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 5, .geometry = 6},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::MaskGrass,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 4, .geometry = 5},
+        .size = MP_sizeFixed(1.0f),
+        .mask = true,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::AddGrain,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 3, .geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+        .neutral = &MP_neutralP0P3,
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::FractalGrain,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 4, .geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::AnalogGrain,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 6, .geometry = 7},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::Vignette,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 5, .geometry = 6},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 1,
+    },
+    {
+        .name = MP_Kernel::CenterLight,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Focus,
+        .wholeImage = true,
+        .device = MP_switchedOffTwin(19),
+        .rows = {.geometry = 4},
+        .size = MP_sizeSlider(500.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::BokehBlur,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 6},
+        .size = MP_sizeFixed(256.0f),
+    },
+    {
+        .name = MP_Kernel::BokehLight,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 6},
+        .size = MP_sizeFixed(256.0f),
+    },
+    {
+        .name = MP_Kernel::TiltShift,
+        .wholeImage = true,
+        .device = MP_switchedOffTwin(18),
+        .rows = {.geometry = 5},
+        .size = MP_sizeSlider(500.0f),
+    },
+    {
+        .name = MP_Kernel::TiltColor,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::TiltGamma,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::LightTuner,
+        .device = MP_switchedOffTwin(17),
+        .rows = {.geometry = 4},
+        .size = MP_sizeSlider(50.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::SoftRelief,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 7},
+        .size = MP_sizeSlider(50.0f),
+    },
+    {
+        .name = MP_Kernel::AddReflector,
+        .device = MP_switchedOffTwin(14),
+        .rows = {.geometry = 3},
+        .size = MP_sizePreview(25.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::DirBlur,
+        .wholeImage = true,
+        .device = MP_switchedOffTwin(12),
+        .rows = {.curve = 2, .geometry = 4},
+        .size = MP_sizePreview(500.0f),
+    },
+    {
+        .name = MP_Kernel::HorBlur,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 2, .geometry = 4},
+        .size = MP_sizePreview(500.0f),
+    },
+    {
+        .name = MP_Kernel::VerBlur,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 2, .geometry = 4},
+        .size = MP_sizePreview(500.0f),
+    },
+    {
+        .name = MP_Kernel::DirSharpen,
+        .wholeImage = true,
+        .device = MP_switchedOffTwin(11),
+        .rows = {.curve = 2, .geometry = 4},
+        .size = MP_sizePreview(500.0f),
+    },
+    {
+        .name = MP_Kernel::RadialBlur,
+        .wholeImage = true,
+        .device = MP_switchedOffTwin(10),
+        .rows = {.geometry = 3},
+        .size = MP_sizeSlider(200.0f),
+        .neutral = &MP_neutralRadialBlur,
+    },
+};

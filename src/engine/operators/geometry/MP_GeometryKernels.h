@@ -1,0 +1,244 @@
+#pragma once
+// Geometry, sharpening and special-effect kernels: their names and descriptors.
+
+#include "engine/MP_KernelDescriptor.h"
+
+// The kernels' names, the only place they are spelt.
+namespace MP_Kernel
+{
+inline constexpr char LensCorrection[] = "MP_calcPixelLensCorrection";
+inline constexpr char ChromaticMove[] = "MP_calcPixelChromaticMove";
+inline constexpr char Kirlian[] = "MP_calcPixelKirlian";
+inline constexpr char Fire[] = "MP_calcPixelFire";
+inline constexpr char Smoke[] = "MP_calcPixelSmoke";
+inline constexpr char SoftKirlian[] = "MP_calcPixelSoftKirlian";
+inline constexpr char FluidKirlian[] = "MP_calcPixelFluidKirlian";
+inline constexpr char Airbag[] = "MP_calcPixelAirbag";
+inline constexpr char Rotate[] = "MP_calcPixelRotate";
+inline constexpr char AddFrame[] = "MP_calcPixelAddFrame";
+inline constexpr char Trapez[] = "MP_calcPixelTrapez";
+inline constexpr char Offset[] = "MP_calcPixelOffset";
+inline constexpr char Perspective[] = "MP_calcPixelPerspective";
+inline constexpr char Scissor[] = "MP_calcPixelScissor";
+inline constexpr char Stretch[] = "MP_calcPixelStretch";
+inline constexpr char Horizon[] = "MP_calcPixelHorizon";
+inline constexpr char Dissolve[] = "MP_calcPixelDissolve";
+inline constexpr char HorMirror[] = "MP_calcPixelHorMirror";
+inline constexpr char VerMirror[] = "MP_calcPixelVerMirror";
+inline constexpr char Twirl[] = "MP_calcPixelTwirl";
+inline constexpr char Magnet[] = "MP_calcPixelMagnet";
+inline constexpr char GradientSharpen[] = "MP_calcPixelGradientSharpen";
+inline constexpr char KernelSharpen[] = "MP_calcPixelKernelSharpen";
+inline constexpr char KernelRGBSharpen[] = "MP_calcPixelKernelRGBSharpen";
+inline constexpr char LocalKernelSharpen[] = "MP_calcPixelLocalKernelSharpen";
+inline constexpr char WaveDistort[] = "MP_calcPixelWaveDistort";
+inline constexpr char GlasStruct[] = "MP_calcPixelGlasStruct";
+} // namespace MP_Kernel
+
+// Drivers not built yet: every record has a null driver and answers MP_NOTAVAILABLE.
+
+// The family's table: one record per kernel.
+inline constexpr SKernelDescriptor MP_geometryKernels[] = {
+    {
+        .name = MP_Kernel::LensCorrection,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::ChromaticMove,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 6},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Kirlian,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 9},
+        .size = MP_sizePreview(25.0f),
+    },
+    {
+        .name = MP_Kernel::Fire,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 9},
+        .size = MP_sizePreview(25.0f),
+    },
+    {
+        .name = MP_Kernel::Smoke,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 9},
+        .size = MP_sizePreview(25.0f),
+    },
+    {
+        .name = MP_Kernel::SoftKirlian,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 4},
+        .size = MP_sizePreview(25.0f),
+    },
+    {
+        .name = MP_Kernel::FluidKirlian,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 4},
+        .size = MP_sizePreview(25.0f),
+    },
+    {
+        .name = MP_Kernel::Airbag,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Rotate,
+        .wholeImage = true,
+        .device = MP_switchedOffTwin(13),
+        .rows = {.layer = 4, .geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::AddFrame,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Trapez,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 4, .geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::Offset,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::Perspective,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 4, .geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::Scissor,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::Stretch,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::Horizon,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.layer = 3, .geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::Dissolve,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::HorMirror,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::VerMirror,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::Twirl,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Magnet,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::GradientSharpen,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 7},
+        .size = MP_sizeFixed(25.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::KernelSharpen,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 8},
+        .size = MP_sizeFixed(25.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::KernelRGBSharpen,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 8},
+        .size = MP_sizeFixed(25.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::LocalKernelSharpen,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(25.0f),
+        .filterClass = 2,
+    },
+    {
+        .name = MP_Kernel::WaveDistort,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 5, .geometry = 7},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::GlasStruct,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+    },
+};

@@ -1,0 +1,271 @@
+#pragma once
+// Structure and nature kernels: their names and descriptors.
+
+#include "engine/MP_KernelDescriptor.h"
+
+// The kernels' names, the only place they are spelt.
+namespace MP_Kernel
+{
+inline constexpr char Daytime[] = "MP_calcPixelDaytime";
+inline constexpr char Yeartime[] = "MP_calcPixelYeartime";
+inline constexpr char TiltFog[] = "MP_calcPixelTiltFog";
+inline constexpr char Flash[] = "MP_calcPixelFlash";
+inline constexpr char Stars[] = "MP_calcPixelStars";
+inline constexpr char Reflection[] = "MP_calcPixelReflection";
+inline constexpr char Moon[] = "MP_calcPixelMoon";
+inline constexpr char LightBorder[] = "MP_calcPixelLightBorder";
+inline constexpr char LightWindow[] = "MP_calcPixelLightWindow";
+inline constexpr char FaultExposure[] = "MP_calcPixelFaultExposure";
+inline constexpr char StructureTone[] = "MP_calcPixelStructureTone";
+inline constexpr char StructureDust[] = "MP_calcPixelStructureDust";
+inline constexpr char StructureLight[] = "MP_calcPixelStructureLight";
+inline constexpr char StructureGlow[] = "MP_calcPixelStructureGlow";
+inline constexpr char StructureLaser[] = "MP_calcPixelStructureLaser";
+inline constexpr char StructureSpot[] = "MP_calcPixelStructureSpot";
+inline constexpr char StructureFirework[] = "MP_calcPixelStructureFirework";
+inline constexpr char StructureDouble[] = "MP_calcPixelStructureDouble";
+inline constexpr char StructureFilmframe[] = "MP_calcPixelStructureFilmframe";
+inline constexpr char StructureProjection[] = "MP_calcPixelStructureProjection";
+inline constexpr char StructureVignette[] = "MP_calcPixelStructureVignette";
+inline constexpr char StructureCloth[] = "MP_calcPixelStructureCloth";
+inline constexpr char StructureCrack[] = "MP_calcPixelStructureCrack";
+inline constexpr char StructureStone[] = "MP_calcPixelStructureStone";
+inline constexpr char StructurePaper[] = "MP_calcPixelStructurePaper";
+inline constexpr char StructureMetal[] = "MP_calcPixelStructureMetal";
+inline constexpr char StructureWave[] = "MP_calcPixelStructureWave";
+inline constexpr char StructurePuzzle[] = "MP_calcPixelStructurePuzzle";
+inline constexpr char AddMicroStructure[] = "MP_calcPixelAddMicroStructure";
+inline constexpr char LensFlare[] = "MP_calcPixelLensFlare";
+inline constexpr char LensGlow[] = "MP_calcPixelLensGlow";
+inline constexpr char Rain[] = "MP_calcPixelRain";
+inline constexpr char Snow[] = "MP_calcPixelSnow";
+inline constexpr char Regenbogen[] = "MP_calcPixelRegenbogen";
+inline constexpr char PolarLight[] = "MP_calcPixelPolarLight";
+inline constexpr char StructureLinen[] = "MP_calcPixelStructureLinen";
+} // namespace MP_Kernel
+
+// Drivers not built yet: every record has a null driver and answers MP_NOTAVAILABLE.
+// StructureLinen is named by the registry lists only; nothing runs it by name.
+
+// The family's table: one record per kernel.
+inline constexpr SKernelDescriptor MP_structureKernels[] = {
+    {
+        .name = MP_Kernel::Daytime,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 1, .geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Yeartime,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 2},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::TiltFog,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 7},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Flash,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 9},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Stars,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 6},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Reflection,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Moon,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 7},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::LightBorder,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 7, .geometry = 9},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::LightWindow,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 5, .geometry = 7},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::FaultExposure,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 7, .geometry = 9},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructureTone,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 7, .geometry = 9},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructureDust,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 7},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructureLight,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 5, .geometry = 7},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructureGlow,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 7, .geometry = 9},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructureLaser,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 7, .geometry = 9},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructureSpot,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 8},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructureFirework,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 9},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructureDouble,
+        .device = MP_cpuOnly(),
+        .rows = {.curve = 5, .geometry = 7},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructureFilmframe,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 3},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructureProjection,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructureVignette,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructureCloth,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructureCrack,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructureStone,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 6},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructurePaper,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructureMetal,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 6},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructureWave,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructurePuzzle,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::AddMicroStructure,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 9},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::LensFlare,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 8},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::LensGlow,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 8},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Rain,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Snow,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 4},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::Regenbogen,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 7},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::PolarLight,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 7},
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::StructureLinen,
+        .device = MP_cpuOnly(),
+        .rows = {.geometry = 5},
+        .size = MP_sizeFixed(0.0f),
+        .runByName = false,
+    },
+};

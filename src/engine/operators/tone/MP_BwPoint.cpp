@@ -1,0 +1,187 @@
+#include "engine/operators/tone/MP_BwPoint.h"
+
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_KernelFrame.h"
+#include "engine/MP_State.h"
+
+namespace
+{
+constexpr int kTableSize = 65536;
+constexpr EFrameSamples kSamples = EFrameSamples::Fast;
+
+struct SBwPointJob : MP_MT_BandJob
+{
+    int geometryRow = -1;
+    // The table being built (LUT pass) and the tables applied (row passes); one table
+    // serves all three channels except for the RGB kernel.
+    std::uint16_t* table = nullptr;
+    const std::uint16_t* tables[3] = {nullptr, nullptr, nullptr};
+    float black = 0.0f;
+    float white = 1.0f;
+    bool identityWhenFlat = true; // else a factor of 1 replaces 1 / (white - black)
+};
+
+SBwPointJob s_job;
+
+// entry i = trunc(clamp((i / 65535 - black) / (white - black), 0, 1) x 65535); a white
+// not above the black gives the identity (or, for the RGB kernel, a factor of 1).
+void bwpointLUT(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SBwPointJob*>(args.job);
+    const float d = job.white - job.black;
+    const bool stretch = d > 0.0f;
+    if (!stretch && job.identityWhenFlat)
+    {
+        for (int i = args.y0; i < args.y1; ++i)
+            job.table[i] = static_cast<std::uint16_t>(i);
+        return;
+    }
+    const float factor = stretch ? 1.0f / d : 1.0f;
+    for (int i = args.y0; i < args.y1; ++i)
+        job.table[i] = MP_FrameFloatToSample((static_cast<float>(i) * (1.0f / 65535.0f) - job.black) * factor);
+}
+
+void bwpointRows(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SBwPointJob*>(args.job);
+    const std::int64_t from = std::int64_t(args.y0) * job.width * 3;
+    const std::int64_t to = std::int64_t(args.y1) * job.width * 3;
+    for (std::int64_t i = from; i < to; i += 3)
+        for (int c = 0; c < 3; ++c)
+            job.destination[i + c] = job.tables[c][job.source[i + c]];
+}
+
+void halfbwpointRows(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SBwPointJob*>(args.job);
+    const std::int64_t from = std::int64_t(args.y0) * job.width * 3;
+    const std::int64_t to = std::int64_t(args.y1) * job.width * 3;
+    for (std::int64_t i = from; i < to; ++i)
+    {
+        const std::uint16_t v = job.source[i];
+        job.destination[i] = static_cast<std::uint16_t>((v + job.tables[0][v]) >> 1);
+    }
+}
+
+void bwpointRowsBlend(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SBwPointJob*>(args.job);
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+        {
+            const std::uint16_t* s = job.source + (std::int64_t(y) * job.width + x) * 3;
+            MP_FrameBlendPixel<kSamples>(job, args.params, job.geometryRow, x, y,
+                                         [&](MP_float3)
+                                         {
+                                             return MP_float3{
+                                                 job.tables[0][s[0]] * (1.0f / 65535.0f),
+                                                 job.tables[1][s[1]] * (1.0f / 65535.0f),
+                                                 job.tables[2][s[2]] * (1.0f / 65535.0f),
+                                             };
+                                         });
+        }
+}
+
+enum class EKind
+{
+    Full,
+    Half,
+    Automatic,
+    Manual,
+    ManualRGB,
+};
+
+struct SPoints
+{
+    float black;
+    float white;
+};
+
+// Black = dark x 0.499, white = light x 0.499 + 0.501 (sliders 0..500 and 500..1000 per mille).
+SPoints sliderPoints(const MP_Params* params, int darkRow)
+{
+    return {params->p[darkRow][0] * 0.499f, params->p[darkRow + 1][0] * 0.499f + 0.501f};
+}
+
+int runBwPoint(EKind kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+               MP_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+
+    int geometryRow = -1;
+    if (kind == EKind::Automatic) geometryRow = 1;
+    if (kind == EKind::Manual) geometryRow = 3;
+    if (kind == EKind::ManualRGB) geometryRow = 7;
+    if (geometryRow >= 0) MP_prepareGeometrySets(width, height, geometryRow, params);
+
+    const int tableCount = kind == EKind::ManualRGB ? 3 : 1;
+    auto* tables = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(tableCount) * kTableSize * 2));
+    if (tables == nullptr)
+    {
+        if (kind == EKind::Manual) MP_reportDriverProgress(1.0f);
+        return MP_OUTOFMEMORY;
+    }
+
+    SBwPointJob& job = s_job;
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, geometryRow - 1);
+    job.geometryRow = geometryRow;
+    job.identityWhenFlat = kind != EKind::ManualRGB;
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+
+    for (int t = 0; t < tableCount; ++t)
+    {
+        if (kind == EKind::Manual || kind == EKind::ManualRGB)
+        {
+            const SPoints points = sliderPoints(params, 2 * t);
+            params->lummin = points.black;
+            params->lummax = points.white;
+        }
+        job.black = params->lummin;
+        job.white = params->lummax;
+        job.table = tables + std::int64_t(t) * kTableSize;
+        MP_FrameRunTablePass(bwpointLUT, args);
+    }
+    for (int c = 0; c < 3; ++c)
+        job.tables[c] = tables + (tableCount == 3 ? std::int64_t(c) * kTableSize : 0);
+
+    MP_MT_BandFunc rows = kind == EKind::Half ? halfbwpointRows : bwpointRows;
+    if (geometryRow >= 0 && MP_FrameBlendNeeded(job, params)) rows = bwpointRowsBlend;
+    MP_FrameRunSinglePass(rows, args, height, MP_FrameBandCount());
+    if (kind == EKind::Manual) MP_reportDriverProgress(1.0f);
+    return MP_SUCCESS;
+}
+} // namespace
+
+int MP_calcPixelbwpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
+                        MP_Params* params)
+{
+    return runBwPoint(EKind::Full, width, height, source, destination, params);
+}
+
+int MP_calcPixelHalfbwpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                            int, MP_Params* params)
+{
+    return runBwPoint(EKind::Half, width, height, source, destination, params);
+}
+
+int MP_calcPixelautomaticbwpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                                 int, int, MP_Params* params)
+{
+    return runBwPoint(EKind::Automatic, width, height, source, destination, params);
+}
+
+int MP_calcPixelmanualbwpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                              int, MP_Params* params)
+{
+    return runBwPoint(EKind::Manual, width, height, source, destination, params);
+}
+
+int MP_calcPixelManualRGBpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                               int, int, MP_Params* params)
+{
+    return runBwPoint(EKind::ManualRGB, width, height, source, destination, params);
+}

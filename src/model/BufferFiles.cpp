@@ -1,0 +1,290 @@
+#include "model/BufferFiles.h"
+
+#include "model/AlignmentThread.h"
+#include "model/ModelHost.h"
+
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/SafeFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+namespace
+{
+struct BufferFileText
+{
+    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
+};
+
+// The staged form of a target: a hidden file beside it that no reader looks for.
+QString StagedName(const QString& target)
+{
+    const QFileInfo info(target);
+    return info.path() + "/.~" + info.fileName() + ".staged";
+}
+
+// Part lengths of a buffer of size bytes: equal parts for the threads when written at
+// once (the last shorter), else parts as large as a part may be.
+QVector<std::uint64_t> PartLengths(std::uint64_t size, const SBufferFileOptions& options)
+{
+    std::uint64_t part = kBufferFileMaxPart;
+    if (options.multithreaded)
+    {
+        const std::uint64_t threads = std::uint64_t(std::max(1, options.threads));
+        part = std::clamp<std::uint64_t>((size + threads - 1) / threads, 1, kBufferFileMaxPart);
+    }
+    QVector<std::uint64_t> lengths;
+    for (std::uint64_t offset = 0; offset < size; offset += part)
+        lengths.append(std::min(part, size - offset));
+    return lengths;
+}
+
+// A zlib stream of n bytes is never longer than this (zlib's bound plus room for the
+// header and trailer of other writers).
+std::uint64_t CompressedBound(std::uint64_t n)
+{
+    return n + n / 1000 + (n >> 12) + (n >> 14) + (n >> 25) + 64;
+}
+
+int ReadPart(QFile& file, char* dest, std::uint64_t remaining, bool compressed, std::uint64_t* length)
+{
+    const qint64 fileSize = file.size();
+    if (fileSize <= 0) return eBufferFileDamagedPart;
+    if (!compressed)
+    {
+        if (std::uint64_t(fileSize) > remaining) return eBufferFileTooLong;
+        if (file.read(dest, fileSize) != fileSize) return eBufferFileDamagedPart;
+        *length = std::uint64_t(fileSize);
+        return eBufferFileOk;
+    }
+    unsigned char header[4];
+    if (fileSize < 5 || file.read(reinterpret_cast<char*>(header), 4) != 4) return eBufferFileDamagedPart;
+    const std::uint64_t n = (std::uint64_t(header[0]) << 24) | (std::uint64_t(header[1]) << 16) |
+                            (std::uint64_t(header[2]) << 8) | std::uint64_t(header[3]);
+    if (n == 0) return eBufferFileDamagedPart;
+    if (n > remaining) return eBufferFileTooLong;
+    const std::uint64_t streamBytes = std::uint64_t(fileSize) - 4;
+    if (streamBytes > CompressedBound(n)) return eBufferFileDamagedPart;
+    const QByteArray stream = file.read(qint64(streamBytes));
+    if (std::uint64_t(stream.size()) != streamBytes) return eBufferFileDamagedPart;
+    // Straight into the buffer: the stream must fill exactly the n bytes it announces.
+    uLongf written = uLongf(n);
+    if (uncompress(reinterpret_cast<Bytef*>(dest), &written, reinterpret_cast<const Bytef*>(stream.constData()),
+                   uLong(streamBytes)) != Z_OK ||
+        written != n)
+        return eBufferFileDamagedPart;
+    *length = n;
+    return eBufferFileOk;
+}
+} // namespace
+
+SBufferFileOptions SBufferFileOptions::Current()
+{
+    SBufferFileOptions options;
+    options.compress = MP_UI_GetUndoPacking() != 0;
+    options.level = MP_UI_GetCompressionLevel();
+    options.multithreaded = ModelHost().multithreadCompression();
+    options.threads = std::max(1, MP_thread_count);
+    return options;
+}
+
+QString BufferFileResultText(int result)
+{
+    switch (result)
+    {
+    case eBufferFileOk:
+        return QString();
+    case eBufferFileWriteFailed:
+        return BufferFileText::tr("Eine Datei konnte nicht geschrieben werden");
+    case eBufferFileMissingPart:
+        return BufferFileText::tr("Datei fehlt");
+    case eBufferFileTooLong:
+        return BufferFileText::tr("Datei zu lang");
+    case eBufferFileBadSize:
+        return BufferFileText::tr("Bildgröße ungültig");
+    default:
+        return BufferFileText::tr("Datei beschädigt");
+    }
+}
+
+QString BufferFilePartName(const QString& path, int index)
+{
+    return index > 0 ? path + QString::number(index) : path;
+}
+
+CBufferFileSet::~CBufferFileSet()
+{
+    Discard();
+}
+
+void CBufferFileSet::Staged(const QString& target, const QString& staged)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Targets.append(target);
+    m_Staged.append(staged);
+}
+
+void CBufferFileSet::Failed(const QString& reason)
+{
+    QMutexLocker lock(&m_Mutex);
+    if (m_strFailure.isEmpty()) m_strFailure = reason.isEmpty() ? QStringLiteral("?") : reason;
+}
+
+QString CBufferFileSet::FirstFailure() const
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_strFailure;
+}
+
+int CBufferFileSet::Write(const char* data, std::uint64_t size, const QString& path,
+                          const SBufferFileOptions& options)
+{
+    if (data == nullptr || size == 0 || path.isEmpty())
+    {
+        Failed(BufferFileResultText(eBufferFileBadSize));
+        return eBufferFileWriteFailed;
+    }
+    const QVector<std::uint64_t> lengths = PartLengths(size, options);
+    {
+        QMutexLocker lock(&m_Mutex);
+        m_Buffers.append({path, int(lengths.size())});
+    }
+    int result = eBufferFileOk;
+    if (options.multithreaded && lengths.size() > 1)
+    {
+        CAlignmentThreadPool pool(int(lengths.size()));
+        std::uint64_t offset = 0;
+        for (qsizetype i = 0; i < lengths.size(); ++i)
+        {
+            CAlignmentThread* job = pool.AddJob(eAJ_WRITE_PART);
+            job->m_pData = const_cast<char*>(data);
+            job->m_iPartOffset = offset;
+            job->m_iPartLength = lengths[i];
+            job->m_strPath = BufferFilePartName(path, int(i));
+            job->m_Files = options;
+            job->m_pFileSet = this;
+            offset += lengths[i];
+        }
+        pool.Run();
+        for (const CAlignmentThread* job : pool.m_vJobs)
+            result |= job->m_iResult;
+    }
+    else
+    {
+        // Every part counts, not only the last.
+        std::uint64_t offset = 0;
+        for (qsizetype i = 0; i < lengths.size(); ++i)
+        {
+            result |= WriteBufferFile(data, offset, lengths[i], BufferFilePartName(path, int(i)), options, this);
+            offset += lengths[i];
+        }
+    }
+    return result;
+}
+
+bool CBufferFileSet::Commit()
+{
+    QMutexLocker lock(&m_Mutex);
+    bool ok = m_strFailure.isEmpty();
+    if (!ok)
+    {
+        lock.unlock();
+        Discard();
+        return false;
+    }
+    for (qsizetype i = 0; i < m_Staged.size(); ++i)
+        if (std::rename(QFile::encodeName(m_Staged[i]).constData(), QFile::encodeName(m_Targets[i]).constData()) !=
+            0)
+        {
+            if (ok) m_strFailure = SafeFile::reasonText(errno);
+            ok = false;
+            QFile::remove(m_Staged[i]);
+        }
+    // Parts an earlier, longer write of the same buffer left behind would be read as
+    // stale data by nobody, but they take room: they go.
+    for (const SBuffer& buffer : m_Buffers)
+        for (int k = buffer.parts; k < 100000; ++k)
+        {
+            const QString stale = BufferFilePartName(buffer.path, k);
+            if (!QFileInfo::exists(stale) || !QFile::remove(stale)) break;
+        }
+    m_Staged.clear();
+    m_Targets.clear();
+    m_Buffers.clear();
+    return ok;
+}
+
+void CBufferFileSet::Discard()
+{
+    QMutexLocker lock(&m_Mutex);
+    for (const QString& staged : m_Staged)
+        QFile::remove(staged);
+    m_Staged.clear();
+    m_Targets.clear();
+    m_Buffers.clear();
+}
+
+int WriteBufferFile(const char* data, std::uint64_t offset, std::uint64_t length, const QString& path,
+                    const SBufferFileOptions& options, CBufferFileSet* set)
+{
+    if (data == nullptr || length == 0 || length > kBufferFileMaxPart)
+    {
+        if (set != nullptr) set->Failed(BufferFileResultText(eBufferFileBadSize));
+        return eBufferFileWriteFailed;
+    }
+    const char* bytes = data + offset;
+    const QByteArray content =
+        options.compress ? qCompress(reinterpret_cast<const uchar*>(bytes), qsizetype(length),
+                                     std::clamp(options.level, 0, 9))
+                         : QByteArray::fromRawData(bytes, qsizetype(length));
+    if (content.isEmpty())
+    {
+        if (set != nullptr) set->Failed(SafeFile::reasonText(ENOMEM));
+        return eBufferFileWriteFailed;
+    }
+    const QString target = set != nullptr ? StagedName(path) : path;
+    const SafeFile::SOutcome outcome = SafeFile::write(target, content);
+    if (!outcome.ok())
+    {
+        std::printf("WriteBufferFile: %s: %s\n", qPrintable(path), qPrintable(outcome.reason));
+        if (set != nullptr) set->Failed(outcome.reason);
+        return eBufferFileWriteFailed;
+    }
+    if (set != nullptr) set->Staged(path, target);
+    return eBufferFileOk;
+}
+
+int WriteBufferFileMT(const char* data, std::uint64_t size, const QString& path, const SBufferFileOptions& options)
+{
+    CBufferFileSet set;
+    int result = set.Write(data, size, path, options);
+    if (result == eBufferFileOk && !set.Commit()) result = eBufferFileWriteFailed;
+    return result;
+}
+
+int ReadBufferFile(char* dest, std::uint64_t size, const QString& path, const SBufferFileOptions& options)
+{
+    if (dest == nullptr || size == 0) return eBufferFileBadSize;
+    std::uint64_t offset = 0;
+    // Every part holds at least one byte, so the loop ends after at most size parts; it
+    // stops at the first part that is not there.
+    for (int i = 0; offset < size; ++i)
+    {
+        QFile file(BufferFilePartName(path, i));
+        if (!file.open(QIODevice::ReadOnly)) return eBufferFileMissingPart;
+        std::uint64_t length = 0;
+        const int result = ReadPart(file, dest + offset, size - offset, options.compress, &length);
+        if (result != eBufferFileOk) return result;
+        offset += length;
+    }
+    return eBufferFileOk;
+}

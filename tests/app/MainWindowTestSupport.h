@@ -1,0 +1,52 @@
+#pragma once
+// Shared pieces of the tests that build the real main window.
+
+#include "app/AppPaths.h"
+#include "app/CRuntimeSettings.h"
+#include "app/HDRMainWindow.h"
+#include "app/MainWindowSeams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace MainWindowTest
+{
+// A home folder of the test's own while it lives: tests that run at the same time never
+// see the files it writes.
+class CPrivateHome
+{
+public:
+    CPrivateHome() : m_previous(qgetenv("NIVOREL_TEST_HOME"))
+    {
+        qputenv("NIVOREL_TEST_HOME", QFile::encodeName(m_home.path()));
+        QDir(AppPaths::userFolder()).mkpath(".");
+    }
+    ~CPrivateHome() { qputenv("NIVOREL_TEST_HOME", m_previous); }
+    CPrivateHome(const CPrivateHome&) = delete;
+    CPrivateHome& operator=(const CPrivateHome&) = delete;
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_previous;
+};
+
+inline QString userFile(const char* name)
+{
+    return AppPaths::userFolder() + name;
+}
+
+// A fresh start: no window layout, no section states, no recovery project, no hooks.
+inline void cleanStart()
+{
+    QDir(AppPaths::userFolder()).mkpath(".");
+    for (const char* name : {"window.ini", "collapsibles.ini", "Recover.nivorelProject"})
+        QFile::remove(userFile(name));
+    QDir(userFile("Recover.nivoreldata")).removeRecursively();
+    FileCommandHooks() = SFileCommandHooks();
+    HDRMainWindow::setRecoveryQuestion(nullptr);
+    CRuntimeSettings::instance()->bPreviewMode = true;
+    CRuntimeSettings::instance()->bRealtimeMode = true;
+}
+} // namespace MainWindowTest

@@ -1,0 +1,391 @@
+// Projects through the real main window: a denoised photograph saved, reset and reopened,
+// the save question of the reset, undo points with their timeline, and the recovery
+// project after a fatal error.
+
+#include "../MessageBoxTesting.h"
+#include "../project/ProjectTestSupport.h"
+#include "AppTestSupport.h"
+#include "MainWindowTestSupport.h"
+#include "PictureTestSupport.h"
+#include "app/HDROptionsWindow.h"
+#include "display/HDRTimelineDockWidget.h"
+#include "engine/MP_Settings.h"
+#include "gui/GUI_Inputs.h"
+#include "model/ExposureSeries.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/HDRPresetsDockWidget.h"
+#include "postprocessing/PresetTile.h"
+
+#include <QAbstractButton>
+#include <QDoubleSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace MainWindowTest;
+
+namespace
+{
+// The full-size plane of the series' first image: what a project keeps of it.
+std::vector<std::uint16_t> seriesPlane(HDRMainWindow& window)
+{
+    const CExposureSeries* series = window.exposureSeries();
+    if (series == nullptr || series->GetExposureCount() == 0) return {};
+    const std::uint16_t* plane = series->GetExposureBuffer(0);
+    return std::vector<std::uint16_t>(plane, plane + size_t(series->m_iWidth) * series->m_iHeight * 3);
+}
+
+int chosenPreset()
+{
+    return g_pPresetsDock != nullptr ? g_pPresetsDock->indexOfPreset(g_pPresetsDock->activePresetBox()) : -2;
+}
+
+QStringList warnings;
+
+// A main window in a home of its own with a denoised noisy photograph.
+struct SOpenPhoto
+{
+    CPrivateHome home;
+    QTemporaryDir dir;
+    PictureTest::CProgramTranslations translations;
+    CProgressRecorder progress;
+    std::unique_ptr<HDRMainWindow> window;
+
+    SOpenPhoto()
+    {
+        cleanStart();
+        warnings.clear();
+        HDRMainWindow::setProjectWarning(+[](const QString& text) { warnings << text; });
+        CRuntimeSettings::instance()->bPreviewMode = false;
+        const QString input = dir.filePath("noisy.tif");
+        PictureTest::WriteNoisyPicture(input, 600, 400);
+        window = std::make_unique<HDRMainWindow>(0, QString(), QString());
+        g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
+        // Undo points are limited by their number only, whatever the test drive holds.
+        g_pOptionsWindow->m_pUndoSafetySpinBox->setValue(0.0);
+        window->receiveMessage(input);
+    }
+    ~SOpenPhoto()
+    {
+        HDRMainWindow::setProjectWarning(nullptr);
+        HDRMainWindow::setSaveQuestion(nullptr);
+        HDRMainWindow::setUndoSpaceQuestion(nullptr);
+        if (window) window->clearUndo();
+        window.reset();
+        FileCommandHooks() = SFileCommandHooks();
+    }
+    QString project(const char* name = "work") const { return dir.filePath(QString(name) + ".nivorelProject"); }
+    // Another preset tile than the current one becomes the result.
+    void choosePreset(int index)
+    {
+        HDRPresetGroupBox* tile = g_pPresetsDock->presetBox(index);
+        g_pPresetsDock->selectPreset(tile);
+    }
+};
+} // namespace
+
+TEST(Projects, SavedProjectReopensAsItWas)
+{
+    SOpenPhoto f;
+    HDRMainWindow& window = *f.window;
+    ASSERT_NE(g_pExposureSeries, nullptr);
+    const int preset = chosenPreset();
+    ASSERT_GE(preset, 0);
+    const float sourceNoise =
+        qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget)->sourceNoise();
+    EXPECT_TRUE(window.saveProjectAct->isEnabled());
+
+    window.setProjectPath(f.project());
+    window.updateWindowTitle();
+    EXPECT_TRUE(window.windowTitle().contains('*'));
+    window.saveProject();
+    EXPECT_FALSE(window.saveProjectAct->isEnabled());
+    EXPECT_FALSE(window.windowTitle().contains('*'));
+    const std::vector<std::uint16_t> plane = seriesPlane(window);
+    ASSERT_FALSE(plane.empty());
+    const QString master = g_pExposureSeries->GetExposureFileName(0);
+
+    ASSERT_TRUE(window.resetProject());
+    EXPECT_EQ(g_pExposureSeries, nullptr);
+    EXPECT_TRUE(window.projectPath().isEmpty());
+
+    ASSERT_TRUE(window.openProject(f.project()));
+    ASSERT_NE(g_pExposureSeries, nullptr);
+    EXPECT_EQ(window.exposureSeries(), g_pExposureSeries);
+    EXPECT_EQ(seriesPlane(window), plane);
+    EXPECT_EQ(g_pExposureSeries->GetExposureFileName(0), master);
+    EXPECT_EQ(chosenPreset(), preset);
+    EXPECT_FLOAT_EQ(qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget)->sourceNoise(),
+                    sourceNoise);
+    EXPECT_EQ(window.projectPath(), f.project());
+    EXPECT_FALSE(window.saveProjectAct->isEnabled());
+    EXPECT_FALSE(window.windowTitle().contains('*'));
+    EXPECT_TRUE(warnings.isEmpty());
+
+    // A newer file version is refused; the program stays empty.
+    {
+        QSettings settings(f.project(), QSettings::IniFormat);
+        settings.setValue("Version", 201);
+    }
+    EXPECT_FALSE(window.openProject(f.project()));
+    EXPECT_EQ(warnings,
+              QStringList{QCoreApplication::translate("HDRMainWindow", "Projektdateien sind nicht kompatibel.")});
+    EXPECT_EQ(g_pExposureSeries, nullptr);
+    EXPECT_TRUE(window.projectPath().isEmpty());
+
+    // A project named by a second start (or the command line) opens as a project.
+    {
+        QSettings settings(f.project(), QSettings::IniFormat);
+        settings.setValue("Version", 200);
+    }
+    window.receiveMessage(f.project());
+    ASSERT_NE(window.exposureSeries(), nullptr);
+    EXPECT_EQ(seriesPlane(window), plane);
+    EXPECT_EQ(window.projectPath(), f.project());
+}
+
+TEST(Projects, ExampleProjectsOpenAndAreNeverOverwritten)
+{
+    SOpenPhoto f;
+    HDRMainWindow& window = *f.window;
+    const QString example = HDRMainWindow::exampleProjectPath(2);
+    ASSERT_TRUE(QFile::exists(example)) << example.toStdString();
+    const QByteArray before = AppTest::ReadFile(example).toUtf8();
+    // The open photograph has unsaved changes: the example asks about them first.
+    static int questions = 0;
+    HDRMainWindow::setSaveQuestion(+[](bool)
+                                   {
+                                       ++questions;
+                                       return 0;
+                                   });
+    MP_UI_SetProjectChanged(1);
+    window.exampleProject2Act->trigger();
+    EXPECT_EQ(questions, 1);
+    ASSERT_NE(window.exposureSeries(), nullptr);
+    EXPECT_GT(window.exposureSeries()->GetExposureCount(), 0);
+    EXPECT_TRUE(window.isExampleProject());
+    EXPECT_GE(chosenPreset(), 0);
+    // No question for an example, and no save over it.
+    window.saveProjectAct->setEnabled(true);
+    EXPECT_EQ(window.askSaveProject(true), 0);
+    EXPECT_EQ(questions, 1);
+    QString text;
+    AnswerNextMessageBox(text, [](HDRMessageBox* box) { box->noButton()->click(); });
+    window.saveProject();
+    EXPECT_EQ(text, QCoreApplication::translate("HDRMainWindow", "Beispielprojekte können nicht überschrieben werden."));
+    EXPECT_EQ(AppTest::ReadFile(example).toUtf8(), before);
+    ASSERT_TRUE(window.resetProject());
+    EXPECT_FALSE(window.isExampleProject());
+}
+
+TEST(Projects, ResetAsksWhetherUnsavedWorkIsSaved)
+{
+    enum class EAnswer
+    {
+        eYes,
+        eNo,
+        eCancel,
+        eClose
+    };
+    struct SCase
+    {
+        EAnswer answer;
+        bool reset;
+        bool saved;
+    };
+    SOpenPhoto f;
+    HDRMainWindow& window = *f.window;
+    for (const SCase& c : {SCase{EAnswer::eCancel, false, false}, SCase{EAnswer::eClose, false, false},
+                           SCase{EAnswer::eNo, true, false}, SCase{EAnswer::eYes, true, true}})
+    {
+        SCOPED_TRACE(int(c.answer));
+        if (g_pExposureSeries == nullptr)
+        {
+            window.receiveMessage(f.dir.filePath("noisy.tif"));
+            ASSERT_NE(g_pExposureSeries, nullptr);
+        }
+        QFile::remove(f.project());
+        window.setProjectPath(f.project());
+        window.saveProjectAct->setEnabled(true);
+        MP_UI_SetProjectChanged(1);
+        QString text;
+        QTimer::singleShot(0,
+                           [&]
+                           {
+                               auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                               ASSERT_NE(box, nullptr);
+                               text = box->informativeText();
+                               const QList<QAbstractButton*> buttons = box->buttons();
+                               ASSERT_EQ(buttons.size(), 3);
+                               if (c.answer == EAnswer::eClose)
+                                   box->reject();
+                               else
+                                   buttons[c.answer == EAnswer::eYes ? 0 : c.answer == EAnswer::eNo ? 1 : 2]
+                                       ->click();
+                           });
+        EXPECT_EQ(window.resetProject(), c.reset);
+        EXPECT_EQ(text, QCoreApplication::translate("HDRMainWindow", "Projekt nicht gespeichert. Speichern?"));
+        EXPECT_EQ(g_pExposureSeries == nullptr, c.reset);
+        EXPECT_EQ(QFile::exists(f.project()), c.saved);
+        if (!c.reset) EXPECT_TRUE(window.saveProjectAct->isEnabled());
+    }
+}
+
+TEST(Projects, UndoPointsTimelineAndTakingThemBack)
+{
+    SOpenPhoto f;
+    HDRMainWindow& window = *f.window;
+    const QString user = window.userFolder();
+    QDir().mkpath(user + "template"); // not an undo folder: it survives everything below
+    HDRTimelineDockWidget* timeline = window.m_pTimelineDock;
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_EQ(timeline->objectName(), "timeline_window");
+    window.saveProjectAct->setEnabled(false);
+
+    const int first = chosenPreset();
+    window.setUndoAct->trigger();
+    f.choosePreset(first == 0 ? 1 : 0);
+    const int second = chosenPreset();
+    const std::vector<std::uint16_t> secondPlane = seriesPlane(window);
+    window.saveProjectAct->setEnabled(false);
+    window.setUndoAct->trigger();
+    for (const char* folder : {"temp0", "temp1"})
+    {
+        const QStringList entries =
+            QDir(user + folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+        EXPECT_EQ(entries, (QStringList{"datetime.ini", "undo.dat", "undo.nivorelProject", "undo.nivoreldata",
+                                        "undo.png"}))
+            << folder;
+        EXPECT_TRUE(QSettings(user + folder + "/undo.nivorelProject", QSettings::IniFormat)
+                        .value("IsActualProjectUndo")
+                        .toBool());
+    }
+    EXPECT_EQ(window.undoLevel(), 1);
+    EXPECT_TRUE(window.getUndoAct->isEnabled());
+    EXPECT_EQ(window.getUndoAct->icon().name(), "UndoLaden02");
+    EXPECT_EQ(timeline->entryCount(), 2);
+    EXPECT_TRUE(window.timelineWindowAct->isChecked());
+    // An undo point is no save of the project.
+    EXPECT_FALSE(window.saveProjectAct->isEnabled());
+    EXPECT_TRUE(window.projectPath().isEmpty());
+
+    f.choosePreset(2);
+    window.getUndoAct->trigger();
+    EXPECT_EQ(chosenPreset(), second);
+    EXPECT_EQ(seriesPlane(window), secondPlane);
+    EXPECT_EQ(window.undoLevel(), 0);
+    EXPECT_EQ(timeline->entryCount(), 1);
+    EXPECT_FALSE(QFileInfo::exists(user + "temp1"));
+    window.getUndoAct->trigger();
+    EXPECT_EQ(chosenPreset(), first);
+    EXPECT_EQ(window.undoLevel(), -1);
+    EXPECT_FALSE(window.getUndoAct->isEnabled());
+    EXPECT_EQ(window.getUndoAct->icon().name(), "UndoLaden");
+    EXPECT_EQ(timeline->entryCount(), 0);
+
+    // With a limit of one point the older one goes once the question is answered "Ja".
+    g_pOptionsWindow->m_pUndoMaxAmount->setCurrentIndex(0);
+    static int questions = 0;
+    HDRMainWindow::setUndoSpaceQuestion(+[] { return ++questions > 0; });
+    window.setUndoAct->trigger();
+    window.setUndoAct->trigger();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(window.undoLevel(), 0);
+    EXPECT_EQ(timeline->entryCount(), 1);
+    EXPECT_TRUE(QFileInfo::exists(user + "temp0"));
+    EXPECT_FALSE(QFileInfo::exists(user + "temp1"));
+    g_pOptionsWindow->m_pUndoMaxAmount->setCurrentIndex(5);
+
+    // A project saved with undo saving on brings its points back.
+    window.setUndoAct->trigger();
+    MP_UI_SetUndoSave(1);
+    window.setProjectPath(f.project());
+    window.saveProject();
+    EXPECT_TRUE(QFileInfo::exists(f.dir.filePath("work.nivoreldata/temp1/undo.dat")));
+    ASSERT_TRUE(window.resetProject());
+    window.clearUndo();
+    EXPECT_FALSE(QFileInfo::exists(user + "temp0"));
+    ASSERT_TRUE(window.openProject(f.project()));
+    EXPECT_EQ(window.undoLevel(), 1);
+    EXPECT_EQ(timeline->entryCount(), 2);
+    EXPECT_TRUE(QFileInfo::exists(user + "temp1/undo.nivorelProject"));
+
+    // Closing takes every undo folder and nothing else.
+    MP_UI_SetProjectChanged(0);
+    window.close();
+    EXPECT_FALSE(QFileInfo::exists(user + "temp0"));
+    EXPECT_FALSE(QFileInfo::exists(user + "temp1"));
+    EXPECT_TRUE(QFileInfo::exists(user + "template"));
+    EXPECT_TRUE(QFileInfo::exists(f.project()));
+    MP_UI_SetProjectChanged(1);
+}
+
+TEST(Projects, RecoveryProjectAfterAFatalError)
+{
+    std::vector<std::uint16_t> plane;
+    {
+        SOpenPhoto f;
+        ASSERT_TRUE(f.window->saveRecoveryProject(f.window->recoveryProjectPath()));
+        plane = seriesPlane(*f.window); // as the save left it: what the project gives back
+        ASSERT_FALSE(plane.empty());
+        ASSERT_TRUE(QFile::exists(userFile("Recover.nivorelProject")));
+        ASSERT_TRUE(QFileInfo(userFile("Recover.nivoreldata")).isDir());
+
+        // The next start offers it and reopens it once the window shows.
+        HDRMainWindow::setRecoveryQuestion(+[] { return true; });
+        f.window.reset();
+        delete g_pExposureSeries; // the program ended with the error
+        HDRMainWindow window(0, QString(), QString());
+        HDRMainWindow::setRecoveryQuestion(nullptr);
+        window.show();
+        ASSERT_TRUE(AppTest::WaitFor(
+            [&] { return window.exposureSeries() != nullptr && window.exposureSeries()->GetExposureCount() > 0; },
+            60000));
+        EXPECT_EQ(seriesPlane(window), plane);
+        // Taken over as new, unsaved work.
+        EXPECT_TRUE(window.projectPath().isEmpty());
+        EXPECT_TRUE(window.saveProjectAct->isEnabled());
+        EXPECT_FALSE(QFile::exists(userFile("Recover.nivorelProject")));
+        window.clearUndo();
+        MP_UI_SetProjectChanged(0);
+        window.close();
+        MP_UI_SetProjectChanged(1);
+    }
+}
+
+// The timeline as the user sees it with two undo points. With NIVOREL_SCREENSHOT set to a
+// file path ("x.png") the dock is saved there and the whole window beside it ("x-window.png").
+TEST(Projects, TimelineShowsTwoUndoPoints)
+{
+    SOpenPhoto f;
+    HDRMainWindow& window = *f.window;
+    window.resize(1400, 900);
+    window.show();
+    window.setUndoAct->trigger();
+    f.choosePreset(chosenPreset() == 0 ? 1 : 0);
+    window.setUndoAct->trigger();
+    AppTest::Pump(300);
+    HDRTimelineDockWidget* timeline = window.m_pTimelineDock;
+    ASSERT_TRUE(timeline->isVisible());
+    EXPECT_EQ(timeline->entryCount(), 2);
+    EXPECT_TRUE(timeline->windowTitle().contains(" - 2 ")) << timeline->windowTitle().toStdString();
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_FALSE(timeline->labels()[i]->pixmap().isNull());
+        EXPECT_FALSE(timeline->loadButtons()[i]->icon().isNull());
+    }
+    const QString base = qEnvironmentVariable("NIVOREL_SCREENSHOT");
+    if (!base.isEmpty())
+    {
+        EXPECT_TRUE(timeline->grab().save(base));
+        const QFileInfo info(base);
+        EXPECT_TRUE(window.grab().save(info.path() + "/" + info.completeBaseName() + "-window.png"));
+    }
+}

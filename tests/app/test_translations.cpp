@@ -1,0 +1,127 @@
+// The translation catalogues: every text the sources ask to translate has a finished
+// translation in every language.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace
+{
+const QString kSourceFolder = QStringLiteral(NIVOREL_SOURCE_DIR);
+const QString kCatalogueFolder = kSourceFolder + "/resources/translations";
+
+struct SCatalogueEntry
+{
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // "unfinished", "vanished", "obsolete" or empty
+};
+
+QList<SCatalogueEntry> readCatalogue(const QString& path, QString* language)
+{
+    QList<SCatalogueEntry> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return entries;
+    QXmlStreamReader xml(&file);
+    QString context;
+    SCatalogueEntry entry;
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd())
+    {
+        if (!xml.isStartElement()) continue;
+        const auto name = xml.name();
+        if (name == u"TS")
+            *language = xml.attributes().value("language").toString();
+        else if (name == u"name")
+            context = xml.readElementText();
+        else if (name == u"message")
+            entry = SCatalogueEntry{context, {}, {}, {}};
+        else if (name == u"source")
+            entry.source = xml.readElementText();
+        else if (name == u"translation")
+        {
+            entry.type = xml.attributes().value("type").toString();
+            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            entries.append(entry);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return entries;
+}
+
+QString readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+} // namespace
+
+TEST(TranslationCatalogues, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
+{
+    const QStringList names = QDir(kCatalogueFolder).entryList({"brimvale_*.ts"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(names, QStringList({"brimvale_de_DE.ts", "brimvale_en_GB.ts", "brimvale_en_US.ts",
+                                  "brimvale_fr_FR.ts"}));
+
+    // The catalogue update on copies: whatever the sources ask for and the catalogue
+    // lacks appears unfinished, whatever they no longer ask for disappears.
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    QStringList arguments = QStringLiteral(NIVOREL_LUPDATE_OPTIONS).split('|', Qt::SkipEmptyParts);
+    arguments << kSourceFolder << "-ts";
+    for (const QString& name : names)
+    {
+        ASSERT_TRUE(QFile::copy(kCatalogueFolder + "/" + name, scratch.filePath(name)));
+        arguments << scratch.filePath(name);
+    }
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(NIVOREL_LUPDATE), arguments);
+    ASSERT_TRUE(lupdate.waitForFinished(60000));
+    ASSERT_EQ(lupdate.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+
+    for (const QString& name : names)
+    {
+        SCOPED_TRACE(name.toStdString());
+        QString language;
+        const QList<SCatalogueEntry> entries = readCatalogue(scratch.filePath(name), &language);
+        EXPECT_EQ("brimvale_" + language + ".ts", name);
+        EXPECT_GT(entries.size(), 500);
+        QStringList faults;
+        for (const SCatalogueEntry& e : entries)
+        {
+            if (!e.type.isEmpty())
+                faults << e.type + ": " + e.context + " / " + e.source;
+            else if (e.translation.trimmed().isEmpty() && !e.source.trimmed().isEmpty())
+                faults << "empty: " + e.context + " / " + e.source;
+        }
+        EXPECT_TRUE(faults.isEmpty()) << "Build the target update_translations and translate:\n"
+                                      << faults.join('\n').toStdString();
+        // Nothing else differs: the catalogue is kept in the form the update writes.
+        EXPECT_EQ(readAll(scratch.filePath(name)), readAll(kCatalogueFolder + "/" + name))
+            << "Build the target update_translations and commit the result.";
+    }
+}
+
+TEST(TranslationCatalogues, KeysBecomeReadableTextInEveryLanguage)
+{
+    // Keys name a text rather than being one: every catalogue, German included, must
+    // turn them into a sentence.
+    const QStringList names = QDir(kCatalogueFolder).entryList({"brimvale_*.ts"}, QDir::Files);
+    for (const QString& name : names)
+    {
+        SCOPED_TRACE(name.toStdString());
+        QString language;
+        for (const SCatalogueEntry& e : readCatalogue(kCatalogueFolder + "/" + name, &language))
+        {
+            const bool key = e.source.startsWith("tooltip ", Qt::CaseInsensitive) ||
+                             e.source.startsWith("m_p") || e.source.contains("VERSION_") ||
+                             e.source.startsWith("Blendmode ") || e.source.startsWith("PATH_");
+            if (key)
+            {
+                EXPECT_NE(e.translation, e.source) << e.context.toStdString();
+            }
+        }
+    }
+}

@@ -1,0 +1,226 @@
+#pragma once
+// What the tests of the operator families share: a parameter block completed as the
+// kernel runner completes it, small synthetic images, a run by name under a chosen
+// thread count, and the robustness check every operator kernel passes (in place equals
+// separate buffers, one thread equals many, tiny images, panorama on and off).
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_KernelRegistry.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
+#include "test_state_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace operator_testing
+{
+using Image = std::vector<std::uint16_t>;
+using Setup = std::function<void(MP_Params&)>;
+// A driver called directly (work-buffer variants, kernels not run by name).
+using Driver = int (*)(int, int, const std::uint16_t*, std::uint16_t*, int, int, MP_Params*);
+
+// A block at its start values: default luminance weights, full preview scale, unit
+// multipliers, loop step 1, every layer opacity 100 %.
+inline std::unique_ptr<MP_Params> defaultBlock()
+{
+    // The start-up tables (exponential, square root ...) the kernels read.
+    static const bool tables = (MP_InitLookupTables(), true);
+    (void)tables;
+    auto p = std::make_unique<MP_Params>();
+    p->loopstep = 1;
+    p->lumr = 0.2125f;
+    p->lumg = 0.7154f;
+    p->lumb = 0.0721f;
+    p->lummin = 0.0f;
+    p->lummax = 1.0f;
+    p->previewscalingfactor = 1.0f;
+    p->kernel_exponent = 2.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->cpu_loopstep_mulitplier = 17.5f;
+    p->gpu_loopstep_mulitplier = 17.5f;
+    return p;
+}
+
+// The kernel's declared rows at neutral values: the curve row flat at 1, the layer row
+// type 0 at 100 %.
+inline void declaredRowDefaults(const char* name, MP_Params& p)
+{
+    const SKernelDescriptor* d = MP_findKernel(name);
+    if (d == nullptr) return;
+    if (d->rows.curve >= 0)
+        for (int k = 0; k < 6; ++k)
+        {
+            p.p[d->rows.curve][2 * k] = 0.2f * float(k);
+            p.p[d->rows.curve][2 * k + 1] = 1.0f;
+        }
+    if (d->rows.layer >= 0) p.p[d->rows.layer][1] = 100.0f;
+}
+
+// What the kernel runner does before a CPU run by name: the loop-step multiplier of the
+// kernel and the kernel shape of its radius.
+inline void completeBlock(const char* name, MP_Params& p)
+{
+    p.cpu_loopstep_mulitplier = 17.5f * MP_getLoopstepFactor(name);
+    p.gpu_loopstep_mulitplier = p.cpu_loopstep_mulitplier;
+    const int radius = std::max(1, static_cast<int>(MP_getKernelSize(name, &p) * p.unit_kernel_multiplier));
+    MP_calcKernelGeometry(std::min(radius, MP_MAX_KERNEL_HEIGHT), &p);
+}
+
+// The block of one run: start values, the kernel's declared rows at neutral values, the
+// case's rows, then completed as the kernel runner completes it.
+inline std::unique_ptr<MP_Params> blockFor(const char* name, const Setup& setup)
+{
+    auto block = defaultBlock();
+    declaredRowDefaults(name, *block);
+    if (setup) setup(*block);
+    completeBlock(name, *block);
+    return block;
+}
+
+// A smooth landscape-like picture with edges and fine noise: a sky gradient, a dark
+// hill, a bright disc and a noisy texture, so that neighbourhood kernels see structure.
+inline Image picture(int width, int height, std::uint32_t seed = 7)
+{
+    Image img(std::size_t(width) * height * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            seed = seed * 1664525u + 1013904223u;
+            const float n = float(seed >> 20) / 4096.0f - 0.5f;
+            const float fx = float(x) / std::max(1, width - 1);
+            const float fy = float(y) / std::max(1, height - 1);
+            const bool hill = fy > 0.6f + 0.15f * std::sin(fx * 6.0f);
+            const float dx = fx - 0.7f, dy = fy - 0.3f;
+            const bool sun = dx * dx + dy * dy < 0.01f;
+            float r = 0.35f + 0.3f * fy, g = 0.5f + 0.2f * fy, b = 0.85f - 0.2f * fy;
+            if (hill) r = 0.2f + 0.15f * fx, g = 0.35f, b = 0.12f;
+            if (sun) r = 0.98f, g = 0.93f, b = 0.7f;
+            const float t = 0.04f * n;
+            const float c[3] = {r + t, g + t, b + t};
+            for (int k = 0; k < 3; ++k)
+                img[(std::size_t(y) * width + x) * 3 + k] =
+                    static_cast<std::uint16_t>(std::clamp(c[k], 0.0f, 1.0f) * 65535.0f);
+        }
+    return img;
+}
+
+struct SRun
+{
+    int result = 0;
+    Image image;
+};
+
+// Runs `name` (or `driver` when given) on a copy of `source` with the given thread count,
+// in place or into a separate buffer, on a copy of `block`.
+inline SRun run(const char* name, Driver driver, const Image& source, int width, int height,
+                const MP_Params& block, int threads, bool inPlace)
+{
+    MP_TestRestore<int> count(MP_thread_count, threads);
+    MP_TestRestore<int> jobs(MP_jobs_per_thread, 1);
+    auto params = std::make_unique<MP_Params>(block);
+    SRun out;
+    Image in = source;
+    out.image = inPlace ? source : Image(source.size(), 0xBEEF);
+    const std::uint16_t* src = inPlace ? out.image.data() : in.data();
+    out.result = driver != nullptr
+                     ? driver(width, height, src, out.image.data(), 6, 6, params.get())
+                     : MP_calcPixelByName(name, width, height, src, out.image.data(), 6, 6, params.get(), -1,
+                                          0.0f, 0.0f);
+    return out;
+}
+
+struct SKernelCase
+{
+    const char* name;
+    Driver driver = nullptr; // null: run by name
+    Setup setup = nullptr;   // rows apart from the defaults
+};
+
+inline std::string caseName(const SKernelCase& c)
+{
+    return std::string(c.name);
+}
+
+// The robustness check: for every size of a table (tiny ones included) and panorama off
+// and on, a separate-buffer run on one thread equals an in-place run on five threads, bit
+// for bit, and both succeed.
+inline void expectRobust(const SKernelCase& c)
+{
+    struct SSize
+    {
+        int w, h;
+    };
+    const SSize sizes[] = {{1, 1}, {1, 7}, {7, 1}, {2, 3}, {3, 2}, {37, 29}, {64, 150}};
+    for (int panorama : {0, 1})
+    {
+        MP_UI_SetPanoramaMode(panorama);
+        for (const SSize& s : sizes)
+        {
+            auto block = blockFor(c.name, c.setup);
+            const Image src = picture(s.w, s.h);
+            const SRun one = run(c.name, c.driver, src, s.w, s.h, *block, 1, false);
+            const SRun many = run(c.name, c.driver, src, s.w, s.h, *block, 5, true);
+            SCOPED_TRACE(testing::Message() << c.name << " " << s.w << "x" << s.h << " panorama " << panorama);
+            EXPECT_EQ(one.result, MP_SUCCESS);
+            EXPECT_EQ(many.result, MP_SUCCESS);
+            EXPECT_EQ(one.image, many.image);
+        }
+    }
+    MP_UI_SetPanoramaMode(0);
+}
+
+// What another kernel may leave in the shared tables: a run must not depend on it.
+inline void scribbleSharedTables()
+{
+    for (float& w : g_afRadialWeightLUT)
+        w = 3.0f;
+    for (int i = -65535; i <= 65535; ++i)
+        g_afLumDiffWeightSymLUT[i] = 0.5f;
+    for (int i = 0; i < MP_CURVE_TABLE_SIZE; ++i)
+        g_afMaskingLUT[i] = 0.25f;
+}
+
+// A run after another kernel's tables equals a run after a fresh start.
+inline void expectIndependentOfEarlierRuns(const SKernelCase& c, int width, int height)
+{
+    auto block = blockFor(c.name, c.setup);
+    const Image src = picture(width, height, 99);
+    const SRun first = run(c.name, c.driver, src, width, height, *block, 3, false);
+    scribbleSharedTables();
+    const SRun again = run(c.name, c.driver, src, width, height, *block, 3, false);
+    EXPECT_EQ(first.result, MP_SUCCESS);
+    EXPECT_EQ(first.image, again.image) << c.name;
+}
+
+// An allocation hook that lets the first `allowed` blocks through and refuses the rest.
+struct SAllocBudget
+{
+    static inline std::atomic<int> left{0};
+    static void* alloc(std::size_t bytes)
+    {
+        return left.fetch_sub(1) > 0 ? std::malloc(bytes) : nullptr;
+    }
+};
+
+// Largest difference of two images' samples.
+inline int maxDifference(const Image& a, const Image& b)
+{
+    int d = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        d = std::max(d, std::abs(int(a[i]) - int(b[i])));
+    return d;
+}
+} // namespace operator_testing

@@ -1,0 +1,164 @@
+// The operator drivers' frame: the band plans of its passes, its progress values, the
+// blend-needed choice, the sample conversions and the radial weight footprint.
+
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_KernelFrame.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_Progress.h"
+#include "engine/MP_State.h"
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
+#include "test_state_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+struct SCoverage
+{
+    std::vector<std::atomic<int>> hits;
+    explicit SCoverage(int n) : hits(std::size_t(n)) {}
+};
+
+void countRows(const MP_MT_BandArgs& args)
+{
+    auto& c = *static_cast<SCoverage*>(args.job);
+    for (int y = args.y0; y < args.y1; ++y)
+        c.hits[std::size_t(y)].fetch_add(1);
+}
+
+void expectEachOnce(const SCoverage& c, const char* pass, int height, int threads)
+{
+    for (std::size_t y = 0; y < c.hits.size(); ++y)
+        ASSERT_EQ(c.hits[y].load(), 1) << pass << " height " << height << " threads " << threads << " row " << y;
+}
+} // namespace
+
+TEST(KernelFrame, PassesCoverEveryRowAndEntryOnce)
+{
+    MP_TestRestore<int> jobs(MP_jobs_per_thread, 2);
+    struct SCase
+    {
+        int height, threads;
+    };
+    for (const SCase s : {SCase{1, 1}, SCase{1, 8}, SCase{5, 8}, SCase{63, 3}, SCase{128, 1}, SCase{4096, 32},
+                          SCase{1000, 7}, SCase{3001, 12}})
+    {
+        MP_TestRestore<int> threads(MP_thread_count, s.threads);
+        MP_MT_BandArgs args;
+        SCoverage rows(s.height), single(s.height), table(65536);
+        args.job = &rows;
+        MP_FrameRunRowPasses(countRows, args, s.height, 0);
+        expectEachOnce(rows, "row passes", s.height, s.threads);
+        args.job = &single;
+        MP_FrameRunSinglePass(countRows, args, s.height, MP_FrameBandCount());
+        expectEachOnce(single, "single pass", s.height, s.threads);
+        args.job = &table;
+        MP_FrameRunTablePass(countRows, args);
+        expectEachOnce(table, "table pass", 65536, s.threads);
+    }
+}
+
+TEST(KernelFrame, RowPassesReportByTheirCadence)
+{
+    MP_TestRestore<int> threads(MP_thread_count, 32);
+    MP_TestRestore<int> jobs(MP_jobs_per_thread, 1);
+    MP_TestRestore<int> stage(MP_progress_stage, -1);
+    MP_TestRestore<float> base(MP_progress_base, 0.2f);
+    MP_TestRestore<float> span(MP_progress_span, 0.4f);
+    MP_MT_BandArgs args;
+    // 4096 rows on 32 threads: two passes, the first ending at row 2048.
+    struct SCase
+    {
+        int cadence;
+        float reached;
+    };
+    for (const SCase c : {SCase{8, 0.2f + 0.4f * 0.5f}, SCase{4, 0.4f}, SCase{1, 0.6f}})
+    {
+        SCoverage rows(4096);
+        args.job = &rows;
+        MP_UI_ResetGlobalCalculationProgress();
+        MP_FrameRunRowPasses(countRows, args, 4096, c.cadence);
+        EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), c.reached) << c.cadence;
+    }
+    MP_UI_ResetGlobalCalculationProgress();
+}
+
+TEST(KernelFrame, BlendIsNeededForALayerEffectOrGeometry)
+{
+    struct SCase
+    {
+        float type, opacity;
+        int geometry;
+        bool blend;
+    };
+    const SCase cases[] = {
+        {0.0f, 100.0f, 0, false}, {0.0f, 99.9f, 0, true}, {1.0f, 100.0f, 0, true},
+        {0.9f, 100.0f, 0, false}, {0.0f, 100.0f, 1, true}, {-3.0f, 100.0f, 0, false},
+    };
+    for (const SCase& c : cases)
+    {
+        MP_Params params{};
+        params.p[3][0] = c.type;
+        params.p[3][1] = c.opacity;
+        params.geometry_needed = c.geometry;
+        MP_MT_BandJob job;
+        MP_FrameBeginJob(job, 4, 4, nullptr, nullptr, &params, SKernelRows{.layer = 3, .geometry = 4});
+        EXPECT_EQ(MP_FrameBlendNeeded(job, &params), c.blend) << c.type << " " << c.opacity << " " << c.geometry;
+    }
+    // No layer row: never a layer effect.
+    MP_Params params{};
+    MP_MT_BandJob job;
+    MP_FrameBeginJobLayer(job, 4, 4, nullptr, nullptr, &params, -1);
+    EXPECT_FALSE(MP_FrameBlendNeeded(job, &params));
+}
+
+TEST(KernelFrame, SampleConversionsOfTheFamilies)
+{
+    // Both conversions may bring a sample back one lower; the two factors differ.
+    EXPECT_EQ(MP_FrameSampleToFloat<EFrameSamples::Exact>(40000), 40000.0f * (1.0f / 65535.0f));
+    EXPECT_EQ(MP_FrameSampleToFloat<EFrameSamples::Fast>(40000), float(40000.0 * 65537.0 / 4294967296.0));
+    EXPECT_EQ(MP_FrameFloatToSample(MP_FrameSampleToFloat<EFrameSamples::Fast>(65535)), 65535);
+    EXPECT_EQ(MP_FrameFloatToSample(-0.5f), 0);
+    EXPECT_EQ(MP_FrameFloatToSample(7.0f), 65535);
+    EXPECT_EQ(MP_FrameFloatToSample(std::nanf("")), 0);
+    EXPECT_EQ(MP_FrameWrapColumn(-1, 10), 9);
+    EXPECT_EQ(MP_FrameWrapColumn(-21, 10), 9);
+    EXPECT_EQ(MP_FrameWrapColumn(10, 10), 0);
+}
+
+TEST(KernelFrame, SliderRadiusStaysInsideTheTables)
+{
+    MP_Params params{};
+    params.previewscalingfactor = 1.0f;
+    params.unit_kernel_multiplier = 1.0f;
+    EXPECT_EQ(MP_FrameSliderRadius(0.5f, &params), 250);
+    EXPECT_EQ(MP_FrameSliderRadius(0.0f, &params), 0);
+    params.unit_kernel_multiplier = 4.0f; // a radius of 1000 px would overrun the offset tables
+    EXPECT_EQ(MP_FrameSliderRadius(0.5f, &params), 500);
+    EXPECT_EQ(MP_FrameSliderRadius(-1.0f, &params), 0);
+    EXPECT_EQ(MP_FrameSliderRadius(std::nanf(""), &params), 0);
+}
+
+TEST(KernelFrame, RadialWeightsCoverTheWholeFootprint)
+{
+    MP_TestRestore<int> threads(MP_thread_count, 3);
+    MP_InitLookupTables();
+    // An earlier kernel's values must not survive where the kernel shape reaches.
+    for (float& w : g_afRadialWeightLUT)
+        w = -1.0f;
+    MP_Params params{};
+    params.lx_max = 7;
+    const int r = 3;
+    const float q = MP_radialWeightFactor(r);
+    MP_FrameRunRadialWeightPass(r, q, &params);
+    for (int dy = -7; dy <= 7; ++dy)
+        for (int dx = -7; dx <= 7; ++dx)
+        {
+            const int i = std::min(65535, static_cast<int>(q * float(dx * dx + dy * dy)));
+            ASSERT_EQ(MP_radialWeight(dx, dy), g_afExpLUT[i]) << dx << " " << dy;
+        }
+}

@@ -1,0 +1,263 @@
+// Every kernel that builds weight or curve tables for its run keeps them to itself:
+// its results are fixed (checksums of runs at set controls) and two runs with
+// different controls on two threads at once each give what they give alone.
+
+#include "engine/MP_Kernels.h"
+
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Resample.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
+#include "engine/denoise/MP_DeNoiseNLM.h"
+
+#include "engine/denoise_edge_testing.h"
+#include "engine/test_denoise_nlm_support.h"
+#include "engine/test_state_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+using Image = std::vector<std::uint16_t>;
+
+constexpr int kW = 61;
+constexpr int kH = 43;
+
+// A picture with gradients, hard-edged patches and hashed noise (no library
+// distribution, so the samples are the same everywhere).
+Image testImage(int W, int H, std::uint32_t seed)
+{
+    Image img(static_cast<std::size_t>(W) * H * 3);
+    std::uint32_t state = seed * 2654435761u + 1u;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            for (int c = 0; c < 3; ++c)
+            {
+                state = state * 1664525u + 1013904223u;
+                const int noise = static_cast<int>((state >> 16) % 1201) - 600;
+                const bool patch = ((x / 9) + (y / 7)) % 2 == 0;
+                const int clean = 9000 + 150 * x + 100 * y * (c + 1) + (patch ? 15000 : 0) - 3000 * c;
+                const int v = clean + noise;
+                img[(static_cast<std::size_t>(y) * W + x) * 3 + c] =
+                    static_cast<std::uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+            }
+    return img;
+}
+
+std::uint64_t checksum(const Image& image)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::uint16_t v : image)
+    {
+        h = (h ^ (v & 0xFF)) * 1099511628211ull;
+        h = (h ^ (v >> 8)) * 1099511628211ull;
+    }
+    return h;
+}
+
+// Controls of a kernel: a rising "Maskierung" curve in its curve row, its layer
+// effect (normal at full opacity, or `layerType` at 60 %), no geometry sets, and
+// slider values in every other row, moved by `shift`.
+MP_Params controlsFor(const SKernelDescriptor& d, float shift, int layerType)
+{
+    MP_Params P = MP_TestCallerBlock();
+    for (int r = 0; r < MP_MAX_PARAMETER; ++r)
+    {
+        if (r == d.rows.geometry) continue;
+        if (r == d.rows.curve)
+        {
+            for (int i = 0; i < 6; ++i)
+            {
+                P.p[r][2 * i] = 0.2f * static_cast<float>(i);
+                P.p[r][2 * i + 1] = 0.35f + 0.13f * static_cast<float>(i);
+            }
+            continue;
+        }
+        if (r == d.rows.layer)
+        {
+            P.p[r][0] = static_cast<float>(layerType);
+            P.p[r][1] = layerType == 0 ? 100.0f : 60.0f;
+            continue;
+        }
+        P.p[r][0] = 0.45f + 0.07f * static_cast<float>(r % 5) + shift;
+        P.p[r][1] = 0.5f + shift;
+    }
+    return P;
+}
+
+// The kernels whose runs build the weight and curve tables.
+std::vector<const SKernelDescriptor*> tableKernels()
+{
+    std::vector<const SKernelDescriptor*> kernels;
+    for (std::span<const SKernelDescriptor> family :
+         {std::span<const SKernelDescriptor>(MP_deNoiseNLMKernels),
+          std::span<const SKernelDescriptor>(MP_deNoiseSharpenKernels),
+          std::span<const SKernelDescriptor>(MP_deNoiseEdgeKernels)})
+        for (const SKernelDescriptor& d : family)
+            if (d.driver != nullptr) kernels.push_back(&d);
+    kernels.push_back(MP_findKernel(MP_Kernel::DeNoiseAverage));
+    return kernels;
+}
+
+Image runKernel(const SKernelDescriptor& d, const Image& source, MP_Params P, bool inPlace)
+{
+    Image out = inPlace ? source : Image(source.size(), 0);
+    const int result = MP_TestRunKernel(d.name, kW, kH, inPlace ? out.data() : source.data(), out.data(), &P);
+    EXPECT_EQ(result, MP_SUCCESS) << d.name;
+    return out;
+}
+
+// Engine start values (the fixture of the edge-aware kernels), a kernel-size
+// multiplier that gives the windows a few pixels, and equal luminance weights.
+class KernelRunStateTest : public denoise_edge_testing::EdgeKernelTest
+{
+protected:
+    void SetUp() override
+    {
+        EdgeKernelTest::SetUp();
+        ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
+        MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
+        MP_UI_SetUnitKernelMultiplier(4.0f);
+    }
+
+    MP_TestRestore<float> m_lumR{MP_luminance_weights[0]};
+    MP_TestRestore<float> m_lumG{MP_luminance_weights[1]};
+    MP_TestRestore<float> m_lumB{MP_luminance_weights[2]};
+};
+
+// Results of every table-building kernel, plain into a second buffer and with a
+// layer effect in place, as checksums of the results these kernels have always given.
+TEST_F(KernelRunStateTest, ResultsStayAsTheyWere)
+{
+    const std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> expected = {
+        {MP_Kernel::DeNoiseHD, {0x70a9141d7e387b91ull, 0x5a3072a9a4c024ecull}},
+        {MP_Kernel::DeNoiseUHD, {0x7c716e4394a1c424ull, 0xbb676a32a2c33b7eull}},
+        {MP_Kernel::DeNoiseU2HD, {0x6784d54c49fc32bdull, 0xe8efe1268e50b25bull}},
+        {MP_Kernel::DeNoiseLumHD, {0x48b80eb4713e2cbbull, 0x99508f801f4ed98bull}},
+        {MP_Kernel::DeNoiseLumIterHD, {0x4d0fadd2eb053034ull, 0x0cab2288c350de52ull}},
+        {MP_Kernel::DeNoiseLumUHD, {0x789dba6316ae4814ull, 0x45e96eea7477fbb7ull}},
+        {MP_Kernel::DeNoiseLumU2HD, {0xdc424ccb8bed5339ull, 0xb145f8be61632cc3ull}},
+        {MP_Kernel::HDSharpen, {0x0b6c5d1f65552fc6ull, 0x5e0a2474923c800cull}},
+        {MP_Kernel::HDLumSharpen, {0xdb3a264ad66e2fe7ull, 0x483d15dd4b8eb29bull}},
+        {MP_Kernel::UHDLumSharpen, {0xfc4e33baba81894bull, 0x4be2b86af5903257ull}},
+        {MP_Kernel::U2HDLumSharpen, {0xf571a314db06fd51ull, 0x3eabe7cb2dcdb96eull}},
+        {MP_Kernel::MaskHDLumSharpen, {0x62d91231c3f9b06dull, 0xdd57bab6907ac7a5ull}},
+        {MP_Kernel::MaskDeNoiseLumHD, {0x82f91fe4b0a2a602ull, 0x5cfeadf3420c3ba7ull}},
+        {MP_Kernel::ColorClouds, {0x8c5c6565e82e7846ull, 0xfe4532dc9384b0d5ull}},
+        {MP_Kernel::DeNoiseBanding, {0xb73922525c4fd2e2ull, 0xda76db18beb9c873ull}},
+        {MP_Kernel::DeNoiseColor, {0xc3702e4112dfac5bull, 0x85346e8a010555b8ull}},
+        {MP_Kernel::DeNoiseFlatten, {0x22e88c748effde00ull, 0x7832801da5cd8b03ull}},
+        {MP_Kernel::DeNoiseRecover, {0x1d654d1ee2cb699bull, 0x7832801da5cd8b03ull}},
+        {MP_Kernel::ColorSmooth, {0x6c9ae5f8c93411edull, 0x5f79268c5eb742c3ull}},
+        {MP_Kernel::SkySmooth, {0xf519c6d98f6ca219ull, 0x5f79268c5eb742c3ull}},
+        {MP_Kernel::DeNoiseVariance, {0xaf345c6fabc7febbull, 0xc8276c18df3ca4dfull}},
+        {MP_Kernel::DeNoiseMinMax, {0x810de3230e6f540bull, 0xe3763a19dbecf043ull}},
+        {MP_Kernel::DeNoiseIterative, {0x2e4e2659d1dcbd61ull, 0x78ed2a063b00ee0aull}},
+        {MP_Kernel::DeNoiseAverage, {0x2dd0b0d477910d08ull, 0x164c449aae596f3aull}},
+    };
+    const Image source = testImage(kW, kH, 7);
+    const bool print = std::getenv("NIVOREL_PRINT_CHECKSUMS") != nullptr;
+    for (const SKernelDescriptor* d : tableKernels())
+    {
+        const Image plain = runKernel(*d, source, controlsFor(*d, 0.0f, 0), false);
+        const Image blended = runKernel(*d, source, controlsFor(*d, 0.0f, 3), true);
+        if (print)
+            std::printf("        {MP_Kernel::%s, {0x%016llxull, 0x%016llxull}},\n",
+                        d->name + MP_KERNEL_PREFIX.size(), static_cast<unsigned long long>(checksum(plain)),
+                        static_cast<unsigned long long>(checksum(blended)));
+        const auto it = expected.find(d->name);
+        if (it == expected.end())
+        {
+            ADD_FAILURE() << d->name << " has no checksums";
+            continue;
+        }
+        EXPECT_EQ(checksum(plain), it->second.first) << d->name;
+        EXPECT_EQ(checksum(blended), it->second.second) << d->name << " with a layer effect";
+    }
+
+    Image warped(source.size());
+    ASSERT_EQ(MP_MT_PolarWarpRGB16(kW, kH, source.data(), warped.data(), 0.3f, 0.7f, 0.2f, 0.45f, 0.55f, 0),
+              MP_SUCCESS);
+    if (print)
+        std::printf("        polar warp 0x%016llxull\n", static_cast<unsigned long long>(checksum(warped)));
+    EXPECT_EQ(checksum(warped), 0x39d788363375d154ull);
+}
+
+// Two patch-similarity runs with different controls (luminance and chroma filter,
+// strengths, curves, layer effects; one in place) on two threads at once, each
+// thread with its band-task group and its own room for a copy of the source: each
+// gives exactly what it gives alone.
+TEST_F(KernelRunStateTest, ParallelRunsGiveWhatTheyGiveAlone)
+{
+    constexpr int W = 140;
+    constexpr int H = 90;
+    struct SRun
+    {
+        const SKernelDescriptor* kernel;
+        MP_NLMRun nlm;
+        MP_Params params;
+        Image source;
+        bool inPlace;
+        std::vector<std::uint16_t> room;
+
+        Image operator()()
+        {
+            Image out = inPlace ? source : Image(source.size(), 0);
+            MP_Params P = params;
+            nlm.scratch = room.data();
+            EXPECT_EQ(MP_runNLMFilter(nlm, W, H, inPlace ? out.data() : source.data(), out.data(), &P),
+                      MP_SUCCESS);
+            return out;
+        }
+    };
+    const auto makeRun = [](const char* name, bool chroma, MP_NLMQuality quality, float shift, int layer,
+                            std::uint32_t seed, bool inPlace)
+    {
+        SRun run{
+            MP_findKernel(name),   {},      {},
+            testImage(W, H, seed), inPlace, std::vector<std::uint16_t>(static_cast<std::size_t>(W) * H * 3)};
+        run.nlm.chroma = chroma;
+        run.nlm.quality = quality;
+        run.nlm.rows = run.kernel->rows;
+        run.params = controlsFor(*run.kernel, shift, layer);
+        MP_TestCompleteBlock(name, W, H, &run.params);
+        return run;
+    };
+    SRun runs[2] = {makeRun(MP_Kernel::DeNoiseLumHD, false, MP_NLMQuality::HD, 0.0f, 0, 3, true),
+                    makeRun(MP_Kernel::DeNoiseUHD, true, MP_NLMQuality::UHD, 0.2f, 3, 4, false)};
+    const Image alone[2] = {runs[0](), runs[1]()};
+    EXPECT_NE(alone[0], runs[0].source);
+    EXPECT_NE(alone[1], runs[1].source);
+
+    for (int round = 0; round < 3; ++round)
+    {
+        Image together[2];
+        std::thread threads[2];
+        for (int i = 0; i < 2; ++i)
+            threads[i] = std::thread(
+                [&runs, &together, i]
+                {
+                    CBandTaskGroup group;
+                    together[i] = runs[i]();
+                });
+        for (std::thread& t : threads)
+            t.join();
+        EXPECT_EQ(together[0], alone[0]) << "round " << round;
+        EXPECT_EQ(together[1], alone[1]) << "round " << round;
+    }
+}
+
+} // namespace

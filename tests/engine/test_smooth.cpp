@@ -1,0 +1,171 @@
+// Smoothing kernels: the bilateral mean of ImageSmooth and ChannelSmooth, GaussSmooth's
+// box passes, their neutral settings, edge preservation and failures.
+
+#include "engine/MP_Kernels.h"
+#include "helpers_testing.h"
+#include "operator_testing.h"
+
+using namespace operator_testing;
+
+namespace
+{
+class Smoothing : public helpers_testing::EngineState
+{
+};
+
+void imageSmooth(MP_Params& p)
+{
+    p.p[0][0] = 0.01f; // 5 px
+    p.p[1][0] = 0.25f;
+}
+
+void channelSmooth(MP_Params& p, float r, float g, float b)
+{
+    p.p[0][0] = 0.008f;
+    p.p[1][0] = r;
+    p.p[2][0] = g;
+    p.p[3][0] = b;
+    p.p[4][1] = 100.0f;
+}
+
+bool withinOneBelow(const Image& out, const Image& src)
+{
+    for (std::size_t i = 0; i < src.size(); ++i)
+        if (!(out[i] == src[i] || out[i] + 1 == src[i])) return false;
+    return true;
+}
+} // namespace
+
+TEST_F(Smoothing, EveryKernelIsRobust)
+{
+    const SKernelCase cases[] = {
+        {MP_Kernel::ImageSmooth, nullptr, imageSmooth},
+        {MP_Kernel::ImageSmooth, nullptr,
+         [](MP_Params& p)
+         {
+             imageSmooth(p);
+             p.p[1][0] = 0.9f;
+             p.p[3][0] = 2.0f; // a blend mode
+         }},
+        {MP_Kernel::ChannelSmooth, nullptr, [](MP_Params& p) { channelSmooth(p, 1.0f, 0.5f, 0.0f); }},
+        {MP_Kernel::GaussSmooth, nullptr, [](MP_Params& p) { p.p[0][0] = 0.1f; }},
+        {MP_Kernel::GaussSmooth, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.3f;
+             p.p[1][1] = 60.0f;
+         }},
+    };
+    for (const SKernelCase& c : cases)
+        expectRobust(c);
+    expectIndependentOfEarlierRuns({MP_Kernel::ImageSmooth, nullptr, imageSmooth}, 36, 28);
+    expectIndependentOfEarlierRuns(
+        {MP_Kernel::ChannelSmooth, nullptr, [](MP_Params& p) { channelSmooth(p, 1.0f, 1.0f, 1.0f); }}, 36, 28);
+}
+
+TEST_F(Smoothing, NeutralSettingsReturnTheSource)
+{
+    const int w = 30, h = 22;
+    const Image src = picture(w, h);
+    // ImageSmooth with a zero curve: exactly the source.
+    const auto zero = blockFor(MP_Kernel::ImageSmooth,
+                               [](MP_Params& p)
+                               {
+                                   imageSmooth(p);
+                                   for (int k = 0; k < 6; ++k)
+                                       p.p[2][2 * k + 1] = 0.0f;
+                               });
+    SRun r = run(MP_Kernel::ImageSmooth, nullptr, src, w, h, *zero, 3, true);
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    EXPECT_EQ(r.image, src);
+    // ChannelSmooth with all amounts 0: the source.
+    const auto none = blockFor(MP_Kernel::ChannelSmooth, [](MP_Params& p) { channelSmooth(p, 0, 0, 0); });
+    r = run(MP_Kernel::ChannelSmooth, nullptr, src, w, h, *none, 3, false);
+    EXPECT_EQ(r.image, src);
+    // A flat image stays flat; GaussSmooth at radius 0 returns the source.
+    const Image flat(std::size_t(w) * h * 3, 30000);
+    r = run(MP_Kernel::ImageSmooth, nullptr, flat, w, h, *blockFor(MP_Kernel::ImageSmooth, imageSmooth), 3, false);
+    EXPECT_TRUE(withinOneBelow(r.image, flat));
+    r = run(MP_Kernel::GaussSmooth, nullptr, src, w, h, *blockFor(MP_Kernel::GaussSmooth, nullptr), 3, false);
+    EXPECT_TRUE(withinOneBelow(r.image, src));
+}
+
+TEST_F(Smoothing, ChannelAmountsSmoothOnlyTheirChannel)
+{
+    const int w = 30, h = 22;
+    const Image src = picture(w, h);
+    const auto red = blockFor(MP_Kernel::ChannelSmooth, [](MP_Params& p) { channelSmooth(p, 1, 0, 0); });
+    const SRun r = run(MP_Kernel::ChannelSmooth, nullptr, src, w, h, *red, 3, false);
+    int changedRed = 0;
+    for (std::size_t i = 0; i < src.size(); i += 3)
+    {
+        changedRed += r.image[i] != src[i];
+        ASSERT_LE(std::abs(int(r.image[i + 1]) - int(src[i + 1])), 1);
+        ASSERT_LE(std::abs(int(r.image[i + 2]) - int(src[i + 2])), 1);
+    }
+    EXPECT_GT(changedRed, int(src.size() / 6));
+}
+
+TEST_F(Smoothing, NoiseGoesAndEdgesStay)
+{
+    // Two noisy flat halves of very different luminance.
+    const int w = 40, h = 20;
+    Image src(std::size_t(w) * h * 3);
+    std::uint32_t seed = 5;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+            {
+                seed = seed * 1664525u + 1013904223u;
+                src[(std::size_t(y) * w + x) * 3 + c] = std::uint16_t((x < w / 2 ? 12000 : 50000) + int(seed >> 22) - 512);
+            }
+    const auto block = blockFor(MP_Kernel::ImageSmooth,
+                                [](MP_Params& p)
+                                {
+                                    imageSmooth(p);
+                                    p.p[1][0] = 1.0f;
+                                });
+    const SRun r = run(MP_Kernel::ImageSmooth, nullptr, src, w, h, *block, 2, false);
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    auto spread = [&](const Image& img, int x0, int x1)
+    {
+        int lo = 65535, hi = 0;
+        for (int y = 5; y < 15; ++y)
+            for (int x = x0; x < x1; ++x)
+            {
+                lo = std::min<int>(lo, img[(std::size_t(y) * w + x) * 3 + 1]);
+                hi = std::max<int>(hi, img[(std::size_t(y) * w + x) * 3 + 1]);
+            }
+        return std::pair{lo, hi};
+    };
+    const auto [srcLo, srcHi] = spread(src, 5, 15);
+    const auto [lo, hi] = spread(r.image, 5, 15);
+    EXPECT_LT(hi - lo, (srcHi - srcLo) / 2); // the noise is smoothed
+    // The columns beside the edge keep their side's level.
+    EXPECT_LT(spread(r.image, w / 2 - 1, w / 2).second, 16000);
+    EXPECT_GT(spread(r.image, w / 2, w / 2 + 1).first, 46000);
+}
+
+TEST_F(Smoothing, WithoutWorkBuffersNothingIsWritten)
+{
+    const Image src = picture(10, 8);
+    // The bilateral kernels take a luminance plane and the scratch buffer, GaussSmooth its
+    // blurred copy.
+    for (const char* name : {MP_Kernel::ImageSmooth, MP_Kernel::ChannelSmooth, MP_Kernel::GaussSmooth})
+        for (int allowed = 0; allowed < (std::string(name) == MP_Kernel::GaussSmooth ? 1 : 2); ++allowed)
+        {
+            const auto block = blockFor(name,
+                                        [](MP_Params& p)
+                                        {
+                                            p.p[0][0] = 0.5f;
+                                            p.p[1][0] = 0.5f;
+                                        });
+            MP_ClearBuffer();
+            SAllocBudget::left = allowed;
+            MP_SetAllocHook(&SAllocBudget::alloc);
+            const SRun r = run(name, nullptr, src, 10, 8, *block, 2, false);
+            MP_SetAllocHook(nullptr);
+            EXPECT_EQ(r.result, MP_OUTOFMEMORY) << name << " " << allowed;
+            EXPECT_EQ(r.image, Image(src.size(), 0xBEEF)) << name << " " << allowed;
+        }
+}

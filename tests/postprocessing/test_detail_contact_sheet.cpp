@@ -1,0 +1,104 @@
+// The detail, sharpening, smoothing, glow and black and white point operators side by side on the
+// synthetic landscape: the catalogue's operators at their defaults, the kernels run by
+// name only at the settings of the table below. With NIVOREL_CONTACT_SHEET_DIR set the
+// sheet is written as "detail.png".
+
+#include "CatalogueTestSupport.h"
+#include "ContactSheet.h"
+#include "SyntheticPhotograph.h"
+#include "engine/operator_testing.h"
+
+#include "engine/MP_Kernels.h"
+#include "postprocessing/AddonPackages.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct SByName
+{
+    const char* kernel;
+    const char* label;
+    operator_testing::Setup setup;
+};
+
+const SByName kByName[] = {
+    {MP_Kernel::bwpoint, "bwpoint 10 % .. 90 %",
+     [](MP_Params& p)
+     {
+         p.lummin = 0.1f;
+         p.lummax = 0.9f;
+     }},
+    {MP_Kernel::Sharpen, "Sharpen 100 %",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 1.0f;
+         p.p[2][1] = 100.0f;
+     }},
+    {MP_Kernel::SubSharpen, "SubSharpen 100 %",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 1.0f;
+         p.p[1][0] = 0.5f;
+     }},
+    {MP_Kernel::VeilingGlare, "VeilingGlare 50 %",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.05f;
+         p.p[1][0] = 0.5f;
+         p.p[3][1] = 100.0f;
+     }},
+    {MP_Kernel::ChannelSmooth, "ChannelSmooth red and blue",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.01f;
+         p.p[1][0] = 1.0f;
+         p.p[3][0] = 1.0f;
+         p.p[4][1] = 100.0f;
+     }},
+};
+} // namespace
+
+TEST(DetailContactSheet, EveryOperatorRunsOnTheLandscape)
+{
+    const int w = 240, h = 160;
+    const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(w, h);
+    COperatorCatalogue catalogue;
+    loadOperatorCatalogues(catalogue, CAddonTable(), QString());
+    std::vector<test_support::SContactTile> tiles{{"Original", test_support::contactImage(photo, w, h)}};
+
+    auto add = [&](const char* kernel, const QString& label, const operator_testing::Setup& setup)
+    {
+        SCOPED_TRACE(kernel);
+        // The tiles stand for a photograph of 1000 pixels shown at 240: radii follow the
+        // preview scale as in the pipeline's preview.
+        const auto block = operator_testing::blockFor(kernel,
+                                                      [&](MP_Params& p)
+                                                      {
+                                                          p.previewscalingfactor = 0.24f;
+                                                          if (setup) setup(p);
+                                                      });
+        const operator_testing::SRun r = operator_testing::run(kernel, nullptr, photo, w, h, *block, 4, false);
+        EXPECT_EQ(r.result, MP_SUCCESS);
+        tiles.push_back({label, test_support::contactImage(r.image, w, h)});
+    };
+    for (const char* kernel : {MP_Kernel::LocalContrast, MP_Kernel::MaskLocalContrast, MP_Kernel::manualbwpoint,
+                               MP_Kernel::ManualRGBpoint, MP_Kernel::ImageSmooth, MP_Kernel::GaussSmooth,
+                               MP_Kernel::GaussAura})
+    {
+        const int index = catalogue.kernels().indexOf(QLatin1String(kernel));
+        ASSERT_GE(index, 0) << kernel;
+        const SOperator op = catalogueDefaults(catalogue.entry(index));
+        add(kernel, op.strName,
+            [&op](MP_Params& p)
+            {
+                for (qsizetype k = 0; k < op.parameters.size() && k < MP_MAX_PARAMETER; ++k)
+                    std::copy(std::begin(op.parameters[k].pfValues), std::end(op.parameters[k].pfValues), p.p[k]);
+            });
+    }
+    for (const SByName& k : kByName)
+        add(k.kernel, k.label, k.setup);
+
+    if (test_support::contactSheetFolder().isEmpty()) GTEST_SKIP() << "NIVOREL_CONTACT_SHEET_DIR not set";
+    EXPECT_FALSE(test_support::writeContactSheet("detail.png", tiles).isEmpty());
+}

@@ -1,0 +1,319 @@
+// Measuring presets on cut-outs around the noise rectangles: the plan of the cut-outs,
+// and the automatic denoise's search measured that way against the search that computes
+// every step in full, with the shipped presets on photographs of full size.
+#include "DockTestSupport.h"
+
+#include "postprocessing/NoiseIsoProfiles.h"
+#include "postprocessing/PostProcessingHost.h"
+#include "postprocessing/PresetFiles.h"
+#include "postprocessing/ResultNoiseProbe.h"
+
+#include "model/ExposureSeries.h"
+
+#include "engine/MP_Kernels.h"
+#include "engine/MP_Settings.h"
+#include "engine/denoise/MP_NoiseEstimation.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <random>
+
+TEST(CutOutPlan, CoresCoverTheBoxesOnceAndCropsCarryTheMargin)
+{
+    constexpr int W = 400, H = 300;
+    auto grid = []
+    {
+        std::vector<MP_PixelBox> boxes;
+        for (int y = 0; y < H; y += 20)
+            for (int x = 0; x < W; x += 20)
+                boxes.push_back({x, y, x + 20, y + 20});
+        return boxes;
+    };
+    struct SCase
+    {
+        const char* name;
+        std::vector<MP_PixelBox> boxes;
+        int margin;
+        int cutOuts; // expected count, -1: any
+    };
+    const SCase cases[] = {
+        {"none", {}, 10, 0},
+        {"one inside", {{100, 100, 140, 130}}, 10, 1},
+        {"one past the border", {{-5, -5, 30, 20}, {390, 290, 420, 330}}, 8, 2},
+        {"close ones join", {{100, 100, 140, 130}, {150, 100, 190, 130}}, 10, 1},
+        {"far ones stay apart", {{10, 100, 40, 130}, {300, 100, 340, 130}}, 10, 2},
+        {"overlapping", {{10, 10, 100, 100}, {50, 50, 150, 150}, {60, 60, 70, 70}}, 3, -1},
+        {"everything", grid(), 12, 1},
+        {"no margin", {{0, 0, 10, 10}, {200, 200, 210, 290}}, 0, 2},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::vector<SPPCutOut> plan = PPPlanCutOuts(W, H, c.boxes, c.margin);
+        if (c.cutOuts >= 0) EXPECT_EQ(int(plan.size()), c.cutOuts);
+        std::vector<int> cores(size_t(W) * H, 0);
+        for (const SPPCutOut& k : plan)
+        {
+            const MP_PixelBox& a = k.core;
+            const MP_PixelBox& b = k.crop;
+            ASSERT_TRUE(a.x0 < a.x1 && a.y0 < a.y1);
+            EXPECT_EQ(b.x0, std::max(a.x0 - c.margin, 0));
+            EXPECT_EQ(b.y0, std::max(a.y0 - c.margin, 0));
+            EXPECT_EQ(b.x1, std::min(a.x1 + c.margin, W));
+            EXPECT_EQ(b.y1, std::min(a.y1 + c.margin, H));
+            for (int y = a.y0; y < a.y1; ++y)
+                for (int x = a.x0; x < a.x1; ++x)
+                    ++cores[size_t(y) * W + x];
+        }
+        EXPECT_LE(*std::max_element(cores.begin(), cores.end()), 1) << "cores overlap";
+        for (const MP_PixelBox& box : c.boxes)
+            for (int y = std::max(box.y0, 0); y < std::min(box.y1, H); ++y)
+                for (int x = std::max(box.x0, 0); x < std::min(box.x1, W); ++x)
+                    ASSERT_EQ(cores[size_t(y) * W + x], 1) << x << "," << y;
+        if (std::string(c.name) == "everything")
+        {
+            const MP_PixelBox whole{0, 0, W, H};
+            EXPECT_EQ(std::memcmp(&plan[0].crop, &whole, sizeof whole), 0);
+        }
+    }
+}
+
+namespace
+{
+// Photographs of 1100 x 1060 pixels (large enough for the measure's third-size copy)
+// with noise of sigma in every channel.
+enum class EPhoto
+{
+    Night,      // black, with a lit window in the middle: few rectangles
+    ClippedSky, // the upper part burnt out: the lower part measured
+    Plain,      // a ramp everywhere: rectangles nearly everywhere
+};
+
+std::vector<std::uint16_t> photograph(EPhoto kind, int w, int h, float sigma)
+{
+    std::mt19937 random(5);
+    std::normal_distribution<float> noise(0.0f, sigma * 65535.0f);
+    std::vector<std::uint16_t> photo(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            float base = 0.2f + 0.4f * float(x) / float(w) + 0.1f * std::sin(9.0f * float(y) / float(h));
+            if (kind == EPhoto::Night &&
+                (x < 3 * w / 10 || x >= 7 * w / 10 || y < 3 * h / 10 || y >= 7 * h / 10))
+                base = -1.0f;
+            if (kind == EPhoto::ClippedSky && y < 45 * h / 100) base = 2.0f;
+            for (int c = 0; c < 3; ++c)
+                photo[(size_t(y) * w + x) * 3 + c] = std::uint16_t(
+                    std::clamp((base + 0.05f * float(c)) * 65535.0f + noise(random), 0.0f, 65535.0f));
+        }
+    return photo;
+}
+
+// The presets dock with the shipped "Prozentual ISO n" presets, and the main window's
+// rule for a chosen tile: its preset is computed unless realtime mode finds it current.
+class CSearchHost : public CDockTestHost
+{
+public:
+    // The tiles and their presets (loaded through the dock's catalogue).
+    void load()
+    {
+        std::vector<int> steps;
+        for (int row = 0; row < NOISE_ISO_STEP_COUNT; ++row)
+        {
+            steps.push_back(NoiseIsoStep(row));
+            auto pp = std::make_unique<CPostProcessing>();
+            pp->setFilePath(PresetsHost().systemSettingsFolder() +
+                            QString::asprintf("nivorelpp_v2_percent_iso%07d.ini", NoiseIsoStep(row)));
+            loaded = pp->loadPreset() && loaded;
+            presets.push_back(std::move(pp));
+        }
+        addIsoTiles(QStringLiteral("Prozentual"), steps);
+    }
+
+    CSearchHost()
+    {
+        onSelect = [this](int tile)
+        {
+            CPostProcessing* pp = presets[size_t(tile)].get();
+            if (pp != current || pp->m_bForceUpdate)
+            {
+                setPostProcessingImage(photo.data(), width, height, width, height, false);
+                pp->Process(width, height, false);
+                ++fullRuns;
+                computed[NoiseIsoStep(tile)] = g_pPostProcessingDock->resultNoise();
+            }
+            pp->m_bForceUpdate = false;
+            current = pp;
+        };
+    }
+
+    bool beginPresetProbes() override
+    {
+        ++searches;
+        if (!probing) return false;
+        session = std::make_unique<CPresetProbeSession>(current, true, maxShare);
+        return true;
+    }
+    int probePreset(int tile, float* noise) override
+    {
+        const int result =
+            session->probe(presets[size_t(tile)].get(), photo.data(), width, height, &series, noise);
+        if (result > 0) probed[NoiseIsoStep(tile)] = std::min(*noise, g_pPostProcessingDock->sourceNoise());
+        return result;
+    }
+    void endPresetProbes() override { session.reset(); }
+    void forcePresetComputation(int tile) override { presets[size_t(tile)]->m_bForceUpdate = true; }
+
+    bool loaded = true;
+    std::vector<std::unique_ptr<CPostProcessing>> presets;
+    const CPostProcessing* current = nullptr;
+    std::vector<std::uint16_t> photo;
+    int width = 0, height = 0;
+    CExposureSeries series;
+    bool probing = false;
+    double maxShare = 1.0;
+    std::unique_ptr<CPresetProbeSession> session;
+    int searches = 0;
+    int fullRuns = 0;
+    std::map<int, float> computed; // step -> result noise of its full run
+    std::map<int, float> probed;   // step -> result noise measured on cut-outs
+};
+
+struct SOutcome
+{
+    float chosenIso = 0.0f;
+    float resultNoise = 0.0f;
+    int highlighted = -1;
+    std::map<int, float> visited;
+    std::vector<std::uint16_t> image;
+    int fullRuns = 0;
+};
+} // namespace
+
+class SearchOnCutOuts : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_UI_SetTimingOutput(0);
+        m_host.options["automatics/m_pAutoInfoBoxCheckBox"] = false;
+        m_host.load();
+        ASSERT_TRUE(m_host.loaded);
+    }
+    void TearDown() override
+    {
+        MP_UI_SetTimingOutput(1);
+        freePostProcessingImages();
+    }
+
+    // Opens the photograph as the series does and runs the automatic denoise for the
+    // level button, computing every step or measuring them on cut-outs.
+    SOutcome search(EPhoto kind, float sigma, int level, bool probing)
+    {
+        constexpr int w = 1100, h = 1060;
+        m_host.photo = photograph(kind, w, h, sigma);
+        m_host.width = m_host.series.m_iWidth = w;
+        m_host.height = m_host.series.m_iHeight = h;
+        NoiseGridkspread(w, h, m_host.photo.data());
+        const float source = MP_EstimateDeNoiseAll(w, h, m_host.photo.data(), 1);
+        m_dock->m_fSourceNoise = source;
+        m_dock->m_fDeNoiseBeforeIso = float(NoiseIsoStep(NoiseIsoRow(source)));
+        m_dock->m_fResultNoise = 0.0f;
+        m_dock->m_bAutoDenoisePending = true;
+        m_dock->deNoiseAutoLevelButton(level)->setChecked(true);
+        for (int other = 0; other < 5; ++other)
+            if (other != level) m_dock->deNoiseAutoLevelButton(other)->setChecked(false);
+        m_host.current = nullptr; // a newly opened image has no result yet
+        m_host.highlighted = -1;
+        m_host.probing = probing;
+        m_host.fullRuns = 0;
+        m_host.computed.clear();
+        m_host.probed.clear();
+
+        m_dock->clickDeNoiseAutoButton();
+
+        SOutcome out;
+        out.chosenIso = m_dock->m_fDeNoiseBeforeIso;
+        out.resultNoise = m_dock->m_fResultNoise;
+        out.highlighted = m_host.highlighted;
+        out.visited = probing && !m_host.probed.empty() ? m_host.probed : m_host.computed;
+        int pw = 0, ph = 0;
+        postProcessingImageSize(pw, ph);
+        out.image.assign(postProcessingImage(), postProcessingImage() + size_t(pw) * ph * 3);
+        out.fullRuns = m_host.fullRuns;
+        EXPECT_FALSE(m_dock->m_bAutoDenoisePending);
+        EXPECT_EQ(MP_UI_GetDeNoiseAutoMode(), 0);
+        return out;
+    }
+
+    CSearchHost m_host;
+    CModelDockHost m_model;
+    CPipelineHost m_pipeline;
+    SDockUnderTest m_dock;
+};
+
+TEST_F(SearchOnCutOuts, ChoosesMeasuresAndShowsExactlyAsTheFullSearch)
+{
+    struct SCase
+    {
+        const char* name;
+        EPhoto kind;
+        float sigma;
+        int level;
+    };
+    // Searches that go up, down, and one that turns back.
+    for (const SCase c :
+         {SCase{"night, level 4", EPhoto::Night, 0.02f, 4}, SCase{"night, level 0", EPhoto::Night, 0.01f, 0},
+          SCase{"clipped sky, level 4", EPhoto::ClippedSky, 0.02f, 4},
+          SCase{"plain, level 2", EPhoto::Plain, 0.08f, 2}})
+    {
+        SCOPED_TRACE(c.name);
+        const SOutcome full = search(c.kind, c.sigma, c.level, false);
+        const SOutcome cut = search(c.kind, c.sigma, c.level, true);
+        ASSERT_FALSE(m_host.probed.empty()) << "the search did not measure on cut-outs";
+        ASSERT_GE(full.visited.size(), 2u);
+        EXPECT_EQ(cut.chosenIso, full.chosenIso);
+        EXPECT_EQ(cut.visited, full.visited); // every visited step's noise, bit for bit
+        EXPECT_EQ(cut.resultNoise, full.resultNoise);
+        EXPECT_EQ(cut.highlighted, full.highlighted);
+        EXPECT_TRUE(cut.image == full.image) << "the shown results differ";
+        EXPECT_EQ(cut.fullRuns, 1);
+    }
+}
+
+TEST_F(SearchOnCutOuts, FallsBackToFullRunsWhereCutOutsDoNotServe)
+{
+    // A plain photograph is measured nearly everywhere: cut-outs are not worth it.
+    m_host.maxShare = 0.6;
+    const SOutcome full = search(EPhoto::Plain, 0.03f, 2, false);
+    const SOutcome fallback = search(EPhoto::Plain, 0.03f, 2, true);
+    EXPECT_TRUE(m_host.probed.empty());
+    EXPECT_EQ(fallback.chosenIso, full.chosenIso);
+    EXPECT_EQ(fallback.visited, full.visited);
+    EXPECT_EQ(fallback.fullRuns, full.fullRuns);
+    EXPECT_EQ(m_host.searches, 2);
+    EXPECT_TRUE(fallback.image == full.image);
+
+    // A step without a bounded reach anywhere in the series: every step computed in full.
+    m_host.maxShare = 1.0;
+    SOperator whole;
+    whole.setKernel(QString::fromLatin1(MP_Kernel::DeNoiseAverage));
+    SParameter strength;
+    strength.pfValues[0] = 0.5f;
+    SParameter layer;
+    layer.eType = eCOMBO;
+    layer.pfValues[1] = 100.0f;
+    whole.parameters << strength << SParameter() << layer << SParameter();
+    for (auto& pp : m_host.presets)
+        pp->m_vecOperators.prepend(whole);
+    const SOutcome averaged = search(EPhoto::Night, 0.02f, 4, true);
+    EXPECT_TRUE(m_host.probed.empty());
+    EXPECT_GE(averaged.fullRuns, 2);
+    EXPECT_GE(averaged.fullRuns, int(averaged.visited.size()));
+}
