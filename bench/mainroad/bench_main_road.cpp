@@ -20,30 +20,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <random>
 
 namespace
 {
 QString g_strPhoto;
-
-void writeNoisyJpeg(const QString& path)
-{
-    FIBITMAP* bitmap = FreeImage_Allocate(bench::kWidth, bench::kHeight, 24);
-    std::mt19937 random(11);
-    std::normal_distribution<float> noise(0.0f, 14.0f);
-    for (int y = 0; y < bench::kHeight; ++y)
-    {
-        BYTE* line = FreeImage_GetScanLine(bitmap, y);
-        for (int x = 0; x < bench::kWidth; ++x)
-        {
-            const float base = 60.0f + 120.0f * float(x) / bench::kWidth + 40.0f * float(y) / bench::kHeight;
-            for (int c = 0; c < 3; ++c)
-                line[x * 3 + c] = BYTE(std::clamp(base + noise(random), 0.0f, 255.0f));
-        }
-    }
-    FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(path).constData(), JPEG_QUALITYSUPERB);
-    FreeImage_Unload(bitmap);
-}
 
 void setOption(const char* key, bool on)
 {
@@ -105,7 +85,7 @@ int main(int argc, char** argv)
     CRuntimeSettings::instance()->loadLanguage();
     QCoreApplication::installTranslator(&CRuntimeSettings::instance()->translator);
     g_strPhoto = home.filePath("noisy.jpg");
-    writeNoisyJpeg(g_strPhoto);
+    if (!bench::WriteNoisyJpeg(g_strPhoto)) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
