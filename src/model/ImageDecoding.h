@@ -60,8 +60,9 @@ bool DecodedInProcess(FREE_IMAGE_FORMAT format);
 // session while the file was as it is now. Readers of metadata ask this first.
 bool MetadataReadable(const QString& path);
 
-// Bytes one decoded picture may take: half of the memory available, within 256 MiB and
-// 16 GiB. A value set here replaces it (0 returns to the measured one).
+// Bytes one decoded picture may take: the engine's memory budget (MP_MemoryBudget, half
+// of the memory available within 256 MiB and 16 GiB). A value set here replaces it (0
+// returns to the measured one).
 std::uint64_t MemoryBudget();
 void SetMemoryBudget(std::uint64_t bytes);
 // Wall-clock limit of one decode in the helper, in milliseconds (default 8 s).

@@ -9,6 +9,7 @@
 
 #include "FuzzSupport.h"
 
+#include "model/Exposure.h"
 #include "model/ExposureSeries.h"
 #include "model/ProjectParticipants.h"
 #include "project/ProjectFile.h"
@@ -44,9 +45,9 @@ QString UserFolder()
     return FuzzSupport::Folder() + "user/";
 }
 
-// Images of one to four million pixels load correctly but slowly; the fuzzer learns
-// nothing from their size that smaller ones do not show, so they are skipped. Sizes the
-// loader refuses go through.
+// Images from a million pixels up to the largest the program holds load correctly but
+// slowly; the fuzzer learns nothing from their size that smaller ones do not show, so
+// they are skipped. Sizes the loader refuses go through.
 bool SlowButValid(const QString& projectPath)
 {
     const QSettings settings(projectPath, QSettings::IniFormat);
@@ -56,7 +57,7 @@ bool SlowButValid(const QString& projectPath)
     const double height = double(settings.value("ExposureSeries/Height").toLongLong(&ok));
     if (!ok) return false;
     const double pixels = width * height;
-    return width > 0 && height > 0 && pixels > 1e6 && pixels <= 12e6;
+    return width > 0 && height > 0 && pixels > 1e6 && pixels <= MaxImageMegapixels() * 1e6;
 }
 
 // A small series saved through the program's own writer.
