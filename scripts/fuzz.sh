@@ -27,7 +27,8 @@ MINUTES=${1:-30}
 shift || true
 HARNESSES=("$@")
 if [ ${#HARNESSES[@]} -eq 0 ]; then
-  HARNESSES=(fuzz_image_import fuzz_decode_answer fuzz_preset_ini fuzz_catalogue_xml fuzz_addon fuzz_startup_ini)
+  HARNESSES=(fuzz_image_import fuzz_decode_answer fuzz_preset_ini fuzz_catalogue_xml fuzz_addon fuzz_startup_ini
+    fuzz_project_file fuzz_data_buffer)
 fi
 JOBS=${NIVOREL_FUZZ_JOBS:-2}
 BUILD=build/fuzz

@@ -15,6 +15,7 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 void HDRMainWindow::installOpenSave()
@@ -76,8 +77,19 @@ QStringList HDRMainWindow::imagePathsOfMessage(const QString& message)
     if (whole.isEmpty()) return {};
     if (QFileInfo(whole).isFile()) return {whole};
     QStringList paths;
-    for (const QString& word : whole.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        if (QFileInfo(word).isFile()) paths << word;
+    // The command line names absolute paths, one after the other with a space between:
+    // each starts where a space is followed by "/", so names with spaces stay whole, and
+    // a missing one among them still reaches the loader, which reports it by name.
+    static const QRegularExpression pathStart(QStringLiteral(" (?=/)"));
+    for (const QString& part : whole.split(pathStart, Qt::SkipEmptyParts))
+    {
+        const QString path = part.trimmed();
+        if (path.startsWith(QLatin1Char('/')))
+            paths << path;
+        else
+            for (const QString& word : path.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (QFileInfo(word).isFile()) paths << word;
+    }
     // A text that looks like a path (a folder separator or a name with an extension) but
     // names no file (missing, or a folder) goes the same way as a chosen file, so the
     // loader reports it by name; options are not paths.

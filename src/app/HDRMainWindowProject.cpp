@@ -20,6 +20,7 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "project/FileDialogMemory.h"
+#include "project/ImageWriter.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectParticipants.h"
 
@@ -162,7 +163,10 @@ void HDRMainWindow::recoverUndoPoints(const QString& dataFolder, int level)
         progressRegisterStage(16, 0);
         progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo recovery"));
         progressSetValue(16, 0.0f);
-        ProjectFile::CopyUndoLevels(dataFolder + "/", m_strUserFolder, level, 16, 0.0f, 0.8f);
+        // A level that did not come back whole is named; the timeline shows what there is.
+        QString failure;
+        if (!ProjectFile::CopyUndoLevels(dataFolder + "/", m_strUserFolder, level, 16, 0.0f, 0.8f, &failure))
+            ReportFileNotCreated(16, m_strUserFolder, failure);
         if (m_pTimelineDock != nullptr) m_pTimelineDock->rebuildEntries(level);
         progressSetValue(16, 1.0f);
     }

@@ -14,6 +14,7 @@
 
 #include "engine/MP_Engine.h"
 #include "engine/MP_Memory.h"
+#include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_Startup.h"
 #include "engine/MP_State.h"
@@ -41,9 +42,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <iostream>
+#include <mutex>
 #include <unistd.h>
 
 namespace Startup
@@ -187,6 +190,27 @@ void redirectStartupLog()
     if (fd < 0) return;
     s_savedStdout = ::dup(STDOUT_FILENO);
     if (s_savedStdout >= 0) ::dup2(fd, STDOUT_FILENO);
+    ::close(fd);
+}
+
+// Errors after the start (a file that could not be opened or saved, with the reason)
+// are added to startup.log, so that the log also tells what went wrong later.
+QByteArray s_startupLogPath;
+std::mutex s_startupLogMutex;
+
+void appendToStartupLog(const QString& text)
+{
+    const QByteArray line = text.toLocal8Bit() + '\n';
+    const std::lock_guard<std::mutex> lock(s_startupLogMutex);
+    const int fd = ::open(s_startupLogPath.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return;
+    for (qsizetype done = 0; done < line.size();)
+    {
+        const ssize_t n = ::write(fd, line.constData() + done, size_t(line.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += n;
+    }
     ::close(fd);
 }
 
@@ -397,6 +421,8 @@ bool startProgram(int& argc, char** argv, SProgramStart& start)
     line(UNDERSCORES);
     line("Starting...");
     restoreStartupLog();
+    s_startupLogPath = QFile::encodeName(AppPaths::stateFolder() + "startup.log");
+    progressSetErrorLog(&appendToStartupLog);
     std::printf("Startup-Time: %d ms\n", int(MP_TimerElapsedMs(startTime)));
     std::fflush(stdout);
 
@@ -405,6 +431,7 @@ bool startProgram(int& argc, char** argv, SProgramStart& start)
 
 void endProgram(SProgramStart& start)
 {
+    progressSetErrorLog(nullptr);
     if (start.window != nullptr)
     {
         MP_UI_ExitEngine();

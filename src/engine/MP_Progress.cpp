@@ -36,6 +36,7 @@ SActiveDisplay g_active;
 quint64 g_lastSerial = 0;
 IProgressSink* g_installedSink = nullptr;
 std::atomic<MP_ProgressOptionHook> g_optionHook{nullptr};
+std::atomic<MP_ProgressErrorLog> g_errorLog{nullptr};
 std::atomic<int> g_lastOption{3};
 
 bool onGuiThread()
@@ -136,6 +137,11 @@ float progressStageWeight(int stageId)
     default:
         return 1.0f;
     }
+}
+
+void progressSetErrorLog(MP_ProgressErrorLog log)
+{
+    g_errorLog = log;
 }
 
 void progressSetOptionHook(MP_ProgressOptionHook hook)
@@ -256,7 +262,10 @@ void progressPostMessage(const SMessage& message)
 {
     // Errors also go to the diagnostics, whether or not a display shows them.
     if (message.type >= 2 && !message.text.isEmpty())
+    {
         std::printf("Error: %s\n", message.text.toLocal8Bit().constData());
+        if (const MP_ProgressErrorLog log = g_errorLog.load()) log("Error: " + message.text);
+    }
     if (progressDisplayOff()) return;
     quint64 serial = 0;
     float overall = 0.0f;

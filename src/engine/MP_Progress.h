@@ -40,6 +40,12 @@ void progressRegisterMetaTypes();
 // Weight of a stage in the overall progress.
 float progressStageWeight(int stageId);
 
+// Every error message also goes, as the line "Error: <text>", to the diagnostics and to
+// this log when one is set (the application's log file); it may be called from any
+// thread. Null: the diagnostics alone.
+using MP_ProgressErrorLog = void (*)(const QString& line);
+void progressSetErrorLog(MP_ProgressErrorLog log);
+
 // The options' progress display choice: 0 never, 1 after 500 ms, 2 after 1000 ms,
 // 3 after the caller's delay. The hook is called on the GUI thread only (other
 // threads see the last value read there); without a hook the choice is 3.

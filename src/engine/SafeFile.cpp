@@ -93,20 +93,21 @@ int createTemporary(const QString& folder, mode_t mode, QString& path)
     return -1;
 }
 
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 bool processGone(qint64 pid)
 {
     if (pid <= 0 || pid == qint64(::getpid())) return false;
     return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 } // namespace
+
+int syncFolder(const QString& folder)
+{
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int error = ::fsync(fd) != 0 ? errno : 0;
+    ::close(fd);
+    return error;
+}
 
 QString reasonText(int error)
 {
@@ -187,7 +188,17 @@ int removeStaleTemporaries(const QString& folder)
 namespace
 {
 thread_local SOutcome t_last;
-SOutcome writeOnce(const QString& path, const QByteArray& bytes, int flags);
+// Puts the whole content into fd: 0 and the number of bytes written, or the errno of
+// the failure.
+using FillFn = std::function<int(int fd, qint64& size)>;
+// newMode: the mode of a file that does not exist yet (the umask applies).
+SOutcome writeOnce(const QString& path, const FillFn& fill, mode_t newMode, int flags);
+SOutcome counted(const SOutcome& outcome)
+{
+    t_last = outcome;
+    if (!outcome.ok()) g_failedWrites.fetch_add(1);
+    return outcome;
+}
 } // namespace
 
 SOutcome lastOutcome()
@@ -197,9 +208,55 @@ SOutcome lastOutcome()
 
 SOutcome write(const QString& path, const QByteArray& bytes, int flags)
 {
-    t_last = writeOnce(path, bytes, flags);
-    if (!t_last.ok()) g_failedWrites.fetch_add(1);
-    return t_last;
+    return counted(writeOnce(
+        path,
+        [&bytes](int fd, qint64& size)
+        {
+            size = bytes.size();
+            return writeAll(fd, bytes);
+        },
+        0666, flags));
+}
+
+SOutcome copy(const QString& source, const QString& target, int flags)
+{
+    const int in = ::open(encoded(source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0) return counted(failed(errno));
+    struct stat info = {};
+    if (::fstat(in, &info) != 0)
+    {
+        const int error = errno;
+        ::close(in);
+        return counted(failed(error));
+    }
+    if (!S_ISREG(info.st_mode))
+    {
+        ::close(in);
+        return counted(S_ISDIR(info.st_mode) ? failed(EISDIR)
+                                             : failed(EINVAL, SafeFileText::tr("keine gewöhnliche Datei")));
+    }
+    const SOutcome outcome = writeOnce(
+        target,
+        [in, &info](int fd, qint64& size)
+        {
+            QByteArray chunk(1 << 20, Qt::Uninitialized);
+            size = 0;
+            while (true)
+            {
+                const ssize_t n = ::read(in, chunk.data(), size_t(chunk.size()));
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) return errno != 0 ? errno : EIO;
+                if (n == 0) break;
+                if (const int error = writeAll(fd, QByteArray::fromRawData(chunk.constData(), n)); error != 0)
+                    return error;
+                size += n;
+            }
+            // A source that changed size meanwhile is no copy of one state of it.
+            return size == qint64(info.st_size) ? 0 : EIO;
+        },
+        info.st_mode & 0777, flags);
+    ::close(in);
+    return counted(outcome);
 }
 
 unsigned failedWriteCount()
@@ -209,7 +266,7 @@ unsigned failedWriteCount()
 
 namespace
 {
-SOutcome writeOnce(const QString& path, const QByteArray& bytes, int flags)
+SOutcome writeOnce(const QString& path, const FillFn& fill, mode_t newMode, int flags)
 {
     if (path.isEmpty()) return failed(ENOENT);
     const QString target = resolvedTarget(path);
@@ -235,7 +292,7 @@ SOutcome writeOnce(const QString& path, const QByteArray& bytes, int flags)
 
     // A new file gets the usual mode (the process umask applies); a replaced one its old mode.
     QString temporary;
-    const int fd = createTemporary(folder, exists ? 0600 : 0666, temporary);
+    const int fd = createTemporary(folder, exists ? 0600 : newMode, temporary);
     if (fd < 0) return failed(errno);
     const auto discard = [&](int error)
     {
@@ -250,13 +307,14 @@ SOutcome writeOnce(const QString& path, const QByteArray& bytes, int flags)
         if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, uid_t(-1), old.st_gid);
         if (::fchmod(fd, old.st_mode & 07777) != 0) return discard(errno);
     }
-    if (const int error = writeAll(fd, bytes); error != 0) return discard(error);
+    qint64 size = 0;
+    if (const int error = fill(fd, size); error != 0) return discard(error);
     if ((flags & eNoDiskSync) == 0 && ::fsync(fd) != 0) return discard(errno);
     struct stat written
     {
     };
     if (::fstat(fd, &written) != 0) return discard(errno);
-    if (written.st_size != bytes.size())
+    if (written.st_size != size)
     {
         ::close(fd);
         ::unlink(encoded(temporary).constData());
@@ -274,7 +332,8 @@ SOutcome writeOnce(const QString& path, const QByteArray& bytes, int flags)
         ::unlink(encoded(temporary).constData());
         return failed(error);
     }
-    if ((flags & eNoDiskSync) == 0) syncFolder(folder);
+    // The new name is in place; a folder that cannot be flushed changes nothing about that.
+    if ((flags & eNoDiskSync) == 0) (void)syncFolder(folder);
     SOutcome outcome;
     outcome.result = EResult::eWritten;
     return outcome;

@@ -43,8 +43,18 @@ struct SOutcome
 // Writes bytes to path as described above.
 SOutcome write(const QString& path, const QByteArray& bytes, int flags = 0);
 
-// The outcome of this thread's last write(), for callers whose own interface only says
-// whether it worked.
+// Copies the file source to target as write() writes bytes: streamed into a temporary
+// file beside the target, flushed and checked against the source's size, then renamed. A
+// new target gets the source's permission bits (under the umask). A source that is no
+// plain file, or a link, is refused.
+SOutcome copy(const QString& source, const QString& target, int flags = 0);
+
+// Flushes a folder's entries (names made, renamed or removed in it) to the disk; the
+// errno of the failure, 0 when done.
+int syncFolder(const QString& folder);
+
+// The outcome of this thread's last write() or copy(), for callers whose own interface
+// only says whether it worked.
 SOutcome lastOutcome();
 
 // Writes an INI file with exactly the keys fill sets, through write().
@@ -55,7 +65,7 @@ SOutcome writeIniIf(const QString& path, const std::function<bool(QSettings&)>& 
 // Writes the INI file with the keys it holds now, as change leaves them.
 SOutcome updateIni(const QString& path, const std::function<void(QSettings&)>& change, int flags = 0);
 
-// How many write() calls of any thread have failed since the program started; a caller
+// How many write() and copy() calls of any thread have failed since the program started; a caller
 // that lets others write (project participants) compares it before and after.
 unsigned failedWriteCount();
 

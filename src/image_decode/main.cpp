@@ -3,7 +3,13 @@
 // The program starts it by absolute path with the limits already set (address space,
 // processor time) and reads the result from standard output.
 //
-//   ImageDecodeHelper <path> <library format number> <memory budget in bytes>
+//   ImageDecodeHelper <path> <library format number> <memory budget in bytes> [--metadata]
+//
+// With --metadata only the header and the metadata are read, as the library reads them
+// before it decodes the pixels (for camera RAW files also the embedded preview, whose
+// metadata the program reads). The program does that first for the formats it decodes
+// itself: the library's metadata readers are its own code, and a file that crashes them
+// here never reaches them in the program.
 //
 // The library's own messages go to standard error, one a line. Exit code 0 whenever a
 // header was written, whatever its status.
@@ -198,6 +204,24 @@ FIBITMAP* Normalised(FIBITMAP* bitmap)
     }
 }
 
+// The header and metadata with the flags the program loads the file with. A picture the
+// budget cannot hold is refused here, before the program decodes it.
+int ReadMetadata(const char* path, FREE_IMAGE_FORMAT format, std::uint64_t budget)
+{
+    if (!FreeImage_FIFSupportsNoPixels(format)) return Report(kUnsupported);
+    const int flags = format == FIF_JPEG ? JPEG_ACCURATE | JPEG_EXIFROTATE : 0;
+    FIBITMAP* header = LoadFile(format, path, FIF_LOAD_NOPIXELS | flags);
+    if (header == nullptr) return Report(MentionsMemory(g_lastMessage) ? kOutOfMemory : kDamaged);
+    const bool empty = FreeImage_GetWidth(header) == 0 || FreeImage_GetHeight(header) == 0;
+    const EStatus status = empty ? kDamaged : OverBudget(header, budget) ? kTooLarge : kMetadataRead;
+    if (status == kMetadataRead && format == FIF_RAW)
+        // The preview is a JPEG with metadata of its own; a file without one gives none.
+        if (FIBITMAP* preview = FreeImage_Load(format, path, RAW_PREVIEW)) FreeImage_Unload(preview);
+    const int result = Report(status, status == kDamaged ? nullptr : header);
+    FreeImage_Unload(header);
+    return result;
+}
+
 int Decode(const char* path, FREE_IMAGE_FORMAT format, std::uint64_t budget)
 {
     if (FreeImage_FIFSupportsNoPixels(format))
@@ -239,7 +263,8 @@ int Decode(const char* path, FREE_IMAGE_FORMAT format, std::uint64_t budget)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) return Report(kBadArguments);
+    const bool metadataOnly = argc == 5 && std::strcmp(argv[4], kMetadataOnly) == 0;
+    if (argc != 4 && !metadataOnly) return Report(kBadArguments);
     char* end = nullptr;
     const long format = std::strtol(argv[2], &end, 10);
     if (*end != '\0' || format < 0 || format >= FreeImage_GetFIFCount()) return Report(kBadArguments);
@@ -248,7 +273,8 @@ int main(int argc, char** argv)
     FreeImage_SetOutputMessage(LibraryMessage);
     try
     {
-        return Decode(argv[1], FREE_IMAGE_FORMAT(format), budget);
+        return metadataOnly ? ReadMetadata(argv[1], FREE_IMAGE_FORMAT(format), budget)
+                            : Decode(argv[1], FREE_IMAGE_FORMAT(format), budget);
     }
     catch (const std::bad_alloc&)
     {

@@ -65,8 +65,9 @@ void CExposure::LoadExif()
     const double start = MP_TimerStart();
     FREE_IMAGE_FORMAT format = FreeImageGetFileTypeU(m_strFilePath);
     if (format == FIF_UNKNOWN) format = FreeImageGetFIFFromFilenameU(m_strFilePath);
-    // Metadata is read only where the decoder runs in this process.
-    const bool metadataFormat = ImageDecoding::DecodedInProcess(format);
+    // Metadata is read only where the decoder runs in this process, and only when the
+    // helper has read it without harm.
+    const bool metadataFormat = ImageDecoding::MetadataReadable(m_strFilePath);
     if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format) && metadataFormat)
     {
         int flags = 0;

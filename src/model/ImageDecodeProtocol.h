@@ -1,8 +1,8 @@
 #pragma once
 // What the decoding helper program writes to its standard output: one header, then for
 // a decoded picture its scan lines in the library's order (bottom row first), each
-// lineBytes long without padding. Plain C++ so that the helper needs nothing but the
-// image library.
+// lineBytes long without padding. Asked for the metadata only, it answers with the header
+// alone. Plain C++ so that the helper needs nothing but the image library.
 
 #include <cstdint>
 
@@ -17,8 +17,12 @@ enum EStatus : std::int32_t
     kTooLarge = 2,    // width and height are set; the picture needs more than the budget allows
     kOutOfMemory = 3, // the decoder ran out of memory under the helper's limit
     kUnsupported = 4, // the library's result has a pixel type the program does not take
-    kBadArguments = 5
+    kBadArguments = 5,
+    kMetadataRead = 6 // header and metadata read without harm; type, size and depth set, no scan lines
 };
+
+// The helper's last argument when only the header and metadata are to be read.
+constexpr char kMetadataOnly[] = "--metadata";
 
 struct SHeader
 {

@@ -15,9 +15,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -82,24 +84,6 @@ SImageLoadResult OutOfMemory()
 bool FitsBudget(std::uint64_t width, std::uint64_t height, unsigned bitsPerPixel)
 {
     return BytesNeeded(width, height, bitsPerPixel) <= MemoryBudget();
-}
-
-// JPEG, PNG, TIFF and camera RAW: the header tells the size before any pixel is made.
-SImageLoadResult LoadInProcess(const QString& path, FREE_IMAGE_FORMAT format, bool measurePreviewLuminance)
-{
-    FIBITMAP* header = FreeImageLoadU(format, path, FIF_LOAD_NOPIXELS);
-    if (header == nullptr) return Damaged(FreeImageLastLoadMessages().value(0));
-    const unsigned width = FreeImage_GetWidth(header), height = FreeImage_GetHeight(header);
-    const unsigned bpp = FreeImage_GetBPP(header);
-    FreeImage_Unload(header);
-    if (width == 0 || height == 0) return Damaged(QString());
-    if (!FitsBudget(width, height, bpp)) return TooLarge(int(width), int(height));
-
-    SImageLoadResult result;
-    result.bitmap = LoadImageToFiBitmap(path, measurePreviewLuminance ? &result.previewLuminance : nullptr);
-    if (result.bitmap == nullptr) return Damaged(FreeImageLastLoadMessages().value(0));
-    result.status = EImageLoadStatus::Loaded;
-    return result;
 }
 
 bool AcceptedPixelLayout(const SHeader& header)
@@ -210,8 +194,14 @@ QString LastLine(const QByteArray& text)
     return lines.isEmpty() ? QString() : QString::fromLocal8Bit(lines.last().trimmed());
 }
 
+enum class EHelperTask
+{
+    Decode,      // the picture
+    ReadMetadata // only the header and the metadata
+};
+
 // The result of a complete answer of a helper that ended normally.
-SImageLoadResult Interpret(CHelperAnswer& answer, const QString& libraryMessage)
+SImageLoadResult Interpret(CHelperAnswer& answer, const QString& libraryMessage, EHelperTask task)
 {
     if (answer.anything() && !answer.hasHeader()) return Damaged(libraryMessage);
     if (!answer.hasHeader())
@@ -220,7 +210,21 @@ SImageLoadResult Interpret(CHelperAnswer& answer, const QString& libraryMessage)
     switch (header.status)
     {
     case kDecoded:
+        if (task != EHelperTask::Decode) return Damaged(libraryMessage);
         break;
+    case kMetadataRead:
+    {
+        if (task != EHelperTask::ReadMetadata || header.width <= 0 || header.height <= 0)
+            return Damaged(libraryMessage);
+        if (!FitsBudget(std::uint64_t(header.width), std::uint64_t(header.height),
+                        unsigned(std::max(header.bitsPerPixel, 0))))
+            return TooLarge(header.width, header.height);
+        SImageLoadResult checked;
+        checked.status = EImageLoadStatus::Checked;
+        checked.width = header.width;
+        checked.height = header.height;
+        return checked;
+    }
     case kTooLarge:
         return TooLarge(header.width, header.height);
     case kOutOfMemory:
@@ -237,7 +241,8 @@ SImageLoadResult Interpret(CHelperAnswer& answer, const QString& libraryMessage)
     return result;
 }
 
-SImageLoadResult LoadInHelper(const QString& path, FREE_IMAGE_FORMAT format, const std::atomic<bool>* cancel)
+SImageLoadResult RunHelper(const QString& path, FREE_IMAGE_FORMAT format, EHelperTask task,
+                           const std::atomic<bool>* cancel)
 {
     const std::uint64_t budget = MemoryBudget();
     const int timeLimitMs = TimeLimitMs();
@@ -246,7 +251,9 @@ SImageLoadResult LoadInHelper(const QString& path, FREE_IMAGE_FORMAT format, con
 
     QProcess process;
     process.setProgram(HelperProgramPath());
-    process.setArguments({path, QString::number(int(format)), QString::number(budget)});
+    QStringList arguments{path, QString::number(int(format)), QString::number(budget)};
+    if (task == EHelperTask::ReadMetadata) arguments.append(QString::fromLatin1(kMetadataOnly));
+    process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setChildProcessModifier(
         [addressSpace, seconds]
@@ -308,7 +315,74 @@ SImageLoadResult LoadInHelper(const QString& path, FREE_IMAGE_FORMAT format, con
     }
     if (process.exitStatus() != QProcess::NormalExit)
         return Failure(EImageLoadStatus::DecoderCrashed, DecodingText::tr("Der Decoder ist abgestürzt"));
-    return Interpret(answer, libraryMessage);
+    return Interpret(answer, libraryMessage, task);
+}
+
+// What identifies one state of a file's content well enough to read it twice.
+struct SFileStamp
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+
+    bool operator==(const SFileStamp& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+SFileStamp Stamp(const QString& path)
+{
+    SFileStamp stamp;
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return stamp;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.modified = info.st_mtim;
+    return stamp;
+}
+
+// Files whose metadata the helper read without harm, as they were then.
+std::mutex g_readMutex;
+QHash<QString, SFileStamp> g_readWithoutHarm;
+constexpr qsizetype kRememberedFiles = 4096;
+
+// Reads the header and metadata in the helper; a file it read without harm is remembered
+// with the stamp it had before. stamp receives that stamp.
+SImageLoadResult ReadMetadataInHelper(const QString& path, FREE_IMAGE_FORMAT format,
+                                      const std::atomic<bool>* cancel, SFileStamp& stamp)
+{
+    stamp = Stamp(path);
+    SImageLoadResult result = RunHelper(path, format, EHelperTask::ReadMetadata, cancel);
+    if (result.status == EImageLoadStatus::Checked && stamp.size >= 0 && Stamp(path) == stamp)
+    {
+        const std::lock_guard<std::mutex> lock(g_readMutex);
+        if (g_readWithoutHarm.size() >= kRememberedFiles) g_readWithoutHarm.clear();
+        g_readWithoutHarm.insert(path, stamp);
+    }
+    return result;
+}
+
+// JPEG, PNG, TIFF and camera RAW: the codec libraries underneath decode the pixels here,
+// but the library's own code reads the metadata (EXIF, maker notes, IPTC, XMP) with the
+// header, so the helper reads header and metadata first. A file that changed meanwhile is
+// not read here.
+SImageLoadResult LoadInProcess(const QString& path, FREE_IMAGE_FORMAT format, bool measurePreviewLuminance,
+                               const std::atomic<bool>* cancel)
+{
+    SFileStamp stamp;
+    SImageLoadResult checked = ReadMetadataInHelper(path, format, cancel, stamp);
+    if (checked.status != EImageLoadStatus::Checked) return checked;
+    if (!(Stamp(path) == stamp)) return Damaged(QString());
+
+    SImageLoadResult result;
+    result.bitmap = LoadImageToFiBitmap(path, measurePreviewLuminance ? &result.previewLuminance : nullptr);
+    if (result.bitmap == nullptr) return Damaged(FreeImageLastLoadMessages().value(0));
+    result.status = EImageLoadStatus::Loaded;
+    return result;
 }
 } // namespace
 
@@ -404,8 +478,9 @@ SImageLoadResult Load(const QString& path, bool measurePreviewLuminance, const s
     if (cancel != nullptr && cancel->load())
         return Failure(EImageLoadStatus::Cancelled, DecodingText::tr("Abgebrochen"));
     const FREE_IMAGE_FORMAT format = ReadableImageFormat(path);
-    SImageLoadResult result = DecodedInProcess(format) ? LoadInProcess(path, format, measurePreviewLuminance)
-                                                       : LoadInHelper(path, format, cancel);
+    SImageLoadResult result = DecodedInProcess(format)
+                                  ? LoadInProcess(path, format, measurePreviewLuminance, cancel)
+                                  : RunHelper(path, format, EHelperTask::Decode, cancel);
     // A file taken for an image by its name alone says better what it is than the decoder.
     if (result.status == EImageLoadStatus::Damaged)
         if (const QString content = ContentFailureReason(path); !content.isEmpty()) result.reason = content;
@@ -418,7 +493,21 @@ SImageLoadResult ReadHelperAnswer(const QByteArray& answer, qsizetype pieceBytes
     const qsizetype piece = std::max<qsizetype>(1, pieceBytes);
     for (qsizetype offset = 0; offset < answer.size(); offset += piece)
         if (!reader.take(answer.mid(offset, piece))) return Damaged(QString());
-    return Interpret(reader, QString());
+    return Interpret(reader, QString(), EHelperTask::Decode);
+}
+
+bool MetadataReadable(const QString& path)
+{
+    const FREE_IMAGE_FORMAT format = ReadableImageFormat(path);
+    if (!DecodedInProcess(format)) return false;
+    {
+        const std::lock_guard<std::mutex> lock(g_readMutex);
+        const auto known = g_readWithoutHarm.constFind(path);
+        if (known != g_readWithoutHarm.constEnd() && *known == Stamp(path)) return true;
+    }
+    SFileStamp stamp;
+    return ReadMetadataInHelper(path, format, nullptr, stamp).status == EImageLoadStatus::Checked &&
+           Stamp(path) == stamp;
 }
 
 QString NotLoadedMessage(const QString& path, const QString& reason)

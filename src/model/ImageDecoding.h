@@ -2,8 +2,10 @@
 // Untrusted image files reach a decoder only through here: the format must be one the
 // open dialog lists, the header must promise a picture the memory budget can hold, and
 // formats whose decoders are the image library's own code are decoded by the helper
-// program ImageDecodeHelper under address-space and time limits. A decoder that crashes,
-// loops or runs out of memory there becomes a load result with a reason.
+// program ImageDecodeHelper under address-space and time limits. For the formats decoded
+// in this process the helper reads the header and metadata first, since the library's
+// metadata readers are its own code too. A decoder that crashes, loops or runs out of
+// memory there becomes a load result with a reason.
 
 #include <FreeImage.h>
 
@@ -33,7 +35,7 @@ struct SImageLoadResult
     EImageLoadStatus status = EImageLoadStatus::NotAnImage;
     FIBITMAP* bitmap = nullptr;
     float previewLuminance = -1.0f;
-    int width = 0; // known size of a picture that was too large
+    int width = 0; // known size of a picture that was too large or whose header was read
     int height = 0;
     QString reason; // translated; empty for a loaded or checked file
 
@@ -49,9 +51,14 @@ namespace ImageDecoding
 {
 // The formats of the open dialog's filter list.
 bool FormatAccepted(FREE_IMAGE_FORMAT format);
-// Formats decoded in this process (the library hands them to hardened codec libraries);
-// every other accepted format goes to the helper program.
+// Formats decoded in this process (the library hands them to hardened codec libraries)
+// once the helper has read their header and metadata; every other accepted format goes
+// to the helper program.
 bool DecodedInProcess(FREE_IMAGE_FORMAT format);
+// True when the library may read the file's metadata in this process: a format decoded
+// here whose header and metadata the helper read without harm, now or earlier in this
+// session while the file was as it is now. Readers of metadata ask this first.
+bool MetadataReadable(const QString& path);
 
 // Bytes one decoded picture may take: the engine's memory budget (MP_MemoryBudget, half
 // of the memory available within 256 MiB and 16 GiB). A value set here replaces it (0

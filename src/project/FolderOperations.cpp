@@ -1,8 +1,12 @@
 #include "project/FolderOperations.h"
 
+#include "engine/SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace
 {
@@ -28,12 +32,50 @@ bool removeName(const QFileInfo& info)
 }
 } // namespace
 
-bool copyDir(const QString& source, const QString& destination, bool overrideExisting)
+namespace
+{
+// Notes the first failure of a copy: the path and why.
+void noteFailure(QString* reason, const QString& path, const QString& why)
+{
+    if (reason != nullptr && reason->isEmpty()) *reason = why.isEmpty() ? path : path + ": " + why;
+}
+
+// Makes the folder with its missing parents and flushes the entry of each new one.
+bool makeFolder(const QString& folder, QString* reason)
+{
+    QStringList missing;
+    for (QString f = QDir::cleanPath(folder); !QFileInfo::exists(f) && !QFileInfo(f).isSymLink();
+         f = QFileInfo(f).path())
+    {
+        missing.prepend(f);
+        if (QDir(f).isRoot()) break;
+    }
+    errno = 0;
+    if (!QDir().mkpath(folder))
+    {
+        noteFailure(reason, folder, SafeFile::reasonText(errno != 0 ? errno : EACCES));
+        return false;
+    }
+    for (const QString& made : missing)
+        if (const int error = SafeFile::syncFolder(QFileInfo(made).path()); error != 0)
+        {
+            noteFailure(reason, made, SafeFile::reasonText(error));
+            return false;
+        }
+    return true;
+}
+} // namespace
+
+bool copyDir(const QString& source, const QString& destination, bool overrideExisting, QString* reason)
 {
     const QFileInfo sourceInfo(source);
-    if (!isRealDir(sourceInfo)) return false;
+    if (!isRealDir(sourceInfo))
+    {
+        noteFailure(reason, source, SafeFile::reasonText(sourceInfo.exists() ? ENOTDIR : ENOENT));
+        return false;
+    }
     QDir sourceDir(source);
-    if (!QDir().mkpath(destination)) return false;
+    if (!makeFolder(destination, reason)) return false;
 
     bool ok = true;
     const QFileInfoList folders = sourceDir.entryInfoList(
@@ -42,18 +84,32 @@ bool copyDir(const QString& source, const QString& destination, bool overrideExi
     {
         if (folder.isSymLink()) continue;
         const QString target = destination + "/" + folder.fileName();
-        if (!QDir().mkpath(target) || !copyDir(source + "/" + folder.fileName(), target, overrideExisting))
-            ok = false;
+        if (!copyDir(source + "/" + folder.fileName(), target, overrideExisting, reason)) ok = false;
     }
     const QFileInfoList files =
         sourceDir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QFileInfo& file : files)
     {
         if (file.isSymLink()) continue;
-        const QString target = destination + "/" + sourceDir.relativeFilePath(file.absoluteFilePath());
+        const QString target = destination + "/" + file.fileName();
         const QFileInfo targetInfo(target);
-        if ((targetInfo.exists() || targetInfo.isSymLink()) && overrideExisting) removeName(targetInfo);
-        if (!QFile::copy(file.absoluteFilePath(), target)) ok = false;
+        if (targetInfo.exists() || targetInfo.isSymLink())
+        {
+            // A link in the way goes itself; the copy never writes through it.
+            if (!overrideExisting || !removeName(targetInfo))
+            {
+                noteFailure(reason, target, SafeFile::reasonText(EEXIST));
+                ok = false;
+                continue;
+            }
+        }
+        // Each file reaches the disk whole before its name appears, as every save does.
+        const SafeFile::SOutcome outcome = SafeFile::copy(file.absoluteFilePath(), target);
+        if (!outcome.ok())
+        {
+            noteFailure(reason, target, outcome.reason);
+            ok = false;
+        }
     }
     return ok;
 }

@@ -71,8 +71,8 @@ SMasterMetadata::SMasterMetadata(const QString& masterPath)
     if (masterPath.isEmpty()) return;
     const FREE_IMAGE_FORMAT format = ReadableImageFormat(masterPath);
     // Formats decoded by the helper program carry no metadata worth the risk of decoding
-    // them in this process.
-    if (format == FIF_UNKNOWN || !ImageDecoding::DecodedInProcess(format)) return;
+    // them in this process; the others only once the helper has read their metadata.
+    if (format == FIF_UNKNOWN || !ImageDecoding::MetadataReadable(masterPath)) return;
     bitmap = FreeImageLoadU(format, masterPath, format == FIF_RAW ? RAW_PREVIEW : 0);
     uprightPixels = format == FIF_JPEG || ModelHost().rawImportSettings().bAutoRotate;
     if (bitmap != nullptr && MP_UI_GetTimingOutput())

@@ -137,14 +137,20 @@ bool Save(const SSaveRequest& request)
             if (SafeFile::failedWriteCount() != failuresBefore) failure = SafeFile::lastOutcome().reason;
             if (request.copyUndoPoints)
             {
+                QString copyFailure;
                 undoCopied = CopyUndoLevels(request.userFolder, paths.dataFolder + "/", request.undoLevel,
-                                            kSaveStage, 0.75f, 1.0f);
+                                            kSaveStage, 0.75f, 1.0f, &copyFailure);
                 removeUndoCopiesAbove(paths.dataFolder, request.undoLevel);
                 const int level = request.undoLevel;
-                if (!SafeFile::writeIni(paths.dataFolder + "/timeline.ini", [level](QSettings& timeline)
-                                        { timeline.setValue("undolevel", level); })
-                         .ok())
+                const SafeFile::SOutcome timeline =
+                    SafeFile::writeIni(paths.dataFolder + "/timeline.ini", [level](QSettings& timeline)
+                                       { timeline.setValue("undolevel", level); });
+                if (!timeline.ok())
+                {
                     undoCopied = false;
+                    if (copyFailure.isEmpty()) copyFailure = timeline.reason;
+                }
+                if (!undoCopied && failure.isEmpty()) failure = copyFailure;
             }
             // A participant's file that could not be written fails the whole save: the
             // old project file keeps pointing at the old data.
@@ -225,7 +231,7 @@ bool ReadTimeline(const QString& dataFolder, int& level)
 }
 
 bool CopyUndoLevels(const QString& sourceRoot, const QString& destinationRoot, int level, int stage,
-                    float from, float to)
+                    float from, float to, QString* reason)
 {
     bool ok = true;
     for (int i = 0; i <= level; ++i)
@@ -234,7 +240,13 @@ bool CopyUndoLevels(const QString& sourceRoot, const QString& destinationRoot, i
         const QString destination = destinationRoot + UndoFolderName(i);
         std::printf("copyDir: %s -> %s\n", source.toLocal8Bit().constData(),
                     destination.toLocal8Bit().constData());
-        if (!removeDir(destination) || !copyDir(source, destination, true)) ok = false;
+        if (!removeDir(destination))
+        {
+            if (reason != nullptr && reason->isEmpty()) *reason = destination;
+            ok = false;
+        }
+        else if (!copyDir(source, destination, true, reason))
+            ok = false;
         progressSetValue(stage, from + (to - from) * float(i + 1) / float(level + 1));
     }
     std::fflush(stdout);

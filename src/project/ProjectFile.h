@@ -78,7 +78,8 @@ int ConsecutiveUndoLevels(const QString& root);
 bool ReadTimeline(const QString& dataFolder, int& level);
 // Copies levels 0..level from one folder to the other, each replacing the destination's
 // folder of that level; reports progress of the stage from `from` to `to`. False when a
-// copy failed (the others are still made).
-bool CopyUndoLevels(const QString& sourceRoot, const QString& destinationRoot, int level, int stage, float from,
-                    float to);
+// copy failed (the others are still made); reason, when given, then receives the first
+// failure ("<path>: <reason>").
+bool CopyUndoLevels(const QString& sourceRoot, const QString& destinationRoot, int level, int stage,
+                    float from, float to, QString* reason = nullptr);
 } // namespace ProjectFile

@@ -160,3 +160,20 @@ TEST(CommandLine, FirstStartKeepsTheHomeFolderCleanAndMovesTheOldFolder)
         EXPECT_TRUE(ReadFile(xdg.path() + "/state/Nivorel 3/startup.log").contains("User folder: moved "));
     }
 }
+
+// A file named on the command line that cannot be opened is reported with its reason,
+// and the report also lands in startup.log, although it comes after the start.
+TEST(CommandLine, FilesThatCannotBeOpenedAreNamedInTheLog)
+{
+    QTemporaryDir home;
+    QTemporaryDir xdg;
+    ASSERT_TRUE(WriteFile(xdg.path() + "/text.jpg", "no picture at all"));
+    const SRun run =
+        runProgram({xdg.path() + "/missing.jpg", xdg.path() + "/text.jpg"}, home.path(), xdg.path(), true, 12000);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString log = ReadFile(xdg.path() + "/state/Nivorel 3/startup.log");
+    EXPECT_TRUE(log.contains("Starting..."));
+    const qsizetype start = log.indexOf("Starting...");
+    EXPECT_GT(log.indexOf("Error: missing.jpg: ", start), start) << log.toStdString();
+    EXPECT_GT(log.indexOf("Error: text.jpg: ", start), start) << log.toStdString();
+}

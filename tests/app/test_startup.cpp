@@ -392,4 +392,11 @@ TEST(StartupSteps, MissingCommandLinePathIsReportedAndTheExitTimerStillEnds)
     EXPECT_EQ(HDRMainWindow::imagePathsOfMessage("photo.jpg"), QStringList{"photo.jpg"});
     EXPECT_TRUE(HDRMainWindow::imagePathsOfMessage("-InitializeAndExit").isEmpty());
     EXPECT_TRUE(HDRMainWindow::imagePathsOfMessage("x y").isEmpty()); // no path at all
+    // Among several paths a missing one is kept for its message; names keep their spaces.
+    const QString photo = program.home() + "/a photo.jpg";
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(HDRMainWindow::imagePathsOfMessage(photo + " " + missing), (QStringList{photo, missing}));
+    EXPECT_EQ(HDRMainWindow::imagePathsOfMessage("-rawdevelopment " + photo), QStringList{photo});
 }

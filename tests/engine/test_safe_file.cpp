@@ -101,6 +101,44 @@ TEST_F(SafeFileTest, AFullDiskKeepsTheOldFile)
     EXPECT_EQ(readAll(path), pattern(100000));
 }
 
+// A copy goes the same way as a write: whole and flushed, or not at all.
+TEST_F(SafeFileTest, CopiesAreWholeOrNotThere)
+{
+    const QString source = file("undo.dat");
+    put(source, pattern(3 << 20), 0640); // more than one chunk of the copy
+    const QString target = file("copy.dat");
+    ASSERT_TRUE(SafeFile::copy(source, target).ok());
+    EXPECT_EQ(readAll(target), pattern(3 << 20));
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    EXPECT_EQ(modeOf(target), mode_t(0640 & ~mask));
+
+    const QString old = file("old.dat");
+    put(old, "the old copy", 0600);
+    for (long long room : {0LL, 4096LL, (3LL << 20) - 1})
+    {
+        SCOPED_TRACE(room);
+        const unsigned failuresBefore = SafeFile::failedWriteCount();
+        const CDiskFullAfter full(room);
+        const SafeFile::SOutcome outcome = SafeFile::copy(source, old);
+        EXPECT_EQ(outcome.error, ENOSPC);
+        EXPECT_EQ(outcome.reason, "Datenträger voll");
+        EXPECT_EQ(readAll(old), "the old copy");
+        EXPECT_EQ(SafeFile::failedWriteCount(), failuresBefore + 1);
+        EXPECT_FALSE(SafeFile::copy(source, file("new.dat")).ok());
+        EXPECT_FALSE(QFileInfo::exists(file("new.dat")));
+        EXPECT_TRUE(temporaries(m_dir.path()).isEmpty());
+    }
+
+    // Only plain files are copied, and a link is not followed.
+    EXPECT_EQ(SafeFile::copy(file("missing"), file("x")).error, ENOENT);
+    EXPECT_EQ(SafeFile::copy(m_dir.path(), file("x")).error, EISDIR);
+    ASSERT_EQ(::symlink(QFile::encodeName(source).constData(), QFile::encodeName(file("link")).constData()),
+              0);
+    EXPECT_FALSE(SafeFile::copy(file("link"), file("x")).ok());
+    EXPECT_FALSE(QFileInfo::exists(file("x")));
+}
+
 TEST_F(SafeFileTest, TheReplacedFileKeepsItsMode)
 {
     for (mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0755), mode_t(0664)})

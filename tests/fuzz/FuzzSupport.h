@@ -2,13 +2,18 @@
 // What the fuzz harnesses share: an application object, a private folder and the input
 // written to a file there, since the program reads these inputs from disk.
 
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,6 +32,19 @@ inline void EnsureApplication()
         static QGuiApplication* application = new QGuiApplication(argc, argv);
         (void)application;
     }
+}
+
+// The application object and the engine at its start state, once.
+inline void PrepareEngine()
+{
+    static const bool prepared = []
+    {
+        EnsureApplication();
+        MP_SetStartValues();
+        MP_InitLookupTables();
+        return true;
+    }();
+    (void)prepared;
 }
 
 // A folder of this process, emptied of nothing: each input overwrites its own files.
@@ -48,6 +66,81 @@ inline QString WriteInput(const QString& relativePath, const QByteArray& bytes)
 inline QByteArray Bytes(const std::uint8_t* data, std::size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+// Inputs that stand for several files: a leading part without a name, then each file
+// after a line "@@file <name>@@". Names are relative paths of letters, digits, '.', '_'
+// and '-' with at most one '/'; a part with any other name is dropped.
+struct SFile
+{
+    QString name;
+    QByteArray bytes;
+};
+inline constexpr char kFileMarker[] = "\n@@file ";
+
+inline std::vector<SFile> SplitFiles(const QByteArray& input)
+{
+    std::vector<SFile> files;
+    qsizetype at = input.indexOf(kFileMarker);
+    files.push_back({QString(), input.left(at < 0 ? input.size() : at)});
+    while (at >= 0)
+    {
+        const qsizetype nameStart = at + qsizetype(sizeof kFileMarker) - 1;
+        const qsizetype nameEnd = input.indexOf("@@\n", nameStart);
+        if (nameEnd < 0) break;
+        const QByteArray name = input.mid(nameStart, nameEnd - nameStart);
+        at = input.indexOf(kFileMarker, nameEnd + 3);
+        const QByteArray bytes = input.mid(nameEnd + 3, (at < 0 ? input.size() : at) - (nameEnd + 3));
+        bool plain = !name.isEmpty() && name.size() <= 64 && name.count('/') <= 1 && !name.startsWith('/') &&
+                     !name.endsWith('/') && !name.startsWith('.');
+        for (char c : name)
+            plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' ||
+                              c == '-' || c == '/');
+        if (plain && !name.contains("/.")) files.push_back({QString::fromLatin1(name), bytes});
+    }
+    return files;
+}
+
+inline QByteArray JoinFiles(const std::vector<SFile>& files)
+{
+    QByteArray input;
+    for (const SFile& file : files)
+    {
+        if (!file.name.isEmpty()) input += kFileMarker + file.name.toLatin1() + "@@\n";
+        input += file.bytes;
+    }
+    return input;
+}
+
+// The files of a folder and of its sub-folders one level down, as SplitFiles names them.
+inline std::vector<SFile> ReadFolder(const QString& folder)
+{
+    std::vector<SFile> files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
+    {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly)) files.push_back({name, file.readAll()});
+    }
+    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        for (const SFile& inner : ReadFolder(dir.filePath(sub)))
+            if (!inner.name.contains('/')) files.push_back({sub + "/" + inner.name, inner.bytes});
+    return files;
+}
+
+// Empties folder and writes the named files into it.
+inline void WriteFolder(const QString& folder, const std::vector<SFile>& files)
+{
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    for (const SFile& file : files)
+    {
+        if (file.name.isEmpty()) continue;
+        const QString path = folder + "/" + file.name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile out(path);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write(file.bytes);
+    }
 }
 } // namespace FuzzSupport
 

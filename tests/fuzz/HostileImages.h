@@ -147,6 +147,29 @@ inline QByteArray Gif(unsigned width, unsigned height, int payload)
     return b;
 }
 
+// A small sound JPEG with an EXIF block after its start marker whose first directory
+// claims 25088 entries in a block of 22 bytes: the library's EXIF reader reads them all
+// and crashes, even when it is asked for the header only.
+inline QByteArray ExifJpeg()
+{
+    QByteArray jpeg;
+    FIBITMAP* bitmap = FreeImage_Allocate(8, 8, 24);
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    if (bitmap != nullptr && memory != nullptr && FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory, 0) &&
+        FreeImage_AcquireMemory(memory, &data, &size))
+        jpeg = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (memory != nullptr) FreeImage_CloseMemory(memory);
+    if (bitmap != nullptr) FreeImage_Unload(bitmap);
+    const QByteArray exif = QByteArray::fromHex("ffe10018"         // APP1 of 22 bytes
+                                                "457869660000"     // "Exif"
+                                                "49492a0008000000" // little-endian, directory at 8
+                                                "0062"             // 25088 entries
+                                                "c0000a84c800");
+    return jpeg.left(2) + exif + jpeg.mid(2);
+}
+
 // A sound answer of the decoding helper: a 3 × 2 picture of 24-bit colour whose bytes
 // count up by ten; with tooLarge a refusal of 100000 × 100000 pixels instead.
 inline QByteArray HelperAnswer(bool tooLarge = false)
@@ -194,6 +217,7 @@ inline std::vector<SCase> Cases()
     cases.push_back({"huge.gif", Gif(34232, 45394, 2000)});
     cases.push_back({"huge.cut", QByteArray("\xff\xff\xff\xff\x00\x00\x01\x00\x02\x00\x03\x00", 12)});
     cases.push_back({"huge.png", Png(100000, 100000)});
+    cases.push_back({"exif-next-directory.jpg", ExifJpeg()});
     // Renamed: the content decides the decoder, not the name.
     cases.push_back({"tga-named.jpg", Tga(640, 640, 10, 24, 7)});
     cases.push_back({"gif-named.jpg", Gif(34232, 45394, 200)});

@@ -38,24 +38,9 @@ std::vector<QByteArray> FuzzGeneratedInputs()
     return inputs;
 }
 
-namespace
-{
-void Prepare()
-{
-    static const bool prepared = []
-    {
-        FuzzSupport::EnsureApplication();
-        MP_SetStartValues();
-        MP_InitLookupTables();
-        return true;
-    }();
-    (void)prepared;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Prepare();
+    FuzzSupport::PrepareEngine();
     if (size < 1) return 0;
     ImageDecoding::SetMemoryBudget(256ull * 1024 * 1024);
     ImageDecoding::SetTimeLimitMs(5000);

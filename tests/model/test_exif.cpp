@@ -1,6 +1,7 @@
 #include "model/Exposure.h"
 
 #include "ModelTestSupport.h"
+#include "fuzz/HostileImages.h"
 
 #include <gtest/gtest.h>
 
@@ -149,4 +150,12 @@ TEST(Exif, LoadExifReadsTheFileOnce)
     EXPECT_TRUE(broken.m_bExifLoaded);
     EXPECT_EQ(broken.m_iISO, -1);
     EXPECT_EQ(broken.m_iResolutionX, 0);
+
+    // EXIF that crashes the library's reader is left unread.
+    const QString crashing = dir.filePath("crashing.jpg");
+    WriteBytes(crashing, HostileImages::ExifJpeg());
+    CExposure hostile;
+    hostile.SetPath(crashing);
+    EXPECT_TRUE(hostile.GetExif().tables.isEmpty());
+    EXPECT_TRUE(hostile.m_bExifLoaded);
 }

@@ -147,6 +147,8 @@ TEST_F(ImageDecodingTest, ReasonsNameWhatWentWrong)
         {"huge.xpm", EImageLoadStatus::Unsupported, "Dateiformat wird nicht unterstützt"},
         {"huge.xbm", EImageLoadStatus::Unsupported, "Dateiformat wird nicht unterstützt"},
         {"text-named.jpg", EImageLoadStatus::Damaged, "keine Bilddatei"},
+        // The library's EXIF reader crashes in the helper: the program is not touched.
+        {"exif-next-directory.jpg", EImageLoadStatus::DecoderCrashed, "Der Decoder ist abgestürzt"},
     };
     for (const SExpect& expect : table)
     {
@@ -242,6 +244,76 @@ TEST_F(ImageDecodingTest, HelperFailuresBecomeReasons)
     }
     ImageDecoding::SetHelperProgramPath(m_dir.filePath("no-such-helper"));
     EXPECT_EQ(ImageDecoding::Load(tga, false).status, EImageLoadStatus::DecoderMissing);
+}
+
+// JPEG, PNG and TIFF are decoded here once the helper has read their header and metadata;
+// whatever happens to the helper then is the result, and the library never reads the file
+// in this process.
+TEST_F(ImageDecodingTest, MetadataIsReadInTheHelperFirst)
+{
+    BitmapPtr colour = MakeRgb24(24, 16, [](int x, int y) { return unsigned(x * 0x0a0000 + y * 0x000c00); });
+    const QString names[] = {SavedPicture(FIF_JPEG, colour.get(), "ok.jpg"),
+                             SavedPicture(FIF_PNG, colour.get(), "ok.png"),
+                             SavedPicture(FIF_TIFF, colour.get(), "ok.tif")};
+    for (const QString& path : names)
+    {
+        SCOPED_TRACE(path.toStdString());
+        SImageLoadResult loaded = ImageDecoding::Load(path, false);
+        ASSERT_EQ(loaded.status, EImageLoadStatus::Loaded) << loaded.reason.toStdString();
+        EXPECT_EQ(FreeImage_GetWidth(loaded.bitmap), 24u);
+        loaded.release();
+        EXPECT_TRUE(ImageDecoding::MetadataReadable(path));
+
+        const struct
+        {
+            const char* body;
+            EImageLoadStatus status;
+        } helpers[] = {
+            {"kill -SEGV $$", EImageLoadStatus::DecoderCrashed},
+            {"exec sleep 60", EImageLoadStatus::TimedOut},
+            {"printf 'NVDEC001'; exit 0", EImageLoadStatus::Damaged},
+        };
+        ImageDecoding::SetTimeLimitMs(500);
+        for (const auto& helper : helpers)
+        {
+            SCOPED_TRACE(helper.body);
+            ImageDecoding::SetHelperProgramPath(FakeHelper(helper.body));
+            SImageLoadResult result = ImageDecoding::Load(path, false);
+            EXPECT_EQ(result.status, helper.status) << result.reason.toStdString();
+            EXPECT_FALSE(result.reason.isEmpty());
+            EXPECT_EQ(result.bitmap, nullptr);
+        }
+        // A picture where the header was asked for breaks the protocol.
+        const QString answer = Write("answer.bin", HostileImages::HelperAnswer());
+        ImageDecoding::SetHelperProgramPath(FakeHelper("cat '" + answer.toUtf8() + "'"));
+        EXPECT_EQ(ImageDecoding::Load(path, false).status, EImageLoadStatus::Damaged);
+        ImageDecoding::SetHelperProgramPath(QString());
+        ImageDecoding::SetTimeLimitMs(0);
+    }
+}
+
+// The program's other readers of metadata (the info dialog, the writer's copy from the
+// master file) ask first; a file the helper cannot read, or one changed since it was
+// read, is not read here.
+TEST_F(ImageDecodingTest, MetadataReadersAskFirst)
+{
+    const QString crashing = Write("crashing.jpg", HostileImages::ExifJpeg());
+    EXPECT_FALSE(ImageDecoding::MetadataReadable(crashing));
+    EXPECT_FALSE(ImageDecoding::MetadataReadable(Write("text.jpg", "no picture")));
+    EXPECT_FALSE(ImageDecoding::MetadataReadable(m_dir.filePath("missing.jpg")));
+    BitmapPtr colour = MakeRgb24(8, 8, [](int, int) { return 0x404040u; });
+    EXPECT_FALSE(ImageDecoding::MetadataReadable(SavedPicture(FIF_TARGA, colour.get(), "helper.tga")));
+
+    const QString jpeg = SavedPicture(FIF_JPEG, colour.get(), "sound.jpg");
+    ASSERT_TRUE(ImageDecoding::MetadataReadable(jpeg));
+    // Remembered while the file stays as it was: no helper is asked again.
+    ImageDecoding::SetHelperProgramPath(FakeHelper("kill -SEGV $$"));
+    EXPECT_TRUE(ImageDecoding::MetadataReadable(jpeg));
+    // The same name with other content is read again.
+    WriteBytes(jpeg, HostileImages::ExifJpeg());
+    EXPECT_FALSE(ImageDecoding::MetadataReadable(jpeg));
+    ImageDecoding::SetHelperProgramPath(QString());
+    EXPECT_FALSE(ImageDecoding::MetadataReadable(jpeg));
 }
 
 TEST_F(ImageDecodingTest, HangingHelperIsStoppedAndCancelled)

@@ -1,4 +1,5 @@
 #include "ProjectTestSupport.h"
+#include "SafeFileTesting.h"
 #include "project/FolderOperations.h"
 
 #include <QDir>
@@ -33,6 +34,39 @@ TEST(FolderOperations, CopyCreatesTheDestinationAndCopiesHiddenEntries)
         EXPECT_EQ(readText(target + name), readText(source + name)) << name;
     EXPECT_FALSE(copyDir(dir.filePath("missing"), dir.filePath("t2"), false));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("t2")));
+}
+
+// Every file of a copy is written as a save writes: a full drive fails the copy with its
+// reason, and no file is left half written under its name.
+TEST(FolderOperations, AFullDiskFailsTheCopyWithItsReason)
+{
+    QTemporaryDir dir;
+    const QString source = makeSource(dir);
+    writeText(source + "/sub/big.dat", QByteArray(200000, 'x'));
+    const QString target = dir.filePath("target");
+    QString reason;
+    {
+        const CDiskFullAfter full(100000);
+        EXPECT_FALSE(copyDir(source, target, false, &reason));
+    }
+    EXPECT_EQ(reason, target + "/sub/big.dat: Datenträger voll");
+    EXPECT_FALSE(QFileInfo::exists(target + "/sub/big.dat"));
+    for (const char* name : {"/a.txt", "/.hidden", "/sub/b.dat", "/.hsub/c.ini"})
+        if (QFileInfo::exists(target + name))
+            EXPECT_EQ(readText(target + name), readText(source + name)) << name;
+    EXPECT_TRUE(QDir(target + "/sub").entryList({".nivorel-save-*"}, QDir::Files | QDir::Hidden).isEmpty());
+
+    // A destination that cannot be made is named too.
+    writeText(dir.filePath("plain"), "a file");
+    reason.clear();
+    EXPECT_FALSE(copyDir(source, dir.filePath("plain/target"), false, &reason));
+    EXPECT_TRUE(reason.startsWith(dir.filePath("plain/target"))) << reason.toStdString();
+
+    // With room again, the copy is whole.
+    reason.clear();
+    EXPECT_TRUE(copyDir(source, target, true, &reason));
+    EXPECT_TRUE(reason.isEmpty());
+    EXPECT_EQ(readText(target + "/sub/big.dat"), QByteArray(200000, 'x'));
 }
 
 TEST(FolderOperations, ExistingTargetsFailWithoutOverrideAndAreReplacedWithIt)

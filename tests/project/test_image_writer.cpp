@@ -1,5 +1,6 @@
 #include "ProjectTestSupport.h"
 #include "SafeFileTesting.h"
+#include "fuzz/HostileImages.h"
 
 #include "project/ImageMetadata.h"
 #include "project/ImageWriter.h"
@@ -475,6 +476,17 @@ TEST_F(ImageWriter, MasterMetadataProgramTagsAndOrientation)
     ASSERT_TRUE(save(file("nometa.exr"), 100, masterPath));
     Bitmap exr(FreeImageLoadU(FIF_EXR, file("nometa.exr"), 0));
     EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_IPTC, exr.get()), 0u);
+
+    // A master whose metadata crashes the library's reader: the picture is written without it.
+    const QString crashing = file("crashing.jpg");
+    QFile hostile(crashing);
+    ASSERT_TRUE(hostile.open(QIODevice::WriteOnly));
+    ASSERT_EQ(hostile.write(HostileImages::ExifJpeg()), HostileImages::ExifJpeg().size());
+    hostile.close();
+    ASSERT_TRUE(save(file("hostile.jpg"), 100, crashing));
+    Bitmap withoutMaster(FreeImageLoadU(FIF_JPEG, file("hostile.jpg"), 0));
+    ASSERT_TRUE(withoutMaster);
+    EXPECT_TRUE(iptcText(withoutMaster.get(), "OriginatingProgram").isEmpty());
 }
 
 TEST_F(ImageWriter, ThirtyTwoBitSources)

@@ -248,6 +248,20 @@ TEST(ProjectFile, UndoCopiesAndTheStoredLevel)
     // Without undo saving the timeline of the earlier save is gone.
     ASSERT_TRUE(ProjectFile::Save(request(path)));
     EXPECT_FALSE(ProjectFile::ReadTimeline(data, level));
+
+    // An undo point that does not fit on the drive fails the save with its reason; the
+    // project file stays as it was.
+    writeText(user + "temp0/big.dat", QByteArray(100000, 'u'));
+    const QByteArray project = readText(path);
+    CProgressRecorder progress;
+    {
+        const CDiskFullAfter full(50000);
+        EXPECT_FALSE(ProjectFile::Save(r));
+    }
+    EXPECT_EQ(readText(path), project);
+    EXPECT_TRUE(progress.has("Dateifehler: " + path + " konnte nicht erstellt werden (" + data +
+                                 "/temp0/big.dat: Datenträger voll)",
+                             2));
 }
 
 TEST(UndoPoint, LimitsIconsAndOnlyUndoFoldersAreCleared)
