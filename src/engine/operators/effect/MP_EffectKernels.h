@@ -3,6 +3,11 @@
 
 #include "engine/MP_KernelActivity.h"
 #include "engine/MP_KernelDescriptor.h"
+#include "engine/operators/effects/MP_DirBlur.h"
+#include "engine/operators/effects/MP_Enhance.h"
+#include "engine/operators/effects/MP_Focus.h"
+#include "engine/operators/effects/MP_LightTuner.h"
+#include "engine/operators/effects/MP_TiltShift.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -53,7 +58,7 @@ inline constexpr char DirSharpen[] = "MP_calcPixelDirSharpen";
 inline constexpr char RadialBlur[] = "MP_calcPixelRadialBlur";
 } // namespace MP_Kernel
 
-// Drivers not built yet: every record has a null driver and answers MP_NOTAVAILABLE.
+// Kernels whose driver is not built yet have a null driver and answer MP_NOTAVAILABLE.
 
 // The family's table: one record per kernel.
 inline constexpr SKernelDescriptor MP_effectKernels[] = {
@@ -70,6 +75,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::Enhance,
+        .driver = &MP_calcPixelEnhance,
         .device = MP_switchedOffTwin(36),
         .rows = {.curve = 3, .geometry = 5},
         .size = MP_sizeSlider(500.0f),
@@ -77,6 +83,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::ColorEnhance,
+        .driver = &MP_calcPixelColorEnhance,
         .device = MP_switchedOffTwin(35),
         .rows = {.geometry = 5},
         .size = MP_sizeSlider(500.0f),
@@ -84,6 +91,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::ArtworkEnhance,
+        .driver = &MP_calcPixelArtworkEnhance,
         .device = MP_switchedOffTwin(34),
         .rows = {.geometry = 3},
         .size = MP_sizeSlider(500.0f),
@@ -286,6 +294,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::Focus,
+        .driver = &MP_calcPixelFocus,
         .wholeImage = true,
         .device = MP_switchedOffTwin(19),
         .rows = {.geometry = 4},
@@ -294,18 +303,21 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::BokehBlur,
+        .driver = &MP_calcPixelBokehBlur,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 6},
         .size = MP_sizeFixed(256.0f),
     },
     {
         .name = MP_Kernel::BokehLight,
+        .driver = &MP_calcPixelBokehLight,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 6},
         .size = MP_sizeFixed(256.0f),
     },
     {
         .name = MP_Kernel::TiltShift,
+        .driver = &MP_calcPixelTiltShift,
         .wholeImage = true,
         .device = MP_switchedOffTwin(18),
         .rows = {.geometry = 5},
@@ -313,6 +325,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::TiltColor,
+        .driver = &MP_calcPixelTiltColor,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 5},
@@ -321,6 +334,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::TiltGamma,
+        .driver = &MP_calcPixelTiltGamma,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 4},
@@ -329,6 +343,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::LightTuner,
+        .driver = &MP_calcPixelLightTuner,
         .device = MP_switchedOffTwin(17),
         .rows = {.geometry = 4},
         .size = MP_sizeSlider(50.0f),
@@ -336,12 +351,14 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::SoftRelief,
+        .driver = &MP_calcPixelSoftRelief,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 7},
         .size = MP_sizeSlider(50.0f),
     },
     {
         .name = MP_Kernel::AddReflector,
+        .driver = &MP_calcPixelAddReflector,
         .device = MP_switchedOffTwin(14),
         .rows = {.geometry = 3},
         .size = MP_sizePreview(25.0f),
@@ -349,6 +366,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::DirBlur,
+        .driver = &MP_calcPixelDirBlur,
         .wholeImage = true,
         .device = MP_switchedOffTwin(12),
         .rows = {.curve = 2, .geometry = 4},
@@ -356,6 +374,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::HorBlur,
+        .driver = &MP_calcPixelHorBlur,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.curve = 2, .geometry = 4},
@@ -363,6 +382,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::VerBlur,
+        .driver = &MP_calcPixelVerBlur,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.curve = 2, .geometry = 4},
@@ -370,6 +390,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::DirSharpen,
+        .driver = &MP_calcPixelDirSharpen,
         .wholeImage = true,
         .device = MP_switchedOffTwin(11),
         .rows = {.curve = 2, .geometry = 4},
@@ -377,6 +398,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::RadialBlur,
+        .driver = &MP_calcPixelRadialBlur,
         .wholeImage = true,
         .device = MP_switchedOffTwin(10),
         .rows = {.geometry = 3},
