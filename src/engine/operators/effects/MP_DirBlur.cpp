@@ -100,8 +100,8 @@ MP_float3 lineAverage(const SLineJob& job, int x, int y)
         sum[1] += s[1];
         sum[2] += s[2];
     }
-    const float scale = 1.0f / (65535.0f * float(job.samples));
-    return {float(sum[0]) * scale, float(sum[1]) * scale, float(sum[2]) * scale};
+    const float n = 65535.0f * float(job.samples);
+    return {float(sum[0]) / n, float(sum[1]) / n, float(sum[2]) / n};
 }
 
 float glowChannel(float c0, float ca, float g)
