@@ -3,11 +3,11 @@
 
 #include "engine/MP_KernelActivity.h"
 #include "engine/MP_KernelDescriptor.h"
-#include "engine/operators/effects/MP_DirBlur.h"
-#include "engine/operators/effects/MP_Enhance.h"
-#include "engine/operators/effects/MP_Focus.h"
-#include "engine/operators/effects/MP_LightTuner.h"
-#include "engine/operators/effects/MP_TiltShift.h"
+#include "engine/operators/effect/MP_DirBlur.h"
+#include "engine/operators/effect/MP_Enhance.h"
+#include "engine/operators/effect/MP_Focus.h"
+#include "engine/operators/effect/MP_LightTuner.h"
+#include "engine/operators/effect/MP_TiltShift.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel

@@ -1,4 +1,4 @@
-#include "engine/operators/effects/MP_LightTuner.h"
+#include "engine/operators/effect/MP_LightTuner.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blur.h"
@@ -6,7 +6,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
-#include "engine/operators/effects/MP_EffectFrame.h"
+#include "engine/operators/effect/MP_EffectFrame.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/operators/effects/MP_Enhance.h"
+#include "engine/operators/effect/MP_Enhance.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
@@ -7,7 +7,7 @@
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
-#include "engine/operators/effects/MP_EffectFrame.h"
+#include "engine/operators/effect/MP_EffectFrame.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/operators/effects/MP_DirBlur.h"
+#include "engine/operators/effect/MP_DirBlur.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blur.h"
@@ -6,7 +6,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
-#include "engine/operators/effects/MP_EffectFrame.h"
+#include "engine/operators/effect/MP_EffectFrame.h"
 
 #include <algorithm>
 #include <cmath>

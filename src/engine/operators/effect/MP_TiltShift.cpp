@@ -1,10 +1,10 @@
-#include "engine/operators/effects/MP_TiltShift.h"
+#include "engine/operators/effect/MP_TiltShift.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
-#include "engine/operators/effects/MP_EffectFrame.h"
+#include "engine/operators/effect/MP_EffectFrame.h"
 
 #include <algorithm>
 #include <cmath>

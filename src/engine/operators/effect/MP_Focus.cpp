@@ -1,4 +1,4 @@
-#include "engine/operators/effects/MP_Focus.h"
+#include "engine/operators/effect/MP_Focus.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
@@ -8,7 +8,7 @@
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
-#include "engine/operators/effects/MP_EffectFrame.h"
+#include "engine/operators/effect/MP_EffectFrame.h"
 
 #include <algorithm>
 #include <array>
