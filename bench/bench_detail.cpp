@@ -36,14 +36,7 @@ struct SDetailKernel
     void (*controls)(MP_Params&);
 };
 
-void flat(MP_Params& p, int row)
-{
-    for (int k = 0; k < 6; ++k)
-    {
-        p.p[row][2 * k] = float(k) / 5.0f;
-        p.p[row][2 * k + 1] = 1.0f;
-    }
-}
+constexpr auto& flat = bench::FlatCurve;
 
 const SDetailKernel kKernels[] = {
     {MP_Kernel::bwpoint, "bwpoint",
@@ -199,17 +192,7 @@ void BM_DetailKernel(benchmark::State& state)
     state.SetLabel(kernel.label);
     static const std::vector<std::uint16_t> source = photograph();
     std::vector<std::uint16_t> destination(source.size());
-    MP_InitLookupTables();
-    auto block = std::make_unique<MP_Params>();
-    block->loopstep = 1;
-    MP_UI_GetLuminanceWeights(&block->lumr, &block->lumg, &block->lumb);
-    block->previewscalingfactor = 1.0f;
-    block->unit_kernel_multiplier = 1.0f;
-    block->kernel_exponent = MP_UI_GetKernelExponent();
-    kernel.controls(*block);
-    // As the kernel runner completes the block for a CPU run.
-    block->cpu_loopstep_mulitplier = 17.5f * MP_getLoopstepFactor(kernel.name);
-    MP_calcKernelGeometry(std::clamp(MP_getKernelSize(kernel.name, block.get()), 1, 500), block.get());
+    const auto block = bench::KernelBlock(kernel.name, kernel.controls);
 
     MP_ClearBuffer();
     g_held = 0;

@@ -32,14 +32,7 @@ struct SEffectKernel
     void (*controls)(MP_Params&);
 };
 
-void flatCurve(MP_Params& p, int row)
-{
-    for (int k = 0; k < 6; ++k)
-    {
-        p.p[row][2 * k] = float(k) / 5.0f;
-        p.p[row][2 * k + 1] = 1.0f;
-    }
-}
+using bench::FlatCurve;
 
 const SEffectKernel kKernels[] = {
     {MP_Kernel::DirBlur, "DirBlur full length",
@@ -47,7 +40,7 @@ const SEffectKernel kKernels[] = {
      {
          p.p[0][0] = 0.3f;
          p.p[1][0] = 0.0f, p.p[1][1] = 0.5f, p.p[1][2] = 1.0f, p.p[1][3] = 0.5f; // 4000 px: 500 samples
-         flatCurve(p, 2);
+         FlatCurve(p, 2);
          p.p[3][1] = 100.0f;
      }},
     {MP_Kernel::RadialBlur, "RadialBlur",
@@ -63,7 +56,7 @@ const SEffectKernel kKernels[] = {
          p.p[0][0] = 0.2f;
          p.p[1][0] = 0.5f;
          p.p[2][0] = 0.5f;
-         flatCurve(p, 3);
+         FlatCurve(p, 3);
          p.p[4][1] = 100.0f;
      }},
     {MP_Kernel::Enhance, "Enhance radius 250",
@@ -72,7 +65,7 @@ const SEffectKernel kKernels[] = {
          p.p[0][0] = 0.5f;
          p.p[1][0] = 0.5f;
          p.p[2][0] = 0.5f;
-         flatCurve(p, 3);
+         FlatCurve(p, 3);
          p.p[4][1] = 100.0f;
      }},
     {MP_Kernel::Focus, "Focus radius 100",
@@ -129,16 +122,7 @@ void BM_EffectKernel(benchmark::State& state)
     std::vector<std::uint16_t> destination(source.size());
     MP_InitLookupTables();
     MP_installGeneratedTextures(MP_BOKEH_BLUR_FIRST_SLOT, MP_BOKEH_BLUR_LAST_SLOT);
-    auto block = std::make_unique<MP_Params>();
-    block->loopstep = 1;
-    MP_UI_GetLuminanceWeights(&block->lumr, &block->lumg, &block->lumb);
-    block->previewscalingfactor = 1.0f;
-    block->unit_kernel_multiplier = 1.0f;
-    block->kernel_exponent = MP_UI_GetKernelExponent();
-    kernel.controls(*block);
-    // As the kernel runner completes the block for a CPU run.
-    block->cpu_loopstep_mulitplier = 17.5f * MP_getLoopstepFactor(kernel.name);
-    MP_calcKernelGeometry(std::clamp(MP_getKernelSize(kernel.name, block.get()), 1, 500), block.get());
+    const auto block = bench::KernelBlock(kernel.name, kernel.controls);
 
     for (auto _ : state)
     {

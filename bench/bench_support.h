@@ -2,12 +2,17 @@
 // What the benchmarks share: the 12-megapixel frame, a noise-filled 16-bit RGB image
 // and the switch between one band thread and all of them.
 
+#include "engine/MP_KernelRegistry.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace bench
@@ -35,6 +40,33 @@ inline int UseThreads(long long threads)
     MP_thread_count = n;
     QThreadPool::globalInstance()->setMaxThreadCount(n);
     return n;
+}
+
+// A six-knot curve flat at 1 in parameter row `row`.
+inline void FlatCurve(MP_Params& p, int row)
+{
+    for (int k = 0; k < 6; ++k)
+    {
+        p.p[row][2 * k] = float(k) / 5.0f;
+        p.p[row][2 * k + 1] = 1.0f;
+    }
+}
+
+// The block of a run of `kernel` by name: start values, the controls, then completed as the
+// kernel runner completes it for a CPU run (loop-step multiplier, kernel shape).
+inline std::unique_ptr<MP_Params> KernelBlock(const char* kernel, void (*controls)(MP_Params&))
+{
+    MP_InitLookupTables();
+    auto block = std::make_unique<MP_Params>();
+    block->loopstep = 1;
+    MP_UI_GetLuminanceWeights(&block->lumr, &block->lumg, &block->lumb);
+    block->previewscalingfactor = 1.0f;
+    block->unit_kernel_multiplier = 1.0f;
+    block->kernel_exponent = MP_UI_GetKernelExponent();
+    controls(*block);
+    block->cpu_loopstep_mulitplier = 17.5f * MP_getLoopstepFactor(kernel);
+    MP_calcKernelGeometry(std::clamp(MP_getKernelSize(kernel, block.get()), 1, 500), block.get());
+    return block;
 }
 
 } // namespace bench

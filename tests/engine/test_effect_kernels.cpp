@@ -46,20 +46,8 @@ protected:
     }
 };
 
-void line(MP_Params& p, int row, float x1, float y1, float x2, float y2)
-{
-    p.p[row][0] = x1;
-    p.p[row][1] = y1;
-    p.p[row][2] = x2;
-    p.p[row][3] = y2;
-}
-
-void colour(MP_Params& p, int row, float r, float g, float b)
-{
-    p.p[row][2] = r;
-    p.p[row][3] = g;
-    p.p[row][4] = b;
-}
+constexpr auto& line = setRow4;
+constexpr auto& colour = setColour;
 
 // An additive geometry set (an ellipse around the centre) in row `row`.
 void geometrySet(MP_Params& p, int row)

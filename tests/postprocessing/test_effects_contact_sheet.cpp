@@ -21,20 +21,8 @@ struct SEffectTile
     operator_testing::Setup setup;
 };
 
-void row4(MP_Params& p, int row, float a, float b, float c, float d)
-{
-    p.p[row][0] = a;
-    p.p[row][1] = b;
-    p.p[row][2] = c;
-    p.p[row][3] = d;
-}
-
-void rgb(MP_Params& p, int row, float r, float g, float b)
-{
-    p.p[row][2] = r;
-    p.p[row][3] = g;
-    p.p[row][4] = b;
-}
+constexpr auto& row4 = operator_testing::setRow4;
+constexpr auto& rgb = operator_testing::setColour;
 
 const SEffectTile kLensAndBlur[] = {
     {MP_Kernel::DirBlur, "DirBlur, glow 30 %",
