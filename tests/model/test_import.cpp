@@ -5,6 +5,7 @@
 
 #include "ModelTestSupport.h"
 
+#include "engine/MP_Dispatcher.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
 
@@ -18,6 +19,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -459,4 +461,54 @@ TEST(Import, BatchImageMeasuresThePlaneItFilled)
     CExposureBatch refused;
     ASSERT_TRUE(refused.SetImage("/pics/s.png", small.get()));
     EXPECT_FALSE(refused.Prepare(small.get(), -1.0f));
+}
+
+// The import's denoise (quality "normal"), dark-area and white-balance options run the
+// combined pre-pass for real: flat noise calms down and the deepest shadows get darker,
+// with the panorama flag back as it was.
+TEST(Import, PrePassCorrectsTheOpenedImage)
+{
+    ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
+    CTestHost host;
+    MP_UI_SetPanoramaMode(0);
+    // A warm picture: dark on the left, light on the right, with a little noise.
+    auto picture = []
+    {
+        return MakeRgb24(500, 500,
+                         [](int x, int y)
+                         {
+                             const unsigned n = (unsigned(x) * 7919u + unsigned(y) * 104729u) % 13u;
+                             const unsigned v = (x < 250 ? 20u : 150u) + n;
+                             return (std::min(255u, v + 30u) << 16) | (v << 8) | (v * 3u / 4u);
+                         });
+    };
+    const auto plain = ImportBitmap(picture());
+    host.settings.bDenoise = true;
+    host.settings.iDenoiseQuality = 0;
+    host.settings.bDenoiseDarkStronger = false;
+    host.settings.bOptimize = true;
+    host.settings.bOptimizeDarkAreas = true;
+    host.settings.bWhiteBalance = true;
+    const auto corrected = ImportBitmap(picture());
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+
+    // Mean and spread of the green samples of a block.
+    auto stats = [](const CExposure& e, int x0, int x1)
+    {
+        double sum = 0, squares = 0;
+        int n = 0;
+        for (int y = 100; y < 400; ++y)
+            for (int x = x0; x < x1; ++x)
+            {
+                const double g = e.m_pFullBuffer[(std::size_t(y) * 500 + x) * 3 + 1];
+                sum += g, squares += g * g, ++n;
+            }
+        const double mean = sum / n;
+        return std::pair<double, double>{mean, std::sqrt(squares / n - mean * mean)};
+    };
+    const auto dark = stats(*plain, 20, 230), darkAfter = stats(*corrected, 20, 230);
+    const auto light = stats(*plain, 270, 480), lightAfter = stats(*corrected, 270, 480);
+    EXPECT_LT(darkAfter.first, dark.first * 0.8);     // darker shadows
+    EXPECT_LT(lightAfter.second, light.second * 0.9); // calmer flat areas
+    EXPECT_NE(lightAfter.first, light.first);         // the white balance moved the light side
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // Where the tests make their user folders: the test home that CTest sets, else the
 // temporary folder.
 inline QString catalogueScratchBase()
@@ -27,7 +29,8 @@ inline void writeTestFile(const QString& path, const QByteArray& bytes)
 }
 
 // The operator at the catalogue's defaults: sliders at their default positions, curves
-// flat at 1, the layer row without blend mode at 100 %, no geometry.
+// flat at 1, positions, lines and colours as the catalogue gives them (colours in columns
+// 2 to 4), the layer row without blend mode at 100 %, no geometry.
 inline SOperator catalogueDefaults(const SCatalogueEntry& entry)
 {
     SOperator op = entry.record;
@@ -44,6 +47,9 @@ inline SOperator catalogueDefaults(const SCatalogueEntry& entry)
                 p.pfValues[2 * k + 1] = 1.0f;
             }
         if (c.eKind == eCOMBO) p.pfValues[1] = 100.0f;
+        if (c.eKind == ePOS) std::copy(c.afValues, c.afValues + 2, p.pfValues);
+        if (c.eKind == eLINE) std::copy(c.afValues, c.afValues + 4, p.pfValues);
+        if (c.eKind == eCOLOR) std::copy(c.afValues, c.afValues + 3, p.pfValues + 2);
         op.parameters.append(p);
     }
     return op;

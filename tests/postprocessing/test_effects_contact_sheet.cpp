@@ -1,20 +1,22 @@
-// The effect operators side by side on the synthetic landscape: blurs along a line and around
-// the centre, the enhancers, the relief lights, focus and bokeh, and the tilt effects, each at
-// the settings of the table below. With NIVOREL_CONTACT_SHEET_DIR set the sheet is written as
-// "effects.png".
+// The effect, mask, grain, blur, lens and tilt operators side by side on the synthetic landscape: the
+// catalogue's operators at their defaults (mask operators with "Maske anzeigen" at 1, so
+// the tile shows the selection), the kernels run by name at the settings of the table
+// below. With NIVOREL_CONTACT_SHEET_DIR set the sheet is written as "effects.png".
 
+#include "CatalogueTestSupport.h"
 #include "ContactSheet.h"
 #include "SyntheticPhotograph.h"
 #include "engine/operator_testing.h"
 
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
+#include "postprocessing/AddonPackages.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-struct SEffectTile
+struct SByName
 {
     const char* kernel;
     const char* label;
@@ -24,7 +26,35 @@ struct SEffectTile
 constexpr auto& row4 = operator_testing::setRow4;
 constexpr auto& rgb = operator_testing::setColour;
 
-const SEffectTile kLensAndBlur[] = {
+// Kernels the catalogue does not offer (or offers only in a later version).
+const SByName kByName[] = {
+    {MP_Kernel::MaskChannelR, "MaskChannelR",
+     [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[2][0] = 0.5f, p.p[4][0] = 1.0f; }},
+    {MP_Kernel::MaskChannelG, "MaskChannelG",
+     [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[2][0] = 0.5f, p.p[4][0] = 1.0f; }},
+    {MP_Kernel::MaskChannelB, "MaskChannelB",
+     [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[2][0] = 0.5f, p.p[4][0] = 1.0f; }},
+    {MP_Kernel::MaskSkin, "MaskSkin", [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[3][0] = 1.0f; }},
+    {MP_Kernel::MaskProtectSkin, "MaskProtectSkin", [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[3][0] = 1.0f; }},
+    {MP_Kernel::MaskSky, "MaskSky horizon 60 %",
+     [](MP_Params& p) { p.p[0][0] = 0.9f, p.p[3][0] = 1.0f, p.p[4][1] = 0.6f; }},
+    {MP_Kernel::MaskGrass, "MaskGrass", [](MP_Params& p) { p.p[0][0] = 0.9f, p.p[3][0] = 1.0f; }},
+    {MP_Kernel::CenterLight, "CenterLight 80 % / 80 %",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.8f, p.p[1][0] = 0.2f, p.p[2][0] = 0.5f;
+         p.p[3][0] = p.p[3][1] = 0.5f;
+         p.p[4][1] = 100.0f;
+     }},
+    {MP_Kernel::CombinedPrePass, "CombinedPrePass shadows, warm",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.7f, p.p[1][0] = 1.0f;
+         p.p[2][0] = 0.9f, p.p[2][1] = 1.0f, p.p[2][2] = 1.1f;
+         for (int k = 0; k < 9; ++k)
+             p.p[3][k] = p.p[4][k] = (k % 4 == 0) ? 1.0f : 0.0f;
+     }},
+    // Blurs, enhancers, relief lights, lens and tilt effects.
     {MP_Kernel::DirBlur, "DirBlur, glow 30 %",
      [](MP_Params& p)
      {
@@ -164,32 +194,63 @@ const SEffectTile kLensAndBlur[] = {
          p.p[3][1] = 100.0f;
      }},
 };
+
+bool isMask(const char* kernel)
+{
+    return MP_isMaskKernel(kernel) != 0;
+}
 } // namespace
 
 TEST(EffectsContactSheet, EveryOperatorRunsOnTheLandscape)
 {
     const int w = 240, h = 160;
     const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(w, h);
-    ASSERT_GT(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), 0);
+    ASSERT_EQ(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), 68);
+    COperatorCatalogue catalogue;
+    loadOperatorCatalogues(catalogue, CAddonTable(), QString());
     std::vector<test_support::SContactTile> tiles{{"Original", test_support::contactImage(photo, w, h)}};
-    for (const SEffectTile& t : kLensAndBlur)
+
+    auto add = [&](const char* kernel, const QString& label, const operator_testing::Setup& setup)
     {
-        SCOPED_TRACE(t.kernel);
+        SCOPED_TRACE(kernel);
         // The tiles stand for a photograph of 1000 pixels shown at 240: radii follow the
         // preview scale as in the pipeline's preview.
-        const auto block = operator_testing::blockFor(t.kernel,
+        const auto block = operator_testing::blockFor(kernel,
                                                       [&](MP_Params& p)
                                                       {
                                                           p.previewscalingfactor = 0.24f;
-                                                          t.setup(p);
+                                                          if (setup) setup(p);
                                                       });
-        const operator_testing::SRun r = operator_testing::run(t.kernel, nullptr, photo, w, h, *block, 4, false);
+        if (isMask(kernel)) MP_UI_AllocMaskBuffers(w, h);
+        const operator_testing::SRun r =
+            operator_testing::run(kernel, nullptr, photo, w, h, *block, 4, false);
+        MP_UI_FreeMaskBuffers();
         EXPECT_EQ(r.result, MP_SUCCESS);
-        EXPECT_NE(r.image, photo);
-        tiles.push_back({t.label, test_support::contactImage(r.image, w, h)});
+        if (QString(kernel) != MP_Kernel::MaskRemove) EXPECT_NE(r.image, photo);
+        tiles.push_back({label, test_support::contactImage(r.image, w, h)});
+    };
+    for (const SKernelDescriptor& d : MP_effectKernels)
+    {
+        const int index = catalogue.kernels().indexOf(QLatin1String(d.name));
+        if (index < 0 || QString(d.name) == MP_Kernel::MaskRemove) continue;
+        const SCatalogueEntry& entry = catalogue.entry(index);
+        SOperator op = catalogueDefaults(entry);
+        for (qsizetype k = 0; k < entry.controls.size(); ++k)
+            if (entry.controls[k].strName == QLatin1String("Maske anzeigen"))
+                op.parameters[k].pfValues[0] = 1.0f;
+        add(d.name, op.strName,
+            [&op](MP_Params& p)
+            {
+                for (qsizetype k = 0; k < op.parameters.size() && k < MP_MAX_PARAMETER; ++k)
+                    std::copy(std::begin(op.parameters[k].pfValues), std::end(op.parameters[k].pfValues),
+                              p.p[k]);
+            });
     }
-    MP_UI_FreeAllTextures();
+    for (const SByName& k : kByName)
+        add(k.kernel, k.label, k.setup);
+    for (int slot = 0; slot < MP_MAX_TEXTURES; ++slot)
+        MP_UI_FreeTexture(slot);
 
     if (test_support::contactSheetFolder().isEmpty()) GTEST_SKIP() << "NIVOREL_CONTACT_SHEET_DIR not set";
-    EXPECT_FALSE(test_support::writeContactSheet("effects.png", tiles).isEmpty());
+    EXPECT_FALSE(test_support::writeContactSheet("effects.png", tiles, 6).isEmpty());
 }

@@ -3,11 +3,15 @@
 
 #include "engine/MP_KernelActivity.h"
 #include "engine/MP_KernelDescriptor.h"
+#include "engine/operators/effect/MP_CombinedPrePass.h"
 #include "engine/operators/effect/MP_DirBlur.h"
 #include "engine/operators/effect/MP_Enhance.h"
 #include "engine/operators/effect/MP_Focus.h"
+#include "engine/operators/effect/MP_Grain.h"
 #include "engine/operators/effect/MP_LightTuner.h"
 #include "engine/operators/effect/MP_TiltShift.h"
+#include "engine/operators/effect/MP_Vignette.h"
+#include "engine/operators/mask/MP_MaskOperators.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -58,12 +62,13 @@ inline constexpr char DirSharpen[] = "MP_calcPixelDirSharpen";
 inline constexpr char RadialBlur[] = "MP_calcPixelRadialBlur";
 } // namespace MP_Kernel
 
-// Kernels whose driver is not built yet have a null driver and answer MP_NOTAVAILABLE.
+// A record without a driver answers MP_NOTAVAILABLE.
 
 // The family's table: one record per kernel.
 inline constexpr SKernelDescriptor MP_effectKernels[] = {
     {
         .name = MP_Kernel::CombinedPrePass,
+        .driver = &MP_calcPixelCombinedPrePass,
         .device = MP_cpuOnly(),
         .size = MP_sizeFixed(2.0f),
     },
@@ -98,6 +103,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskRemove,
+        .driver = &MP_calcPixelMaskRemove,
         .device = MP_cpuOnly(),
         .rows = {.layer = 0, .geometry = 1},
         .size = MP_sizeFixed(1.0f),
@@ -106,6 +112,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskDetail,
+        .driver = &MP_calcPixelMaskDetail,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -114,6 +121,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskNonDetail,
+        .driver = &MP_calcPixelMaskNonDetail,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -122,6 +130,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskLuminance,
+        .driver = &MP_calcPixelMaskLuminance,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -130,6 +139,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskSaturation,
+        .driver = &MP_calcPixelMaskSaturation,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -138,6 +148,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskColor,
+        .driver = &MP_calcPixelMaskColor,
         .device = MP_cpuOnly(),
         .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(1.0f),
@@ -146,6 +157,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskHighlights,
+        .driver = &MP_calcPixelMaskHighlights,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -154,6 +166,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskMidtones,
+        .driver = &MP_calcPixelMaskMidtones,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -162,6 +175,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskShadows,
+        .driver = &MP_calcPixelMaskShadows,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -170,6 +184,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskChannelR,
+        .driver = &MP_calcPixelMaskChannelR,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -178,6 +193,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskChannelG,
+        .driver = &MP_calcPixelMaskChannelG,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -186,6 +202,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskChannelB,
+        .driver = &MP_calcPixelMaskChannelB,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -194,6 +211,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskMinMax,
+        .driver = &MP_calcPixelMaskMinMax,
         .device = MP_cpuOnly(),
         .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(1.0f),
@@ -202,6 +220,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskGradation,
+        .driver = &MP_calcPixelMaskGradation,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -210,6 +229,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskGradient,
+        .driver = &MP_calcPixelMaskGradient,
         .device = MP_cpuOnly(),
         .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(1.0f),
@@ -218,6 +238,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskVignette,
+        .driver = &MP_calcPixelMaskVignette,
         .device = MP_cpuOnly(),
         .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(1.0f),
@@ -226,6 +247,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskSkin,
+        .driver = &MP_calcPixelMaskSkin,
         .device = MP_cpuOnly(),
         .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(1.0f),
@@ -234,6 +256,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskProtectSkin,
+        .driver = &MP_calcPixelMaskProtectSkin,
         .device = MP_cpuOnly(),
         .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(1.0f),
@@ -242,6 +265,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskSky,
+        .driver = &MP_calcPixelMaskSky,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -250,6 +274,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskGrass,
+        .driver = &MP_calcPixelMaskGrass,
         .device = MP_cpuOnly(),
         .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(1.0f),
@@ -258,6 +283,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::AddGrain,
+        .driver = &MP_calcPixelAddGrain,
         .device = MP_cpuOnly(),
         .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
@@ -266,12 +292,14 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::FractalGrain,
+        .driver = &MP_calcPixelFractalGrain,
         .device = MP_cpuOnly(),
         .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::AnalogGrain,
+        .driver = &MP_calcPixelAnalogGrain,
         .device = MP_cpuOnly(),
         .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
@@ -279,6 +307,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::Vignette,
+        .driver = &MP_calcPixelVignette,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
@@ -287,6 +316,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::CenterLight,
+        .driver = &MP_calcPixelCenterLight,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 5},
