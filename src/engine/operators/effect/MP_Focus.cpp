@@ -195,6 +195,23 @@ void weightRows(const MP_MT_BandArgs& args)
         }
 }
 
+// Sums of four neighbouring aperture cells at a time: four lanes per quantity, so that the
+// additions of one lane do not wait for the others. Lanes are added up at the end.
+struct SLanes
+{
+    float r[4] = {}, g[4] = {}, b[4] = {}, w[4] = {};
+
+    void add(int lane, float m, const float* c)
+    {
+        const float weight = m * c[3];
+        w[lane] += weight;
+        r[lane] += weight * c[0];
+        g[lane] += weight * c[1];
+        b[lane] += weight * c[2];
+    }
+    static float total(const float* v) { return (v[0] + v[1]) + (v[2] + v[3]); }
+};
+
 // The aperture sum around reduced pixel (x, y) for a diameter n (origin x - n/2, y - n/2).
 // False when no cell carried weight.
 bool gatherSums(const SBokehJob& job, int x, int y, int n, float sums[4])
@@ -205,7 +222,7 @@ bool gatherSums(const SBokehJob& job, int x, int y, int n, float sums[4])
     const float ex = float(shape.width) / float(n), ey = float(shape.height) / float(n);
     const std::int64_t step = std::max<std::int64_t>(1, static_cast<std::int64_t>(ex * 65536.0f));
     const int first = std::max(0, half - x), last = std::min(n - 1, W - 1 - x + half);
-    sums[0] = sums[1] = sums[2] = sums[3] = 0.0f;
+    SLanes lanes;
     for (int i = 0; i < n; ++i)
     {
         const int row = y - half + i;
@@ -218,19 +235,20 @@ bool gatherSums(const SBokehJob& job, int x, int y, int n, float sums[4])
         const int jr = static_cast<int>((std::int64_t(right + 1) * 65536 - 1) / step);
         const std::uint8_t* maskRow = shape.mask.data() + std::size_t(N) * shape.width;
         const std::int64_t rowStart = std::int64_t(row) * W + x - half; // cell of aperture column 0
-        for (int j = std::max(first, jl), end = std::min(last, jr); j <= end; ++j)
-        {
-            const int t = std::min(static_cast<int>((std::int64_t(j) * step) >> 16), shape.width - 1);
-            const std::uint8_t m = maskRow[t];
-            if (m == 0) continue;
-            const float* c = job.weighted + (rowStart + j) * 4;
-            const float w = float(m) * c[3];
-            sums[3] += w;
-            sums[0] += w * c[0];
-            sums[1] += w * c[1];
-            sums[2] += w * c[2];
-        }
+        auto mask = [&](int j)
+        { return float(maskRow[std::min(static_cast<int>((std::int64_t(j) * step) >> 16), shape.width - 1)]); };
+        int j = std::max(first, jl);
+        const int end = std::min(last, jr);
+        for (; j + 3 <= end; j += 4)
+            for (int k = 0; k < 4; ++k)
+                lanes.add(k, mask(j + k), job.weighted + (rowStart + j + k) * 4);
+        for (int k = 0; j <= end; ++j, ++k)
+            lanes.add(k, mask(j), job.weighted + (rowStart + j) * 4);
     }
+    sums[0] = SLanes::total(lanes.r);
+    sums[1] = SLanes::total(lanes.g);
+    sums[2] = SLanes::total(lanes.b);
+    sums[3] = SLanes::total(lanes.w);
     return sums[3] > 0.0f;
 }
 
