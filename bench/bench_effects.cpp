@@ -1,4 +1,4 @@
-// The blur, enhancement, relief-light, lens and tilt kernels on a 12-megapixel image, on 1
+// The blur, enhancement, relief-light, lens and tilt kernels on the 12-megapixel photograph, on 1
 // band thread and on all: the directional blur at its full length (500 samples), the
 // radial blur, Enhance and Focus at radius 100 and 250, TiltShift at 250, BokehBlur at
 // size 1 and the light tuner.
@@ -22,19 +22,10 @@
 
 namespace
 {
-using bench::kHeight;
-using bench::kWidth;
-
-struct SEffectKernel
-{
-    const char* name;
-    const char* label;
-    void (*controls)(MP_Params&);
-};
 
 using bench::FlatCurve;
 
-const SEffectKernel kKernels[] = {
+const bench::SKernelSetting kKernels[] = {
     {MP_Kernel::DirBlur, "DirBlur full length",
      [](MP_Params& p)
      {
@@ -115,26 +106,8 @@ const SEffectKernel kKernels[] = {
 // Arguments: kernel index, band threads (0 = all).
 void BM_EffectKernel(benchmark::State& state)
 {
-    const SEffectKernel& kernel = kKernels[state.range(0)];
-    const int threads = bench::UseThreads(state.range(1));
-    state.SetLabel(kernel.label);
-    static const std::vector<std::uint16_t> source = bench::RandomRGB48();
-    std::vector<std::uint16_t> destination(source.size());
-    MP_InitLookupTables();
     MP_installGeneratedTextures(MP_BOKEH_BLUR_FIRST_SLOT, MP_BOKEH_BLUR_LAST_SLOT);
-    const auto block = bench::KernelBlock(kernel.name, kernel.controls);
-
-    for (auto _ : state)
-    {
-        auto params = std::make_unique<MP_Params>(*block);
-        const int result = MP_calcPixelByName(kernel.name, kWidth, kHeight, source.data(), destination.data(), 6, 6,
-                                              params.get(), -1, 0.0f, 1.0f);
-        if (result != MP_SUCCESS) state.SkipWithError("kernel failed");
-        benchmark::DoNotOptimize(destination.data());
-    }
-    MP_ClearBuffer();
-    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
-    state.counters["threads"] = threads;
+    bench::RunKernelBenchmark(state, kKernels[state.range(0)], state.range(1));
 }
 
 BENCHMARK(BM_EffectKernel)

@@ -2,16 +2,24 @@
 // What the benchmarks share: the 12-megapixel frame, a noise-filled 16-bit RGB image
 // and the switch between one band thread and all of them.
 
+#include "engine/MP_Dispatcher.h"
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QThread>
 #include <QThreadPool>
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -22,7 +30,8 @@ constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
 
 // Interleaved 16-bit RGB filled from a linear-congruential stream.
-inline std::vector<std::uint16_t> RandomRGB48(int width = kWidth, int height = kHeight, std::uint32_t seed = 4711)
+inline std::vector<std::uint16_t> RandomRGB48(int width = kWidth, int height = kHeight,
+                                              std::uint32_t seed = 4711)
 {
     std::vector<std::uint16_t> image(static_cast<std::size_t>(width) * height * 3);
     for (auto& s : image)
@@ -33,6 +42,76 @@ inline std::vector<std::uint16_t> RandomRGB48(int width = kWidth, int height = k
     return image;
 }
 
+// A landscape: sky gradient, a hill line, a bright disc, and a fine texture with noise.
+inline std::vector<std::uint16_t> Photograph()
+{
+    std::vector<std::uint16_t> image(std::size_t(kWidth) * kHeight * 3);
+    std::uint32_t seed = 31;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+        {
+            seed = seed * 1664525u + 1013904223u;
+            const float n = float(seed >> 20) / 4096.0f - 0.5f;
+            const float fx = float(x) / kWidth, fy = float(y) / kHeight;
+            float c[3] = {0.35f + 0.3f * fy, 0.5f + 0.2f * fy, 0.85f - 0.2f * fy};
+            if (fy > 0.6f + 0.15f * std::sin(fx * 6.0f))
+            {
+                const float grass = 0.05f * std::sin(float(x) * 0.7f) * std::sin(float(y) * 0.9f);
+                c[0] = 0.2f + 0.15f * fx + grass, c[1] = 0.35f + grass, c[2] = 0.12f;
+            }
+            if ((fx - 0.7f) * (fx - 0.7f) + (fy - 0.3f) * (fy - 0.3f) < 0.01f)
+                c[0] = 0.98f, c[1] = 0.93f, c[2] = 0.7f;
+            for (int k = 0; k < 3; ++k)
+                image[(std::size_t(y) * kWidth + x) * 3 + k] =
+                    std::uint16_t(std::clamp(c[k] + 0.03f * n, 0.0f, 1.0f) * 65535.0f);
+        }
+    return image;
+}
+
+// Counts the work memory held by the engine's allocator while it lives: now and at its
+// peak (the allocation hooks are the engine's, restored at the end).
+class SWorkMemory
+{
+public:
+    SWorkMemory()
+    {
+        s_held = 0;
+        s_peak = 0;
+        MP_SetAllocHook(&alloc);
+        MP_SetFreeHook(&release);
+    }
+    ~SWorkMemory()
+    {
+        MP_SetAllocHook(nullptr);
+        MP_SetFreeHook(nullptr);
+    }
+    SWorkMemory(const SWorkMemory&) = delete;
+    SWorkMemory& operator=(const SWorkMemory&) = delete;
+    // The peak in bytes per pixel of the 12-megapixel frame.
+    double peakBytesPerPixel() const { return double(s_peak.load()) / (double(kWidth) * kHeight); }
+
+private:
+    static inline std::atomic<long long> s_held{0}, s_peak{0};
+    static void* alloc(std::size_t bytes)
+    {
+        void* block = std::malloc(bytes);
+        if (block != nullptr)
+        {
+            const long long now = s_held += static_cast<long long>(malloc_usable_size(block));
+            long long peak = s_peak.load();
+            while (now > peak && !s_peak.compare_exchange_weak(peak, now))
+            {
+            }
+        }
+        return block;
+    }
+    static void release(void* block)
+    {
+        if (block != nullptr) s_held -= static_cast<long long>(malloc_usable_size(block));
+        std::free(block);
+    }
+};
+
 // Sets the engine's band count and the pool size: threads > 0 as given, else all.
 inline int UseThreads(long long threads)
 {
@@ -41,6 +120,14 @@ inline int UseThreads(long long threads)
     QThreadPool::globalInstance()->setMaxThreadCount(n);
     return n;
 }
+
+// One row of a kernel benchmark: the kernel, its label and the controls it runs with.
+struct SKernelSetting
+{
+    const char* name;
+    const char* label;
+    void (*controls)(MP_Params&);
+};
 
 // A six-knot curve flat at 1 in parameter row `row`.
 inline void FlatCurve(MP_Params& p, int row)
@@ -52,10 +139,16 @@ inline void FlatCurve(MP_Params& p, int row)
     }
 }
 
-// The block of a run of `kernel` by name: start values, the controls, then completed as the
-// kernel runner completes it for a CPU run (loop-step multiplier, kernel shape).
-inline std::unique_ptr<MP_Params> KernelBlock(const char* kernel, void (*controls)(MP_Params&))
+// Runs the kernel by name on the 12-megapixel photograph with `threads` band threads (0 =
+// all), its block completed as the kernel runner completes it for a CPU run; a mask kernel
+// gets the selection state of the frame. Reports the threads and the peak of the work
+// memory (the selection state included) in bytes per pixel.
+inline void RunKernelBenchmark(benchmark::State& state, const SKernelSetting& kernel, long long threads)
 {
+    const int n = UseThreads(threads);
+    state.SetLabel(kernel.label);
+    static const std::vector<std::uint16_t> source = Photograph();
+    std::vector<std::uint16_t> destination(source.size());
     MP_InitLookupTables();
     auto block = std::make_unique<MP_Params>();
     block->loopstep = 1;
@@ -63,10 +156,31 @@ inline std::unique_ptr<MP_Params> KernelBlock(const char* kernel, void (*control
     block->previewscalingfactor = 1.0f;
     block->unit_kernel_multiplier = 1.0f;
     block->kernel_exponent = MP_UI_GetKernelExponent();
-    controls(*block);
-    block->cpu_loopstep_mulitplier = 17.5f * MP_getLoopstepFactor(kernel);
-    MP_calcKernelGeometry(std::clamp(MP_getKernelSize(kernel, block.get()), 1, 500), block.get());
-    return block;
+    kernel.controls(*block);
+    block->cpu_loopstep_mulitplier = 17.5f * MP_getLoopstepFactor(kernel.name);
+    MP_calcKernelGeometry(std::clamp(MP_getKernelSize(kernel.name, block.get()), 1, 500), block.get());
+
+    MP_ClearBuffer();
+    double bytesPerPixel = 0.0;
+    {
+        SWorkMemory memory;
+        const bool selection = MP_isMaskKernel(kernel.name) != 0;
+        if (selection) MP_UI_AllocMaskBuffers(kWidth, kHeight);
+        for (auto _ : state)
+        {
+            auto params = std::make_unique<MP_Params>(*block);
+            const int result = MP_calcPixelByName(kernel.name, kWidth, kHeight, source.data(),
+                                                  destination.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
+            if (result != MP_SUCCESS) state.SkipWithError("kernel failed");
+            benchmark::DoNotOptimize(destination.data());
+        }
+        if (selection) MP_UI_FreeMaskBuffers();
+        MP_ClearBuffer();
+        bytesPerPixel = memory.peakBytesPerPixel();
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+    state.counters["threads"] = n;
+    state.counters["work_bytes_per_pixel"] = bytesPerPixel;
 }
 
 } // namespace bench

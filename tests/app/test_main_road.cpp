@@ -8,6 +8,7 @@
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
+#include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
 #include "engine/OpenCLManager.h"
@@ -162,6 +163,8 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
 
     CProgressRecorder progress;
     HDRMainWindow window(0, QString(), QString());
+    // The natural grain's stamps, as the program's textures folder holds them.
+    ASSERT_EQ(MP_installGeneratedTextures(900, 917), 18);
     ASSERT_EQ(&OpenSaveHost(), static_cast<IOpenSaveHost*>(&window));
     ASSERT_NE(g_pPresetsDock, nullptr);
     EXPECT_EQ(window.m_pPresetsDockWidget, g_pPresetsDock);
@@ -193,14 +196,8 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
     EXPECT_TRUE(chosen->m_bApplied);
     EXPECT_GT(dock->resultNoise(), 0.0f);
     EXPECT_LT(dock->resultNoise(), dock->sourceNoise() * 0.5f);
-    // The grain engine starts switched on, but its kernel is not part of this build: the
-    // user is told instead of getting a result that silently lacks it.
-    if (dock->grainAnalogButton()->isChecked())
-    {
-        EXPECT_EQ(window.runFailureText(),
-                  QCoreApplication::translate("HDRPostProcessingDockWidget", "Natürliches Filmkorn") + ": " +
-                      PPFailureReason(MP_NOTAVAILABLE));
-    }
+    // The grain engine starts switched on; with its grain stamps in their slots every step ran.
+    if (dock->grainAnalogButton()->isChecked()) EXPECT_TRUE(window.runFailureText().isEmpty());
 
     // Save both formats.
     int w = 0, h = 0;

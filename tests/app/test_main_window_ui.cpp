@@ -634,10 +634,14 @@ namespace
 {
 // The kernels the pipeline ran, in order, through the program's own kernel runner.
 std::vector<std::string> g_ranKernels;
+// Kernels that answer as a kernel missing from the build does.
+std::vector<std::string> g_missingKernels;
 int runAndRecord(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
                  MP_Params* params, int stage, float start, float span, bool upload, bool readBack)
 {
     g_ranKernels.emplace_back(name);
+    if (std::find(g_missingKernels.begin(), g_missingKernels.end(), name) != g_missingKernels.end())
+        return MP_NOTAVAILABLE;
     return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params,
                                                        stage, start, span, upload, readBack);
 }
@@ -669,13 +673,15 @@ TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRu
     HDRMainWindow window(0, QString(), QString());
     auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
     ASSERT_NE(dock, nullptr);
-    // The grain engine starts switched on, and its kernel is not part of this build.
+    // The grain engine starts switched on; its kernel and the vignette's answer as kernels
+    // missing from the build.
+    g_missingKernels = {MP_Kernel::Vignette, MP_Kernel::AnalogGrain};
     MP_UI_SetGrainEngineActiveMode(1);
     dock->resetGrainEngine();
     ASSERT_TRUE(dock->grainAnalogButton()->isChecked());
 
-    // A preset whose first operator has no kernel in this build, followed by a median
-    // filter that does.
+    // A preset whose first operator has no kernel in the build, followed by a median
+    // filter that has one.
     QTemporaryDir folder;
     const QString presetPath = folder.filePath("Vignette und Median.ini");
     {
@@ -749,6 +755,7 @@ TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRu
     window.setExposureSeries(nullptr);
     freePostProcessingImages();
     SetPPKernelExecutor(nullptr);
+    g_missingKernels.clear();
 }
 
 TEST(MainWindowState, WindowIniRoundTrip)
@@ -1066,6 +1073,7 @@ TEST(MainWindowView, StatusLineShowsWhatTheResultLacks)
     // ("x-extras.png").
     cleanStart();
     SetPPKernelExecutor(runAndRecord);
+    g_missingKernels = {MP_Kernel::AnalogGrain}; // the grain answers as a kernel missing from the build
     MP_UI_SetGrainEngineActiveMode(1);
     HDRMainWindow window(0, QString(), QString());
     window.resize(1280, 800);
@@ -1111,4 +1119,5 @@ TEST(MainWindowView, StatusLineShowsWhatTheResultLacks)
     delete series;
     freePostProcessingImages();
     SetPPKernelExecutor(nullptr);
+    g_missingKernels.clear();
 }

@@ -6,6 +6,7 @@
 
 #include "CatalogueTestSupport.h"
 #include "postprocessing/AddonPackages.h"
+#include "postprocessing/FilmTypes.h"
 #include "postprocessing/OperatorCatalogue.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingHost.h"
@@ -39,9 +40,15 @@ public:
     CCatalogueDock() { loadOperatorCatalogues(catalogue, CAddonTable(), QString()); }
     bool isKnownKernel(const QString& kernel) const override { return catalogue.isKnownKernel(kernel); }
     SGrainSettings grainSettings() const override { return grain; }
-    float filmGraining() const override { return 0.0f; }
+    int currentFilmType() const override { return filmType; }
+    float filmIntensity() const override { return 1.0f; }
+    float filmGraining() const override { return graining; }
+    const CFilmTypeCatalogue* filmTypes() const override { return &films; }
     COperatorCatalogue catalogue;
     SGrainSettings grain;
+    CFilmTypeCatalogue films;
+    int filmType = 0;
+    float graining = 0.0f;
 };
 
 class CHost : public IPostProcessingHost
@@ -289,4 +296,25 @@ TEST_F(MaskPipeline, GrainStepRunsBothGrains)
         EXPECT_NE(once, m_source);
         EXPECT_EQ(process({}), once); // the same grain every run
     }
+}
+
+// The film type's vignette and film grain run in the film-type pass.
+TEST_F(MaskPipeline, FilmTypePassRunsVignetteAndGrain)
+{
+    QTemporaryDir dir;
+    writeTestFile(dir.filePath("f.xml"),
+                  "<filmtypes><operator name=\"Zero\" visible=\"1\"/><operator name=\"Rim\" visible=\"1\" "
+                  "brightness=\"0.5\" contrast=\"0.5\""
+                  " saturation=\"0.5\" temperature=\"0.36\" whitepoint=\"1\" pal_red=\"0.5\" pal_ora=\"0.5\""
+                  " pal_yel=\"0.5\" pal_grn=\"0.5\" pal_cya=\"0.5\" pal_blu=\"0.5\" pal_pur=\"0.5\""
+                  " pal_mag=\"0.5\" vignette=\"-0.6\" grainsize=\"0.3\"/></filmtypes>");
+    m_host.m_dock.films.load(dir.filePath("f.xml"));
+    ASSERT_EQ(m_host.m_dock.films.count(), 2);
+    m_host.m_dock.filmType = 1;
+    const Image vignetted = process({});
+    EXPECT_LT(vignetted[0], m_source[0]); // a darker corner
+    m_host.m_dock.graining = 0.3f;
+    const Image grained = process({});
+    EXPECT_NE(grained, vignetted);
+    EXPECT_EQ(process({}), grained);
 }

@@ -264,7 +264,7 @@ constexpr int kGrainTextureSide = 64;
 struct SStampLayer
 {
     int width = 0, height = 0;
-    std::uint16_t* layers = nullptr; // seven interleaved values per pixel
+    std::uint16_t* layers = nullptr; // seven planes of width x height values, one per layer
     const std::uint16_t* texture = nullptr;
     int tw = 0, th = 0;
     float firstSize = 1.0f;
@@ -295,13 +295,13 @@ void stampLayer(const SStampLayer& job, int j, std::int32_t state)
                 const int ty =
                     std::clamp(int(float(job.th / 2) + (cy - float(row)) * texScaleY), 0, job.th - 1);
                 const int wrappedRow = MP_FrameWrapColumn(row, job.height);
-                std::uint16_t* line = job.layers + std::int64_t(wrappedRow) * job.width * kLayers;
+                std::uint16_t* line = job.layers + (std::int64_t(j) * job.height + wrappedRow) * job.width;
                 const std::uint16_t* texRow = job.texture + std::int64_t(ty) * job.tw;
                 for (int col = c0; col <= c1; ++col)
                 {
                     const int tx =
                         std::clamp(int(float(job.tw / 2) + (cx - float(col)) * texScaleX), 0, job.tw - 1);
-                    std::uint16_t& v = line[std::int64_t(MP_FrameWrapColumn(col, job.width)) * kLayers + j];
+                    std::uint16_t& v = line[MP_FrameWrapColumn(col, job.width)];
                     v = static_cast<std::uint16_t>(v + ((int(texRow[tx]) * m) >> 14));
                 }
             }
@@ -341,7 +341,8 @@ int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source, 
     const int tw = kGrainTextureSide, th = kGrainTextureSide;
     MP_WorkBuffer<std::uint16_t> grey(std::int64_t(tw) * th);
     MP_WorkBuffer<int> weights;
-    const std::uint64_t planeBytes = std::uint64_t(width) * std::uint64_t(height) * 2 * kLayers;
+    const std::int64_t pixels = std::int64_t(width) * height;
+    const std::uint64_t planeBytes = std::uint64_t(pixels) * 2 * kLayers;
     auto* layers = static_cast<std::uint16_t*>(MP_GetBuffer(planeBytes));
     if (!grey || layers == nullptr) return MP_OUTOFMEMORY;
     for (int i = 0; i < tw * th; ++i)
@@ -372,8 +373,9 @@ int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source, 
     applyGrain(width, height, source, destination, params, 6, 7, weights.get(),
                [&](std::int64_t i, int(&g)[3])
                {
-                   const std::uint16_t* v = layers + i * kLayers;
-                   const int t = v[0] + v[1] + v[2] + v[3] + v[4] + v[5] + v[6] - kLayers * kMid;
+                   int t = -kLayers * kMid;
+                   for (int j = 0; j < kLayers; ++j)
+                       t += layers[j * pixels + i];
                    for (int c = 0; c < 3; ++c)
                        g[c] = (fixed[c] * t) >> 14;
                });
