@@ -64,6 +64,15 @@ void MP_calcPowLUT(const MP_MT_BandArgs& args)
         curve[i] = std::pow(static_cast<float>(i) * MP_INV_65535, p);
 }
 
+void MP_calcPowGainLUT(const MP_MT_BandArgs& args)
+{
+    const float e = jobOf(args).exponent;
+    const float gain = 1.0f + e / 2.0f;
+    float* curve = jobOf(args).curve;
+    for (int i = args.y0; i < args.y1; ++i)
+        curve[i] = gain * std::pow(static_cast<float>(static_cast<double>(i) / 65535.0), e);
+}
+
 void MP_calcSinLUT(const MP_MT_BandArgs& args)
 {
     float* curve = jobOf(args).curve;

@@ -67,6 +67,9 @@ struct MP_BandCallbackJob
 
 // curve[i] = (i / 65535)^exponent.
 void MP_calcPowLUT(const MP_MT_BandArgs& args);
+// curve[i] = (1 + exponent / 2) x (i / 65535)^exponent, the power rounded to float before
+// the product: the gain curve of the relief lights and of the art kernels.
+void MP_calcPowGainLUT(const MP_MT_BandArgs& args);
 // curve[i] = sin(2 pi i / 65535): one period over the table.
 void MP_calcSinLUT(const MP_MT_BandArgs& args);
 // g_afMaskingLUT[i] = the six-knot spline of parameter row maskingRow at i / 65535, clamped to 0..1.

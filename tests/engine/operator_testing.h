@@ -117,6 +117,23 @@ inline Image picture(int width, int height, std::uint32_t seed = 7)
     return img;
 }
 
+// Columns 0..3 of a row (a line x1, y1, x2, y2, a position, a rectangle).
+inline void setRow4(MP_Params& p, int row, float a, float b, float c, float d)
+{
+    p.p[row][0] = a;
+    p.p[row][1] = b;
+    p.p[row][2] = c;
+    p.p[row][3] = d;
+}
+
+// A colour row: red, green and blue in columns 2..4.
+inline void setColour(MP_Params& p, int row, float r, float g, float b)
+{
+    p.p[row][2] = r;
+    p.p[row][3] = g;
+    p.p[row][4] = b;
+}
+
 struct SRun
 {
     int result = 0;

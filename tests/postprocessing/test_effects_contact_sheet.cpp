@@ -1,4 +1,4 @@
-// The effect, mask and grain operators side by side on the synthetic landscape: the
+// The effect, mask, grain, blur, lens and tilt operators side by side on the synthetic landscape: the
 // catalogue's operators at their defaults (mask operators with "Maske anzeigen" at 1, so
 // the tile shows the selection), the kernels run by name at the settings of the table
 // below. With NIVOREL_CONTACT_SHEET_DIR set the sheet is written as "effects.png".
@@ -22,6 +22,9 @@ struct SByName
     const char* label;
     operator_testing::Setup setup;
 };
+
+constexpr auto& row4 = operator_testing::setRow4;
+constexpr auto& rgb = operator_testing::setColour;
 
 // Kernels the catalogue does not offer (or offers only in a later version).
 const SByName kByName[] = {
@@ -50,6 +53,145 @@ const SByName kByName[] = {
          p.p[2][0] = 0.9f, p.p[2][1] = 1.0f, p.p[2][2] = 1.1f;
          for (int k = 0; k < 9; ++k)
              p.p[3][k] = p.p[4][k] = (k % 4 == 0) ? 1.0f : 0.0f;
+     }},
+    // Blurs, enhancers, relief lights, lens and tilt effects.
+    {MP_Kernel::DirBlur, "DirBlur, glow 30 %",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.3f;
+         row4(p, 1, 0.3f, 0.3f, 0.7f, 0.5f);
+         p.p[3][1] = 100.0f;
+     }},
+    {MP_Kernel::HorBlur, "HorBlur",
+     [](MP_Params& p)
+     {
+         row4(p, 1, 0.2f, 0.5f, 0.6f, 0.5f);
+         p.p[3][1] = 100.0f;
+     }},
+    {MP_Kernel::VerBlur, "VerBlur, glow 50 %",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.5f;
+         row4(p, 1, 0.5f, 0.2f, 0.5f, 0.7f);
+         p.p[3][1] = 100.0f;
+     }},
+    {MP_Kernel::DirSharpen, "DirSharpen 100 %",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 1.0f;
+         row4(p, 1, 0.5f, 0.5f, 0.55f, 0.5f);
+         p.p[3][1] = 100.0f;
+     }},
+    {MP_Kernel::RadialBlur, "RadialBlur",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.5f;
+         p.p[1][0] = 0.3f;
+         p.p[2][1] = 100.0f;
+     }},
+    {MP_Kernel::Enhance, "Enhance",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.2f;
+         p.p[1][0] = 1.0f;
+         p.p[2][0] = 0.5f;
+         p.p[4][1] = 100.0f;
+     }},
+    {MP_Kernel::ColorEnhance, "ColorEnhance, sky",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.2f;
+         p.p[1][0] = 0.5f;
+         p.p[2][0] = 0.5f;
+         rgb(p, 3, 0.45f, 0.6f, 0.8f);
+         p.p[4][1] = 100.0f;
+     }},
+    {MP_Kernel::ArtworkEnhance, "ArtworkEnhance",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.1f;
+         p.p[1][0] = 0.5f;
+         p.p[2][1] = 100.0f;
+     }},
+    {MP_Kernel::LightTuner, "LightTuner",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.5f;
+         p.p[1][0] = 0.5f;
+         p.p[2][0] = p.p[2][1] = 0.3f;
+         p.p[3][1] = 100.0f;
+     }},
+    {MP_Kernel::SoftRelief, "SoftRelief, warm tint",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.5f;
+         p.p[1][0] = 0.5f;
+         p.p[2][0] = 0.5f;
+         p.p[3][0] = 0.3f;
+         p.p[4][0] = p.p[4][1] = 0.3f;
+         rgb(p, 5, 1.0f, 0.75f, 0.45f);
+         p.p[6][1] = 100.0f;
+     }},
+    {MP_Kernel::AddReflector, "AddReflector, orange",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = p.p[0][1] = 0.2f;
+         rgb(p, 1, 1.0f, 0.6f, 0.2f);
+         p.p[2][1] = 100.0f;
+     }},
+    {MP_Kernel::Focus, "Focus on the sun",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.1f;
+         p.p[1][0] = 0.3f;
+         p.p[2][0] = 0.7f;
+         p.p[2][1] = 0.3f;
+         p.p[3][1] = 100.0f;
+     }},
+    {MP_Kernel::BokehBlur, "BokehBlur, disc",
+     [](MP_Params& p)
+     {
+         p.p[1][0] = 0.4f;
+         p.p[3][0] = 1.0f;
+         p.p[4][0] = 0.5f;
+         p.p[5][0] = 1.0f;
+         p.p[6][1] = 100.0f;
+     }},
+    {MP_Kernel::BokehLight, "BokehLight 70 %",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.3f;
+         p.p[1][0] = 0.4f;
+         p.p[3][0] = 0.7f;
+         p.p[4][0] = 0.5f;
+         p.p[5][0] = 1.0f;
+         p.p[6][1] = 100.0f;
+     }},
+    {MP_Kernel::TiltShift, "TiltShift",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.05f;
+         p.p[1][0] = 0.5f;
+         p.p[2][0] = 0.55f;
+         row4(p, 3, 0.0f, 0.6f, 1.0f, 0.6f);
+         p.p[4][1] = 100.0f;
+     }},
+    {MP_Kernel::TiltColor, "TiltColor, orange",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.5f;
+         p.p[1][0] = 0.5f;
+         row4(p, 2, 0.0f, 0.6f, 1.0f, 0.6f);
+         rgb(p, 3, 1.0f, 0.6f, 0.3f);
+         p.p[4][1] = 100.0f;
+     }},
+    {MP_Kernel::TiltGamma, "TiltGamma",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.2f;
+         p.p[1][0] = 0.3f;
+         row4(p, 2, 0.0f, 0.6f, 1.0f, 0.6f);
+         p.p[3][1] = 100.0f;
      }},
 };
 

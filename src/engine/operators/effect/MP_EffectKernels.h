@@ -4,7 +4,12 @@
 #include "engine/MP_KernelActivity.h"
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/operators/effect/MP_CombinedPrePass.h"
+#include "engine/operators/effect/MP_DirBlur.h"
+#include "engine/operators/effect/MP_Enhance.h"
+#include "engine/operators/effect/MP_Focus.h"
 #include "engine/operators/effect/MP_Grain.h"
+#include "engine/operators/effect/MP_LightTuner.h"
+#include "engine/operators/effect/MP_TiltShift.h"
 #include "engine/operators/effect/MP_Vignette.h"
 #include "engine/operators/mask/MP_MaskOperators.h"
 
@@ -75,6 +80,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::Enhance,
+        .driver = &MP_calcPixelEnhance,
         .device = MP_switchedOffTwin(36),
         .rows = {.curve = 3, .geometry = 5},
         .size = MP_sizeSlider(500.0f),
@@ -82,6 +88,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::ColorEnhance,
+        .driver = &MP_calcPixelColorEnhance,
         .device = MP_switchedOffTwin(35),
         .rows = {.geometry = 5},
         .size = MP_sizeSlider(500.0f),
@@ -89,6 +96,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::ArtworkEnhance,
+        .driver = &MP_calcPixelArtworkEnhance,
         .device = MP_switchedOffTwin(34),
         .rows = {.geometry = 3},
         .size = MP_sizeSlider(500.0f),
@@ -316,6 +324,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::Focus,
+        .driver = &MP_calcPixelFocus,
         .wholeImage = true,
         .device = MP_switchedOffTwin(19),
         .rows = {.geometry = 4},
@@ -324,18 +333,21 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::BokehBlur,
+        .driver = &MP_calcPixelBokehBlur,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 6},
         .size = MP_sizeFixed(256.0f),
     },
     {
         .name = MP_Kernel::BokehLight,
+        .driver = &MP_calcPixelBokehLight,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 6},
         .size = MP_sizeFixed(256.0f),
     },
     {
         .name = MP_Kernel::TiltShift,
+        .driver = &MP_calcPixelTiltShift,
         .wholeImage = true,
         .device = MP_switchedOffTwin(18),
         .rows = {.geometry = 5},
@@ -343,6 +355,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::TiltColor,
+        .driver = &MP_calcPixelTiltColor,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 5},
@@ -351,6 +364,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::TiltGamma,
+        .driver = &MP_calcPixelTiltGamma,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 4},
@@ -359,6 +373,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::LightTuner,
+        .driver = &MP_calcPixelLightTuner,
         .device = MP_switchedOffTwin(17),
         .rows = {.geometry = 4},
         .size = MP_sizeSlider(50.0f),
@@ -366,12 +381,14 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::SoftRelief,
+        .driver = &MP_calcPixelSoftRelief,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 7},
         .size = MP_sizeSlider(50.0f),
     },
     {
         .name = MP_Kernel::AddReflector,
+        .driver = &MP_calcPixelAddReflector,
         .device = MP_switchedOffTwin(14),
         .rows = {.geometry = 3},
         .size = MP_sizePreview(25.0f),
@@ -379,6 +396,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::DirBlur,
+        .driver = &MP_calcPixelDirBlur,
         .wholeImage = true,
         .device = MP_switchedOffTwin(12),
         .rows = {.curve = 2, .geometry = 4},
@@ -386,6 +404,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::HorBlur,
+        .driver = &MP_calcPixelHorBlur,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.curve = 2, .geometry = 4},
@@ -393,6 +412,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::VerBlur,
+        .driver = &MP_calcPixelVerBlur,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.curve = 2, .geometry = 4},
@@ -400,6 +420,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::DirSharpen,
+        .driver = &MP_calcPixelDirSharpen,
         .wholeImage = true,
         .device = MP_switchedOffTwin(11),
         .rows = {.curve = 2, .geometry = 4},
@@ -407,6 +428,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::RadialBlur,
+        .driver = &MP_calcPixelRadialBlur,
         .wholeImage = true,
         .device = MP_switchedOffTwin(10),
         .rows = {.geometry = 3},

@@ -1,0 +1,227 @@
+#include "engine/operators/effect/MP_Enhance.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_Spline.h"
+#include "engine/MP_State.h"
+#include "engine/MP_WorkBuffer.h"
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
+#include "engine/operators/effect/MP_EffectFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+enum class EKind
+{
+    Enhance,
+    Color,
+    Artwork,
+};
+
+// Signed tables are indexed by a luminance difference d = -65536..65535 (offset 65536);
+// entry d < 0 holds the value of i = -d - 1.
+constexpr int kSignedCentre = 65536;
+constexpr int kSignedSize = 2 * kSignedCentre;
+
+struct SEnhanceJob : MP_MT_BandJob
+{
+    EKind kind = EKind::Enhance;
+    int radius = 1;
+    int step = 1;
+    int panorama = 0;
+    float* weight = nullptr;       // T, signed
+    float* signedCurve = nullptr;  // S (Enhance) or Q (others), signed
+    float* own = nullptr;          // gradation G (Enhance) or closeness C24 (ColorEnhance)
+    float exponent = 1.0f;      // P
+    float detail = 0.0f;        // Enhance
+    float micro = 0.0f;         // Enhance, ColorEnhance
+    MP_float3 target{0.0f, 0.0f, 0.0f};
+};
+
+void fillTables(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SEnhanceJob*>(args.job);
+    float* weight = job.weight + kSignedCentre;
+    float* sig = job.signedCurve + kSignedCentre;
+    float* own = job.own;
+    if (job.kind == EKind::Enhance)
+    {
+        const float* r = args.params->p[3];
+        MP_calcCubicSplineTable(args.y0, args.y1, own, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7],
+                                r[9], r[11]);
+    }
+    for (int i = args.y0; i < args.y1; ++i)
+    {
+        const float x = static_cast<float>(i) / 65535.0f;
+        const float t = 1.0f / (x + 0.001f);
+        weight[i] = t;
+        weight[-i - 1] = t;
+        const float s = job.kind == EKind::Enhance ? std::sqrt(x) : std::pow(x, job.exponent);
+        sig[i] = -s;
+        sig[-i - 1] = s;
+        if (job.kind == EKind::Color) own[i] = std::pow(x, 24.0f);
+    }
+}
+
+// Sums over the window of (x, y): sum of w and of curve[d] x w with d = plane - reference,
+// w = T[d] x R[dy][dx]; with luminance sums when asked.
+struct SWindowSums
+{
+    float weight = 0.0f;
+    float curve = 0.0f;
+    float luminance = 0.0f;
+};
+
+template <bool WithLuminance>
+SWindowSums windowSums(const SEnhanceJob& job, const MP_Params* params, int x, int y, int reference)
+{
+    SWindowSums s;
+    const float* weight = job.weight + kSignedCentre;
+    const float* curve = job.signedCurve + kSignedCentre;
+    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, job.panorama != 0, params,
+                               [&](int dx, int dy, int column, int row)
+                               {
+                                   const int ln = job.lumPlane[std::int64_t(row) * job.width + column];
+                                   const int d = ln - reference;
+                                   const float w = weight[d] * MP_radialWeight(dx, dy);
+                                   s.weight += w;
+                                   s.curve += curve[d] * w;
+                                   if constexpr (WithLuminance) s.luminance += float(ln) * w;
+                               });
+    return s;
+}
+
+float length3(MP_float3 c)
+{
+    return std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b);
+}
+
+MP_float3 scaled(MP_float3 c, float f)
+{
+    return {c.r * f, c.g * f, c.b * f};
+}
+
+int centre(const SEnhanceJob& job, int x, int y)
+{
+    return job.lumPlane[std::int64_t(y) * job.width + x];
+}
+
+struct KEnhance
+{
+    using Job = SEnhanceJob;
+    static constexpr int geometryRow = 5;
+    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
+    {
+        const int l0 = centre(job, x, y);
+        const SWindowSums s = windowSums<false>(job, params, x, y, l0);
+        const float D = s.weight > 0.0f ? s.curve / s.weight : 0.0f;
+        const float v = job.own[static_cast<int>(float(l0) / 65535.0f * 65535.0f) & 0xFFFF];
+        const float det = job.detail, mu = job.micro;
+        const float f = (1.0f - v) + v * ((1.0f - det) + det * ((1.0f - mu) * (1.0f + 1.3f * D) +
+                                                                 mu * (1.0f + 5.0f * D / (length3(c0) + 0.001f))));
+        return scaled(c0, f);
+    }
+};
+
+struct KColorEnhance
+{
+    using Job = SEnhanceJob;
+    static constexpr int geometryRow = 5;
+    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
+    {
+        const float q = 1.0f / (length3(c0) + 0.001f);
+        const MP_float3 t1 = job.target;
+        const float t = (std::fabs(t1.r - c0.r * q) + std::fabs(t1.g - c0.g * q) + std::fabs(t1.b - c0.b * q)) *
+                        0.333333f;
+        const float tw = (job.own[static_cast<int>((1.0f - t) * 65535.0f) & 0xFFFF] - 0.1f) / 0.9f;
+        if (tw <= 0.0f) return c0;
+        const int l0 = centre(job, x, y);
+        const SWindowSums s = windowSums<false>(job, params, x, y, l0);
+        const float D = s.curve / (0.0001f + s.weight);
+        const float mu = job.micro;
+        const float f = (1.0f - tw) + tw * ((1.0f - mu) * (1.0f + D) + mu * (1.0f + 5.0f * D * q));
+        return scaled(c0, f);
+    }
+};
+
+struct KArtworkEnhance
+{
+    using Job = SEnhanceJob;
+    static constexpr int geometryRow = 3;
+    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
+    {
+        const int l0 = centre(job, x, y);
+        const SWindowSums first = windowSums<true>(job, params, x, y, l0);
+        if (!(first.weight > 0.0f)) return c0;
+        const int a = static_cast<int>((first.luminance / 65535.0f / first.weight) * 65535.0f);
+        const SWindowSums second = windowSums<false>(job, params, x, y, std::clamp(a, 0, 65535));
+        const float D = second.weight > 0.0f ? second.curve / second.weight : 0.0f;
+        return scaled(c0, 1.0f + D);
+    }
+};
+
+template <class K>
+int run(EKind kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+        MP_Params* params)
+{
+    if (MP_effectMissing(source, destination, params)) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const MP_EffectWindow window = MP_effectSliderWindow(params);
+    const int radius = window.radius;
+
+    auto* plane = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 2));
+    MP_WorkBuffer<float> tables(2 * kSignedSize + MP_CURVE_TABLE_SIZE);
+    if (plane == nullptr || !tables) return MP_OUTOFMEMORY;
+    MP_prepareGeometrySets(width, height, K::geometryRow, params);
+    MP_runLuminancePlanePass(source, plane, width, height, params);
+    const float r2 = float(radius) * float(radius);
+    MP_FrameRunRadialWeightPass(radius, kind == EKind::Artwork ? 65535.0f / r2 : 65535.0f / (2.0f * r2), params);
+
+    SEnhanceJob job;
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, K::geometryRow - 1);
+    job.kind = kind;
+    job.lumPlane = plane;
+    job.radius = radius;
+    job.step = window.step;
+    job.panorama = MP_UI_GetPanoramaMode();
+    job.weight = tables.get();
+    job.signedCurve = tables.get() + kSignedSize;
+    job.own = tables.get() + 2 * kSignedSize;
+    job.micro = params->p[2][0];
+    if (kind == EKind::Enhance) job.detail = params->p[1][0];
+    if (kind == EKind::Color)
+    {
+        job.exponent = 1.0f - 0.5f * params->p[1][0];
+        job.target = MP_normalize(params->p[3][2] + 0.001f, params->p[3][3] + 0.001f, params->p[3][4] + 0.001f);
+    }
+    if (kind == EKind::Artwork) job.exponent = 0.5f - 0.5f * params->p[1][0] + 0.001f;
+
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    MP_FrameRunTablePass(fillTables, args);
+    MP_effectRunRows<K>(job, params, 1);
+    return MP_SUCCESS;
+}
+} // namespace
+
+int MP_calcPixelEnhance(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
+                        MP_Params* params)
+{
+    return run<KEnhance>(EKind::Enhance, width, height, source, destination, params);
+}
+
+int MP_calcPixelColorEnhance(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                             int, MP_Params* params)
+{
+    return run<KColorEnhance>(EKind::Color, width, height, source, destination, params);
+}
+
+int MP_calcPixelArtworkEnhance(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                               int, MP_Params* params)
+{
+    return run<KArtworkEnhance>(EKind::Artwork, width, height, source, destination, params);
+}

@@ -1,0 +1,292 @@
+#include "engine/operators/effect/MP_LightTuner.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Blur.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/MP_WorkBuffer.h"
+#include "engine/operators/effect/MP_EffectFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+constexpr float kPi = 3.14159265358979f;
+constexpr int kCentre = MP_MAX_KERNEL_HEIGHT; // offset tables hold -500..500
+
+enum class EKind
+{
+    Tuner,
+    Relief,
+    Reflector,
+};
+
+struct SReliefJob : MP_MT_BandJob
+{
+    EKind kind = EKind::Tuner;
+    int radius = 1;
+    int panorama = 0;
+    const float* plane = nullptr;  // float luminance plane 0..1
+    const float* gain = nullptr;   // gain curve (LightTuner, SoftRelief)
+    const float* slope = nullptr;  // signed derivative weights, entry 500 + i
+    const float* weight = nullptr; // their absolute values
+    float lx = 0.0f, ly = 0.0f, lz = 0.1f, length = 1.0f;
+    float tint = 0.0f;
+    MP_float3 colour{0.0f, 0.0f, 0.0f};
+};
+
+// The slope (X, Y) of the luminance at (x, y) from the centre value l0: rows cut at the image,
+// columns cut or, in panorama mode, wrapped.
+void slopeAt(const SReliefJob& job, const MP_Params* params, int x, int y, float l0, float& X, float& Y)
+{
+    const float* D = job.slope + kCentre;
+    const float* A = job.weight + kCentre;
+    float xNum = 0.0f, xDen = 0.0f, yNum = 0.0f, yDen = 0.0f;
+    const int r = job.radius;
+    const int dy0 = std::max(-r, -y), dy1 = std::min(r, job.height - 1 - y);
+    for (int dy = dy0; dy <= dy1; ++dy)
+    {
+        const int L = std::clamp<int>(params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
+        const float* row = job.plane + std::int64_t(y + dy) * job.width;
+        const int dx0 = job.panorama != 0 ? -L : std::max(-L, -x);
+        const int dx1 = job.panorama != 0 ? L : std::min(L, job.width - 1 - x);
+        float rowSum = 0.0f;
+        int count = 0;
+        for (int dx = dx0; dx <= dx1; ++dx)
+        {
+            const int c = job.panorama != 0 ? MP_FrameWrapColumn(x + dx, job.width) : x + dx;
+            const float delta = l0 - row[c];
+            rowSum += delta;
+            xNum += delta * D[dx];
+            xDen += A[dx];
+            ++count;
+        }
+        yNum += D[dy] * rowSum;
+        yDen += float(count) * A[dy];
+    }
+    X = xDen > 0.0f ? xNum / xDen : 0.0f;
+    Y = yDen > 0.0f ? yNum / yDen : 0.0f;
+}
+
+float planeAt(const SReliefJob& job, int x, int y)
+{
+    return job.plane[std::int64_t(y) * job.width + x];
+}
+
+struct KLightTuner
+{
+    using Job = SReliefJob;
+    static constexpr int geometryRow = 4;
+    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
+    {
+        float X, Y;
+        slopeAt(job, params, x, y, planeAt(job, x, y), X, Y);
+        const float a =
+            std::fabs((job.lz + job.ly * Y + job.lx * X) / (job.length * std::sqrt(X * X + Y * Y + 1.0f)));
+        const float g = job.gain[MP_lutIndex(a)];
+        return {c0.r * g, c0.g * g, c0.b * g};
+    }
+};
+
+float lum(const MP_Params* p, MP_float3 c)
+{
+    return p->lumr * c.r + p->lumg * c.g + p->lumb * c.b;
+}
+
+// t + c scaled to unit length.
+MP_float3 towards(MP_float3 t, MP_float3 c)
+{
+    return MP_normalize(t.r + c.r, t.g + c.g, t.b + c.b);
+}
+
+struct KSoftRelief
+{
+    using Job = SReliefJob;
+    static constexpr int geometryRow = 7;
+    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
+    {
+        float X = 0.0f, Y = 0.0f;
+        slopeAt(job, params, x, y, lum(params, c0), X, Y);
+        X *= 40.0f;
+        Y *= 40.0f;
+        const float cosine = (job.lz + job.ly * Y + job.lx * X) / (job.length * std::sqrt(X * X + Y * Y + 1.0f));
+        const float scaledCosine = cosine * 65535.0f;
+        const int n = std::fabs(scaledCosine) < 65535.0f ? std::abs(static_cast<int>(scaledCosine)) : 65535;
+        const float g = job.gain[n];
+        const MP_float3 c1 = {c0.r * g, c0.g * g, c0.b * g};
+        const float tau = job.tint;
+        const MP_float3 t = job.colour;
+        const MP_float3 u1 = towards(t, c1);
+        const float s1 = tau * lum(params, c1) / (lum(params, u1) + 0.001f);
+        const MP_float3 c2 = {(1.0f - tau) * c1.r + s1 * u1.r, (1.0f - tau) * c1.g + s1 * u1.g,
+                              (1.0f - tau) * c1.b + s1 * u1.b};
+        const MP_float3 u2 = towards(t, c2);
+        const float s2 = tau * lum(params, c2) / (lum(params, u2) + 0.001f);
+        return {(1.0f - tau) * c1.r + s2 * u2.r, (1.0f - tau) * c1.g + s2 * u2.g, (1.0f - tau) * c1.b + s2 * u2.b};
+    }
+};
+
+struct KAddReflector
+{
+    using Job = SReliefJob;
+    static constexpr int geometryRow = 3;
+    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
+    {
+        const float l0 = planeAt(job, x, y);
+        float X, Y;
+        slopeAt(job, params, x, y, l0, X, Y);
+        const float a = std::fabs((job.lx * X + job.ly * Y + 0.125f * job.lz) /
+                                  (std::sqrt(X * X + Y * Y + 0.015625f) * job.length));
+        const float e = job.length * std::pow(a, 4.001f) * (1.0f + 4.001f / 2.0f) * (0.95f * l0);
+        const MP_float3 f = job.colour;
+        const float k = e / (MP_fmax(f.r, MP_fmax(f.g, f.b)) + 0.001f);
+        return {c0.r + k * f.r, c0.g + k * f.g, c0.b + k * f.b};
+    }
+};
+
+// Derivative weights D[i] and |D[i]|, i = -radius..radius.
+void fillSlopeWeights(EKind kind, int radius, float* slope, float* weight)
+{
+    const float k = float(radius);
+    for (int i = -radius; i <= radius; ++i)
+    {
+        const float fi = float(i);
+        const float d = kind == EKind::Relief ? k * MP_sign(fi) / (std::fabs(fi) + 1.0f)
+                                              : MP_sign(fi) * std::exp(-(fi * fi) / (k * k)) / (kPi * k * k);
+        slope[kCentre + i] = d;
+        weight[kCentre + i] = std::fabs(d);
+    }
+}
+
+int radiusOf(float value, const MP_Params* p)
+{
+    const float r = value * p->previewscalingfactor * p->unit_kernel_multiplier;
+    if (!(r >= 1.0f)) return 1;
+    return r >= float(MP_MAX_KERNEL_HEIGHT) ? MP_MAX_KERNEL_HEIGHT : static_cast<int>(r);
+}
+
+// SoftRelief's plane: half-scale luminance (>> 15), blurred with wrapped rows, as h / 32768.
+bool softPlane(int width, int height, const std::uint16_t* source, float* plane, float blurSize,
+               MP_Params* params)
+{
+    const std::int64_t pixels = std::int64_t(width) * height;
+    MP_WorkBuffer<std::int16_t> half(pixels);
+    auto block = std::make_unique<MP_Params>(*params);
+    if (!half) return false;
+    const std::int64_t wr = static_cast<std::int64_t>(params->lumr * 16384.0f);
+    const std::int64_t wg = static_cast<std::int64_t>(params->lumg * 16384.0f);
+    const std::int64_t wb = static_cast<std::int64_t>(params->lumb * 16384.0f);
+    for (std::int64_t i = 0; i < pixels; ++i)
+    {
+        const std::uint16_t* s = source + i * 3;
+        half.get()[i] = static_cast<std::int16_t>(std::clamp<std::int64_t>((wr * s[0] + wg * s[1] + wb * s[2]) >> 15, 0, 32767));
+    }
+    const float b = 0.05f * blurSize + 0.001f;
+    block->p[0][0] = float(static_cast<int>(MP_fmax(float(width), float(height)) * b * 0.5f) * 2);
+    block->p[1][0] = 2.0f;
+    MP_BlurShortBufferSeamless(width, height, half.get(), half.get(), 2, 2, block.get());
+    for (std::int64_t i = 0; i < pixels; ++i)
+        plane[i] = float(half.get()[i]) / 32768.0f;
+    return true;
+}
+
+template <class K> int run(EKind kind, int width, int height, const std::uint16_t* source,
+                           std::uint16_t* destination, MP_Params* params)
+{
+    if (MP_effectMissing(source, destination, params)) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const float* p = nullptr;
+    SReliefJob job;
+    job.kind = kind;
+    auto* plane = static_cast<float*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 4));
+    MP_CurveTable gain(kind != EKind::Reflector);
+    MP_WorkBuffer<float> weights(4 * (kCentre + 1));
+    if (plane == nullptr || !weights || (kind != EKind::Reflector && !gain)) return MP_OUTOFMEMORY;
+    MP_prepareGeometrySets(width, height, K::geometryRow, params);
+    float exponent = 1.0f;
+    switch (kind)
+    {
+    case EKind::Tuner:
+        job.radius = radiusOf(params->p[0][0] * 50.0f, params);
+        exponent = 2.0f * params->p[1][0] + 0.001f;
+        p = params->p[2];
+        job.lx = (p[0] - 0.5f) * 0.5f, job.ly = (p[1] - 0.5f) * 0.5f, job.lz = 0.1f;
+        break;
+    case EKind::Relief:
+        job.radius = radiusOf(params->p[0][0] * 50.0f, params);
+        exponent = 1.5f * params->p[1][0] + 0.001f;
+        job.tint = params->p[3][0];
+        p = params->p[4];
+        job.lx = (p[0] - 0.5f) * 0.95f, job.ly = (p[1] - 0.5f) * 0.95f, job.lz = 0.1f;
+        job.colour = {params->p[5][2], params->p[5][3], params->p[5][4]};
+        break;
+    case EKind::Reflector:
+        job.radius = radiusOf(25.0f, params);
+        p = params->p[0];
+        job.lx = (p[0] - 0.5f) * 0.5f, job.ly = (p[1] - 0.5f) * 0.5f, job.lz = 0.15f;
+        job.colour = {params->p[1][2], params->p[1][3], params->p[1][4]};
+        break;
+    }
+    job.length = std::sqrt(job.lx * job.lx + job.ly * job.ly + job.lz * job.lz);
+
+    if (kind == EKind::Relief)
+    {
+        if (!softPlane(width, height, source, plane, params->p[2][0], params)) return MP_OUTOFMEMORY;
+    }
+    else
+    {
+        MP_BandCallbackJob lum;
+        lum.width = width;
+        lum.height = height;
+        lum.source = source;
+        lum.planeFloat = plane;
+        MP_MT_BandArgs lumArgs;
+        lumArgs.params = params;
+        lumArgs.job = &lum;
+        MP_FrameRunSinglePass(MP_MT_lumPlaneFloat, lumArgs, height, MP_FrameBandCount());
+    }
+    float* slope = weights.get();
+    float* absolute = weights.get() + 2 * (kCentre + 1);
+    fillSlopeWeights(kind, job.radius, slope, absolute);
+    if (gain)
+    {
+        MP_BandCallbackJob table;
+        table.curve = gain.get();
+        table.exponent = exponent;
+        MP_MT_BandArgs tableArgs;
+        tableArgs.params = params;
+        tableArgs.job = &table;
+        MP_FrameRunTablePass(MP_calcPowGainLUT, tableArgs);
+    }
+
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, K::geometryRow - 1);
+    job.panorama = MP_UI_GetPanoramaMode();
+    job.plane = plane;
+    job.gain = gain.get();
+    job.slope = slope;
+    job.weight = absolute;
+    MP_effectRunRows<K>(job, params, 1);
+    return MP_SUCCESS;
+}
+} // namespace
+
+int MP_calcPixelLightTuner(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
+                           MP_Params* params)
+{
+    return run<KLightTuner>(EKind::Tuner, width, height, source, destination, params);
+}
+
+int MP_calcPixelSoftRelief(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
+                           MP_Params* params)
+{
+    return run<KSoftRelief>(EKind::Relief, width, height, source, destination, params);
+}
+
+int MP_calcPixelAddReflector(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                             int, MP_Params* params)
+{
+    return run<KAddReflector>(EKind::Reflector, width, height, source, destination, params);
+}

@@ -1,0 +1,738 @@
+// The blur, enhancement, relief-light, lens and tilt kernels: every kernel through the
+// robustness check, the settings that leave a picture unchanged, what each kernel does to a
+// small picture made for it, and the guards (loop-step divisor, radius, shape slots, work
+// memory).
+
+#include "engine/MP_GeneratedTextures.h"
+#include "engine/MP_Kernels.h"
+#include "engine/MP_Blend.h"
+#include "helpers_testing.h"
+#include "operator_testing.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace operator_testing;
+
+namespace
+{
+// Slots of the bokeh shapes the tests fill with the program's own shapes.
+void installShapes()
+{
+    ASSERT_GT(MP_installGeneratedTextures(MP_BOKEH_BLUR_FIRST_SLOT, MP_BOKEH_BLUR_LAST_SLOT), 0);
+    ASSERT_GT(MP_installGeneratedTextures(MP_BOKEH_LIGHT_FIRST_SLOT, MP_BOKEH_LIGHT_LAST_SLOT), 0);
+}
+
+void freeShapes()
+{
+    for (int s = MP_BOKEH_BLUR_FIRST_SLOT; s <= MP_BOKEH_BLUR_LAST_SLOT; ++s)
+        MP_UI_FreeTexture(s);
+    for (int s = MP_BOKEH_LIGHT_FIRST_SLOT; s <= MP_BOKEH_LIGHT_LAST_SLOT; ++s)
+        MP_UI_FreeTexture(s);
+}
+
+class EffectKernels : public helpers_testing::EngineState
+{
+protected:
+    void SetUp() override
+    {
+        helpers_testing::EngineState::SetUp();
+        installShapes();
+    }
+    void TearDown() override
+    {
+        freeShapes();
+        helpers_testing::EngineState::TearDown();
+    }
+};
+
+constexpr auto& line = setRow4;
+constexpr auto& colour = setColour;
+
+// An additive geometry set (an ellipse around the centre) in row `row`.
+void geometrySet(MP_Params& p, int row)
+{
+    const float set[] = {1.0f, 0.3f, 0.3f, 0.5f, 0.0f, 1.0f, 0.5f, 0.5f};
+    std::copy(std::begin(set), std::end(set), p.p[row]);
+}
+
+// A layer row with a blend mode and 70 % opacity.
+void blendLayer(MP_Params& p, int row)
+{
+    p.p[row][0] = 5.0f;
+    p.p[row][1] = 70.0f;
+}
+
+// The controls of each kernel at typical values, with the layer row at 100 %.
+const std::vector<SKernelCase>& typicalCases()
+{
+    static const std::vector<SKernelCase> cases = {
+        {MP_Kernel::DirBlur, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.4f;
+             line(p, 1, 0.2f, 0.3f, 0.7f, 0.6f);
+             p.p[3][1] = 100.0f;
+         }},
+        {MP_Kernel::HorBlur, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.4f;
+             line(p, 1, 0.1f, 0.3f, 0.9f, 0.6f);
+             p.p[3][1] = 100.0f;
+         }},
+        {MP_Kernel::VerBlur, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.2f;
+             line(p, 1, 0.1f, 0.0f, 0.3f, 1.0f);
+             p.p[3][1] = 100.0f;
+         }},
+        {MP_Kernel::DirSharpen, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.7f;
+             line(p, 1, 0.4f, 0.1f, 0.6f, 0.8f);
+             p.p[3][1] = 100.0f;
+         }},
+        {MP_Kernel::RadialBlur, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.3f;
+             p.p[1][0] = 0.02f; // nearly a half turn: the phase passes the end of the table
+             p.p[2][1] = 100.0f;
+         }},
+        {MP_Kernel::Enhance, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.02f;
+             p.p[1][0] = 0.8f;
+             p.p[2][0] = 0.5f;
+             p.p[4][1] = 100.0f;
+         }},
+        {MP_Kernel::ColorEnhance, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.02f;
+             p.p[1][0] = 0.5f;
+             p.p[2][0] = 0.3f;
+             colour(p, 3, 0.4f, 0.55f, 0.8f);
+             p.p[4][1] = 100.0f;
+         }},
+        {MP_Kernel::ArtworkEnhance, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.02f;
+             p.p[1][0] = 0.5f;
+             p.p[2][1] = 100.0f;
+         }},
+        {MP_Kernel::LightTuner, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.1f;
+             p.p[1][0] = 0.5f;
+             p.p[2][0] = 0.3f;
+             p.p[2][1] = 0.7f;
+             p.p[3][1] = 100.0f;
+         }},
+        {MP_Kernel::SoftRelief, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.1f;
+             p.p[1][0] = 0.5f;
+             p.p[2][0] = 0.5f;
+             p.p[3][0] = 0.4f;
+             p.p[4][0] = 0.3f;
+             p.p[4][1] = 0.2f;
+             colour(p, 5, 0.9f, 0.7f, 0.4f);
+             p.p[6][1] = 100.0f;
+         }},
+        {MP_Kernel::AddReflector, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.2f;
+             p.p[0][1] = 0.3f;
+             colour(p, 1, 1.0f, 0.8f, 0.5f);
+             p.p[2][1] = 100.0f;
+         }},
+        {MP_Kernel::Focus, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.02f;
+             p.p[1][0] = 0.3f;
+             p.p[2][0] = 0.4f;
+             p.p[2][1] = 0.6f;
+             p.p[3][1] = 100.0f;
+         }},
+        {MP_Kernel::BokehBlur, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.1f;
+             p.p[1][0] = 0.3f;
+             p.p[2][0] = 0.3f;
+             p.p[3][0] = 0.5f;
+             p.p[4][0] = 0.3f;
+             p.p[5][0] = 0.5f;
+             p.p[6][1] = 100.0f;
+         }},
+        {MP_Kernel::BokehLight, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.2f;
+             p.p[1][0] = 0.3f;
+             p.p[3][0] = 0.6f;
+             p.p[4][0] = 0.5f;
+             p.p[5][0] = 1.0f;
+             p.p[6][1] = 100.0f;
+         }},
+        {MP_Kernel::TiltShift, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.01f;
+             p.p[1][0] = 0.5f;
+             p.p[2][0] = 0.6f;
+             line(p, 3, 0.0f, 0.5f, 1.0f, 0.6f);
+             p.p[4][1] = 100.0f;
+         }},
+        {MP_Kernel::TiltColor, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.5f;
+             p.p[1][0] = 0.5f;
+             line(p, 2, 0.0f, 0.5f, 1.0f, 0.5f);
+             colour(p, 3, 1.0f, 0.6f, 0.3f);
+             p.p[4][1] = 100.0f;
+         }},
+        {MP_Kernel::TiltGamma, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.3f;
+             p.p[1][0] = 0.5f;
+             line(p, 2, 0.0f, 0.4f, 1.0f, 0.5f);
+             p.p[3][1] = 100.0f;
+         }},
+    };
+    return cases;
+}
+
+// The layer and geometry rows of each kernel: (layer row = geometry row - 1).
+int geometryRowOf(const char* name)
+{
+    const std::string n = name;
+    if (n == MP_Kernel::BokehBlur || n == MP_Kernel::BokehLight || n == MP_Kernel::SoftRelief) return 7;
+    if (n == MP_Kernel::Enhance || n == MP_Kernel::ColorEnhance || n == MP_Kernel::TiltShift ||
+        n == MP_Kernel::TiltColor)
+        return 5;
+    if (n == MP_Kernel::RadialBlur || n == MP_Kernel::ArtworkEnhance || n == MP_Kernel::AddReflector) return 3;
+    return 4;
+}
+
+Image uniform(int width, int height, std::uint16_t r, std::uint16_t g, std::uint16_t b)
+{
+    Image img(std::size_t(width) * height * 3);
+    for (std::size_t i = 0; i < img.size(); i += 3)
+        img[i] = r, img[i + 1] = g, img[i + 2] = b;
+    return img;
+}
+
+std::uint16_t at(const Image& img, int width, int x, int y, int c = 1)
+{
+    return img[(std::size_t(y) * width + x) * 3 + c];
+}
+
+SRun runCase(const SKernelCase& c, const Image& src, int w, int h, const Setup& extra = nullptr)
+{
+    auto block = blockFor(c.name,
+                          [&](MP_Params& p)
+                          {
+                              if (c.setup) c.setup(p);
+                              if (extra) extra(p);
+                          });
+    return run(c.name, nullptr, src, w, h, *block, 3, false);
+}
+
+const SKernelCase& caseOf(const char* name)
+{
+    for (const SKernelCase& c : typicalCases())
+        if (std::string(c.name) == name) return c;
+    throw std::logic_error(name);
+}
+} // namespace
+
+// In place equals separate buffers, one thread equals five, tiny images, panorama on and off:
+// every kernel plain, with a blend mode at 70 % and with a geometry set.
+TEST_F(EffectKernels, EveryKernelIsRobust)
+{
+    for (const SKernelCase& c : typicalCases())
+    {
+        expectRobust(c);
+        const int g = geometryRowOf(c.name);
+        expectRobust({c.name, nullptr, [&](MP_Params& p)
+                      {
+                          c.setup(p);
+                          blendLayer(p, g - 1);
+                      }});
+        expectRobust({c.name, nullptr, [&](MP_Params& p)
+                      {
+                          c.setup(p);
+                          geometrySet(p, g);
+                      }});
+        expectIndependentOfEarlierRuns(c, 40, 30);
+    }
+}
+
+// Each kernel changes the landscape at its typical settings, and only inside a geometry set
+// when it has one.
+TEST_F(EffectKernels, EveryKernelActsAndKeepsOutsideItsGeometry)
+{
+    const int w = 48, h = 40;
+    const Image src = picture(w, h);
+    for (const SKernelCase& c : typicalCases())
+    {
+        SCOPED_TRACE(c.name);
+        const SRun plain = runCase(c, src, w, h);
+        ASSERT_EQ(plain.result, MP_SUCCESS);
+        EXPECT_GT(maxDifference(plain.image, src), 200);
+        const SRun inside = runCase(c, src, w, h, [&](MP_Params& p) { geometrySet(p, geometryRowOf(c.name)); });
+        ASSERT_EQ(inside.result, MP_SUCCESS);
+        // The set is an ellipse of 30 % around the centre: the corners are outside it.
+        for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(at(inside.image, w, x, y, k), at(src, w, x, y, k)) << x << "," << y;
+    }
+}
+
+// Settings that leave the picture as it is.
+TEST_F(EffectKernels, NeutralSettingsReturnTheSource)
+{
+    const int w = 40, h = 32;
+    Image src = picture(w, h);
+    src[0] = src[1] = src[2] = 0; // a black pixel
+    struct SNeutral
+    {
+        const char* name;
+        operator_testing::Setup setup;
+        Image source;
+    };
+    const Image flat = uniform(w, h, 21000, 30000, 12000);
+    const SNeutral cases[] = {
+        // RadialBlur at angle 0.5 averages copies of the pixel itself.
+        {MP_Kernel::RadialBlur, [](MP_Params& p) { p.p[1][0] = 0.5f; }, src},
+        // A zero-length line with no glow takes the pixel itself.
+        {MP_Kernel::DirBlur,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.0f;
+             line(p, 1, 0.5f, 0.5f, 0.5f, 0.5f);
+         },
+         src},
+        {MP_Kernel::HorBlur,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.0f;
+             line(p, 1, 0.5f, 0.1f, 0.5f, 0.9f);
+         },
+         src},
+        {MP_Kernel::DirSharpen, [](MP_Params& p) { p.p[0][0] = 0.0f; }, src},
+        // A uniform picture has no luminance differences.
+        {MP_Kernel::Enhance, nullptr, flat},
+        {MP_Kernel::ColorEnhance, [](MP_Params& p) { colour(p, 3, 0.7f, 1.0f, 0.4f); }, flat},
+        // Nothing is reflected in black.
+        {MP_Kernel::AddReflector, [](MP_Params& p) { colour(p, 1, 0.0f, 0.0f, 0.0f); }, src},
+        {MP_Kernel::Enhance, [](MP_Params& p) { p.p[1][0] = 0.0f; }, src},
+    };
+    for (const SNeutral& n : cases)
+    {
+        SCOPED_TRACE(n.name);
+        const SRun r = runCase(caseOf(n.name), n.source, w, h, n.setup);
+        ASSERT_EQ(r.result, MP_SUCCESS);
+        EXPECT_EQ(r.image, n.source);
+    }
+}
+
+// TiltGamma at gamma 0.5 at full effect: every sample stays, only 0 becomes 1.
+TEST_F(EffectKernels, TiltGammaAtOneHalfOnlyLiftsZero)
+{
+    const int w = 30, h = 20;
+    Image src = picture(w, h);
+    for (int i = 0; i < 12; ++i)
+        src[std::size_t(i) * 7] = 0;
+    // Both points far outside: every pixel is more than 1 away, so the effect is whole.
+    const SRun r = runCase(caseOf(MP_Kernel::TiltGamma), src, w, h,
+                           [](MP_Params& p)
+                           {
+                               p.p[0][0] = 0.5f;
+                               p.p[1][0] = 0.0f;
+                               line(p, 2, -2.0f, -2.0f, -2.0f, -2.0f);
+                           });
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        ASSERT_EQ(r.image[i], src[i] == 0 ? 1 : src[i]) << i;
+}
+
+// Pixels on the tilt line: TiltColor and TiltGamma leave them, TiltShift only applies its
+// colour curve (the blur size makes no difference there), and pixels away from it change.
+TEST_F(EffectKernels, PixelsOnTheTiltLineKeepTheirValue)
+{
+    const int w = 40, h = 31;
+    const Image src = picture(w, h);
+    const int lineX = w / 2; // x / width = 0.5 exactly
+    auto vertical = [](int row) { return [row](MP_Params& p) { line(p, row, 0.5f, 0.0f, 0.5f, 1.0f); }; };
+    for (const char* name : {MP_Kernel::TiltColor, MP_Kernel::TiltGamma})
+    {
+        SCOPED_TRACE(name);
+        const SRun r = runCase(caseOf(name), src, w, h,
+                               [&](MP_Params& p)
+                               {
+                                   vertical(2)(p);
+                                   p.p[1][0] = name == std::string(MP_Kernel::TiltColor) ? 0.0f : p.p[1][0];
+                               });
+        ASSERT_EQ(r.result, MP_SUCCESS);
+        for (int y = 0; y < h; ++y)
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(at(r.image, w, lineX, y, k), at(src, w, lineX, y, k));
+        EXPECT_GT(maxDifference(r.image, src), 500);
+    }
+    const SRun small = runCase(caseOf(MP_Kernel::TiltShift), src, w, h, vertical(3));
+    const SRun large = runCase(caseOf(MP_Kernel::TiltShift), src, w, h,
+                               [&](MP_Params& p)
+                               {
+                                   vertical(3)(p);
+                                   p.p[0][0] = 0.02f;
+                               });
+    int differentOff = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < 3; ++k)
+            {
+                if (x == lineX)
+                    EXPECT_EQ(at(small.image, w, x, y, k), at(large.image, w, x, y, k));
+                else
+                    differentOff += at(small.image, w, x, y, k) != at(large.image, w, x, y, k);
+            }
+    EXPECT_GT(differentOff, 100);
+    // TiltColor with luminance preservation keeps the line to a thousandth.
+    const SRun kept = runCase(caseOf(MP_Kernel::TiltColor), src, w, h,
+                              [&](MP_Params& p)
+                              {
+                                  vertical(2)(p);
+                                  p.p[1][0] = 1.0f;
+                              });
+    for (int y = 0; y < h; ++y)
+        EXPECT_NEAR(at(kept.image, w, lineX, y), at(src, w, lineX, y), 150);
+}
+
+// BokehLight at strength 0 returns the source up to the truncation of one step.
+TEST_F(EffectKernels, BokehLightAtStrengthZeroKeepsThePicture)
+{
+    const int w = 50, h = 40;
+    const Image src = picture(w, h);
+    for (const bool blend : {false, true})
+    {
+        const SRun r = runCase(caseOf(MP_Kernel::BokehLight), src, w, h,
+                               [&](MP_Params& p)
+                               {
+                                   p.p[3][0] = 0.0f;
+                                   if (blend) p.p[6][1] = 99.0f;
+                               });
+        ASSERT_EQ(r.result, MP_SUCCESS);
+        EXPECT_LE(maxDifference(r.image, src), blend ? 2 : 1);
+    }
+}
+
+// The gain curve of the relief lights: (1 + e/2) (n / 65535)^e.
+TEST(EffectGainCurve, PowGainTableEnds)
+{
+    std::vector<float> curve(MP_CURVE_TABLE_SIZE, -1.0f);
+    MP_BandCallbackJob job;
+    job.curve = curve.data();
+    job.exponent = 2.001f;
+    MP_MT_BandArgs args;
+    args.job = &job;
+    MP_MT_RunTablePass(MP_calcPowGainLUT, args);
+    EXPECT_EQ(curve[65535], 1.0f + 2.001f / 2.0f);
+    EXPECT_FLOAT_EQ(curve[65535], 2.0005f);
+    EXPECT_EQ(curve[0], 0.0f);
+    EXPECT_NEAR(curve[32768], 2.0005f * std::pow(32768.0f / 65535.0f, 2.001f), 1e-6f);
+}
+
+// The light kernels on a flat picture: the slope is 0 everywhere, so with the light straight
+// above LightTuner multiplies by 1 + e/2 and SoftRelief without tint likewise.
+TEST_F(EffectKernels, FlatPictureUnderAnOverheadLight)
+{
+    const int w = 24, h = 18;
+    const Image flat = uniform(w, h, 20000, 24000, 16000);
+    const SRun tuner = runCase(caseOf(MP_Kernel::LightTuner), flat, w, h,
+                               [](MP_Params& p)
+                               {
+                                   p.p[1][0] = 0.25f; // e = 0.501
+                                   p.p[2][0] = p.p[2][1] = 0.5f;
+                               });
+    const SRun relief = runCase(caseOf(MP_Kernel::SoftRelief), flat, w, h,
+                                [](MP_Params& p)
+                                {
+                                    p.p[1][0] = 0.25f; // e = 0.376
+                                    p.p[3][0] = 0.0f;
+                                    p.p[4][0] = p.p[4][1] = 0.5f;
+                                });
+    for (int i = 0; i < w * h * 3; i += 3)
+    {
+        EXPECT_NEAR(tuner.image[i + 1], 24000 * 1.2505, 1.5);
+        EXPECT_NEAR(relief.image[i + 1], 24000 * 1.188, 1.5);
+    }
+}
+
+// What the kernels do to pictures made for them.
+TEST_F(EffectKernels, BlursFollowTheirDirection)
+{
+    const int w = 40, h = 40;
+    // A vertical edge: a horizontal blur softens it, a vertical one leaves it.
+    Image edge(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < 3; ++k)
+                edge[(std::size_t(y) * w + x) * 3 + k] = x < w / 2 ? 8000 : 50000;
+    auto across = [&](const char* name, float x1, float y1, float x2, float y2)
+    {
+        const SRun r = runCase(caseOf(name), edge, w, h,
+                               [&](MP_Params& p)
+                               {
+                                   p.p[0][0] = 0.0f;
+                                   line(p, 1, x1, y1, x2, y2);
+                               });
+        EXPECT_EQ(r.result, MP_SUCCESS);
+        return r.image;
+    };
+    for (const char* name : {MP_Kernel::DirBlur, MP_Kernel::HorBlur})
+    {
+        SCOPED_TRACE(name);
+        const Image softened = across(name, 0.0f, 0.5f, 1.0f, 0.5f);
+        EXPECT_GT(at(softened, w, w / 2 - 2, 20), 12000);
+        EXPECT_LT(at(softened, w, w / 2 + 1, 20), 46000);
+        EXPECT_NEAR(at(softened, w, 0, 20), 8000, 40); // the box blur's 16-bit mean
+    }
+    EXPECT_EQ(across(MP_Kernel::DirBlur, 0.5f, 0.0f, 0.5f, 1.0f), edge);
+    EXPECT_LE(maxDifference(across(MP_Kernel::VerBlur, 0.5f, 0.0f, 0.5f, 1.0f), edge), 40);
+
+    // DirSharpen steepens a soft edge across its line: its foot darker, its shoulder brighter.
+    Image ramp(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < 3; ++k)
+                ramp[(std::size_t(y) * w + x) * 3 + k] = std::uint16_t(std::clamp(20000 + (x - 20) * 6000, 8000, 50000));
+    const SRun sharp = runCase(caseOf(MP_Kernel::DirSharpen), ramp, w, h,
+                               [](MP_Params& p) { line(p, 1, 0.0f, 0.5f, 1.0f, 0.5f); });
+    EXPECT_LT(at(sharp.image, w, 18, 10), at(ramp, w, 18, 10));
+    EXPECT_GT(at(sharp.image, w, 22, 10), at(ramp, w, 22, 10));
+}
+
+// RadialBlur smears a pattern around the centre, not along the radius: a picture that only
+// changes with the distance from the centre stays nearly as it is, one that changes with the
+// angle is smoothed.
+TEST_F(EffectKernels, RadialBlurTurnsAroundTheCentre)
+{
+    const int w = 64, h = 64;
+    Image rings(std::size_t(w) * h * 3), spokes(rings.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const float dx = float(x) - 32.0f, dy = float(y) - 32.0f;
+            const std::uint16_t r = std::uint16_t(std::sqrt(dx * dx + dy * dy) * 1000.0f);
+            const std::uint16_t s = (int(std::atan2(dy, dx) * 8.0f) & 1) ? 50000 : 10000;
+            for (int k = 0; k < 3; ++k)
+            {
+                rings[(std::size_t(y) * w + x) * 3 + k] = r;
+                spokes[(std::size_t(y) * w + x) * 3 + k] = s;
+            }
+        }
+    auto spin = [&](const Image& img)
+    {
+        return runCase(caseOf(MP_Kernel::RadialBlur), img, w, h,
+                       [](MP_Params& p)
+                       {
+                           p.p[0][0] = 1.0f;
+                           p.p[1][0] = 0.3f;
+                       })
+            .image;
+    };
+    const Image a = spin(rings), b = spin(spokes);
+    EXPECT_LE(maxDifference(a, rings), 1500); // a pixel of radius at most
+    int mixed = 0;
+    for (std::size_t i = 0; i < b.size(); ++i)
+        mixed += b[i] > 15000 && b[i] < 45000;
+    EXPECT_GT(mixed, int(b.size()) / 2);
+}
+
+// Enhance deepens an edge (det 1), Focus keeps the sharp centre and blurs the corners,
+// AddReflector lights bright pixels and leaves black ones.
+TEST_F(EffectKernels, DetailFocusAndReflection)
+{
+    const int w = 40, h = 40;
+    Image edge(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < 3; ++k)
+                edge[(std::size_t(y) * w + x) * 3 + k] = x < w / 2 ? 15000 : 40000;
+    const SRun enhanced = runCase(caseOf(MP_Kernel::Enhance), edge, w, h,
+                                  [](MP_Params& p)
+                                  {
+                                      p.p[1][0] = 1.0f;
+                                      p.p[2][0] = 0.0f;
+                                  });
+    EXPECT_LT(at(enhanced.image, w, w / 2 - 1, 20), 15000);
+    EXPECT_GT(at(enhanced.image, w, w / 2, 20), 40000);
+    EXPECT_EQ(at(enhanced.image, w, 0, 20), 15000); // too far from the edge
+
+    const Image src = picture(w, h);
+    const SRun focus = runCase(caseOf(MP_Kernel::Focus), src, w, h,
+                               [](MP_Params& p)
+                               {
+                                   p.p[0][0] = 0.01f;
+                                   p.p[1][0] = 0.0f;
+                                   p.p[2][0] = p.p[2][1] = 0.5f;
+                               });
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(at(focus.image, w, w / 2, h / 2, k), at(src, w, w / 2, h / 2, k));
+    int blurred = 0;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x)
+            blurred += at(focus.image, w, x, y) != at(src, w, x, y);
+    EXPECT_GT(blurred, 15);
+
+    Image half = src;
+    for (std::size_t i = 0; i < half.size() / 2; ++i)
+        half[i] = 0;
+    const SRun reflected = runCase(caseOf(MP_Kernel::AddReflector), half, w, h);
+    for (std::size_t i = 0; i < half.size() / 2; ++i)
+        ASSERT_EQ(reflected.image[i], 0) << i;
+    EXPECT_GT(maxDifference(reflected.image, half), 500);
+}
+
+// A single bright point spreads into the aperture shape around it; the darker background
+// elsewhere stays.
+TEST_F(EffectKernels, BokehSpreadsAPointIntoItsShape)
+{
+    const int w = 100, h = 100;
+    Image dark = uniform(w, h, 3000, 3000, 3000);
+    for (int y = 49; y <= 50; ++y)
+        for (int x = 49; x <= 50; ++x)
+            for (int k = 0; k < 3; ++k)
+                dark[(std::size_t(y) * w + x) * 3 + k] = 65535;
+    const SRun r = runCase(caseOf(MP_Kernel::BokehBlur), dark, w, h,
+                           [](MP_Params& p)
+                           {
+                               p.p[0][0] = 0.0f; // the first shape: a hard disc
+                               p.p[1][0] = 0.25f;
+                               p.p[3][0] = 1.0f;
+                               p.p[4][0] = 0.5f;
+                               p.p[5][0] = 1.0f; // working scale 0.5
+                           });
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    // Diameter 0.25 x 5 x 0.5 x 64 = 40 reduced pixels, 80 full ones: the light reaches
+    // 20 pixels from the point in every direction, and not 60.
+    for (const auto& [dx, dy] : {std::pair{20, 0}, {-20, 0}, {0, 20}, {0, -20}})
+        EXPECT_GT(at(r.image, w, 50 + dx, 50 + dy), 3300) << dx << "," << dy;
+    EXPECT_LE(at(r.image, w, 2, 2), 3001);
+    EXPECT_LT(at(r.image, w, 50, 50), 60000);
+}
+
+// Shape slots: only a filled 16-bit RGB texture of at most 256 x 256 is read; anything else
+// returns -1 with the destination untouched. A picture too small for the working scale comes
+// back unchanged.
+TEST_F(EffectKernels, BokehShapeSlotsAndTinyPictures)
+{
+    const int w = 30, h = 20;
+    const Image src = picture(w, h);
+    auto shapeOf = [](int side, int height, std::uint16_t value)
+    {
+        auto* block = static_cast<std::uint16_t*>(MP_Alloc(std::uint64_t(side) * height * 6));
+        std::fill(block, block + std::size_t(side) * height * 3, value);
+        return block;
+    };
+    struct SSlot
+    {
+        const char* what;
+        std::function<void()> install;
+        int expected;
+    };
+    const int slot = MP_BOKEH_BLUR_FIRST_SLOT;
+    const SSlot slots[] = {
+        {"empty", [&] { MP_UI_FreeTexture(slot); }, MP_OUTOFMEMORY},
+        {"8-bit", [&] { MP_UI_SetTexture(slot, 64, 64, shapeOf(64, 32, 0xFFFF), 3); }, MP_OUTOFMEMORY},
+        {"too wide", [&] { MP_UI_SetTexture(slot, 257, 8, shapeOf(257, 8, 0xFFFF), 6); }, MP_OUTOFMEMORY},
+        {"256 wide", [&] { MP_UI_SetTexture(slot, 256, 256, shapeOf(256, 256, 0xFFFF), 6); }, MP_SUCCESS},
+        {"one texel", [&] { MP_UI_SetTexture(slot, 1, 1, shapeOf(1, 1, 0xFFFF), 6); }, MP_SUCCESS},
+    };
+    for (const SSlot& s : slots)
+    {
+        SCOPED_TRACE(s.what);
+        s.install();
+        const SRun r = runCase(caseOf(MP_Kernel::BokehBlur), src, w, h, [](MP_Params& p) { p.p[0][0] = 0.0f; });
+        EXPECT_EQ(r.result, s.expected);
+        if (s.expected != MP_SUCCESS) EXPECT_EQ(r.image, Image(src.size(), 0xBEEF));
+    }
+    // A value outside the control's range names no shape slot.
+    installShapes();
+    const SRun outside = runCase(caseOf(MP_Kernel::BokehLight), src, w, h, [](MP_Params& p) { p.p[0][0] = 2.0f; });
+    EXPECT_EQ(outside.result, MP_OUTOFMEMORY);
+
+    // 2 x 2 at working scale 0.3 reduces to nothing.
+    const Image tiny = picture(2, 2);
+    for (const char* name : {MP_Kernel::BokehBlur, MP_Kernel::BokehLight})
+    {
+        const SRun r = runCase(caseOf(name), tiny, 2, 2, [](MP_Params& p) { p.p[5][0] = 0.0f; });
+        EXPECT_EQ(r.result, MP_SUCCESS);
+        EXPECT_EQ(r.image, tiny) << name;
+    }
+}
+
+// The loop-step divisor of an incomplete block (0) counts as 1, and radii beyond the
+// tables are held at 500.
+TEST_F(EffectKernels, LoopStepDivisorAndRadiusAreGuarded)
+{
+    const int w = 30, h = 24;
+    const Image src = picture(w, h);
+    for (const char* name : {MP_Kernel::Enhance, MP_Kernel::ColorEnhance, MP_Kernel::ArtworkEnhance,
+                             MP_Kernel::Focus, MP_Kernel::TiltShift})
+    {
+        SCOPED_TRACE(name);
+        auto blockWith = [&](float multiplier, float radius)
+        {
+            auto b = blockFor(name, [&](MP_Params& p)
+                              {
+                                  caseOf(name).setup(p);
+                                  p.p[0][0] = radius;
+                              });
+            b->cpu_loopstep_mulitplier = multiplier;
+            return b;
+        };
+        const SRun zero = run(name, nullptr, src, w, h, *blockWith(0.0f, 0.05f), 2, false);
+        const SRun one = run(name, nullptr, src, w, h, *blockWith(1.0f, 0.05f), 2, false);
+        EXPECT_EQ(zero.result, MP_SUCCESS);
+        EXPECT_EQ(zero.image, one.image);
+        const SRun huge = run(name, nullptr, src, w, h, *blockWith(17.5f, 40.0f), 2, false);
+        const SRun most = run(name, nullptr, src, w, h, *blockWith(17.5f, 1.0f), 2, false);
+        EXPECT_EQ(huge.result, MP_SUCCESS);
+        EXPECT_EQ(huge.image, most.image);
+    }
+}
+
+// Without work memory every allocating kernel returns -1 and leaves the destination.
+TEST_F(EffectKernels, NoWorkMemoryLeavesTheDestination)
+{
+    const int w = 20, h = 16;
+    const Image src = picture(w, h);
+    for (const SKernelCase& c : typicalCases())
+    {
+        if (std::string(c.name) == MP_Kernel::TiltColor) continue; // works in place, needs nothing
+        SCOPED_TRACE(c.name);
+        auto block = blockFor(c.name, c.setup);
+        MP_ClearBuffer();
+        SAllocBudget::left = 0;
+        MP_SetAllocHook(SAllocBudget::alloc);
+        const SRun r = run(c.name, nullptr, src, w, h, *block, 2, false);
+        MP_SetAllocHook(nullptr);
+        EXPECT_EQ(r.result, MP_OUTOFMEMORY);
+        EXPECT_EQ(r.image, Image(src.size(), 0xBEEF));
+    }
+}
