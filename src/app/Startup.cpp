@@ -21,11 +21,11 @@
 #include "engine/OpenCLPlatform.h"
 #include "engine/SafeFile.h"
 
+#include "gui/DesktopServices.h"
 #include "gui/HDRProgressWindow.h"
 
 #include <FreeImage.h>
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -214,7 +214,7 @@ unsigned openFirstStartPage()
     // Only web pages are opened.
     if ((loaded == 1 || loaded == 2) &&
         (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
-        QDesktopServices::openUrl(url);
+        GUI::OpenExternal(url);
     return loaded;
 }
 

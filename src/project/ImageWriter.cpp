@@ -54,9 +54,7 @@ struct MainWindowText
 
 void reportNotCreated(const QString& path, const QString& reason)
 {
-    const QString text = MainWindowText::tr("Dateifehler:") + " " + path + " " +
-                         MainWindowText::tr("konnte nicht erstellt werden");
-    progressMessage(kStage, SafeFile::withReason(text, reason), 2);
+    ReportFileNotCreated(kStage, path, reason);
 }
 
 void reportOutOfMemory()
@@ -408,4 +406,11 @@ bool exportExposureSeriesFiles(const QString& path, const std::uint16_t* image,
     const bool saved = saveAndReport(kSeriesTiff, bitmap, path, TIFF_NONE, false);
     FreeImage_Unload(bitmap);
     return saved;
+}
+
+void ReportFileNotCreated(int stage, const QString& path, const QString& reason)
+{
+    const QString text = MainWindowText::tr("Dateifehler:") + " " + path + " " +
+                         MainWindowText::tr("konnte nicht erstellt werden");
+    progressMessage(stage, SafeFile::withReason(text, reason), 2);
 }

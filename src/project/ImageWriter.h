@@ -37,6 +37,9 @@ public:
     // source without a prepared float picture); false when that cannot be done.
     virtual bool fuseSeriesIntoBitmap(FIBITMAP* /*bitmap*/) { return false; }
 };
+// "Dateifehler: <path> konnte nicht erstellt werden (reason)" as an error of the stage.
+void ReportFileNotCreated(int stage, const QString& path, const QString& reason);
+
 IImageWriterHost& ImageWriterHost();
 void SetImageWriterHost(IImageWriterHost* host); // null restores the default
 

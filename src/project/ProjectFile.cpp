@@ -1,6 +1,7 @@
 #include "project/ProjectFile.h"
 
 #include "project/FolderOperations.h"
+#include "project/ImageWriter.h"
 #include "project/ProjectParticipants.h"
 
 #include "engine/MP_Progress.h"
@@ -20,17 +21,9 @@ namespace ProjectFile
 {
 namespace
 {
-// Texts of the HDRMainWindow translation context.
-struct MainWindowText
-{
-    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
-};
-
 void reportNotCreated(const QString& path, const QString& reason)
 {
-    const QString text = MainWindowText::tr("Dateifehler:") + " " + path + " " +
-                         MainWindowText::tr("konnte nicht erstellt werden");
-    progressMessage(kSaveStage, SafeFile::withReason(text, reason), 2);
+    ReportFileNotCreated(kSaveStage, path, reason);
 }
 
 // A plain file as it was before the save: a file the save writes again (through a
@@ -148,8 +141,8 @@ bool Save(const SSaveRequest& request)
                                             kSaveStage, 0.75f, 1.0f);
                 removeUndoCopiesAbove(paths.dataFolder, request.undoLevel);
                 const int level = request.undoLevel;
-                if (!SafeFile::writeIni(paths.dataFolder + "/timeline.ini",
-                                        [level](QSettings& timeline) { timeline.setValue("undolevel", level); })
+                if (!SafeFile::writeIni(paths.dataFolder + "/timeline.ini", [level](QSettings& timeline)
+                                        { timeline.setValue("undolevel", level); })
                          .ok())
                     undoCopied = false;
             }
@@ -231,8 +224,8 @@ bool ReadTimeline(const QString& dataFolder, int& level)
     return true;
 }
 
-bool CopyUndoLevels(const QString& sourceRoot, const QString& destinationRoot, int level, int stage, float from,
-                    float to)
+bool CopyUndoLevels(const QString& sourceRoot, const QString& destinationRoot, int level, int stage,
+                    float from, float to)
 {
     bool ok = true;
     for (int i = 0; i <= level; ++i)

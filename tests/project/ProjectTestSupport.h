@@ -4,6 +4,12 @@
 #include "engine/MP_Progress.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
@@ -72,4 +78,20 @@ inline std::vector<std::uint16_t> MakeTestPicture(int width, int height)
                 picture[(size_t(y) * width + x) * 3 + c] = std::uint16_t(
                     (x * 1000 + y * 500 + c * 3000 + (x * y) % 7) & 0xFFFF); // no wrap below 40 x 34
     return picture;
+}
+
+// Writes text to path, making its folder.
+inline void writeText(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// The file's bytes, or "<missing>".
+inline QByteArray readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }

@@ -1,3 +1,4 @@
+#include "ProjectTestSupport.h"
 #include "project/FolderOperations.h"
 
 #include <QDir>
@@ -10,20 +11,6 @@
 
 namespace
 {
-void writeText(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-QByteArray readText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // source/a.txt, source/.hidden, source/sub/b.dat, source/.hsub/c.ini
 QString makeSource(const QTemporaryDir& dir)
 {

@@ -19,20 +19,6 @@
 
 namespace
 {
-void writeText(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-QByteArray readText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // A participant that keeps one key and the files it is told to write.
 class CFileParticipant : public IProject
 {
@@ -278,9 +264,9 @@ TEST(UndoPoint, LimitsIconsAndOnlyUndoFoldersAreCleared)
         int level;
         const char* name;
     };
-    for (const SIcon& c : {SIcon{-1, "UndoLaden"}, SIcon{0, "UndoLaden01"}, SIcon{1, "UndoLaden02"},
-                           SIcon{8, "UndoLaden09"}, SIcon{9, "UndoLaden10"}, SIcon{10, "UndoLaden10p"},
-                           SIcon{500, "UndoLaden10p"}})
+    for (const SIcon& c :
+         {SIcon{-1, "UndoLaden"}, SIcon{0, "UndoLaden01"}, SIcon{1, "UndoLaden02"}, SIcon{8, "UndoLaden09"},
+          SIcon{9, "UndoLaden10"}, SIcon{10, "UndoLaden10p"}, SIcon{500, "UndoLaden10p"}})
         EXPECT_EQ(UndoPoint::IconName(c.level).name(), c.name) << c.level;
 
     QTemporaryDir dir;
@@ -302,7 +288,8 @@ TEST(UndoPoint, ThumbnailsCentreTheImageOnTheBackground)
     // A wide 60 x 20 picture on a 160 x 120 canvas keeps its size and sits in the middle.
     const std::vector<std::uint16_t> picture(60 * 20 * 3, 0xFFFF);
     std::vector<std::uint16_t> thumbnail;
-    ASSERT_TRUE(UndoPoint::WriteThumbnails(dir.path(), picture.data(), 60, 20, 160, 120, 0x102030, thumbnail));
+    ASSERT_TRUE(
+        UndoPoint::WriteThumbnails(dir.path(), picture.data(), 60, 20, 160, 120, 0x102030, thumbnail));
     ASSERT_EQ(thumbnail.size(), size_t(UndoPoint::kThumbnailBytes / 2));
     EXPECT_EQ(QFileInfo(dir.filePath("undo.dat")).size(), 115200);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("undo.png")));
