@@ -108,6 +108,7 @@ TEST_F(PixmapTest, SmallPicturesComeFromThePreviewPlane)
 TEST_F(PixmapTest, APictureLargerThanAnyImageIsDrawnIntoRowsOfItsOwn)
 {
     // The renderer fills every pixel it is given: rows too short show as an overflow.
+    host.setPreviewMode(false);
     auto exposure = MakeExposure(520, 510, 52, 51);
     const size_t scratch = IExposure::PreviewScratchPixels();
     const std::vector<uint16_t> plane(size_t(900) * 800 * 3, 0);
