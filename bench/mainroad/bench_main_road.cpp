@@ -24,6 +24,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/HDRPresetsDockWidget.h"
 #include "project/ImageWriter.h"
 
 #include <FreeImage.h>
@@ -263,6 +264,7 @@ void BM_MainRoad(benchmark::State& state, int megapixels)
     for (auto _ : state)
     {
         state.PauseTiming();
+        MP_UI_SetProjectChanged(0); // the last result is not kept: no save question
         g_pWindow->resetProject();
         MP_ClearBuffer();
         dock->m_bAutoDenoisePending = true;
@@ -279,6 +281,9 @@ void BM_MainRoad(benchmark::State& state, int megapixels)
         cpuTimes.push_back(processSeconds() - cpuStart);
 
         state.PauseTiming();
+        // The tiles' previews follow in idle time, one by one: the photographer does not
+        // wait for them, and the saves below would let every one of them run.
+        if (g_pPresetsDock != nullptr) g_pPresetsDock->stopPreviewTimer();
         peak = std::max(peak, statusBytes("VmHWM:"));
         step = dock->m_fDeNoiseBeforeIso;
         const std::uint16_t* result = g_pWindow->getPostProcessingImage(&width, &height);

@@ -5,6 +5,7 @@
 
 #include <FreeImage.h>
 
+#include <QImage>
 #include <QMap>
 #include <QPixmap>
 #include <QString>
@@ -208,5 +209,11 @@ bool FitSizeIntoBounds(int* w, int* h, int sourceWidth, int sourceHeight);
 // The smallest size of the source's aspect ratio that still covers 160 x 120.
 void FitThumbnailSize(int width, int height, int* outWidth, int* outHeight);
 QPixmap CreatePreviewPixmapFromRGB48(const unsigned short* plane, int pw, int ph, int w, int h);
+// The same picture as an image whose pixels were drawn in place (null when it cannot be
+// made); PixmapFromPreviewImage hands them to the pixmap without a copy.
+QImage CreatePreviewImageFromRGB48(const unsigned short* plane, int pw, int ph, int w, int h);
+QPixmap PixmapFromPreviewImage(QImage&& image);
+// The frame colour around a displayed picture: the average of its border pixels.
+void SetBorderColorFromPicture(const QImage& picture);
 QPixmap CreateHistogramPixmap(const unsigned short* plane, int pw, int ph, int w, int h, int s1, int s2,
                               int s3, int s4, int s5);

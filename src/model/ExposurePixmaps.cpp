@@ -11,20 +11,23 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace
 {
 SDisplayRenderers s_renderers;
 
-// A pixmap can only be made on the GUI thread: other threads ask it and wait.
-QPixmap PixmapOnGuiThread(const QImage& image)
+// A pixmap can only be made on the GUI thread: other threads ask it and wait. An image
+// handed over whole (not shared, not wrapping foreign rows) becomes the pixmap's own.
+QPixmap PixmapOnGuiThread(QImage image)
 {
     QCoreApplication* application = QCoreApplication::instance();
     if (application == nullptr || QThread::currentThread() == application->thread())
-        return QPixmap::fromImage(image);
+        return QPixmap::fromImage(std::move(image));
     QPixmap pixmap;
     QMetaObject::invokeMethod(
-        application, [&pixmap, &image] { pixmap = QPixmap::fromImage(image); }, Qt::BlockingQueuedConnection);
+        application, [&pixmap, &image] { pixmap = QPixmap::fromImage(std::move(image)); },
+        Qt::BlockingQueuedConnection);
     return pixmap;
 }
 
@@ -96,16 +99,43 @@ bool IExposure::GetSizeForMode(int* w, int* h) const
     return FitSizeIntoBounds(w, h, GetWorkingWidth(), GetWorkingHeight());
 }
 
-QPixmap CreatePreviewPixmapFromRGB48(const unsigned short* plane, int pw, int ph, int w, int h)
+QImage CreatePreviewImageFromRGB48(const unsigned short* plane, int pw, int ph, int w, int h)
 {
     MP_UI_CalcPreviewSize(w, h, &w, &h);
-    if (s_renderers.calcPreviewARGB32 == nullptr || plane == nullptr || w <= 0 || h <= 0 ||
-        IExposure::PreviewScratch(size_t(w) * size_t(h)) == nullptr)
-        return QPixmap();
+    if (s_renderers.calcPreviewARGB32 == nullptr || plane == nullptr || w <= 0 || h <= 0) return QImage();
+    // The renderer writes opaque pixels (alpha 255), which is what RGB32 holds: the pixmap
+    // takes the rows as they are, with no conversion and no copy. The block asks for
+    // huge pages, so the renderer's first touch of a fresh picture costs few faults.
+    const size_t bytes = size_t(w) * size_t(h) * 4;
+    auto* pixels = static_cast<uchar*>(MP_AllocLarge(bytes));
+    if (pixels == nullptr) return QImage();
+    QImage image(pixels, w, h, w * 4, QImage::Format_RGB32, [](void* block) { std::free(block); }, pixels);
+    if (image.isNull())
+    {
+        std::free(pixels);
+        return QImage();
+    }
     const int gamma = ModelHost().displayGammaChecked() && MP_UI_GetExposureEditMode() != 0 ? 1 : 0;
     s_renderers.calcPreviewARGB32(float(w), float(h), float(w), float(pw), float(ph), 0.0f, 0.0f, float(pw),
-                                  float(ph), plane, IExposure::s_pPreviewScratch, gamma);
-    return PixmapFromScratch(w, h);
+                                  float(ph), plane, reinterpret_cast<std::uint32_t*>(pixels), gamma);
+    return image;
+}
+
+QPixmap PixmapFromPreviewImage(QImage&& image)
+{
+    return image.isNull() ? QPixmap() : PixmapOnGuiThread(std::move(image));
+}
+
+QPixmap CreatePreviewPixmapFromRGB48(const unsigned short* plane, int pw, int ph, int w, int h)
+{
+    return PixmapFromPreviewImage(CreatePreviewImageFromRGB48(plane, pw, ph, w, h));
+}
+
+void SetBorderColorFromPicture(const QImage& picture)
+{
+    unsigned char r = 0, g = 0, b = 0;
+    MP_GetAverageBorderColor(picture.width(), picture.height(), picture.constBits(), &r, &g, &b);
+    IExposure::s_BorderColor = {r, g, b};
 }
 
 QPixmap CreateHistogramPixmap(const unsigned short* plane, int pw, int ph, int w, int h, int s1, int s2,
@@ -139,11 +169,10 @@ QPixmap CExposure::GetPreviewPixmap(int w, int h) const
     const bool requested = FitSizeIntoBounds(&w, &h, W, H);
     // Small pictures always come from the preview plane.
     const bool small = w < 500 || h < 500;
-    const QPixmap pixmap =
-        small ? CreatePreviewPixmapFromRGB48(m_pPreviewBuffer, m_iPreviewWidth, m_iPreviewHeight, w, h)
-              : CreatePreviewPixmapFromRGB48(GetWorkingBuffer(), W, H, w, h);
-    if (!requested && !pixmap.isNull()) SetBorderColorFromScratch(W, H);
-    return pixmap;
+    QImage picture = small ? CreatePreviewImageFromRGB48(m_pPreviewBuffer, m_iPreviewWidth, m_iPreviewHeight, w, h)
+                           : CreatePreviewImageFromRGB48(GetWorkingBuffer(), W, H, w, h);
+    if (!requested && !picture.isNull()) SetBorderColorFromPicture(picture);
+    return PixmapFromPreviewImage(std::move(picture));
 }
 
 QPixmap CExposure::GetMapPixmap(int w, int h) const

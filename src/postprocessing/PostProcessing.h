@@ -118,7 +118,7 @@ void postProcessingSecondImageSize(int& width, int& height);
 
 // Allocation of the working images, replaceable so the out-of-memory path can be tested.
 using PPAllocFn = void* (*)(std::size_t bytes);
-void SetPPWorkingImageAllocator(PPAllocFn alloc); // null restores malloc
+void SetPPWorkingImageAllocator(PPAllocFn alloc); // null restores MP_AllocLarge
 
 class QPixmap;
 // The chosen working image as a pixmap of its own size; the preview's border colour is

@@ -4,6 +4,7 @@
 #include "model/Exposure.h"
 
 #include "engine/MP_Resample.h"
+#include "engine/MP_State.h"
 #include "engine/denoise/MP_ImageStatistics.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ struct SWorkingImage
     int height = -1;
 };
 SWorkingImage g_first, g_second;
-PPAllocFn g_alloc = &std::malloc;
+PPAllocFn g_alloc = &MP_AllocLarge;
 
 SWorkingImage& chosen(bool second)
 {
@@ -30,7 +31,7 @@ SWorkingImage& chosen(bool second)
 
 void SetPPWorkingImageAllocator(PPAllocFn alloc)
 {
-    g_alloc = alloc != nullptr ? alloc : &std::malloc;
+    g_alloc = alloc != nullptr ? alloc : &MP_AllocLarge;
 }
 
 void setPostProcessingImage(const std::uint16_t* source, int sourceWidth, int sourceHeight, int boundsWidth,
@@ -107,20 +108,13 @@ QPixmap postProcessingImageToPixmap(bool updateBorderColor, bool second)
 {
     const SWorkingImage& image = chosen(second);
     if (image.data == nullptr) return QPixmap();
-    QPixmap pixmap =
-        CreatePreviewPixmapFromRGB48(image.data, image.width, image.height, image.width, image.height);
-    if (updateBorderColor && IExposure::s_pPreviewScratch != nullptr)
-    {
-        IExposure::SBorderColor& c = IExposure::s_BorderColor;
-        MP_GetAverageBorderColor(image.width, image.height,
-                                 reinterpret_cast<const std::uint8_t*>(IExposure::s_pPreviewScratch), &c.r,
-                                 &c.g, &c.b);
-    }
+    QImage picture =
+        CreatePreviewImageFromRGB48(image.data, image.width, image.height, image.width, image.height);
+    if (updateBorderColor && !picture.isNull())
+        SetBorderColorFromPicture(picture);
     else
-    {
         IExposure::s_BorderColor = {46, 46, 46};
-    }
-    return pixmap;
+    return PixmapFromPreviewImage(std::move(picture));
 }
 
 QPixmap postProcessingImageHistogramPixmap(int width, int height, int s1, int s2, int s3, int s4, int s5)

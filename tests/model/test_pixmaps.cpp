@@ -105,14 +105,28 @@ TEST_F(PixmapTest, SmallPicturesComeFromThePreviewPlane)
     EXPECT_EQ(full.size(), QSize(520, 510));
 }
 
-TEST_F(PixmapTest, ScratchGrowsForAPictureLargerThanAnyImage)
+TEST_F(PixmapTest, APictureLargerThanAnyImageIsDrawnIntoRowsOfItsOwn)
 {
+    // The renderer fills every pixel it is given: rows too short show as an overflow.
+    host.setPreviewMode(false);
     auto exposure = MakeExposure(520, 510, 52, 51);
-    const size_t before = IExposure::PreviewScratchPixels();
+    const size_t scratch = IExposure::PreviewScratchPixels();
     const std::vector<uint16_t> plane(size_t(900) * 800 * 3, 0);
     const QPixmap pixmap = CreatePreviewPixmapFromRGB48(plane.data(), 900, 800, 900, 800);
-    EXPECT_EQ(pixmap.size(), QSize(900, 800));
-    EXPECT_GT(IExposure::PreviewScratchPixels(), before);
+    ASSERT_EQ(pixmap.size(), QSize(900, 800));
+    EXPECT_FALSE(pixmap.hasAlphaChannel());
+    const QImage image = pixmap.toImage();
+    EXPECT_EQ(image.pixel(0, 0), 0xFF102030u);
+    EXPECT_EQ(image.pixel(899, 799), 0xFF102030u);
+    EXPECT_EQ(IExposure::PreviewScratchPixels(), scratch);
+
+    // The whole picture's frame colour comes from its own border pixels.
+    IExposure::s_BorderColor = {1, 2, 3};
+    const QPixmap full = exposure->GetPreviewPixmap(-1, -1);
+    EXPECT_EQ(full.size(), QSize(520, 510));
+    EXPECT_EQ(IExposure::s_BorderColor.r, 0x10);
+    EXPECT_EQ(IExposure::s_BorderColor.g, 0x20);
+    EXPECT_EQ(IExposure::s_BorderColor.b, 0x30);
 }
 
 TEST_F(PixmapTest, HistogramAtTheWorkingSize)
