@@ -16,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QPushButton>
 #include <QTimer>
 
@@ -66,7 +67,9 @@ struct SPlayback
                          });
     }
 
-    // A right click on the slider and the menu's first entry chosen with the keyboard.
+    // A right click on the slider and the menu's first entry chosen with the keyboard. With
+    // NIVOREL_SCREENSHOT set to a file path the screen with the open menu is saved there
+    // (under Xvfb with the xcb platform).
     void playFromMenu()
     {
         QTimer::singleShot(0,
@@ -74,6 +77,12 @@ struct SPlayback
                            {
                                QWidget* menu = QApplication::activePopupWidget();
                                ASSERT_NE(qobject_cast<QMenu*>(menu), nullptr);
+                               const QString shot = qEnvironmentVariable("NIVOREL_SCREENSHOT");
+                               if (!shot.isEmpty())
+                               {
+                                   QApplication::processEvents();
+                                   EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(shot));
+                               }
                                for (int key : {int(Qt::Key_Down), int(Qt::Key_Return)})
                                {
                                    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -97,6 +106,13 @@ TEST(SliderPlayback, TheMenuPlaysTheSliderUpDownAndBackToWhereItStood)
 {
     SPlayback t;
     ASSERT_GE(t.op, 0);
+    if (!qEnvironmentVariableIsEmpty("NIVOREL_SCREENSHOT"))
+    {
+        t.d->expertButton()->click();
+        t.d->resize(440, 980);
+        t.d->show();
+        QApplication::processEvents();
+    }
     t.slider->setRelativeValue(0.3f);
     const float start = t.slider->relativeValue();
     const float multiplier = MP_UI_GetLoopstepMultiplier(), exponent = MP_UI_GetKernelExponent();
