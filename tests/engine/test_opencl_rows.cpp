@@ -59,9 +59,12 @@ std::map<std::string, SRows> deviceRows(const QString& source)
     {
         const QRegularExpressionMatch m = it.next();
         const QString body = bodyAfter(source, m.capturedEnd());
-        rows[m.captured(1).toStdString()] = {
-            firstInt(body, QStringLiteral(R"(MP_calcLayerMethodOpacity\([^;]*params->p\[(\d+)\]\[0\])")),
-            firstInt(body, QStringLiteral(R"(MP_calcGeometryMethodOpacity\([^;]*,\s*(\d+)\s*,\s*params\))"))};
+        // Or, in a kernel that ends in the shared finish, its row arguments.
+        int layer = firstInt(body, QStringLiteral(R"(MP_calcLayerMethodOpacity\([^;]*params->p\[(\d+)\]\[0\])"));
+        if (layer < 0) layer = firstInt(body, QStringLiteral(R"(MP_finishPixel\([^;]*,\s*(\d+)\s*,\s*opacity)"));
+        int geometry = firstInt(body, QStringLiteral(R"(MP_calcGeometryMethodOpacity\([^;]*,\s*(\d+)\s*,\s*params\))"));
+        if (geometry < 0) geometry = firstInt(body, QStringLiteral(R"(MP_nlmOpacity\([^;]*,\s*(\d+)\s*,\s*params\))"));
+        rows[m.captured(1).toStdString()] = {layer, geometry};
     }
     // The non-local-means kernels: rows 3 and 4 of the filter, moved down by the
     // instance's row shift (its fourth argument).
