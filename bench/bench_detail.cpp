@@ -1,4 +1,5 @@
-// The black and white point, sharpening, smoothing, glow and local contrast kernels on a 12-megapixel
+// The black and white point, sharpening, smoothing, glow, local contrast, chroma balance, local
+// contour and colour contrast kernels on a 12-megapixel
 // photograph-like image at their catalogue defaults (typical values for the kernels run
 // by name only), on 1 band thread and on all. Local contrast also at preview factor 0.25,
 // with the peak of its work memory in bytes per pixel.
@@ -23,6 +24,26 @@
 namespace
 {
 using bench::FlatCurve;
+
+// The gradient composites' catalogue defaults.
+void gradientDefaults(MP_Params& p)
+{
+    p.p[0][0] = 0.125f;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.75f;
+    p.p[3][0] = 0.223f;
+    FlatCurve(p, 4);
+    p.p[5][1] = 100.0f;
+}
+
+// LocalContour and ColorContrast at a 50-pixel radius.
+void neighbourhoodDefaults(MP_Params& p, float strength)
+{
+    p.p[0][0] = 0.1f;
+    p.p[1][0] = strength;
+    FlatCurve(p, 2);
+    p.p[3][1] = 100.0f;
+}
 
 const bench::SKernelSetting kKernels[] = {
     {MP_Kernel::bwpoint, "bwpoint",
@@ -143,6 +164,18 @@ const bench::SKernelSetting kKernels[] = {
          FlatCurve(p, 7);
          p.p[8][1] = 100.0f;
      }},
+    {MP_Kernel::GradientHDSharpen, "GradientHDSharpen", [](MP_Params& p) { gradientDefaults(p); }},
+    {MP_Kernel::GradientSoften, "GradientSoften", [](MP_Params& p) { gradientDefaults(p); }},
+    {MP_Kernel::BalanceChroma, "BalanceChroma",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.5f;
+         p.p[1][0] = 0.49f;
+         FlatCurve(p, 2);
+         p.p[3][1] = 100.0f;
+     }},
+    {MP_Kernel::LocalContour, "LocalContour", [](MP_Params& p) { neighbourhoodDefaults(p, 0.75f); }},
+    {MP_Kernel::ColorContrast, "ColorContrast", [](MP_Params& p) { neighbourhoodDefaults(p, 0.5f); }},
 };
 
 // Arguments: kernel index, band threads (0 = all).

@@ -4,10 +4,11 @@
 // copied, and the records' inline room for parameters decides how much memory the new
 // vector takes. The record benchmarks compare the former
 // room of 256 parameters with the present 16 (same fields, same values); the dock
-// benchmarks drive the real dock.
+// benchmarks drive the real dock, the slider playback among them.
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/OperatorCatalogue.h"
 #include "postprocessing/PostProcessing.h"
+#include "postprocessing/SliderPlayback.h"
 
 #include "gui/GUI_ListWidgets.h"
 #include "gui/HDRSlider.h"
@@ -18,6 +19,8 @@
 #include <QVector>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace
 {
@@ -159,4 +162,38 @@ void BM_DockReorder(benchmark::State& state)
     state.counters["bytes_allocated_per_reorder"] = double(kStack * sizeof(SOperator));
 }
 BENCHMARK(BM_DockReorder)->Unit(benchmark::kMicrosecond);
+
+// A slider playback (1500 steps of 3.5 ms playback time) of a stack whose computation takes
+// the given milliseconds: how many computations it asks for, and how long it plays.
+void BM_DockSliderPlayback(benchmark::State& state)
+{
+    SDock d;
+    d.dock->chosenList()->setCurrentRow(12);
+    const auto cost = std::chrono::microseconds(state.range(0) * 1000);
+    int computations = 0;
+    QObject::connect(d.dock.get(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing,
+                     [&]
+                     {
+                         ++computations;
+                         const auto until = std::chrono::steady_clock::now() + cost;
+                         while (std::chrono::steady_clock::now() < until)
+                         {
+                         }
+                     });
+    for (auto _ : state)
+        d.dock->playSlider(0);
+    const double playbackMs = CSliderPlaybackBudget::kSteps * CSliderPlaybackBudget::kStepMs;
+    state.counters["computations"] = double(computations) / double(state.iterations());
+    state.counters["computations_per_3_5ms_playback"] =
+        double(computations) / double(state.iterations()) / (playbackMs / CSliderPlaybackBudget::kStepMs);
+}
+BENCHMARK(BM_DockSliderPlayback)
+    ->ArgName("computation_ms")
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(10)
+    ->Arg(40)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 } // namespace

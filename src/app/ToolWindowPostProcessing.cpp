@@ -4,6 +4,7 @@
 #include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
+#include "app/HDRStatistic.h"
 #include "app/ToolWindows.h"
 #include "app/WindowHost.h"
 
@@ -53,6 +54,23 @@ public:
     void setRedButtonStyleSheet(QPushButton* button) override
     {
         if (g_pMainWindow != nullptr) g_pMainWindow->SetRedButtonStyleSheet(button);
+    }
+
+    bool isPreviewMode() const override { return g_pMainWindow == nullptr || g_pMainWindow->previewMode(); }
+    void switchToPreviewMode() override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->togglePreviewModeButton();
+    }
+    void countUsage(const QString& counter) override
+    {
+        if (g_pMainWindow != nullptr && g_pMainWindow->m_pHDRStatistic != nullptr)
+            g_pMainWindow->m_pHDRStatistic->count(counter, 1);
+    }
+    void noteResultChanged() override
+    {
+        if (g_pMainWindow == nullptr) return;
+        if (g_pMainWindow->resultChanged() > 2) g_pMainWindow->resetTimelineHighlights();
+        g_pMainWindow->updateWindowTitle();
     }
 
     bool hasOptionsWindow() const override { return g_pOptionsWindow != nullptr; }

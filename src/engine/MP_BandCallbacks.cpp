@@ -126,7 +126,10 @@ void MP_MT_lumPlaneFloat(const MP_MT_BandArgs& args)
         job.planeFloat[i] = static_cast<float>(w.of(job.source + i * 3)) * MP_INV_65535;
 }
 
-void MP_MT_kernelDifferenceSums(const MP_MT_BandArgs& args)
+namespace
+{
+// The gradient strength of MP_MT_kernelDifferenceSums; inverted (1 - v) for flat areas.
+void differenceSums(const MP_MT_BandArgs& args, bool inverted)
 {
     const MP_BandCallbackJob& job = jobOf(args);
     const MP_Params* p = args.params;
@@ -149,7 +152,8 @@ void MP_MT_kernelDifferenceSums(const MP_MT_BandArgs& args)
             const int dy1 = r < h - 1 - y ? r : h - 1 - y;
             for (int dy = dy0; dy <= dy1; ++dy)
             {
-                const int half = p->lx[MP_OFFSET_TABLE_CENTRE + dy];
+                const int lx = p->lx[MP_OFFSET_TABLE_CENTRE + dy];
+                const int half = lx < 0 ? 0 : (lx > MP_OFFSET_TABLE_CENTRE ? MP_OFFSET_TABLE_CENTRE : lx);
                 const int dx0 = -half > -x ? -half : -x;
                 const int dx1 = half < w - 1 - x ? half : w - 1 - x;
                 const float* row = job.planeFloat + static_cast<std::ptrdiff_t>(y + dy) * w + x;
@@ -166,9 +170,21 @@ void MP_MT_kernelDifferenceSums(const MP_MT_BandArgs& args)
             if (ny > 0.0f) sx = 5.0f * sx / ny;
             float v = std::fabs(sy) + std::fabs(sx);
             v = v < 1.0f ? v : 1.0f;
+            if (inverted) v = 1.0f - v;
             job.plane16[i] = static_cast<uint16_t>(static_cast<int>(job.curve[MP_lutIndex(v)] * 65535.0f));
         }
     }
+}
+} // namespace
+
+void MP_MT_kernelDifferenceSums(const MP_MT_BandArgs& args)
+{
+    differenceSums(args, false);
+}
+
+void MP_MT_gradientMaskInverse(const MP_MT_BandArgs& args)
+{
+    differenceSums(args, true);
 }
 
 void MP_MT_finalBlend(const MP_MT_BandArgs& args)

@@ -86,6 +86,8 @@ void MP_MT_lumPlaneFloat(const MP_MT_BandArgs& args);
 // (lx) of the job's radius, through the job's curve table, into plane16. Reads the float
 // luminance plane and the two offset weight tables.
 void MP_MT_kernelDifferenceSums(const MP_MT_BandArgs& args);
+// The same, strongest in flat areas: the curve taken at 1 - v.
+void MP_MT_gradientMaskInverse(const MP_MT_BandArgs& args);
 // The kernel's result over the source: layer blend with the job's mode and
 // opacity, faded by the geometry sets of parameter row 7, into destination.
 void MP_MT_finalBlend(const MP_MT_BandArgs& args);

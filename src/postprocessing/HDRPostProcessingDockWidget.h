@@ -270,6 +270,11 @@ public slots:
     void listItemEntered(QListWidgetItem* item);
     void geometryButtonPressed();
     void textureButtonPressed();
+    // Real-time playback of a slider of the current operator's page (SliderPlayback.cpp):
+    // sliderButtonPressed plays the slider of the sending texture button's index, playSlider
+    // slider k; the slider's context menu offers it.
+    void sliderButtonPressed();
+    void playSlider(int k);
     void layermodeTypBrowserButtonClicked();
     void copyToOriginalClicked();
 
@@ -341,6 +346,7 @@ private:
     void loadPageValues(int c, const SOperator& op);
     // Asks a yes/no question while the safety questions are on; true for yes or without asking.
     bool confirmSafetyQuestion(const QString& title, const QString& text);
+    void showSliderMenu(HDRSlider* slider, const QPoint& at);
     void setDenoiseButtonColors();
     void markCurrentChanged();
     // Shows or hides the colour-noise row; shown, it first measures a pending photograph.

@@ -265,6 +265,9 @@ void HDRPostProcessingDockWidget::AddParameterPage(const SCatalogueEntry& entry)
         slider->initRelativeValue(c->fDefault);
         slider->setIsRadius(c->bIsRadius);
         connect(slider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
+        slider->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(slider, &QWidget::customContextMenuRequested, this,
+                [this, slider](const QPoint& at) { showSliderMenu(slider, at); });
         row->addWidget(slider);
         layout->addLayout(row);
         group.lists[OperatorWidgetGroup::eSlider] << slider;

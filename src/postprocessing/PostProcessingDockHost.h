@@ -82,6 +82,16 @@ public:
     virtual QString saveCurveFileName() { return QString(); }
     // Runs the gradient preset chooser: the chosen preset 0..55, -1 when closed without one.
     virtual int chooseGradientPreset();
+
+    // ---- Slider playback ----
+    // Whether the image preview computes the small preview (without a window there is
+    // nothing else), and the switch to it (its button, toggled).
+    virtual bool isPreviewMode() const { return true; }
+    virtual void switchToPreviewMode() {}
+    // Adds one to a usage counter of the statistics.
+    virtual void countUsage(const QString& /*counter*/) {}
+    // The result changed: the save action, the change count, the timeline and the title follow.
+    virtual void noteResultChanged() {}
 };
 
 IPostProcessingDockHost& PostProcessingDockHost();

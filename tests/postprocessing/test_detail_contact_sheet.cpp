@@ -69,6 +69,18 @@ const SByName kByName[] = {
          p.p[3][0] = 1.0f;
          p.p[4][1] = 100.0f;
      }},
+    {MP_Kernel::LocalContour, "LocalContour 100 %",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.05f;
+         p.p[1][0] = 1.0f;
+     }},
+    {MP_Kernel::ColorContrast, "ColorContrast 75 %",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.05f;
+         p.p[1][0] = 0.75f;
+     }},
 };
 } // namespace
 
@@ -97,7 +109,8 @@ TEST(DetailContactSheet, EveryOperatorRunsOnTheLandscape)
     };
     for (const char* kernel : {MP_Kernel::LocalContrast, MP_Kernel::MaskLocalContrast, MP_Kernel::manualbwpoint,
                                MP_Kernel::ManualRGBpoint, MP_Kernel::ImageSmooth, MP_Kernel::GaussSmooth,
-                               MP_Kernel::GaussAura, MP_Kernel::ChromaticAberration})
+                               MP_Kernel::GaussAura, MP_Kernel::ChromaticAberration, MP_Kernel::GradientHDSharpen,
+                               MP_Kernel::GradientSoften, MP_Kernel::BalanceChroma})
     {
         const int index = catalogue.kernels().indexOf(QLatin1String(kernel));
         ASSERT_GE(index, 0) << kernel;

@@ -9,6 +9,7 @@
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/OpenCLManager.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
 
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -444,7 +446,8 @@ TEST_F(Pipeline, DetailOperatorsRunAtTheirCatalogueDefaults)
     const int w = 48, h = 40;
     for (const char* kernel : {MP_Kernel::LocalContrast, MP_Kernel::MaskLocalContrast, MP_Kernel::manualbwpoint,
                                MP_Kernel::ManualRGBpoint, MP_Kernel::ImageSmooth, MP_Kernel::GaussSmooth,
-                               MP_Kernel::GaussAura, MP_Kernel::ChromaticAberration})
+                               MP_Kernel::GaussAura, MP_Kernel::ChromaticAberration, MP_Kernel::GradientHDSharpen,
+                               MP_Kernel::GradientSoften, MP_Kernel::BalanceChroma})
     {
         SCOPED_TRACE(kernel);
         const int index = catalogue.kernels().indexOf(QLatin1String(kernel));
@@ -475,5 +478,89 @@ TEST_F(Pipeline, DetailOperatorsRunAtTheirCatalogueDefaults)
     const auto [lo, hi] = std::minmax_element(out, out + std::size_t(w) * h * 3);
     EXPECT_LT(*lo, 2000);
     EXPECT_GT(*hi, 60000);
+    freePostProcessingImages();
+}
+
+namespace
+{
+// The real kernel runner, with every run's name and answer noted.
+std::vector<std::pair<std::string, int>> g_answered;
+
+int runAndNote(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
+               MP_Params* params, int stage, float start, float span, bool upload, bool readBack)
+{
+    const int code = OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6,
+                                                                 params, stage, start, span, upload, readBack);
+    g_answered.emplace_back(name, code);
+    return code;
+}
+} // namespace
+
+// The kernels the pipeline itself adds: the tone mapping's 3-D passes, a film type's
+// sharpening, glow and black and white point, an operator's local contrast before and black
+// and white point after its kernel. Each runs, none answers "not available".
+TEST_F(Pipeline, PassesOfThePipelineRunTheirDetailKernels)
+{
+    ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
+    MP_InitLookupTables();
+    SetPPKernelExecutor(&runAndNote);
+    const int w = 40, h = 30;
+    auto answers = [&](const std::function<void()>& setUp)
+    {
+        g_answered.clear();
+        m_picture = noisyPicture(w, h, 5);
+        setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
+        m_pp = std::make_unique<CPostProcessing>();
+        setUp();
+        m_pp->Process(w, h, false);
+        std::map<std::string, int> out;
+        for (const auto& [name, code] : g_answered)
+            out.emplace(name, code); // the first answer of each kernel
+        return out;
+    };
+
+    MP_UI_SetTM3dMode(2);
+    const auto toneMapping = answers(
+        [&]
+        {
+            std::initializer_list<float> row = {0.5f};
+            addOperator(makeOperator(MP_Kernel::TMfattal, {row, row, row, {0.4f}, row, row, row, {}, {}, {}, {}}));
+        });
+    MP_UI_SetTM3dMode(0);
+    ASSERT_TRUE(toneMapping.count(MP_Kernel::SubSharpen));
+    EXPECT_EQ(toneMapping.at(MP_Kernel::SubSharpen), MP_SUCCESS);
+    EXPECT_EQ(toneMapping.at(MP_Kernel::SubDeNoiseAverage), MP_SUCCESS);
+
+    QTemporaryDir dir;
+    QFile xml(dir.filePath("f.xml"));
+    ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
+    xml.write("<filmtypes><operator name=\"Zero\" visible=\"1\"/><operator name=\"Crisp\" visible=\"1\" version=\"200\" denoisesharp=\"0.4\""
+              " brightness=\"0.5\" contrast=\"0.5\" saturation=\"0.5\" temperature=\"0.36\" aura=\"0.5\""
+              " blackpoint=\"0.05\" whitepoint=\"0.95\" pal_red=\"0.5\" pal_ora=\"0.5\" pal_yel=\"0.5\""
+              " pal_grn=\"0.5\" pal_cya=\"0.5\" pal_blu=\"0.5\" pal_pur=\"0.5\" pal_mag=\"0.5\"/></filmtypes>");
+    xml.close();
+    m_host.m_dock.catalogue.load(dir.filePath("f.xml"));
+    m_host.m_dock.filmType = 1;
+    const auto film = answers([] {});
+    m_host.m_dock.filmType = 0;
+    std::vector<std::string> filmKernels;
+    for (const auto& [name, code] : g_answered)
+        filmKernels.push_back(name);
+    EXPECT_EQ(filmKernels, (std::vector<std::string>{MP_Kernel::Sharpen, MP_Kernel::GaussAura, MP_Kernel::manualbwpoint}));
+
+    const auto around = answers(
+        [&]
+        {
+            SOperator* op = makeOperator(MP_Kernel::BalanceChroma,
+                                         {{0.5f}, {0.49f}, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}, {0, 100}, {}});
+            op->bCalcBW = true;
+            op->iprecalcSmooth = 1;
+            addOperator(op);
+        });
+    for (const auto* seen : {&film, &around})
+        for (const auto& [name, code] : *seen)
+            EXPECT_EQ(code, MP_SUCCESS) << name;
+    for (const char* kernel : {MP_Kernel::LocalContrast, MP_Kernel::BalanceChroma, MP_Kernel::bwpoint})
+        EXPECT_TRUE(around.count(kernel)) << kernel;
     freePostProcessingImages();
 }

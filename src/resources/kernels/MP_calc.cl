@@ -888,6 +888,7 @@ int MP_windowStart(int pos, int h, int step)
 #define MP_EDGE_CLOUDS 2 // colour clouds
 #define MP_EDGE_BANDING 3
 #define MP_EDGE_SMOOTH 4 // colour smooth (and sky smooth)
+#define MP_EDGE_IMAGE_SMOOTH 5 // edge-preserving smoothing: colour smooth's mean, mixed by "Maskierung"
 
 // The edge-aware colour kernels share their window: rows -k..k on the step grid,
 // clipped at the top and bottom; row ky spans the half width lx[500 + ky], its
@@ -939,7 +940,8 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
 
     float n = 0.0f, lumSum = 0.0f, diffSum = 0.0f;
     float3 colourSum = (float3)(0.0f);
-    const float rangeFloor = kind == MP_EDGE_COLOUR ? 0.001f : kind == MP_EDGE_SMOOTH ? 0.05f : 0.01f;
+    const int smooth = kind == MP_EDGE_SMOOTH || kind == MP_EDGE_IMAGE_SMOOTH;
+    const float rangeFloor = kind == MP_EDGE_COLOUR ? 0.001f : smooth ? 0.05f : 0.01f;
     // Colour smooth: "Schärfe" 0..1 gives the exponent 0.002..2 of the differences.
     const float exponent = (s * 0.999f + 0.001f) * 2.0f;
     const int y2 = min(k, height - 1 - y);
@@ -964,7 +966,7 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
                 const float w = native_exp(-(float)(kx * kx + ky * ky) * invk2) / (d + rangeFloor);
                 n += w;
                 colourSum += w * c;
-                if (kind == MP_EDGE_SMOOTH)
+                if (smooth)
                     diffSum += d > 0.0f ? w * MP_POW(d, exponent) : 0.0f;
                 else
                     diffSum += w * d;
@@ -979,11 +981,17 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
         const float l = lum0 <= 0.0f ? 0.001f : lum0;
         res = c0 * ((lumSum / n) / l * (1.0f - q) + q);
     }
-    else if (kind == MP_EDGE_SMOOTH)
+    else if (smooth)
     {
         // The mean held back toward the pixel by the weighted difference power,
-        // applied as far as the window's colour points the way of the tone colour.
+        // applied as far as the window's colour points the way of the tone colour
+        // (colour smooth) or the "Maskierung" curve at the pixel's luminance.
         const float3 smooth = mix(colourSum / n, c0, diffSum / n);
+        if (kind == MP_EDGE_IMAGE_SMOOTH)
+        {
+            MP_nlmFinish(dest, x, y, width, c0, smooth, 3, opacity, params);
+            return;
+        }
         const float3 tone = (float3)(params->p[2][2], params->p[2][3], params->p[2][4]) + 0.001f;
         const float3 sigma = fabs(normalize(tone) - normalize(colourSum + 0.001f));
         const float v = MP_POW(clamp(1.0f - (sigma.x + sigma.y + sigma.z) * 0.33333f, 0.0f, 1.0f), 24.0f);
@@ -1043,7 +1051,55 @@ MP_EDGE_KERNEL(DeNoiseBanding, MP_EDGE_BANDING)
 #ifndef CL_DISABLE_PixelColorSmooth
 MP_EDGE_KERNEL(ColorSmooth, MP_EDGE_SMOOTH)
 #endif
+#ifndef CL_DISABLE_PixelImageSmooth
+MP_EDGE_KERNEL(ImageSmooth, MP_EDGE_IMAGE_SMOOTH)
+#endif
 // The sky twin is the same computation; the manager leaves it out of the program.
 #ifndef CL_DISABLE_PixelSkySmooth
 MP_EDGE_KERNEL(SkySmooth, MP_EDGE_SMOOTH)
+#endif
+
+// ---------------------------------------------------------------------------
+// Chroma balance
+// ---------------------------------------------------------------------------
+
+#ifndef CL_DISABLE_PixelBalanceChroma
+// Dominant channels pulled down at constant luminance in 1..20 iterations, the
+// reduced channels kept to 0.001..1, then bent through (log2(1 + c))^T keeping
+// their sum; the result mixed with the source by "Maskierung" at its luminance.
+__kernel void MP_calcPixelBalanceChroma(uint sizex, uint sizey, __global const ushort* source,
+                                        __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int width = sizex;
+    if (x >= width || y >= (int)sizey)
+        return;
+    const float opacity = MP_nlmOpacity(x, y, 4, params);
+    if (opacity <= 0.0f)
+    {
+        MP_copyRGB16(source, dest, x, y, width);
+        return;
+    }
+    const float3 c0 = MP_fetchRGB16(source, x, y, width);
+    const float a = params->p[0][0] * 0.1f;
+    const int n = clamp((int)(params->p[1][0] * 19.0f + 0.1f) + 1, 1, 20);
+    const float lum0 = MP_lumOf(c0, params);
+    const float m = fmin(1.0f, 15.0f * lum0);
+    float3 c = c0;
+    for (int i = 0; i < n; i++)
+    {
+        const float yc = MP_lumOf(c, params);
+        const float3 q = c * c + 0.001f;
+        const float j = sqrt(fmax(0.0f, 1.0f - yc) / dot(q, q)) * a;
+        const float3 t = clamp(c - j * q, 0.001f, 1.0f);
+        c = t * (yc * m / MP_lumOf(t, params)) + c * (1.0f - m);
+    }
+    const float T = ((a * 1.5f * (float)n / 20.0f + 0.5f) - 0.375f) * 10.0f;
+    const float3 u = (float3)(MP_POW(log2(1.0f + c.x), T), MP_POW(log2(1.0f + c.y), T), MP_POW(log2(1.0f + c.z), T));
+    const float sum = u.x + u.y + u.z;
+    const float3 e = fmin(sum > 0.0f ? (c.x + c.y + c.z) / sum * u : u, 1.0f);
+    const float v = clamp(MP_cubicSplineFromCoefficients(lum0, params), 0.0f, 1.0f);
+    MP_finishPixel(dest, x, y, width, c0, e * v + c0 * (1.0f - v), 3, opacity, params);
+}
 #endif

@@ -2913,6 +2913,22 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>keine Parameter verfügbar</source>
         <translation>keine Parameter verfügbar</translation>
     </message>
+    <message>
+        <source>Echtzeit-Wiedergabe</source>
+        <translation>Echtzeit-Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Bewegt den Regler einmal durch seinen ganzen Bereich und zeigt das Ergebnis laufend in der Vorschau; Esc hält an.</source>
+        <translation>Bewegt den Regler einmal durch seinen ganzen Bereich und zeigt das Ergebnis laufend in der Vorschau; Esc hält an.</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Echtzeit-Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Die Echtzeit-Wiedergabe läuft nur in der Vorschau. Jetzt in die Vorschau wechseln?</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

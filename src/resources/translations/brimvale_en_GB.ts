@@ -2913,6 +2913,22 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>keine Parameter verfügbar</source>
         <translation>No settings available</translation>
     </message>
+    <message>
+        <source>Echtzeit-Wiedergabe</source>
+        <translation>Play through range</translation>
+    </message>
+    <message>
+        <source>Bewegt den Regler einmal durch seinen ganzen Bereich und zeigt das Ergebnis laufend in der Vorschau; Esc hält an.</source>
+        <translation>Moves the slider once through its whole range and shows the result live in the preview; press Esc to stop.</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Live playback</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Live playback only runs in the preview. Switch to the preview now?</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

@@ -2913,6 +2913,22 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>keine Parameter verfügbar</source>
         <translation>Aucun réglage disponible</translation>
     </message>
+    <message>
+        <source>Echtzeit-Wiedergabe</source>
+        <translation>Lecture en temps réel</translation>
+    </message>
+    <message>
+        <source>Bewegt den Regler einmal durch seinen ganzen Bereich und zeigt das Ergebnis laufend in der Vorschau; Esc hält an.</source>
+        <translation>Fait parcourir au curseur toute sa plage et affiche le résultat en direct dans l’aperçu ; Échap pour arrêter.</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Lecture en temps réel</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>La lecture en temps réel ne fonctionne qu’en mode aperçu. Passer maintenant en mode aperçu ?</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

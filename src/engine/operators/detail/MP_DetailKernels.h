@@ -5,7 +5,9 @@
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_KernelRegistry.h"
 #include "engine/operators/detail/MP_Aura.h"
+#include "engine/operators/detail/MP_ChromaContour.h"
 #include "engine/operators/detail/MP_Exposure.h"
+#include "engine/operators/detail/MP_GradientSharpen.h"
 #include "engine/operators/detail/MP_LocalContrast.h"
 #include "engine/operators/detail/MP_Sharpen.h"
 #include "engine/operators/detail/MP_Smooth.h"
@@ -194,21 +196,24 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::LocalContour,
+        .driver = &MP_calcPixelLocalContour,
         .device = MP_switchedOffTwin(24),
-        .rows = {.curve = 2, .geometry = 4},
+        .rows = {.curve = 2, .layer = 3, .geometry = 4},
         .size = MP_sizeSlider(500.0f),
         .neutral = &MP_neutralSoftContrast,
     },
     {
         .name = MP_Kernel::ColorContrast,
+        .driver = &MP_calcPixelColorContrast,
         .device = MP_switchedOffTwin(23),
-        .rows = {.curve = 2, .geometry = 4},
+        .rows = {.curve = 2, .layer = 3, .geometry = 4},
         .size = MP_sizeSlider(500.0f),
         .neutral = &MP_neutralLocalContrast,
         .filterClass = 2,
     },
     {
         .name = MP_Kernel::BalanceChroma,
+        .driver = &MP_calcPixelBalanceChroma,
         .device = MP_deviceTwin(),
         .rows = {.curve = 2, .layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
@@ -283,12 +288,14 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::GradientHDSharpen,
+        .driver = &MP_calcPixelGradientHDSharpen,
         .device = MP_cpuOnly(),
         .rows = {.curve = 4, .layer = 5, .geometry = 6},
         .size = MP_sizeSlider(50.0f),
     },
     {
         .name = MP_Kernel::GradientSoften,
+        .driver = &MP_calcPixelGradientSoften,
         .device = MP_cpuOnly(),
         .rows = {.curve = 4, .layer = 5, .geometry = 6},
         .size = MP_sizeSlider(50.0f),

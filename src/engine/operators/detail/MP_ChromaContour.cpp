@@ -1,0 +1,300 @@
+#include "engine/operators/detail/MP_ChromaContour.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_KernelFrame.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_Spline.h"
+#include "engine/MP_State.h"
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+constexpr EFrameSamples kSamples = EFrameSamples::Fast;
+constexpr float kK1 = static_cast<float>(MP_SAMPLE_FAST_SCALE);
+constexpr int kCurveRow = 2;
+constexpr int kLayerRow = 3;
+constexpr int kGeometryRow = 4;
+constexpr float kRangeEpsilon = 0.01f;
+
+enum class EKind
+{
+    Balance,
+    Contour,
+    Contrast,
+};
+
+struct SChromaJob : MP_MT_BandJob
+{
+    EKind kind = EKind::Balance;
+    float strength = 0.0f; // BalanceChroma's a, LocalContour's and ColorContrast's k
+    int iterations = 1;    // BalanceChroma
+    float exponent = 1.0f; // BalanceChroma's curve exponent T
+    int radius = 1;
+    int step = 1;
+    int panorama = 0;
+    float* curve = nullptr; // BalanceChroma's log curve, ColorContrast's scaled contrast power
+};
+
+SChromaJob s_job;
+
+void chromaLUTs(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SChromaJob*>(args.job);
+    const float* row = args.params->p[kCurveRow];
+    MP_calcCubicSplineTable(args.y0, args.y1, g_afMaskingLUT, row[0], row[2], row[4], row[6], row[8], row[10],
+                            row[1], row[3], row[5], row[7], row[9], row[11]);
+    if (job.kind == EKind::Balance)
+    {
+        // (log2(1 + x))^T as c (ln(1 + x))^T, c = 1 / (ln 2)^T.
+        const float scale = 1.0f / std::pow(std::log(2.0f), job.exponent);
+        for (int i = args.y0; i < args.y1; ++i)
+            job.curve[i] = scale * std::pow(std::log(1.0f + float(i) * kK1), job.exponent);
+        return;
+    }
+    if (job.kind == EKind::Contrast)
+        for (int i = args.y0; i < args.y1; ++i)
+        {
+            const float v = float(i) * kK1;
+            job.curve[i] = job.strength * std::pow(v, 1.0f + 4.0f * v);
+        }
+    MP_fillLumDiffSymRows(args, kRangeEpsilon, false, 0.0f);
+}
+
+// ---- BalanceChroma ----------------------------------------------------------------------
+
+MP_float3 balanceChroma(const SChromaJob& job, const MP_Params* params, MP_float3 s)
+{
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    const float y = lr * s.r + lg * s.g + lb * s.b;
+    const float m = std::min(1.0f, 15.0f * y);
+    float c[3] = {s.r, s.g, s.b};
+    for (int n = 0; n < job.iterations; ++n)
+    {
+        const float yc = lr * c[0] + lg * c[1] + lb * c[2];
+        float q[3];
+        for (int i = 0; i < 3; ++i)
+            q[i] = c[i] * c[i] + 0.001f;
+        // A white pixel's luminance may round a little above 1: nothing to pull down then.
+        const float j = std::sqrt(std::max(0.0f, 1.0f - yc) / (q[0] * q[0] + q[1] * q[1] + q[2] * q[2])) *
+                        job.strength;
+        float t[3];
+        for (int i = 0; i < 3; ++i)
+            t[i] = std::max(c[i] - j * q[i], 0.001f);
+        const float ratio = yc * m / (lr * t[0] + lg * t[1] + lb * t[2]);
+        for (int i = 0; i < 3; ++i)
+            c[i] = std::min(1.0f, t[i] * ratio + c[i] * (1.0f - m));
+    }
+    float u[3];
+    for (int i = 0; i < 3; ++i)
+        u[i] = job.curve[MP_lutIndex(c[i])];
+    const float sum = u[0] + u[1] + u[2];
+    const float e = sum > 0.0f ? (c[0] + c[1] + c[2]) / sum : 1.0f;
+    const float a = g_afMaskingLUT[MP_lutIndex(y)];
+    const float in[3] = {s.r, s.g, s.b};
+    float out[3];
+    for (int i = 0; i < 3; ++i)
+        out[i] = std::min(1.0f, e * u[i]) * a + in[i] * (1.0f - a);
+    return {out[0], out[1], out[2]};
+}
+
+// ---- The neighbourhood kernels ------------------------------------------------------------
+
+// LocalContour's colour from the luminance plane's local mean.
+MP_float3 localContour(const SChromaJob& job, const MP_Params* params, int x, int y, MP_float3 s)
+{
+    const int yc = job.lumPlane[std::int64_t(y) * job.width + x];
+    float weight = 0.0f, sum = 0.0f;
+    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, job.panorama != 0, params,
+                               [&](int dx, int dy, int column, int row)
+                               {
+                                   const int yn = job.lumPlane[std::int64_t(row) * job.width + column];
+                                   const float w = g_afLumDiffWeightSymLUT[yn - yc] * MP_radialWeight(dx, dy);
+                                   weight += w;
+                                   sum += float(yn) * w;
+                               });
+    const float ycf = float(yc) * kK1;
+    // Without a sampled neighbour the mean is the pixel's own luminance.
+    const float d = weight > 0.0f ? ycf - sum * kK1 / weight : 0.0f;
+    const float v = 1.0f - std::fabs(d) * (20.0f * job.strength);
+    const float a = g_afMaskingLUT[yc];
+    const float in[3] = {s.r, s.g, s.b};
+    float out[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        const float e = std::clamp(in[i] + (1.0f - v) * in[i] * in[i], 0.0f, 1.0f);
+        out[i] = e * a + in[i] * (1.0f - a);
+    }
+    return {out[0], out[1], out[2]};
+}
+
+// ColorContrast's effect before the "Maskierung" weight: each channel pushed away from
+// the local mean colour.
+MP_float3 colorContrast(const SChromaJob& job, const MP_Params* params, int x, int y, MP_float3 s)
+{
+    const int yc = job.lumPlane[std::int64_t(y) * job.width + x];
+    float weight = 0.0f, sum[3] = {0.0f, 0.0f, 0.0f};
+    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, job.panorama != 0, params,
+                               [&](int dx, int dy, int column, int row)
+                               {
+                                   const std::int64_t at = std::int64_t(row) * job.width + column;
+                                   const float w = g_afLumDiffWeightSymLUT[job.lumPlane[at] - yc] *
+                                                   MP_radialWeight(dx, dy);
+                                   const std::uint16_t* n = job.source + at * 3;
+                                   weight += w;
+                                   for (int i = 0; i < 3; ++i)
+                                       sum[i] += float(n[i]) * w;
+                               });
+    const float ycf = float(yc) * kK1;
+    const float in[3] = {s.r, s.g, s.b};
+    const float inv = weight > 0.0f ? kK1 / weight : 0.0f;
+    const float g = job.strength / 7.0f;
+    float out[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        const float mean = weight > 0.0f ? sum[i] * inv : in[i];
+        const float base = ycf * (1.0f - g) + g * mean;
+        const float d = in[i] - mean;
+        const float p = job.curve[MP_lutIndex(std::fabs(d))];
+        const float v = d >= 0.0f ? base + p : base - p;
+        out[i] = std::clamp(in[i] * v * (1.0f / (ycf + 0.001f)), 0.0f, 1.0f);
+    }
+    return {out[0], out[1], out[2]};
+}
+
+MP_float3 effect(const SChromaJob& job, const MP_Params* params, int x, int y, MP_float3 s)
+{
+    switch (job.kind)
+    {
+    case EKind::Balance:
+        return balanceChroma(job, params, s);
+    case EKind::Contour:
+        return localContour(job, params, x, y, s);
+    case EKind::Contrast:
+    {
+        const MP_float3 e = colorContrast(job, params, x, y, s);
+        const float a = g_afMaskingLUT[job.lumPlane[std::int64_t(y) * job.width + x]];
+        return {e.r * a + s.r * (1.0f - a), e.g * a + s.g * (1.0f - a), e.b * a + s.b * (1.0f - a)};
+    }
+    }
+    return s;
+}
+
+void chromaRows(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SChromaJob*>(args.job);
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+        {
+            const std::int64_t at = (std::int64_t(y) * job.width + x) * 3;
+            const MP_float3 s = MP_FrameReadPixel<kSamples>(job.source + at);
+            if (job.kind != EKind::Contrast)
+            {
+                MP_FrameWritePixel(job.destination + at, effect(job, args.params, x, y, s));
+                continue;
+            }
+            // ColorContrast mixes on the 16-bit scale: e a + s (65535 - a).
+            const MP_float3 e = colorContrast(job, args.params, x, y, s);
+            const float a = g_afMaskingLUT[job.lumPlane[std::int64_t(y) * job.width + x]] * 65535.0f;
+            const float ev[3] = {e.r, e.g, e.b}, sv[3] = {s.r, s.g, s.b};
+            for (int i = 0; i < 3; ++i)
+            {
+                const float v = ev[i] * a + sv[i] * (65535.0f - a);
+                job.destination[at + i] = v > 0.0f ? static_cast<std::uint16_t>(std::min(v, 65535.0f)) : 0;
+            }
+        }
+}
+
+void chromaRowsBlend(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SChromaJob*>(args.job);
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+            MP_FrameBlendPixel<kSamples>(job, args.params, kGeometryRow, x, y,
+                                         [&](MP_float3 s) { return effect(job, args.params, x, y, s); });
+}
+
+// Radius and loop step of the neighbourhood kernels, k from the strength row.
+void neighbourhoodSettings(SChromaJob& job, const MP_Params* params)
+{
+    int r = MP_FrameSliderRadius(params->p[0][0], params);
+    int s = params->loopstep;
+    MP_applyLoopstep(&s, &r, params);
+    job.radius = std::clamp(r, 1, MP_MAX_KERNEL_HEIGHT);
+    job.step = s;
+    job.panorama = MP_UI_GetPanoramaMode();
+    job.strength = job.kind == EKind::Contour ? (params->p[1][0] - 0.5f) * 3.0f : (params->p[1][0] - 0.25f) * 8.0f;
+}
+
+int run(EKind kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+        MP_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
+    MP_CurveTable curve(kind != EKind::Contour);
+    // LocalContour's plane lives in the scratch buffer; ColorContrast's result does, and
+    // its plane is its own.
+    MP_WorkBuffer<std::uint16_t> ownPlane(kind == EKind::Contrast ? std::int64_t(pixels) : 0);
+    std::uint16_t* scratch = nullptr;
+    if (kind == EKind::Contour) scratch = static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 2));
+    if (kind == EKind::Contrast && ownPlane) scratch = static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6));
+    if ((kind != EKind::Contour && !curve) || (kind != EKind::Balance && scratch == nullptr))
+        return MP_OUTOFMEMORY;
+    std::uint16_t* plane = kind == EKind::Contour ? scratch : ownPlane.get();
+
+    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+    SChromaJob& job = s_job;
+    MP_FrameBeginJobLayer(job, width, height, source, kind == EKind::Contrast ? scratch : destination, params,
+                          kLayerRow);
+    job.kind = kind;
+    job.curve = curve.get();
+    if (kind == EKind::Balance)
+    {
+        job.strength = params->p[0][0] * 0.1f;
+        const float n = params->p[1][0] * 19.0f + 0.1f;
+        // An iteration count from outside the slider's range is kept to 1..20.
+        job.iterations = n > 0.0f ? std::min(static_cast<int>(std::min(n, 19.0f)) + 1, 20) : 1;
+        const float t = job.strength * 1.5f * float(job.iterations) / 20.0f + 0.5f;
+        job.exponent = (t - 0.375f) * 10.0f;
+    }
+    else
+        neighbourhoodSettings(job, params);
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    MP_FrameRunTablePass(chromaLUTs, args);
+    if (kind != EKind::Balance)
+    {
+        MP_runLuminancePlanePass(source, plane, width, height, params);
+        job.lumPlane = plane;
+        MP_FrameRunRadialWeightPass(job.radius, 65535.0f / (float(job.radius) * (2.0f * float(job.radius))),
+                                    params);
+    }
+    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? chromaRowsBlend : chromaRows, args, height, 1);
+    if (kind == EKind::Contrast) std::memcpy(destination, scratch, pixels * 6);
+    return MP_SUCCESS;
+}
+} // namespace
+
+int MP_calcPixelBalanceChroma(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                              int, MP_Params* params)
+{
+    return run(EKind::Balance, width, height, source, destination, params);
+}
+
+int MP_calcPixelLocalContour(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                             int, MP_Params* params)
+{
+    return run(EKind::Contour, width, height, source, destination, params);
+}
+
+int MP_calcPixelColorContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                              int, MP_Params* params)
+{
+    return run(EKind::Contrast, width, height, source, destination, params);
+}
