@@ -120,6 +120,12 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     printTiming(step, "createToolBars");
     setContextMenuPolicy(Qt::NoContextMenu);
 
+    // The add-on table comes before any dock: the catalogue reader and the presets dock
+    // read it.
+    step = MP_TimerStart();
+    m_AddonTable.AddonLoadAllInformation(m_strUserFolder);
+    printTiming(step, "AddonLoadAllInformation");
+
     createDocksAndWindows();
 
     // The keyboard shortcuts ("createShortCuts") are made here once the shortcut registry

@@ -11,8 +11,10 @@
 #include "gui/GUI_Hooks.h"
 #include "gui/ThemeIcons.h"
 #include "model/ModelHost.h"
+#include "postprocessing/AddonPackages.h"
 #include "postprocessing/PostProcessingHost.h"
 #include "project/OpenSaveHost.h"
+#include "postprocessing/textures/SystemTextures.h"
 
 #include <QMainWindow>
 #include <QMutex>
@@ -290,6 +292,30 @@ public:
     // it names a file, else each space-separated word that does.
     static QStringList imagePathsOfMessage(const QString& message);
 
+    // --- add-ons and textures (HDRMainWindowTextures.cpp) --------------------------------
+    // The installed add-ons, read once before any dock exists.
+    const CAddonTable& addonTable() const { return m_AddonTable; }
+    // The folders textures are looked for in: the add-on textures, the user's "textures/",
+    // the program's "textures/".
+    STextureFolders textureFolders() const;
+    void loadTextureFile(const QString& name, int slot, int width, int height, int bytesPerPixel, int kind,
+                         bool halved, bool eightBit);
+    // The textures of the active add-ons' groups and the grain textures, with progress.
+    void LoadAllTextures();
+    // LoadAllTextures unless the system textures are loaded.
+    void ensureSystemTextures();
+    void FreeAllTextures();
+    bool systemTexturesLoaded() const { return m_bSystemTexturesLoaded; }
+    int loadImageIntoTexture(const QString& path, int width, int height, std::uint16_t* destination,
+                             int* imageWidth = nullptr, int* imageHeight = nullptr, bool showProgress = false);
+    int loadImageIntoMask(const QString& path, int width, int height, std::uint16_t* mask);
+    // The open-image dialog of the painter and the texture sets; empty when cancelled.
+    QString getOpenImageFileName();
+    // Tests answer the file dialogs themselves: the hook gets the caption, the start folder
+    // and the filter and returns the chosen path. Null shows the dialog.
+    using OpenFileQuestion = QString (*)(const QString& caption, const QString& folder, const QString& filter);
+    static void setOpenFileQuestion(OpenFileQuestion question);
+
     // --- window state -------------------------------------------------------------------
     // Reads "window.ini" (every value checked first; unusable ones are reported and
     // skipped) or writes it anew.
@@ -557,6 +583,8 @@ private:
     bool m_bWindowStateSaved = false;
 
     StyleCodes::SStyleSettings m_style;
+    CAddonTable m_AddonTable;
+    bool m_bSystemTexturesLoaded = false;
 
     // Pixmap service: one request at a time from worker threads.
     SThreadSafePixmap* m_pPendingPixmap = nullptr;

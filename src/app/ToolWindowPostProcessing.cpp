@@ -29,6 +29,15 @@ class CDockHost : public IPostProcessingDockHost
 {
 public:
     bool hasMainWindow() const override { return g_pMainWindow != nullptr; }
+    const CAddonTable* addonTable() const override
+    {
+        return g_pMainWindow != nullptr ? &g_pMainWindow->addonTable() : nullptr;
+    }
+    // The user folder, which holds the add-ons' "Addons/xml/".
+    QString addonFolder() const override
+    {
+        return g_pMainWindow != nullptr ? g_pMainWindow->userFolder() : QString();
+    }
     bool readSectionState(const QString& key, bool& expanded) const override
     {
         if (g_pMainWindow == nullptr || !g_pMainWindow->hasCollapsibleState(key)) return false;

@@ -889,6 +889,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -3482,6 +3486,14 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Undo-Daten bereinigen</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Systemtexturen werden geladen...</translation>
     </message>
 </context>
 <context>

@@ -889,6 +889,10 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -3482,6 +3486,14 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Cleaning up undo data</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
     </message>
 </context>
 <context>

@@ -889,6 +889,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Timeline Window</source>
         <translation>Historique des étapes</translation>
     </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -3482,6 +3486,14 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Nettoyage des points d’annulation</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Chargement des textures système...</translation>
     </message>
 </context>
 <context>
