@@ -311,10 +311,26 @@ public:
     int loadImageIntoMask(const QString& path, int width, int height, std::uint16_t* mask);
     // The open-image dialog of the painter and the texture sets; empty when cancelled.
     QString getOpenImageFileName();
-    // Tests answer the file dialogs themselves: the hook gets the caption, the start folder
-    // and the filter and returns the chosen path. Null shows the dialog.
-    using OpenFileQuestion = QString (*)(const QString& caption, const QString& folder, const QString& filter);
-    static void setOpenFileQuestion(OpenFileQuestion question);
+    // Tests answer the file dialogs of textures and add-ons themselves: the hook gets
+    // whether a file is saved, the caption, the start folder (or proposed path) and the
+    // filter, and returns the chosen path. Null shows the dialog.
+    using FileQuestion = QString (*)(bool save, const QString& caption, const QString& folder,
+                                     const QString& filter);
+    static void setFileQuestion(FileQuestion question);
+    // The user's texture sets in slots 800..863 and their database (TextureSets.h has the
+    // results).
+    bool textureSetFileExists(int slot) const;
+    int deleteTextureSet(int slot);
+    int deleteAllTextureSets();
+    void loadTextureSets();
+    void reloadTextureSets();
+    int writeTextureDatabase(const QString& path);
+    int readTextureDatabase(const QString& path);
+    // Ask for a path when it is empty (-8 when still empty), add ".tdb", then write or read.
+    int saveTextureDatabase(QString path);
+    int loadTextureDatabase(QString path);
+    QString askTextureDatabaseSavePath();
+    QString askTextureDatabaseLoadPath();
 
     // --- window state -------------------------------------------------------------------
     // Reads "window.ini" (every value checked first; unusable ones are reported and
@@ -501,6 +517,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A file dialog through the test hook, or the real one.
+    QString askFile(bool save, const QString& caption, const QString& folder, const QString& filter);
+    // The start folder of the texture-database and add-on dialogs.
+    QString textureDialogFolder() const;
     void createStatistic();
     void installOpenSave();
     static void openOnceShown(const QStringList& paths);

@@ -103,3 +103,35 @@ TEST(MainWindowAddons, SystemTexturesLoadWithThePictureAndLeaveWithTheProject)
     EXPECT_FALSE(window.systemTexturesLoaded());
     EXPECT_EQ(MP_UI_GetTextureData(900), nullptr);
 }
+
+TEST(MainWindowAddons, TextureDatabaseDialogsAddTheSuffix)
+{
+    SAddonWindow f;
+    f.open();
+    HDRMainWindow& window = *f.window;
+    static QString answer;
+    static QStringList asked;
+    HDRMainWindow::setFileQuestion(+[](bool save, const QString& caption, const QString& folder, const QString&)
+                                   {
+                                       asked << QString::number(save) + caption + "|" + folder;
+                                       return answer;
+                                   });
+    answer.clear();
+    EXPECT_EQ(window.saveTextureDatabase(QString()), -8);
+    EXPECT_EQ(window.loadTextureDatabase(QString()), -8);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[0].startsWith("1Texturdatenbank speichern|")) << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].endsWith("/My Texturdatabase")) << asked[0].toStdString();
+    EXPECT_TRUE(asked[1].startsWith("0Texturdatenbank einladen|"));
+
+    answer = f.dir.filePath("mine");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(window.saveTextureDatabase(QString()), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(QFileInfo(answer + ".tdb").size(), 68);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(window.loadTextureDatabase(answer + ".TDB"), -12); // another file: not there
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(window.deleteTextureSet(864), -10);
+    HDRMainWindow::setFileQuestion(nullptr);
+}

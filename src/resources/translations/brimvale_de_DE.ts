@@ -158,6 +158,33 @@
     </message>
 </context>
 <context>
+    <name>CTextureSets</name>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>Nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Keine Datei gewählt.</source>
+        <translation>Keine Datei gewählt.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Texturplatz.</source>
+        <translation>Ungültiger Texturplatz.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank ist beschädigt oder unvollständig.</source>
+        <translation>Die Texturdatenbank ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatei konnte nicht geschrieben werden.</source>
+        <translation>Die Texturdatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>Das Bild konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Aufruf:
@@ -892,6 +919,22 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Bild einladen</source>
         <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>Meine Texturdatenbank</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texturdatenbank (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Texturdatenbank einladen</translation>
     </message>
 </context>
 <context>
@@ -3494,6 +3537,14 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Systemtexturen werden geladen...</source>
         <translation>Systemtexturen werden geladen...</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Texturdatenbank einladen</translation>
     </message>
 </context>
 <context>

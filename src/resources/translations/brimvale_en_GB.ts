@@ -158,6 +158,33 @@
     </message>
 </context>
 <context>
+    <name>CTextureSets</name>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Keine Datei gewählt.</source>
+        <translation>No file chosen.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Texturplatz.</source>
+        <translation>Invalid texture slot.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank ist beschädigt oder unvollständig.</source>
+        <translation>The texture database is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatei konnte nicht geschrieben werden.</source>
+        <translation>The texture file could not be written.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>The image could not be read.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Aufruf:
@@ -892,6 +919,22 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Bild einladen</source>
         <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>My texture database</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture database (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
     </message>
 </context>
 <context>
@@ -3494,6 +3537,14 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Systemtexturen werden geladen...</source>
         <translation>Loading system textures...</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
     </message>
 </context>
 <context>

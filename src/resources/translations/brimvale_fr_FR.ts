@@ -158,6 +158,33 @@
     </message>
 </context>
 <context>
+    <name>CTextureSets</name>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Keine Datei gewählt.</source>
+        <translation>Aucun fichier choisi.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Texturplatz.</source>
+        <translation>Emplacement de texture non valide.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank ist beschädigt oder unvollständig.</source>
+        <translation>La base de textures est endommagée ou incomplète.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatei konnte nicht geschrieben werden.</source>
+        <translation>Impossible d’écrire le fichier de texture.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>Impossible de lire l’image.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Aufruf:
@@ -892,6 +919,22 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Bild einladen</source>
         <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>Ma base de textures</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Base de textures (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Charger une base de textures</translation>
     </message>
 </context>
 <context>
@@ -3494,6 +3537,14 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Systemtexturen werden geladen...</source>
         <translation>Chargement des textures système...</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Charger une base de textures</translation>
     </message>
 </context>
 <context>
