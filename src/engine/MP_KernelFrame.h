@@ -9,6 +9,7 @@
 // per source file, so one driver of a file runs at a time) and runs its passes with the
 // blending or the plain band callback.
 
+#include "engine/MP_BandRunner.h"
 #include "engine/MP_Blend.h"
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_Params.h"
@@ -107,6 +108,14 @@ void MP_FrameRunSinglePass(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int he
 // reports the rows done as its progress when the pass index is a multiple of
 // progressCadence (1, 4 or 8; 0 reports nothing). args is copied per band with its rows set.
 void MP_FrameRunRowPasses(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height, int progressCadence);
+// The same with a callable fn(y0, y1) as the band's work (it lives on the caller's stack).
+template <class F> void MP_FrameRunRowPassesWith(int height, int progressCadence, F&& fn)
+{
+    using Fn = std::remove_reference_t<F>;
+    MP_MT_BandArgs args;
+    args.job = const_cast<void*>(static_cast<const void*>(&fn));
+    MP_FrameRunRowPasses(&MP_BandRunner_detail::trampoline<Fn>, args, height, progressCadence);
+}
 
 // g_afMaskingLUT from the six-knot "Maskierung" curve of parameter row `row`, in a table pass.
 void MP_FrameMaskingTable(int row, MP_Params* params);

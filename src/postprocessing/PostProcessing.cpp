@@ -2,6 +2,7 @@
 #include "postprocessing/PostProcessingHost.h"
 
 #include "engine/OpenCLManager.h"
+#include "engine/operators/mask/MP_MaskToolbox.h"
 
 #include <QCoreApplication>
 
@@ -22,7 +23,7 @@ int executeThroughManager(const char* name, int width, int height, std::uint16_t
                                   progressStart, progressSpan, upload, readBack);
 }
 PPKernelExecutor g_executor = &executeThroughManager;
-PPMaskBlend g_maskBlend = nullptr;
+PPMaskBlend g_maskBlend = &MP_MT_BlendRGB16ByGrey16Mask;
 } // namespace
 
 QString PPFailureReason(int code)
@@ -83,7 +84,7 @@ int PPExecuteKernel(const char* name, int width, int height, std::uint16_t* sour
 
 void SetPPMaskBlend(PPMaskBlend blend)
 {
-    g_maskBlend = blend;
+    g_maskBlend = blend != nullptr ? blend : &MP_MT_BlendRGB16ByGrey16Mask;
 }
 
 PPMaskBlend PPCurrentMaskBlend()

@@ -119,8 +119,8 @@ int PPExecuteKernel(const char* name, int width, int height, std::uint16_t* sour
                     std::uint16_t* destination, MP_Params* params, int progressStage, float progressStart,
                     float progressSpan, bool upload, bool readBack);
 
-// The selection-mask blend of the pipeline (current = current x m + previous x (1 - m));
-// until the mask operators' engine function is installed, mask operators restrict nothing.
+// The selection-mask blend of the pipeline (current = current x m + previous x (1 - m)):
+// the engine's MP_MT_BlendRGB16ByGrey16Mask unless a test installs its own.
 using PPMaskBlend = void (*)(int width, int height, const std::uint16_t* previous, std::uint16_t* current,
                              const std::uint16_t* mask);
-void SetPPMaskBlend(PPMaskBlend blend);
+void SetPPMaskBlend(PPMaskBlend blend); // null restores the engine's blend

@@ -147,3 +147,69 @@ TEST_F(MaskToolbox, InvertAndLuminance)
     MP_MT_CalcGrey16Luminance(image.data(), guide.data(), lum.data(), kW, kH, params.get());
     EXPECT_EQ(lum[0], (40000 * 32767) >> 15);
 }
+
+// The selection blend, the intersection and the grey display, pixel by pixel.
+TEST_F(MaskToolbox, BlendIntersectAndShowByTheMask)
+{
+    const int w = 5, h = 3, n = w * h;
+    std::vector<uint16_t> previous(3 * n), current(3 * n), mask(n), other(n);
+    for (int i = 0; i < 3 * n; ++i)
+    {
+        previous[i] = uint16_t(1000 + 37 * i);
+        current[i] = uint16_t(60000 - 101 * i);
+    }
+    const uint16_t masks[5] = {65535, 0, 32768, 4, 40000};
+    for (int i = 0; i < n; ++i)
+    {
+        mask[i] = masks[i % 5];
+        other[i] = uint16_t(30000 + 2000 * (i % 4));
+    }
+    MP_thread_count = 3;
+    std::vector<uint16_t> blended = current;
+    MP_MT_BlendRGB16ByGrey16Mask(w, h, previous.data(), blended.data(), mask.data());
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < 3; ++c)
+        {
+            const uint32_t m = mask[i] >> 2;
+            const int k = 3 * i + c;
+            EXPECT_EQ(blended[k], (current[k] * m + previous[k] * (16384 - m)) >> 14) << i;
+        }
+    // Full selection keeps 16383/16384 of the current value plus 1/16384 of the previous.
+    EXPECT_EQ(blended[0], (current[0] * 16383u + previous[0]) >> 14);
+    EXPECT_EQ(blended[3], previous[3]); // mask 0: the image before
+    // A missing buffer changes nothing.
+    std::vector<uint16_t> untouched = current;
+    MP_MT_BlendRGB16ByGrey16Mask(w, h, nullptr, untouched.data(), mask.data());
+    MP_MT_BlendRGB16ByGrey16Mask(w, h, previous.data(), untouched.data(), nullptr);
+    EXPECT_EQ(untouched, current);
+
+    std::vector<uint16_t> intersected = mask;
+    MP_MT_MinGrey16Masks(intersected.data(), other.data(), w, h, params.get());
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(intersected[i], std::min(mask[i], other[i]));
+
+    struct Case
+    {
+        int amount;
+        bool changes;
+    };
+    for (const Case& c : {Case{2, false}, Case{3, true}, Case{8192, true}, Case{16384, true}})
+    {
+        std::vector<uint16_t> shown = current;
+        MP_MT_BlendGrey16MaskIntoRGB16(shown.data(), mask.data(), w, h, c.amount, params.get());
+        if (!c.changes)
+        {
+            EXPECT_EQ(shown, current);
+            continue;
+        }
+        for (int i = 0; i < n; ++i)
+            for (int k = 3 * i; k < 3 * i + 3; ++k)
+                EXPECT_EQ(shown[k],
+                          (mask[i] * uint32_t(c.amount) + current[k] * uint32_t(16384 - c.amount)) >> 14)
+                    << c.amount;
+    }
+    std::vector<uint16_t> grey = current;
+    MP_MT_BlendGrey16MaskIntoRGB16(grey.data(), mask.data(), w, h, 16384, params.get());
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(grey[3 * i + 1], mask[i]); // the full amount replaces the image by the mask
+}

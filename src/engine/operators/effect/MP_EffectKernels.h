@@ -3,6 +3,10 @@
 
 #include "engine/MP_KernelActivity.h"
 #include "engine/MP_KernelDescriptor.h"
+#include "engine/operators/effect/MP_CombinedPrePass.h"
+#include "engine/operators/effect/MP_Grain.h"
+#include "engine/operators/effect/MP_Vignette.h"
+#include "engine/operators/mask/MP_MaskOperators.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -53,12 +57,13 @@ inline constexpr char DirSharpen[] = "MP_calcPixelDirSharpen";
 inline constexpr char RadialBlur[] = "MP_calcPixelRadialBlur";
 } // namespace MP_Kernel
 
-// Drivers not built yet: every record has a null driver and answers MP_NOTAVAILABLE.
+// A record without a driver answers MP_NOTAVAILABLE.
 
 // The family's table: one record per kernel.
 inline constexpr SKernelDescriptor MP_effectKernels[] = {
     {
         .name = MP_Kernel::CombinedPrePass,
+        .driver = &MP_calcPixelCombinedPrePass,
         .device = MP_cpuOnly(),
         .size = MP_sizeFixed(2.0f),
     },
@@ -90,6 +95,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskRemove,
+        .driver = &MP_calcPixelMaskRemove,
         .device = MP_cpuOnly(),
         .rows = {.layer = 0, .geometry = 1},
         .size = MP_sizeFixed(1.0f),
@@ -98,6 +104,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskDetail,
+        .driver = &MP_calcPixelMaskDetail,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -106,6 +113,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskNonDetail,
+        .driver = &MP_calcPixelMaskNonDetail,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -114,6 +122,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskLuminance,
+        .driver = &MP_calcPixelMaskLuminance,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -122,6 +131,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskSaturation,
+        .driver = &MP_calcPixelMaskSaturation,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -130,6 +140,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskColor,
+        .driver = &MP_calcPixelMaskColor,
         .device = MP_cpuOnly(),
         .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(1.0f),
@@ -138,6 +149,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskHighlights,
+        .driver = &MP_calcPixelMaskHighlights,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -146,6 +158,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskMidtones,
+        .driver = &MP_calcPixelMaskMidtones,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -154,6 +167,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskShadows,
+        .driver = &MP_calcPixelMaskShadows,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -162,6 +176,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskChannelR,
+        .driver = &MP_calcPixelMaskChannelR,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -170,6 +185,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskChannelG,
+        .driver = &MP_calcPixelMaskChannelG,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -178,6 +194,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskChannelB,
+        .driver = &MP_calcPixelMaskChannelB,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -186,6 +203,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskMinMax,
+        .driver = &MP_calcPixelMaskMinMax,
         .device = MP_cpuOnly(),
         .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(1.0f),
@@ -194,6 +212,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskGradation,
+        .driver = &MP_calcPixelMaskGradation,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -202,6 +221,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskGradient,
+        .driver = &MP_calcPixelMaskGradient,
         .device = MP_cpuOnly(),
         .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(1.0f),
@@ -210,6 +230,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskVignette,
+        .driver = &MP_calcPixelMaskVignette,
         .device = MP_cpuOnly(),
         .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(1.0f),
@@ -218,6 +239,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskSkin,
+        .driver = &MP_calcPixelMaskSkin,
         .device = MP_cpuOnly(),
         .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(1.0f),
@@ -226,6 +248,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskProtectSkin,
+        .driver = &MP_calcPixelMaskProtectSkin,
         .device = MP_cpuOnly(),
         .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(1.0f),
@@ -234,6 +257,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskSky,
+        .driver = &MP_calcPixelMaskSky,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(1.0f),
@@ -242,6 +266,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::MaskGrass,
+        .driver = &MP_calcPixelMaskGrass,
         .device = MP_cpuOnly(),
         .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(1.0f),
@@ -250,6 +275,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::AddGrain,
+        .driver = &MP_calcPixelAddGrain,
         .device = MP_cpuOnly(),
         .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
@@ -258,12 +284,14 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::FractalGrain,
+        .driver = &MP_calcPixelFractalGrain,
         .device = MP_cpuOnly(),
         .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::AnalogGrain,
+        .driver = &MP_calcPixelAnalogGrain,
         .device = MP_cpuOnly(),
         .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
@@ -271,6 +299,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::Vignette,
+        .driver = &MP_calcPixelVignette,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
@@ -279,6 +308,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::CenterLight,
+        .driver = &MP_calcPixelCenterLight,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 5},

@@ -119,14 +119,7 @@ struct DetailMask
                 const float var = (x > 0 && x < width - 1) ? innerVariance(x, y) : edgeVariance(x, y);
                 const int k = static_cast<int>((floor + (1.0f - floor) * var) * 524288.0f) &
                               (MP_KERNEL_WEIGHT_TABLE_SIZE - 1);
-                int value = g_aiKernelWeightLUT[k];
-                const int L = at(x, y);
-                if (luminanceAdd > 0.0f)
-                    value +=
-                        static_cast<int>(luminanceAdd * static_cast<float>(2 * (L > 32768 ? L - 32768 : 0)));
-                else if (luminanceAdd < 0.0f)
-                    value += static_cast<int>(luminanceAdd *
-                                              static_cast<float>(2 * (L < 32767 ? L : 32767) - 65534));
+                int value = g_aiKernelWeightLUT[k] + MP_maskLuminanceAdd(luminanceAdd, at(x, y));
                 value = value > 65535 ? 65535 : value;
                 mask[static_cast<std::ptrdiff_t>(y) * width + x] =
                     static_cast<uint16_t>(invert ? 65535 - value : value);
@@ -288,5 +281,53 @@ void MP_MT_InvertGrey16Mask(uint16_t* mask, int width, int height, int invert, c
                 {
                     for (std::ptrdiff_t i = y0 * w; i < y1 * w; ++i)
                         mask[i] = static_cast<uint16_t>(65535 - mask[i]);
+                });
+}
+
+void MP_MT_BlendRGB16ByGrey16Mask(int width, int height, const uint16_t* previous, uint16_t* current,
+                                  const uint16_t* mask)
+{
+    if (previous == nullptr || current == nullptr || mask == nullptr || width <= 0) return;
+    const std::ptrdiff_t w = width;
+    MP_runBands(height, rowBands(),
+                [=](int y0, int y1)
+                {
+                    for (std::ptrdiff_t i = y0 * w; i < y1 * w; ++i)
+                    {
+                        const std::uint32_t m = mask[i] >> 2;
+                        for (std::ptrdiff_t k = 3 * i; k < 3 * i + 3; ++k)
+                            current[k] =
+                                static_cast<uint16_t>((current[k] * m + previous[k] * (16384u - m)) >> 14);
+                    }
+                });
+}
+
+void MP_MT_MinGrey16Masks(uint16_t* first, const uint16_t* second, int width, int height, const MP_Params*)
+{
+    if (first == nullptr || second == nullptr || width <= 0) return;
+    const std::ptrdiff_t w = width;
+    MP_runBands(height, rowBands(),
+                [=](int y0, int y1)
+                {
+                    for (std::ptrdiff_t i = y0 * w; i < y1 * w; ++i)
+                        first[i] = second[i] < first[i] ? second[i] : first[i];
+                });
+}
+
+void MP_MT_BlendGrey16MaskIntoRGB16(uint16_t* image, const uint16_t* mask, int width, int height, int amount,
+                                    const MP_Params*)
+{
+    if (amount <= 2 || image == nullptr || mask == nullptr || width <= 0) return;
+    const std::uint32_t a = amount > 16384 ? 16384u : static_cast<std::uint32_t>(amount);
+    const std::ptrdiff_t w = width;
+    MP_runBands(height, rowBands(),
+                [=](int y0, int y1)
+                {
+                    for (std::ptrdiff_t i = y0 * w; i < y1 * w; ++i)
+                    {
+                        const std::uint32_t m = mask[i];
+                        for (std::ptrdiff_t k = 3 * i; k < 3 * i + 3; ++k)
+                            image[k] = static_cast<uint16_t>((m * a + image[k] * (16384u - a)) >> 14);
+                    }
                 });
 }

@@ -13,6 +13,16 @@ constexpr int MP_KERNEL_WEIGHT_TABLE_SIZE = 524288;          // 2^19
 extern int g_aiKernelWeightLUT[MP_KERNEL_WEIGHT_TABLE_SIZE]; // detail power curve
 extern int g_aiKernelRemapLUT[65536];                        // range stretch
 
+// The luminance-add term of the masks for a pixel of luminance L (0..65535): a positive
+// d raises bright pixels by d x 2 x max(0, L - 32768), a negative d raises dark ones by
+// d x (2 x min(32767, L) - 65534); 0 adds nothing.
+inline int MP_maskLuminanceAdd(float d, int L)
+{
+    if (d > 0.0f) return static_cast<int>(d * static_cast<float>(2 * (L > 32768 ? L - 32768 : 0)));
+    if (d < 0.0f) return static_cast<int>(d * static_cast<float>(2 * (L < 32767 ? L : 32767) - 65534));
+    return 0;
+}
+
 // Luminance plane of an RGB16 image; a guide image is used when given and the
 // engine option bits are above 0 (see MP_MT_lumPlane16). Returns 0.
 int MP_MT_CalcGrey16Luminance(const uint16_t* source, const uint16_t* guide, uint16_t* luminance, int width,
@@ -43,3 +53,18 @@ inline void MP_MT_BlurGrey16MaskGuided(uint16_t* mask, int width, int height, fl
 
 // 65535 - v for every sample when invert is not 0.
 void MP_MT_InvertGrey16Mask(uint16_t* mask, int width, int height, int invert, const MP_Params* params);
+
+// current = (current x m + previous x (16384 - m)) >> 14 per channel with m = mask >> 2,
+// so a mask of 65535 keeps 16383/16384 of the current image. Nothing happens when any
+// of the three buffers is null.
+void MP_MT_BlendRGB16ByGrey16Mask(int width, int height, const uint16_t* previous, uint16_t* current,
+                                  const uint16_t* mask);
+
+// first = min(first, second) per sample.
+void MP_MT_MinGrey16Masks(uint16_t* first, const uint16_t* second, int width, int height,
+                          const MP_Params* params);
+
+// Shows the mask as grey: every channel c becomes (mask x amount + c x (16384 - amount)) >> 14.
+// Nothing happens for an amount of 2 or less; amounts above 16384 count as 16384.
+void MP_MT_BlendGrey16MaskIntoRGB16(uint16_t* image, const uint16_t* mask, int width, int height, int amount,
+                                    const MP_Params* params);

@@ -1,0 +1,230 @@
+#include "engine/MP_GeneratedTextures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+constexpr int kSide = 64;
+constexpr int kGrainCount = 18;
+constexpr int kApertureA = 32; // "an_Bokeh", slots 68..99
+constexpr int kApertureL = 18; // "li_bokeh", slots 660..677
+constexpr int kCount = kGrainCount + kApertureA + kApertureL;
+constexpr double kPi = 3.14159265358979323846;
+
+struct STable
+{
+    char names[kCount][24];
+    SGeneratedTexture entries[kCount];
+};
+
+const STable& table()
+{
+    static const STable t = []
+    {
+        STable r{};
+        int i = 0;
+        auto add = [&](const char* pattern, int number, int slot)
+        {
+            std::snprintf(r.names[i], sizeof r.names[i], pattern, number);
+            r.entries[i] = {r.names[i], slot, kSide, kSide};
+            ++i;
+        };
+        for (int k = 1; k <= kGrainCount; ++k)
+            add("gr_grain%02d.dat", k, 899 + k);
+        for (int k = 1; k <= kApertureA; ++k)
+            add("an_Bokeh%02d.dat", k, 67 + k);
+        for (int k = 1; k <= kApertureL; ++k)
+            add("li_bokeh%02d.dat", k, 659 + k);
+        return r;
+    }();
+    return t;
+}
+
+// Small deterministic generator (xorshift32): the same numbers on every platform.
+struct SRandom
+{
+    std::uint32_t state;
+    std::uint32_t next()
+    {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    }
+    double unit() { return (next() >> 8) * (1.0 / 16777216.0); } // 0 <= value < 1
+};
+
+double smoothstep(double edge0, double edge1, double x)
+{
+    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
+void storeGrey(std::uint16_t* rgb, int x, int y, double value)
+{
+    const auto v = static_cast<std::uint16_t>(std::clamp(value, 0.0, 1.0) * 65535.0 + 0.5);
+    std::uint16_t* p = rgb + (static_cast<std::size_t>(y) * kSide + x) * 3;
+    p[0] = p[1] = p[2] = v;
+}
+
+// ---- Grain stamps ----------------------------------------------------------------------
+// Stamp g: grains of radius 1.2 + 0.55 g pixels covering about a third of the square,
+// each of its own strength; edges hard (g mod 3 = 0), medium (1) or soft (2). A round
+// window fades the stamp out towards its border, so overlapping stamps show no seams.
+void drawGrain(int g, std::uint16_t* rgb)
+{
+    const double radius = 1.2 + 0.55 * g;
+    const int softness = g % 3;
+    const int grains = std::max(1, static_cast<int>(0.35 * kSide * kSide / (kPi * radius * radius) + 0.5));
+    struct SGrain
+    {
+        double x, y, strength;
+    };
+    std::vector<SGrain> list;
+    SRandom random{0x9E3779B9u ^ static_cast<std::uint32_t>(g * 2654435761u)};
+    for (int k = 0; k < grains; ++k)
+    {
+        const double x = random.unit() * kSide;
+        const double y = random.unit() * kSide;
+        list.push_back({x, y, 0.6 + 0.4 * random.unit()});
+    }
+    const double half = kSide * 0.5;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+        {
+            const double px = x + 0.5, py = y + 0.5;
+            double value = 0.0;
+            for (const SGrain& grain : list)
+            {
+                const double d = std::hypot(px - grain.x, py - grain.y);
+                double profile;
+                if (softness == 0)
+                    profile = 1.0 - smoothstep(radius - 0.5, radius + 0.5, d);
+                else if (softness == 1)
+                    profile = 1.0 - smoothstep(radius * 0.6, radius * 1.4, d);
+                else
+                {
+                    const double sigma = radius * 0.6;
+                    profile = std::exp(-d * d / (2.0 * sigma * sigma));
+                }
+                value = std::max(value, profile * grain.strength);
+            }
+            const double window = 1.0 - smoothstep(half - 12.0, half - 1.0, std::hypot(px - half, py - half));
+            storeGrey(rgb, x, y, value * window);
+        }
+}
+
+// ---- Aperture shapes ---------------------------------------------------------------------
+struct SShape
+{
+    int sides;       // 0: a disc
+    double radius;   // outer radius, share of the half side
+    double edge;     // width of the edge's fall-off in pixels (0: hard, smoothed over a pixel)
+    double inner;    // ring: inner radius as a share of the outer, 0 for a filled shape
+    double rim;      // brightness gained towards the edge: centre 1 - rim, edge 1
+    double rotation; // degrees
+    double round;    // 0: straight polygon sides, 1: a disc
+};
+
+// clang-format off
+constexpr SShape kShapesA[kApertureA] = {
+    {0, 1.0, 0, 0, 0, 0, 0},    {0, 1.0, 3, 0, 0, 0, 0},     {0, 0.9, 12, 0, 0, 0, 0},   {0, 1.0, 0, 0, 0.5, 0, 0},
+    {0, 1.0, 3, 0, 0.5, 0, 0},  {0, 1.0, 0, 0.85, 0, 0, 0},  {0, 1.0, 0, 0.6, 0, 0, 0},  {0, 1.0, 3, 0.7, 0, 0, 0},
+    {3, 1.0, 0, 0, 0, 90, 0},   {4, 1.0, 0, 0, 0, 45, 0},    {5, 1.0, 0, 0, 0, 90, 0},   {6, 1.0, 0, 0, 0, 0, 0},
+    {7, 1.0, 0, 0, 0, 90, 0},   {8, 1.0, 0, 0, 0, 22.5, 0},  {9, 1.0, 0, 0, 0, 90, 0},   {5, 1.0, 3, 0, 0, 90, 0},
+    {6, 1.0, 3, 0, 0, 0, 0},    {7, 1.0, 3, 0, 0, 90, 0},    {8, 1.0, 3, 0, 0, 22.5, 0}, {5, 1.0, 0, 0, 0.5, 90, 0},
+    {6, 1.0, 0, 0, 0.5, 0, 0},  {6, 1.0, 0, 0, 0, 30, 0},    {5, 1.0, 0, 0.75, 0, 90, 0}, {6, 1.0, 0, 0.75, 0, 0, 0},
+    {8, 1.0, 0, 0.75, 0, 22.5, 0}, {0, 0.6, 0, 0, 0, 0, 0},  {0, 0.6, 4, 0, 0, 0, 0},    {0, 1.0, 0, 0, 0.8, 0, 0},
+    {3, 1.0, 3, 0, 0, 90, 0},   {4, 1.0, 3, 0, 0, 45, 0},    {6, 1.0, 0, 0, 0, 0, 0.5},  {5, 1.0, 0, 0, 0, 90, 0.5},
+};
+constexpr SShape kShapesL[kApertureL] = {
+    {0, 1.0, 0, 0, 0, 0, 0},    {0, 1.0, 4, 0, 0, 0, 0},     {0, 0.8, 16, 0, 0, 0, 0},   {0, 1.0, 0, 0.8, 0, 0, 0},
+    {0, 1.0, 4, 0.65, 0, 0, 0}, {5, 1.0, 0, 0, 0, 90, 0},    {6, 1.0, 0, 0, 0, 0, 0},    {7, 1.0, 0, 0, 0, 90, 0},
+    {8, 1.0, 0, 0, 0, 22.5, 0}, {5, 1.0, 4, 0, 0, 90, 0},    {6, 1.0, 4, 0, 0, 0, 0},    {6, 1.0, 0, 0, 0.6, 0, 0},
+    {0, 1.0, 0, 0, 0.6, 0, 0},  {0, 0.5, 10, 0, 0, 0, 0},    {3, 1.0, 0, 0, 0, 90, 0},   {4, 1.0, 0, 0, 0, 0, 0},
+    {7, 1.0, 0, 0, 0, 90, 0.5}, {8, 1.0, 0, 0.7, 0, 22.5, 0},
+};
+// clang-format on
+
+// The shape's outer boundary at angle phi, in pixels from the centre.
+double boundary(const SShape& shape, double outer, double phi)
+{
+    if (shape.sides < 3) return outer;
+    const double sector = 2.0 * kPi / shape.sides;
+    double a = std::fmod(phi - shape.rotation * kPi / 180.0, sector);
+    if (a < 0) a += sector;
+    const double polygon = outer * std::cos(kPi / shape.sides) / std::cos(a - sector * 0.5);
+    return polygon + (outer - polygon) * shape.round;
+}
+
+// Coverage of a point at signed distance s inside a boundary (positive inside).
+double coverage(double s, double edge)
+{
+    if (edge <= 0.0) return s >= 0.0 ? 1.0 : 0.0;
+    return smoothstep(-0.5 * edge, 0.5 * edge, s);
+}
+
+// 4 x 4 samples per pixel, so hard edges come out smooth.
+void drawShape(const SShape& shape, std::uint16_t* rgb)
+{
+    const double half = kSide * 0.5;
+    const double outer = shape.radius * (half - 1.5);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+        {
+            double sum = 0.0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx)
+                {
+                    const double dx = x + (sx + 0.5) * 0.25 - half;
+                    const double dy = y + (sy + 0.5) * 0.25 - half;
+                    const double d = std::hypot(dx, dy);
+                    const double r = boundary(shape, outer, std::atan2(dy, dx));
+                    double v = coverage(r - d, shape.edge);
+                    if (shape.inner > 0.0) v *= 1.0 - coverage(r * shape.inner - d, shape.edge);
+                    const double q = std::min(d / r, 1.0);
+                    sum += v * ((1.0 - shape.rim) + shape.rim * q * q * q * q);
+                }
+            storeGrey(rgb, x, y, sum / 16.0);
+        }
+}
+} // namespace
+
+int MP_generatedTextureCount()
+{
+    return kCount;
+}
+
+const SGeneratedTexture& MP_generatedTexture(int index)
+{
+    return table().entries[std::clamp(index, 0, kCount - 1)];
+}
+
+void MP_drawGeneratedTexture(int index, std::uint16_t* rgb)
+{
+    if (index < 0 || index >= kCount || rgb == nullptr) return;
+    if (index < kGrainCount)
+        drawGrain(index, rgb);
+    else if (index < kGrainCount + kApertureA)
+        drawShape(kShapesA[index - kGrainCount], rgb);
+    else
+        drawShape(kShapesL[index - kGrainCount - kApertureA], rgb);
+}
+
+std::vector<unsigned char> MP_generatedTextureFileBytes(int index)
+{
+    if (index < 0 || index >= kCount) return {};
+    const SGeneratedTexture& t = table().entries[index];
+    const std::size_t samples = static_cast<std::size_t>(t.width) * t.height * 3;
+    std::vector<std::uint16_t> rgb(samples);
+    MP_drawGeneratedTexture(index, rgb.data());
+    std::vector<unsigned char> bytes(samples * 2);
+    for (std::size_t i = 0; i < samples; ++i)
+    {
+        bytes[2 * i] = static_cast<unsigned char>(rgb[i] & 0xFF);
+        bytes[2 * i + 1] = static_cast<unsigned char>(rgb[i] >> 8);
+    }
+    return bytes;
+}

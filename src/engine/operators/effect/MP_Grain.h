@@ -1,0 +1,34 @@
+#pragma once
+// Film grain: three kernels that add grain to a 16-bit RGB image, weighted by the
+// "Maskierung" curve over the pixel's luminance and blended through the layer and
+// geometry rows. For the same controls and engine seed every run gives the same image,
+// whatever the thread count.
+//
+// AddGrain: hashed per-pixel noise of the position and the engine seed (read, not
+// advanced), smoothed. p[0] "Körnung", p[1] "Glättung", p[2] the curve, layer row 3,
+// geometry row 4.
+// FractalGrain: noise summed over resolution levels from fixed seeds. p[0] "ISO",
+// p[1] "Zufall", p[2] "Iterationen", p[3] the curve, layer row 4, geometry row 5.
+// AnalogGrain: seven layers of jittered stamps cut from the grain texture of slot
+// 900 + trunc(17 p[0] + 0.05). p[1] "ISO", p[2] "Größe", p[3] "Zufall", p[4] the curve,
+// p[5] the colour "Farbton", layer row 6, geometry row 7. The slot must hold a 64 x 64
+// texture of 16-bit samples.
+//
+// FractalGrain and AnalogGrain seed the engine generator with 0x12345678 and leave it
+// and their seed slots advanced. Results: MP_SUCCESS; MP_OUTOFMEMORY when a work plane
+// cannot be had, or (AnalogGrain) the texture slot is empty or holds another kind of
+// block, with the destination untouched; MP_ZEROPOINTER for a missing image or block.
+
+#include <cstdint>
+
+struct MP_Params;
+
+int MP_calcPixelAddGrain(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                         int, MP_Params* params);
+int MP_calcPixelFractalGrain(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                             int, int, MP_Params* params);
+int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                            int, int, MP_Params* params);
+
+// The amplitude AddGrain uses for an image of width x height at "Körnung" g.
+int MP_addGrainAmplitude(int width, int height, float g);

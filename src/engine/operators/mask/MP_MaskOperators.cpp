@@ -1,0 +1,524 @@
+#include "engine/operators/mask/MP_MaskOperators.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_BandRunner.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_KernelFrame.h"
+#include "engine/MP_LUT.h"
+#include "engine/MP_Math.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/operators/mask/MP_MaskToolbox.h"
+#include "engine/operators/painter/MP_PainterMaskFilters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+using Pixel = const std::uint16_t*;
+
+// ---- Shared steps ----------------------------------------------------------------------------
+
+struct SSelection
+{
+    std::uint16_t* mask = nullptr; // the selection, narrowed by every mask operator
+    std::uint16_t* temp = nullptr; // this operator's own mask
+};
+
+// The selection state for an image of width x height, or null masks when it is missing
+// or was made for another size. A distinct destination gets the source first.
+bool beginMask(int width, int height, const std::uint16_t* source, std::uint16_t* destination, SSelection& s)
+{
+    if (source == nullptr || destination == nullptr) return false;
+    s.mask = MP_UI_GetSelectionMask();
+    s.temp = MP_UI_GetSelectionMaskTemp();
+    if (s.mask == nullptr || s.temp == nullptr) return false;
+    if (MP_UI_GetMaskBufferWidth() != width || MP_UI_GetMaskBufferHeight() != height) return false;
+    return true;
+}
+
+void copySource(int width, int height, const std::uint16_t* source, std::uint16_t* destination)
+{
+    if (destination != source) std::memcpy(destination, source, std::size_t(width) * std::size_t(height) * 6);
+}
+
+float blurRadius(float v, const MP_Params* params)
+{
+    return v * 50.0f * params->previewscalingfactor;
+}
+
+float luminanceAdd(float v)
+{
+    const float a = 2.0f * std::fabs(v - 0.5f);
+    return MP_sign(v - 0.5f) * a * a;
+}
+
+int invertValue(float v)
+{
+    return static_cast<int>(v + 0.4f);
+}
+
+int displayAmount(float v)
+{
+    return static_cast<int>(v * 16384.0f);
+}
+
+// The closing steps every mask shares: invert the operator's mask, intersect it into the
+// selection, re-stretch the selection (measure masks), and show it.
+// NonDetails also erodes the selection once before it is shown.
+void finishMask(const SSelection& s, int width, int height, int invert, bool restretch, bool erode,
+                int display, std::uint16_t* destination, MP_Params* params)
+{
+    MP_MT_InvertGrey16Mask(s.temp, width, height, invert, params);
+    MP_MT_MinGrey16Masks(s.mask, s.temp, width, height, params);
+    if (restretch) MP_MT_NormalizeGrey16Mask(s.mask, width, height, params);
+    if (erode) MP_MT_CalcSPGrey16Erode(1, width, height, s.mask);
+    MP_MT_BlendGrey16MaskIntoRGB16(destination, s.mask, width, height, display, params);
+}
+
+// ---- Measure masks -----------------------------------------------------------------------------
+
+struct SMeasureRows
+{
+    int strength = 0; // -1: none
+    int blur = 1;
+    int add = 2;
+    int invert = 3;
+    int display = 4;
+};
+
+// The curve of the per-pixel measure masks: (g + (1 - g) x)^P with the strength's exponent
+// and floor.
+struct SMeasureCurve
+{
+    float exponent;
+    float floor;
+    explicit SMeasureCurve(float s)
+    {
+        if (s >= 0.5f)
+        {
+            const float a = (s - 0.5f) * 1.999f;
+            exponent = 1.0f - a * a;
+        }
+        else
+        {
+            const float a = (0.5f - s) * 1.999f;
+            exponent = 4.0f * a * a + 1.0f;
+        }
+        floor = ((1.0f - s) * 0.99f + 0.01f) * 0.0001f;
+    }
+    int operator()(float x) const
+    {
+        return static_cast<int>(std::pow(floor + (1.0f - floor) * x, exponent) * 65535.0f);
+    }
+};
+
+// What a measure mask computes per pixel: its raw mask value (before the luminance term)
+// from the source pixel and its luminance value.
+using MeasureFn = int (*)(Pixel rgb, int L, const void* context);
+
+enum class EOwnMask
+{
+    Detail,
+    NonDetail,
+    PerPixel,
+};
+
+struct SMeasure
+{
+    EOwnMask kind = EOwnMask::PerPixel;
+    SMeasureRows rows;
+    MeasureFn fn = nullptr;
+    const void* context = nullptr;
+    int curveRow = -1; // a spline row filled into g_afMaskingLUT once the selection is checked
+};
+
+int runMeasure(const SMeasure& m, int width, int height, const std::uint16_t* source,
+               std::uint16_t* destination, int guide1, int guide2, MP_Params* params)
+{
+    SSelection s;
+    if (params == nullptr || !beginMask(width, height, source, destination, s)) return MP_ZEROPOINTER;
+    const float strength = m.rows.strength >= 0 ? params->p[m.rows.strength][0] : 0.5f;
+    const float radius = blurRadius(params->p[m.rows.blur][0], params);
+    const float add = luminanceAdd(params->p[m.rows.add][0]);
+    int invert = invertValue(params->p[m.rows.invert][0]);
+    const int display = displayAmount(params->p[m.rows.display][0]);
+    const std::size_t samples = std::size_t(width) * std::size_t(height);
+
+    auto* lum = static_cast<std::uint16_t*>(MP_Alloc(samples * 2));
+    std::uint16_t* guide = nullptr;
+    if (MP_UI_GetOptionFlags() > 0) guide = static_cast<std::uint16_t*>(MP_Alloc(samples * 6));
+    // NonDetails erodes the selection in the engine scratch: take it before anything is written.
+    const bool scratch = m.kind != EOwnMask::NonDetail || MP_GetBuffer(samples * 2) != nullptr;
+    if (lum == nullptr || !scratch)
+    {
+        MP_Free(guide);
+        MP_Free(lum);
+        return MP_OUTOFMEMORY;
+    }
+    copySource(width, height, source, destination);
+    if (m.curveRow >= 0) MP_FrameMaskingTable(m.curveRow, params);
+    const bool guided = guide != nullptr && MP_UI_GetOptionFlags() > 0;
+    if (guided) MP_TMcalcColmap(0.25f, source, guide, width, height, guide1, guide2);
+    MP_MT_CalcGrey16Luminance(source, guided ? guide : nullptr, lum, width, height, params);
+
+    switch (m.kind)
+    {
+    case EOwnMask::Detail:
+    case EOwnMask::NonDetail:
+        MP_MT_CalcGrey16DetailMask(m.kind == EOwnMask::Detail ? strength : 1.0f - strength, add, 1.0f, 1,
+                                   MP_FrameBandCount(), width, height, lum, s.temp, params);
+        break;
+    case EOwnMask::PerPixel:
+        MP_runBands(
+            height, MP_FrameBandCount(),
+            [&](int y0, int y1)
+            {
+                for (std::ptrdiff_t i = std::ptrdiff_t(y0) * width; i < std::ptrdiff_t(y1) * width; ++i)
+                {
+                    const int L = lum[i];
+                    const int value = m.fn(source + 3 * i, L, m.context) + MP_maskLuminanceAdd(add, L);
+                    s.temp[i] = static_cast<std::uint16_t>(std::clamp(value, 0, 65535));
+                }
+            });
+        break;
+    }
+    MP_MT_NormalizeGrey16Mask(s.temp, width, height, params);
+    MP_MT_BlurGrey16MaskWithBuffer(s.temp, width, height, radius, lum);
+    MP_MT_NormalizeGrey16Mask(s.temp, width, height, params);
+    // NonDetails selects what Details leaves: inverted unless asked to invert.
+    if (m.kind == EOwnMask::NonDetail) invert = invert == 0 ? 1 : 0;
+    finishMask(s, width, height, invert, true, m.kind == EOwnMask::NonDetail, display, destination, params);
+    MP_Free(guide);
+    MP_Free(lum);
+    return MP_SUCCESS;
+}
+
+// A per-pixel measure x (0..1) through the strength's curve.
+template <float (*X)(Pixel, int, const float*)> int curved(Pixel rgb, int L, const void* context)
+{
+    const auto* c = static_cast<const float*>(context); // [0] strength, then the measure's own values
+    return SMeasureCurve(c[0])(X(rgb, L, c));
+}
+
+float unit(int v)
+{
+    return static_cast<float>(v) / 65535.0f;
+}
+
+float luminanceX(Pixel, int L, const float*)
+{
+    return unit(L);
+}
+
+float saturationX(Pixel rgb, int, const float*)
+{
+    const float r = unit(rgb[0]), g = unit(rgb[1]), b = unit(rgb[2]);
+    const float hi = std::max({r, g, b});
+    if (hi <= 0.0f) return 0.0f;
+    float spread = hi - std::min({r, g, b});
+    if (spread <= 0.0f) spread = 0.001f;
+    return std::clamp(spread / hi, 0.0f, 1.0f);
+}
+
+float colorX(Pixel rgb, int, const float* c)
+{
+    const float dr = 1.0f - std::fabs(c[1] - unit(rgb[0]));
+    const float dg = 1.0f - std::fabs(c[2] - unit(rgb[1]));
+    const float db = 1.0f - std::fabs(c[3] - unit(rgb[2]));
+    const float m = (dr * dr + dg * dg + db * db) / 3.0f;
+    return m * m * m * m;
+}
+
+float highlightsX(Pixel, int L, const float*)
+{
+    return std::max(0.0f, 2.0f * unit(L) - 1.0f);
+}
+
+float midtonesX(Pixel, int L, const float*)
+{
+    return 1.0f - 2.0f * std::fabs(0.5f - unit(L));
+}
+
+float shadowsX(Pixel, int L, const float*)
+{
+    return std::max(0.0f, 2.0f * (1.0f - unit(L)) - 1.0f);
+}
+
+template <int Channel> float channelX(Pixel rgb, int, const float*)
+{
+    const float share = static_cast<float>(rgb[Channel]) / static_cast<float>(rgb[0] + rgb[1] + rgb[2] + 1);
+    return share * share;
+}
+
+// Luminance between a black and a white point: fully selected, else not at all.
+int minMaxMask(Pixel, int L, const void* context)
+{
+    const auto* c = static_cast<const float*>(context); // black, white
+    const float l = unit(L);
+    return c[0] <= l && l <= c[1] ? 65535 : 0;
+}
+
+// The luminance through the operator's own curve.
+int gradationMask(Pixel, int L, const void* context)
+{
+    return static_cast<int>(static_cast<const float*>(context)[L] * 65535.0f);
+}
+
+int runCurved(MeasureFn fn, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+              int guide1, int guide2, MP_Params* params, int colourRow = -1)
+{
+    if (params == nullptr) return MP_ZEROPOINTER;
+    float context[4] = {params->p[0][0], 0.0f, 0.0f, 0.0f};
+    if (colourRow >= 0)
+        for (int k = 0; k < 3; ++k)
+            context[1 + k] = params->p[colourRow][2 + k];
+    SMeasure m;
+    m.fn = fn;
+    m.context = context;
+    return runMeasure(m, width, height, source, destination, guide1, guide2, params);
+}
+
+// ---- Geometric and colour-likelihood masks: row sections ---------------------------------------
+
+// The operator's own mask, pixel by pixel, in row sections: value(x, y, pixel) in 0..65535.
+template <class Value> void fillOwnMask(std::uint16_t* temp, int width, int height, Value&& value)
+{
+    MP_FrameRunRowPassesWith(height, 0,
+                             [&](int y0, int y1)
+                             {
+                                 for (int y = y0; y < y1; ++y)
+                                     value(y, temp + std::ptrdiff_t(y) * width);
+                             });
+}
+
+template <class RowFn>
+int runGeometric(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                 MP_Params* params, RowFn&& row)
+{
+    SSelection s;
+    if (params == nullptr || !beginMask(width, height, source, destination, s)) return MP_ZEROPOINTER;
+    copySource(width, height, source, destination);
+    fillOwnMask(s.temp, width, height, row);
+    finishMask(s, width, height, invertValue(params->p[1][0]), false, false, displayAmount(params->p[2][0]),
+               destination, params);
+    return MP_SUCCESS;
+}
+
+using WeightFn = float (*)(float h, float s, float v, float tolerance);
+
+// Skin, sky and vegetation: the colour's likelihood, median-filtered and smoothed.
+int runLikelihood(WeightFn weight, bool invertFirst, int horizonRow, int width, int height,
+                  const std::uint16_t* source, std::uint16_t* destination, MP_Params* params)
+{
+    SSelection s;
+    if (params == nullptr || !beginMask(width, height, source, destination, s)) return MP_ZEROPOINTER;
+    // The median works in the engine scratch: take it before anything is written.
+    if (MP_GetBuffer(std::size_t(width) * std::size_t(height) * 2) == nullptr) return MP_OUTOFMEMORY;
+    copySource(width, height, source, destination);
+    const float tolerance = std::pow(params->p[0][0], 0.75f);
+    const float horizon = horizonRow >= 0 ? std::max(0.001f, params->p[horizonRow][1]) : 0.0f;
+    fillOwnMask(s.temp, width, height,
+                [&](int y, std::uint16_t* out)
+                {
+                    float fade = 1.0f;
+                    if (horizonRow >= 0)
+                    {
+                        const float fy = static_cast<float>(y) / static_cast<float>(height);
+                        const float q = fy / horizon;
+                        fade = fy < horizon ? 1.0f - q * q * q * q : 0.0f;
+                    }
+                    const std::uint16_t* in = source + std::ptrdiff_t(y) * width * 3;
+                    for (int x = 0; x < width; ++x)
+                    {
+                        float h, sat, v;
+                        MP_RGBtoHSV(unit(in[3 * x]), unit(in[3 * x + 1]), unit(in[3 * x + 2]), &h, &sat, &v);
+                        const float w = std::clamp(weight(h, sat, v, tolerance) * fade, 0.0f, 1.0f);
+                        const int value = static_cast<int>(w * 65535.0f);
+                        out[x] = static_cast<std::uint16_t>(invertFirst ? 65535 - value : value);
+                    }
+                });
+    MP_MT_CalcSPGrey16Median(1, width, height, s.temp);
+    MP_MT_BlurGrey16Mask(s.temp, width, height, blurRadius(params->p[1][0], params));
+    finishMask(s, width, height, invertValue(params->p[2][0]), false, false, displayAmount(params->p[3][0]),
+               destination, params);
+    return MP_SUCCESS;
+}
+} // namespace
+
+// ---- Drivers ------------------------------------------------------------------------------------
+
+#define MP_MASK_DRIVER(Name)                                                                                 \
+    int MP_calcPixel##Name(int width, int height, const std::uint16_t* source, std::uint16_t* destination,   \
+                           int guide1, int guide2, MP_Params* params)
+
+MP_MASK_DRIVER(MaskDetail)
+{
+    SMeasure m;
+    m.kind = EOwnMask::Detail;
+    return params ? runMeasure(m, width, height, source, destination, guide1, guide2, params)
+                  : MP_ZEROPOINTER;
+}
+
+MP_MASK_DRIVER(MaskNonDetail)
+{
+    SMeasure m;
+    m.kind = EOwnMask::NonDetail;
+    return params ? runMeasure(m, width, height, source, destination, guide1, guide2, params)
+                  : MP_ZEROPOINTER;
+}
+
+MP_MASK_DRIVER(MaskLuminance)
+{
+    return runCurved(&curved<luminanceX>, width, height, source, destination, guide1, guide2, params);
+}
+
+MP_MASK_DRIVER(MaskSaturation)
+{
+    return runCurved(&curved<saturationX>, width, height, source, destination, guide1, guide2, params);
+}
+
+MP_MASK_DRIVER(MaskColor)
+{
+    return runCurved(&curved<colorX>, width, height, source, destination, guide1, guide2, params, 5);
+}
+
+MP_MASK_DRIVER(MaskHighlights)
+{
+    return runCurved(&curved<highlightsX>, width, height, source, destination, guide1, guide2, params);
+}
+
+MP_MASK_DRIVER(MaskMidtones)
+{
+    return runCurved(&curved<midtonesX>, width, height, source, destination, guide1, guide2, params);
+}
+
+MP_MASK_DRIVER(MaskShadows)
+{
+    return runCurved(&curved<shadowsX>, width, height, source, destination, guide1, guide2, params);
+}
+
+MP_MASK_DRIVER(MaskChannelR)
+{
+    return runCurved(&curved<channelX<0>>, width, height, source, destination, guide1, guide2, params);
+}
+
+MP_MASK_DRIVER(MaskChannelG)
+{
+    return runCurved(&curved<channelX<1>>, width, height, source, destination, guide1, guide2, params);
+}
+
+MP_MASK_DRIVER(MaskChannelB)
+{
+    return runCurved(&curved<channelX<2>>, width, height, source, destination, guide1, guide2, params);
+}
+
+MP_MASK_DRIVER(MaskMinMax)
+{
+    if (params == nullptr) return MP_ZEROPOINTER;
+    const float black = 0.999f * params->p[0][0];
+    float white = 0.999f * params->p[1][0] + 0.001f;
+    if (white <= black) white = black + 0.001f;
+    const float points[2] = {black, white};
+    SMeasure m;
+    m.rows = {-1, 2, 3, 4, 5};
+    m.fn = &minMaxMask;
+    m.context = points;
+    return runMeasure(m, width, height, source, destination, guide1, guide2, params);
+}
+
+MP_MASK_DRIVER(MaskGradation)
+{
+    if (params == nullptr) return MP_ZEROPOINTER;
+    SMeasure m;
+    m.rows = {-1, 0, 1, 2, 3};
+    m.fn = &gradationMask;
+    m.context = g_afMaskingLUT;
+    m.curveRow = 4;
+    return runMeasure(m, width, height, source, destination, guide1, guide2, params);
+}
+
+MP_MASK_DRIVER(MaskGradient)
+{
+    (void)guide1, (void)guide2;
+    if (params == nullptr) return MP_ZEROPOINTER;
+    const float e = params->p[0][0];
+    const float x1 = params->p[3][0], y1 = params->p[3][1], x2 = params->p[3][2], y2 = params->p[3][3];
+    const float ux = x2 - x1, uy = y2 - y1;
+    float d2 = ux * ux + uy * uy;
+    if (d2 <= 0.0f) d2 = 0.001f;
+    const float exponent = 0.25f + 0.75f * e;
+    const float cut = 0.99f - 0.99f * e;
+    const float step = 1.0f / static_cast<float>(width);
+    return runGeometric(width, height, source, destination, params,
+                        [&](int y, std::uint16_t* out)
+                        {
+                            const float fy = static_cast<float>(y) / static_cast<float>(height);
+                            float fx = 0.0f;
+                            for (int x = 0; x < width; ++x, fx += step)
+                            {
+                                const float t = ((fx - x1) * ux + (fy - y1) * uy) / d2;
+                                const float ox = fx - x1 - t * ux, oy = fy - y1 - t * uy;
+                                const float q = ox * ox + oy * oy;
+                                const float value =
+                                    std::max(0.0f, 1.0f - std::min(1.0f, std::pow(q, exponent)) - cut) /
+                                    (1.0f - cut);
+                                out[x] = static_cast<std::uint16_t>(std::clamp(value, 0.0f, 1.0f) * 65535.0f);
+                            }
+                        });
+}
+
+MP_MASK_DRIVER(MaskVignette)
+{
+    (void)guide1, (void)guide2;
+    if (params == nullptr) return MP_ZEROPOINTER;
+    const float f = 1.0f / (std::sqrt(2.0f) * params->p[0][0] + 0.01f);
+    const float cx = params->p[3][0], cy = params->p[3][1];
+    return runGeometric(width, height, source, destination, params,
+                        [&](int y, std::uint16_t* out)
+                        {
+                            const float dy = f * (static_cast<float>(y) / static_cast<float>(height) - cy);
+                            for (int x = 0; x < width; ++x)
+                            {
+                                const float dx = f * (static_cast<float>(x) / static_cast<float>(width) - cx);
+                                const float q = std::min(1.0f, dx * dx + dy * dy);
+                                out[x] = static_cast<std::uint16_t>((1.0f - std::sqrt(q)) * 65535.0f);
+                            }
+                        });
+}
+
+MP_MASK_DRIVER(MaskSkin)
+{
+    (void)guide1, (void)guide2;
+    return runLikelihood(&MP_calcSkinWeight, false, -1, width, height, source, destination, params);
+}
+
+MP_MASK_DRIVER(MaskProtectSkin)
+{
+    (void)guide1, (void)guide2;
+    return runLikelihood(&MP_calcSkinWeight, true, -1, width, height, source, destination, params);
+}
+
+MP_MASK_DRIVER(MaskSky)
+{
+    (void)guide1, (void)guide2;
+    return runLikelihood(&MP_calcSkyWeight, false, 4, width, height, source, destination, params);
+}
+
+MP_MASK_DRIVER(MaskGrass)
+{
+    (void)guide1, (void)guide2;
+    return runLikelihood(&MP_calcGrassWeight, false, -1, width, height, source, destination, params);
+}
+
+MP_MASK_DRIVER(MaskRemove)
+{
+    (void)guide1, (void)guide2, (void)params;
+    if (source == nullptr || destination == nullptr) return MP_ZEROPOINTER;
+    MP_UI_FreeMaskBuffers();
+    if (width > 0 && height > 0) copySource(width, height, source, destination);
+    return MP_SUCCESS;
+}

@@ -1,0 +1,55 @@
+// Writes the program's own textures as raw texture files into a folder (the build's
+// "textures" folder beside the program): the grain stamps "gr_grain01.dat" ..
+// "gr_grain18.dat" and the aperture shapes "an_Bokeh01.dat" .. "an_Bokeh32.dat" and
+// "li_bokeh01.dat" .. "li_bokeh18.dat". Each file is written under a temporary name and
+// renamed, so an interrupted build never leaves a short file behind.
+// Usage: nivorel_make_textures <output folder>
+#include "engine/MP_GeneratedTextures.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: nivorel_make_textures <output folder>\n");
+        return 2;
+    }
+    const std::filesystem::path folder(argv[1]);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+    {
+        std::fprintf(stderr, "cannot create %s: %s\n", folder.c_str(), error.message().c_str());
+        return 1;
+    }
+    for (int i = 0; i < MP_generatedTextureCount(); ++i)
+    {
+        const std::vector<unsigned char> bytes = MP_generatedTextureFileBytes(i);
+        const std::filesystem::path target = folder / MP_generatedTexture(i).fileName;
+        std::filesystem::path temporary = target;
+        temporary += ".part";
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+            out.close();
+            if (!out)
+            {
+                std::fprintf(stderr, "cannot write %s\n", temporary.c_str());
+                std::filesystem::remove(temporary, error);
+                return 1;
+            }
+        }
+        std::filesystem::rename(temporary, target, error);
+        if (error)
+        {
+            std::fprintf(stderr, "cannot rename %s: %s\n", temporary.c_str(), error.message().c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

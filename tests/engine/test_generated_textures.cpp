@@ -1,0 +1,252 @@
+#include "engine/MP_GeneratedTextures.h"
+#include "engine/MP_State.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kSide = 64;
+
+std::vector<std::uint16_t> draw(int index)
+{
+    std::vector<std::uint16_t> rgb(kSide * kSide * 3, 0xABCD);
+    MP_drawGeneratedTexture(index, rgb.data());
+    return rgb;
+}
+
+std::uint16_t green(const std::vector<std::uint16_t>& rgb, int x, int y)
+{
+    return rgb[(static_cast<std::size_t>(y) * kSide + x) * 3 + 1];
+}
+
+int indexOf(const std::string& name)
+{
+    for (int i = 0; i < MP_generatedTextureCount(); ++i)
+        if (name == MP_generatedTexture(i).fileName) return i;
+    return -1;
+}
+
+// Number of 4-connected regions whose green channel is at least half the texture's peak.
+int brightRegions(const std::vector<std::uint16_t>& rgb)
+{
+    std::uint16_t peak = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            peak = std::max(peak, green(rgb, x, y));
+    std::vector<char> seen(kSide * kSide, 0);
+    int regions = 0;
+    for (int start = 0; start < kSide * kSide; ++start)
+    {
+        if (seen[start] || green(rgb, start % kSide, start / kSide) * 2 < peak) continue;
+        ++regions;
+        std::vector<int> stack{start};
+        seen[start] = 1;
+        while (!stack.empty())
+        {
+            const int p = stack.back();
+            stack.pop_back();
+            const int x = p % kSide, y = p / kSide;
+            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const auto& n : next)
+            {
+                if (n[0] < 0 || n[1] < 0 || n[0] >= kSide || n[1] >= kSide) continue;
+                const int q = n[1] * kSide + n[0];
+                if (seen[q] || green(rgb, n[0], n[1]) * 2 < peak) continue;
+                seen[q] = 1;
+                stack.push_back(q);
+            }
+        }
+    }
+    return regions;
+}
+
+// Share of the lit pixels that lie in the edge's fall-off (between 10 % and 90 % of 65535).
+double shareOfEdge(const std::vector<std::uint16_t>& rgb)
+{
+    int lit = 0, between = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+        {
+            const int g = green(rgb, x, y);
+            if (g < 656) continue;
+            ++lit;
+            if (g < 58982) ++between;
+        }
+    return lit > 0 ? static_cast<double>(between) / lit : 0.0;
+}
+} // namespace
+
+TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainAndApertureFamilies)
+{
+    ASSERT_EQ(MP_generatedTextureCount(), 68);
+    struct Case
+    {
+        const char* name;
+        int slot;
+    };
+    const Case cases[] = {{"gr_grain01.dat", 900}, {"gr_grain18.dat", 917}, {"an_Bokeh01.dat", 68},
+                          {"an_Bokeh32.dat", 99},  {"li_bokeh01.dat", 660}, {"li_bokeh18.dat", 677}};
+    for (const Case& c : cases)
+    {
+        const int i = indexOf(c.name);
+        ASSERT_GE(i, 0) << c.name;
+        EXPECT_EQ(MP_generatedTexture(i).slot, c.slot) << c.name;
+    }
+    std::set<int> usedSlots;
+    std::set<std::string> names;
+    for (int i = 0; i < MP_generatedTextureCount(); ++i)
+    {
+        const SGeneratedTexture& t = MP_generatedTexture(i);
+        EXPECT_EQ(t.width, kSide);
+        EXPECT_EQ(t.height, kSide);
+        usedSlots.insert(t.slot);
+        names.insert(t.fileName);
+    }
+    EXPECT_EQ(usedSlots.size(), 68u);
+    EXPECT_EQ(names.size(), 68u);
+}
+
+// The build writes the files beside the program; they hold exactly what the code draws,
+// as little-endian R, G, B samples, row after row.
+TEST(GeneratedTextures, FilesOfTheBuildHoldTheDrawnSamplesLittleEndian)
+{
+    for (int i = 0; i < MP_generatedTextureCount(); ++i)
+    {
+        const SGeneratedTexture& t = MP_generatedTexture(i);
+        QFile file(QString(NIVOREL_TEXTURES_DIR) + "/" + t.fileName);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << t.fileName;
+        const QByteArray bytes = file.readAll();
+        ASSERT_EQ(bytes.size(), kSide * kSide * 6) << t.fileName;
+        const std::vector<std::uint16_t> rgb = draw(i);
+        for (std::size_t s = 0; s < rgb.size(); ++s)
+        {
+            const int value = static_cast<unsigned char>(bytes[2 * s]) |
+                              (static_cast<unsigned char>(bytes[2 * s + 1]) << 8);
+            ASSERT_EQ(value, rgb[s]) << t.fileName << " sample " << s;
+        }
+    }
+}
+
+TEST(GeneratedTextures, DrawingIsRepeatableAndGreyAndIgnoresUnknownIndices)
+{
+    for (int i = 0; i < MP_generatedTextureCount(); ++i)
+    {
+        const std::vector<std::uint16_t> a = draw(i), b = draw(i);
+        ASSERT_EQ(a, b) << MP_generatedTexture(i).fileName;
+        for (std::size_t p = 0; p < a.size(); p += 3)
+        {
+            ASSERT_EQ(a[p], a[p + 1]);
+            ASSERT_EQ(a[p + 2], a[p + 1]);
+        }
+    }
+    const std::vector<std::uint16_t> untouched(kSide * kSide * 3, 0xABCD);
+    EXPECT_EQ(draw(-1), untouched);
+    EXPECT_EQ(draw(68), untouched);
+    EXPECT_TRUE(MP_generatedTextureFileBytes(68).empty());
+}
+
+// Grain stamps: lit inside, dark at the corners (stamps overlap without seams), fewer and
+// larger grains along the family, softer edges on every third stamp.
+TEST(GeneratedTextures, GrainStampsGrowAndSoften)
+{
+    int previousRegions = 1 << 30;
+    for (int g = 0; g < 18; ++g)
+    {
+        const std::vector<std::uint16_t> rgb = draw(g);
+        EXPECT_EQ(green(rgb, 0, 0), 0) << g;
+        EXPECT_EQ(green(rgb, kSide - 1, kSide - 1), 0) << g;
+        const int regions = brightRegions(rgb);
+        EXPECT_GE(regions, 1) << g;
+        if (g % 3 == 0)
+        {
+            // Compare stamps of one edge kind: the grains get fewer as they grow.
+            EXPECT_LE(regions, previousRegions) << g;
+            previousRegions = regions;
+        }
+    }
+    EXPECT_GT(brightRegions(draw(0)), 4 * brightRegions(draw(15)));
+    for (int g = 0; g + 2 < 18; g += 3)
+        EXPECT_LT(shareOfEdge(draw(g)), shareOfEdge(draw(g + 2))) << g;
+}
+
+// Aperture shapes: centred, bright, black outside; rings dark in the middle.
+TEST(GeneratedTextures, ApertureShapesAreCentredWithRingsOpenInTheMiddle)
+{
+    const std::set<std::string> rings = {"an_Bokeh06.dat", "an_Bokeh07.dat", "an_Bokeh08.dat",
+                                         "an_Bokeh23.dat", "an_Bokeh24.dat", "an_Bokeh25.dat",
+                                         "li_bokeh04.dat", "li_bokeh05.dat", "li_bokeh18.dat"};
+    for (int i = 18; i < MP_generatedTextureCount(); ++i)
+    {
+        const std::string name = MP_generatedTexture(i).fileName;
+        const std::vector<std::uint16_t> rgb = draw(i);
+        EXPECT_EQ(green(rgb, 0, 0), 0) << name;
+        EXPECT_EQ(green(rgb, kSide - 1, 0), 0) << name;
+        EXPECT_EQ(green(rgb, 0, kSide - 1), 0) << name;
+        EXPECT_EQ(green(rgb, kSide - 1, kSide - 1), 0) << name;
+        std::uint16_t peak = 0;
+        long long mx = 0, my = 0, sum = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+            {
+                const int g = green(rgb, x, y);
+                peak = std::max<std::uint16_t>(peak, g);
+                mx += static_cast<long long>(g) * x;
+                my += static_cast<long long>(g) * y;
+                sum += g;
+            }
+        EXPECT_GT(peak, 50000) << name;
+        ASSERT_GT(sum, 0) << name;
+        // Centre of brightness within two pixels of the middle (31.5, 31.5).
+        EXPECT_NEAR(static_cast<double>(mx) / sum, 31.5, 2.0) << name;
+        EXPECT_NEAR(static_cast<double>(my) / sum, 31.5, 2.0) << name;
+        const bool ring = rings.count(name) != 0;
+        if (ring)
+            EXPECT_LT(green(rgb, 32, 32), 1000) << name;
+        else
+            EXPECT_GT(green(rgb, 32, 32), 10000) << name;
+    }
+}
+
+namespace
+{
+void* failingAlloc(std::size_t)
+{
+    return nullptr;
+}
+} // namespace
+
+TEST(GeneratedTextures, InstallFillsTheSlotsOfTheRangeOnly)
+{
+    MP_ResetTextureSlots();
+    EXPECT_EQ(MP_installGeneratedTextures(900, 917), 18);
+    EXPECT_EQ(MP_UI_GetTextureWidth(899), -1);
+    EXPECT_EQ(MP_UI_GetTextureWidth(918), -1);
+    EXPECT_EQ(MP_UI_GetTextureWidth(68), -1);
+    for (int slot = 900; slot <= 917; ++slot)
+    {
+        ASSERT_EQ(MP_UI_GetTextureWidth(slot), kSide);
+        ASSERT_EQ(MP_UI_GetTextureHeight(slot), kSide);
+        ASSERT_EQ(MP_UI_GetTextureBytesPerPixel(slot), 6);
+    }
+    const std::vector<std::uint16_t> expected = draw(indexOf("gr_grain05.dat"));
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), MP_UI_GetTextureData(904)));
+
+    EXPECT_EQ(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), 68);
+    EXPECT_EQ(MP_UI_GetTextureWidth(99), kSide);
+    EXPECT_EQ(MP_UI_GetTextureWidth(677), kSide);
+
+    MP_SetAllocHook(&failingAlloc);
+    EXPECT_EQ(MP_installGeneratedTextures(660, 677), -1);
+    MP_SetAllocHook(nullptr);
+    EXPECT_EQ(MP_UI_GetTextureWidth(660), kSide); // the slot keeps its texture
+    MP_ResetTextureSlots();
+}
