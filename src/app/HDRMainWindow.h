@@ -17,6 +17,7 @@
 #include "postprocessing/textures/SystemTextures.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QMutex>
 #include <QString>
 #include <QWaitCondition>
@@ -43,6 +44,8 @@ class IPresetPreviewTimer;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QDockWidget;
 class QLabel;
 class QMenu;
@@ -317,6 +320,11 @@ public:
     using FileQuestion = QString (*)(bool save, const QString& caption, const QString& folder,
                                      const QString& filter);
     static void setFileQuestion(FileQuestion question);
+    // Installs the add-on package whose descriptor is path (nothing for an empty path);
+    // takes effect at the next start.
+    void importAddon(QString path);
+    const QStringList& importedAddons() const { return m_listImportedAddons; }
+    const QStringList& removedAddons() const { return m_listRemovedAddons; }
     // The user's texture sets in slots 800..863 and their database (TextureSets.h has the
     // results).
     bool textureSetFileExists(int slot) const;
@@ -509,12 +517,19 @@ public slots:
     void histogramDockClosed();
     void showFullscreenClicked();
     void frameColorClicked(bool bAmbient);
+    // The "Addons" menu.
+    void importAddonClicked();
+    void removeAddonClicked();
+    void infoAddonClicked();
 
 signals:
     void CreatePixmapThreadSafeSignal();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A dropped add-on package (".peaddon") is imported.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // A file dialog through the test hook, or the real one.
@@ -604,6 +619,12 @@ private:
 
     StyleCodes::SStyleSettings m_style;
     CAddonTable m_AddonTable;
+    QStringList m_listImportedAddons;
+    QStringList m_listRemovedAddons;
+    // An add-on message box: the main window's box with one Ok button, or a question.
+    bool showAddonMessage(QMessageBox::Icon icon, const QString& title, const QString& text, bool question = false,
+                          bool richText = false);
+    QString programNameText() const;
     bool m_bSystemTexturesLoaded = false;
 
     // Pixmap service: one request at a time from worker threads.

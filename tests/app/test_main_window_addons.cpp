@@ -6,15 +6,21 @@
 #include "postprocessing/AddonTestSupport.h"
 
 #include "app/HDROptionsWindow.h"
+#include "gui/GUI_Dialogs.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_State.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/OperatorCatalogue.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 using namespace MainWindowTest;
@@ -94,6 +100,11 @@ TEST(MainWindowAddons, SystemTexturesLoadWithThePictureAndLeaveWithTheProject)
         EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(slot), 6) << slot;
     }
     EXPECT_EQ(MP_UI_GetTextureData(18), nullptr); // no add-on, no paper
+    // The grain stamps come from the program's own "textures" folder, as the build drew them.
+    ASSERT_STREQ(MP_generatedTexture(0).fileName, "gr_grain01.dat");
+    const std::vector<unsigned char> grain = MP_generatedTextureFileBytes(0);
+    ASSERT_EQ(grain.size(), 64u * 64 * 6);
+    EXPECT_EQ(std::memcmp(MP_UI_GetTextureData(900), grain.data(), grain.size()), 0);
 
     HDRMainWindow::setSaveQuestion(+[](bool) { return 0; });
     testing::internal::CaptureStdout();
@@ -133,5 +144,105 @@ TEST(MainWindowAddons, TextureDatabaseDialogsAddTheSuffix)
     EXPECT_EQ(window.loadTextureDatabase(answer + ".TDB"), -12); // another file: not there
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(window.deleteTextureSet(864), -10);
+    HDRMainWindow::setFileQuestion(nullptr);
+}
+
+namespace
+{
+QString s_fileAnswer;
+QString fileAnswer(bool, const QString&, const QString&, const QString&)
+{
+    return s_fileAnswer;
+}
+
+// Answers the next box with its no button (the only one of a notice), or yes; then
+// answers the box after it, when asked.
+void answerBox(QString& text, bool yes = false, QString* next = nullptr)
+{
+    QTimer::singleShot(0,
+                       [&text, yes, next]
+                       {
+                           auto* box = qobject_cast<HDRMessageBox*>(QApplication::activeModalWidget());
+                           ASSERT_NE(box, nullptr);
+                           text = box->text();
+                           if (next != nullptr) answerBox(*next);
+                           (yes ? box->yesButton() : box->noButton())->click();
+                       });
+}
+} // namespace
+
+TEST(MainWindowAddons, TheMenuImportsListsAndRemovesAddons)
+{
+    SAddonWindow f;
+    // A package outside the user folder.
+    CAddonFolder package;
+    package.setUserFolder(f.dir.path() + "/pkg/");
+    package.writeDescriptor("paper.peaddon", "<b>Paper</b>", {{"Addon/xml", "."}});
+    writeTestFile(package.addons + "extra.xml", "<operators/>");
+    f.open();
+    HDRMainWindow& window = *f.window;
+    for (QAction* action : {window.importAddonAct, window.removeAddonAct, window.infoAddonAct})
+    {
+        EXPECT_TRUE(action->isEnabled());
+        EXPECT_FALSE(window.isComingLater(action));
+    }
+    HDRMainWindow::setFileQuestion(&fileAnswer);
+
+    QString text;
+    answerBox(text);
+    window.removeAddonAct->trigger(); // nothing installed at the start
+    EXPECT_EQ(text, "Es konnten keine importierten Addons gefunden werden.");
+
+    s_fileAnswer = package.addons + "paper.peaddon";
+    answerBox(text);
+    window.importAddonAct->trigger();
+    EXPECT_TRUE(text.startsWith("Das Addon wurde erfolgtreich importiert.")) << text.toStdString();
+    EXPECT_TRUE(QFile::exists(f.addons.addons + "paper.peaddon"));
+    EXPECT_TRUE(QFile::exists(f.addons.addons + "xml/extra.xml"));
+    EXPECT_EQ(window.importedAddons(), QStringList{"paper.peaddon"});
+
+    // Importing the installed descriptor itself is refused and keeps it.
+    s_fileAnswer = f.addons.addons + "paper.peaddon";
+    answerBox(text);
+    window.importAddon(s_fileAnswer);
+    EXPECT_TRUE(text.startsWith("Dieses Addon ist bereits installiert")) << text.toStdString();
+    EXPECT_TRUE(QFile::exists(s_fileAnswer));
+
+    // A package for a later version names the version it needs.
+    package.writeDescriptor("new.peaddon", "new", {{"Addon/buildversion", 3499}});
+    answerBox(text);
+    window.importAddon(package.addons + "new.peaddon");
+    EXPECT_EQ(text, "Dieses Addon benötigt mindestens die Programmversion V3.32.3499\r\n\r\nIhre Programmversion ist "
+                    "V3.32.03498");
+
+    answerBox(text);
+    window.infoAddonAct->trigger();
+    EXPECT_NE(text.indexOf("paper.peaddon - Aktivierung"), -1) << text.toStdString();
+    HDRMainWindow::setFileQuestion(nullptr);
+}
+
+TEST(MainWindowAddons, RemovingAskFirstAndTakesTheListedFiles)
+{
+    SAddonWindow f;
+    f.addons.installAddon("old");
+    f.open();
+    HDRMainWindow& window = *f.window;
+    ASSERT_TRUE(window.addonTable().isAddonActive(0));
+    HDRMainWindow::setFileQuestion(&fileAnswer);
+    s_fileAnswer = f.addons.addons + "old.peaddon";
+
+    QString question, notice;
+    answerBox(question, false); // "Nein"
+    window.removeAddonAct->trigger();
+    EXPECT_TRUE(question.startsWith("old.peaddon\r\n\r\nWollen Sie")) << question.toStdString();
+    EXPECT_TRUE(QFile::exists(s_fileAnswer));
+
+    answerBox(question, true, &notice);
+    window.removeAddonAct->trigger();
+    EXPECT_TRUE(notice.startsWith("Das Addon wurde erfolgtreich entfernt.")) << notice.toStdString();
+    EXPECT_FALSE(QFile::exists(s_fileAnswer));
+    EXPECT_FALSE(QFile::exists(f.addons.addons + "old.ini"));
+    EXPECT_TRUE(QFile::exists(f.addons.addons + "textures/old.dat")); // until the next start
+    EXPECT_EQ(window.removedAddons(), QStringList{"old.peaddon"});
     HDRMainWindow::setFileQuestion(nullptr);
 }
