@@ -1,4 +1,5 @@
 #include "app/HDRMainWindow.h"
+#include "gui/CTextureSelector.h"
 
 #include "app/HDROptionsWindow.h"
 
@@ -125,6 +126,8 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     step = MP_TimerStart();
     m_AddonTable.AddonLoadAllInformation(m_strUserFolder);
     printTiming(step, "AddonLoadAllInformation");
+    m_pTextureSelector = new CTextureSelector(this);
+    m_pTextureSelector->setObjectName(QStringLiteral("texture_selector_window"));
 
     createDocksAndWindows();
 

@@ -31,6 +31,7 @@
 
 class CExposureSeries;
 class CPostProcessing;
+class CTextureSelector;
 class FileDownloader;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
@@ -437,6 +438,8 @@ public:
     QDockWidget* m_pCompareDock = nullptr;
     HDRTimelineDockWidget* m_pTimelineDock = nullptr;
     HDRImagePreview* m_pImagePreview = nullptr;
+    // The texture selector the post-processing dock's texture buttons open.
+    CTextureSelector* m_pTextureSelector = nullptr;
     FileDownloader* m_pWelcomeDownloader = nullptr;
     FileDownloader* m_pVersionDownloader = nullptr;
     FileDownloader* m_pStatTextDownloader = nullptr;

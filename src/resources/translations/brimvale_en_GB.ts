@@ -158,6 +158,13 @@
     </message>
 </context>
 <context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texture selector</translation>
+    </message>
+</context>
+<context>
     <name>CTextureSets</name>
     <message>
         <source>Nicht genug Arbeitsspeicher</source>

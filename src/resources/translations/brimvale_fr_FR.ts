@@ -158,6 +158,13 @@
     </message>
 </context>
 <context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Choix de la texture</translation>
+    </message>
+</context>
+<context>
     <name>CTextureSets</name>
     <message>
         <source>Nicht genug Arbeitsspeicher</source>
