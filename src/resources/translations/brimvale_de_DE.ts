@@ -3649,6 +3649,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Texturdatenbank einladen</source>
         <translation>Texturdatenbank einladen</translation>
     </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Textur erzeugen</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

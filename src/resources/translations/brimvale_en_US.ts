@@ -3649,6 +3649,10 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Texturdatenbank einladen</source>
         <translation>Load texture database</translation>
     </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Creating texture</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

@@ -3649,6 +3649,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Texturdatenbank einladen</source>
         <translation>Charger une base de textures</translation>
     </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Création de la texture</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
