@@ -1,4 +1,5 @@
 #include "app/HDRMainWindow.h"
+#include "gui/CTextureSelector.h"
 
 #include "app/HDROptionsWindow.h"
 
@@ -119,6 +120,14 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     createToolBars();
     printTiming(step, "createToolBars");
     setContextMenuPolicy(Qt::NoContextMenu);
+
+    // The add-on table comes before any dock: the catalogue reader and the presets dock
+    // read it.
+    step = MP_TimerStart();
+    m_AddonTable.AddonLoadAllInformation(m_strUserFolder);
+    printTiming(step, "AddonLoadAllInformation");
+    m_pTextureSelector = new CTextureSelector(this);
+    m_pTextureSelector->setObjectName(QStringLiteral("texture_selector_window"));
 
     createDocksAndWindows();
 

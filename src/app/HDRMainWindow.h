@@ -11,10 +11,13 @@
 #include "gui/GUI_Hooks.h"
 #include "gui/ThemeIcons.h"
 #include "model/ModelHost.h"
+#include "postprocessing/AddonPackages.h"
 #include "postprocessing/PostProcessingHost.h"
 #include "project/OpenSaveHost.h"
+#include "postprocessing/textures/SystemTextures.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QMutex>
 #include <QString>
 #include <QWaitCondition>
@@ -28,6 +31,7 @@
 
 class CExposureSeries;
 class CPostProcessing;
+class CTextureSelector;
 class FileDownloader;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
@@ -41,6 +45,8 @@ class IPresetPreviewTimer;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QDockWidget;
 class QLabel;
 class QMenu;
@@ -290,6 +296,51 @@ public:
     // it names a file, else each space-separated word that does.
     static QStringList imagePathsOfMessage(const QString& message);
 
+    // --- add-ons and textures (HDRMainWindowTextures.cpp) --------------------------------
+    // The installed add-ons, read once before any dock exists.
+    const CAddonTable& addonTable() const { return m_AddonTable; }
+    // The folders textures are looked for in: the add-on textures, the user's "textures/",
+    // the program's "textures/".
+    STextureFolders textureFolders() const;
+    void loadTextureFile(const QString& name, int slot, int width, int height, int bytesPerPixel, int kind,
+                         bool halved, bool eightBit);
+    // The textures of the active add-ons' groups and the grain textures, with progress.
+    void LoadAllTextures();
+    // LoadAllTextures unless the system textures are loaded.
+    void ensureSystemTextures();
+    void FreeAllTextures();
+    bool systemTexturesLoaded() const { return m_bSystemTexturesLoaded; }
+    int loadImageIntoTexture(const QString& path, int width, int height, std::uint16_t* destination,
+                             int* imageWidth = nullptr, int* imageHeight = nullptr, bool showProgress = false);
+    int loadImageIntoMask(const QString& path, int width, int height, std::uint16_t* mask);
+    // The open-image dialog of the painter and the texture sets; empty when cancelled.
+    QString getOpenImageFileName();
+    // Tests answer the file dialogs of textures and add-ons themselves: the hook gets
+    // whether a file is saved, the caption, the start folder (or proposed path) and the
+    // filter, and returns the chosen path. Null shows the dialog.
+    using FileQuestion = QString (*)(bool save, const QString& caption, const QString& folder,
+                                     const QString& filter);
+    static void setFileQuestion(FileQuestion question);
+    // Installs the add-on package whose descriptor is path (nothing for an empty path);
+    // takes effect at the next start.
+    void importAddon(QString path);
+    const QStringList& importedAddons() const { return m_listImportedAddons; }
+    const QStringList& removedAddons() const { return m_listRemovedAddons; }
+    // The user's texture sets in slots 800..863 and their database (TextureSets.h has the
+    // results).
+    bool textureSetFileExists(int slot) const;
+    int deleteTextureSet(int slot);
+    int deleteAllTextureSets();
+    void loadTextureSets();
+    void reloadTextureSets();
+    int writeTextureDatabase(const QString& path);
+    int readTextureDatabase(const QString& path);
+    // Ask for a path when it is empty (-8 when still empty), add ".tdb", then write or read.
+    int saveTextureDatabase(QString path);
+    int loadTextureDatabase(QString path);
+    QString askTextureDatabaseSavePath();
+    QString askTextureDatabaseLoadPath();
+
     // --- window state -------------------------------------------------------------------
     // Reads "window.ini" (every value checked first; unusable ones are reported and
     // skipped) or writes it anew.
@@ -387,6 +438,8 @@ public:
     QDockWidget* m_pCompareDock = nullptr;
     HDRTimelineDockWidget* m_pTimelineDock = nullptr;
     HDRImagePreview* m_pImagePreview = nullptr;
+    // The texture selector the post-processing dock's texture buttons open.
+    CTextureSelector* m_pTextureSelector = nullptr;
     FileDownloader* m_pWelcomeDownloader = nullptr;
     FileDownloader* m_pVersionDownloader = nullptr;
     FileDownloader* m_pStatTextDownloader = nullptr;
@@ -470,14 +523,25 @@ public slots:
     void histogramDockClosed();
     void showFullscreenClicked();
     void frameColorClicked(bool bAmbient);
+    // The "Addons" menu.
+    void importAddonClicked();
+    void removeAddonClicked();
+    void infoAddonClicked();
 
 signals:
     void CreatePixmapThreadSafeSignal();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A dropped add-on package (".peaddon") is imported.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    // A file dialog through the test hook, or the real one.
+    QString askFile(bool save, const QString& caption, const QString& folder, const QString& filter);
+    // The start folder of the texture-database and add-on dialogs.
+    QString textureDialogFolder() const;
     void createStatistic();
     void installOpenSave();
     static void openOnceShown(const QStringList& paths);
@@ -560,6 +624,14 @@ private:
     bool m_bWindowStateSaved = false;
 
     StyleCodes::SStyleSettings m_style;
+    CAddonTable m_AddonTable;
+    QStringList m_listImportedAddons;
+    QStringList m_listRemovedAddons;
+    // An add-on message box: the main window's box with one Ok button, or a question.
+    bool showAddonMessage(QMessageBox::Icon icon, const QString& title, const QString& text, bool question = false,
+                          bool richText = false);
+    QString programNameText() const;
+    bool m_bSystemTexturesLoaded = false;
 
     // Pixmap service: one request at a time from worker threads.
     SThreadSafePixmap* m_pPendingPixmap = nullptr;

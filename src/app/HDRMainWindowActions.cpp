@@ -257,9 +257,9 @@ void HDRMainWindow::createActions()
     frameColorAct = makeAction("FrameColor", QString());
     flags(frameColorAct, true, true, false);
     connect(frameColorAct, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
-    importAddonAct = makeAction("AddonImport", tr("Addon importieren"), later);
-    removeAddonAct = makeAction("AddonRemove", tr("Addon entfernen"), later);
-    infoAddonAct = makeAction("AddonInfo", tr("Addon Informationen"), later);
+    importAddonAct = makeCommand("AddonImport", tr("Addon importieren"), &HDRMainWindow::importAddonClicked);
+    removeAddonAct = makeCommand("AddonRemove", tr("Addon entfernen"), &HDRMainWindow::removeAddonClicked);
+    infoAddonAct = makeCommand("AddonInfo", tr("Addon Informationen"), &HDRMainWindow::infoAddonClicked);
 }
 
 namespace

@@ -466,6 +466,7 @@ void HDRMainWindow::previewModeToggled(bool bEnabled)
 
 void HDRMainWindow::activateExposureSeries(bool bHDR, bool bPostProcessing, bool bAnalyse)
 {
+    if (!m_bSystemTexturesLoaded) LoadAllTextures();
     MP_UI_SetExposureEditMode(0);
     showSeriesImage(false, true, false);
     const bool hdrLayout = bHDR && !bPostProcessing;

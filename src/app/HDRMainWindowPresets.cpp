@@ -50,6 +50,10 @@ public:
     {
         if (g_pMainWindow != nullptr) g_pMainWindow->countStatistic(QString::fromLatin1(counter), 1);
     }
+    const CAddonTable* addonTable() const override
+    {
+        return g_pMainWindow != nullptr ? &g_pMainWindow->addonTable() : nullptr;
+    }
     // The options' presets folder when one is set, else the folder last chosen in a file
     // dialog, else the user folder.
     QString dialogStartFolder() const override

@@ -236,6 +236,7 @@ bool HDRMainWindow::resetProject()
     }
     timing.step("Reset Areas");
     m_bFitPending = true;
+    FreeAllTextures();
     timing.step("FreeAllTextures()");
     if (g_pPresetsDock != nullptr) g_pPresetsDock->resetSearchFilter();
 

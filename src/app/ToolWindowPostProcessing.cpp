@@ -8,6 +8,8 @@
 #include "app/ToolWindows.h"
 #include "app/WindowHost.h"
 
+#include "gui/CTextureSelector.h"
+
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
@@ -30,6 +32,23 @@ class CDockHost : public IPostProcessingDockHost
 {
 public:
     bool hasMainWindow() const override { return g_pMainWindow != nullptr; }
+    const CAddonTable* addonTable() const override
+    {
+        return g_pMainWindow != nullptr ? &g_pMainWindow->addonTable() : nullptr;
+    }
+    bool hasTextureSelector() const override
+    {
+        return g_pMainWindow != nullptr && g_pMainWindow->m_pTextureSelector != nullptr;
+    }
+    int chooseTexture(QAbstractSlider* slider) override
+    {
+        return hasTextureSelector() ? g_pMainWindow->m_pTextureSelector->showModal(slider) : -1;
+    }
+    // The user folder, which holds the add-ons' "Addons/xml/".
+    QString addonFolder() const override
+    {
+        return g_pMainWindow != nullptr ? g_pMainWindow->userFolder() : QString();
+    }
     bool readSectionState(const QString& key, bool& expanded) const override
     {
         if (g_pMainWindow == nullptr || !g_pMainWindow->hasCollapsibleState(key)) return false;

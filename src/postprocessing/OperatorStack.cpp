@@ -5,6 +5,7 @@
 #include "postprocessing/HDRPositionPicker.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/OperatorCatalogue.h"
+#include "postprocessing/ParameterPages.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingDockHost.h"
 
@@ -422,7 +423,17 @@ void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem* item)
 
 void HDRPostProcessingDockWidget::textureButtonPressed()
 {
-    // The texture buttons stay disabled until the texture selector exists.
+    const int c = rowOfListItem(m_pChosenList->currentRow());
+    if (c < 0 || c >= m_vecWidgetGroups.size()) return;
+    const OperatorWidgetGroup& g = m_vecWidgetGroups[c];
+    QObject* button = sender();
+    if (button == nullptr || !g.lists[OperatorWidgetGroup::eTexture].contains(qobject_cast<QWidget*>(button))) return;
+    auto* slider = qobject_cast<HDRSlider*>(button->property(kTextureSliderProperty).value<QObject*>());
+    if (slider == nullptr) return;
+    const int texture = PostProcessingDockHost().chooseTexture(slider);
+    if (texture < 0) return;
+    slider->setSteppedValue(texture);
+    emit slider->valueUpdated();
 }
 
 void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()

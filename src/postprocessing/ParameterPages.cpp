@@ -1,6 +1,7 @@
 // The parameter pages of the catalogue's operators: one group box per operator with one
 // widget per control, and the widget group that finds them again by kind.
 #include "postprocessing/ParameterPages.h"
+#include "postprocessing/PostProcessingDockHost.h"
 
 #include "postprocessing/HDRPositionPicker.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -241,24 +242,30 @@ void HDRPostProcessingDockWidget::AddParameterPage(const SCatalogueEntry& entry)
     {
         hasParameters = true;
         auto* row = new QHBoxLayout();
+        QPushButton* textureButton = nullptr;
         if (c->bHasTexture)
         {
             auto* button = new QPushButton(GUI::ThemeIcon("TextureSelect"), QString(), page);
             button->setFixedHeight(51);
             button->setVisible(c->bShown);
             connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::textureButtonPressed);
-            // The texture selector comes later: the button says so.
-            button->setEnabled(false);
-            button->setToolTip(DockToolTip(tr("Tooltip SliderButton Texture Select") +
-                                           QStringLiteral("<br/>") +
-                                           tr("Diese Funktion folgt in einer späteren Version.")));
+            // Without the main window's texture selector the button says that it comes later.
+            const bool selector = PostProcessingDockHost().hasTextureSelector();
+            button->setEnabled(selector);
+            button->setToolTip(DockToolTip(
+                selector ? tr("Tooltip SliderButton Texture Select")
+                         : tr("Tooltip SliderButton Texture Select") + QStringLiteral("<br/>") +
+                               tr("Diese Funktion folgt in einer späteren Version.")));
             row->addWidget(button);
+            textureButton = button;
             group.lists[OperatorWidgetGroup::eTexture] << button;
         }
         auto* slider = new HDRSlider(page, c->strName, c->strLow, c->strHigh, c->strUnit, c->iMin, c->iMax, 5,
                                      c->iGrating, false, c->strStyle, false);
         slider->setFixedWidth(230);
         slider->setToolTip(DockToolTip(escaped(c->strTooltip)));
+        // The texture button finds the slider it sets.
+        if (textureButton != nullptr) textureButton->setProperty(kTextureSliderProperty, QVariant::fromValue<QObject*>(slider));
         slider->setVisible(c->bShown && !c->bHasTexture);
         slider->setEnabledQuiet(c->bShown);
         slider->setRelativeDefaultValue(c->fDefault);

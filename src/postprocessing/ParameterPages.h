@@ -12,6 +12,9 @@ class QObject;
 class QWidget;
 struct SCatalogueEntry;
 
+// The property of a texture button that holds its slider.
+inline constexpr char kTextureSliderProperty[] = "textureSlider";
+
 struct OperatorWidgetGroup
 {
     enum EList

@@ -9,6 +9,7 @@
 #include <QString>
 
 class CAddonTable;
+class QAbstractSlider;
 class CPostProcessing;
 class HDRPostProcessingDockWidget;
 class QPushButton;
@@ -70,6 +71,14 @@ public:
     // without a table only the built-in catalogue is read.
     virtual const CAddonTable* addonTable() const { return nullptr; }
     virtual QString addonFolder() const { return QString(); }
+    // The main window's texture selector: whether there is one, and the slot chosen for
+    // the slider's range (the slider's own value when nothing was chosen; -1 without one).
+    virtual bool hasTextureSelector() const { return false; }
+    virtual int chooseTexture(QAbstractSlider* slider)
+    {
+        (void)slider;
+        return -1;
+    }
 
     // ---- Operator stack and parameter pages ----
     // Marks the dock as the active one (a click into its lists and switches).

@@ -998,7 +998,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
           window.sequencePlayerAct, window.compareWindowAct, window.statisticAct,
           window.benchmarkAct, window.resetGfxCalcSettingsAct, window.homepageAct, window.updateCheckAct,
           window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4], window.fontFamilyActs[0],
-          window.importAddonAct, window.removeAddonAct, window.infoAddonAct, window.exposureSeriesBrowseAct,
+          window.exposureSeriesBrowseAct,
           window.printResultImageAct, window.clipboardResultImageAct, window.sendResultImageToAct,
           window.sendResultImageToNoActs[3]})
         EXPECT_TRUE(window.isComingLater(action)) << action->text().toStdString();
@@ -1008,7 +1008,8 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                             window.restoreDefaultWindowStateAct, window.resetInterfaceSettingsAct,
                             window.postProcessingAct, window.frameColorAct, window.exitAct, window.openProjectAct,
                             window.exampleProject1Act, window.saveProjectAct, window.setUndoAct, window.getUndoAct,
-                            window.timelineWindowAct})
+                            window.timelineWindowAct, window.importAddonAct, window.removeAddonAct,
+                            window.infoAddonAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
     for (const QPushButton* button :
          {window.logoButton, window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})

@@ -2,7 +2,7 @@
 // version and the sizes recorded in their install lists.
 #include "postprocessing/AddonPackages.h"
 
-#include "CatalogueTestSupport.h"
+#include "AddonTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,68 +15,9 @@
 
 namespace
 {
-using Keys = std::map<QString, QVariant>;
-
-class AddonTableTest : public testing::Test
+class AddonTableTest : public AddonFolderFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        userFolder = home.path() + QStringLiteral("/Nivorel 3/");
-        addons = userFolder + QStringLiteral("Addons/");
-        ASSERT_TRUE(QDir().mkpath(addons + QStringLiteral("textures")));
-        ASSERT_TRUE(QDir().mkpath(addons + QStringLiteral("settings")));
-        ASSERT_TRUE(QDir().mkpath(addons + QStringLiteral("xml")));
-    }
-
-    static void writeIni(const QString& path, const Keys& keys)
-    {
-        QSettings ini(path, QSettings::IniFormat);
-        for (const auto& [key, value] : keys)
-            ini.setValue(key, value);
-        ini.sync();
-    }
-
-    // A descriptor made for this product and version.
-    void writeDescriptor(const QString& file, const QString& name, Keys extra = {})
-    {
-        Keys keys = {{"Addon/name", name},         {"Addon/family", 5},        {"Addon/hash", 290671},
-                     {"Addon/majorversion", 3},    {"Addon/minorversion", 32}, {"Addon/buildversion", 3498},
-                     {"Addon/ppxml", "extra.xml"}, {"Addon/presets", "ex_"}};
-        for (const auto& [key, value] : extra)
-            keys[key] = value;
-        writeIni(addons + file, keys);
-    }
-
-    // An install list as the import writes it: the descriptor, the catalogue, then the
-    // given installed files (presets unchecked, everything else size-checked).
-    void writeInstallList(const QString& base, const QStringList& files)
-    {
-        Keys keys;
-        const QStringList all = QStringList{addons + base + ".peaddon", addons + "xml/extra.xml"} + files;
-        keys["Amount"] = int(all.size());
-        for (int i = 0; i < all.size(); ++i)
-        {
-            keys[QStringLiteral("name%1").arg(i)] = all[i];
-            keys[QStringLiteral("size%1").arg(i)] = QFileInfo(all[i]).size();
-            keys[QStringLiteral("remove%1").arg(i)] = i < 2;
-            keys[QStringLiteral("checksize%1").arg(i)] = !all[i].contains("/settings/");
-        }
-        writeIni(addons + base + ".ini", keys);
-    }
-
-    // A complete, valid add-on "base" with one texture and one preset.
-    void installAddon(const QString& base, Keys extra = {})
-    {
-        writeDescriptor(base + ".peaddon", base, extra);
-        writeTestFile(addons + "xml/extra.xml", "<operators/>");
-        writeTestFile(addons + "textures/" + base + ".dat", "1234");
-        writeTestFile(addons + "settings/ex_" + base + ".ini", "[General]\n");
-        writeInstallList(base,
-                         {addons + "textures/" + base + ".dat", addons + "settings/ex_" + base + ".ini"});
-    }
-
     std::string load()
     {
         testing::internal::CaptureStdout();
@@ -84,9 +25,6 @@ protected:
         return testing::internal::GetCapturedStdout();
     }
 
-    QTemporaryDir home{catalogueScratchBase() + "/addons-XXXXXX"};
-    QString userFolder;
-    QString addons;
     CAddonTable table;
 };
 

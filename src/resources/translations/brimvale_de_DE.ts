@@ -158,6 +158,40 @@
     </message>
 </context>
 <context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texturauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSets</name>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>Nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Keine Datei gewählt.</source>
+        <translation>Keine Datei gewählt.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Texturplatz.</source>
+        <translation>Ungültiger Texturplatz.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank ist beschädigt oder unvollständig.</source>
+        <translation>Die Texturdatenbank ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatei konnte nicht geschrieben werden.</source>
+        <translation>Die Texturdatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>Das Bild konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Aufruf:
@@ -888,6 +922,122 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>Meine Texturdatenbank</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texturdatenbank (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Texturdatenbank einladen</translation>
+    </message>
+    <message>
+        <source>Pellmora Addon (*.peaddon)</source>
+        <translation>Pellmora-Addon (*.peaddon)</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Dieses Addon ist nicht kompatibel mit</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Dieses Addon benötigt mindestens die Programmversion</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Ihre Programmversion ist</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist bereits installiert und kann nicht aus dem Addon-Ordner importiert werden.</source>
+        <translation>Dieses Addon ist bereits installiert und kann nicht aus dem Addon-Ordner importiert werden.</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden. Es wurde nichts verändert.</source>
+        <translation>Das Addon konnte nicht importiert werden. Es wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Addon importiert</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Das Addon wurde erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>NEUSTART erforderlich:</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Es konnten keine importierten Addons gefunden werden.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Wollen Sie das Addon wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Addon entfernt</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>Das Addon wurde erfolgreich entfernt.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Addon-Informationen</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Addon</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>erfordert</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>veränderte Dateien wurden festgestellt.</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>NEUSTART erforderlich</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>Aktivierung</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Deaktivierung</translation>
     </message>
 </context>
 <context>
@@ -3502,6 +3652,26 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Undo-Daten bereinigen</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Systemtexturen werden geladen...</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Texturdatenbank einladen</translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Textur erzeugen</translation>
     </message>
 </context>
 <context>

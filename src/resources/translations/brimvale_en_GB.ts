@@ -158,6 +158,40 @@
     </message>
 </context>
 <context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texture selector</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSets</name>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Keine Datei gewählt.</source>
+        <translation>No file chosen.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Texturplatz.</source>
+        <translation>Invalid texture slot.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank ist beschädigt oder unvollständig.</source>
+        <translation>The texture database is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatei konnte nicht geschrieben werden.</source>
+        <translation>The texture file could not be written.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>The image could not be read.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Aufruf:
@@ -888,6 +922,122 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>My texture database</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture database (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>Pellmora Addon (*.peaddon)</source>
+        <translation>Pellmora add-on (*.peaddon)</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>This add-on is not compatible with</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>This add-on requires at least program version</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Your program version is</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist bereits installiert und kann nicht aus dem Addon-Ordner importiert werden.</source>
+        <translation>This add-on is already installed and cannot be imported from the add-ons folder.</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden. Es wurde nichts verändert.</source>
+        <translation>The add-on could not be imported. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Add-on imported</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>The add-on was imported successfully.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>RESTART required:</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>To use the add-on, please close the program and start it again.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>No imported add-ons were found.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Do you really want to remove the add-on?</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Add-on removed</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>The add-on was removed successfully.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>This change takes effect the next time the program starts.</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Add-on</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>disabled</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>requires</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>changed files were detected.</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>RESTART required</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>activation</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>deactivation</translation>
     </message>
 </context>
 <context>
@@ -3502,6 +3652,26 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Cleaning up undo data</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Creating texture</translation>
     </message>
 </context>
 <context>

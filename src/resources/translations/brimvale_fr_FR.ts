@@ -158,6 +158,40 @@
     </message>
 </context>
 <context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Choix de la texture</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSets</name>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Keine Datei gewählt.</source>
+        <translation>Aucun fichier choisi.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Texturplatz.</source>
+        <translation>Emplacement de texture non valide.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank ist beschädigt oder unvollständig.</source>
+        <translation>La base de textures est endommagée ou incomplète.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatei konnte nicht geschrieben werden.</source>
+        <translation>Impossible d’écrire le fichier de texture.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>Impossible de lire l’image.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Aufruf:
@@ -888,6 +922,122 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Timeline Window</source>
         <translation>Historique des étapes</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>Ma base de textures</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Base de textures (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Charger une base de textures</translation>
+    </message>
+    <message>
+        <source>Pellmora Addon (*.peaddon)</source>
+        <translation>Module complémentaire Pellmora (*.peaddon)</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Ce module complémentaire n’est pas compatible avec</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Ce module complémentaire nécessite au moins la version</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Votre version du programme est</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist bereits installiert und kann nicht aus dem Addon-Ordner importiert werden.</source>
+        <translation>Ce module complémentaire est déjà installé et ne peut pas être importé depuis le dossier des modules.</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden. Es wurde nichts verändert.</source>
+        <translation>Le module complémentaire n’a pas pu être importé. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Module complémentaire importé</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Le module complémentaire a été importé.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>REDÉMARRAGE nécessaire :</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Pour utiliser le module complémentaire, fermez le programme puis relancez-le.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Aucun module complémentaire importé n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Voulez-vous vraiment supprimer ce module complémentaire ?</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Module complémentaire supprimé</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>Le module complémentaire a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Cette modification prendra effet au prochain démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Informations sur les modules complémentaires</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>nécessite</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>des fichiers modifiés ont été détectés.</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>REDÉMARRAGE nécessaire</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>activation</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>désactivation</translation>
     </message>
 </context>
 <context>
@@ -3502,6 +3652,26 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Nettoyage des points d’annulation</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Chargement des textures système...</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Charger une base de textures</translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Création de la texture</translation>
     </message>
 </context>
 <context>

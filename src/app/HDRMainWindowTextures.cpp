@@ -1,0 +1,154 @@
+// The main window's textures: the system textures of the active add-ons and the grain
+// textures in the engine's slots, loaded when the first image becomes active and freed
+// with the project, and the images the painter and the texture sets bring in.
+#include "app/AppPaths.h"
+#include "app/HDRMainWindow.h"
+#include "app/HDROptionsWindow.h"
+
+#include "postprocessing/textures/TextureSets.h"
+#include "project/FileDialogMemory.h"
+
+#include "engine/MP_Engine.h"
+
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace
+{
+HDRMainWindow::FileQuestion s_fileQuestion = nullptr;
+const QString kLastDialogPath = QStringLiteral("lastDialogPath");
+} // namespace
+
+void HDRMainWindow::setFileQuestion(FileQuestion question)
+{
+    s_fileQuestion = question;
+}
+
+QString HDRMainWindow::askFile(bool save, const QString& caption, const QString& folder, const QString& filter)
+{
+    if (s_fileQuestion != nullptr) return s_fileQuestion(save, caption, folder, filter);
+    QString selected = filter;
+    return save ? QFileDialog::getSaveFileName(this, caption, folder, filter, &selected)
+                : QFileDialog::getOpenFileName(this, caption, folder, filter, &selected);
+}
+
+STextureFolders HDRMainWindow::textureFolders() const
+{
+    return ::textureFolders(m_strUserFolder, AppPaths::dataFolder());
+}
+
+void HDRMainWindow::loadTextureFile(const QString& name, int slot, int width, int height, int bytesPerPixel,
+                                    int kind, bool halved, bool eightBit)
+{
+    ::loadTextureFile(textureFolders(), name, slot, width, height, bytesPerPixel, kind, halved, eightBit);
+}
+
+void HDRMainWindow::LoadAllTextures()
+{
+    ::LoadAllTextures(textureFolders(), textureGroupsOf(m_AddonTable), progressDelay());
+    m_bSystemTexturesLoaded = true;
+}
+
+void HDRMainWindow::ensureSystemTextures()
+{
+    if (!m_bSystemTexturesLoaded) LoadAllTextures();
+}
+
+void HDRMainWindow::FreeAllTextures()
+{
+    ::FreeAllTextures();
+    m_bSystemTexturesLoaded = false;
+}
+
+int HDRMainWindow::loadImageIntoTexture(const QString& path, int width, int height, std::uint16_t* destination,
+                                        int* imageWidth, int* imageHeight, bool showProgress)
+{
+    return ::loadImageIntoTexture(path, width, height, destination, imageWidth, imageHeight, showProgress);
+}
+
+int HDRMainWindow::loadImageIntoMask(const QString& path, int width, int height, std::uint16_t* mask)
+{
+    return ::loadImageIntoMask(path, width, height, mask);
+}
+
+QString HDRMainWindow::getOpenImageFileName()
+{
+    const QString single = singleImagePath();
+    QString folder = single.isEmpty() ? lastDialogPath(QStringLiteral("lastDialogPath")) : single;
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString chosen = askFile(false, tr("Bild einladen"), folder, m_strOpenImageFilter);
+    if (!chosen.isEmpty() && single.isEmpty()) saveLastDialogPath(chosen, kLastDialogPath, true);
+    return chosen;
+}
+
+bool HDRMainWindow::textureSetFileExists(int slot) const
+{
+    return ::textureSetFileExists(m_strUserFolder, slot);
+}
+
+int HDRMainWindow::deleteTextureSet(int slot)
+{
+    return ::deleteTextureSet(m_strUserFolder, slot);
+}
+
+int HDRMainWindow::deleteAllTextureSets()
+{
+    return ::deleteAllTextureSets(m_strUserFolder);
+}
+
+void HDRMainWindow::loadTextureSets()
+{
+    ::loadTextureSets(textureFolders());
+}
+
+void HDRMainWindow::reloadTextureSets()
+{
+    ::reloadTextureSets(textureFolders());
+}
+
+int HDRMainWindow::writeTextureDatabase(const QString& path)
+{
+    return ::writeTextureDatabase(m_strUserFolder, path);
+}
+
+int HDRMainWindow::readTextureDatabase(const QString& path)
+{
+    return ::readTextureDatabase(m_strUserFolder, textureFolders(), path);
+}
+
+int HDRMainWindow::saveTextureDatabase(QString path)
+{
+    if (path.isEmpty()) path = askTextureDatabaseSavePath();
+    if (path.isEmpty()) return MP_NOPATH;
+    return writeTextureDatabase(withTextureDatabaseSuffix(path));
+}
+
+int HDRMainWindow::loadTextureDatabase(QString path)
+{
+    if (path.isEmpty()) path = askTextureDatabaseLoadPath();
+    if (path.isEmpty()) return MP_NOPATH;
+    return readTextureDatabase(withTextureDatabaseSuffix(path));
+}
+
+QString HDRMainWindow::textureDialogFolder() const
+{
+    if (!singleImagePath().isEmpty() && m_pOptionsWindow != nullptr) return m_pOptionsWindow->presetsPath();
+    return lastDialogPath(kLastDialogPath);
+}
+
+QString HDRMainWindow::askTextureDatabaseSavePath()
+{
+    const QString chosen = askFile(true, tr("Texturdatenbank speichern"),
+                                   textureDialogFolder() + QLatin1Char('/') + tr("My Texturdatabase"),
+                                   tr("Texture Database (*.tdb)"));
+    if (!chosen.isEmpty() && singleImagePath().isEmpty()) saveLastDialogPath(chosen, kLastDialogPath, true);
+    return chosen;
+}
+
+QString HDRMainWindow::askTextureDatabaseLoadPath()
+{
+    const QString chosen =
+        askFile(false, tr("Texturdatenbank einladen"), textureDialogFolder(), tr("Texture Database (*.tdb)"));
+    if (!chosen.isEmpty() && singleImagePath().isEmpty()) saveLastDialogPath(chosen, kLastDialogPath, true);
+    return chosen;
+}

@@ -1,0 +1,248 @@
+// The main window's add-ons and textures: the add-on table read before the docks, whose
+// catalogues then reach the operator lists, and the system textures loaded when the first
+// picture becomes active and freed with the project.
+#include "MainWindowTestSupport.h"
+#include "PictureTestSupport.h"
+#include "postprocessing/AddonTestSupport.h"
+
+#include "app/HDROptionsWindow.h"
+#include "gui/GUI_Dialogs.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_GeneratedTextures.h"
+#include "engine/MP_State.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/OperatorCatalogue.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+using namespace MainWindowTest;
+
+namespace
+{
+struct SAddonWindow
+{
+    CPrivateHome home;
+    QTemporaryDir dir;
+    CAddonFolder addons;
+    std::unique_ptr<HDRMainWindow> window;
+
+    SAddonWindow()
+    {
+        cleanStart();
+        CRuntimeSettings::instance()->bPreviewMode = true;
+        addons.setUserFolder(AppPaths::userFolder());
+        MP_ResetTextureSlots();
+    }
+    void open()
+    {
+        window = std::make_unique<HDRMainWindow>(0, QString(), QString());
+        g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
+    }
+    ~SAddonWindow()
+    {
+        HDRMainWindow::setSaveQuestion(nullptr);
+        window.reset();
+        MP_ResetTextureSlots();
+        FileCommandHooks() = SFileCommandHooks();
+    }
+};
+} // namespace
+
+TEST(MainWindowAddons, TheAddonCatalogueReachesTheOperatorLists)
+{
+    SAddonWindow f;
+    f.addons.installAddon("fog", {{"Addon/textures_nat", true}});
+    writeTestFile(f.addons.addons + "xml/extra.xml",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<operators><operator visible=\"1\" version=\"0\" "
+                  "kernel=\"MP_calcPixel3ddepthfog\" name=\"&lt;b&gt;Nebel&lt;/b&gt;\" type=\"color\">"
+                  "<slider visible=\"1\" name=\"Dichte\" min=\"0\" max=\"100\" value=\"50\" "
+                  "tooltip=\"&lt;img src=x&gt;\"/></operator></operators>");
+    // The list records the catalogue's size: write it again as the import does.
+    f.addons.writeInstallList("fog", {f.addons.addons + "textures/fog.dat", f.addons.addons + "settings/ex_fog.ini"});
+    f.open();
+    ASSERT_TRUE(f.window->addonTable().isAddonActive(0));
+
+    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(f.window->m_pPostProcessingDockWidget);
+    ASSERT_NE(dock, nullptr);
+    const COperatorCatalogue& catalogue = dock->catalogue();
+    int found = -1;
+    for (int i = 0; i < catalogue.count(); ++i)
+        if (catalogue.entry(i).record.strKernel == "MP_calcPixel3ddepthfog") found = i;
+    ASSERT_GE(found, 0) << "the add-on's operator is in the catalogue";
+    EXPECT_EQ(catalogue.entry(found).record.strName, "<b>Nebel</b>");
+}
+
+TEST(MainWindowAddons, SystemTexturesLoadWithThePictureAndLeaveWithTheProject)
+{
+    SAddonWindow f;
+    f.open();
+    HDRMainWindow& window = *f.window;
+    EXPECT_FALSE(window.systemTexturesLoaded());
+    EXPECT_EQ(window.textureFolders().user, AppPaths::userFolder() + "textures/");
+    EXPECT_EQ(window.textureFolders().program, AppPaths::dataFolder() + "/textures/");
+
+    const QString input = f.dir.filePath("noisy.tif");
+    PictureTest::WriteNoisyPicture(input, 200, 150);
+    window.receiveMessage(input);
+    ASSERT_NE(window.exposureSeries(), nullptr);
+    EXPECT_TRUE(window.systemTexturesLoaded());
+    for (const int slot : {900, 917})
+    {
+        EXPECT_EQ(MP_UI_GetTextureWidth(slot), 64) << slot;
+        EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(slot), 6) << slot;
+    }
+    EXPECT_EQ(MP_UI_GetTextureData(18), nullptr); // no add-on, no paper
+    // The grain stamps come from the program's own "textures" folder, as the build drew them.
+    ASSERT_STREQ(MP_generatedTexture(0).fileName, "gr_grain01.dat");
+    const std::vector<unsigned char> grain = MP_generatedTextureFileBytes(0);
+    ASSERT_EQ(grain.size(), 64u * 64 * 6);
+    EXPECT_EQ(std::memcmp(MP_UI_GetTextureData(900), grain.data(), grain.size()), 0);
+
+    HDRMainWindow::setSaveQuestion(+[](bool) { return 0; });
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(window.newProject());
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("FreeAllTextures - Texture Memory: 0.000000 MB"), std::string::npos);
+    EXPECT_FALSE(window.systemTexturesLoaded());
+    EXPECT_EQ(MP_UI_GetTextureData(900), nullptr);
+}
+
+TEST(MainWindowAddons, TextureDatabaseDialogsAddTheSuffix)
+{
+    SAddonWindow f;
+    f.open();
+    HDRMainWindow& window = *f.window;
+    static QString answer;
+    static QStringList asked;
+    HDRMainWindow::setFileQuestion(+[](bool save, const QString& caption, const QString& folder, const QString&)
+                                   {
+                                       asked << QString::number(save) + caption + "|" + folder;
+                                       return answer;
+                                   });
+    answer.clear();
+    EXPECT_EQ(window.saveTextureDatabase(QString()), -8);
+    EXPECT_EQ(window.loadTextureDatabase(QString()), -8);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[0].startsWith("1Texturdatenbank speichern|")) << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].endsWith("/My Texturdatabase")) << asked[0].toStdString();
+    EXPECT_TRUE(asked[1].startsWith("0Texturdatenbank einladen|"));
+
+    answer = f.dir.filePath("mine");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(window.saveTextureDatabase(QString()), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(QFileInfo(answer + ".tdb").size(), 68);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(window.loadTextureDatabase(answer + ".TDB"), -12); // another file: not there
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(window.deleteTextureSet(864), -10);
+    HDRMainWindow::setFileQuestion(nullptr);
+}
+
+namespace
+{
+QString s_fileAnswer;
+QString fileAnswer(bool, const QString&, const QString&, const QString&)
+{
+    return s_fileAnswer;
+}
+
+// Answers the next box with its no button (the only one of a notice), or yes; then
+// answers the box after it, when asked.
+void answerBox(QString& text, bool yes = false, QString* next = nullptr)
+{
+    QTimer::singleShot(0,
+                       [&text, yes, next]
+                       {
+                           auto* box = qobject_cast<HDRMessageBox*>(QApplication::activeModalWidget());
+                           ASSERT_NE(box, nullptr);
+                           text = box->text();
+                           if (next != nullptr) answerBox(*next);
+                           (yes ? box->yesButton() : box->noButton())->click();
+                       });
+}
+} // namespace
+
+TEST(MainWindowAddons, TheMenuImportsListsAndRemovesAddons)
+{
+    SAddonWindow f;
+    // A package outside the user folder.
+    CAddonFolder package;
+    package.setUserFolder(f.dir.path() + "/pkg/");
+    package.writeDescriptor("paper.peaddon", "<b>Paper</b>", {{"Addon/xml", "."}});
+    writeTestFile(package.addons + "extra.xml", "<operators/>");
+    f.open();
+    HDRMainWindow& window = *f.window;
+    for (QAction* action : {window.importAddonAct, window.removeAddonAct, window.infoAddonAct})
+    {
+        EXPECT_TRUE(action->isEnabled());
+        EXPECT_FALSE(window.isComingLater(action));
+    }
+    HDRMainWindow::setFileQuestion(&fileAnswer);
+
+    QString text;
+    answerBox(text);
+    window.removeAddonAct->trigger(); // nothing installed at the start
+    EXPECT_EQ(text, "Es konnten keine importierten Addons gefunden werden.");
+
+    s_fileAnswer = package.addons + "paper.peaddon";
+    answerBox(text);
+    window.importAddonAct->trigger();
+    EXPECT_TRUE(text.startsWith("Das Addon wurde erfolgtreich importiert.")) << text.toStdString();
+    EXPECT_TRUE(QFile::exists(f.addons.addons + "paper.peaddon"));
+    EXPECT_TRUE(QFile::exists(f.addons.addons + "xml/extra.xml"));
+    EXPECT_EQ(window.importedAddons(), QStringList{"paper.peaddon"});
+
+    // Importing the installed descriptor itself is refused and keeps it.
+    s_fileAnswer = f.addons.addons + "paper.peaddon";
+    answerBox(text);
+    window.importAddon(s_fileAnswer);
+    EXPECT_TRUE(text.startsWith("Dieses Addon ist bereits installiert")) << text.toStdString();
+    EXPECT_TRUE(QFile::exists(s_fileAnswer));
+
+    // A package for a later version names the version it needs.
+    package.writeDescriptor("new.peaddon", "new", {{"Addon/buildversion", 3499}});
+    answerBox(text);
+    window.importAddon(package.addons + "new.peaddon");
+    EXPECT_EQ(text, "Dieses Addon benötigt mindestens die Programmversion V3.32.3499\r\n\r\nIhre Programmversion ist "
+                    "V3.32.03498");
+
+    answerBox(text);
+    window.infoAddonAct->trigger();
+    EXPECT_NE(text.indexOf("paper.peaddon - Aktivierung"), -1) << text.toStdString();
+    HDRMainWindow::setFileQuestion(nullptr);
+}
+
+TEST(MainWindowAddons, RemovingAskFirstAndTakesTheListedFiles)
+{
+    SAddonWindow f;
+    f.addons.installAddon("old");
+    f.open();
+    HDRMainWindow& window = *f.window;
+    ASSERT_TRUE(window.addonTable().isAddonActive(0));
+    HDRMainWindow::setFileQuestion(&fileAnswer);
+    s_fileAnswer = f.addons.addons + "old.peaddon";
+
+    QString question, notice;
+    answerBox(question, false); // "Nein"
+    window.removeAddonAct->trigger();
+    EXPECT_TRUE(question.startsWith("old.peaddon\r\n\r\nWollen Sie")) << question.toStdString();
+    EXPECT_TRUE(QFile::exists(s_fileAnswer));
+
+    answerBox(question, true, &notice);
+    window.removeAddonAct->trigger();
+    EXPECT_TRUE(notice.startsWith("Das Addon wurde erfolgtreich entfernt.")) << notice.toStdString();
+    EXPECT_FALSE(QFile::exists(s_fileAnswer));
+    EXPECT_FALSE(QFile::exists(f.addons.addons + "old.ini"));
+    EXPECT_TRUE(QFile::exists(f.addons.addons + "textures/old.dat")); // until the next start
+    EXPECT_EQ(window.removedAddons(), QStringList{"old.peaddon"});
+    HDRMainWindow::setFileQuestion(nullptr);
+}

@@ -1,0 +1,303 @@
+// System textures in the engine's slots: the table, the folder search, filling one slot
+// from a raw file or an image (halved, 8-bit, short files), loading the groups of the
+// active add-ons with the grain textures, and images brought into blocks and masks.
+#include "postprocessing/textures/SystemTextures.h"
+
+#include "AddonTestSupport.h"
+#include "TextureTestSupport.h"
+
+#include "postprocessing/AddonPackages.h"
+
+#include "engine/MP_Engine.h"
+
+#include <set>
+
+namespace
+{
+class SystemTexturesTest : public TextureSlotsFixture
+{
+protected:
+    void SetUp() override
+    {
+        TextureSlotsFixture::SetUp();
+        folders = textureFolders(home.path() + "/user/", home.path() + "/program");
+    }
+
+    // The slots that hold a block.
+    static std::set<int> filledSlots()
+    {
+        std::set<int> filled;
+        for (int slot = 0; slot < MP_MAX_TEXTURES; ++slot)
+            if (MP_UI_GetTextureData(slot) != nullptr) filled.insert(slot);
+        return filled;
+    }
+
+    static std::uint8_t firstByte(int slot)
+    {
+        return *reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(slot));
+    }
+
+    std::string loadAll(const STextureGroups& groups)
+    {
+        testing::internal::CaptureStdout();
+        LoadAllTextures(folders, groups, 0);
+        return testing::internal::GetCapturedStdout();
+    }
+
+    STextureFolders folders;
+};
+} // namespace
+
+TEST(SystemTextureTable, RowsFilesAndSlots)
+{
+    const auto table = systemTextureTable();
+    ASSERT_EQ(table.size(), 41u);
+    int files = 0;
+    std::set<int> usedSlots;
+    for (const SSystemTextureRow& row : table)
+    {
+        for (int i = 0; i <= row.last - row.first; ++i)
+        {
+            ++files;
+            const int slot = row.slot + i;
+            EXPECT_TRUE(slot > 0 && slot < MP_MAX_TEXTURES) << row.prefix;
+            EXPECT_FALSE(slot >= 800 && slot <= 863) << row.prefix << " uses a texture-set slot";
+            usedSlots.insert(slot);
+            EXPECT_GT(systemTextureWidth(row, i), 0);
+        }
+    }
+    EXPECT_EQ(files, 583);
+    EXPECT_EQ(usedSlots.size(), 583u - 7 - 10); // an_paper and li_lierr replace 2d_paper and an_lierr
+
+    const auto name = [&table](int row, int index) { return systemTextureName(table[size_t(row)], index); };
+    EXPECT_EQ(name(0, 0), "2d_structure.dat");
+    EXPECT_EQ(name(6, 2), "2d_puzzle3.dat");
+    EXPECT_EQ(systemTextureWidth(table[6], 1), 768);
+    EXPECT_EQ(systemTextureHeight(table[6], 1), 1024);
+    EXPECT_EQ(name(16, 0), "cd0_motiv_01.dat");
+    EXPECT_EQ(name(40, 17), "gr_grain18.dat");
+    EXPECT_EQ(table[40].slot, 900);
+}
+
+TEST_F(SystemTexturesTest, FolderPrecedence)
+{
+    struct Case
+    {
+        const char* what;
+        QStringList present;
+        QString chosen;
+    };
+    const QString add = folders.addon, user = folders.user, prog = folders.program;
+    const Case cases[] = {
+        {"user jpg beats program dat", {prog + "t01.dat", user + "t01.jpg"}, user + "t01.jpg"},
+        {"add-on dat beats user tif", {user + "t01.tif", add + "t01.dat"}, add + "t01.dat"},
+        {"tif before jpg before dat", {user + "t01.dat", user + "t01.jpg", user + "t01.tif"}, user + "t01.tif"},
+        {"jpg before dat", {prog + "t01.dat", prog + "t01.jpg"}, prog + "t01.jpg"},
+        {"only the program folder", {prog + "t01.dat"}, prog + "t01.dat"},
+        {"nothing", {}, QString()},
+    };
+    for (const Case& c : cases)
+    {
+        for (const QString& folder : {add, user, prog})
+            QDir(folder).removeRecursively();
+        for (const QString& path : c.present)
+        {
+            QDir().mkpath(QFileInfo(path).path());
+            writeTestFile(path, "x");
+        }
+        EXPECT_EQ(findTextureFile(folders, "t01.dat"), c.chosen) << c.what;
+    }
+}
+
+TEST_F(SystemTexturesTest, TextureFoldersNeverTheCurrentDirectory)
+{
+    const STextureFolders f = textureFolders("/home/u/.config/Nivorel 3/", "/opt/nivorel/share");
+    EXPECT_EQ(f.addon, "/home/u/.config/Nivorel 3/Addons/textures/");
+    EXPECT_EQ(f.user, "/home/u/.config/Nivorel 3/textures/");
+    EXPECT_EQ(f.program, "/opt/nivorel/share/textures/");
+}
+
+TEST_F(SystemTexturesTest, OneSlotRawHalvedAndEightBit)
+{
+    writeRawTexture(folders.program + "big.dat", 1024, 1024, 0x8040);
+    writeRawTexture(folders.program + "odd.dat", 993, 993, 0x1234);
+
+    MP_UI_SetTextureTag(5, 1);
+    loadTextureFile(folders, "big.dat", 5, 1024, 1024, 6, 1, true, true);
+    EXPECT_EQ(MP_UI_GetTextureWidth(5), 512);
+    EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(5), 3);
+    EXPECT_EQ(MP_UI_GetTextureAttribute(5), 1);
+    EXPECT_EQ(MP_UI_GetTextureMemory(), 768.0 * 1024); // a 1024² texture takes 768 KB
+    EXPECT_EQ(firstByte(5), 0x80);
+
+    MP_UI_SetTextureTag(2, 1);
+    loadTextureFile(folders, "odd.dat", 2, 993, 993, 6, 0, true, false);
+    EXPECT_EQ(MP_UI_GetTextureWidth(2), 496);
+    EXPECT_EQ(MP_UI_GetTextureHeight(2), 496);
+    EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(2), 6);
+    EXPECT_EQ(MP_UI_GetTextureData(2)[3 * 496 * 496 - 1], 0x1234);
+
+    // Without its request tag a slot is left alone, file or not.
+    loadTextureFile(folders, "big.dat", 6, 1024, 1024, 6, 1, true, true);
+    EXPECT_EQ(MP_UI_GetTextureData(6), nullptr);
+}
+
+TEST_F(SystemTexturesTest, ShortOrMissingFilesLeaveBlackNotGarbage)
+{
+    writeRawTexture(folders.user + "short.dat", 64, 64, 0xFFFF, 64 * 6 * 10 + 3); // ten rows and a bit
+    MP_UI_SetTextureTag(7, 1);
+    MP_UI_SetTextureTag(8, 1);
+
+    testing::internal::CaptureStdout();
+    loadTextureFile(folders, "short.dat", 7, 64, 64, 6, 0, false, false);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("holds 3843 of 24576 bytes"), std::string::npos) << out;
+    const std::uint16_t* data = MP_UI_GetTextureData(7);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data[64 * 3 * 10 - 1], 0xFFFF);
+    EXPECT_EQ(data[64 * 3 * 10 + 1], 0x00FF); // the odd byte that came
+    for (int i = 64 * 3 * 10 + 2; i < 64 * 64 * 3; ++i)
+        ASSERT_EQ(data[i], 0) << i;
+
+    loadTextureFile(folders, "absent.dat", 8, 32, 16, 6, 0, false, false);
+    ASSERT_EQ(MP_UI_GetTextureWidth(8), 32);
+    for (int i = 0; i < 32 * 16 * 3; ++i)
+        ASSERT_EQ(MP_UI_GetTextureData(8)[i], 0);
+}
+
+TEST_F(SystemTexturesTest, ImageFilesAreStretchedIntoTheSlot)
+{
+    writeColourImage(folders.user + "pic.tif", 40, 30, 255, 128, 0);
+    MP_UI_SetTextureTag(9, 1);
+    loadTextureFile(folders, "pic.dat", 9, 64, 64, 6, 1, false, false);
+    const std::uint16_t* data = MP_UI_GetTextureData(9);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data[0] >> 8, 255);
+    EXPECT_EQ(data[3 * 64 * 64 - 2] >> 8, 128);
+    EXPECT_EQ(data[3 * 64 * 64 - 1], 0);
+}
+
+TEST_F(SystemTexturesTest, WithoutAddonsOnlyTheGrainTexturesLoad)
+{
+    for (int i = 1; i <= 18; ++i)
+        writeRawTexture(folders.program + QStringLiteral("gr_grain%1.dat").arg(i, 2, 10, QLatin1Char('0')), 64, 64,
+                        std::uint16_t(i));
+    writeRawTexture(folders.program + "2d_cubes.dat", 512, 512, 7); // group not switched on
+
+    const std::string out = loadAll(STextureGroups{});
+    std::set<int> expected;
+    for (int slot = 900; slot <= 917; ++slot)
+        expected.insert(slot);
+    EXPECT_EQ(filledSlots(), expected);
+    for (int slot = 900; slot <= 917; ++slot)
+    {
+        EXPECT_EQ(MP_UI_GetTextureWidth(slot), 64);
+        EXPECT_EQ(MP_UI_GetTextureHeight(slot), 64);
+        EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(slot), 6);
+        EXPECT_EQ(MP_UI_GetTextureData(slot)[0], slot - 899);
+    }
+    EXPECT_EQ(MP_UI_GetTextureMemory(), 18.0 * 64 * 64 * 6);
+
+    testing::internal::CaptureStdout();
+    FreeAllTextures();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "FreeAllTextures - Texture Memory: 0.000000 MB\n");
+    EXPECT_TRUE(filledSlots().empty());
+    EXPECT_EQ(MP_UI_GetTextureTag(900), 1); // tags stay
+}
+
+class AddonTextureGroupsTest : public AddonFolderFixture
+{
+protected:
+    void TearDown() override { MP_ResetTextureSlots(); }
+};
+
+TEST_F(AddonTextureGroupsTest, AnAddonSwitchesItsGroupsOnAndLaterGroupsWin)
+{
+    MP_ResetTextureSlots();
+    installAddon("tex", {{"Addon/textures_2d", true}, {"Addon/textures_an", true}, {"Addon/textures_3d", true}});
+    installAddon("zz_off", {{"Addon/textures_li", true}, {"Addon/family", 4}}); // rejected: another family
+    CAddonTable table;
+    testing::internal::CaptureStdout();
+    table.AddonLoadAllInformation(userFolder);
+    testing::internal::GetCapturedStdout();
+
+    const STextureGroups groups = textureGroupsOf(table);
+    EXPECT_TRUE(groups.structure2d);
+    EXPECT_TRUE(groups.analog);
+    EXPECT_FALSE(groups.light || groups.nature || groups.cd0 || groups.cd2);
+
+    const STextureFolders folders = textureFolders(userFolder, home.path() + "/program");
+    for (int i = 1; i <= 7; ++i)
+    {
+        const QString number = QStringLiteral("%1.dat").arg(i, 2, 10, QLatin1Char('0'));
+        writeRawTexture(folders.program + "2d_paper" + number, 512, 512, 0x1100);
+        writeRawTexture(folders.addon + "an_paper" + number, 512, 512, std::uint16_t(0x2000 + (i << 8)));
+    }
+    // The loading slots: only those with a request tag, and the groups' own tags.
+    for (int slot = 18; slot <= 24; ++slot)
+        MP_UI_SetTextureTag(slot, 1);
+    testing::internal::CaptureStdout();
+    LoadAllTextures(folders, groups, 0);
+    testing::internal::GetCapturedStdout();
+
+    for (int slot = 18; slot <= 24; ++slot)
+    {
+        ASSERT_EQ(MP_UI_GetTextureBytesPerPixel(slot), 3);
+        EXPECT_EQ(*reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(slot)), 0x20 + slot - 17)
+            << "slot " << slot << " holds an_paper";
+    }
+    EXPECT_EQ(MP_UI_GetTextureWidth(2), 496); // "2d_structure", 993 x 993 halved
+    EXPECT_EQ(MP_UI_GetTextureHeight(2), 496);
+    for (const int slot : {3, 40, 45})
+        EXPECT_NE(MP_UI_GetTextureData(slot), nullptr) << slot;
+    // Untagged slots of the switched-on groups stay empty.
+    for (const int slot : {4, 68, 200, 680})
+        EXPECT_EQ(MP_UI_GetTextureData(slot), nullptr) << slot;
+    EXPECT_NE(MP_UI_GetTextureData(917), nullptr);
+}
+
+TEST_F(SystemTexturesTest, ImagesIntoBlocksAndMasks)
+{
+    const QString picture = home.path() + "/pic.tif";
+    writeColourImage(picture, 8, 6, 30, 60, 240);
+    std::vector<std::uint16_t> block(8 * 6 * 3, 1);
+
+    struct Case
+    {
+        const char* what;
+        QString path;
+        int width, height;
+        bool destination;
+        int code;
+    };
+    const Case cases[] = {
+        {"no destination", picture, 8, 6, false, MP_ZEROPOINTER},
+        {"width 0 before the path", QString(), 0, 6, true, MP_NORESOLUTION},
+        {"empty path", QString(), 8, 6, true, MP_NOPATH},
+        {"unreadable", home.path() + "/none.tif", 8, 6, true, -1},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(loadImageIntoTexture(c.path, c.width, c.height, c.destination ? block.data() : nullptr), c.code)
+            << c.what;
+        EXPECT_EQ(loadImageIntoMask(c.path, c.width, c.height, c.destination ? block.data() : nullptr), c.code)
+            << c.what;
+    }
+
+    int w = 0, h = 0;
+    ASSERT_EQ(loadImageIntoTexture(picture, 8, 6, block.data(), &w, &h), 0);
+    EXPECT_EQ(w, 8);
+    EXPECT_EQ(h, 6);
+    EXPECT_EQ(block[0], 30 << 8); // 8-bit samples become their high byte
+    EXPECT_EQ(block[2], 240 << 8);
+
+    std::vector<std::uint16_t> stretched(20 * 10 * 3);
+    ASSERT_EQ(loadImageIntoTexture(picture, 20, 10, stretched.data(), &w, &h, true), 0);
+    EXPECT_EQ(w, 8);
+    EXPECT_EQ(stretched[3 * 199 + 1] >> 8, 60);
+
+    std::vector<std::uint16_t> mask(5 * 4, 1);
+    ASSERT_EQ(loadImageIntoMask(picture, 5, 4, mask.data()), 0);
+    for (const std::uint16_t sample : mask)
+        EXPECT_EQ(sample, ((30 + 60 + 240) << 8) / 3);
+}
