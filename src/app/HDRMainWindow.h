@@ -20,6 +20,7 @@
 #include <QWaitCondition>
 
 #include <QStringList>
+#include <QUrl>
 
 #include <atomic>
 #include <climits>
@@ -32,6 +33,9 @@ class FileDownloader;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
 class HDRPresetGroupBox;
+class HDRShortcutWindow;
+class CShortcutRegistry;
+class QShortcut;
 class HDRInfoDockWidget;
 class HDROptionsWindow;
 class HDRStatistic;
@@ -219,6 +223,13 @@ public:
     const QString& projectPath() const { return m_strProjectPath; }
     void setProjectPath(const QString& path) { m_strProjectPath = path; }
 
+    // --- help and web pages (HDRMainWindowHelp.cpp) --------------------------------------
+    // The manual of a language beside the program.
+    static QString manualPath(const QString& locale);
+    // Hands a web page or a file the program wrote to the desktop; false when it could
+    // not be handed over (only http, https and local files are).
+    static bool openWithDesktop(const QUrl& url);
+
     // --- actions, menus and toolbars ----------------------------------------------------
     // A command whose feature is not part of this build yet: disabled for good, with a tool
     // tip that says it comes in a later version.
@@ -387,6 +398,15 @@ public:
     QDockWidget* m_pCompareDock = nullptr;
     HDRTimelineDockWidget* m_pTimelineDock = nullptr;
     HDRImagePreview* m_pImagePreview = nullptr;
+    HDRShortcutWindow* m_pShortcutWindow = nullptr;
+    // The main window's own shortcuts of section "Other" (null: none in the file).
+    QShortcut* m_pZoomInShortcut = nullptr;
+    QShortcut* m_pZoomOutShortcut = nullptr;
+    QShortcut* m_pZoomFitShortcut = nullptr;
+    QShortcut* m_pZoomActualSizeShortcut = nullptr;
+    QShortcut* m_pRealtimeModeShortcut = nullptr;
+    QShortcut* m_pRadarLockShortcut = nullptr;
+    QShortcut* m_pHelpShortcut = nullptr;
     FileDownloader* m_pWelcomeDownloader = nullptr;
     FileDownloader* m_pVersionDownloader = nullptr;
     FileDownloader* m_pStatTextDownloader = nullptr;
@@ -427,6 +447,10 @@ public slots:
     void getUndo();
     // Shows the options window; recomputes when options were applied.
     void properties();
+    // The keyboard shortcut overview.
+    void shortcut();
+    // Opens the manual of the current language ("help/nivorelhelp2_<locale>.pdf").
+    void help();
 
     // Calculation control.
     // A preset tile was chosen: it becomes current and is computed with progress display
@@ -480,6 +504,10 @@ private:
     static void openOnceShown(const QStringList& paths);
     static void openPaths(const QStringList& paths);
     void createActions();
+    // Reads "settings/shortcuts.ini" beside the program once: the actions' shortcuts, the
+    // window's own and those of the tool windows, and the overview page.
+    void createShortCuts();
+    void setActionShortcut(CShortcutRegistry& registry, const char* name, QAction* action);
     void createMenus();
     void createToolBars();
     void createDocksAndWindows();
@@ -521,6 +549,7 @@ private:
         HDRMainWindow* m_pWindow;
     };
     IPresetPreviewTimer* m_pPresetPreviewTimer = nullptr;
+    CShortcutRegistry* m_pShortcutRegistry = nullptr;
     QActionGroup* m_pLaterActions = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     CExposureSeries* m_pExposureSeries = nullptr;

@@ -85,6 +85,7 @@ public:
     static QObject* createInfoDockStart(HDRMainWindow& window);
     static QObject* createImagePreview(HDRMainWindow& window);
     static QObject* createTimelineDock(HDRMainWindow& window);
+    static QObject* createShortcutWindow(HDRMainWindow& window);
     static void releaseTimelineDock(HDRMainWindow& window);
 };
 

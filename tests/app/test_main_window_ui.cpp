@@ -102,7 +102,7 @@ TEST(MainWindowConstruction, OrderNamesStartStateAndHandOver)
     const QStringList expected = {"Create m_pHDRStatistic", "setStyleSheetFromCSS",     "createToolBars",
                                   "createHistogramDock",    "createPostProcessingDock", "createPresetDock", "createStartScreen",
                                   "createInfoDock",         "createInfoDockStart",      "createImagePreview",
-                                  "MainWindow Init"};
+                                  "createShortCuts",        "MainWindow Init"};
     QStringList own;
     for (const QString& step : steps)
         if (expected.contains(step)) own << step;
@@ -986,7 +986,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
 
     // Windows not built yet, features not built yet, file commands nobody installed.
     for (QAction* action :
-         {window.showExifAct, window.rawDevelopmentAct, window.aboutAct, window.shortcutAct, window.rawformatAct,
+         {window.showExifAct, window.rawDevelopmentAct, window.aboutAct, window.rawformatAct,
           window.resetGrainEngineModeSettingsAct, window.panoramaViewAct, window.historyShowAct,
           window.sequencePlayerAct, window.compareWindowAct, window.statisticAct,
           window.benchmarkAct, window.resetGfxCalcSettingsAct, window.homepageAct, window.updateCheckAct,
@@ -1001,7 +1001,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                             window.restoreDefaultWindowStateAct, window.resetInterfaceSettingsAct,
                             window.postProcessingAct, window.frameColorAct, window.exitAct, window.openProjectAct,
                             window.exampleProject1Act, window.saveProjectAct, window.setUndoAct, window.getUndoAct,
-                            window.timelineWindowAct})
+                            window.timelineWindowAct, window.shortcutAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
     for (const QPushButton* button :
          {window.logoButton, window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})
@@ -1040,7 +1040,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.loadImageAct,       window.saveResultImageAct, window.openProjectAct,
                                    window.saveProjectAct,     window.saveProjectAsAct,   window.exampleProject1Act,
                                    window.exampleProject2Act, window.exampleProject3Act, window.setUndoAct,
-                                   window.getUndoAct};
+                                   window.getUndoAct,         window.shortcutAct};
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)

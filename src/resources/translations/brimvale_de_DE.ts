@@ -889,6 +889,14 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Das Handbuch konnte nicht geöffnet werden:</source>
+        <translation>Das Handbuch konnte nicht geöffnet werden:</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -3172,6 +3180,469 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Bildansicht</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>Verlaufs-Browser</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Lokale Anpassungen</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Kratzer &amp; Sensorfehler</translation>
+    </message>
+    <message>
+        <source>Category [GeometryPainter]</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Handbuch öffnen</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Online-Hilfe öffnen</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Zur Startseite</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Projekt speichern unter</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Einzelbild laden</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Belichtungsreihe laden</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Ergebnisbild speichern</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Ergebnisbild drucken</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Ergebnisbild in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Ergebnisbild extern öffnen</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Undopunkt setzen</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Undopunkt holen</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Timeline ein/ausblenden</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Post-Processing</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Fenster zurücksetzen</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Homepage öffnen</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>Über Nivorel</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>EXIF-Informationen</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Interface ein/ausblenden</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Rahmenfarbe wechseln</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Ganzes Bild zeigen</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Originalgröße (100 %)</translation>
+    </message>
+    <message>
+        <source>[Other]realtimeMode</source>
+        <translation>Echtzeitmodus ein/aus</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Lupe festhalten</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>Zum Ende</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Vorheriger Eintrag</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Nächster Eintrag</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Originalgröße (100 %)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Maske malen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Maske malen (begrenzt)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Maske radieren</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Maske radieren (begrenzt)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Maske glätten</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Farbe aufnehmen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Maske füllen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pinsel: Füllen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pinsel: Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Pinsel verkleinern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Pinsel vergrößern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Deckkraft verringern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Deckkraft erhöhen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Kantenerkennung verringern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Kantenerkennung erhöhen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Pinsel härter</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Pinsel weicher</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Maske ein/ausblenden</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Nach links verschieben</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Vorherige Korrektur wählen</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Nächste Korrektur wählen</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Korrekturen ein/aus</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Neue Korrektur</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Gewählte Korrektur löschen</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveLeft</source>
+        <translation>Nach links verschieben</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveRight</source>
+        <translation>Nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveUp</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveDown</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectPrevious</source>
+        <translation>Vorherigen Punkt wählen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectNext</source>
+        <translation>Nächsten Punkt wählen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]deleteSelected</source>
+        <translation>Gewählten Punkt löschen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayNone</source>
+        <translation>Keine Punkte zeigen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displaySelected</source>
+        <translation>Gewählten Punkt zeigen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayAll</source>
+        <translation>Alle Punkte zeigen</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Ausschnitt nach links</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Ausschnitt nach rechts</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Ausschnitt nach oben</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Ausschnitt nach unten</translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Tastaturkürzel</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Öffnet die Liste der Tastaturkürzel im Webbrowser, zum Drucken oder Nachschlagen.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Schließt die Übersicht der Tastaturkürzel.</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Pfeil hoch</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Pfeil runter</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Tastaturkürzel</translation>
     </message>
 </context>
 <context>

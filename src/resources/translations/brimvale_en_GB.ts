@@ -889,6 +889,14 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Das Handbuch konnte nicht geöffnet werden:</source>
+        <translation>The manual could not be opened:</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -3172,6 +3180,469 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>An error has occurred: read the log or continue</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Image view</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>History browser</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Local adjustments</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Scratches &amp; sensor dust</translation>
+    </message>
+    <message>
+        <source>Category [GeometryPainter]</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Open the manual</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Open the online help</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Back to the start page</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Save project as</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Open a photo</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Open an exposure series</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Save the result</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Print the result</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Copy the result to the clipboard</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Open the result in another program</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Export the exposure series</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Set an undo point</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Return to an undo point</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Show or hide the timeline</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Finishing</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Reset the window layout</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Open the home page</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>About Nivorel</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>EXIF information</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Show or hide the interface</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Switch the frame colour</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Fit to the window</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Actual size (100 %)</translation>
+    </message>
+    <message>
+        <source>[Other]realtimeMode</source>
+        <translation>Real-time mode on/off</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Lock the magnifier</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>To the first entry</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>To the last entry</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Previous entry</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Next entry</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Actual size (100 %)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Paint the mask</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Paint the mask (limited)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Erase the mask</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Erase the mask (limited)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Smooth the mask</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Pick a colour</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Fill the mask</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Brush: fill</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Brush: edge detection</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Smaller brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Larger brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Less opacity</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>More opacity</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Less edge detection</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>More edge detection</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Harder brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Softer brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Show or hide the mask</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Select the previous repair</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Select the next repair</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Repairs on/off</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>New repair</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Delete the selected repair</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveLeft</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveRight</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveUp</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveDown</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectPrevious</source>
+        <translation>Select the previous point</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectNext</source>
+        <translation>Select the next point</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]deleteSelected</source>
+        <translation>Delete the selected point</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayNone</source>
+        <translation>Show no points</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displaySelected</source>
+        <translation>Show the selected point</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayAll</source>
+        <translation>Show all points</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Move the crop left</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Move the crop right</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Move the crop up</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Move the crop down</translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Opens the list of shortcuts in your web browser, to print or keep at hand.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Closes the shortcut overview.</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Up Arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Down Arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Left Arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Right Arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Keyboard shortcuts</translation>
     </message>
 </context>
 <context>

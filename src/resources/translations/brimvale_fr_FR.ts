@@ -889,6 +889,14 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Timeline Window</source>
         <translation>Historique des étapes</translation>
     </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Das Handbuch konnte nicht geöffnet werden:</source>
+        <translation>Impossible d&apos;ouvrir le manuel :</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -3172,6 +3180,469 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Une erreur s’est produite : consultez le journal ou continuez</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Vue de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>Navigateur d&apos;historique</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Retouches locales</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Rayures et poussières du capteur</translation>
+    </message>
+    <message>
+        <source>Category [GeometryPainter]</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Recadrage</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Ouvrir le manuel</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Ouvrir l&apos;aide en ligne</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Retour à la page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Enregistrer le projet sous</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Ouvrir une photo</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Ouvrir une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Enregistrer le résultat</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Imprimer le résultat</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Copier le résultat dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Ouvrir le résultat dans un autre programme</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Créer un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Revenir à un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Afficher ou masquer la chronologie</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Finition</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Réinitialiser la disposition des fenêtres</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Ouvrir le site web</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>À propos de Nivorel</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Informations EXIF</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Afficher ou masquer l&apos;interface</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Changer la couleur du cadre</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Adapter à la fenêtre</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Taille réelle (100 %)</translation>
+    </message>
+    <message>
+        <source>[Other]realtimeMode</source>
+        <translation>Mode temps réel activé/désactivé</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Verrouiller la loupe</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>À la fin</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Entrée précédente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Entrée suivante</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Taille réelle (100 %)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Peindre le masque</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Peindre le masque (limité)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Effacer le masque</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Effacer le masque (limité)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Adoucir le masque</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Prélever une couleur</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Remplir le masque</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pinceau : remplissage</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pinceau : détection des contours</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Pinceau plus petit</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Pinceau plus grand</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Moins d&apos;opacité</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Plus d&apos;opacité</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Moins de détection des contours</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Plus de détection des contours</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Pinceau plus dur</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Pinceau plus doux</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Afficher ou masquer le masque</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Déplacer vers la gauche</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Déplacer vers la droite</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Déplacer vers le haut</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Déplacer vers le bas</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Sélectionner la correction précédente</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Sélectionner la correction suivante</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Corrections activées/désactivées</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Nouvelle correction</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Supprimer la correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Plus grand</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Plus petit</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveLeft</source>
+        <translation>Déplacer vers la gauche</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveRight</source>
+        <translation>Déplacer vers la droite</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveUp</source>
+        <translation>Déplacer vers le haut</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveDown</source>
+        <translation>Déplacer vers le bas</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectPrevious</source>
+        <translation>Sélectionner le point précédent</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectNext</source>
+        <translation>Sélectionner le point suivant</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]deleteSelected</source>
+        <translation>Supprimer le point sélectionné</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayNone</source>
+        <translation>Masquer les points</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displaySelected</source>
+        <translation>Afficher le point sélectionné</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayAll</source>
+        <translation>Afficher tous les points</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Déplacer le cadrage vers la gauche</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Déplacer le cadrage vers la droite</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Déplacer le cadrage vers le haut</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Déplacer le cadrage vers le bas</translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Ouvre la liste des raccourcis dans le navigateur web, pour l&apos;imprimer ou la garder sous la main.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Ferme la liste des raccourcis.</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Page suiv.</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Flèche haut</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Flèche bas</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Raccourcis clavier</translation>
     </message>
 </context>
 <context>
