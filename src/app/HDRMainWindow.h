@@ -34,6 +34,7 @@ class HDRHistogramDockWidget;
 class HDRImagePreview;
 class HDRPresetGroupBox;
 class HDRShortcutWindow;
+struct SCropData;
 class CShortcutRegistry;
 class QShortcut;
 class HDRInfoDockWidget;
@@ -222,6 +223,18 @@ public:
     static void setCriticalMessage(CriticalMessage show);
     const QString& projectPath() const { return m_strProjectPath; }
     void setProjectPath(const QString& path) { m_strProjectPath = path; }
+
+    // The refusal of a command while the program serves a host as its filter: code 0 size
+    // changes, 1 new images, 2 batch work, 3 image browsers, 4 filter images in a plain
+    // start, 5 sending elsewhere. Other codes show nothing. Tests install their own.
+    void showFilterPluginModeMessage(int code);
+    static QString filterPluginModeText(int code);
+    using FilterModeMessage = void (*)(int code);
+    static void setFilterModeMessage(FilterModeMessage show);
+    // Tests only: the host mode the program runs in ("FILTER" for the filter plug-in).
+    void setPluginModeForTesting(const QString& mode) { m_strMode = mode; }
+    // The crop settings' width and height on the current series (0, 0 without one).
+    void cropRectForWindow(SCropData* CropData, int* width, int* height);
 
     // --- help and web pages (HDRMainWindowHelp.cpp) --------------------------------------
     // The manual of a language beside the program.
@@ -466,6 +479,21 @@ public slots:
     void previewModeToggled(bool bEnabled) override;
     void realTimeModeToggled(bool bEnabled) override;
 
+    // Image and exposure commands (HDRMainWindowImage.cpp): the whole series and its masks
+    // are mirrored, flipped, turned or cropped and the result is recomputed.
+    void Mirror() override;
+    void Flip() override;
+    void RotateLeft() override;
+    void RotateRight() override;
+    void OnImageCrop() override;
+    // After a change of the images' geometry: a new series image, noise estimate and result.
+    void geometryClicked();
+    // The pixel rectangle of crop settings on the current series; -9 when it had to be
+    // enlarged to the minimum size, -2 (and 0, 500, 0, 500) without settings or series.
+    qint32 CalcCropRectCoordsFromCropData(SCropData* CropData, qint32* x1, qint32* x2, qint32* y1, qint32* y2);
+    void CropExposureSeriesFromCropData(SCropData* CropData);
+    void exit();
+
     // Display refresh.
     void updateHistogram();
     void showResultImage();
@@ -532,6 +560,8 @@ private:
     // when the working image could not be made.
     bool processCurrentPlane(CPostProcessing* setting);
     void showPostProcessingResult();
+    // One geometry command: the progress display, the usage counter and the series.
+    void transformSeries(const QString& title, const char* counter, int (CExposureSeries::*transform)());
 
     // Leaves the depth bracket on every path out of a slot.
     class UpdateBracket

@@ -36,8 +36,8 @@ void HDRMainWindow::help()
     if (!QFileInfo(path).isFile() || !openWithDesktop(QUrl::fromLocalFile(path)))
     {
         HDRMessageBox box(this, QMessageBox::Information, tr("Hilfe"),
-                          tr("Das Handbuch konnte nicht geöffnet werden:") + "<br>" + path.toHtmlEscaped(),
-                          QString(), tr("Ok"));
+                          tr("Das Handbuch konnte nicht geöffnet werden:") + "\n" + path, QString(), tr("Ok"));
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     }
 }

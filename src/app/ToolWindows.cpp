@@ -9,6 +9,7 @@
 #include "gui/GUI_Hooks.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QToolBar>
 
 #include <cstring>
@@ -165,6 +166,12 @@ QObject* CToolWindows::createImagePreview(HDRMainWindow& window)
     preview->setVisible(false);
     window.toolBarImage->setVisible(false);
     QObject::connect(window.frameColorAct, &QAction::toggled, preview, &HDRImagePreview::updateFrameColor);
+    // Cropping the images asks the crop window for the rectangle, which comes later.
+    // The toolbar keeps its widgets' enabled state with their actions.
+    for (QAction* action : window.toolBarImage->actions())
+        if (window.toolBarImage->widgetForAction(action) == preview->m_pCropButton) action->setEnabled(false);
+    preview->m_pCropButton->setEnabled(false);
+    preview->m_pCropButton->setToolTip(HDRMainWindow::laterToolTip());
     return preview;
 }
 

@@ -897,6 +897,46 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Das Handbuch konnte nicht geöffnet werden:</source>
         <translation>The manual could not be opened:</translation>
     </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>The image size cannot be changed while Nivorel runs as a filter plug-in.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>New images cannot be opened while Nivorel runs as a filter plug-in.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Batch processing cannot be started while Nivorel runs as a filter plug-in.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Image browsers cannot be used while Nivorel runs as a filter plug-in.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Images from the filter plug-in cannot be opened in the stand-alone program. Please close the stand-alone program first.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>While Nivorel runs as a filter plug-in, images can only be sent back to the host program.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mirroring the images</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotating the images</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>The chosen crop is smaller than the minimum of %1 pixels per side and will be enlarged.</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>

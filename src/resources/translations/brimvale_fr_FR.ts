@@ -897,6 +897,46 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Das Handbuch konnte nicht geöffnet werden:</source>
         <translation>Impossible d&apos;ouvrir le manuel :</translation>
     </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>La taille de l&apos;image ne peut pas être modifiée en mode filtre (plug-in).</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>Impossible d&apos;ouvrir de nouvelles images en mode filtre (plug-in).</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Le traitement par lots ne peut pas être lancé en mode filtre (plug-in).</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Les navigateurs d&apos;images ne sont pas disponibles en mode filtre (plug-in).</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Les images du filtre (plug-in) ne peuvent pas être ouvertes dans le programme autonome. Veuillez d&apos;abord fermer le programme autonome.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>En mode filtre (plug-in), les images ne peuvent être renvoyées qu&apos;au programme hôte.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Retournement des images</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotation des images</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>Le recadrage choisi est plus petit que le minimum de %1 pixels par côté ; il sera agrandi.</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
