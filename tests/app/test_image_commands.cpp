@@ -43,19 +43,11 @@ struct SCountingSeries
     CExposureSeries series;
     SCountingSeries()
     {
-        auto* exposure = new CExposure;
-        exposure->m_iWidth = 16;
-        exposure->m_iHeight = 12;
-        exposure->m_iPreviewWidth = 8;
-        exposure->m_iPreviewHeight = 6;
-        EXPECT_TRUE(exposure->AllocateBuffers());
+        CExposure* exposure = MainWindowTest::addTestImage(series, 16, 12);
         for (int i = 0; i < 16 * 12; ++i)
             std::fill_n(exposure->m_pFullBuffer + 3 * i, 3, std::uint16_t(100 + i));
         for (int i = 0; i < 8 * 6; ++i)
             std::fill_n(exposure->m_pPreviewBuffer + 3 * i, 3, std::uint16_t(100 + i));
-        series.AppendExposure(exposure);
-        series.m_pMaster = exposure;
-        EXPECT_TRUE(series.AllocateBuffers());
     }
     std::uint16_t full(int x, int y) const
     {

@@ -431,15 +431,7 @@ struct SSeries
     CExposureSeries series;
     SSeries()
     {
-        auto* exposure = new CExposure;
-        exposure->m_iWidth = 16;
-        exposure->m_iHeight = 12;
-        exposure->m_iPreviewWidth = 8;
-        exposure->m_iPreviewHeight = 6;
-        EXPECT_TRUE(exposure->AllocateBuffers());
-        series.AppendExposure(exposure);
-        series.m_pMaster = exposure;
-        EXPECT_TRUE(series.AllocateBuffers());
+        MainWindowTest::addTestImage(series, 16, 12);
         std::fill_n(series.m_pPreviewBuffer, 8 * 6 * 3, std::uint16_t(20000));
         std::fill_n(series.m_pFullBuffer, 16 * 12 * 3, std::uint16_t(30000));
     }
