@@ -34,6 +34,7 @@ class HDRHistogramDockWidget;
 class HDRImagePreview;
 class HDRPresetGroupBox;
 class HDRShortcutWindow;
+class HDRStatisticWindow;
 struct SCropData;
 class CShortcutRegistry;
 class QShortcut;
@@ -412,6 +413,7 @@ public:
     HDRTimelineDockWidget* m_pTimelineDock = nullptr;
     HDRImagePreview* m_pImagePreview = nullptr;
     HDRShortcutWindow* m_pShortcutWindow = nullptr;
+    HDRStatisticWindow* m_pStatisticWindow = nullptr;
     // The main window's own shortcuts of section "Other" (null: none in the file).
     QShortcut* m_pZoomInShortcut = nullptr;
     QShortcut* m_pZoomOutShortcut = nullptr;
@@ -462,6 +464,8 @@ public slots:
     void properties();
     // The keyboard shortcut overview.
     void shortcut();
+    // The usage report.
+    void statistic();
     // Opens the manual of the current language ("help/nivorelhelp2_<locale>.pdf").
     void help();
 

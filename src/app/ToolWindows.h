@@ -86,6 +86,7 @@ public:
     static QObject* createImagePreview(HDRMainWindow& window);
     static QObject* createTimelineDock(HDRMainWindow& window);
     static QObject* createShortcutWindow(HDRMainWindow& window);
+    static QObject* createStatisticWindow(HDRMainWindow& window);
     static void releaseTimelineDock(HDRMainWindow& window);
 };
 

@@ -980,7 +980,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
     for (QAction* action :
          {window.showExifAct, window.rawDevelopmentAct, window.aboutAct, window.rawformatAct,
           window.resetGrainEngineModeSettingsAct, window.panoramaViewAct, window.historyShowAct,
-          window.sequencePlayerAct, window.compareWindowAct, window.statisticAct,
+          window.sequencePlayerAct, window.compareWindowAct,
           window.benchmarkAct, window.resetGfxCalcSettingsAct, window.homepageAct, window.updateCheckAct,
           window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4], window.fontFamilyActs[0],
           window.importAddonAct, window.removeAddonAct, window.infoAddonAct, window.exposureSeriesBrowseAct,
@@ -993,7 +993,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                             window.restoreDefaultWindowStateAct, window.resetInterfaceSettingsAct,
                             window.postProcessingAct, window.frameColorAct, window.exitAct, window.openProjectAct,
                             window.exampleProject1Act, window.saveProjectAct, window.setUndoAct, window.getUndoAct,
-                            window.timelineWindowAct, window.shortcutAct})
+                            window.timelineWindowAct, window.shortcutAct, window.statisticAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
     for (const QPushButton* button :
          {window.logoButton, window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})
@@ -1032,7 +1032,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.loadImageAct,       window.saveResultImageAct, window.openProjectAct,
                                    window.saveProjectAct,     window.saveProjectAsAct,   window.exampleProject1Act,
                                    window.exampleProject2Act, window.exampleProject3Act, window.setUndoAct,
-                                   window.getUndoAct,         window.shortcutAct};
+                                   window.getUndoAct,         window.shortcutAct,        window.statisticAct};
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)

@@ -3693,6 +3693,21 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
 </context>
 <context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Statistiques d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Ferme les statistiques d&apos;utilisation.</translation>
+    </message>
+</context>
+<context>
     <name>HDRTMStyleWindow</name>
     <message>
         <source>Select a TMStyle Preset</source>
@@ -4031,6 +4046,181 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Initialisiere System</source>
         <translation>Initialisation du système</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Démarrages du programme</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Ouverture et enregistrement</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Photos ouvertes</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Résultats enregistrés</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Projets existants ouverts</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>Nouveaux projets créés</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Plus grande photo ouverte (mégapixels)</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Photos transmises à d&apos;autres programmes</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Photos reçues du plug-in</translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Points d&apos;annulation enregistrés</translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Points d&apos;annulation restaurés</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Photos ouvertes par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projets ouverts par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Dossiers ouverts par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Addons importiert</source>
+        <translation>Extensions installées</translation>
+    </message>
+    <message>
+        <source>Addons entfernt</source>
+        <translation>Extensions supprimées</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Finition et préréglages</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Calcul le plus long (secondes)</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Préréglages créés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Préréglages supprimés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importiert</source>
+        <translation>Préréglages importés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen exportiert</source>
+        <translation>Préréglages exportés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Préréglages renommés</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Utilisation des outils</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Navigateur d&apos;images ouvert</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>Informations EXIF ouvertes</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogramme ouvert</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Correction des rayures et poussières ouverte</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>Retouches locales ouvertes</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>Navigateur d&apos;historique ouvert</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Réglages ouverts</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Test de vitesse ouvert</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Manuel ouvert</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Site web consulté</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>Fenêtre « À propos » affichée</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Disposition des fenêtres réinitialisée</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Photos source recadrées</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Photos retournées horizontalement</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Photos retournées verticalement</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Photos tournées vers la gauche</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Photos tournées vers la droite</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques d&apos;utilisation</translation>
     </message>
 </context>
 <context>
