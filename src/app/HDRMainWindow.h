@@ -438,6 +438,9 @@ public:
     bool m_bIsActualProjectUndo = false;
     int m_iSaveMode = 8;
     bool m_bPresetPreviewPending = true;
+    // While a newly opened photograph enters the post-processing layout and its automatic
+    // denoise follows: the main result is left to the automatic denoise.
+    bool m_bAutoDenoiseFollows = false;
 
 public slots:
     // A second start's command line; interpreted by the project and file code.

@@ -10,6 +10,7 @@
 #include "display/HDRInfoDockWidget.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
 #include "gui/HDRProgressThread.h"
 #include "gui/ThemeIcons.h"
 #include "model/ExposureSeries.h"
@@ -203,6 +204,7 @@ void HDRMainWindow::setImageActionsEnabled(bool enabled)
 void HDRMainWindow::showSeriesImage(bool bSelected, bool bShow, bool bRefreshOnly)
 {
     (void)bRefreshOnly; // the exposure dock's refresh mode, once that dock exists
+    const double start = MP_TimerStart();
     const QSize histogram = histogramSize();
     if (m_pExposureSeries != nullptr && m_pExposureSeries->GetExposureCount() > 0)
     {
@@ -239,6 +241,7 @@ void HDRMainWindow::showSeriesImage(bool bSelected, bool bShow, bool bRefreshOnl
         setImageActionsEnabled(false);
         showHistogramAct->setIcon(GUI::ThemeIcon("histogramm"));
     }
+    if (MP_UI_GetTimingOutput()) std::printf("%11.4f ms show image and histogram\n", MP_TimerElapsedMs(start));
 }
 
 void HDRMainWindow::updateHistogramPixmaps(IExposure* pImage, bool bPostProcessing, int w, int h,
@@ -326,7 +329,9 @@ bool HDRMainWindow::processCurrentPlane(CPostProcessing* setting)
     int w = 0, h = 0;
     const std::uint16_t* plane = getSeriesImage(&w, &h);
     setting->setExposureSeries(m_pExposureSeries);
+    const double start = MP_TimerStart();
     setPostProcessingImage(plane, w, h, w, h, false);
+    if (MP_UI_GetTimingOutput()) std::printf("%11.4f ms copy image to Post-Processing\n", MP_TimerElapsedMs(start));
     int pw = 0, ph = 0;
     postProcessingImageSize(pw, ph);
     // Without memory for the working image the message has been shown: skip this run.
@@ -337,10 +342,13 @@ bool HDRMainWindow::processCurrentPlane(CPostProcessing* setting)
 
 void HDRMainWindow::showPostProcessingResult()
 {
+    const double start = MP_TimerStart();
     const QPixmap pixmap = postProcessingImageToPixmap(true, false);
     if (!pixmap.isNull() && m_pImagePreview != nullptr) m_pImagePreview->setPixmap(pixmap);
     const QSize size = histogramSize();
     updateHistogramPixmaps(nullptr, true, size.width(), size.height(), true);
+    if (MP_UI_GetTimingOutput())
+        std::printf("%11.4f ms show Post-Processing result and histogram\n", MP_TimerElapsedMs(start));
 }
 
 void HDRMainWindow::updateCurrentPostProcessing()

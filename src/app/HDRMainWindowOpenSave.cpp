@@ -8,6 +8,7 @@
 #include "display/HDRImagePreview.h"
 #include "model/ExposureSeries.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/HDRPresetsDockWidget.h"
 #include "project/ImageOpening.h"
 #include "project/ResultSaving.h"
 
@@ -89,14 +90,23 @@ void HDRMainWindow::activateExposureSeries(bool forceNewProject)
 {
     m_pExposureSeries = g_pExposureSeries;
     if (m_pExposureSeries == nullptr) return;
+    auto* dockWidget = qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget);
+    const bool automatic = forceNewProject && dockWidget != nullptr;
     // One photograph: the post-processing layout. The loader has measured its noise
-    // already, so the analysis is not asked for again.
+    // already, so the analysis is not asked for again. The result of the preset that was
+    // current would be replaced at once by the automatic denoise: it is not computed.
+    m_bAutoDenoiseFollows = automatic;
     activateExposureSeries(false, true, false);
+    m_bAutoDenoiseFollows = false;
     // A newly opened photograph is shown whole, already while the automatic denoise runs
     // and shows its message.
     if (forceNewProject && m_pImagePreview != nullptr) m_pImagePreview->setFitToScreen(true);
-    auto* dockWidget = qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget);
-    if (forceNewProject && dockWidget != nullptr) dockWidget->clickDeNoiseAutoButton();
+    if (automatic)
+    {
+        dockWidget->clickDeNoiseAutoButton();
+        // Without an "ISO n" preset to choose the highlighted one gives the result.
+        if (m_pPostProcessing == nullptr && g_pPresetsDock != nullptr) g_pPresetsDock->updatePresetPreviews();
+    }
     updateWindowTitle();
 }
 

@@ -140,6 +140,13 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPr
     {
         if (auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget))
             dock->setCurrentPostProcessing(pPostProcessing);
+        // The automatic denoise of a newly opened photograph computes its first result; the
+        // setting stays unapplied, so that choosing it computes.
+        if (!bPreview && m_bAutoDenoiseFollows)
+        {
+            pPostProcessing->m_bForceUpdate = false;
+            return;
+        }
         if (pPostProcessing != m_pPostProcessing || forced)
         {
             if (!bPreview)

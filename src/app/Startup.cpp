@@ -13,6 +13,7 @@
 #include "app/SeriesIni.h"
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_Memory.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_Startup.h"
 #include "engine/MP_State.h"
@@ -20,11 +21,11 @@
 #include "engine/OpenCLPlatform.h"
 #include "engine/SafeFile.h"
 
+#include "gui/DesktopServices.h"
 #include "gui/HDRProgressWindow.h"
 
 #include <FreeImage.h>
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -213,7 +214,7 @@ unsigned openFirstStartPage()
     // Only web pages are opened.
     if ((loaded == 1 || loaded == 2) &&
         (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
-        QDesktopServices::openUrl(url);
+        GUI::OpenExternal(url);
     return loaded;
 }
 
@@ -298,15 +299,29 @@ void prepareKernelSettings(int siErrorFlag)
     manager->calcPixelPerKernelPack();
 }
 
-int nivorelMain(int argc, char** argv)
+void applyMemorySettings()
+{
+    const QSettings settings(AppPaths::userFolder() + "memory.ini", QSettings::IniFormat);
+    bool ok = false;
+    const double ceiling = settings.value("maxMegapixel").toDouble(&ok);
+    MP_SetImageMegapixelCeiling(ok ? ceiling : 0.0);
+    std::printf("Maximum picture size: %.1f Megapixel (available memory %.0f MB)\n", MP_GetMaxImageMegapixels(),
+                double(MP_AvailableMemory()) / 1048576.0);
+}
+
+bool startProgram(int& argc, char** argv, SProgramStart& start)
 {
     const double startTime = MP_TimerStart();
     // Help and version, or no display for a window: answered before anything starts.
-    if (const int answered = CommandLine::answerBeforeStart(argc, argv); answered >= 0) return answered;
+    if (const int answered = CommandLine::answerBeforeStart(argc, argv); answered >= 0)
+    {
+        start.exitCode = answered;
+        return false;
+    }
     const QStringList userFolderMove = AppPaths::prepareUserFolders();
 
     const QString key = Nivorel::singleInstanceKey();
-    auto* app = new HDRApplication(argc, argv, key);
+    start.app = new HDRApplication(argc, argv, key);
     identifyApplication();
     writeSeriesIni();
 
@@ -315,8 +330,8 @@ int nivorelMain(int argc, char** argv)
     if (isMaintenanceCommand(arguments))
     {
         runMaintenance(arguments);
-        delete app;
-        return 0;
+        endProgram(start);
+        return false;
     }
 
     redirectStartupLog();
@@ -326,14 +341,14 @@ int nivorelMain(int argc, char** argv)
         line(text);
 
     const QString commandLine = commandLineText(arguments);
-    if (app->isRunning())
+    if (start.app->isRunning())
     {
         line("Application already running: terminating");
         line("SendMessage: " + commandLine);
-        app->sendMessage(commandLine);
+        start.app->sendMessage(commandLine);
         restoreStartupLog();
-        delete app;
-        return 0;
+        endProgram(start);
+        return false;
     }
 
     AppPaths::ensureUserFolder();
@@ -350,11 +365,11 @@ int nivorelMain(int argc, char** argv)
     QCoreApplication::installTranslator(&CRuntimeSettings::instance()->translator);
     line(QString());
 
-    auto* splashPixmap = new QPixmap(QDir::currentPath() + "/images/" + "nivorel" + "startup.png");
-    auto* splash = new QSplashScreen(*splashPixmap);
-    splash->show();
-    splash->showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + "\r\n",
-                        Qt::AlignHCenter | Qt::AlignBottom, QColor(210, 210, 210, 255));
+    start.splashPixmap = new QPixmap(QDir::currentPath() + "/images/" + "nivorel" + "startup.png");
+    start.splash = new QSplashScreen(*start.splashPixmap);
+    start.splash->show();
+    start.splash->showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + "\r\n",
+                              Qt::AlignHCenter | Qt::AlignBottom, QColor(210, 210, 210, 255));
     QCoreApplication::processEvents();
 
     const QString windowsVersion = windowsVersionText();
@@ -364,6 +379,7 @@ int nivorelMain(int argc, char** argv)
     MP_UI_InitEngine(QFile::encodeName(QDir::currentPath() + "/textures/").constData(),
                      QThread::idealThreadCount());
     std::printf("Setting IdealThreadCount: %d\n", MP_UI_GetIdealThreadCount());
+    applyMemorySettings();
 
     const int siErrorFlag = decideCalculationMethod(OpenCLCheckProgramPath());
     FreeImage_SetOutputMessage(freeImageMessageHandler);
@@ -372,11 +388,11 @@ int nivorelMain(int argc, char** argv)
     std::printf("Argc: %d Argv: %s\n", argc, commandLine.toLocal8Bit().constData());
     registerProjectFileType();
 
-    auto* window = new HDRMainWindow(siErrorFlag, commandLine, windowsVersion);
-    QObject::connect(app, &HDRApplication::messageAvailable, window, &HDRMainWindow::receiveMessage);
-    QTimer::singleShot(2500, splash, &QWidget::close);
-    QTimer::singleShot(2500, window, &QWidget::show);
-    armTestSwitches(window);
+    start.window = new HDRMainWindow(siErrorFlag, commandLine, windowsVersion);
+    QObject::connect(start.app, &HDRApplication::messageAvailable, start.window, &HDRMainWindow::receiveMessage);
+    QTimer::singleShot(2500, start.splash, &QWidget::close);
+    QTimer::singleShot(2500, start.window, &QWidget::show);
+    armTestSwitches(start.window);
 
     line(UNDERSCORES);
     line("Starting...");
@@ -384,16 +400,33 @@ int nivorelMain(int argc, char** argv)
     std::printf("Startup-Time: %d ms\n", int(MP_TimerElapsedMs(startTime)));
     std::fflush(stdout);
 
-    const int result = QApplication::exec();
+    return true;
+}
 
-    MP_UI_ExitEngine();
-    CRuntimeSettings::destroyInstance();
-    OpenCLManager::deleteInstance();
-    CGlobalState::stop();
-    delete window;
-    delete splash;
-    delete splashPixmap;
-    delete app;
+void endProgram(SProgramStart& start)
+{
+    if (start.window != nullptr)
+    {
+        MP_UI_ExitEngine();
+        CRuntimeSettings::destroyInstance();
+        OpenCLManager::deleteInstance();
+        CGlobalState::stop();
+    }
+    delete start.window;
+    delete start.splash;
+    delete start.splashPixmap;
+    delete start.app;
+    const int exitCode = start.exitCode;
+    start = SProgramStart();
+    start.exitCode = exitCode;
+}
+
+int nivorelMain(int argc, char** argv)
+{
+    SProgramStart start;
+    if (!startProgram(argc, argv, start)) return start.exitCode;
+    const int result = QApplication::exec();
+    endProgram(start);
     return result;
 }
 } // namespace Startup

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+class HDRApplication;
+class HDRMainWindow;
+class QPixmap;
+class QSplashScreen;
+
 namespace Startup
 {
 // The arguments with every relative path made absolute against the working folder: the
@@ -46,6 +51,27 @@ int decideCalculationMethod(const QString& checkProgram);
 // the pixels per device launch.
 void prepareKernelSettings(int siErrorFlag);
 
-// The whole run of the program.
+// Reads the ceiling of the picture size from "memory.ini" in the user folder (key
+// "maxMegapixel"; missing, unreadable or not above 0: no ceiling of its own) and hands
+// it to the engine.
+void applyMemorySettings();
+
+// What start-up made; endProgram takes it back in the shutdown order.
+struct SProgramStart
+{
+    HDRApplication* app = nullptr;
+    QPixmap* splashPixmap = nullptr;
+    QSplashScreen* splash = nullptr;
+    HDRMainWindow* window = nullptr;
+    int exitCode = 0; // the process's exit code when start-up ends early
+};
+// Every step of start-up, from the application object to the main window (shown once
+// the splash time is over). False when the process ends here: a maintenance command, or
+// another instance already runs (it was handed the command line), help or version were
+// asked for, or there is no display (exitCode says how the process ends).
+bool startProgram(int& argc, char** argv, SProgramStart& start);
+void endProgram(SProgramStart& start);
+
+// The whole run of the program: start-up, event loop, shutdown.
 int nivorelMain(int argc, char** argv);
 } // namespace Startup

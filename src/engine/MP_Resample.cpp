@@ -14,6 +14,7 @@
 #include "engine/MP_Samplers.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
 #include "engine/MP_WorkBuffer.h"
 
 namespace
@@ -173,9 +174,16 @@ int resample(float dW, float dH, float rowLength, float sW, float sH, float x0, 
 
     if (path == Path::Copy)
     {
-        // Copied on the calling thread in both forms.
         const int sx0 = static_cast<int>(x0);
         const int sy0 = static_cast<int>(y0);
+        // Whole rows of the multithreaded form: one block, copied by the band threads.
+        if (bands > 1 && sx0 == 0 && r.dstW == r.srcW && r.rowLength == r.srcW)
+        {
+            MP_MT_CopyRows(dst, src + static_cast<std::ptrdiff_t>(sy0) * r.srcW * Channels, r.dstH,
+                           static_cast<std::size_t>(r.dstW) * Channels * sizeof(uint16_t));
+            return MP_SUCCESS;
+        }
+        // Otherwise copied on the calling thread.
         for (int j = 0; j < r.dstH; ++j)
             std::memcpy(dst + static_cast<std::ptrdiff_t>(j) * r.rowLength * Channels,
                         src + (static_cast<std::ptrdiff_t>(sy0 + j) * r.srcW + sx0) * Channels,

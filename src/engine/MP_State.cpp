@@ -68,22 +68,6 @@ namespace
 void* s_buffer = nullptr;
 }
 
-int MP_CalcMaxThreadsForMemory(int width, int height, int bytesPerPixel)
-{
-    const std::int64_t unit =
-        std::max<std::int64_t>(0, width) * std::max<std::int64_t>(0, height) * std::max(0, bytesPerPixel);
-    std::int64_t size = 2 * unit + 65536;
-    for (int k = 2; k <= 32; ++k)
-    {
-        if (size > std::numeric_limits<std::int32_t>::max()) return k - 1;
-        void* probe = MP_Alloc(std::uint64_t(size));
-        if (probe == nullptr) return k - 1;
-        MP_Free(probe);
-        size += unit;
-    }
-    return 32;
-}
-
 void* MP_GetBuffer(std::uint64_t size)
 {
     if (size <= MP_buffer_size) return s_buffer;

@@ -31,11 +31,8 @@ void MP_SetAllocHook(MP_AllocHook hook);
 void MP_SetFreeHook(MP_FreeHook hook);
 
 // ---- Thread budget of the series workers ------------------------------------------
-// How many jobs that each allocate bytesPerPixel bytes for every one of width x height
-// pixels can run at once: probes blocks of 2, 3, ... 32 such units (plus 64 KB) through
-// MP_Alloc and returns the last count that could be had, 1..32. Sizes beyond 32 bits
-// count as failed probes; 0 bytes per pixel probes 64 KB each time.
-int MP_CalcMaxThreadsForMemory(int width, int height, int bytesPerPixel);
+// MP_CalcMaxThreadsForMemory (engine/MP_Memory.h) measures it against the memory budget.
+#include "engine/MP_Memory.h"
 
 // ---- Scratch buffer ---------------------------------------------------------------
 // Recorded size of the shared scratch buffer, in bytes.

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -178,6 +179,29 @@ void MP_MT_RunSinglePass(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int heig
     group = resolved(group);
     MP_MT_ForEachSingleBand(height, MP_jobs_per_thread * MP_thread_count, BandStarter{fn, args, group});
     MP_MT_WaitTasksInGroup(group);
+}
+
+void MP_MT_CopyRows(void* dst, const void* src, int rows, std::size_t rowBytes)
+{
+    if (dst == nullptr || src == nullptr || rows <= 0 || rowBytes == 0) return;
+    struct SCopy
+    {
+        unsigned char* dst;
+        const unsigned char* src;
+        std::size_t rowBytes;
+    } copy{static_cast<unsigned char*>(dst), static_cast<const unsigned char*>(src), rowBytes};
+    MP_MT_BandArgs args;
+    args.job = &copy;
+    MP_MT_RunSinglePass(
+        [](const MP_MT_BandArgs& a)
+        {
+            const auto* c = static_cast<const SCopy*>(a.job);
+            const std::size_t offset = std::size_t(a.y0) * c->rowBytes;
+            std::memcpy(c->dst + offset, c->src + offset, std::size_t(a.y1 - a.y0) * c->rowBytes);
+        },
+        args, rows);
+    // An abort skips bands that had not started: the copy is still owed in full.
+    if (MP_abort != 0) std::memcpy(dst, src, std::size_t(rows) * rowBytes);
 }
 
 void MP_MT_RunBatches(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height, MP_MT_ProgressFunc progress,

@@ -1,9 +1,9 @@
 #include "gui/GUI_Dialogs.h"
 
+#include "gui/DesktopServices.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/ThemeIcons.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -150,7 +150,7 @@ void HDRInfoDialog::addInfoPanel()
             [](const QUrl& url)
             {
                 if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-                    QDesktopServices::openUrl(url);
+                    GUI::OpenExternal(url);
             });
     m_pInfoLayout->addWidget(m_pInfoBrowser);
 

@@ -190,6 +190,10 @@ public:
 // 6484.7 K, as the import's white balance reads it. A negative temperature means
 // "automatic" and is passed on unchanged, so the gains come from the image.
 float MirrorColorTemperature(float kelvin);
+// The import's refusal of a picture beyond the size limit (without the file name): the
+// 32-bit build's maximum size with the size as its reason, or the memory a 64-bit build
+// has, with both sizes.
+QString TooLargeMessage(long long width, long long height);
 
 // The largest image the program holds, in megapixels: larger files are scaled down on
 // import, and sizes read from projects and buffer files beyond it are refused.

@@ -8,6 +8,7 @@
 #include "model/ModelHost.h"
 
 #include "engine/MP_Kernels.h"
+#include "engine/MP_Memory.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
@@ -17,6 +18,7 @@
 #include "engine/denoise/MP_NoiseEstimation.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
@@ -26,12 +28,11 @@
 
 double MaxImageMegapixels()
 {
-    return 12.0;
+    return MP_GetMaxImageMegapixels();
 }
 
 namespace
 {
-
 // Texts of the IExposure translation context.
 struct ExposureText
 {
@@ -86,8 +87,7 @@ thread_local long long t_unscaledHeight = 0;
 
 bool TooLarge(FIBITMAP* bitmap)
 {
-    return double(FreeImage_GetWidth(bitmap)) * double(FreeImage_GetHeight(bitmap)) / 1000000.0 >
-           MaxImageMegapixels();
+    return MP_ImageExceedsLimit(double(FreeImage_GetWidth(bitmap)), double(FreeImage_GetHeight(bitmap)));
 }
 
 // Runs a kernel in place on a plane with the panorama mode switched on (the import's
@@ -101,6 +101,21 @@ void RunWithPanorama(const char* name, int width, int height, std::uint16_t* pla
 }
 
 } // namespace
+
+QString TooLargeMessage(long long width, long long height)
+{
+    if constexpr (MP_IS_32BIT_BUILD)
+        return SafeFile::withReason(
+            ExposureText::tr("Bilddatei übersteigt die Maximalgröße der 32-Bit Version."),
+            ImageTooLargeReason(width, height));
+    else
+        return ExposureText::tr("Bilddatei übersteigt den verfügbaren Arbeitsspeicher: %1 × %2 Pixel (%3 "
+                                "Megapixel), höchstens %4 Megapixel.")
+            .arg(width)
+            .arg(height)
+            .arg(QLocale().toString(double(width) * double(height) / 1000000.0, 'f', 1))
+            .arg(QLocale().toString(MP_GetMaxImageMegapixels(), 'f', 1));
+}
 
 float MirrorColorTemperature(float t)
 {
@@ -132,10 +147,7 @@ bool CExposure::SetImage(const QString& path, FIBITMAP* bitmap)
     }
     if (TooLarge(bitmap))
     {
-        ReportForFile(
-            1, m_strFileName,
-            QT_TRANSLATE_NOOP("IExposure", "Bilddatei übersteigt die Maximalgröße der 32-Bit Version."), 2,
-            ImageTooLargeReason(width, height));
+        progressMessage(1, m_strFileName + ": " + TooLargeMessage(width, height), 2);
         return false;
     }
     m_iWidth = int(FreeImage_GetWidth(bitmap));
@@ -503,7 +515,8 @@ FIBITMAP* CExposureSeries::ScaleLoadedBitmap(FIBITMAP* bitmap, float factor, int
         w /= q;
         h /= q;
     }
-    while (w * h / 1000000.0 > MaxImageMegapixels())
+    const double limit = MP_GetMaxImageMegapixels();
+    while (w * h / 1000000.0 > limit)
     {
         w *= 0.995;
         h *= 0.995;

@@ -62,6 +62,8 @@ CExposureSeries::~CExposureSeries()
     m_pDepthMap = nullptr;
     MP_Free(m_pReserveBlock);
     m_pReserveBlock = nullptr;
+    // The engine scratch kept between pipeline runs goes with the image it served.
+    MP_ClearBuffer();
     // A newer series may be the current one already.
     if (g_pExposureSeries == this) g_pExposureSeries = nullptr;
 }

@@ -55,6 +55,9 @@ public:
     void SetDenoiseSourceValue();
     // Colour-noise score 0..1; -1 when it cannot be measured in this build.
     float EstimateColorNoise(unsigned short* plane, int width, int height);
+    // The colour noise of the master's full plane as the dock's label shows it ("%5.1f%%");
+    // empty without a master or when it could not be measured.
+    QString MasterColorNoiseText();
     void UpdateSyntheticExposures();
     bool AddSyntheticExposure(CExposure* exposure, float exposureValue, bool append, bool recalculate);
 

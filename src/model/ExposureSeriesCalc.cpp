@@ -7,6 +7,7 @@
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
 
 #include <QCoreApplication>
 
@@ -152,7 +153,7 @@ bool CExposureSeries::CalculatePass(bool lastPass)
     MP_TimerStartGlobal();
     MP_ClearBuffer();
     const double start = MP_TimerStart();
-    std::memcpy(destination, base, size_t(width) * size_t(height) * 6);
+    MP_MT_CopyRows(destination, base, height, size_t(width) * 6);
     if (timing) std::printf("%11.4f ms copy image to HDR\n", MP_TimerElapsedMs(start));
 
     if (preview)

@@ -150,14 +150,21 @@ void CExposureSeries::SetDenoiseSourceValue()
     }
     std::printf("SetDenoiseSourceValue -> %g\n%s\n", noise, kDashLine);
 
-    if (MP_UI_GetBatchMode() == 0 && master != nullptr && master->m_pFullBuffer != nullptr)
-    {
-        const float colour = EstimateColorNoise(master->m_pFullBuffer, master->m_iWidth, master->m_iHeight);
-        // Without the colour-noise kernel nothing was measured; the label keeps its text.
-        if (dock != nullptr && colour >= 0.0f)
-            dock->setColorNoiseText(QString::asprintf("%5.1f%%", std::clamp(colour * 100.0f, 0.0f, 99.9f)));
-    }
+    // The colour noise takes a colour denoise of the whole picture: the dock measures it
+    // when its label is shown.
+    if (MP_UI_GetBatchMode() == 0 && master != nullptr && master->m_pFullBuffer != nullptr && dock != nullptr)
+        dock->setColorNoiseMeasure([] { return g_pExposureSeries != nullptr ? g_pExposureSeries->MasterColorNoiseText() : QString(); });
     if (dock != nullptr) dock->setShotIsoText(master != nullptr ? master->m_iISO : -1);
+}
+
+QString CExposureSeries::MasterColorNoiseText()
+{
+    const CExposure* master = m_pMaster;
+    if (master == nullptr || master->m_pFullBuffer == nullptr) return QString();
+    const float colour = EstimateColorNoise(master->m_pFullBuffer, master->m_iWidth, master->m_iHeight);
+    // Without the colour-noise kernel nothing was measured; the label keeps its text.
+    if (colour < 0.0f) return QString();
+    return QString::asprintf("%5.1f%%", std::clamp(colour * 100.0f, 0.0f, 99.9f));
 }
 
 float CExposureSeries::EstimateColorNoise(unsigned short* plane, int width, int height)

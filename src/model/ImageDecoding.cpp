@@ -8,6 +8,8 @@
 #include "engine/SafeFile.h"
 #include "engine/SystemFolders.h"
 
+#include "engine/MP_Memory.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,7 +39,6 @@ constexpr std::uint64_t kMiB = 1024ull * 1024ull;
 // Room for the helper's code, libraries and the decoder's own tables beside the picture.
 constexpr std::uint64_t kHelperOverhead = 512 * kMiB;
 
-std::atomic<std::uint64_t> g_budget{0};
 // Far beyond what a picture of the budget's size takes in any listed format.
 constexpr int kDefaultTimeLimitMs = 8000;
 std::atomic<int> g_timeLimitMs{kDefaultTimeLimitMs};
@@ -81,21 +82,6 @@ SImageLoadResult OutOfMemory()
 bool FitsBudget(std::uint64_t width, std::uint64_t height, unsigned bitsPerPixel)
 {
     return BytesNeeded(width, height, bitsPerPixel) <= MemoryBudget();
-}
-
-std::uint64_t AvailableMemory()
-{
-    QFile meminfo(QStringLiteral("/proc/meminfo"));
-    if (meminfo.open(QIODevice::ReadOnly))
-        while (!meminfo.atEnd())
-        {
-            const QByteArray line = meminfo.readLine();
-            if (!line.startsWith("MemAvailable:")) continue;
-            bool ok = false;
-            const std::uint64_t kib = line.mid(13).trimmed().split(' ').value(0).toULongLong(&ok);
-            if (ok) return kib * 1024;
-        }
-    return 2048 * kMiB;
 }
 
 // JPEG, PNG, TIFF and camera RAW: the header tells the size before any pixel is made.
@@ -370,14 +356,12 @@ bool DecodedInProcess(FREE_IMAGE_FORMAT format)
 
 std::uint64_t MemoryBudget()
 {
-    const std::uint64_t set = g_budget.load();
-    if (set != 0) return set;
-    return std::clamp<std::uint64_t>(AvailableMemory() / 2, 256 * kMiB, 16384 * kMiB);
+    return MP_MemoryBudget();
 }
 
 void SetMemoryBudget(std::uint64_t bytes)
 {
-    g_budget = bytes;
+    MP_SetMemoryBudget(bytes);
 }
 
 int TimeLimitMs()

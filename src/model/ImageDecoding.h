@@ -53,8 +53,9 @@ bool FormatAccepted(FREE_IMAGE_FORMAT format);
 // every other accepted format goes to the helper program.
 bool DecodedInProcess(FREE_IMAGE_FORMAT format);
 
-// Bytes one decoded picture may take: half of the memory available, within 256 MiB and
-// 16 GiB. A value set here replaces it (0 returns to the measured one).
+// Bytes one decoded picture may take: the engine's memory budget (MP_MemoryBudget, half
+// of the memory available within 256 MiB and 16 GiB). A value set here replaces it (0
+// returns to the measured one).
 std::uint64_t MemoryBudget();
 void SetMemoryBudget(std::uint64_t bytes);
 // Wall-clock limit of one decode in the helper, in milliseconds (default 8 s).

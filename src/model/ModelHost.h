@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The RAW development options that image import, loading and the series read. The
 // defaults are the dialog's own defaults.
 struct SRawImportSettings
@@ -55,6 +57,14 @@ public:
     virtual void setSourceNoiseText(const QString& text) = 0;
     virtual void setResultNoiseText(const QString& text) = 0;
     virtual void setColorNoiseText(const QString& text) = 0;
+    // The colour noise of a new photograph: measure gives the label's text (empty when
+    // nothing could be measured). A display may call it later, when the label is shown;
+    // this one shows it at once.
+    virtual void setColorNoiseMeasure(std::function<QString()> measure)
+    {
+        const QString text = measure();
+        if (!text.isEmpty()) setColorNoiseText(text);
+    }
     virtual void showNoiseIsoIcon(bool sourceLabel, float noise) = 0;
     virtual void setShotIsoText(int iso) = 0;
 };

@@ -343,7 +343,7 @@ void HDRPostProcessingDockWidget::updateDeNoiseAutomaticSection()
     const bool open = m_pDeNoiseAutomaticPlusButton->isChecked();
     SetWidgetsVisible(m_vecAutomaticRows, open);
     updateDeNoiseAutoLevelVisibility();
-    SetWidgetsVisible(m_vecColorNoiseRow, open && m_pDeNoiseShowButton->isChecked());
+    showColorNoiseRow(open && m_pDeNoiseShowButton->isChecked());
 }
 
 void HDRPostProcessingDockWidget::updateDeNoiseRGBSection()
@@ -534,7 +534,7 @@ void HDRPostProcessingDockWidget::deNoiseShowButtonClicked()
     if (on) updateDeNoiseAutoLevelVisibility();
     updateDeNoiseAutoButtonsEnabled();
     resetDeNoiseChannelMode();
-    SetWidgetsVisible(m_vecColorNoiseRow, on);
+    showColorNoiseRow(on);
     requestRecalculation();
 }
 
@@ -572,6 +572,24 @@ void HDRPostProcessingDockWidget::setResultNoiseText(const QString& text)
 void HDRPostProcessingDockWidget::setColorNoiseText(const QString& text)
 {
     m_pColorNoiseLabel->setText(text);
+}
+
+void HDRPostProcessingDockWidget::setColorNoiseMeasure(std::function<QString()> measure)
+{
+    m_colorNoiseMeasure = std::move(measure);
+    if (!m_pColorNoiseLabel->isHidden()) showColorNoiseRow(true);
+}
+
+void HDRPostProcessingDockWidget::showColorNoiseRow(bool on)
+{
+    if (on && m_colorNoiseMeasure)
+    {
+        const std::function<QString()> measure = std::move(m_colorNoiseMeasure);
+        m_colorNoiseMeasure = nullptr;
+        const QString text = measure();
+        if (!text.isEmpty()) m_pColorNoiseLabel->setText(text);
+    }
+    SetWidgetsVisible(m_vecColorNoiseRow, on);
 }
 
 void HDRPostProcessingDockWidget::showResultNoise(float x)

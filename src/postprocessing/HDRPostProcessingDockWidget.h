@@ -17,6 +17,8 @@
 #include <QList>
 #include <QVector>
 
+#include <functional>
+
 #include <array>
 #include <memory>
 
@@ -154,6 +156,8 @@ public:
     void setSourceNoiseValue(float noise) override { m_fSourceNoise = noise; }
     void setSourceNoiseText(const QString& text) override;
     void setColorNoiseText(const QString& text) override;
+    // Kept until the colour-noise row is shown (measured at once when it is).
+    void setColorNoiseMeasure(std::function<QString()> measure) override;
 
     // ---- Widgets other sections and tests reach ----
     QPushButton* finishButton() const { return m_pFinishButton; }
@@ -339,6 +343,8 @@ private:
     bool confirmSafetyQuestion(const QString& title, const QString& text);
     void setDenoiseButtonColors();
     void markCurrentChanged();
+    // Shows or hides the colour-noise row; shown, it first measures a pending photograph.
+    void showColorNoiseRow(bool on);
     // A denoise preset of the presets dock: category 2 ("percent") or 3 ("sharpen") and
     // an ISO step; a highlighted tile is left alone when asked.
     void selectIsoPreset(int category, int isoStep, bool skipHighlighted);
@@ -410,6 +416,7 @@ private:
     QList<QWidget*> m_vecAnalyticRows;  // rows 2 to 5
     QList<QWidget*> m_vecAutomaticRows; // rows 7 to 9
     QList<QWidget*> m_vecColorNoiseRow; // row 11
+    std::function<QString()> m_colorNoiseMeasure; // a new photograph's, until the row is shown
 
     // Film grain.
     QGroupBox* m_pGrainGroupBox = nullptr;

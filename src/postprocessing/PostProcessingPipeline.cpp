@@ -7,6 +7,7 @@
 
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Kernels.h"
+#include "engine/MP_Memory.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
@@ -179,7 +180,9 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
     if (!preview)
     {
         if (run.stepLines) std::printf("BEGIN\n");
-        MP_ClearBuffer();
+        // The scratch stays from run to run (a fresh one costs a page fault per 4 KiB on
+        // its first pass); only a shortage of memory gives it back here.
+        MP_ReleaseBufferUnderPressure();
         MP_UI_SetCalculationActive(1);
         MP_UI_SetCalcAbort(0);
         ModelHost().fitPreviewOnce();

@@ -5,12 +5,29 @@
 #include "model/Exposure.h"
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_Memory.h"
 #include "engine/MP_State.h"
 
 #include <cstdio>
 
 namespace
 {
+// A buffer of more pixels than a picture may have, or of more bytes than a buffer file
+// records (32 bits), is none the program made: nothing is written or read.
+bool beyondLimit(int width, int height, int bytesPerPixel)
+{
+    const double bytes = double(width) * double(height) * double(bytesPerPixel);
+    return MP_ImageExceedsLimit(width, height) || bytes > 4294967295.0;
+}
+
+bool anyBeyondLimit(int count, unsigned short* const* buffers, const int* widths, const int* heights,
+                    const int* bytesPerPixel)
+{
+    for (int i = 0; i < count; ++i)
+        if (buffers[i] != nullptr && beyondLimit(widths[i], heights[i], bytesPerPixel[i])) return true;
+    return false;
+}
+
 // Sizes a buffer may have: a plane of an image the program can hold.
 bool ValidJob(const SDataBufferJob& job)
 {
@@ -74,6 +91,10 @@ int runDataBufferJobs(const char* name, int kind, int count, const QString* name
     {
         result = MP_ZEROPOINTER;
     }
+    else if (anyBeyondLimit(count, buffers, widths, heights, bytesPerPixel))
+    {
+        result = MP_OUTOFMEMORY;
+    }
     else if (count > 0)
     {
         const int threads = g_runner.threadBudget(widths[0], heights[0], 6);
@@ -106,7 +127,8 @@ int runDataBufferJobs(const char* name, int kind, int count, const QString* name
 
 void SetDataBufferRunner(const SDataBufferRunner& runner)
 {
-    g_runner.threadBudget = runner.threadBudget != nullptr ? runner.threadBudget : &MP_CalcMaxThreadsForMemory;
+    g_runner.threadBudget =
+        runner.threadBudget != nullptr ? runner.threadBudget : &MP_CalcMaxThreadsForMemory;
     g_runner.run = runner.run != nullptr ? runner.run : &runOnWorkerPool;
 }
 

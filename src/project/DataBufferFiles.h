@@ -33,7 +33,9 @@ struct SDataBufferRunner
 void SetDataBufferRunner(const SDataBufferRunner& runner);
 
 // Parallel arrays of count entries; a null buffer entry is skipped. Result: 0, -2
-// (MP_ZEROPOINTER) when an array is null, otherwise the first job's non-zero code.
+// (MP_ZEROPOINTER) when an array is null, MP_OUTOFMEMORY without any job when a buffer
+// has more pixels than a picture may have (MP_ImageExceedsLimit) or more than 2^32 - 1
+// bytes, otherwise the first job's non-zero code.
 int MT_SaveDataBuffer(int count, const QString* names, unsigned short* const* buffers, const int* widths,
                       const int* heights, const int* bytesPerPixel);
 int MT_LoadDataBuffer(int count, const QString* names, unsigned short* const* buffers, const int* widths,

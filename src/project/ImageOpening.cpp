@@ -9,10 +9,14 @@
 #include "model/LoadFailure.h"
 
 #include "engine/MP_Progress.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
 #include "engine/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 namespace ImageOpening
 {
@@ -217,6 +221,7 @@ void loadExposureLatitudeFromAction(const QStringList& filePaths, bool forceNewP
 
 void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool forceNewProject)
 {
+    const double start = MP_TimerStart();
     IOpenSaveHost& host = OpenSaveHost();
     if (!host.ensureExposureSeries() || g_pExposureSeries == nullptr)
     {
@@ -246,9 +251,14 @@ void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool forceNewProject)
     const int motif = host.rawImageType();
     if (motif >= 0 && motif <= 9) host.countStatistic(QString("m_iRawDevMotiv%1").arg(motif), 1);
     // A freshly opened image gets its noise measured before the optimal preset is chosen.
+    const double measuring = MP_TimerStart();
     if (forceNewProject) series->SetDenoiseSourceValue();
+    const bool timing = MP_UI_GetTimingOutput() != 0;
+    if (timing && forceNewProject)
+        std::printf("%11.4f ms SetDenoiseSourceValue()\n", MP_TimerElapsedMs(measuring));
     host.activateExposureSeries(forceNewProject);
     host.addHistoryEntry();
+    if (timing) std::printf("%11.4f ms Open -> result\n", MP_TimerElapsedMs(start));
 }
 
 bool OpenImageFiles(const QStringList& filePaths, bool forceNewProject)

@@ -162,9 +162,9 @@ void fill8(FIBITMAP* bitmap, const std::uint16_t* image, int width, int height)
         const std::uint16_t* row = image + size_t(height - 1 - s) * width * 3;
         for (int x = 0; x < width; ++x, line += 3, row += 3)
         {
-            line[FI_RGBA_BLUE] = BYTE(row[2] >> 8);
-            line[FI_RGBA_GREEN] = BYTE(row[1] >> 8);
-            line[FI_RGBA_RED] = BYTE(row[0] >> 8);
+            line[FI_RGBA_BLUE] = EightBitSample(row[2]);
+            line[FI_RGBA_GREEN] = EightBitSample(row[1]);
+            line[FI_RGBA_RED] = EightBitSample(row[0]);
         }
         reportRowProgress(s, height);
     }
@@ -390,10 +390,10 @@ bool exportExposureSeriesFiles(const QString& path, const std::uint16_t* image,
             if (eightBit)
             {
                 BYTE* q = line + x * 4;
-                q[FI_RGBA_BLUE] = BYTE(p[2] >> 8);
-                q[FI_RGBA_GREEN] = BYTE(p[1] >> 8);
-                q[FI_RGBA_RED] = BYTE(p[0] >> 8);
-                q[FI_RGBA_ALPHA] = BYTE(a >> 8);
+                q[FI_RGBA_BLUE] = EightBitSample(p[2]);
+                q[FI_RGBA_GREEN] = EightBitSample(p[1]);
+                q[FI_RGBA_RED] = EightBitSample(p[0]);
+                q[FI_RGBA_ALPHA] = EightBitSample(std::uint16_t(a));
             }
             else
             {

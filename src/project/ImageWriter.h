@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 
 // The options window's file-format settings that the writer reads.
@@ -61,6 +62,15 @@ struct SImageFileFormat
 const SImageFileFormat* ImageFileFormatOf(const QString& path);
 // The file SaveImageToFile writes for path (".pn8" and ".tif32" become ".png" and ".tif").
 QString WrittenImagePath(const QString& path);
+
+// A 16-bit sample in an 8-bit file: rounded to the nearest level on the scale the import
+// uses (level k is k x 256), (v + 128) / 256 at most 255. An 8-bit picture opened and
+// saved again keeps every level, and the half level that cutting the low byte lost on
+// average stays in the file.
+constexpr std::uint8_t EightBitSample(std::uint16_t v)
+{
+    return std::uint8_t(std::min<std::uint32_t>((std::uint32_t(v) + 128u) >> 8, 255u));
+}
 // The path with a trailing extension (of the given length) replaced.
 QString ReplaceTrailingExtension(const QString& path, int length, const QString& replacement);
 

@@ -196,9 +196,11 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
     // The grain engine starts switched on, but its kernel is not part of this build: the
     // user is told instead of getting a result that silently lacks it.
     if (dock->grainAnalogButton()->isChecked())
+    {
         EXPECT_EQ(window.runFailureText(),
                   QCoreApplication::translate("HDRPostProcessingDockWidget", "Natürliches Filmkorn") + ": " +
                       PPFailureReason(MP_NOTAVAILABLE));
+    }
 
     // Save both formats.
     int w = 0, h = 0;

@@ -8,6 +8,7 @@
 #include "app/WindowStateFiles.h"
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_Memory.h"
 #include "engine/MP_Settings.h"
 #include "engine/OpenCLManager.h"
 #include "engine/test_state_guard.h"
@@ -304,6 +305,25 @@ TEST(StartupSteps, StartPageOpensOnTheFirstTwoStarts)
     QDesktopServices::unsetUrlHandler("https");
     QDir::setCurrent(previous);
     QFile::remove(AppPaths::userFolder() + "oem.ini");
+}
+
+TEST(StartupSteps, MemoryIniLowersThePictureSizeLimit)
+{
+    AppPaths::ensureUserFolder();
+    const QString ini = AppPaths::userFolder() + "memory.ini";
+    const struct
+    {
+        const char* value; // null: no key
+        double ceiling;
+    } cases[] = {{"30", 30.0}, {"45.5", 45.5}, {"lots", 0.0}, {"-4", 0.0}, {nullptr, 0.0}};
+    for (const auto& c : cases)
+    {
+        QFile::remove(ini);
+        if (c.value != nullptr) QSettings(ini, QSettings::IniFormat).setValue("maxMegapixel", c.value);
+        Startup::applyMemorySettings();
+        EXPECT_EQ(MP_GetImageMegapixelCeiling(), c.ceiling) << (c.value ? c.value : "none");
+    }
+    QFile::remove(ini);
 }
 
 TEST(StartupSteps, CalculationMethodFallsBackToTheCpu)

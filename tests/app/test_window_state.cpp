@@ -217,7 +217,10 @@ TEST(WindowState, DamagedWindowIniIsLoggedIgnoredAndWrittenClean)
         const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
         for (const QString& line : c.expected)
             EXPECT_TRUE(log.contains("window.ini: " + line)) << line.toStdString() << "\n" << log.toStdString();
-        if (c.expected.isEmpty()) EXPECT_FALSE(log.contains("window.ini: \"window/")) << log.toStdString();
+        if (c.expected.isEmpty())
+        {
+            EXPECT_FALSE(log.contains("window.ini: \"window/")) << log.toStdString();
+        }
 
         // Written anew: exactly the window's keys, every one of them usable.
         const QSettings ini(userFile("window.ini"), QSettings::IniFormat);

@@ -9,6 +9,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <cstdint>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -243,6 +244,22 @@ TEST(BandTasks, AbortFlagStartsNothing)
     EXPECT_EQ(MP_MT_WaitTasks(), 0);
     EXPECT_TRUE(visitedOnce(0));
     g_visits.clear();
+}
+
+TEST(BandTasks, CopyRowsIsCompleteWithAnyBandCountAndAfterAnAbort)
+{
+    std::vector<std::uint8_t> source(1237 * 7);
+    for (size_t i = 0; i < source.size(); ++i)
+        source[i] = std::uint8_t(i * 31 + 7);
+    for (const int threads : {1, 3, 8})
+        for (const int abort : {0, 1})
+        {
+            MP_TestRestore<int> count(MP_thread_count, threads);
+            MP_TestRestore<int> abortFlag(MP_abort, abort);
+            std::vector<std::uint8_t> target(source.size(), 0);
+            MP_MT_CopyRows(target.data(), source.data(), 1237, 7);
+            EXPECT_EQ(target, source) << threads << " threads, abort " << abort;
+        }
 }
 
 TEST(BandTasks, InvalidGroupsStartNothing)

@@ -4,6 +4,7 @@
 #include "ModelTestSupport.h"
 #include "SafeFileTesting.h"
 
+#include "engine/MP_Memory.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
@@ -247,8 +248,10 @@ TEST(WorkerPool, ThreadBudgetFollowsTheProbes)
         CFailLargeAllocations none(1000);
         EXPECT_EQ(MP_CalcMaxThreadsForMemory(1000, 1000, 6), 1);
     }
-    // A probe that does not fit 32 bits counts as failed.
+    // A probe beyond the memory budget counts as failed.
+    MP_SetMemoryBudget(20000ull * 20000 * 6);
     EXPECT_EQ(MP_CalcMaxThreadsForMemory(20000, 20000, 6), 1);
+    MP_SetMemoryBudget(0);
 }
 
 TEST(WorkerPool, MaskResamplerAveragesWindowsAtTheBlockCorner)

@@ -6,6 +6,7 @@
 #include "ModelTestSupport.h"
 
 #include "engine/MP_Kernels.h"
+#include "engine/MP_Memory.h"
 #include "engine/MP_Settings.h"
 
 #include "model/LoadFailure.h"
@@ -14,11 +15,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace
@@ -121,6 +124,22 @@ TEST(Import, FloatBitmapsAreStretchedAndNeverNaN)
     EXPECT_EQ(plain[0], uint16_t(std::pow(0.25f, exponent) * 65535.0f));
 }
 
+// The picture size limit of one test: a ceiling of 12 megapixels (the 32-bit build's
+// size, so the cases stay small) on a budget far above it.
+struct SSizeLimit
+{
+    explicit SSizeLimit(double ceiling)
+    {
+        MP_SetMemoryBudget(64ull << 30);
+        MP_SetImageMegapixelCeiling(ceiling);
+    }
+    ~SSizeLimit()
+    {
+        MP_SetMemoryBudget(0);
+        MP_SetImageMegapixelCeiling(0.0);
+    }
+};
+
 // The exponent of the float stretch is 1 / (gamma + ln(ln d + 1)) for a value range d; where
 // that term has no real value (d below 1/e) or would leave no positive exponent, the
 // stretch uses the gamma alone.
@@ -163,6 +182,7 @@ TEST(Import, FloatStretchFollowsTheValueRange)
 
 TEST(Import, SizeLimitAndPreviewSize)
 {
+    const SSizeLimit limit(12.0);
     CProgressCapture progress;
     BitmapPtr accepted(FreeImage_Allocate(4000, 3000, 1));
     CExposure ok;
@@ -174,8 +194,7 @@ TEST(Import, SizeLimitAndPreviewSize)
     BitmapPtr refused(FreeImage_Allocate(4000, 3001, 1));
     CExposure tooLarge;
     EXPECT_FALSE(tooLarge.SetImage("/pics/huge.tif", refused.get()));
-    EXPECT_TRUE(progress.Has(
-        "huge.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version. (Bild zu groß: 4000×3001)", 2));
+    EXPECT_TRUE(progress.Has("huge.tif: " + TooLargeMessage(4000, 3001), 2));
     CExposure none;
     EXPECT_FALSE(none.SetImage("/pics/broken.jpg", nullptr));
     EXPECT_TRUE(progress.Has(
@@ -229,6 +248,7 @@ TEST(Import, LoadFailuresCarryTheirReason)
 TEST(Import, AFailedRescaleIsReportedAsSuch)
 {
     CProgressCapture progress;
+    MP_SetImageMegapixelCeiling(12.0); // a 12-megapixel limit, whatever memory this machine has
     // A bitmap of the header alone (no pixels) is one the library cannot rescale.
     BitmapPtr pixels(FreeImage_Allocate(4001, 3000, 1));
     FIMEMORY* png = FreeImage_OpenMemory(nullptr, 0);
@@ -246,6 +266,7 @@ TEST(Import, AFailedRescaleIsReportedAsSuch)
                                  ", 4001×3000)",
                              2));
     EXPECT_EQ(progress.Count("huge.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version."), 0);
+    MP_SetImageMegapixelCeiling(0.0);
 }
 
 // Float pictures that are mostly infinite would turn black without a word.
@@ -364,6 +385,51 @@ TEST(Import, ColourTemperatureMirrorAndColourSpaceTable)
         EXPECT_NEAR(ColorSpaceMatrix(r.row)[1], r.b, 2e-4) << r.row;
         EXPECT_NEAR(ColorSpaceMatrix(r.row)[2], r.c, 2e-4) << r.row;
     }
+}
+
+TEST(Import, TheLimitComesFromMemoryOnA64BitBuild)
+{
+    if (MP_IS_32BIT_BUILD)
+    {
+        EXPECT_EQ(TooLargeMessage(4000, 3001),
+                  "Bilddatei übersteigt die Maximalgröße der 32-Bit Version. (Bild zu groß: 4000×3001)");
+        GTEST_SKIP() << "a 32-bit build keeps its limit";
+    }
+    CProgressCapture progress;
+    CTestHost host;
+    {
+        // A camera's 24, 45, 61 and 100 megapixels open at their own size when memory allows.
+        const SSizeLimit limit(0.0);
+        const std::pair<int, int> sizes[] = {{6000, 4000}, {8256, 5504}, {9504, 6336}, {12240, 8160}};
+        for (const auto& [w, h] : sizes)
+        {
+            BitmapPtr bitmap(FreeImage_Allocate(w, h, 1));
+            CExposure image;
+            EXPECT_TRUE(image.SetImage("/pics/big.tif", bitmap.get())) << w << "x" << h;
+            EXPECT_EQ(image.m_iWidth, w);
+            EXPECT_LE(double(image.m_iPreviewWidth) * image.m_iPreviewHeight, 1000000.0);
+            FIBITMAP* raw = bitmap.release();
+            BitmapPtr kept(CExposureSeries::ScaleLoadedBitmap(raw, -1.0f, -1, -1));
+            EXPECT_EQ(kept.get(), raw);
+        }
+    }
+    // Beyond the budget (here lowered by the ceiling) the refusal names both sizes, and
+    // the loader's scaling brings the picture within the limit.
+    const SSizeLimit limit(20.0);
+    BitmapPtr huge(FreeImage_Allocate(6000, 4000, 8));
+    CExposure refused;
+    EXPECT_FALSE(refused.SetImage("/pics/huge.tif", huge.get()));
+    const QString message = TooLargeMessage(6000, 4000);
+    EXPECT_TRUE(progress.Has("huge.tif: " + message, 2));
+    EXPECT_TRUE(message.contains("6000 × 4000")) << message.toStdString();
+    EXPECT_TRUE(message.contains(QLocale().toString(24.0, 'f', 1))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QLocale().toString(20.0, 'f', 1))) << message.toStdString();
+    CExposureBatch batch;
+    EXPECT_FALSE(batch.SetImage("/pics/huge.tif", huge.get()));
+    BitmapPtr scaled(CExposureSeries::ScaleLoadedBitmap(huge.release(), -1.0f, -1, -1));
+    const double megapixels = double(FreeImage_GetWidth(scaled.get())) * FreeImage_GetHeight(scaled.get()) / 1e6;
+    EXPECT_LE(megapixels, 20.0);
+    EXPECT_GT(megapixels, 19.7);
 }
 
 TEST(Import, ScaleLoadedBitmapKeepsTheShortSideNear500)

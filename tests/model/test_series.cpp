@@ -1,4 +1,6 @@
 #include "model/ExposureSeries.h"
+
+#include "engine/MP_Memory.h"
 #include "model/ImageFileAccess.h"
 
 #include "ModelTestSupport.h"
@@ -139,6 +141,9 @@ TEST(Series, FileFormatsLoadUprightWithTheirValues)
 TEST(Series, RefusedImagesAreReportedAndReleased)
 {
     CTestHost host;
+    // 12 megapixels at most, the 32-bit build's size, so that the case stays small.
+    MP_SetMemoryBudget(64ull << 30);
+    MP_SetImageMegapixelCeiling(12.0);
     CProgressCapture progress;
     CExposureSeries series;
     SExp huge{"/pics/huge.tif", FreeImage_Allocate(4000, 3001, 1), -1.0f};
@@ -148,8 +153,9 @@ TEST(Series, RefusedImagesAreReportedAndReleased)
     EXPECT_FALSE(series.AddExposure(narrow));
     EXPECT_EQ(narrow.bitmap, nullptr);
     EXPECT_EQ(series.GetExposureCount(), 0);
-    EXPECT_TRUE(progress.Has(
-        "huge.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version. (Bild zu groß: 4000×3001)", 2));
+    EXPECT_TRUE(progress.Has("huge.tif: " + TooLargeMessage(4000, 3001), 2));
+    MP_SetImageMegapixelCeiling(0.0);
+    MP_SetMemoryBudget(0);
     EXPECT_TRUE(progress.Has("narrow.png: Die geladene Bilddatei hat eine zu geringe Auflösung.", 2));
     // A size refusal is no shortage of memory.
     EXPECT_EQ(progress.Count("Es steht nicht genug Arbeitsspeicher zur Verfügung."), 0);
@@ -432,8 +438,12 @@ TEST(Series, NoiseSourceValueReachesTheDock)
     EXPECT_TRUE(host.isoIcons[0].first);
     EXPECT_FALSE(host.isoIcons[1].first);
     EXPECT_EQ(host.shotIso, 400);
-    // The colour-noise kernel measured the image: the label shows a percentage.
+    // The colour-noise kernel measured the image: the label shows a percentage, the same
+    // whenever the display asks for it.
     EXPECT_TRUE(host.colorText.endsWith(QLatin1Char('%'))) << host.colorText.toStdString();
+    const float colour = series.EstimateColorNoise(image->m_pFullBuffer, image->m_iWidth, image->m_iHeight);
+    EXPECT_EQ(host.colorText, QString::asprintf("%5.1f%%", std::clamp(colour * 100.0f, 0.0f, 99.9f)));
+    EXPECT_EQ(series.MasterColorNoiseText(), host.colorText);
 }
 
 TEST(Series, SyntheticExposuresFollowTheMaster)

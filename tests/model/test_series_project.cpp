@@ -5,6 +5,7 @@
 #include "SafeFileTesting.h"
 
 #include "engine/MP_Kernels.h"
+#include "engine/MP_Memory.h"
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
 
@@ -243,6 +244,7 @@ TEST_F(SeriesProject, ProjectsThatCannotBeTrustedAreRefused)
          },
          "kein Originalbild"},
     };
+    MP_SetImageMegapixelCeiling(12.0); // a 12-megapixel limit, whatever memory this machine has
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -261,6 +263,7 @@ TEST_F(SeriesProject, ProjectsThatCannotBeTrustedAreRefused)
         EXPECT_TRUE(m_progress.Has(QString("Projekt could not be loaded (%1)").arg(QString::fromUtf8(c.reason)), 2));
         settings->clear();
     }
+    MP_SetImageMegapixelCeiling(0.0);
 }
 
 TEST_F(SeriesProject, CountsAndScalingFactorAreCheckedOnTheWayIn)

@@ -424,3 +424,30 @@ TEST(DenoisePanel, ShowsTheMeasuredNoiseOfALoadedImage)
     EXPECT_EQ(shownPicture(d->sourceIsoIconLabel()), badgePicture(NoiseIsoRow(measured)));
     EXPECT_EQ(d->shotIsoLabel()->text(), "unbekannt  "); // the TIFF carries no ISO value
 }
+
+TEST(DenoisePanel, ColourNoiseIsMeasuredWhenItsRowIsShown)
+{
+    CDockTestHost host;
+    SDockUnderTest d;
+    int measured = 0;
+    auto measure = [&measured]
+    {
+        ++measured;
+        return QStringLiteral(" 42.0%");
+    };
+    // Hidden row: nothing is measured until the noise areas show it, then once.
+    d->setColorNoiseMeasure(measure);
+    EXPECT_EQ(measured, 0);
+    d->deNoiseShowButton()->click();
+    EXPECT_EQ(measured, 1);
+    EXPECT_EQ(d->colorNoiseLabel()->text(), " 42.0%");
+    d->deNoiseAutomaticPlusButton()->click();
+    d->deNoiseAutomaticPlusButton()->click();
+    EXPECT_EQ(measured, 1);
+    // A photograph opened while the row is shown is measured at once; an empty answer
+    // (nothing measurable) keeps the label.
+    d->setColorNoiseMeasure([&measured] { return ++measured, QString(); });
+    EXPECT_EQ(measured, 2);
+    EXPECT_EQ(d->colorNoiseLabel()->text(), " 42.0%");
+    d->deNoiseShowButton()->click();
+}

@@ -56,7 +56,10 @@ TEST(CutOutPlan, CoresCoverTheBoxesOnceAndCropsCarryTheMargin)
     {
         SCOPED_TRACE(c.name);
         const std::vector<SPPCutOut> plan = PPPlanCutOuts(W, H, c.boxes, c.margin);
-        if (c.cutOuts >= 0) EXPECT_EQ(int(plan.size()), c.cutOuts);
+        if (c.cutOuts >= 0)
+        {
+            EXPECT_EQ(int(plan.size()), c.cutOuts);
+        }
         std::vector<int> cores(size_t(W) * H, 0);
         for (const SPPCutOut& k : plan)
         {

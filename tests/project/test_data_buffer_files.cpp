@@ -3,6 +3,7 @@
 #include "model/BufferFiles.h"
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_Memory.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,14 @@ int testBudget(int, int, int)
 {
     ++g_budgetCalls;
     return 2;
+}
+
+int g_threadLimit = 0;
+void recordLimit(int, int threadLimit, QVector<SDataBufferJob>& jobs)
+{
+    g_threadLimit = threadLimit;
+    for (SDataBufferJob& job : jobs)
+        job.result = 0;
 }
 
 // Plain files, one thread per job: enough to see that every buffer goes out and comes back.
@@ -123,15 +132,54 @@ TEST_F(DataBufferFiles, TheSeriesWorkersRunTheJobsByDefault)
 
     // A size beyond what the program holds is refused before anything is read or written;
     // one bad job keeps the good one's old file too.
+    MP_SetImageMegapixelCeiling(12.0); // a 12-megapixel limit, whatever memory this machine has
     const int huge[] = {64, 5000}, tall[] = {48, 3000};
     std::vector<unsigned short> other(mask.size(), 9);
     unsigned short* changed[] = {other.data(), rgb.data()};
     EXPECT_NE(MT_SaveDataBuffer(2, names, changed, huge, tall, bpp), 0);
     EXPECT_NE(MT_LoadDataBuffer(2, names, targets, huge, tall, bpp), 0);
+    MP_SetImageMegapixelCeiling(0.0);
     ASSERT_EQ(MT_LoadDataBuffer(1, names, targets, widths, heights, bpp), 0);
     EXPECT_EQ(mask2, mask);
 
     // A missing file is an error, not a hang.
     const QString missing[] = {m_dir.filePath("none.dat")};
     EXPECT_EQ(MT_LoadDataBuffer(1, missing, targets, widths, heights, bpp), eBufferFileMissingPart);
+}
+
+TEST_F(DataBufferFiles, BuffersBeyondThePictureLimitAreNeitherWrittenNorRead)
+{
+    MP_SetMemoryBudget(64ull << 30);
+    MP_SetImageMegapixelCeiling(12.0); // 64-bit: the budget's limit lowered to 12 megapixels
+    unsigned short data[6] = {};
+    unsigned short* buffers[] = {data, data};
+    const QString names[] = {m_dir.filePath("small"), m_dir.filePath("huge")};
+    const int widths[] = {1, 4000}, heights[] = {1, 3001}, six[] = {6, 6};
+    EXPECT_EQ(MT_SaveDataBuffer(2, names, buffers, widths, heights, six), MP_OUTOFMEMORY);
+    EXPECT_EQ(MT_LoadDataBuffer(2, names, buffers, widths, heights, six), MP_OUTOFMEMORY);
+    EXPECT_EQ(g_budgetCalls, 0);
+    EXPECT_FALSE(QFile::exists(names[0]));
+    // Within the limit in pixels but beyond the 32-bit byte size of a buffer file.
+    MP_SetImageMegapixelCeiling(0.0);
+    const int wide[] = {1, 15000}, tall[] = {1, 13000}, floats[] = {24, 24};
+    if (!MP_IS_32BIT_BUILD)
+    {
+        EXPECT_FALSE(MP_ImageExceedsLimit(15000, 13000));
+    }
+    EXPECT_EQ(MT_SaveDataBuffer(2, names, buffers, wide, tall, floats), MP_OUTOFMEMORY);
+    MP_SetMemoryBudget(0);
+}
+
+TEST_F(DataBufferFiles, TheDefaultThreadBudgetComesFromTheMemoryBudget)
+{
+    SetDataBufferRunner({nullptr, &recordLimit});
+    unsigned short data[6] = {};
+    unsigned short* buffers[] = {data};
+    const QString names[] = {m_dir.filePath("a")};
+    const int side[] = {100}, six[] = {6};
+    // Blocks of 60 kB: a budget of 1 MB holds 15 of them with the 64 KiB beside them.
+    MP_SetMemoryBudget(1000000);
+    EXPECT_EQ(MT_SaveDataBuffer(1, names, buffers, side, side, six), 0);
+    EXPECT_EQ(g_threadLimit, 15);
+    MP_SetMemoryBudget(0);
 }

@@ -20,6 +20,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -187,13 +188,37 @@ TEST_F(ImageWriter, EveryExtensionWritesItsTypeAndDepth)
         double error = 0.0;
         for (size_t i = 0; i < back.size(); ++i)
         {
-            const int expected = c.bpp == 24 ? (m_picture[i] & 0xFF00) : m_picture[i];
+            const int expected = c.bpp == 24 ? EightBitSample(m_picture[i]) << 8 : m_picture[i];
             ASSERT_LE(std::abs(int(back[i]) - expected), c.tolerance) << i;
             error += std::abs(int(back[i]) - expected);
         }
         // JPEG: single samples of this busy picture may stray, the whole stays close.
         EXPECT_LE(error / double(back.size()), 8 * 256);
     }
+}
+
+TEST(EightBitSample, RoundsToTheNearestLevelOfTheImportScale)
+{
+    // The import puts 8-bit level k at k x 256; the writer takes the nearest level.
+    const std::pair<std::uint16_t, int> cases[] = {
+        {0, 0},       {127, 0},     {128, 1},     {383, 1},     {384, 2},     {32767, 128},
+        {32768, 128}, {65279, 255}, {65280, 255}, {65407, 255}, {65408, 255}, {65535, 255},
+    };
+    for (const auto& [v, level] : cases)
+        EXPECT_EQ(EightBitSample(v), level) << v;
+    // An opened 8-bit picture saved again keeps every level.
+    for (int k = 0; k <= 255; ++k)
+        ASSERT_EQ(EightBitSample(std::uint16_t(k * 256)), k) << k;
+    // Over every 16-bit value: never more than half a level away (cutting was up to a
+    // whole level off), and on average neither darker nor brighter below white.
+    double sum = 0.0;
+    for (int v = 0; v <= 65280; ++v)
+    {
+        const double exact = v / 256.0;
+        ASSERT_LE(std::abs(EightBitSample(std::uint16_t(v)) - exact), 0.5) << v;
+        sum += EightBitSample(std::uint16_t(v)) - exact;
+    }
+    EXPECT_NEAR(sum / 65281.0, 0.0, 0.01);
 }
 
 TEST_F(ImageWriter, UnsupportedExtensionReportsAnErrorAndWritesNothing)
@@ -533,8 +558,8 @@ TEST_F(ImageWriter, SeriesExportAlpha)
         EXPECT_EQ(p.blue, picture[i * 3 + 2]);
         EXPECT_EQ(p.alpha, alpha16[i]) << i;
         const BYTE* q = FreeImage_GetScanLine(narrow.get(), h - 1 - y) + x * 4;
-        EXPECT_EQ(q[FI_RGBA_ALPHA], alpha16[i] >> 8) << i;
-        EXPECT_EQ(q[FI_RGBA_RED], picture[i * 3] >> 8);
+        EXPECT_EQ(q[FI_RGBA_ALPHA], EightBitSample(std::uint16_t(alpha16[i]))) << i;
+        EXPECT_EQ(q[FI_RGBA_RED], EightBitSample(picture[i * 3]));
     }
     ASSERT_TRUE(
         exportExposureSeriesFiles(file("o.tiff"), picture.data(), first, second, w, h, false, QString()));

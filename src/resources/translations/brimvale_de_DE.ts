@@ -3862,6 +3862,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) und wird dunkel oder schwarz dargestellt.</source>
         <translation>Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) und wird dunkel oder schwarz dargestellt.</translation>
     </message>
+    <message>
+        <source>Bilddatei übersteigt den verfügbaren Arbeitsspeicher: %1 × %2 Pixel (%3 Megapixel), höchstens %4 Megapixel.</source>
+        <translation>Bilddatei übersteigt den verfügbaren Arbeitsspeicher: %1 × %2 Pixel (%3 Megapixel), höchstens %4 Megapixel.</translation>
+    </message>
 </context>
 <context>
     <name>ImageDecoding</name>

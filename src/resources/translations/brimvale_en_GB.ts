@@ -3862,6 +3862,10 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) und wird dunkel oder schwarz dargestellt.</source>
         <translation>Most of the image’s values are invalid (infinite or not a number); it will appear dark or black.</translation>
     </message>
+    <message>
+        <source>Bilddatei übersteigt den verfügbaren Arbeitsspeicher: %1 × %2 Pixel (%3 Megapixel), höchstens %4 Megapixel.</source>
+        <translation>The image file exceeds the available memory: %1 × %2 pixels (%3 megapixels), at most %4 megapixels.</translation>
+    </message>
 </context>
 <context>
     <name>ImageDecoding</name>

@@ -3862,6 +3862,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) und wird dunkel oder schwarz dargestellt.</source>
         <translation>La plupart des valeurs de l’image sont invalides (infinies ou non numériques) ; elle apparaîtra sombre ou noire.</translation>
     </message>
+    <message>
+        <source>Bilddatei übersteigt den verfügbaren Arbeitsspeicher: %1 × %2 Pixel (%3 Megapixel), höchstens %4 Megapixel.</source>
+        <translation>Le fichier image dépasse la mémoire disponible : %1 × %2 pixels (%3 mégapixels), au maximum %4 mégapixels.</translation>
+    </message>
 </context>
 <context>
     <name>ImageDecoding</name>
