@@ -35,6 +35,7 @@ class HDRImagePreview;
 class HDRPresetGroupBox;
 class HDRShortcutWindow;
 class HDRStatisticWindow;
+class HDRAboutWindow;
 struct SCropData;
 class CShortcutRegistry;
 class QShortcut;
@@ -240,9 +241,6 @@ public:
     // --- help and web pages (HDRMainWindowHelp.cpp) --------------------------------------
     // The manual of a language beside the program.
     static QString manualPath(const QString& locale);
-    // Hands a web page or a file the program wrote to the desktop; false when it could
-    // not be handed over (only http, https and local files are).
-    static bool openWithDesktop(const QUrl& url);
 
     // --- actions, menus and toolbars ----------------------------------------------------
     // A command whose feature is not part of this build yet: disabled for good, with a tool
@@ -414,6 +412,7 @@ public:
     HDRImagePreview* m_pImagePreview = nullptr;
     HDRShortcutWindow* m_pShortcutWindow = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRAboutWindow* m_pAboutWindow = nullptr;
     // The main window's own shortcuts of section "Other" (null: none in the file).
     QShortcut* m_pZoomInShortcut = nullptr;
     QShortcut* m_pZoomOutShortcut = nullptr;
@@ -469,6 +468,8 @@ public slots:
     void shortcut();
     // The usage report.
     void statistic();
+    // The about window.
+    void about();
     // Opens the manual of the current language ("help/nivorelhelp2_<locale>.pdf").
     void help();
 

@@ -2,11 +2,13 @@
 #include "app/AppPaths.h"
 #include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
+#include "app/ToolWindows.h"
 
 #include "engine/MP_Settings.h"
+#include "gui/DesktopServices.h"
 #include "gui/GUI_Dialogs.h"
+#include "gui/HDRAboutWindow.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -14,13 +16,6 @@
 QString HDRMainWindow::manualPath(const QString& locale)
 {
     return AppPaths::dataFolder() + "/help/" + "nivorel" + QStringLiteral("help%1_").arg(2) + locale + ".pdf";
-}
-
-bool HDRMainWindow::openWithDesktop(const QUrl& url)
-{
-    const QString scheme = url.scheme();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && !url.isLocalFile()) return false;
-    return QDesktopServices::openUrl(url);
 }
 
 void HDRMainWindow::help()
@@ -33,11 +28,25 @@ void HDRMainWindow::help()
         std::fflush(stdout);
     }
     // A manual that is not there is said so rather than handed to a viewer that fails quietly.
-    if (!QFileInfo(path).isFile() || !openWithDesktop(QUrl::fromLocalFile(path)))
+    if (!QFileInfo(path).isFile() || !GUI::AllowLocalFile(path) || !GUI::OpenExternal(QUrl::fromLocalFile(path)))
     {
         HDRMessageBox box(this, QMessageBox::Information, tr("Hilfe"),
                           tr("Das Handbuch konnte nicht geöffnet werden:") + "\n" + path, QString(), tr("Ok"));
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
+}
+
+QObject* CToolWindows::createAboutWindow(HDRMainWindow& window)
+{
+    auto* about = new HDRAboutWindow(&window, window.homepageUrl());
+    window.m_pAboutWindow = about;
+    about->hide();
+    return about;
+}
+
+void HDRMainWindow::about()
+{
+    countStatistic("m_iAboutOpened", 1);
+    if (m_pAboutWindow != nullptr) m_pAboutWindow->exec();
 }

@@ -3,9 +3,9 @@
 #include "app/HDRMainWindow.h"
 
 #include "gui/CShortcutRegistry.h"
+#include "gui/DesktopServices.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -329,7 +329,7 @@ void HDRShortcutWindow::browserClicked()
 
 void HDRShortcutWindow::openPage(const QString& path)
 {
-    HDRMainWindow::openWithDesktop(QUrl::fromLocalFile(path));
+    if (GUI::AllowLocalFile(path)) GUI::OpenExternal(QUrl::fromLocalFile(path));
 }
 
 void HDRShortcutWindow::confirmClicked()

@@ -4,6 +4,8 @@
 #include "app/HDRStatistic.h"
 #include "app/ToolWindows.h"
 
+#include "gui/DesktopServices.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -25,7 +27,7 @@ HDRStatisticWindow::HDRStatisticWindow(QWidget* parent, HDRStatistic* statistic)
     // only for the web.
     m_pTextBrowser->setOpenLinks(false);
     connect(m_pTextBrowser, &QTextBrowser::anchorClicked, this,
-            [](const QUrl& url) { HDRMainWindow::openWithDesktop(url); });
+            [](const QUrl& url) { GUI::OpenExternal(url); });
     auto* row = new QHBoxLayout();
     column->addLayout(row);
     m_pExitButton = new QPushButton(tr("Statistic Exit"), this);

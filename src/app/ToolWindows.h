@@ -87,6 +87,7 @@ public:
     static QObject* createTimelineDock(HDRMainWindow& window);
     static QObject* createShortcutWindow(HDRMainWindow& window);
     static QObject* createStatisticWindow(HDRMainWindow& window);
+    static QObject* createAboutWindow(HDRMainWindow& window);
     static void releaseTimelineDock(HDRMainWindow& window);
 };
 

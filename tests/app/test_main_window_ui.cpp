@@ -978,7 +978,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
 
     // Windows not built yet, features not built yet, file commands nobody installed.
     for (QAction* action :
-         {window.showExifAct, window.rawDevelopmentAct, window.aboutAct, window.rawformatAct,
+         {window.showExifAct, window.rawDevelopmentAct, window.rawformatAct,
           window.resetGrainEngineModeSettingsAct, window.panoramaViewAct, window.historyShowAct,
           window.sequencePlayerAct, window.compareWindowAct,
           window.benchmarkAct, window.resetGfxCalcSettingsAct, window.homepageAct, window.updateCheckAct,
@@ -993,7 +993,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                             window.restoreDefaultWindowStateAct, window.resetInterfaceSettingsAct,
                             window.postProcessingAct, window.frameColorAct, window.exitAct, window.openProjectAct,
                             window.exampleProject1Act, window.saveProjectAct, window.setUndoAct, window.getUndoAct,
-                            window.timelineWindowAct, window.shortcutAct, window.statisticAct})
+                            window.timelineWindowAct, window.shortcutAct, window.statisticAct, window.aboutAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
     for (const QPushButton* button :
          {window.logoButton, window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})
@@ -1032,7 +1032,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.loadImageAct,       window.saveResultImageAct, window.openProjectAct,
                                    window.saveProjectAct,     window.saveProjectAsAct,   window.exampleProject1Act,
                                    window.exampleProject2Act, window.exampleProject3Act, window.setUndoAct,
-                                   window.getUndoAct,         window.shortcutAct,        window.statisticAct};
+                                   window.getUndoAct,         window.shortcutAct,        window.statisticAct,    window.aboutAct};
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)

@@ -1,5 +1,5 @@
 // The small windows of the shell as a person sees them. With NIVOREL_SCREENSHOT_DIR set to
-// a folder, each is saved there as a PNG ("shortcuts.png", "statistic.png", ...).
+// a folder, each is saved there as a PNG ("shortcuts.png", "statistic.png", "about.png").
 #include "AppTestSupport.h"
 #include "MainWindowTestSupport.h"
 
@@ -8,6 +8,7 @@
 #include "app/HDRStatistic.h"
 #include "app/HDRStatisticWindow.h"
 
+#include "gui/HDRAboutWindow.h"
 #include "gui/ThemeIcons.h"
 
 #include <QApplication>
@@ -79,5 +80,8 @@ TEST(ShellScreenshots, SmallWindows)
     showAndShoot(statistic, "statistic",
                  [statistic]
                  { EXPECT_TRUE(statistic->textBrowser()->toPlainText().contains(": 24.00")); });
+    HDRAboutWindow* about = window.m_pAboutWindow;
+    showAndShoot(about, "about",
+                 [about] { EXPECT_TRUE(about->versionBrowser()->toPlainText().contains("V3.32.03498")); });
     QCoreApplication::removeTranslator(&translator);
 }

@@ -7,6 +7,7 @@
 #include "app/HDRShortcutWindow.h"
 
 #include "gui/CShortcutRegistry.h"
+#include "gui/DesktopServices.h"
 
 #include <QAction>
 #include <QFile>
@@ -118,4 +119,31 @@ TEST(Shortcuts, KeyTexts)
     };
     for (const SCase& c : cases)
         EXPECT_EQ(HDRShortcutWindow::keySequenceText(c.keys).toStdString(), c.text);
+}
+
+TEST(Shortcuts, BrowserButtonWritesThePageAndHandsItToTheDesktop)
+{
+    cleanStart();
+    HDRMainWindow window(0, QString(), QString());
+    QList<QUrl> opened;
+    GUI::SetDesktopOpener(
+        [&opened](const QUrl& url)
+        {
+            opened << url;
+            return true;
+        });
+    // An older, longer file is replaced as a whole.
+    QFile stale(userFile("shortcuts.html"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray(200000, 'x'));
+    stale.close();
+    window.m_pShortcutWindow->browserButton()->click();
+    window.m_pShortcutWindow->browserButton()->click();
+    GUI::SetDesktopOpener({});
+    QFile page(userFile("shortcuts.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_EQ(text, "<font face=Arial,Verdana>" + window.m_pShortcutWindow->page() + "\n");
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(userFile("shortcuts.html")));
 }

@@ -206,6 +206,45 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
 </context>
 <context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über Nivorel</source>
+        <translation>Über Nivorel</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>Nivorel 3 wurde von der Pellmora-Werkstatt entwickelt.&lt;br&gt;Dank an alle Fotografinnen und Fotografen, die Testbilder und Rückmeldungen beigesteuert haben, und an die Entwickler der freien Bibliotheken, auf denen das Programm aufbaut.</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License 3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;libjpeg, libpng, libtiff, OpenJPEG, LibRaw, OpenEXR&lt;/b&gt; (über FreeImage) – jeweils ihre eigenen freien Lizenzen&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – zlib-Lizenz&lt;br&gt;&lt;b&gt;Silk-Symbole&lt;/b&gt; von Mark James – Creative Commons Namensnennung 2.5&lt;br&gt;&lt;b&gt;OpenCL&lt;/b&gt;-Laufzeit – wird zur Laufzeit vom System geladen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Schließt dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>NIVOREL About copyright text &amp; links</source>
+        <translation>Rauschminderung und Bildvollendung für Fotografen.&lt;br&gt;© 2026 Pellmora. Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>

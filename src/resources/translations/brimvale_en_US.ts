@@ -206,6 +206,45 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
 </context>
 <context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über Nivorel</source>
+        <translation>About Nivorel</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>Nivorel 3 was developed by the Pellmora workshop.&lt;br&gt;Thanks to all the photographers who contributed test pictures and feedback, and to the developers of the free libraries the program is built on.</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licenses</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License 3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;libjpeg, libpng, libtiff, OpenJPEG, LibRaw, OpenEXR&lt;/b&gt; (through FreeImage) – each under its own free license&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – zlib license&lt;br&gt;&lt;b&gt;Silk icons&lt;/b&gt; by Mark James – Creative Commons Attribution 2.5&lt;br&gt;&lt;b&gt;OpenCL&lt;/b&gt; runtime – loaded from the system at run time</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Closes this window.</translation>
+    </message>
+    <message>
+        <source>NIVOREL About copyright text &amp; links</source>
+        <translation>Noise reduction and finishing for photographers.&lt;br&gt;© 2026 Pellmora. All rights reserved.</translation>
+    </message>
+</context>
+<context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>

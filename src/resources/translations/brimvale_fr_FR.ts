@@ -206,6 +206,45 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
 </context>
 <context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über Nivorel</source>
+        <translation>À propos de Nivorel</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>Nivorel 3 a été développé par l&apos;atelier Pellmora.&lt;br&gt;Merci à tous les photographes qui ont fourni des images de test et leurs retours, et aux développeurs des bibliothèques libres sur lesquelles repose le programme.</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License 3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;libjpeg, libpng, libtiff, OpenJPEG, LibRaw, OpenEXR&lt;/b&gt; (via FreeImage) – chacune sous sa propre licence libre&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – licence zlib&lt;br&gt;&lt;b&gt;Icônes Silk&lt;/b&gt; de Mark James – Creative Commons Attribution 2.5&lt;br&gt;&lt;b&gt;OpenCL&lt;/b&gt; – chargé depuis le système à l&apos;exécution</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Ferme cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>NIVOREL About copyright text &amp; links</source>
+        <translation>Réduction du bruit et finition pour les photographes.&lt;br&gt;© 2026 Pellmora. Tous droits réservés.</translation>
+    </message>
+</context>
+<context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
