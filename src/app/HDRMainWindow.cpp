@@ -131,8 +131,9 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
 
     createDocksAndWindows();
 
-    // The keyboard shortcuts ("createShortCuts") are made here once the shortcut registry
-    // is part of the program.
+    step = MP_TimerStart();
+    createShortCuts();
+    printTiming(step, "createShortCuts");
 
     buildFileFilters();
     updateWindowTitle();

@@ -23,6 +23,7 @@
 #include <QWaitCondition>
 
 #include <QStringList>
+#include <QUrl>
 
 #include <atomic>
 #include <climits>
@@ -36,6 +37,12 @@ class FileDownloader;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
 class HDRPresetGroupBox;
+class HDRShortcutWindow;
+class HDRStatisticWindow;
+class HDRAboutWindow;
+struct SCropData;
+class CShortcutRegistry;
+class QShortcut;
 class HDRInfoDockWidget;
 class HDROptionsWindow;
 class HDRStatistic;
@@ -224,6 +231,22 @@ public:
     static void setCriticalMessage(CriticalMessage show);
     const QString& projectPath() const { return m_strProjectPath; }
     void setProjectPath(const QString& path) { m_strProjectPath = path; }
+
+    // The refusal of a command while the program serves a host as its filter: code 0 size
+    // changes, 1 new images, 2 batch work, 3 image browsers, 4 filter images in a plain
+    // start, 5 sending elsewhere. Other codes show nothing. Tests install their own.
+    void showFilterPluginModeMessage(int code);
+    static QString filterPluginModeText(int code);
+    using FilterModeMessage = void (*)(int code);
+    static void setFilterModeMessage(FilterModeMessage show);
+    // Tests only: the host mode the program runs in ("FILTER" for the filter plug-in).
+    void setPluginModeForTesting(const QString& mode) { m_strMode = mode; }
+    // The crop settings' width and height on the current series (0, 0 without one).
+    void cropRectForWindow(SCropData* CropData, int* width, int* height);
+
+    // --- help and web pages (HDRMainWindowHelp.cpp) --------------------------------------
+    // The manual of a language beside the program.
+    static QString manualPath(const QString& locale);
 
     // --- actions, menus and toolbars ----------------------------------------------------
     // A command whose feature is not part of this build yet: disabled for good, with a tool
@@ -440,6 +463,17 @@ public:
     HDRImagePreview* m_pImagePreview = nullptr;
     // The texture selector the post-processing dock's texture buttons open.
     CTextureSelector* m_pTextureSelector = nullptr;
+    HDRShortcutWindow* m_pShortcutWindow = nullptr;
+    HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRAboutWindow* m_pAboutWindow = nullptr;
+    // The main window's own shortcuts of section "Other" (null: none in the file).
+    QShortcut* m_pZoomInShortcut = nullptr;
+    QShortcut* m_pZoomOutShortcut = nullptr;
+    QShortcut* m_pZoomFitShortcut = nullptr;
+    QShortcut* m_pZoomActualSizeShortcut = nullptr;
+    QShortcut* m_pRealtimeModeShortcut = nullptr;
+    QShortcut* m_pRadarLockShortcut = nullptr;
+    QShortcut* m_pHelpShortcut = nullptr;
     FileDownloader* m_pWelcomeDownloader = nullptr;
     FileDownloader* m_pVersionDownloader = nullptr;
     FileDownloader* m_pStatTextDownloader = nullptr;
@@ -483,6 +517,14 @@ public slots:
     void getUndo();
     // Shows the options window; recomputes when options were applied.
     void properties();
+    // The keyboard shortcut overview.
+    void shortcut();
+    // The usage report.
+    void statistic();
+    // The about window.
+    void about();
+    // Opens the manual of the current language ("help/nivorelhelp2_<locale>.pdf").
+    void help();
 
     // Calculation control.
     // A preset tile was chosen: it becomes current and is computed with progress display
@@ -497,6 +539,21 @@ public slots:
     void refreshClicked() override;
     void previewModeToggled(bool bEnabled) override;
     void realTimeModeToggled(bool bEnabled) override;
+
+    // Image and exposure commands (HDRMainWindowImage.cpp): the whole series and its masks
+    // are mirrored, flipped, turned or cropped and the result is recomputed.
+    void Mirror() override;
+    void Flip() override;
+    void RotateLeft() override;
+    void RotateRight() override;
+    void OnImageCrop() override;
+    // After a change of the images' geometry: a new series image, noise estimate and result.
+    void geometryClicked();
+    // The pixel rectangle of crop settings on the current series; -9 when it had to be
+    // enlarged to the minimum size, -2 (and 0, 500, 0, 500) without settings or series.
+    qint32 CalcCropRectCoordsFromCropData(SCropData* CropData, qint32* x1, qint32* x2, qint32* y1, qint32* y2);
+    void CropExposureSeriesFromCropData(SCropData* CropData);
+    void exit();
 
     // Display refresh.
     void updateHistogram();
@@ -547,6 +604,10 @@ private:
     static void openOnceShown(const QStringList& paths);
     static void openPaths(const QStringList& paths);
     void createActions();
+    // Reads "settings/shortcuts.ini" beside the program once: the actions' shortcuts, the
+    // window's own and those of the tool windows, and the overview page.
+    void createShortCuts();
+    void setActionShortcut(CShortcutRegistry& registry, const char* name, QAction* action);
     void createMenus();
     void createToolBars();
     void createDocksAndWindows();
@@ -571,6 +632,8 @@ private:
     // when the working image could not be made.
     bool processCurrentPlane(CPostProcessing* setting);
     void showPostProcessingResult();
+    // One geometry command: the progress display, the usage counter and the series.
+    void transformSeries(const QString& title, const char* counter, int (CExposureSeries::*transform)());
 
     // Leaves the depth bracket on every path out of a slot.
     class UpdateBracket
@@ -588,6 +651,7 @@ private:
         HDRMainWindow* m_pWindow;
     };
     IPresetPreviewTimer* m_pPresetPreviewTimer = nullptr;
+    CShortcutRegistry* m_pShortcutRegistry = nullptr;
     QActionGroup* m_pLaterActions = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     CExposureSeries* m_pExposureSeries = nullptr;

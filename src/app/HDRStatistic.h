@@ -70,6 +70,9 @@ public:
     int value(const QString& name) const;
     QString filePath() const;
 
+    // The usage report: the headline and the counters the report window shows, as HTML.
+    const QString& buildReport();
+
     // The counter names in file order.
     static const char* counterName(int index);
 
@@ -90,6 +93,7 @@ private:
     static const SCounter kCounters[COUNTER_COUNT];
 
     QString m_strFolder;
+    QString m_strReport;
     // m_mutex guards the counters and the dirty flag; m_writeMutex is held by the thread
     // that writes the file.
     mutable QMutex m_mutex;

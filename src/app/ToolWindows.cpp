@@ -9,6 +9,7 @@
 #include "gui/GUI_Hooks.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QToolBar>
 
 #include <cstring>
@@ -48,14 +49,14 @@ const SToolWindowRow kRows[] = {
       QT_TRANSLATE_NOOP("HDRMainWindow", "RAW-Entwicklung nivorel..."),
       nullptr, false, true,
       {EMainMenu::Extras, 10}}},
-    {11, "m_pAboutWindow", "about_window", "createAboutWindow", nullptr, nullptr,
+    {11, "m_pAboutWindow", "about_window", "createAboutWindow", &C::createAboutWindow, nullptr,
      {&W::aboutAct, "About",
       QT_TRANSLATE_NOOP("HDRMainWindow", "Über Nivorel..."),
-      nullptr, false, true, {EMainMenu::Information, 60}}},
-    {12, "m_pShortcutWindow", "shortcut_window", "createShortcutWindow", nullptr, nullptr,
+      &W::about, false, true, {EMainMenu::Information, 60}}},
+    {12, "m_pShortcutWindow", "shortcut_window", "createShortcutWindow", &C::createShortcutWindow, nullptr,
      {&W::shortcutAct, "ShortCutWindow",
       QT_TRANSLATE_NOOP("HDRMainWindow", "Shortcut Window..."),
-      nullptr, false, true,
+      &W::shortcut, false, true,
       {EMainMenu::Information, 20}}},
     {13, "m_pRawformatWindow", "Rawformat window", "createRawformatWindow", nullptr, nullptr,
      {&W::rawformatAct, "RawFormatWindow",
@@ -99,10 +100,10 @@ const SToolWindowRow kRows[] = {
     {27, "m_pSelectivePainter", "selective_painter_window", "createSelectivePainter", nullptr, nullptr, {}},
     {28, "m_pSRCompareWindow", "super_resolution_compare_window", nullptr, nullptr, nullptr, {}},
     {29, "m_pTextureSelector", "texture_selector_window", "createTextureSelector", nullptr, nullptr, {}},
-    {30, "m_pStatisticWindow", "statistic_window", "createStatisticWindow", nullptr, nullptr,
+    {30, "m_pStatisticWindow", "statistic_window", "createStatisticWindow", &C::createStatisticWindow, nullptr,
      {&W::statisticAct, "Statistic",
       QT_TRANSLATE_NOOP("HDRMainWindow", "Statistik"),
-      nullptr, false, true, {}}},
+      &W::statistic, false, true, {EMainMenu::Information, 45}}},
     {31, "m_pBenchmarkWindow", "benchmark_window", "createBenchmarkWindow", nullptr, nullptr,
      {&W::benchmarkAct, "Benchmark",
       QT_TRANSLATE_NOOP("HDRMainWindow", "Benchmark"),
@@ -165,6 +166,12 @@ QObject* CToolWindows::createImagePreview(HDRMainWindow& window)
     preview->setVisible(false);
     window.toolBarImage->setVisible(false);
     QObject::connect(window.frameColorAct, &QAction::toggled, preview, &HDRImagePreview::updateFrameColor);
+    // Cropping the images asks the crop window for the rectangle, which comes later.
+    // The toolbar keeps its widgets' enabled state with their actions.
+    for (QAction* action : window.toolBarImage->actions())
+        if (window.toolBarImage->widgetForAction(action) == preview->m_pCropButton) action->setEnabled(false);
+    preview->m_pCropButton->setEnabled(false);
+    preview->m_pCropButton->setToolTip(HDRMainWindow::laterToolTip());
     return preview;
 }
 

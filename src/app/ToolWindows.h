@@ -85,6 +85,9 @@ public:
     static QObject* createInfoDockStart(HDRMainWindow& window);
     static QObject* createImagePreview(HDRMainWindow& window);
     static QObject* createTimelineDock(HDRMainWindow& window);
+    static QObject* createShortcutWindow(HDRMainWindow& window);
+    static QObject* createStatisticWindow(HDRMainWindow& window);
+    static QObject* createAboutWindow(HDRMainWindow& window);
     static void releaseTimelineDock(HDRMainWindow& window);
 };
 

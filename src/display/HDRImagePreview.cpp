@@ -168,8 +168,8 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar) : QWidget(p
     m_pAdditionalSpacerAction = toolBar->addWidget(m_pAdditionalSpacer);
 
     QAction* action = nullptr;
-    QPushButton* crop = addToolButton(toolBar, "ImageCrop", tr("Belichtungsreihe zuschneiden"), &action);
-    connect(crop, &QPushButton::clicked, this, [] { ImagePreviewHost().OnImageCrop(); });
+    m_pCropButton = addToolButton(toolBar, "ImageCrop", tr("Belichtungsreihe zuschneiden"), &action);
+    connect(m_pCropButton, &QPushButton::clicked, this, [] { ImagePreviewHost().OnImageCrop(); });
     m_additionalActions << action;
     toolBar->addSeparator();
     m_pMirrorButton = addToolButton(toolBar, "Mirror", tr("horizontal spiegeln COLOR SILVER"), &action);

@@ -81,6 +81,7 @@ public:
     QPushButton* m_pAdditionalButton = nullptr;
     QWidget* m_pAdditionalSpacer = nullptr;
     QAction* m_pAdditionalSpacerAction = nullptr;
+    QPushButton* m_pCropButton = nullptr;
     QPushButton* m_pMirrorButton = nullptr;
     QPushButton* m_pFlipButton = nullptr;
     QPushButton* m_pRotateLeftButton = nullptr;

@@ -6,6 +6,11 @@
 #include "app/HDRMainWindow.h"
 #include "app/MainWindowSeams.h"
 
+#include "model/Exposure.h"
+#include "model/ExposureSeries.h"
+
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -48,5 +53,21 @@ inline void cleanStart()
     HDRMainWindow::setRecoveryQuestion(nullptr);
     CRuntimeSettings::instance()->bPreviewMode = true;
     CRuntimeSettings::instance()->bRealtimeMode = true;
+}
+
+// Gives the series one width x height image (preview at half size) as its master, with
+// the series' own planes allocated; the planes' content is left to the caller.
+inline CExposure* addTestImage(CExposureSeries& series, int width, int height)
+{
+    auto* exposure = new CExposure;
+    exposure->m_iWidth = width;
+    exposure->m_iHeight = height;
+    exposure->m_iPreviewWidth = width / 2;
+    exposure->m_iPreviewHeight = height / 2;
+    EXPECT_TRUE(exposure->AllocateBuffers());
+    series.AppendExposure(exposure);
+    series.m_pMaster = exposure;
+    EXPECT_TRUE(series.AllocateBuffers());
+    return exposure;
 }
 } // namespace MainWindowTest

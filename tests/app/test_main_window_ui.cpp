@@ -102,7 +102,7 @@ TEST(MainWindowConstruction, OrderNamesStartStateAndHandOver)
     const QStringList expected = {"Create m_pHDRStatistic", "setStyleSheetFromCSS",     "createToolBars",
                                   "createHistogramDock",    "createPostProcessingDock", "createPresetDock", "createStartScreen",
                                   "createInfoDock",         "createInfoDockStart",      "createImagePreview",
-                                  "MainWindow Init"};
+                                  "createShortCuts",        "MainWindow Init"};
     QStringList own;
     for (const QString& step : steps)
         if (expected.contains(step)) own << step;
@@ -431,15 +431,7 @@ struct SSeries
     CExposureSeries series;
     SSeries()
     {
-        auto* exposure = new CExposure;
-        exposure->m_iWidth = 16;
-        exposure->m_iHeight = 12;
-        exposure->m_iPreviewWidth = 8;
-        exposure->m_iPreviewHeight = 6;
-        EXPECT_TRUE(exposure->AllocateBuffers());
-        series.AppendExposure(exposure);
-        series.m_pMaster = exposure;
-        EXPECT_TRUE(series.AllocateBuffers());
+        MainWindowTest::addTestImage(series, 16, 12);
         std::fill_n(series.m_pPreviewBuffer, 8 * 6 * 3, std::uint16_t(20000));
         std::fill_n(series.m_pFullBuffer, 16 * 12 * 3, std::uint16_t(30000));
     }
@@ -993,9 +985,9 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
 
     // Windows not built yet, features not built yet, file commands nobody installed.
     for (QAction* action :
-         {window.showExifAct, window.rawDevelopmentAct, window.aboutAct, window.shortcutAct, window.rawformatAct,
+         {window.showExifAct, window.rawDevelopmentAct, window.rawformatAct,
           window.resetGrainEngineModeSettingsAct, window.panoramaViewAct, window.historyShowAct,
-          window.sequencePlayerAct, window.compareWindowAct, window.statisticAct,
+          window.sequencePlayerAct, window.compareWindowAct,
           window.benchmarkAct, window.resetGfxCalcSettingsAct, window.homepageAct, window.updateCheckAct,
           window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4], window.fontFamilyActs[0],
           window.exposureSeriesBrowseAct,
@@ -1009,7 +1001,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                             window.postProcessingAct, window.frameColorAct, window.exitAct, window.openProjectAct,
                             window.exampleProject1Act, window.saveProjectAct, window.setUndoAct, window.getUndoAct,
                             window.timelineWindowAct, window.importAddonAct, window.removeAddonAct,
-                            window.infoAddonAct})
+                            window.infoAddonAct, window.shortcutAct, window.statisticAct, window.aboutAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
     for (const QPushButton* button :
          {window.logoButton, window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})
@@ -1048,7 +1040,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.loadImageAct,       window.saveResultImageAct, window.openProjectAct,
                                    window.saveProjectAct,     window.saveProjectAsAct,   window.exampleProject1Act,
                                    window.exampleProject2Act, window.exampleProject3Act, window.setUndoAct,
-                                   window.getUndoAct};
+                                   window.getUndoAct,         window.shortcutAct,        window.statisticAct,    window.aboutAct};
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)

@@ -110,3 +110,33 @@ TEST_F(StatisticFixture, TwoThreadsCountExactly)
     EXPECT_EQ(key("m_iHighestPPCalcTime").toInt(), 700);
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), QStringList{"statistic.ini"});
 }
+
+TEST_F(StatisticFixture, ReportShowsTheCountersAsTheyAreNow)
+{
+    HDRStatistic statistic(folder());
+    // A fresh file: every row 0, the two formatted rows with their decimals.
+    QString report = statistic.buildReport();
+    EXPECT_TRUE(report.startsWith("<center><font size=\"5\">VERSION_NAME NIVOREL NIVOREL VERSION_NORMAL - "
+                                  "V3.32.03498 - Statistik<br/><br/></font><font size=\"4\">"));
+    EXPECT_TRUE(report.contains("Größte geladene Bilddatei (in Megapixel):   0.00<br/>"));
+    EXPECT_TRUE(report.contains("Aufwendigste Berechnung (in Sekunden): 0.00<br/>"));
+    EXPECT_TRUE(report.endsWith("Belichtungsreihe nach rechts rotiert: 0<br/></font></center>"));
+
+    statistic.count("m_iLargestImageLoaded", 24000000);
+    statistic.count("m_iHighestPPCalcTime", 1500);
+    statistic.count("m_iHMirrorClicked", 3);
+    statistic.count("m_iAddonDeleted", -2);
+    report = statistic.buildReport();
+    EXPECT_TRUE(report.contains("Größte geladene Bilddatei (in Megapixel):  24.00<br/>"));
+    EXPECT_TRUE(report.contains("Aufwendigste Berechnung (in Sekunden): 1.50<br/>"));
+    EXPECT_TRUE(report.contains("Belichtungsreihe horizontal gespiegelt: 3<br/>"));
+    EXPECT_TRUE(report.contains("Addons entfernt: -2<br/>"));
+    // The titles and the breaks between the groups.
+    EXPECT_TRUE(report.contains("Addons entfernt: -2<br/><br/><br/><b>Post-Processing & Voreinstellungen</b><br/>"));
+    EXPECT_EQ(report.count("<b>"), 4);
+    // Counters the report does not show.
+    EXPECT_FALSE(report.contains("SCP"));
+    // Wider than six characters when it must be.
+    statistic.count("m_iLargestImageLoaded", 1234560000);
+    EXPECT_TRUE(statistic.buildReport().contains("(in Megapixel): 1234.56<br/>"));
+}

@@ -1,0 +1,100 @@
+// The main window's keyboard shortcuts and their overview window.
+#include "app/AppPaths.h"
+#include "app/HDRMainWindow.h"
+#include "app/HDRShortcutWindow.h"
+#include "app/ToolWindows.h"
+
+#include "display/HDRImagePreview.h"
+#include "gui/CShortcutRegistry.h"
+
+#include <QAction>
+#include <QShortcut>
+
+namespace
+{
+// The commands of section "Menu" that get their shortcut from the file, in lookup order.
+struct SMenuShortcut
+{
+    const char* name;
+    QAction* HDRMainWindow::*action;
+};
+const SMenuShortcut MENU_SHORTCUTS[] = {
+    {"newProjectAct", &HDRMainWindow::newProjectAct},
+    {"openProjectAct", &HDRMainWindow::openProjectAct},
+    {"saveProjectAct", &HDRMainWindow::saveProjectAct},
+    {"saveProjectAsAct", &HDRMainWindow::saveProjectAsAct},
+    {"loadImageAct", &HDRMainWindow::loadImageAct},
+    {"saveResultImageAct", &HDRMainWindow::saveResultImageAct},
+    {"sendResultImageToAct", &HDRMainWindow::sendResultImageToAct},
+    {"setUndoAct", &HDRMainWindow::setUndoAct},
+    {"timelineWindowAct", &HDRMainWindow::timelineWindowAct},
+    {"printResultImageAct", &HDRMainWindow::printResultImageAct},
+    {"clipboardResultImageAct", &HDRMainWindow::clipboardResultImageAct},
+    {"exitAct", &HDRMainWindow::exitAct},
+    {"postProcessingAct", &HDRMainWindow::postProcessingAct},
+    {"rawDevelopmentAct", &HDRMainWindow::rawDevelopmentAct},
+    {"restoreDefaultWindowStateAct", &HDRMainWindow::restoreDefaultWindowStateAct},
+    {"propertiesAct", &HDRMainWindow::propertiesAct},
+    {"homepageAct", &HDRMainWindow::homepageAct},
+    {"aboutAct", &HDRMainWindow::aboutAct},
+    {"showExifAct", &HDRMainWindow::showExifAct},
+    {"showHistogramMenuAct", &HDRMainWindow::showHistogramMenuAct},
+    {"showFullscreenAct", &HDRMainWindow::showFullscreenAct},
+    {"frameColorAct", &HDRMainWindow::frameColorAct},
+};
+} // namespace
+
+QObject* CToolWindows::createShortcutWindow(HDRMainWindow& window)
+{
+    auto* shortcuts = new HDRShortcutWindow(&window);
+    window.m_pShortcutWindow = shortcuts;
+    shortcuts->hide();
+    return shortcuts;
+}
+
+void HDRMainWindow::setActionShortcut(CShortcutRegistry& registry, const char* name, QAction* action)
+{
+    const QKeySequence sequence = registry.keySequence(QLatin1String(name), CShortcutRegistry::eNONE);
+    if (action != nullptr && !sequence.isEmpty()) action->setShortcut(sequence);
+}
+
+void HDRMainWindow::createShortCuts()
+{
+    m_pShortcutRegistry = new CShortcutRegistry(AppPaths::dataFolder() + "/settings/" + "shortcuts.ini");
+    CShortcutRegistry& registry = *m_pShortcutRegistry;
+
+    registry.setSection(QStringLiteral("Menu"));
+    for (const SMenuShortcut& entry : MENU_SHORTCUTS)
+        setActionShortcut(registry, entry.name, this->*entry.action);
+    // The manual has no command of its own; its shortcut belongs to the window.
+    m_pHelpShortcut = registry.createShortcut(this, QStringLiteral("helpAct"), CShortcutRegistry::eNONE);
+    if (m_pHelpShortcut != nullptr) connect(m_pHelpShortcut, &QShortcut::activated, this, &HDRMainWindow::help);
+
+    registry.setSection(QStringLiteral("Other"));
+    const auto make = [this, &registry](const char* name, QShortcut*& member, auto* receiver, auto slot)
+    {
+        member = registry.createShortcut(this, QLatin1String(name), CShortcutRegistry::eNONE);
+        if (member != nullptr && receiver != nullptr) connect(member, &QShortcut::activated, receiver, slot);
+    };
+    make("zoomIn", m_pZoomInShortcut, m_pImagePreview, &HDRImagePreview::zoomInClicked);
+    make("zoomOut", m_pZoomOutShortcut, m_pImagePreview, &HDRImagePreview::zoomOutClicked);
+    make("zoomFitToScreen", m_pZoomFitShortcut, m_pImagePreview, &HDRImagePreview::fitToScreenClicked);
+    make("zoomActualSize", m_pZoomActualSizeShortcut, m_pImagePreview, &HDRImagePreview::actualSizeClicked);
+    make("realtimeMode", m_pRealtimeModeShortcut, m_pImagePreview, &HDRImagePreview::realTimeModeClicked);
+    // The magnifier lock comes with the post-processing dock's magnifier: its key is read
+    // (and listed) now, the shortcut is made together with that slot.
+    registry.keySequence(QStringLiteral("magnifierLock"), CShortcutRegistry::eNONE);
+
+    // The tool windows that make shortcuts of their own set their sections here, in the
+    // order geometry painter, stencil painter, history, RAW module, selective painter,
+    // variants browser, crop window and compare view, as each becomes part of the program.
+
+    if (m_pShortcutWindow != nullptr) m_pShortcutWindow->buildShortcutPage(m_pShortcutRegistry);
+    delete m_pShortcutRegistry;
+    m_pShortcutRegistry = nullptr;
+}
+
+void HDRMainWindow::shortcut()
+{
+    if (m_pShortcutWindow != nullptr) m_pShortcutWindow->exec();
+}

@@ -1,0 +1,212 @@
+// The image commands: the crop rectangle, mirroring, flipping and turning the series
+// from the preview's buttons, and the refusals of the filter plug-in mode.
+#include "AppTestSupport.h"
+#include "MainWindowTestSupport.h"
+#include "MessageBoxTesting.h"
+
+#include "app/CropRect.h"
+#include "app/HDRMainWindow.h"
+#include "app/HDRStatistic.h"
+
+#include "display/HDRImagePreview.h"
+#include "model/Exposure.h"
+#include "model/ExposureSeries.h"
+#include "postprocessing/PostProcessing.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using MainWindowTest::cleanStart;
+
+namespace
+{
+SCropData crop(float left, float top, float right, float bottom, float aspect = -1.0f)
+{
+    SCropData data;
+    data.rectCrop.SetCoords(left, top, right, bottom);
+    data.fAspect = aspect;
+    return data;
+}
+
+int noKernel(const char*, int, int, std::uint16_t*, std::uint16_t*, MP_Params*, int, float, float, bool, bool)
+{
+    return 0;
+}
+
+// A series of one 16 x 12 image whose pixels count up row by row, so every transform
+// leaves a pixel where it can be recognised.
+struct SCountingSeries
+{
+    CExposureSeries series;
+    SCountingSeries()
+    {
+        CExposure* exposure = MainWindowTest::addTestImage(series, 16, 12);
+        for (int i = 0; i < 16 * 12; ++i)
+            std::fill_n(exposure->m_pFullBuffer + 3 * i, 3, std::uint16_t(100 + i));
+        for (int i = 0; i < 8 * 6; ++i)
+            std::fill_n(exposure->m_pPreviewBuffer + 3 * i, 3, std::uint16_t(100 + i));
+    }
+    std::uint16_t full(int x, int y) const
+    {
+        const CExposure* e = series.GetMaster();
+        return e->m_pFullBuffer[3 * (y * e->m_iWidth + x)];
+    }
+};
+} // namespace
+
+TEST(CropRect, PixelRectangles)
+{
+    struct SCase
+    {
+        const char* what;
+        SCropData data;
+        int width, height;
+        CropRect::SRect expected;
+        int result;
+    };
+    const SCase cases[] = {
+        // 300 x 800 on 2000 x 1000: grown to 500 around its centre.
+        {"narrow", crop(0.4f, 0.1f, 0.55f, 0.9f), 2000, 1000, {700, 1200, 100, 900}, -9},
+        {"large enough", crop(0.1f, 0.1f, 0.9f, 0.9f), 2000, 1000, {200, 1800, 100, 900}, 0},
+        {"free aspect keeps it", crop(0.1f, 0.1f, 0.9f, 0.9f, 0.0f), 2000, 1000, {200, 1800, 100, 900}, 0},
+        // Square: the longer side is cut to the shorter around its centre.
+        {"square, wide", crop(0.0f, 0.0f, 1.0f, 1.0f, 1.0005f), 2000, 1000, {500, 1500, 0, 1000}, 0},
+        {"square, tall", crop(0.0f, 0.0f, 1.0f, 1.0f, 1.0f), 1000, 2000, {0, 1000, 500, 1500}, 0},
+        // 1.5 on a 2:1 frame cuts the width, 3 cuts the height.
+        {"3:2 on 2:1", crop(0.0f, 0.0f, 1.0f, 1.0f, 1.5f), 2000, 1000, {250, 1750, 0, 1000}, 0},
+        {"3:1 on 2:1", crop(0.0f, 0.0f, 1.0f, 1.0f, 3.0f), 2000, 1000, {0, 2000, 166, 833}, 0},
+        // A side below the minimum ends at the whole side.
+        {"small image", crop(0.25f, 0.25f, 0.75f, 0.75f), 400, 300, {0, 400, 0, 300}, -9},
+        {"small at the edge", crop(0.9f, 0.0f, 1.0f, 1.0f), 2000, 1000, {1500, 2000, 0, 1000}, -9},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CropRect::SRect rect;
+        EXPECT_EQ(CropRect::WithMinimum(c.data, c.width, c.height, rect), c.result);
+        EXPECT_EQ(rect.x1, c.expected.x1);
+        EXPECT_EQ(rect.x2, c.expected.x2);
+        EXPECT_EQ(rect.y1, c.expected.y1);
+        EXPECT_EQ(rect.y2, c.expected.y2);
+    }
+    // Without the minimum: the rectangle as cut, clamped into the image.
+    const CropRect::SRect plain = CropRect::ToImage(crop(0.4f, 0.1f, 0.55f, 0.9f), 2000, 1000);
+    EXPECT_EQ(plain.width(), 300);
+    EXPECT_EQ(plain.height(), 800);
+    const CropRect::SRect empty = CropRect::ToImage(crop(1.0f, 1.0f, 1.0f, 1.0f), 2000, 1000);
+    EXPECT_EQ(empty.x1, 1999);
+    EXPECT_EQ(empty.x2, 2000);
+}
+
+TEST(ImageCommands, CropOfTheSeries)
+{
+    cleanStart();
+    HDRMainWindow window(0, QString(), QString());
+    qint32 x1 = -1, x2 = -1, y1 = -1, y2 = -1;
+    SCropData data = crop(0.25f, 0.25f, 0.75f, 0.75f);
+    // Without a series.
+    EXPECT_EQ(window.CalcCropRectCoordsFromCropData(&data, &x1, &x2, &y1, &y2), -2);
+    EXPECT_EQ(std::vector<int>({x1, x2, y1, y2}), std::vector<int>({0, 500, 0, 500}));
+    window.CropExposureSeriesFromCropData(&data);
+
+    // A 16 x 12 image can never reach the minimum: the warning, then the whole image.
+    SCountingSeries s;
+    window.setExposureSeries(&s.series);
+    EXPECT_EQ(window.CalcCropRectCoordsFromCropData(nullptr, &x1, &x2, &y1, &y2), -2);
+    EXPECT_EQ(window.CalcCropRectCoordsFromCropData(&data, &x1, &x2, &y1, &y2), -9);
+    EXPECT_EQ(std::vector<int>({x1, x2, y1, y2}), std::vector<int>({0, 16, 0, 12}));
+    QString warning;
+    AnswerNextMessageBox(warning, [](HDRMessageBox* box) { box->noButton()->click(); });
+    window.CropExposureSeriesFromCropData(&data);
+    EXPECT_EQ(warning, "Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst");
+    EXPECT_EQ(s.series.m_iWidth, 16);
+    int width = 0, height = 0;
+    window.cropRectForWindow(&data, &width, &height);
+    EXPECT_EQ(width, 8);
+    EXPECT_EQ(height, 6);
+    window.setExposureSeries(nullptr);
+}
+
+TEST(ImageCommands, PreviewButtonsTransformTheSeriesAndRecompute)
+{
+    cleanStart();
+    SetPPKernelExecutor(noKernel);
+    HDRMainWindow window(0, QString(), QString());
+    HDRImagePreview* preview = window.m_pImagePreview;
+    const auto counter = [](const char* name) { return HDRStatistic(AppPaths::userFolder()).value(name); };
+
+    // The geometry buttons are among the preview's additional functions.
+    preview->m_pAdditionalButton->setChecked(true);
+    ASSERT_TRUE(preview->m_pMirrorButton->isEnabled());
+    // Without images: nothing to transform, nothing breaks, the use is counted.
+    const int mirrors = counter("m_iHMirrorClicked");
+    preview->m_pMirrorButton->click();
+    preview->m_pRotateLeftButton->click();
+    EXPECT_EQ(counter("m_iHMirrorClicked"), mirrors + 1);
+
+    SCountingSeries s;
+    window.setExposureSeries(&s.series);
+    const std::uint16_t topLeft = s.full(0, 0), topRight = s.full(15, 0), bottomLeft = s.full(0, 11);
+    preview->m_pMirrorButton->click();
+    EXPECT_EQ(s.full(0, 0), topRight);
+    preview->m_pMirrorButton->click();
+    preview->m_pFlipButton->click();
+    EXPECT_EQ(s.full(0, 0), bottomLeft);
+    preview->m_pFlipButton->click();
+    EXPECT_EQ(s.full(0, 0), topLeft);
+    // A quarter turn to the left brings the top right corner to the top left; the sides swap.
+    preview->m_pRotateLeftButton->click();
+    EXPECT_EQ(s.series.GetMaster()->m_iWidth, 12);
+    EXPECT_EQ(s.full(0, 0), topRight);
+    // The series image is computed anew for the new geometry.
+    int w = 0, h = 0;
+    ASSERT_NE(window.getSeriesImage(&w, &h), nullptr);
+    EXPECT_EQ(QSize(w, h), QSize(6, 8));
+    preview->m_pRotateRightButton->click();
+    EXPECT_EQ(s.full(0, 0), topLeft);
+    EXPECT_EQ(counter("m_iRotateRightClicked") > 0, true);
+
+    // Crop waits for the crop window.
+    EXPECT_FALSE(preview->m_pCropButton->isEnabled());
+    EXPECT_EQ(preview->m_pCropButton->toolTip(), HDRMainWindow::laterToolTip());
+
+    // As a host's filter, turning and cropping change the image size: refused, nothing
+    // changes; mirroring stays allowed.
+    std::vector<int> refusals;
+    static std::vector<int>* s_refusals = nullptr;
+    s_refusals = &refusals;
+    HDRMainWindow::setFilterModeMessage([](int code) { s_refusals->push_back(code); });
+    window.setPluginModeForTesting("FILTER");
+    preview->m_pRotateLeftButton->click();
+    preview->m_pRotateRightButton->click();
+    window.OnImageCrop();
+    EXPECT_EQ(s.full(0, 0), topLeft);
+    preview->m_pMirrorButton->click();
+    EXPECT_EQ(s.full(0, 0), topRight);
+    EXPECT_EQ(refusals, std::vector<int>({0, 0, 0}));
+    HDRMainWindow::setFilterModeMessage(nullptr);
+    window.setPluginModeForTesting(QString());
+
+    window.setExposureSeries(nullptr);
+    freePostProcessingImages();
+    SetPPKernelExecutor(nullptr);
+}
+
+TEST(ImageCommands, FilterModeRefusalTexts)
+{
+    cleanStart();
+    HDRMainWindow window(0, QString(), QString());
+    EXPECT_TRUE(HDRMainWindow::filterPluginModeText(-1).isEmpty());
+    EXPECT_TRUE(HDRMainWindow::filterPluginModeText(6).isEmpty());
+    for (int code = 0; code <= 5; ++code)
+        EXPECT_FALSE(HDRMainWindow::filterPluginModeText(code).isEmpty()) << code;
+    QString text;
+    AnswerNextMessageBox(text, [](HDRMessageBox* box) { box->noButton()->click(); });
+    window.showFilterPluginModeMessage(3);
+    EXPECT_EQ(text, "Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.");
+    // A code outside the table shows nothing (no box to answer: this returns at once).
+    window.showFilterPluginModeMessage(9);
+}
