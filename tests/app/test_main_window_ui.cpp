@@ -266,7 +266,7 @@ TEST(MainWindowActions, TextsIconsAndStartStates)
         {window.fontSizeActs[0], "Fontsize 1", true, false, false},
         // No window.ini: the default layout leaves the frame colour unchecked.
         {window.frameColorAct, "Rahmenfarbe: Graukarte", true, false, false},
-        {window.importAddonAct, "Addon importieren", false, false, false},
+        {window.importAddonAct, "Addon importieren", false, false, true},
     };
     for (const SCase& c : cases)
     {
@@ -1040,7 +1040,8 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.loadImageAct,       window.saveResultImageAct, window.openProjectAct,
                                    window.saveProjectAct,     window.saveProjectAsAct,   window.exampleProject1Act,
                                    window.exampleProject2Act, window.exampleProject3Act, window.setUndoAct,
-                                   window.getUndoAct,         window.shortcutAct,        window.statisticAct,    window.aboutAct};
+                                   window.getUndoAct,         window.shortcutAct,        window.statisticAct,    window.aboutAct,
+                                   window.importAddonAct,     window.removeAddonAct,     window.infoAddonAct};
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)
