@@ -101,6 +101,13 @@ void PPClearRows(MP_Params* block)
     std::memset(block->p, 0, sizeof(block->p));
 }
 
+void PPCopyOperatorRows(const SOperator& op, MP_Params* block)
+{
+    const qsizetype n = std::min<qsizetype>(op.parameters.size(), MP_MAX_PARAMETER);
+    for (qsizetype k = 0; k < n; ++k)
+        std::memcpy(block->p[k], op.parameters[k].pfValues, sizeof(block->p[k]));
+}
+
 void PPNoteFailure(SPPKernelFailure* failure, int code, const QString& title, const char* kernel)
 {
     if (failure == nullptr || code == MP_SUCCESS || failure->failed()) return;
@@ -123,9 +130,7 @@ bool CPostProcessing::isOperatorEffective(const SOperator& op) const
 {
     auto scratch = std::make_unique<MP_Params>();
     std::memset(static_cast<void*>(scratch.get()), 0, sizeof(MP_Params));
-    const qsizetype n = std::min<qsizetype>(op.parameters.size(), MP_MAX_PARAMETER);
-    for (qsizetype k = 0; k < n; ++k)
-        std::memcpy(scratch->p[k], op.parameters[k].pfValues, sizeof(scratch->p[k]));
+    PPCopyOperatorRows(op, scratch.get());
     return MP_isKernelActive(op.strKernel.toLatin1().constData(), scratch.get()) != 0;
 }
 
@@ -331,8 +336,7 @@ void CPostProcessing::runOperator(SRun& run, int index)
     }
 
     PPClearRows(block);
-    for (qsizetype k = 0; k < n; ++k)
-        std::memcpy(block->p[k], op.parameters[k].pfValues, sizeof(block->p[k]));
+    PPCopyOperatorRows(op, block);
     if (prime > 1.0f) PPApplyPrime(ownKernel.constData(), prime, block);
 
     if (run.reports()) progressSendMessage(5, op.strName, 0, run.start());

@@ -67,6 +67,9 @@ void PPSetSpline(float* row, const float (&y)[6]);
 void PPSetFlatSpline(float* row);
 void PPSetLayerRow(float* row);
 void PPClearRows(MP_Params* block);
+// The operator's parameter rows into the block, as far as both reach (a preset can carry
+// sixteen rows; the block has eleven). Rows beyond the operator's stay as they are.
+void PPCopyOperatorRows(const SOperator& op, MP_Params* block);
 
 // The prime rule: the kernel a denoise kernel becomes, and the strength and radius
 // re-expressed on the U2HD scale.

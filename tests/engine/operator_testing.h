@@ -159,6 +159,19 @@ inline SRun run(const char* name, Driver driver, const Image& source, int width,
     return out;
 }
 
+// One tile of a family's contact sheet: the tiles stand for a photograph of 1000 pixels
+// shown at 240, so radii follow the preview scale as in the pipeline's preview.
+inline SRun runContactTile(const char* name, const Image& photo, int width, int height, const Setup& setup)
+{
+    const auto block = blockFor(name,
+                                [&](MP_Params& p)
+                                {
+                                    p.previewscalingfactor = 0.24f;
+                                    if (setup) setup(p);
+                                });
+    return run(name, nullptr, photo, width, height, *block, 4, false);
+}
+
 struct SKernelCase
 {
     const char* name;

@@ -9,6 +9,7 @@
 #include "engine/operator_testing.h"
 
 #include "engine/MP_Kernels.h"
+#include "postprocessing/PostProcessingRun.h"
 #include "postprocessing/AddonPackages.h"
 
 #include <gtest/gtest.h>
@@ -95,15 +96,7 @@ TEST(DetailContactSheet, EveryOperatorRunsOnTheLandscape)
     auto add = [&](const char* kernel, const QString& label, const operator_testing::Setup& setup)
     {
         SCOPED_TRACE(kernel);
-        // The tiles stand for a photograph of 1000 pixels shown at 240: radii follow the
-        // preview scale as in the pipeline's preview.
-        const auto block = operator_testing::blockFor(kernel,
-                                                      [&](MP_Params& p)
-                                                      {
-                                                          p.previewscalingfactor = 0.24f;
-                                                          if (setup) setup(p);
-                                                      });
-        const operator_testing::SRun r = operator_testing::run(kernel, nullptr, photo, w, h, *block, 4, false);
+        const operator_testing::SRun r = operator_testing::runContactTile(kernel, photo, w, h, setup);
         EXPECT_EQ(r.result, MP_SUCCESS);
         tiles.push_back({label, test_support::contactImage(r.image, w, h)});
     };
@@ -115,12 +108,7 @@ TEST(DetailContactSheet, EveryOperatorRunsOnTheLandscape)
         const int index = catalogue.kernels().indexOf(QLatin1String(kernel));
         ASSERT_GE(index, 0) << kernel;
         const SOperator op = catalogueDefaults(catalogue.entry(index));
-        add(kernel, op.strName,
-            [&op](MP_Params& p)
-            {
-                for (qsizetype k = 0; k < op.parameters.size() && k < MP_MAX_PARAMETER; ++k)
-                    std::copy(std::begin(op.parameters[k].pfValues), std::end(op.parameters[k].pfValues), p.p[k]);
-            });
+        add(kernel, op.strName, [&op](MP_Params& p) { PPCopyOperatorRows(op, &p); });
     }
     for (const SByName& k : kByName)
         add(k.kernel, k.label, k.setup);

@@ -10,6 +10,7 @@
 
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
+#include "postprocessing/PostProcessingRun.h"
 #include "postprocessing/AddonPackages.h"
 
 #include <gtest/gtest.h>
@@ -213,17 +214,8 @@ TEST(EffectsContactSheet, EveryOperatorRunsOnTheLandscape)
     auto add = [&](const char* kernel, const QString& label, const operator_testing::Setup& setup)
     {
         SCOPED_TRACE(kernel);
-        // The tiles stand for a photograph of 1000 pixels shown at 240: radii follow the
-        // preview scale as in the pipeline's preview.
-        const auto block = operator_testing::blockFor(kernel,
-                                                      [&](MP_Params& p)
-                                                      {
-                                                          p.previewscalingfactor = 0.24f;
-                                                          if (setup) setup(p);
-                                                      });
         if (isMask(kernel)) MP_UI_AllocMaskBuffers(w, h);
-        const operator_testing::SRun r =
-            operator_testing::run(kernel, nullptr, photo, w, h, *block, 4, false);
+        const operator_testing::SRun r = operator_testing::runContactTile(kernel, photo, w, h, setup);
         MP_UI_FreeMaskBuffers();
         EXPECT_EQ(r.result, MP_SUCCESS);
         if (QString(kernel) != MP_Kernel::MaskRemove) EXPECT_NE(r.image, photo);
@@ -238,13 +230,7 @@ TEST(EffectsContactSheet, EveryOperatorRunsOnTheLandscape)
         for (qsizetype k = 0; k < entry.controls.size(); ++k)
             if (entry.controls[k].strName == QLatin1String("Maske anzeigen"))
                 op.parameters[k].pfValues[0] = 1.0f;
-        add(d.name, op.strName,
-            [&op](MP_Params& p)
-            {
-                for (qsizetype k = 0; k < op.parameters.size() && k < MP_MAX_PARAMETER; ++k)
-                    std::copy(std::begin(op.parameters[k].pfValues), std::end(op.parameters[k].pfValues),
-                              p.p[k]);
-            });
+        add(d.name, op.strName, [&op](MP_Params& p) { PPCopyOperatorRows(op, &p); });
     }
     for (const SByName& k : kByName)
         add(k.kernel, k.label, k.setup);

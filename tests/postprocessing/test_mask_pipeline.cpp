@@ -5,6 +5,7 @@
 // catalogue version are reported and left out of a preset; the grain step runs.
 
 #include "CatalogueTestSupport.h"
+#include "postprocessing/PostProcessingRun.h"
 #include "postprocessing/AddonPackages.h"
 #include "postprocessing/FilmTypes.h"
 #include "postprocessing/OperatorCatalogue.h"
@@ -143,8 +144,7 @@ protected:
         MP_Params block{};
         MP_UI_GetLuminanceWeights(&block.lumr, &block.lumg, &block.lumb); // the pipeline's weights
         block.previewscalingfactor = 1.0f;
-        for (qsizetype k = 0; k < o.parameters.size(); ++k)
-            std::copy(std::begin(o.parameters[k].pfValues), std::end(o.parameters[k].pfValues), block.p[k]);
+        PPCopyOperatorRows(o, &block);
         Image out = in;
         EXPECT_EQ(MP_calcPixelByName(o.strKernel.toLatin1().constData(), kW, kH, out.data(), out.data(), 6, 6,
                                      &block, -1, 0, 0),
