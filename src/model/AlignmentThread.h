@@ -14,6 +14,7 @@
 
 class CExposure;
 struct MP_Params;
+struct MP_AlignRect;
 
 // Job kinds; the numbers are those callers pass to AddJob.
 enum EAlignmentJob : int
@@ -52,8 +53,8 @@ public:
 
     int m_iJob;
     // 0 = success. Write jobs OR the results of their files; read and plane jobs report a
-    // failure here too. Kinds whose routine this build does not have end with
-    // MP_NOTAVAILABLE.
+    // failure here too; searches give their result code, ghost detection 1 when it found
+    // ghosts. Kinds whose routine this build does not have end with MP_NOTAVAILABLE.
     int m_iResult = 0;
     CExposure* m_pExposure = nullptr;
     std::uint16_t* m_pImageA = nullptr;
@@ -109,6 +110,9 @@ private:
     friend class CAlignmentThreadPool;
     int SaveExposure();
     int LoadExposure();
+    // Runs the shift, rotation or zoom search and keeps the rectangle it reports.
+    int Search(int kind);
+    void SetCrop(const MP_AlignRect& rect);
 };
 
 class CAlignmentThreadPool
