@@ -176,6 +176,10 @@ private:
     bool CalculatePass(bool lastPass);
 };
 
+// The brightness the latitude optimisation gives the k-th of n measurable images:
+// minimum + (maximum - minimum) x (k / (n - 1))^exponent.
+float LatitudeTarget(float minimum, float maximum, int k, int n, float exponent);
+
 // A noise level as the post-processing dock shows it, such as "33.30%" for 0.5.
 QString FormatSourceNoise(float noise);
 

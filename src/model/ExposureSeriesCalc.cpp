@@ -53,6 +53,11 @@ void CExposureSeries::AutoPrepare(CExposure* exposure)
     if (settings.bDeGhost && exposure == nullptr) DeGhost(settings.fDeGhostSharpness);
 }
 
+float LatitudeTarget(float minimum, float maximum, int k, int n, float exponent)
+{
+    return minimum + (maximum - minimum) * MP_pow(float(k) / float(std::max(1, n - 1)), exponent);
+}
+
 void CExposureSeries::OptimizeLatitude()
 {
     // The timing lines of the re-exposure jobs stay quiet; the caller's switch comes back.
@@ -105,7 +110,7 @@ void CExposureSeries::OptimizeLatitude()
                 const float q = quality(e);
                 if (q >= minimum && q <= maximum)
                 {
-                    const float target = minimum + (maximum - minimum) * MP_pow(float(k) / float(n - 1), exponent);
+                    const float target = LatitudeTarget(minimum, maximum, k, n, exponent);
                     std::printf("%s: %6.4f dlum: %6.4f\n", qPrintable(e->GetFileName()), double(q), double(target));
                     CAlignmentThread* job = pool.AddJob(eAJ_MATCH_LUMINANCE);
                     job->m_pExposure = e;
