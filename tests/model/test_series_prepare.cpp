@@ -200,3 +200,144 @@ TEST_F(SeriesPreparation, SimilarityOfACandidate)
     EXPECT_EQ(series.CalcSimilarity(small.get()), 0.0f);
 }
 } // namespace
+
+namespace
+{
+// A bracketed exposure of the test scene: gain, a shift and an object (80 x 80, dark
+// with a pattern of its own) at (squareX, 150).
+Image Bracket(const CSeriesTexture& texture, int w, int h, float gain, float dx, float dy, int squareX = -1)
+{
+    Image image = RenderTexture(texture, w, h, [=](float& x, float& y) { x -= dx, y -= dy; }, gain);
+    const CSeriesTexture object(99);
+    if (squareX >= 0)
+        for (int y = 150; y < 230; ++y)
+            for (int x = squareX; x < squareX + 80; ++x)
+                for (int c = 0; c < 3; ++c)
+                    image[(std::size_t(y) * w + x) * 3 + c] =
+                        std::uint16_t(object.At(float(x) * 3.0f, float(y) * 3.0f) * 20000.0f * gain);
+    return image;
+}
+
+QString SaveTiff16(const QTemporaryDir& dir, const QString& name, const Image& image, int w, int h)
+{
+    BitmapPtr bitmap = MakeTyped(FIT_RGB16, w, h, [&](int x, int y, int c)
+                                 { return double(image[(std::size_t(y) * w + x) * 3 + c]); });
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(FreeImage_Save(FIF_TIFF, bitmap.get(), QFile::encodeName(path).constData(), 0));
+    return path;
+}
+
+// Mean green of the fused bitmap over a square, top-down coordinates.
+double FusedGreen(FIBITMAP* bitmap, int x0, int y0, int size)
+{
+    const int h = int(FreeImage_GetHeight(bitmap));
+    double sum = 0.0;
+    for (int y = y0; y < y0 + size; ++y)
+        for (int x = x0; x < x0 + size; ++x)
+            sum += reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(bitmap, h - 1 - y))[x].green;
+    return sum / double(size * size);
+}
+} // namespace
+
+TEST_F(SeriesPreparation, GhostsOfIdenticalAndMovedContent)
+{
+    const int W = 400, H = 300;
+    for (bool moved : {false, true})
+    {
+        CExposureSeries series;
+        CExposure* a = SeriesImage(Bracket(texture, W, H, 1.0f, 0, 0), W, H, "a.tif", true);
+        CExposure* b = SeriesImage(Bracket(texture, W, H, 1.0f, 0, 0, moved ? 100 : -1), W, H, "b.tif");
+        series.AppendExposure(a);
+        series.AppendExposure(b);
+        series.ClearGhostMaps();
+        // Full strength: the shortest blur, so the saturated stamps stay visible.
+        series.DeGhost(1.0f);
+        const auto* full = reinterpret_cast<const std::int16_t*>(b->m_pFullGhostMap);
+        const auto* preview = reinterpret_cast<const std::int16_t*>(b->m_pPreviewGhostMap);
+        const int centre = 190 * W + 140, previewCentre = 95 * (W / 2) + 70;
+        if (!moved)
+        {
+            EXPECT_TRUE(std::all_of(full, full + W * H, [](std::int16_t v) { return v == 0; }));
+            continue;
+        }
+        EXPECT_LT(full[centre], -20000);
+        EXPECT_LT(preview[previewCentre], -20000);
+        EXPECT_EQ(full[10 * W + 390], 0);
+        // Blurred: no hard edge is left between neighbours.
+        int steepest = 0;
+        for (int x = 1; x < W; ++x)
+            steepest = std::max(steepest, std::abs(int(full[190 * W + x]) - int(full[190 * W + x - 1])));
+        EXPECT_LT(steepest, 2000);
+        // The master's maps are never touched.
+        const auto* masterMap = reinterpret_cast<const std::int16_t*>(a->m_pFullGhostMap);
+        EXPECT_TRUE(std::all_of(masterMap, masterMap + W * H, [](std::int16_t v) { return v == 0; }));
+    }
+}
+
+TEST_F(SeriesPreparation, BracketedExposuresOpenAlignedAndFuseWithoutGhosts)
+{
+    const int W = 800, H = 600;
+    QTemporaryDir dir;
+    // The bright exposure, with the most contrast, is the master; the dark one was
+    // shifted, the middle one shows an object that is gone in the others.
+    const QString dark = SaveTiff16(dir, "b1.tif", Bracket(texture, W, H, 0.55f, 6, -4), W, H);
+    const QString middle = SaveTiff16(dir, "b2.tif", Bracket(texture, W, H, 0.9f, 0, 0, 150), W, H);
+    const QString bright = SaveTiff16(dir, "b3.tif", Bracket(texture, W, H, 1.4f, 0, 0), W, H);
+    host.settings.bAlignment = true;
+    host.settings.bAlignDisplacement = true;
+    host.settings.bAlignAutoCrop = true;
+    host.settings.bDeGhost = true;
+    CExposureSeries series;
+    VecSExp list;
+    for (const QString& path : {dark, middle, bright})
+        list.append(SExp{path, nullptr, -1.0f});
+    series.LoadImages(list);
+    ASSERT_EQ(series.GetExposureCount(), 3);
+    CExposure* master = series.GetMaster();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->GetFileName(), "b3.tif");
+    CExposure *shifted = nullptr, *withObject = nullptr;
+    for (int i = 0; i < 3; ++i)
+    {
+        CExposure* e = series.GetExposure(i);
+        if (e->GetFileName() == "b1.tif") shifted = e;
+        if (e->GetFileName() == "b2.tif") withObject = e;
+    }
+    ASSERT_NE(shifted, nullptr);
+    ASSERT_NE(withObject, nullptr);
+    // Aligned and cropped: the shifted image now matches the master's structure.
+    EXPECT_LT(series.m_iWidth, W);
+    MP_UI_SetAlignMTBSize(4);
+    auto congruence = [&](const CExposure* e)
+    {
+        const int w = e->m_iWidth, h = e->m_iHeight;
+        std::vector<std::uint8_t> a(std::size_t(w) * h), b(a.size()), s(a.size());
+        MP_CalcMTB(-1, master->m_pFullBuffer, a.data(), w, h);
+        MP_BlurMTB(-1, 2, w, h, a.data(), s.data());
+        return MP_CalcMTBSimilarity(-1, a.data(), s.data(), b.data(), e->m_pFullBuffer, w, h);
+    };
+    EXPECT_GT(congruence(shifted), 0.8f);
+    // The object left its mark in the dark image's ghost map.
+    const int pw = series.m_iPreviewWidth;
+    const float scale = float(pw) / float(series.m_iWidth);
+    const int ox = int(190 * scale), oy = int(190 * scale);
+    EXPECT_LT(reinterpret_cast<const std::int16_t*>(withObject->m_pPreviewGhostMap)[oy * pw + ox], -5000);
+
+    // Fused with the weights the weight kernels give (a middle value everywhere), the
+    // object is gone; without the ghost maps it would darken the result.
+    for (int i = 0; i < 3; ++i)
+    {
+        CExposure* e = series.GetExposure(i);
+        std::fill(e->m_pPreviewWeightMap, e->m_pPreviewWeightMap + std::size_t(pw) * series.m_iPreviewHeight, 30000);
+    }
+    std::unique_ptr<FIBITMAP, decltype(&FreeImage_Unload)> fused(
+        FreeImage_AllocateT(FIT_RGBF, series.GetWorkingWidth(), series.GetWorkingHeight()), &FreeImage_Unload);
+    ASSERT_TRUE(series.FuseIntoBitmap(fused.get()));
+    const double objectArea = FusedGreen(fused.get(), ox - 10, oy - 10, 20);
+    std::vector<std::uint16_t> saved(withObject->m_pPreviewGhostMap,
+                                     withObject->m_pPreviewGhostMap + std::size_t(pw) * series.m_iPreviewHeight);
+    std::fill(withObject->m_pPreviewGhostMap, withObject->m_pPreviewGhostMap + saved.size(), 0);
+    ASSERT_TRUE(series.FuseIntoBitmap(fused.get()));
+    const double withGhost = FusedGreen(fused.get(), ox - 10, oy - 10, 20);
+    EXPECT_GT(objectArea, withGhost * 1.15);
+}
