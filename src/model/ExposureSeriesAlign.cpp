@@ -20,7 +20,6 @@
 
 namespace
 {
-using Text = CExposureSeriesText;
 
 // Switches the timing output on for its life and restores it.
 class CTimingOn
@@ -68,7 +67,7 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
                                      int interpolation, bool multiPass, CExposure* only)
 {
     progressRegisterStage(6, 0);
-    progressSetTitle(SeriesProgressTitle("Bildausrichtung"));
+    progressSetTitle(SeriesProgressTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bildausrichtung")));
     IModelHost& host = ModelHost();
     MP_UI_SetAlignQuality(host.rawImportSettings().iAlignQuality);
     CTimingOn timing(1);
@@ -76,7 +75,7 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
     int W = m_iWidth, H = m_iHeight;
     std::printf("%s\n", SeriesRule());
     std::printf("Alignment -> Radius: %g Quality: %g\n", double(radius), double(precision));
-    progressSendMessage(6, Text::tr("Berechne Bildausrichtung"), 0, 0.0f);
+    progressSendMessage(6, CExposureSeriesText::tr("Berechne Bildausrichtung"), 0, 0.0f);
     CExposure* master = LastMaster(m_vecExposures);
 
     SAlignKind kinds[5] = {
@@ -101,7 +100,7 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
     if (master == nullptr) return;
 
     // The master is brightened or darkened to a middle exposure while it is compared.
-    progressMessage(6, Text::tr("Masterbild wird temporär umbelichtet"), 0);
+    progressMessage(6, CExposureSeriesText::tr("Masterbild wird temporär umbelichtet"), 0);
     const float s = 1.0f - MP_UI_GetAverageLuminance(float(W), float(H), master->m_pFullBuffer);
     ReExpose(master->m_pFullBuffer, master->m_pFullBuffer, W, H, 0.5f, s);
     const std::uint64_t planeBytes = std::uint64_t(W) * std::uint64_t(H);
@@ -138,7 +137,7 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
             const float v = MP_pow(1.0f - a, 2.0f);
             reExposed[std::size_t(i)] = v;
             std::printf("Umbelichtung von %g auf %g\n", double(a), double(v));
-            progressMessage(6, e->GetFileName() + " " + Text::tr("wird temporär umbelichtet"), 0);
+            progressMessage(6, e->GetFileName() + " " + CExposureSeriesText::tr("wird temporär umbelichtet"), 0);
             ReExpose(e->m_pFullBuffer, e->m_pFullBuffer, W, H, 0.5f, v);
         }
         std::printf("%11.4f ms Umbelichtung\n", MP_TimerElapsedMs(start));
@@ -178,7 +177,7 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
             kind.gain = 0.0f;
             if (!kind.selected || (kind.detail && (pass < firstDetailPass || kind.nothingFound))) continue;
             CAlignmentThreadPool pool(B);
-            progressMessage(6, Text::tr(kind.text), 0);
+            progressMessage(6, CExposureSeriesText::tr(kind.text), 0);
             const double kindStart = MP_TimerStart();
             QVector<int> indices;
             for (int i = 0; i < count; ++i)
@@ -220,26 +219,26 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
                 switch (job->m_iResult)
                 {
                 case MP_ALIGN_OK:
-                    progressSendMessage(6, name + Text::tr("wurde erfolgreich ausgerichtet"), 0, F);
+                    progressSendMessage(6, name + CExposureSeriesText::tr("wurde erfolgreich ausgerichtet"), 0, F);
                     kind.gain += job->m_fAfter - job->m_fBefore;
                     kind.nothingFound = false;
                     break;
                 case MP_ALIGN_NOGAIN:
-                    progressSendMessage(6, name + Text::tr("erreichte keine Verbesserung"), 1, F);
+                    progressSendMessage(6, name + CExposureSeriesText::tr("erreichte keine Verbesserung"), 1, F);
                     break;
                 case MP_ALIGN_ALIGNED:
-                    progressSendMessage(6, name + Text::tr("benötigt keine Ausrichtung"), 1, F);
+                    progressSendMessage(6, name + CExposureSeriesText::tr("benötigt keine Ausrichtung"), 1, F);
                     if (kind.detail) excluded[std::size_t(i)] = true;
                     break;
                 case MP_ALIGN_UNUSABLE:
-                    progressSendMessage(6, name + Text::tr("enthält zu wenig Information"), 1, F);
+                    progressSendMessage(6, name + CExposureSeriesText::tr("enthält zu wenig Information"), 1, F);
                     excluded[std::size_t(i)] = true;
                     break;
                 case MP_ALIGN_NOIMAGE:
-                    progressSendMessage(6, name + Text::tr("enthält einen Leerzeiger"), 2, F);
+                    progressSendMessage(6, name + CExposureSeriesText::tr("enthält einen Leerzeiger"), 2, F);
                     break;
                 default:
-                    progressSendMessage(6, name + Text::tr("nicht genug freier Speicher verfügbar"), 2, F);
+                    progressSendMessage(6, name + CExposureSeriesText::tr("nicht genug freier Speicher verfügbar"), 2, F);
                     break;
                 }
                 std::printf("%d to Master - from %f to %f - Error:%d\n", i, double(job->m_fBefore),
@@ -253,7 +252,7 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
         if (autoCrop && (crop.x0 > 0 || crop.y0 > 0 || crop.x1 < W || crop.y1 < H))
         {
             MP_TimerStartGlobal();
-            progressMessage(6, Text::tr("Unnötige Bereiche werden entfernt"), 0);
+            progressMessage(6, CExposureSeriesText::tr("Unnötige Bereiche werden entfernt"), 0);
             std::printf("Cropping Images\nOld size: %d/%d - %d/%d\n", W, H, m_iPreviewWidth, m_iPreviewHeight);
             std::printf("Planned Size: %d,%d - %d,%d\n", crop.x0, crop.y0, crop.x1, crop.y1);
             int steps = 0;
@@ -299,10 +298,10 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
     }
     std::printf("%11.4f ms Alignment Full\n", MP_TimerElapsedMs(totalStart));
     master = LastMaster(m_vecExposures);
-    progressMessage(6, Text::tr("Masterbild wird wieder hergestellt"), 0);
+    progressMessage(6, CExposureSeriesText::tr("Masterbild wird wieder hergestellt"), 0);
     if (master != nullptr) ReExpose(master->m_pFullBuffer, master->m_pFullBuffer, W, H, s, 0.5f);
 
-    progressMessage(6, Text::tr("Erstelle Preview Belichtungsreihe"), 0);
+    progressMessage(6, CExposureSeriesText::tr("Erstelle Preview Belichtungsreihe"), 0);
     MP_TimerStartGlobal();
     const int n = MP_CalcMaxThreadsForMemory(W, H, 0);
     std::printf("Using up to %d threads at 32BIT\n", n);

@@ -65,7 +65,7 @@ void CExposureSeries::OptimizeLatitude()
     MP_UI_SetTimingOutput(0);
     const double start = MP_TimerStart();
     progressRegisterStage(7, 0);
-    progressSetTitle(SeriesProgressTitle("Belichtungsoptimierung"));
+    progressSetTitle(SeriesProgressTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsoptimierung")));
     const float exponent = MP_UI_GetOptimizeLatitudeExponent();
     std::printf("%s\nOptimizeLatitude (GammaCorrction)-> Exponent: %g\n", SeriesRule(), double(exponent));
     progressSendMessage(7, CExposureSeriesText::tr("Berechne Belichtungsreihen Optimierung"), 0, 0.0f);

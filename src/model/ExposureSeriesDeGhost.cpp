@@ -18,7 +18,6 @@
 
 namespace
 {
-using Text = CExposureSeriesText;
 
 // One blur job per plane whose detection found ghosts: length
 // max(w, h) x (0.5 - 0.48 x strength) x 0.48 - 1, two passes.
@@ -62,8 +61,8 @@ void CExposureSeries::ClearGhostMaps()
 void CExposureSeries::DeGhost(float strength)
 {
     progressRegisterStage(8, 0);
-    progressSetTitle(SeriesProgressTitle("Geisterbildkorrektur"));
-    progressSendMessage(8, Text::tr("Ermittle Geisterbilder"), 0, 0.0f);
+    progressSetTitle(SeriesProgressTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Geisterbildkorrektur")));
+    progressSendMessage(8, CExposureSeriesText::tr("Ermittle Geisterbilder"), 0, 0.0f);
     std::printf("%s\nAutomatic De-Ghosting\n", SeriesRule());
     MP_ClearBuffer();
     const int mtbSize = MP_UI_GetAlignMTBSize();
@@ -129,7 +128,7 @@ void CExposureSeries::DeGhost(float strength)
                     found[std::size_t(indices[j])] = pool.m_vJobs[j]->m_iResult;
             }
             std::printf("%11.4f ms CalcDeGhostWeights()\n", MP_TimerElapsedMs(start));
-            progressSendMessage(8, Text::tr("Glätte Geisterbildbereiche"), 0, 0.7f);
+            progressSendMessage(8, CExposureSeriesText::tr("Glätte Geisterbildbereiche"), 0, 0.7f);
             start = MP_TimerStart();
             BlurGhostMaps(m_vecExposures, found, fullWidth, fullHeight, false, strength);
             if (MP_UI_GetTimingOutput() != 0)
