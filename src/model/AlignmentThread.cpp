@@ -1,6 +1,7 @@
 #include "model/AlignmentThread.h"
 
 #include "model/Exposure.h"
+#include "model/ImageDecoding.h"
 #include "model/engine/MP_Align.h"
 #include "model/engine/MP_BufferPacking.h"
 #include "model/engine/MP_DeGhost.h"
@@ -121,8 +122,17 @@ void CAlignmentThread::run()
         m_iResult = MP_MatchExposureQuality(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight,
                                             m_fLuminanceFrom, m_fLuminanceTo, m_pImageA, m_pPreviewA);
         break;
+    case eAJ_LOAD_IMAGE:
+    {
+        // Frames of the stacking tool take the checked road of every opened file.
+        SImageLoadResult loaded = ImageDecoding::Load(m_strPath, true);
+        m_pBitmap = loaded.bitmap;
+        m_fLoadedLuminance = loaded.previewLuminance;
+        m_iResult = m_pBitmap != nullptr ? MP_SUCCESS : MP_NOPATH;
+        if (m_pBitmap == nullptr) m_strFailure = loaded.reason;
+        break;
+    }
     default:
-        // Loading files for the stacking tool is not part of this build.
         m_iResult = MP_NOTAVAILABLE;
         break;
     }

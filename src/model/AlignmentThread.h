@@ -10,6 +10,8 @@
 
 #include "model/BufferFiles.h"
 
+#include <FreeImage.h>
+
 #include <cstdint>
 
 class CExposure;
@@ -91,7 +93,11 @@ public:
     char* m_pData = nullptr;
     int m_iInterpolation = 0;
     int m_iPass = 0;
-    QString m_strPath; // file of jobs 18, 32, 33
+    QString m_strPath; // file of jobs 18, 29, 32, 33
+    // Job 29: the loaded picture (the caller takes it over; null when it could not be
+    // loaded, with the reason in m_strFailure) and its preview luminance (-1 unknown).
+    FIBITMAP* m_pBitmap = nullptr;
+    float m_fLoadedLuminance = -1.0f;
     int m_iBytesPerPixel = 0;
 
     // Jobs 16 to 18, 32 and 33: how files are written and read, the packing flags of the

@@ -110,6 +110,19 @@ TEST(DeGhostingMTB, AlmostBlackExposuresAreLeftAlone)
     EXPECT_TRUE(std::all_of(preview.begin(), preview.end(), [](std::int16_t v) { return v == 0; }));
 }
 
+TEST(DeGhostingMTB, AnUnknownLocalMethodCountsAsTheFirst)
+{
+    const int w = 60, h = 40;
+    const Image image = SceneWithSquare(w, h, 10, 10, 12);
+    std::vector<std::uint8_t> first(std::size_t(w) * h), unknown(first.size());
+    DeGhostLocalMethod(0);
+    MP_CalcDeGhostLocalMTB(image.data(), first.data(), w, h, nullptr, nullptr);
+    DeGhostLocalMethod(9);
+    MP_CalcDeGhostLocalMTB(image.data(), unknown.data(), w, h, nullptr, nullptr);
+    DeGhostLocalMethod(0);
+    EXPECT_EQ(first, unknown);
+}
+
 TEST(DeGhostingStamp, StampsFallOffSaturateAndClip)
 {
     const int w = 50, h = 40;

@@ -1,3 +1,4 @@
+#include "model/AlignmentThread.h"
 #include "model/ExposureSeries.h"
 #include "model/engine/MP_Align.h"
 #include "model/engine/MP_MTB.h"
@@ -340,4 +341,25 @@ TEST_F(SeriesPreparation, BracketedExposuresOpenAlignedAndFuseWithoutGhosts)
     ASSERT_TRUE(series.FuseIntoBitmap(fused.get()));
     const double withGhost = FusedGreen(fused.get(), ox - 10, oy - 10, 20);
     EXPECT_GT(objectArea, withGhost * 1.15);
+}
+
+TEST(SeriesWorkerJobs, StackingFramesLoadThroughTheCheckedRoad)
+{
+    QTemporaryDir dir;
+    BitmapPtr grey = MakeRgb24(64, 48, [](int x, int) { return unsigned(x * 3) * 0x010101u; });
+    const QString path = dir.filePath("frame.png");
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, grey.get(), QFile::encodeName(path).constData(), 0));
+    CAlignmentThreadPool pool(2);
+    CAlignmentThread* good = pool.AddJob(eAJ_LOAD_IMAGE);
+    good->m_strPath = path;
+    CAlignmentThread* missing = pool.AddJob(eAJ_LOAD_IMAGE);
+    missing->m_strPath = dir.filePath("gone.png");
+    pool.Run();
+    ASSERT_NE(good->m_pBitmap, nullptr);
+    EXPECT_EQ(good->m_iResult, 0);
+    EXPECT_EQ(FreeImage_GetWidth(good->m_pBitmap), 64u);
+    FreeImage_Unload(good->m_pBitmap);
+    EXPECT_EQ(missing->m_pBitmap, nullptr);
+    EXPECT_NE(missing->m_iResult, 0);
+    EXPECT_FALSE(missing->m_strFailure.isEmpty());
 }
