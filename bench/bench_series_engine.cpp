@@ -157,8 +157,8 @@ void BM_ExposureFusion(benchmark::State& state)
     MP_UI_SetFusionParameter(1.0f);
     std::vector<std::uint16_t> weights(std::size_t(kWidth) * kHeight, 30000);
     std::vector<std::int16_t> ghosts(std::size_t(kWidth) * kHeight, 0);
-    std::unique_ptr<FIBITMAP, decltype(&FreeImage_Unload)> bitmap(FreeImage_AllocateT(FIT_RGBF, kWidth, kHeight),
-                                                                  &FreeImage_Unload);
+    std::unique_ptr<FIBITMAP, decltype(&FreeImage_Unload)> bitmap(
+        FreeImage_AllocateT(FIT_RGBF, kWidth, kHeight), &FreeImage_Unload);
     SFusionJob job;
     job.width = kWidth;
     job.height = kHeight;
@@ -173,7 +173,13 @@ void BM_ExposureFusion(benchmark::State& state)
         benchmark::DoNotOptimize(MP_CalcExposureFusion(&job, 0, kHeight, 4));
     state.counters["threads"] = MP_thread_count;
 }
-BENCHMARK(BM_ExposureFusion)->ArgNames({"threads"})->Arg(1)->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExposureFusion)
+    ->ArgNames({"threads"})
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Arguments: threads (0 = all), method (1 median, 2 sigma clipping, 3 non-linear).
 void BM_StackPixels(benchmark::State& state)

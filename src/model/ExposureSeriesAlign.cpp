@@ -137,7 +137,8 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
             const float v = MP_pow(1.0f - a, 2.0f);
             reExposed[std::size_t(i)] = v;
             std::printf("Umbelichtung von %g auf %g\n", double(a), double(v));
-            progressMessage(6, e->GetFileName() + " " + CExposureSeriesText::tr("wird temporär umbelichtet"), 0);
+            progressMessage(6, e->GetFileName() + " " + CExposureSeriesText::tr("wird temporär umbelichtet"),
+                            0);
             ReExpose(e->m_pFullBuffer, e->m_pFullBuffer, W, H, 0.5f, v);
         }
         std::printf("%11.4f ms Umbelichtung\n", MP_TimerElapsedMs(start));
@@ -219,26 +220,31 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
                 switch (job->m_iResult)
                 {
                 case MP_ALIGN_OK:
-                    progressSendMessage(6, name + CExposureSeriesText::tr("wurde erfolgreich ausgerichtet"), 0, F);
+                    progressSendMessage(6, name + CExposureSeriesText::tr("wurde erfolgreich ausgerichtet"),
+                                        0, F);
                     kind.gain += job->m_fAfter - job->m_fBefore;
                     kind.nothingFound = false;
                     break;
                 case MP_ALIGN_NOGAIN:
-                    progressSendMessage(6, name + CExposureSeriesText::tr("erreichte keine Verbesserung"), 1, F);
+                    progressSendMessage(6, name + CExposureSeriesText::tr("erreichte keine Verbesserung"), 1,
+                                        F);
                     break;
                 case MP_ALIGN_ALIGNED:
-                    progressSendMessage(6, name + CExposureSeriesText::tr("benötigt keine Ausrichtung"), 1, F);
+                    progressSendMessage(6, name + CExposureSeriesText::tr("benötigt keine Ausrichtung"), 1,
+                                        F);
                     if (kind.detail) excluded[std::size_t(i)] = true;
                     break;
                 case MP_ALIGN_UNUSABLE:
-                    progressSendMessage(6, name + CExposureSeriesText::tr("enthält zu wenig Information"), 1, F);
+                    progressSendMessage(6, name + CExposureSeriesText::tr("enthält zu wenig Information"), 1,
+                                        F);
                     excluded[std::size_t(i)] = true;
                     break;
                 case MP_ALIGN_NOIMAGE:
                     progressSendMessage(6, name + CExposureSeriesText::tr("enthält einen Leerzeiger"), 2, F);
                     break;
                 default:
-                    progressSendMessage(6, name + CExposureSeriesText::tr("nicht genug freier Speicher verfügbar"), 2, F);
+                    progressSendMessage(
+                        6, name + CExposureSeriesText::tr("nicht genug freier Speicher verfügbar"), 2, F);
                     break;
                 }
                 std::printf("%d to Master - from %f to %f - Error:%d\n", i, double(job->m_fBefore),
@@ -253,7 +259,8 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
         {
             MP_TimerStartGlobal();
             progressMessage(6, CExposureSeriesText::tr("Unnötige Bereiche werden entfernt"), 0);
-            std::printf("Cropping Images\nOld size: %d/%d - %d/%d\n", W, H, m_iPreviewWidth, m_iPreviewHeight);
+            std::printf("Cropping Images\nOld size: %d/%d - %d/%d\n", W, H, m_iPreviewWidth,
+                        m_iPreviewHeight);
             std::printf("Planned Size: %d,%d - %d,%d\n", crop.x0, crop.y0, crop.x1, crop.y1);
             int steps = 0;
             for (; steps < 1000; ++steps)
@@ -277,8 +284,8 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
             std::printf("%11.4f ms Alignment Rescale\n", MP_TimerElapsedGlobalMs());
         }
         std::printf("Alignment Pass %d - avg.Improvement S:%6.4f R:%6.4f Z:%6.4f D:%6.4f M:%6.4f\n", pass,
-                    double(kinds[1].gain), double(kinds[0].gain), double(kinds[2].gain), double(kinds[3].gain),
-                    double(kinds[4].gain));
+                    double(kinds[1].gain), double(kinds[0].gain), double(kinds[2].gain),
+                    double(kinds[3].gain), double(kinds[4].gain));
         for (const SAlignKind& k : kinds)
             total += k.gain;
         if (master == nullptr) break;

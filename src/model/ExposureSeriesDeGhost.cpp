@@ -10,6 +10,7 @@
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -90,11 +91,11 @@ void CExposureSeries::DeGhost(float strength)
         if (referenceImage != nullptr && referenceImage->m_pPreviewBuffer != nullptr)
         {
             if (MP_UI_GetDeGhostLocalMTB() != 0)
-                MP_CalcDeGhostLocalMTB(referenceImage->m_pPreviewBuffer, reference, previewWidth, previewHeight,
-                                       nullptr, nullptr);
+                MP_CalcDeGhostLocalMTB(referenceImage->m_pPreviewBuffer, reference, previewWidth,
+                                       previewHeight, nullptr, nullptr, MP_MT_CurrentGroup());
             else
-                MP_CalcDeGhostMTB(referenceImage->m_pPreviewBuffer, reference, previewWidth, previewHeight, nullptr,
-                                  nullptr);
+                MP_CalcDeGhostMTB(referenceImage->m_pPreviewBuffer, reference, previewWidth, previewHeight,
+                                  nullptr, nullptr);
             std::printf("%11.4f ms Reference MTB\n", MP_TimerElapsedMs(start));
             progressSendValue(8, 0.2f);
 
@@ -120,6 +121,7 @@ void CExposureSeries::DeGhost(float strength)
                     job->m_pMask2 = e->m_pPreviewGhostMap;
                     job->m_pMask = e->m_pFullGhostMap;
                     job->m_iExposureIndex = i;
+                    job->m_iGroup = (i % (MP_MT_GROUP_COUNT - 1)) + 1;
                     job->m_fStrength = strength;
                     indices.append(i);
                 }

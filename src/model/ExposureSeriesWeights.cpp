@@ -31,11 +31,20 @@ void CExposureSeries::CalcGlobalHDRWeights(int index)
     if (mtbSize != 4) MP_UI_SetAlignMTBSize(4);
     switch (index)
     {
-    case 1: GlobalWeightsEqual(); break;
-    case 2: GlobalWeightsLuminance(); break;
-    case 3: GlobalWeightsCongruence(); break;
-    case 4: GlobalWeightsLuminanceCongruence(); break;
-    default: break;
+    case 1:
+        GlobalWeightsEqual();
+        break;
+    case 2:
+        GlobalWeightsLuminance();
+        break;
+    case 3:
+        GlobalWeightsCongruence();
+        break;
+    case 4:
+        GlobalWeightsLuminanceCongruence();
+        break;
+    default:
+        break;
     }
     if (mtbSize != 4) MP_UI_SetAlignMTBSize(mtbSize);
     if (MP_UI_GetTimingOutput() != 0)

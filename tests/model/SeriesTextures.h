@@ -28,10 +28,7 @@ public:
     }
 
 private:
-    float Lattice(int i, int j) const
-    {
-        return m_lattice[std::size_t(((i & 63) * 64 + (j & 63)) & 4095)];
-    }
+    float Lattice(int i, int j) const { return m_lattice[std::size_t(((i & 63) * 64 + (j & 63)) & 4095)]; }
     float Octave(float x, float y) const
     {
         const float fx = std::floor(x), fy = std::floor(y);
@@ -39,7 +36,8 @@ private:
         float tx = x - fx, ty = y - fy;
         tx = tx * tx * (3.0f - 2.0f * tx);
         ty = ty * ty * (3.0f - 2.0f * ty);
-        const float a = Lattice(i, j), b = Lattice(i + 1, j), c = Lattice(i, j + 1), d = Lattice(i + 1, j + 1);
+        const float a = Lattice(i, j), b = Lattice(i + 1, j), c = Lattice(i, j + 1),
+                    d = Lattice(i + 1, j + 1);
         return (a + (b - a) * tx) * (1.0f - ty) + (c + (d - c) * tx) * ty;
     }
     float m_lattice[4096];

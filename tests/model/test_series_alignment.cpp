@@ -170,28 +170,26 @@ TEST_F(SeriesAlignment, SearchesRefuseUnusableAlignedAndMissingInput)
     MP_AlignRect rect;
     using Search = int (*)(Image&, const std::uint8_t*, void*, float*, float*, MP_AlignRect*);
     const std::vector<std::pair<const char*, Search>> searches = {
-        {"scroll",
-         [](Image& im, const std::uint8_t* p, void* a, float* b, float* f, MP_AlignRect* r)
+        {"scroll", [](Image& im, const std::uint8_t* p, void* a, float* b, float* f, MP_AlignRect* r)
          { return MP_AlignScroll(1, a, im.data(), im.data(), W, H, 1.0f, b, f, r, p); }},
-        {"rotate",
-         [](Image& im, const std::uint8_t* p, void* a, float* b, float* f, MP_AlignRect* r)
+        {"rotate", [](Image& im, const std::uint8_t* p, void* a, float* b, float* f, MP_AlignRect* r)
          { return MP_AlignRotate(1, a, im.data(), im.data(), W, H, 1, b, f, r, p); }},
-        {"zoom",
-         [](Image& im, const std::uint8_t* p, void* a, float* b, float* f, MP_AlignRect* r)
+        {"zoom", [](Image& im, const std::uint8_t* p, void* a, float* b, float* f, MP_AlignRect* r)
          { return MP_AlignZoom(1, a, im.data(), im.data(), W, H, 1, b, f, r, p); }},
-        {"mesh",
-         [](Image& im, const std::uint8_t* p, void* a, float* b, float* f, MP_AlignRect*)
+        {"mesh", [](Image& im, const std::uint8_t* p, void* a, float* b, float* f, MP_AlignRect*)
          { return MP_AlignMeshDefault(1, a, im.data(), im.data(), W, H, 1, b, f, p); }},
     };
     for (const auto& [name, search] : searches)
     {
-        EXPECT_EQ(search(black, plane.data(), area.data(), &before, &after, &rect), MP_ALIGN_UNUSABLE) << name;
+        EXPECT_EQ(search(black, plane.data(), area.data(), &before, &after, &rect), MP_ALIGN_UNUSABLE)
+            << name;
         EXPECT_EQ(search(same, plane.data(), area.data(), &before, &after, &rect), MP_ALIGN_ALIGNED) << name;
         EXPECT_EQ(same, reference) << name;
         EXPECT_EQ(search(same, nullptr, area.data(), &before, &after, &rect), MP_ALIGN_NOBUFFER) << name;
     }
-    EXPECT_EQ(MP_AlignScroll(1, nullptr, nullptr, same.data(), W, H, 1.0f, &before, &after, &rect, plane.data()),
-              MP_ALIGN_NOIMAGE);
+    EXPECT_EQ(
+        MP_AlignScroll(1, nullptr, nullptr, same.data(), W, H, 1.0f, &before, &after, &rect, plane.data()),
+        MP_ALIGN_NOIMAGE);
 }
 
 TEST_F(SeriesAlignment, RotationFindsOneDegree)
@@ -217,7 +215,8 @@ TEST_F(SeriesAlignment, RotationFindsOneDegree)
     for (int k = 1; k <= 60; ++k)
         for (int s = -1; s <= 1; s += 2)
         {
-            const float angle = float(s) * 3.0f * (k / 60.0f) * (k / 60.0f) * std::numbers::pi_v<float> / 180.0f;
+            const float angle =
+                float(s) * 3.0f * (k / 60.0f) * (k / 60.0f) * std::numbers::pi_v<float> / 180.0f;
             const float m = MP_CalcRotateCongruence(plane.data(), turned.data(), W, H, angle, cx, cy);
             if (m > best) best = m, bestAngle = angle;
         }
@@ -258,7 +257,8 @@ TEST_F(SeriesAlignment, ZoomFindsTwoPercent)
     const Plane plane = ReferencePlane(reference);
     const float cx = W / 2.0f, cy = H / 2.0f;
     // The image shows the scene 2 % larger: image(x) = scene(c + (x - c) / 1.02).
-    Image image = RenderTexture(texture, W, H, [=](float& x, float& y) { x = cx + (x - cx) / 1.02f, y = cy + (y - cy) / 1.02f; });
+    Image image = RenderTexture(
+        texture, W, H, [=](float& x, float& y) { x = cx + (x - cx) / 1.02f, y = cy + (y - cy) / 1.02f; });
     const Plane zoomed = ReferencePlane(image);
     float best = 0, bestScale = 1;
     for (int k = -100; k <= 100; ++k)
@@ -272,7 +272,8 @@ TEST_F(SeriesAlignment, ZoomFindsTwoPercent)
     const Image original = image;
     float before = 0, after = 0;
     MP_AlignRect rect{0, 0, W, H};
-    EXPECT_EQ(MP_AlignZoom(1, nullptr, reference.data(), image.data(), W, H, 1, &before, &after, &rect, plane.data()),
+    EXPECT_EQ(MP_AlignZoom(1, nullptr, reference.data(), image.data(), W, H, 1, &before, &after, &rect,
+                           plane.data()),
               MP_ALIGN_OK);
     EXPECT_GT(after, before);
     EXPECT_LT(Difference(image, reference, 40), Difference(original, reference, 40) / 3);
@@ -296,7 +297,8 @@ TEST_F(SeriesAlignment, MeshRaisesTheCongruenceOfALocalWarp)
                                 });
     const Image original = image;
     float before = 0, after = 0;
-    EXPECT_EQ(MP_AlignMeshDefault(1, nullptr, reference.data(), image.data(), W, H, 1, &before, &after, plane.data()),
+    EXPECT_EQ(MP_AlignMeshDefault(1, nullptr, reference.data(), image.data(), W, H, 1, &before, &after,
+                                  plane.data()),
               MP_ALIGN_OK);
     EXPECT_GT(after, before + 0.01f);
     EXPECT_LT(Difference(image, reference, 20), Difference(original, reference, 20));
@@ -318,7 +320,8 @@ TEST_F(SeriesAlignment, EveryRoutineGivesTheSameResultWithOneAndManyThreads)
         float before = 0, after = 0;
         MP_AlignRect rect;
         Image a = moved;
-        MP_AlignScroll(2, nullptr, reference.data(), a.data(), W, H, 1.0f, &before, &after, &rect, plane.data());
+        MP_AlignScroll(2, nullptr, reference.data(), a.data(), W, H, 1.0f, &before, &after, &rect,
+                       plane.data());
         results.push_back(a);
         a = moved;
         MP_AlignRotate(2, nullptr, reference.data(), a.data(), W, H, 1, &before, &after, &rect, plane.data());
@@ -340,7 +343,8 @@ TEST_F(SeriesAlignment, ExposureMatchingReachesItsTargetAndLeavesAMatchAlone)
 {
     const int pw = 150, ph = 125;
     Image full = RenderTexture(texture, W, H, {}, 0.5f);
-    Image preview = RenderTexture(texture, pw, ph, [](float& x, float& y) { x *= 4.0f, y *= 4.0f; }, 0.5f);
+    Image preview = RenderTexture(
+        texture, pw, ph, [](float& x, float& y) { x *= 4.0f, y *= 4.0f; }, 0.5f);
     const float q = MP_CalcExposureQuality(float(pw), float(ph), preview.data());
     const Image fullBefore = full, previewBefore = preview;
     EXPECT_EQ(MP_MatchExposureQuality(W, H, pw, ph, q, q + 0.0005f, full.data(), preview.data()), 0);

@@ -55,7 +55,8 @@ protected:
     int m_local = 0;
 };
 
-int Detect(const Image& reference, const Image& image, int pw, int ph, int fw, int fh, Map& preview, Map& full)
+int Detect(const Image& reference, const Image& image, int pw, int ph, int fw, int fh, Map& preview,
+           Map& full)
 {
     std::vector<std::uint8_t> mtb(std::size_t(pw) * ph);
     if (MP_UI_GetDeGhostLocalMTB() != 0)
@@ -121,6 +122,45 @@ TEST(DeGhostingMTB, AnUnknownLocalMethodCountsAsTheFirst)
     MP_CalcDeGhostLocalMTB(image.data(), unknown.data(), w, h, nullptr, nullptr);
     DeGhostLocalMethod(0);
     EXPECT_EQ(first, unknown);
+}
+
+TEST(DeGhostingMTB, LocalBitmapMatchesTheNeighbourhoodRanksInEveryBand)
+{
+    const int w = 53, h = 37, radius = 6; // method 1: (R + 2G + B) >> 10, radius 6
+    Image image(std::size_t(w) * h * 3);
+    std::uint32_t s = 11;
+    for (auto& v : image)
+        v = std::uint16_t((s = s * 1664525u + 1013904223u) >> 16);
+    std::vector<std::uint8_t> expected(std::size_t(w) * h);
+    auto value = [&](int x, int y)
+    {
+        const std::uint16_t* p = &image[(std::size_t(y) * w + x) * 3];
+        return int((std::uint32_t(p[0]) + 2u * p[1] + p[2]) >> 10);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            std::vector<int> around;
+            for (int dy = -radius; dy <= radius; ++dy)
+                for (int dx = -radius; dx <= radius; ++dx)
+                    if (std::abs(dx) + std::abs(dy) <= radius && x + dx >= 0 && x + dx < w && y + dy >= 0 &&
+                        y + dy < h)
+                        around.push_back(value(x + dx, y + dy));
+            std::sort(around.begin(), around.end());
+            const int n = int(around.size());
+            const int low = around[std::size_t(n * 45 / 100)], high = around[std::size_t(n * 55 / 100)];
+            const int own = value(x, y);
+            expected[std::size_t(y) * w + x] = own < low ? 0 : (own > high ? 1 : 2);
+        }
+    DeGhostLocalMethod(1);
+    for (const auto& [group, threads] : std::vector<std::pair<int, int>>{{-1, 1}, {1, 5}})
+    {
+        CThreads t(threads);
+        std::vector<std::uint8_t> mtb(expected.size());
+        MP_CalcDeGhostLocalMTB(image.data(), mtb.data(), w, h, nullptr, nullptr, group);
+        EXPECT_EQ(mtb, expected) << group;
+    }
+    DeGhostLocalMethod(0);
 }
 
 TEST(DeGhostingStamp, StampsFallOffSaturateAndClip)
@@ -341,7 +381,8 @@ TEST(Stacking, MedianTakesTheUpperMiddleAndRejectsTheRest)
 TEST(Stacking, SigmaClippingRejectsAHotPixelOnce)
 {
     // Eight frames with a little spread; a hot pixel in one frame, red channel only.
-    SStack s(8, [](int k, std::size_t i) { return std::uint16_t(i == 3 * 12 && k == 5 ? 65000 : 20000 + (k % 2) * 2); });
+    SStack s(8, [](int k, std::size_t i)
+             { return std::uint16_t(i == 3 * 12 && k == 5 ? 65000 : 20000 + (k % 2) * 2); });
     s.Run(MP_STACK_SIGMA);
     EXPECT_EQ(s.rejected[0], 1);
     EXPECT_EQ(s.rejected[1], 0);
@@ -358,7 +399,8 @@ TEST(Stacking, SigmaClippingRejectsAHotPixelOnce)
 
 TEST(Stacking, NonLinearKeepsCloseValuesAndBandsAgree)
 {
-    auto value = [](int k, std::size_t i) { return std::uint16_t(i == 10 && k == 2 ? 60000 : 30000 + k * 20 + i); };
+    auto value = [](int k, std::size_t i)
+    { return std::uint16_t(i == 10 && k == 2 ? 60000 : 30000 + k * 20 + i); };
     SStack one(12, value), many(12, value);
     {
         CThreads t(1);

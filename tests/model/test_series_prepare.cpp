@@ -126,11 +126,15 @@ TEST_F(SeriesPreparation, LatitudeTargetsAndTheTimingSwitch)
         series.AppendExposure(SeriesImage(RenderTexture(texture, W, H, {}, 0.45f + 0.35f * float(i)), W, H,
                                           QString("e%1.tif").arg(i), i == 1));
     auto quality = [&](const CExposure* e)
-    { return MP_CalcExposureQuality(float(series.m_iPreviewWidth), float(series.m_iPreviewHeight), e->m_pPreviewBuffer); };
+    {
+        return MP_CalcExposureQuality(float(series.m_iPreviewWidth), float(series.m_iPreviewHeight),
+                                      e->m_pPreviewBuffer);
+    };
     float measured[3];
     for (int i = 0; i < 3; ++i)
         measured[i] = quality(series.GetExposure(i));
-    const float low = *std::min_element(measured, measured + 3), high = *std::max_element(measured, measured + 3);
+    const float low = *std::min_element(measured, measured + 3),
+                high = *std::max_element(measured, measured + 3);
     ASSERT_GT(high - low, 0.1f);
     for (int timing : {0, 1})
     {
@@ -150,7 +154,9 @@ TEST_F(SeriesPreparation, GlobalWeightRules)
     const int W = 300, H = 200;
     CExposureSeries series;
     CExposure* a = SeriesImage(RenderTexture(texture, W, H), W, H, "a.tif");
-    CExposure* b = SeriesImage(RenderTexture(texture, W, H, [](float& x, float&) { x += 9.0f; }, 0.7f), W, H, "b.tif");
+    CExposure* b = SeriesImage(RenderTexture(
+                                   texture, W, H, [](float& x, float&) { x += 9.0f; }, 0.7f),
+                               W, H, "b.tif");
     series.AppendExposure(a);
     series.AppendExposure(b);
     a->m_fGlobalWeight = 0.3f;
@@ -208,7 +214,8 @@ namespace
 // with a pattern of its own) at (squareX, 150).
 Image Bracket(const CSeriesTexture& texture, int w, int h, float gain, float dx, float dy, int squareX = -1)
 {
-    Image image = RenderTexture(texture, w, h, [=](float& x, float& y) { x -= dx, y -= dy; }, gain);
+    Image image = RenderTexture(
+        texture, w, h, [=](float& x, float& y) { x -= dx, y -= dy; }, gain);
     const CSeriesTexture object(99);
     if (squareX >= 0)
         for (int y = 150; y < 230; ++y)
@@ -221,8 +228,9 @@ Image Bracket(const CSeriesTexture& texture, int w, int h, float gain, float dx,
 
 QString SaveTiff16(const QTemporaryDir& dir, const QString& name, const Image& image, int w, int h)
 {
-    BitmapPtr bitmap = MakeTyped(FIT_RGB16, w, h, [&](int x, int y, int c)
-                                 { return double(image[(std::size_t(y) * w + x) * 3 + c]); });
+    BitmapPtr bitmap =
+        MakeTyped(FIT_RGB16, w, h,
+                  [&](int x, int y, int c) { return double(image[(std::size_t(y) * w + x) * 3 + c]); });
     const QString path = dir.filePath(name);
     EXPECT_TRUE(FreeImage_Save(FIF_TIFF, bitmap.get(), QFile::encodeName(path).constData(), 0));
     return path;
@@ -329,14 +337,17 @@ TEST_F(SeriesPreparation, BracketedExposuresOpenAlignedAndFuseWithoutGhosts)
     for (int i = 0; i < 3; ++i)
     {
         CExposure* e = series.GetExposure(i);
-        std::fill(e->m_pPreviewWeightMap, e->m_pPreviewWeightMap + std::size_t(pw) * series.m_iPreviewHeight, 30000);
+        std::fill(e->m_pPreviewWeightMap, e->m_pPreviewWeightMap + std::size_t(pw) * series.m_iPreviewHeight,
+                  30000);
     }
     std::unique_ptr<FIBITMAP, decltype(&FreeImage_Unload)> fused(
-        FreeImage_AllocateT(FIT_RGBF, series.GetWorkingWidth(), series.GetWorkingHeight()), &FreeImage_Unload);
+        FreeImage_AllocateT(FIT_RGBF, series.GetWorkingWidth(), series.GetWorkingHeight()),
+        &FreeImage_Unload);
     ASSERT_TRUE(series.FuseIntoBitmap(fused.get()));
     const double objectArea = FusedGreen(fused.get(), ox - 10, oy - 10, 20);
     std::vector<std::uint16_t> saved(withObject->m_pPreviewGhostMap,
-                                     withObject->m_pPreviewGhostMap + std::size_t(pw) * series.m_iPreviewHeight);
+                                     withObject->m_pPreviewGhostMap +
+                                         std::size_t(pw) * series.m_iPreviewHeight);
     std::fill(withObject->m_pPreviewGhostMap, withObject->m_pPreviewGhostMap + saved.size(), 0);
     ASSERT_TRUE(series.FuseIntoBitmap(fused.get()));
     const double withGhost = FusedGreen(fused.get(), ox - 10, oy - 10, 20);

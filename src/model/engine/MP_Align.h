@@ -41,8 +41,8 @@ struct MP_AlignRect
 
 // MP_CalcMTB of the image into plane, radius-2 blur with scratch, then the full
 // equality with the reference plane.
-float MP_CalcMTBSimilarity(int group, const std::uint8_t* reference, std::uint8_t* scratch, std::uint8_t* plane,
-                           const std::uint16_t* image, int width, int height);
+float MP_CalcMTBSimilarity(int group, const std::uint8_t* reference, std::uint8_t* scratch,
+                           std::uint8_t* plane, const std::uint16_t* image, int width, int height);
 
 // Integer shift. rangeFactor scales MP_align_scroll_radius; the rectangle starts as the
 // whole image and is moved against the shift found.
@@ -73,9 +73,11 @@ float MP_CalcZoomCongruence(const std::uint8_t* reference, const std::uint8_t* p
 // position; positions outside the source leave the destination pixel as it was.
 // interpolation <= 0 nearest pixel, else bilinear with the zoom weight table.
 void MP_rotateRowsRGB48(int interpolation, int width, int height, int firstRow, int endRow,
-                        const MP_AlignCorners& corners, std::uint16_t* destination, const std::uint16_t* source);
+                        const MP_AlignCorners& corners, std::uint16_t* destination,
+                        const std::uint16_t* source);
 void MP_zoomRowsRGB48(int interpolation, int width, int height, int firstRow, int endRow,
-                      const MP_AlignCorners& corners, std::uint16_t* destination, const std::uint16_t* source);
+                      const MP_AlignCorners& corners, std::uint16_t* destination,
+                      const std::uint16_t* source);
 
 int MP_AlignRotate(int group, void* workArea, const std::uint16_t* reference, std::uint16_t* image, int width,
                    int height, int interpolation, float* before, float* after, MP_AlignRect* rect,
@@ -88,11 +90,11 @@ int MP_AlignZoom(int group, void* workArea, const std::uint16_t* reference, std:
 // Node count per side of the mesh: trunc(sqrt(width x height / cell^2 + 1)) in 2..101.
 int MP_AlignMeshNodes(int width, int height, int cellSize);
 int MP_AlignMesh(int group, void* workArea, const std::uint16_t* reference, std::uint16_t* image, int width,
-                 int height, int interpolation, float patchFactor, float rangeFactor, int cellSize, float minFraction,
-                 float* before, float* after, const std::uint8_t* referencePlane);
+                 int height, int interpolation, float patchFactor, float rangeFactor, int cellSize,
+                 float minFraction, float* before, float* after, const std::uint8_t* referencePlane);
 // Patch factor 0, range factor 0, cell size 10, minimum fraction 0.9.
-int MP_AlignMeshDefault(int group, void* workArea, const std::uint16_t* reference, std::uint16_t* image, int width,
-                        int height, int interpolation, float* before, float* after,
+int MP_AlignMeshDefault(int group, void* workArea, const std::uint16_t* reference, std::uint16_t* image,
+                        int width, int height, int interpolation, float* before, float* after,
                         const std::uint8_t* referencePlane);
 
 // ---- Exposure ----

@@ -40,7 +40,10 @@ struct SMesh
 {
     int n = 0;
     std::vector<float> gridX, gridY, matchX, matchY;
-    float at(const std::vector<float>& v, int i, int j) const { return v[std::size_t(j) * std::size_t(n) + std::size_t(i)]; }
+    float at(const std::vector<float>& v, int i, int j) const
+    {
+        return v[std::size_t(j) * std::size_t(n) + std::size_t(i)];
+    }
 };
 
 // Searches node (i, j) around its grid position.
@@ -51,9 +54,15 @@ void MatchNode(SMesh& mesh, int i, int j, const std::uint8_t* reference, const s
     const std::size_t index = std::size_t(j) * std::size_t(n) + std::size_t(i);
     const int x = int(mesh.gridX[index]), y = int(mesh.gridY[index]);
     auto ref = [&](int px, int py)
-    { return reference[std::size_t(std::clamp(py, 0, height - 1)) * std::size_t(width) + std::size_t(std::clamp(px, 0, width - 1))]; };
+    {
+        return reference[std::size_t(std::clamp(py, 0, height - 1)) * std::size_t(width) +
+                         std::size_t(std::clamp(px, 0, width - 1))];
+    };
     auto img = [&](int px, int py)
-    { return plane[std::size_t(std::clamp(py, 0, height - 1)) * std::size_t(width) + std::size_t(std::clamp(px, 0, width - 1))]; };
+    {
+        return plane[std::size_t(std::clamp(py, 0, height - 1)) * std::size_t(width) +
+                     std::size_t(std::clamp(px, 0, width - 1))];
+    };
     std::uint8_t patchValues[(2 * kMaxPatch + 1) * (2 * kMaxPatch + 1)];
     for (std::size_t k = 0; k < patch.size(); ++k)
         patchValues[k] = ref(x + patch[k].first, y + patch[k].second);
@@ -106,19 +115,23 @@ void MatchNode(SMesh& mesh, int i, int j, const std::uint8_t* reference, const s
 
 // Fills the pixels of cell (i, j) of the warped image: each pixel's source is
 // interpolated from the cell's matched corners over the triangle it lies in.
-void WarpCell(const SMesh& mesh, int i, int j, int width, int height, int interpolation, const std::uint16_t* source,
-              std::uint16_t* destination)
+void WarpCell(const SMesh& mesh, int i, int j, int width, int height, int interpolation,
+              const std::uint16_t* source, std::uint16_t* destination)
 {
     const int n = mesh.n;
     auto moved = [&](int a, int b)
-    { return mesh.at(mesh.matchX, a, b) != mesh.at(mesh.gridX, a, b) || mesh.at(mesh.matchY, a, b) != mesh.at(mesh.gridY, a, b); };
+    {
+        return mesh.at(mesh.matchX, a, b) != mesh.at(mesh.gridX, a, b) ||
+               mesh.at(mesh.matchY, a, b) != mesh.at(mesh.gridY, a, b);
+    };
     const bool m00 = moved(i, j), m10 = moved(i + 1, j), m01 = moved(i, j + 1), m11 = moved(i + 1, j + 1);
     const bool upper = m00 || m10 || m11, lower = m00 || m01 || m11;
     if (!upper && !lower) return;
     const float gx0 = mesh.at(mesh.gridX, i, j), gx1 = mesh.at(mesh.gridX, i + 1, j);
     const float gy0 = mesh.at(mesh.gridY, i, j), gy1 = mesh.at(mesh.gridY, i, j + 1);
     const int xs = int(std::ceil(gx0)), xe = (i + 1 == n - 1) ? width : std::min(width, int(std::ceil(gx1)));
-    const int ys = int(std::ceil(gy0)), ye = (j + 1 == n - 1) ? height : std::min(height, int(std::ceil(gy1)));
+    const int ys = int(std::ceil(gy0)),
+              ye = (j + 1 == n - 1) ? height : std::min(height, int(std::ceil(gy1)));
     const float w = std::max(gx1 - gx0, 1e-6f), h = std::max(gy1 - gy0, 1e-6f);
     const float p00x = mesh.at(mesh.matchX, i, j), p00y = mesh.at(mesh.matchY, i, j);
     const float p10x = mesh.at(mesh.matchX, i + 1, j), p10y = mesh.at(mesh.matchY, i + 1, j);
@@ -161,8 +174,8 @@ int MP_AlignMeshNodes(int width, int height, int cellSize)
 }
 
 int MP_AlignMesh(int group, void* workArea, const std::uint16_t* reference, std::uint16_t* image, int width,
-                 int height, int interpolation, float patchFactor, float rangeFactor, int cellSize, float minFraction,
-                 float* before, float* after, const std::uint8_t* referencePlane)
+                 int height, int interpolation, float patchFactor, float rangeFactor, int cellSize,
+                 float minFraction, float* before, float* after, const std::uint8_t* referencePlane)
 {
     const int searchRadius = 4 - int(-0.5f * 0.01f * float(width + height) * rangeFactor);
     const int patchRadius = std::min(kMaxPatch, 10 - int(-54.0f * patchFactor));
@@ -195,8 +208,8 @@ int MP_AlignMesh(int group, void* workArea, const std::uint16_t* reference, std:
                    {
                        for (int j = j0; j < j1; ++j)
                            for (int i = 0; i < n; ++i)
-                               MatchNode(mesh, i, j, referencePlane, work.plane, width, height, searchRadius, patch,
-                                         minFraction);
+                               MatchNode(mesh, i, j, referencePlane, work.plane, width, height, searchRadius,
+                                         patch, minFraction);
                    });
     if (MP_align_feature_smooth != 0)
     {
@@ -234,12 +247,12 @@ int MP_AlignMesh(int group, void* workArea, const std::uint16_t* reference, std:
     return MP_ALIGN_OK;
 }
 
-int MP_AlignMeshDefault(int group, void* workArea, const std::uint16_t* reference, std::uint16_t* image, int width,
-                        int height, int interpolation, float* before, float* after,
+int MP_AlignMeshDefault(int group, void* workArea, const std::uint16_t* reference, std::uint16_t* image,
+                        int width, int height, int interpolation, float* before, float* after,
                         const std::uint8_t* referencePlane)
 {
-    return MP_AlignMesh(group, workArea, reference, image, width, height, interpolation, 0.0f, 0.0f, 10, 0.9f, before,
-                        after, referencePlane);
+    return MP_AlignMesh(group, workArea, reference, image, width, height, interpolation, 0.0f, 0.0f, 10, 0.9f,
+                        before, after, referencePlane);
 }
 
 int MP_ApplyPowerCurveRGB48(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
@@ -251,7 +264,8 @@ int MP_ApplyPowerCurveRGB48(int width, int height, const std::uint16_t* source, 
     const float a = params->p[0][0], b = params->p[1][0];
     const float e = MP_pow(1.5f - b, 1.3f) / MP_pow(1.5f - a, 1.3f);
     for (int i = 0; i < 65536; ++i)
-        table[i] = std::uint16_t(std::min(65535.0f, float(std::pow(float(i) * 1.5259022e-05f, e)) * 65535.0f));
+        table[i] =
+            std::uint16_t(std::min(65535.0f, float(std::pow(float(i) * 1.5259022e-05f, e)) * 65535.0f));
     const std::size_t n = std::size_t(std::max(0, width)) * std::size_t(std::max(0, height)) * 3;
     for (std::size_t k = 0; k < n; ++k)
         destination[k] = table[source[k]];
@@ -259,8 +273,8 @@ int MP_ApplyPowerCurveRGB48(int width, int height, const std::uint16_t* source, 
     return MP_SUCCESS;
 }
 
-int MP_MatchExposureQuality(int width, int height, int previewWidth, int previewHeight, float current, float target,
-                            std::uint16_t* image, std::uint16_t* preview)
+int MP_MatchExposureQuality(int width, int height, int previewWidth, int previewHeight, float current,
+                            float target, std::uint16_t* image, std::uint16_t* preview)
 {
     const int sw = std::max(2, previewWidth / 4), sh = std::max(2, previewHeight / 4);
     const std::uint64_t bytes = std::uint64_t(sw) * std::uint64_t(sh) * 6;
@@ -272,8 +286,8 @@ int MP_MatchExposureQuality(int width, int height, int previewWidth, int preview
         MP_Free(trial);
         return -1;
     }
-    MP_ResampleRGB16Rect(float(sw), float(sh), float(sw), float(previewWidth), float(previewHeight), 0.0f, 0.0f,
-                         float(previewWidth), float(previewHeight), preview, small);
+    MP_ResampleRGB16Rect(float(sw), float(sh), float(sw), float(previewWidth), float(previewHeight), 0.0f,
+                         0.0f, float(previewWidth), float(previewHeight), preview, small);
     MP_Params params;
     std::memset(&params, 0, sizeof(params));
     params.p[0][0] = 0.5f;
@@ -283,7 +297,7 @@ int MP_MatchExposureQuality(int width, int height, int previewWidth, int preview
     while (std::fabs(quality - target) > 0.001f && m != 0)
     {
         std::memcpy(trial, small, bytes);
-        const float b = current < target ? 0.5f + float(r) * 0.5f / 64.0f
+        const float b = current < target   ? 0.5f + float(r) * 0.5f / 64.0f
                         : current > target ? 0.5f - float(r) * 0.5f / 64.0f
                                            : 0.5f;
         params.p[1][0] = b;
@@ -307,7 +321,8 @@ int MP_MatchExposureQuality(int width, int height, int previewWidth, int preview
     if (result == 0 && bestB != 0.5f)
     {
         params.p[1][0] = bestB;
-        if (image != nullptr && MP_ApplyPowerCurveRGB48(width, height, image, image, &params) != MP_SUCCESS) return -1;
+        if (image != nullptr && MP_ApplyPowerCurveRGB48(width, height, image, image, &params) != MP_SUCCESS)
+            return -1;
         MP_ApplyPowerCurveRGB48(previewWidth, previewHeight, preview, preview, &params);
     }
     return result;

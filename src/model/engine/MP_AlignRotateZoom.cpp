@@ -87,7 +87,8 @@ float MP_CalcRotateCongruence(const std::uint8_t* reference, const std::uint8_t*
                               float angle, float cx, float cy)
 {
     const MP_AlignCorners c = MP_RotateCorners(width, height, angle, cx, cy);
-    const int samples = Centred(width, height, cx, cy) ? MP_align_rotate_abtastrate_centered : MP_align_rotate_abtastrate;
+    const int samples =
+        Centred(width, height, cx, cy) ? MP_align_rotate_abtastrate_centered : MP_align_rotate_abtastrate;
     const int xstep = SampleStep(width, samples), ystep = SampleStep(height, samples);
     const float W = float(width), H = float(height);
     const float colX = float(xstep) * (c.x[1] - c.x[0]) / W, colY = float(xstep) * (c.y[1] - c.y[0]) / W;
@@ -112,7 +113,8 @@ float MP_CalcZoomCongruence(const std::uint8_t* reference, const std::uint8_t* p
                             float scale, float cx, float cy, float minFraction)
 {
     const MP_AlignCorners c = MP_ZoomCorners(width, height, scale, cx, cy);
-    const int samples = Centred(width, height, cx, cy) ? MP_align_zoom_abtastrate_centered : MP_align_zoom_abtastrate;
+    const int samples =
+        Centred(width, height, cx, cy) ? MP_align_zoom_abtastrate_centered : MP_align_zoom_abtastrate;
     const int xstep = SampleStep(width, samples), ystep = SampleStep(height, samples);
     const float W = float(width), H = float(height);
     // Mapped columns and rows of the sampled positions that fall inside.
@@ -162,13 +164,14 @@ void MP_rotateRowsRGB48(int interpolation, int width, int height, int firstRow, 
         for (int x = 0; x < width; ++x)
         {
             const float u = sx + float(x) * stepX, v = sy + float(x) * stepY;
-            if (Inside(u, v, width, height)) MP_AlignSamplePixel(out + std::size_t(x) * 3, source, width, height, interpolation, u, v);
+            if (Inside(u, v, width, height))
+                MP_AlignSamplePixel(out + std::size_t(x) * 3, source, width, height, interpolation, u, v);
         }
     }
 }
 
-void MP_zoomRowsRGB48(int interpolation, int width, int height, int firstRow, int endRow, const MP_AlignCorners& c,
-                      std::uint16_t* destination, const std::uint16_t* source)
+void MP_zoomRowsRGB48(int interpolation, int width, int height, int firstRow, int endRow,
+                      const MP_AlignCorners& c, std::uint16_t* destination, const std::uint16_t* source)
 {
     const float W = float(width), H = float(height);
     for (int y = firstRow; y < endRow; ++y)
@@ -184,7 +187,8 @@ void MP_zoomRowsRGB48(int interpolation, int width, int height, int firstRow, in
         {
             const float u = xs + float(x) * step;
             if (Inside(u, float(row), width, height))
-                MP_AlignSamplePixel(out + std::size_t(x) * 3, source, width, height, interpolation, u, float(row));
+                MP_AlignSamplePixel(out + std::size_t(x) * 3, source, width, height, interpolation, u,
+                                    float(row));
         }
     }
 }
@@ -228,8 +232,8 @@ int MP_AlignRotate(int group, void* workArea, const std::uint16_t* reference, st
     int result = Begin(group, work, reference, image, referencePlane, before);
     if (result == 1)
     {
-        const float S = MP_CalcRotateCongruence(referencePlane, work.plane, width, height, 0.0f, float(width) / 2.0f,
-                                                float(height) / 2.0f);
+        const float S = MP_CalcRotateCongruence(referencePlane, work.plane, width, height, 0.0f,
+                                                float(width) / 2.0f, float(height) / 2.0f);
         float best = S, bestAngle = 0.0f, bestCx = float(width) / 2.0f, bestCy = float(height) / 2.0f;
         const int N = std::max(1, MP_align_rotate_anglesteps);
         const int step = std::max(1, int(std::pow(float(N), 0.3333333f) + 0.5f));
@@ -256,8 +260,8 @@ int MP_AlignRotate(int group, void* workArea, const std::uint16_t* reference, st
                                auto measure = [&](int sign, int k)
                                {
                                    const float a = angleOf(sign, k);
-                                   const float m =
-                                       MP_CalcRotateCongruence(referencePlane, work.plane, width, height, a, cx, cy);
+                                   const float m = MP_CalcRotateCongruence(referencePlane, work.plane, width,
+                                                                           height, a, cx, cy);
                                    found[std::size_t(c)].push_back({m, a, cx, cy});
                                    return m;
                                };
@@ -277,7 +281,8 @@ int MP_AlignRotate(int group, void* workArea, const std::uint16_t* reference, st
                                        previous = m;
                                        if (falling >= 3 && m < 0.949999988f * S) break;
                                    }
-                                   for (int k = std::max(1, kBest - step + 1); k <= std::min(N, kBest + step - 1); ++k)
+                                   for (int k = std::max(1, kBest - step + 1);
+                                        k <= std::min(N, kBest + step - 1); ++k)
                                        if (k % step != 0) measure(sign, k);
                                }
                            }
@@ -297,8 +302,9 @@ int MP_AlignRotate(int group, void* workArea, const std::uint16_t* reference, st
         {
             const MP_AlignCorners c = MP_RotateCorners(width, height, bestAngle, bestCx, bestCy);
             result = MoveAndAccept(group, work, image, width, height, true, *before, after, referencePlane,
-                                   [&](int y0, int y1, std::uint16_t* dst, const std::uint16_t* src)
-                                   { MP_rotateRowsRGB48(interpolation, width, height, y0, y1, c, dst, src); });
+                                   [&](int y0, int y1, std::uint16_t* dst, const std::uint16_t* src) {
+                                       MP_rotateRowsRGB48(interpolation, width, height, y0, y1, c, dst, src);
+                                   });
             if (result == MP_ALIGN_OK)
             {
                 rect->x0 = std::max(0, int(std::max(c.x[0], c.x[2])));
@@ -324,12 +330,13 @@ int MP_AlignZoom(int group, void* workArea, const std::uint16_t* reference, std:
     int result = Begin(group, work, reference, image, referencePlane, before);
     if (result == 1)
     {
-        const float S = MP_CalcZoomCongruence(referencePlane, work.plane, width, height, 1.0f, float(width) / 2.0f,
-                                              float(height) / 2.0f, 0.0f);
+        const float S = MP_CalcZoomCongruence(referencePlane, work.plane, width, height, 1.0f,
+                                              float(width) / 2.0f, float(height) / 2.0f, 0.0f);
         float best = S, bestScale = 1.0f, bestCx = float(width) / 2.0f, bestCy = float(height) / 2.0f;
         const int Z = std::max(1, MP_align_zoom_steps);
         const float p = MP_align_zoom_percent;
-        const auto centres = SearchCentres(width, height, MP_align_zoom_centersteps, MP_align_zoom_centerspan);
+        const auto centres =
+            SearchCentres(width, height, MP_align_zoom_centersteps, MP_align_zoom_centerspan);
         // Each centre runs its own coarse sweep against the start score; the centres'
         // bests are then taken in order, so bands do not change the result.
         struct SZoomBest
@@ -348,8 +355,8 @@ int MP_AlignZoom(int group, void* workArea, const std::uint16_t* reference, std:
                                for (int k = 1; k <= 2 * Z; ++k)
                                {
                                    const float scale = 1.0f - float(MP_AlignOffset(k)) * p / float(Z);
-                                   const float m = MP_CalcZoomCongruence(referencePlane, work.plane, width, height,
-                                                                         scale, cx, cy, local);
+                                   const float m = MP_CalcZoomCongruence(referencePlane, work.plane, width,
+                                                                         height, scale, cx, cy, local);
                                    if (m > local)
                                    {
                                        local = m;
@@ -370,7 +377,8 @@ int MP_AlignZoom(int group, void* workArea, const std::uint16_t* reference, std:
         for (int k = 1; k <= 2 * (Z - 1); ++k)
         {
             const float scale = coarse - (float(MP_AlignOffset(k)) * p / float(Z)) / float(Z);
-            const float m = MP_CalcZoomCongruence(referencePlane, work.plane, width, height, scale, bestCx, bestCy, best);
+            const float m =
+                MP_CalcZoomCongruence(referencePlane, work.plane, width, height, scale, bestCx, bestCy, best);
             if (m > best)
             {
                 best = m;

@@ -65,8 +65,8 @@ void CAlignWork::Apply(int group, std::uint16_t* image) const
     MP_MT_CopyRGB48(MP_thread_count, group, m_width, m_height, moved, image);
 }
 
-float MP_CalcMTBSimilarity(int group, const std::uint8_t* reference, std::uint8_t* scratch, std::uint8_t* plane,
-                           const std::uint16_t* image, int width, int height)
+float MP_CalcMTBSimilarity(int group, const std::uint8_t* reference, std::uint8_t* scratch,
+                           std::uint8_t* plane, const std::uint16_t* image, int width, int height)
 {
     MP_CalcMTB(group, image, plane, width, height);
     MP_BlurMTB(group, 2, width, height, plane, scratch);
@@ -84,8 +84,8 @@ struct SShiftScore
     std::uint32_t total = 0;
 };
 
-SShiftScore ShiftScore(const std::uint8_t* reference, const std::uint8_t* plane, int width, int height, int dx,
-                       int dy, int xstep, int ystep, float best)
+SShiftScore ShiftScore(const std::uint8_t* reference, const std::uint8_t* plane, int width, int height,
+                       int dx, int dy, int xstep, int ystep, float best)
 {
     const int xStart = std::max(0, -dx), xEnd = width - std::max(0, dx);
     const int yStart = std::max(0, -dy), yEnd = height - std::max(0, dy);

@@ -57,7 +57,8 @@ inline void MP_AlignSamplePixel(std::uint16_t* out, const std::uint16_t* source,
 {
     if (interpolation <= 0)
     {
-        const std::uint16_t* p = source + (std::size_t(int(v)) * std::size_t(width) + std::size_t(int(u))) * 3;
+        const std::uint16_t* p =
+            source + (std::size_t(int(v)) * std::size_t(width) + std::size_t(int(u))) * 3;
         out[0] = p[0];
         out[1] = p[1];
         out[2] = p[2];

@@ -1,6 +1,7 @@
 #include "model/engine/MP_DeGhost.h"
 
 #include "model/engine/MP_MTB.h"
+#include "model/engine/MP_SeriesBands.h"
 
 #include "engine/MP_Math.h"
 #include "engine/MP_Settings.h"
@@ -21,10 +22,11 @@ int LocalMethod()
     return method >= 0 && method <= 3 ? method : 0;
 }
 
-void BuildMTB(const std::uint16_t* image, std::uint8_t* mtb, int width, int height, float* lower, float* upper)
+void BuildMTB(const std::uint16_t* image, std::uint8_t* mtb, int width, int height, float* lower,
+              float* upper, int group)
 {
     if (MP_UI_GetDeGhostLocalMTB() != 0)
-        MP_CalcDeGhostLocalMTB(image, mtb, width, height, lower, upper);
+        MP_CalcDeGhostLocalMTB(image, mtb, width, height, lower, upper, group);
     else
         MP_CalcDeGhostMTB(image, mtb, width, height, lower, upper);
 }
@@ -61,8 +63,8 @@ void MP_CalcDeGhostMTB(const std::uint16_t* image, std::uint8_t* mtb, int width,
     if (upper != nullptr) *upper = high;
 }
 
-void MP_CalcDeGhostLocalMTB(const std::uint16_t* image, std::uint8_t* mtb, int width, int height, float* lower,
-                            float* upper)
+void MP_CalcDeGhostLocalMTB(const std::uint16_t* image, std::uint8_t* mtb, int width, int height,
+                            float* lower, float* upper, int group)
 {
     if (lower != nullptr) *lower = 0.45f;
     if (upper != nullptr) *upper = 0.55f;
@@ -70,15 +72,20 @@ void MP_CalcDeGhostLocalMTB(const std::uint16_t* image, std::uint8_t* mtb, int w
     const int method = LocalMethod();
     int wr, wg, wb;
     MP_MTBWeights(&wr, &wg, &wb);
-    auto sumOf = [&](const std::uint16_t* p) { return std::uint32_t(wr) * p[0] + std::uint32_t(wg) * p[1] + std::uint32_t(wb) * p[2]; };
+    auto sumOf = [&](const std::uint16_t* p)
+    { return std::uint32_t(wr) * p[0] + std::uint32_t(wg) * p[1] + std::uint32_t(wb) * p[2]; };
     auto valueOf = [&](const std::uint16_t* p) -> std::uint8_t
     {
         switch (method)
         {
-        case 1: return std::uint8_t((std::uint32_t(p[0]) + 2u * p[1] + p[2]) >> 10);
-        case 2: return std::uint8_t(std::max({p[0], p[1], p[2]}) >> 8);
-        case 3: return std::uint8_t((std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]})) >> 8);
-        default: return std::uint8_t(std::min<std::uint32_t>(255u, sumOf(p) >> 22));
+        case 1:
+            return std::uint8_t((std::uint32_t(p[0]) + 2u * p[1] + p[2]) >> 10);
+        case 2:
+            return std::uint8_t(std::max({p[0], p[1], p[2]}) >> 8);
+        case 3:
+            return std::uint8_t((std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]})) >> 8);
+        default:
+            return std::uint8_t(std::min<std::uint32_t>(255u, sumOf(p) >> 22));
         }
     };
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
@@ -86,54 +93,86 @@ void MP_CalcDeGhostLocalMTB(const std::uint16_t* image, std::uint8_t* mtb, int w
     try
     {
         values.resize(pixels);
-        for (std::size_t i = 0; i < pixels; ++i)
-            values[i] = valueOf(image + i * 3);
     }
     catch (const std::bad_alloc&)
     {
         values.clear();
     }
+    if (!values.empty())
+        MP_RunRowBands(group, height,
+                       [&](int y0, int y1)
+                       {
+                           for (std::size_t i = std::size_t(y0) * width; i < std::size_t(y1) * width; ++i)
+                               values[i] = valueOf(image + i * 3);
+                       });
     auto V = [&](int x, int y)
     {
         const std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
         return values.empty() ? valueOf(image + i * 3) : values[i];
     };
     const int radius = method == 1 ? 6 : (method == 2 ? 5 : 4);
-    std::uint8_t neighbours[13 * 13];
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-        {
-            int n = 0;
-            for (int dy = -radius; dy <= radius; ++dy)
-            {
-                const int yy = y + dy;
-                if (yy < 0 || yy >= height) continue;
-                const int span = radius - std::abs(dy);
-                for (int dx = -span; dx <= span; ++dx)
-                {
-                    const int xx = x + dx;
-                    if (xx >= 0 && xx < width) neighbours[n++] = V(xx, yy);
-                }
-            }
-            // The smallest level whose cumulative count exceeds n x p / 100 is the value
-            // at that rank of the sorted neighbourhood.
-            const int k45 = n * 45 / 100, k55 = n * 55 / 100;
-            std::nth_element(neighbours, neighbours + k45, neighbours + n);
-            const int low = neighbours[k45];
-            std::nth_element(neighbours, neighbours + k55, neighbours + n);
-            const int high = neighbours[k55];
-            const int own = V(x, y);
-            std::uint8_t level = 2;
-            if (own < low) level = 0;
-            if (own > high) level = 1;
-            if (method == 0)
-            {
-                const std::uint32_t s = sumOf(image + (std::size_t(y) * width + x) * 3);
-                if (level == 0 && !(s > 37748735u)) level = 2;
-                if (level == 1 && !(s < 1040187392u)) level = 2;
-            }
-            mtb[std::size_t(y) * width + x] = level;
-        }
+    MP_RunRowBands(group, height,
+                   [&](int y0, int y1)
+                   {
+                       // A 256-bin histogram of the diamond |dx| + |dy| <= radius slides along each row:
+                       // one step right drops the left edge of the diamond and adds its new right edge.
+                       std::uint16_t histogram[256];
+                       for (int y = y0; y < y1; ++y)
+                       {
+                           std::fill(histogram, histogram + 256, std::uint16_t(0));
+                           int n = 0;
+                           auto edge = [&](int cx, int side, int sign)
+                           {
+                               // The pixels at |dx| + |dy| = radius on one side (side -1 left, +1 right),
+                               // or the whole diamond for side 0.
+                               for (int dy = -radius; dy <= radius; ++dy)
+                               {
+                                   const int yy = y + dy;
+                                   if (yy < 0 || yy >= height) continue;
+                                   const int span = radius - std::abs(dy);
+                                   const int from = side == 0 ? -span : side * span,
+                                             to = side == 0 ? span : side * span;
+                                   for (int dx = from; dx <= to; ++dx)
+                                   {
+                                       const int xx = cx + dx;
+                                       if (xx < 0 || xx >= width) continue;
+                                       histogram[V(xx, yy)] += std::uint16_t(sign);
+                                       n += sign;
+                                   }
+                               }
+                           };
+                           edge(0, 0, 1);
+                           for (int x = 0; x < width; ++x)
+                           {
+                               if (x > 0)
+                               {
+                                   edge(x - 1, -1, -1);
+                                   edge(x, 1, 1);
+                               }
+                               // The smallest level whose cumulative count exceeds n x 45 / 100, then from
+                               // there the one for 55 %; the scan stops there.
+                               const int t45 = n * 45 / 100, t55 = n * 55 / 100;
+                               int level = 0, cumulative = histogram[0];
+                               while (cumulative <= t45 && level < 255)
+                                   cumulative += histogram[++level];
+                               const int low = level;
+                               while (cumulative <= t55 && level < 255)
+                                   cumulative += histogram[++level];
+                               const int high = level;
+                               const int own = V(x, y);
+                               std::uint8_t result = 2;
+                               if (own < low) result = 0;
+                               if (own > high) result = 1;
+                               if (method == 0)
+                               {
+                                   const std::uint32_t s = sumOf(image + (std::size_t(y) * width + x) * 3);
+                                   if (result == 0 && !(s > 37748735u)) result = 2;
+                                   if (result == 1 && !(s < 1040187392u)) result = 2;
+                               }
+                               mtb[std::size_t(y) * width + x] = result;
+                           }
+                       }
+                   });
 }
 
 void MP_StampBrush16(int width, int height, float centreX, float centreY, std::int16_t* plane, float radius,
@@ -162,16 +201,19 @@ void MP_StampBrush16(int width, int height, float centreX, float centreY, std::i
 
 int CalcDeGhostWeights(int previewWidth, int previewHeight, int fullWidth, int fullHeight,
                        const std::uint16_t* previewImage, const std::uint8_t* referenceMTB,
-                       std::int16_t* previewGhostMap, std::int16_t* fullGhostMap, float strength)
+                       std::int16_t* previewGhostMap, std::int16_t* fullGhostMap, float strength, int group)
 {
-    if (previewImage == nullptr || referenceMTB == nullptr || previewWidth <= 0 || previewHeight <= 0) return 0;
-    auto* own = static_cast<std::uint8_t*>(MP_Alloc(std::uint64_t(previewWidth) * std::uint64_t(previewHeight)));
+    if (previewImage == nullptr || referenceMTB == nullptr || previewWidth <= 0 || previewHeight <= 0)
+        return 0;
+    auto* own =
+        static_cast<std::uint8_t*>(MP_Alloc(std::uint64_t(previewWidth) * std::uint64_t(previewHeight)));
     if (own == nullptr) return -1;
     float lower = 0.0f, upper = 0.0f;
-    BuildMTB(previewImage, own, previewWidth, previewHeight, &lower, &upper);
+    BuildMTB(previewImage, own, previewWidth, previewHeight, &lower, &upper, group);
     const bool local = MP_UI_GetDeGhostLocalMTB() != 0;
     const float minError = (local ? 0.18f : 0.14f) - 0.06f * strength;
-    std::printf("DeGhost MinError: %f - mtb45: %f / mtb55: %f \n", double(minError), double(lower), double(upper));
+    std::printf("DeGhost MinError: %f - mtb45: %f / mtb55: %f \n", double(minError), double(lower),
+                double(upper));
     int result = 0;
     if (lower > 0.02f && lower < 0.98f && upper > 0.02f && upper < 0.98f)
     {
@@ -201,7 +243,8 @@ int CalcDeGhostWeights(int previewWidth, int previewHeight, int fullWidth, int f
                             else if (a != b)
                                 ++d;
                         }
-                    if (n == 0 || !(float(d) / float(n) > minError) || !(float(u) / float(n) < 0.65f)) continue;
+                    if (n == 0 || !(float(d) / float(n) > minError) || !(float(u) / float(n) < 0.65f))
+                        continue;
                     result = 1;
                     for (int y = y0; y < y1; ++y)
                         for (int x = x0; x < x1; ++x)

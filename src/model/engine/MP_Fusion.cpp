@@ -28,12 +28,14 @@ bool MP_CalcExposureFusion(SFusionJob* job, int firstRow, int endRow, int progre
     endRow = std::clamp(endRow, firstRow, height);
     int taking[3], n = 0;
     for (int j = 0; j < 3; ++j)
-        if (job->images[j] != nullptr && job->weightMaps[j] != nullptr && job->ghostMaps[j] != nullptr) taking[n++] = j;
+        if (job->images[j] != nullptr && job->weightMaps[j] != nullptr && job->ghostMaps[j] != nullptr)
+            taking[n++] = j;
     const float parameter = MP_UI_GetFusionParameter();
     const bool direct = n >= 2 && parameter == 1.0f;
     const int kind = MP_UI_GetFusionOption();
     const int group = MP_MT_CurrentGroup();
-    auto row = [&](int y) { return reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(bitmap, height - 1 - y)); };
+    auto row = [&](int y)
+    { return reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(bitmap, height - 1 - y)); };
 
     std::mutex rangeLock;
     float lowest = 100000.0f, highest = 0.0f;
@@ -52,7 +54,8 @@ bool MP_CalcExposureFusion(SFusionJob* job, int firstRow, int endRow, int progre
                     const int j = taking[k];
                     const int ghost = job->ghostMaps[j][i];
                     const float raw =
-                        (float(job->weightMaps[j][i]) + 2.0f * float(g_asSignedCurveLUT[ghost + 32768])) / 65535.0f;
+                        (float(job->weightMaps[j][i]) + 2.0f * float(g_asSignedCurveLUT[ghost + 32768])) /
+                        65535.0f;
                     w[k] = std::max(raw, 1.0f / 65535.0f);
                     sum += w[k];
                     for (int c = 0; c < 3; ++c)

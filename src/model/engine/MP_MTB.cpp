@@ -76,9 +76,9 @@ void Report(float* out, int cut)
 }
 
 template <std::size_t N>
-void CalcLevels(int group, const std::uint16_t* image, std::uint8_t* plane, int width, int height, bool twoLevels,
-                const float (&percent)[N], int lowIndex, int middleIndex, int highIndex, float* low, float* middle,
-                float* high)
+void CalcLevels(int group, const std::uint16_t* image, std::uint8_t* plane, int width, int height,
+                bool twoLevels, const float (&percent)[N], int lowIndex, int middleIndex, int highIndex,
+                float* low, float* middle, float* high)
 {
     if (image == nullptr || plane == nullptr || width <= 0 || height <= 0) return;
     int r, g, b;
@@ -110,7 +110,8 @@ void BlurRows(int radius, int width, int y0, int y1, const std::uint8_t* plane, 
     const int c = (1 << 20) / (2 * radius);
     for (int y = y0; y < y1; ++y)
     {
-        const std::int8_t* p = reinterpret_cast<const std::int8_t*>(plane) + std::size_t(y) * std::size_t(width);
+        const std::int8_t* p =
+            reinterpret_cast<const std::int8_t*>(plane) + std::size_t(y) * std::size_t(width);
         std::uint8_t* out = scratch + std::size_t(y) * std::size_t(width);
         auto at = [&](int x) { return int(p[std::clamp(x, 0, width - 1)]); };
         int s = (radius + 1) * at(0);
@@ -138,7 +139,8 @@ bool BlurColumns(int radius, int width, int height, const std::uint8_t* scratch,
         return false;
     }
     const int c = (1 << 20) / (2 * radius);
-    auto row = [&](int y) { return scratch + std::size_t(std::clamp(y, 0, height - 1)) * std::size_t(width); };
+    auto row = [&](int y)
+    { return scratch + std::size_t(std::clamp(y, 0, height - 1)) * std::size_t(width); };
     for (int x = 0; x < width; ++x)
         sums[std::size_t(x)] = (radius + 1) * row(0)[x];
     for (int y = 1; y <= radius - 1; ++y)
@@ -189,22 +191,22 @@ void MP_CalcMTB(int group, const std::uint16_t* image, std::uint8_t* plane, int 
         MP_CalcMTB4(group, image, plane, width, height, low, middle, high);
 }
 
-void MP_CalcMTB2(int group, const std::uint16_t* image, std::uint8_t* plane, int width, int height, float* low,
-                 float* middle, float* high)
+void MP_CalcMTB2(int group, const std::uint16_t* image, std::uint8_t* plane, int width, int height,
+                 float* low, float* middle, float* high)
 {
     static const float percent[] = {17.0f, 50.0f, 95.0f};
     CalcLevels(group, image, plane, width, height, true, percent, 0, 1, 2, low, middle, high);
 }
 
-void MP_CalcMTB4(int group, const std::uint16_t* image, std::uint8_t* plane, int width, int height, float* low,
-                 float* middle, float* high)
+void MP_CalcMTB4(int group, const std::uint16_t* image, std::uint8_t* plane, int width, int height,
+                 float* low, float* middle, float* high)
 {
     static const float percent[] = {17.0f, 50.0f, 83.0f};
     CalcLevels(group, image, plane, width, height, false, percent, 0, 1, 2, low, middle, high);
 }
 
-void MP_CalcMTB6(int group, const std::uint16_t* image, std::uint8_t* plane, int width, int height, float* low,
-                 float* middle, float* high)
+void MP_CalcMTB6(int group, const std::uint16_t* image, std::uint8_t* plane, int width, int height,
+                 float* low, float* middle, float* high)
 {
     static const float percent[] = {17.0f, 33.0f, 50.0f, 66.0f, 83.0f};
     CalcLevels(group, image, plane, width, height, false, percent, 0, 2, 4, low, middle, high);
@@ -222,10 +224,11 @@ void MP_mapLumLevelsRows(const std::uint16_t* image, std::uint8_t* plane, int wi
     }
 }
 
-void MP_MT_MapLumLevels(int group, const std::uint16_t* image, std::uint8_t* plane, int width, int height, int r,
-                        int g, int b, const std::uint8_t* table)
+void MP_MT_MapLumLevels(int group, const std::uint16_t* image, std::uint8_t* plane, int width, int height,
+                        int r, int g, int b, const std::uint8_t* table)
 {
-    MP_RunRowBands(group, height, [&](int y0, int y1)
+    MP_RunRowBands(group, height,
+                   [&](int y0, int y1)
                    { MP_mapLumLevelsRows(image, plane, width, height, y0, y1, r, g, b, table); });
 }
 
@@ -273,8 +276,8 @@ float MP_CalcMTBEquality(const std::uint8_t* a, const std::uint8_t* b, int width
     return float(equal) / float(n);
 }
 
-void MP_MT_CalcFlipCongruence(const std::uint8_t* a, const std::uint8_t* b, int width, int height, float* asIs,
-                              float* flipped)
+void MP_MT_CalcFlipCongruence(const std::uint8_t* a, const std::uint8_t* b, int width, int height,
+                              float* asIs, float* flipped)
 {
     if (a == nullptr || b == nullptr || width <= 0 || height <= 0) return;
     // Each band adds its two counts once, at its end.
@@ -316,8 +319,8 @@ void MP_MT_CopyRGB48(int bands, int group, int width, int height, const std::uin
                    });
 }
 
-void MP_ShiftRGB48Rows(int dx, int dy, int width, int height, int firstRow, int endRow, std::uint16_t* destination,
-                       const std::uint16_t* source)
+void MP_ShiftRGB48Rows(int dx, int dy, int width, int height, int firstRow, int endRow,
+                       std::uint16_t* destination, const std::uint16_t* source)
 {
     for (int y = firstRow; y < endRow; ++y)
     {
@@ -338,5 +341,6 @@ void MP_MT_ShiftRGB48(int group, int dx, int dy, int width, int height, std::uin
                       const std::uint16_t* source)
 {
     MP_RunRowBands(group, height,
-                   [&](int y0, int y1) { MP_ShiftRGB48Rows(dx, dy, width, height, y0, y1, destination, source); });
+                   [&](int y0, int y1)
+                   { MP_ShiftRGB48Rows(dx, dy, width, height, y0, y1, destination, source); });
 }

@@ -36,8 +36,8 @@ inline int MP_MTBLuminanceIndex(const std::uint16_t* p, int r, int g, int b)
 }
 
 // Each destination byte = table[luminance index of the pixel].
-void MP_MT_MapLumLevels(int group, const std::uint16_t* image, std::uint8_t* plane, int width, int height, int r,
-                        int g, int b, const std::uint8_t* table);
+void MP_MT_MapLumLevels(int group, const std::uint16_t* image, std::uint8_t* plane, int width, int height,
+                        int r, int g, int b, const std::uint8_t* table);
 void MP_mapLumLevelsRows(const std::uint16_t* image, std::uint8_t* plane, int width, int height, int firstRow,
                          int endRow, int r, int g, int b, const std::uint8_t* table);
 
@@ -61,8 +61,8 @@ void MP_MT_CalcFlipCongruence(const std::uint8_t* a, const std::uint8_t* b, int 
 void MP_MT_CopyRGB48(int bands, int group, int width, int height, const std::uint16_t* source,
                      std::uint16_t* destination);
 // destination(x, y) = source(clamp(x + dx), clamp(y + dy)) for the rows [first, end).
-void MP_ShiftRGB48Rows(int dx, int dy, int width, int height, int firstRow, int endRow, std::uint16_t* destination,
-                       const std::uint16_t* source);
+void MP_ShiftRGB48Rows(int dx, int dy, int width, int height, int firstRow, int endRow,
+                       std::uint16_t* destination, const std::uint16_t* source);
 // The shift over all rows, in MP_thread_count bands of the group.
 void MP_MT_ShiftRGB48(int group, int dx, int dy, int width, int height, std::uint16_t* destination,
                       const std::uint16_t* source);

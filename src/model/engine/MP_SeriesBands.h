@@ -29,8 +29,8 @@ template <class Rows> void MP_RunRowBands(int group, int height, int bands, cons
         if (y1 <= y0) continue;
         args.y0 = y0;
         args.y1 = y1;
-        MP_MT_StartTaskInGroup([](const MP_MT_BandArgs& a) { (*static_cast<const Rows*>(a.job))(a.y0, a.y1); },
-                               args, group);
+        MP_MT_StartTaskInGroup(
+            [](const MP_MT_BandArgs& a) { (*static_cast<const Rows*>(a.job))(a.y0, a.y1); }, args, group);
         y0 = y1;
     }
     MP_MT_WaitTasksInGroup(group);

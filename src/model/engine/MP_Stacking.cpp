@@ -25,8 +25,8 @@ void MP_MT_AddToSumBuffer(int width, int height, std::int32_t* sum, const std::u
 namespace
 {
 // Combines the sorted values of one channel; returns the value and sets accepted.
-std::int32_t Combine(int method, const std::uint16_t* sorted, int n, float sigma, float lowFactor, float highFactor,
-                     int* accepted)
+std::int32_t Combine(int method, const std::uint16_t* sorted, int n, float sigma, float lowFactor,
+                     float highFactor, int* accepted)
 {
     const std::uint16_t median = sorted[n / 2];
     if (method == MP_STACK_SIGMA)
@@ -54,7 +54,8 @@ std::int32_t Combine(int method, const std::uint16_t* sorted, int n, float sigma
             for (int i = a; i <= b; ++i)
                 local += float(sorted[i]);
             local /= float(b - a + 1);
-            const int lo = int(local - sigma * lowFactor * 65535.0f), hi = int(local + sigma * highFactor * 65535.0f);
+            const int lo = int(local - sigma * lowFactor * 65535.0f),
+                      hi = int(local + sigma * highFactor * 65535.0f);
             if (int(sorted[k]) >= lo && int(sorted[k]) <= hi) sum += sorted[k], ++count;
         }
         *accepted = count;
@@ -65,9 +66,9 @@ std::int32_t Combine(int method, const std::uint16_t* sorted, int n, float sigma
 }
 } // namespace
 
-void MP_MT_StackPixels(int method, int n, int firstRow, int endRow, int width, const std::uint16_t* const* frames,
-                       std::int32_t* result, int* rejectedR, int* rejectedG, int* rejectedB, float lowFactor,
-                       float highFactor)
+void MP_MT_StackPixels(int method, int n, int firstRow, int endRow, int width,
+                       const std::uint16_t* const* frames, std::int32_t* result, int* rejectedR,
+                       int* rejectedG, int* rejectedB, float lowFactor, float highFactor)
 {
     if (n <= 0 || frames == nullptr || result == nullptr || width <= 0 || endRow <= firstRow) return;
     for (int k = 0; k < n; ++k)
@@ -93,7 +94,8 @@ void MP_MT_StackPixels(int method, int n, int firstRow, int endRow, int width, c
                 for (int x = 0; x < width; ++x)
                 {
                     const std::size_t i = (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3;
-                    std::int32_t* out = result + (std::size_t(y + firstRow) * std::size_t(width) + std::size_t(x)) * 3;
+                    std::int32_t* out =
+                        result + (std::size_t(y + firstRow) * std::size_t(width) + std::size_t(x)) * 3;
                     for (int c = 0; c < 3; ++c)
                     {
                         std::uint16_t* v = values[c].data();

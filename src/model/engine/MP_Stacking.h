@@ -18,9 +18,9 @@ void MP_MT_AddToSumBuffer(int width, int height, std::int32_t* sum, const std::u
 // result (the whole image, three int32 per pixel) and adds the number of rejected values
 // of each channel to the three totals. A band with a missing frame writes nothing.
 // Methods other than 1..3 give the median.
-void MP_MT_StackPixels(int method, int n, int firstRow, int endRow, int width, const std::uint16_t* const* frames,
-                       std::int32_t* result, int* rejectedR, int* rejectedG, int* rejectedB, float lowFactor,
-                       float highFactor);
+void MP_MT_StackPixels(int method, int n, int firstRow, int endRow, int width,
+                       const std::uint16_t* const* frames, std::int32_t* result, int* rejectedR,
+                       int* rejectedG, int* rejectedB, float lowFactor, float highFactor);
 
 // The factor the stacking tool passes for a method and frame count.
 float MP_StackFactor(int method, int n);
