@@ -34,8 +34,8 @@ void CAlignmentThread::run()
     {
     case eAJ_CROP:
     case eAJ_CROP_WITH_PREVIEW:
-        if (m_pExposure == nullptr || !m_pExposure->Crop(m_iCropLeft, m_iCropTop, m_iCropRight, m_iCropBottom,
-                                                         m_iJob == eAJ_CROP_WITH_PREVIEW))
+        if (m_pExposure == nullptr ||
+            !m_pExposure->Crop(m_iCropLeft, m_iCropTop, m_iCropRight, m_iCropBottom, m_iJob == eAJ_CROP_WITH_PREVIEW))
             m_iResult = MP_OUTOFMEMORY;
         break;
     case eAJ_BUILD_PREVIEW:
@@ -73,8 +73,7 @@ void CAlignmentThread::run()
         break;
     }
     case eAJ_LOAD_DATA:
-        m_iResult =
-            ReadBufferFile(m_pData, PlaneBytes(m_iWidth, m_iHeight, m_iBytesPerPixel), m_strPath, m_Files);
+        m_iResult = ReadBufferFile(m_pData, PlaneBytes(m_iWidth, m_iHeight, m_iBytesPerPixel), m_strPath, m_Files);
         if (m_iResult != eBufferFileOk) m_strFailure = BufferFileResultText(m_iResult);
         break;
     case eAJ_SCROLL:
@@ -96,9 +95,9 @@ void CAlignmentThread::run()
         break;
     }
     case eAJ_MESH:
-        m_iResult = MP_AlignMesh(m_iGroup, m_pData, m_pImageA, m_pImageB, m_iWidth, m_iHeight,
-                                 m_iInterpolation, m_fPrecision, m_fRadius, m_iCellSize, m_fMinFraction,
-                                 &m_fBefore, &m_fAfter, m_pReferencePlane);
+        m_iResult = MP_AlignMesh(m_iGroup, m_pData, m_pImageA, m_pImageB, m_iWidth, m_iHeight, m_iInterpolation,
+                                 m_fPrecision, m_fRadius, m_iCellSize, m_fMinFraction, &m_fBefore, &m_fAfter,
+                                 m_pReferencePlane);
         break;
     case eAJ_MESH_DEFAULT:
         m_iResult = MP_AlignMeshDefault(m_iGroup, m_pData, m_pImageA, m_pImageB, m_iWidth, m_iHeight,
@@ -152,11 +151,11 @@ int CAlignmentThread::Search(int kind)
     MP_AlignRect rect{m_iCropLeft, m_iCropTop, m_iCropRight, m_iCropBottom};
     int result = MP_ALIGN_NOIMAGE;
     if (kind == eAJ_SCROLL)
-        result = MP_AlignScroll(m_iGroup, m_pData, m_pImageA, m_pImageB, m_iWidth, m_iHeight, m_fRadius,
-                                &m_fBefore, &m_fAfter, &rect, m_pReferencePlane);
+        result = MP_AlignScroll(m_iGroup, m_pData, m_pImageA, m_pImageB, m_iWidth, m_iHeight, m_fRadius, &m_fBefore,
+                                &m_fAfter, &rect, m_pReferencePlane);
     else if (kind == eAJ_ROTATE)
-        result = MP_AlignRotate(m_iGroup, m_pData, m_pImageA, m_pImageB, m_iWidth, m_iHeight,
-                                m_iInterpolation, &m_fBefore, &m_fAfter, &rect, m_pReferencePlane);
+        result = MP_AlignRotate(m_iGroup, m_pData, m_pImageA, m_pImageB, m_iWidth, m_iHeight, m_iInterpolation,
+                                &m_fBefore, &m_fAfter, &rect, m_pReferencePlane);
     else
         result = MP_AlignZoom(m_iGroup, m_pData, m_pImageA, m_pImageB, m_iWidth, m_iHeight, m_iInterpolation,
                               &m_fBefore, &m_fAfter, &rect, m_pReferencePlane);

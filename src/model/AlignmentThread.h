@@ -148,5 +148,4 @@ public:
 // around the top-left source position of its block, clipped to the plane. Nothing
 // happens for a null plane or a destination width or height not above 0.
 void MP_ResampleMono16Rect(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
-                           float x0, float y0, float x1, float y1, const std::int16_t* src,
-                           std::int16_t* dst);
+                           float x0, float y0, float x1, float y1, const std::int16_t* src, std::int16_t* dst);

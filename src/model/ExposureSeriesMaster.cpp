@@ -153,9 +153,7 @@ void CExposureSeries::SetDenoiseSourceValue()
     // The colour noise takes a colour denoise of the whole picture: the dock measures it
     // when its label is shown.
     if (MP_UI_GetBatchMode() == 0 && master != nullptr && master->m_pFullBuffer != nullptr && dock != nullptr)
-        dock->setColorNoiseMeasure(
-            []
-            { return g_pExposureSeries != nullptr ? g_pExposureSeries->MasterColorNoiseText() : QString(); });
+        dock->setColorNoiseMeasure([] { return g_pExposureSeries != nullptr ? g_pExposureSeries->MasterColorNoiseText() : QString(); });
     if (dock != nullptr) dock->setShotIsoText(master != nullptr ? master->m_iISO : -1);
 }
 

@@ -18,11 +18,10 @@
 namespace
 {
 const char* const kMakers[] = {
-    "Canon",         "Fujifilm",       "Leica",           "Nikon",  "Olympus", "Panasonic", "Pentax",
-    "Ricoh",         "Samsung",        "Sigma",           "Sony",   "Apple",   "Asus",      "BenQ",
-    "Casio",         "Epson",          "Hewlett Packard", "HTC",    "JVC",     "Kodak",     "Konica",
-    "Kyocera",       "LG Electronics", "Maxell",          "Medion", "Minolta", "Motorola",  "Sanyo",
-    "Sony Ericsson", "Toshiba",
+    "Canon",   "Fujifilm", "Leica", "Nikon", "Olympus",  "Panasonic", "Pentax",         "Ricoh",
+    "Samsung", "Sigma",    "Sony",  "Apple", "Asus",     "BenQ",      "Casio",          "Epson",
+    "Hewlett Packard",     "HTC",   "JVC",   "Kodak",    "Konica",    "Kyocera",        "LG Electronics",
+    "Maxell",  "Medion",   "Minolta", "Motorola", "Sanyo", "Sony Ericsson", "Toshiba",
 };
 
 const QString kLabelCharacters =
@@ -96,8 +95,7 @@ QString CExposureSeries::BuildResultName(int maximumLength) const
         shortest = std::min(shortest, name.size());
     qsizetype common = 0;
     while (common < shortest &&
-           std::all_of(names.begin(), names.end(),
-                       [&](const QString& n) { return n[common] == names.first()[common]; }))
+           std::all_of(names.begin(), names.end(), [&](const QString& n) { return n[common] == names.first()[common]; }))
         ++common;
     QString result = names.first();
     for (qsizetype i = 1; i < names.size(); ++i)

@@ -170,7 +170,7 @@ namespace
 // The series' sizes as a project file gives them, checked before anything is allocated.
 struct SStoredSizes
 {
-    int count = 0;       // images to load, at most three
+    int count = 0; // images to load, at most three
     unsigned stated = 0; // the count the file states (progress counts to it)
     int width = 0, height = 0, previewWidth = 0, previewHeight = 0;
     float scalingFactor = 0.0f;
@@ -182,8 +182,7 @@ QString ReadStoredSizes(const QSettings* settings, SStoredSizes* sizes)
 {
     bool validMode = false;
     sizes->saveMode = StoredSaveMode(settings, &validMode);
-    if (!validMode)
-        return SeriesText::tr("Speichermodus %1 unbekannt").arg(settings->value("SaveMode").toString());
+    if (!validMode) return SeriesText::tr("Speichermodus %1 unbekannt").arg(settings->value("SaveMode").toString());
     bool ok = true;
     const qlonglong stated = settings->value("ExposureSeries/Size", 0).toLongLong(&ok);
     if (!ok || stated < 0) return BufferFileResultText(eBufferFileBadSize);
@@ -201,8 +200,7 @@ QString ReadStoredSizes(const QSettings* settings, SStoredSizes* sizes)
     MP_CalcSizeForMegapixelLimit(float(width), float(height), MP_UI_GetMaxMegapixel(), &w, &h, nullptr);
     sizes->previewWidth = int(w);
     sizes->previewHeight = int(h);
-    if (sizes->previewWidth <= 0 || sizes->previewHeight <= 0)
-        return BufferFileResultText(eBufferFileBadSize);
+    if (sizes->previewWidth <= 0 || sizes->previewHeight <= 0) return BufferFileResultText(eBufferFileBadSize);
     const float factor = settings->value("ExposureSeries/ScalingFactor", 0.0f).toFloat();
     sizes->scalingFactor = std::isfinite(factor) && factor > 0.0f && factor <= 1.0f
                                ? factor

@@ -33,8 +33,8 @@ CExposure* Photo(int width, int height, float level, unsigned seed)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < 3; ++c)
-                e->m_pFullBuffer[(size_t(y) * width + x) * 3 + c] = std::uint16_t(
-                    std::clamp(level * 65535.0f + 40.0f * x - 25.0f * y + noise(random), 0.0f, 65535.0f));
+                e->m_pFullBuffer[(size_t(y) * width + x) * 3 + c] =
+                    std::uint16_t(std::clamp(level * 65535.0f + 40.0f * x - 25.0f * y + noise(random), 0.0f, 65535.0f));
     for (size_t i = 0; i < size_t(width) * height; ++i)
         e->m_pFullGhostMap[i] = std::uint16_t(-int((i * 7) % 3000));
     e->m_fAverageLuminance = level;
@@ -180,8 +180,7 @@ TEST_F(SeriesProject, ASmallerSeriesRemovesTheFilesOfImagesItNoLongerHas)
     ASSERT_TRUE(Save(*series, *settings));
     EXPECT_EQ(Files(), (QStringList{"CMap0000.dat", "MWMap0000.dat"}));
     for (const QString& file : AllFiles())
-        EXPECT_TRUE(file.startsWith("CMap0000.dat") || file.startsWith("MWMap0000.dat"))
-            << file.toStdString();
+        EXPECT_TRUE(file.startsWith("CMap0000.dat") || file.startsWith("MWMap0000.dat")) << file.toStdString();
 }
 
 TEST_F(SeriesProject, AFailedSaveIsReportedAndTheOldProjectStillLoads)
@@ -202,8 +201,7 @@ TEST_F(SeriesProject, AFailedSaveIsReportedAndTheOldProjectStillLoads)
         CDiskFullAfter full(300);
         EXPECT_FALSE(IProject::SaveAll(&scratch, m_strData));
     }
-    EXPECT_EQ(m_progress.Count("Dateifehler: Eine Datei konnte nicht geschrieben werden (Datenträger voll)"),
-              1);
+    EXPECT_EQ(m_progress.Count("Dateifehler: Eine Datei konnte nicht geschrieben werden (Datenträger voll)"), 1);
     EXPECT_EQ(AllFiles(), before);
     auto settings = Project();
     bool ok = false;
@@ -231,14 +229,12 @@ TEST_F(SeriesProject, ProjectsThatCannotBeTrustedAreRefused)
              s.setValue("ExposureSeries/Height", 3000);
          },
          "Bildgröße ungültig: 5000×3000"},
-        {"no width", [](QSettings& s, const QString&) { s.remove("ExposureSeries/Width"); },
-         "Bildgröße ungültig: 0×56"},
+        {"no width", [](QSettings& s, const QString&) { s.remove("ExposureSeries/Width"); }, "Bildgröße ungültig: 0×56"},
         {"negative count", [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Size", -2); },
          "Bildgröße ungültig"},
         {"missing ghost map", [](QSettings&, const QString& d) { QFile::remove(d + "/MWMap0001.dat"); },
          "MWMap0001.dat: Datei fehlt"},
-        {"damaged image file",
-         [](QSettings&, const QString& d) { WriteBytes(d + "/CMap0000.dat", QByteArray("\0\0\0\x10zz", 6)); },
+        {"damaged image file", [](QSettings&, const QString& d) { WriteBytes(d + "/CMap0000.dat", QByteArray("\0\0\0\x10zz", 6)); },
          "CMap0000.dat: Datei beschädigt"},
         {"only synthetic images",
          [](QSettings& s, const QString&)
@@ -264,8 +260,7 @@ TEST_F(SeriesProject, ProjectsThatCannotBeTrustedAreRefused)
         EXPECT_FALSE(ok);
         EXPECT_EQ(loaded->GetExposureCount(), 0);
         EXPECT_EQ(loaded->GetMaster(), nullptr);
-        EXPECT_TRUE(
-            m_progress.Has(QString("Projekt could not be loaded (%1)").arg(QString::fromUtf8(c.reason)), 2));
+        EXPECT_TRUE(m_progress.Has(QString("Projekt could not be loaded (%1)").arg(QString::fromUtf8(c.reason)), 2));
         settings->clear();
     }
     MP_SetImageMegapixelCeiling(0.0);
@@ -311,17 +306,14 @@ TEST(SeriesNames, CameraTextAndLabel)
         const char *text, *label, *sanitised;
     };
     const SCase cases[] = {
-        {"NIKON CORPORATION", "NIKON D800", 400, "Nikon D800", "Nikon D800 - ISO 400",
-         "Nikon D800 - ISO 400"},
-        {"Canon", "EOS 5D Mark III", -1, "Canon EOS 5D Mark III", "Canon EOS 5D Mark III",
-         "Canon EOS 5D Mark III"},
+        {"NIKON CORPORATION", "NIKON D800", 400, "Nikon D800", "Nikon D800 - ISO 400", "Nikon D800 - ISO 400"},
+        {"Canon", "EOS 5D Mark III", -1, "Canon EOS 5D Mark III", "Canon EOS 5D Mark III", "Canon EOS 5D Mark III"},
         {"", "", 100, "", "Unknown", "Unknown"},
         {"Canon", "EOS 5D/II", 0, "Canon EOS 5D/II", "Canon EOS 5D/II", "Canon EOS 5D_II"},
         {"SONY ERICSSON", "K800i", 0, "Sony Ericsson K800i", "Sony Ericsson K800i", "Sony Ericsson K800i"},
         {"X", "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", 0, "ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRSTUVWXY",
          "ABCDEFGHIJKLMNOPQRSTUVWXY"},
-        {"  Fujifilm  ", " X-T3 ", 3200, "Fujifilm X-T3", "Fujifilm X-T3 - ISO 3200",
-         "Fujifilm X-T3 - ISO 3200"},
+        {"  Fujifilm  ", " X-T3 ", 3200, "Fujifilm X-T3", "Fujifilm X-T3 - ISO 3200", "Fujifilm X-T3 - ISO 3200"},
     };
     for (const SCase& c : cases)
     {

@@ -175,8 +175,7 @@ TEST(SeriesTransforms, ACropOutsideTheImageChangesNothing)
     CExposureSeries series;
     series.AppendExposure(RandomImage(100, 80, 50, 40, 8));
     const SPlanes old = Planes(*series.m_vecExposures[0]);
-    const int rectangles[][4] = {
-        {-1, 0, 50, 50}, {0, 0, 101, 80}, {10, 10, 10, 20}, {0, 50, 100, 40}, {0, 0, 100, 81}};
+    const int rectangles[][4] = {{-1, 0, 50, 50}, {0, 0, 101, 80}, {10, 10, 10, 20}, {0, 50, 100, 40}, {0, 0, 100, 81}};
     for (const auto& r : rectangles)
     {
         EXPECT_EQ(series.Resize(r[0], r[1], r[2], r[3], true), MP_NORESOLUTION);

@@ -16,9 +16,9 @@ constexpr float kC0 = 0.70710677f;
 struct SCosineTables
 {
     // m = (2x + 1) u for x, u = 0..7 reaches 105.
-    std::array<int, 106> integer{};              // trunc(2048 cos(m pi / 16))
-    std::array<float, 106> forward{};            // cos(m pi / 16) x 0.25 / 64 / 2048
-    std::array<float, 106> inverse{};            // cos(m pi / 16) / 128
+    std::array<int, 106> integer{};   // trunc(2048 cos(m pi / 16))
+    std::array<float, 106> forward{}; // cos(m pi / 16) x 0.25 / 64 / 2048
+    std::array<float, 106> inverse{}; // cos(m pi / 16) / 128
     std::array<std::array<int, 2>, 64> zigzag{}; // (row, column) in zig-zag order
 
     SCosineTables()
@@ -69,7 +69,8 @@ void DeltaForward(std::uint16_t* image, int width, int height)
         // Right to left, so that every difference reads unchanged inputs.
         for (int x = width - 1; x >= 1; --x)
             for (int c = 0; c < 3; ++c)
-                row[x * 3 + c] = std::uint16_t((row[x * 3 + c] >> 1) - (row[(x - 1) * 3 + c] >> 1) + 32768);
+                row[x * 3 + c] =
+                    std::uint16_t((row[x * 3 + c] >> 1) - (row[(x - 1) * 3 + c] >> 1) + 32768);
     }
 }
 

@@ -35,8 +35,7 @@ void FlipBand(const MP_MT_BandArgs& args)
     const auto* job = static_cast<const SGeometryJob*>(args.job);
     const std::size_t rowSamples = std::size_t(job->width) * 3;
     for (int y = args.y0; y < args.y1; ++y)
-        std::swap_ranges(job->image + std::size_t(y) * rowSamples,
-                         job->image + std::size_t(y + 1) * rowSamples,
+        std::swap_ranges(job->image + std::size_t(y) * rowSamples, job->image + std::size_t(y + 1) * rowSamples,
                          job->image + std::size_t(job->height - 1 - y) * rowSamples);
 }
 
