@@ -316,7 +316,7 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
         CAlignmentThreadPool pool(n);
         for (CExposure* e : m_vecExposures)
         {
-            if (e->m_bSynthetic && master != nullptr)
+            if (e->m_bSynthetic && master != nullptr && e->m_pFullBuffer != nullptr)
                 ReExpose(master->m_pFullBuffer, e->m_pFullBuffer, W, H, 0.5f, e->m_fExposureValue);
             pool.AddJob(eAJ_BUILD_PREVIEW)->m_pExposure = e;
         }
