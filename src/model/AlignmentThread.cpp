@@ -1,7 +1,12 @@
 #include "model/AlignmentThread.h"
 
 #include "model/Exposure.h"
+#include "model/ImageDecoding.h"
+#include "model/engine/MP_Align.h"
 #include "model/engine/MP_BufferPacking.h"
+#include "model/engine/MP_DeGhost.h"
+
+#include "engine/MP_Blur.h"
 
 #include "engine/MP_Engine.h"
 #include "engine/MP_Settings.h"
@@ -71,12 +76,91 @@ void CAlignmentThread::run()
         m_iResult = ReadBufferFile(m_pData, PlaneBytes(m_iWidth, m_iHeight, m_iBytesPerPixel), m_strPath, m_Files);
         if (m_iResult != eBufferFileOk) m_strFailure = BufferFileResultText(m_iResult);
         break;
+    case eAJ_SCROLL:
+    case eAJ_ROTATE:
+    case eAJ_ZOOM:
+        SetCrop({0, 0, m_iWidth, m_iHeight});
+        m_iResult = Search(m_iJob);
+        break;
+    case eAJ_ROTATE_FIRST:
+    case eAJ_SCROLL_FIRST:
+    {
+        // Stacking: the first kind twice unless it found nothing to gain, then the others.
+        SetCrop({0, 0, m_iWidth, m_iHeight});
+        const int first = m_iJob == eAJ_ROTATE_FIRST ? eAJ_ROTATE : eAJ_SCROLL;
+        m_iResult = Search(first);
+        if (m_iResult != MP_ALIGN_NOGAIN) m_iResult = Search(first);
+        m_iResult = Search(first == eAJ_ROTATE ? eAJ_SCROLL : eAJ_ROTATE);
+        m_iResult = Search(eAJ_ZOOM);
+        break;
+    }
+    case eAJ_MESH:
+        m_iResult = MP_AlignMesh(m_iGroup, m_pData, m_pImageA, m_pImageB, m_iWidth, m_iHeight, m_iInterpolation,
+                                 m_fPrecision, m_fRadius, m_iCellSize, m_fMinFraction, &m_fBefore, &m_fAfter,
+                                 m_pReferencePlane);
+        break;
+    case eAJ_MESH_DEFAULT:
+        m_iResult = MP_AlignMeshDefault(m_iGroup, m_pData, m_pImageA, m_pImageB, m_iWidth, m_iHeight,
+                                        m_iInterpolation, &m_fBefore, &m_fAfter, m_pReferencePlane);
+        break;
+    case eAJ_BLUR_GHOST_MAP:
+        if (m_pMask != nullptr && m_pParams != nullptr)
+        {
+            auto* plane = reinterpret_cast<std::int16_t*>(m_pMask);
+            if (MP_UI_GetSeriesPanorama() == 1)
+                MP_BlurShortBufferSeamless(m_iWidth, m_iHeight, plane, plane, 0, 2, m_pParams);
+            else
+                MP_BlurShortBuffer(m_iWidth, m_iHeight, plane, plane, 0, 2, m_pParams);
+        }
+        break;
+    case eAJ_DETECT_GHOSTS:
+        m_iResult = CalcDeGhostWeights(m_iPreviewWidth, m_iPreviewHeight, m_iWidth, m_iHeight, m_pImageB,
+                                       m_pReferencePlane, reinterpret_cast<std::int16_t*>(m_pMask2),
+                                       reinterpret_cast<std::int16_t*>(m_pMask), m_fStrength, m_iGroup);
+        break;
+    case eAJ_MATCH_LUMINANCE:
+        m_iResult = MP_MatchExposureQuality(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight,
+                                            m_fLuminanceFrom, m_fLuminanceTo, m_pImageA, m_pPreviewA);
+        break;
+    case eAJ_LOAD_IMAGE:
+    {
+        // Frames of the stacking tool take the checked road of every opened file.
+        SImageLoadResult loaded = ImageDecoding::Load(m_strPath, true);
+        m_pBitmap = loaded.bitmap;
+        m_fLoadedLuminance = loaded.previewLuminance;
+        m_iResult = m_pBitmap != nullptr ? MP_SUCCESS : MP_NOPATH;
+        if (m_pBitmap == nullptr) m_strFailure = loaded.reason;
+        break;
+    }
     default:
-        // The searches, de-ghosting, exposure matching and stacking loads are not part
-        // of this build.
         m_iResult = MP_NOTAVAILABLE;
         break;
     }
+}
+
+void CAlignmentThread::SetCrop(const MP_AlignRect& rect)
+{
+    m_iCropLeft = rect.x0;
+    m_iCropTop = rect.y0;
+    m_iCropRight = rect.x1;
+    m_iCropBottom = rect.y1;
+}
+
+int CAlignmentThread::Search(int kind)
+{
+    MP_AlignRect rect{m_iCropLeft, m_iCropTop, m_iCropRight, m_iCropBottom};
+    int result = MP_ALIGN_NOIMAGE;
+    if (kind == eAJ_SCROLL)
+        result = MP_AlignScroll(m_iGroup, m_pData, m_pImageA, m_pImageB, m_iWidth, m_iHeight, m_fRadius, &m_fBefore,
+                                &m_fAfter, &rect, m_pReferencePlane);
+    else if (kind == eAJ_ROTATE)
+        result = MP_AlignRotate(m_iGroup, m_pData, m_pImageA, m_pImageB, m_iWidth, m_iHeight, m_iInterpolation,
+                                &m_fBefore, &m_fAfter, &rect, m_pReferencePlane);
+    else
+        result = MP_AlignZoom(m_iGroup, m_pData, m_pImageA, m_pImageB, m_iWidth, m_iHeight, m_iInterpolation,
+                              &m_fBefore, &m_fAfter, &rect, m_pReferencePlane);
+    SetCrop(rect);
+    return result;
 }
 
 int CAlignmentThread::SaveExposure()

@@ -10,10 +10,13 @@
 
 #include "model/BufferFiles.h"
 
+#include <FreeImage.h>
+
 #include <cstdint>
 
 class CExposure;
 struct MP_Params;
+struct MP_AlignRect;
 
 // Job kinds; the numbers are those callers pass to AddJob.
 enum EAlignmentJob : int
@@ -52,8 +55,8 @@ public:
 
     int m_iJob;
     // 0 = success. Write jobs OR the results of their files; read and plane jobs report a
-    // failure here too. Kinds whose routine this build does not have end with
-    // MP_NOTAVAILABLE.
+    // failure here too; searches give their result code, ghost detection 1 when it found
+    // ghosts. Kinds whose routine this build does not have end with MP_NOTAVAILABLE.
     int m_iResult = 0;
     CExposure* m_pExposure = nullptr;
     std::uint16_t* m_pImageA = nullptr;
@@ -90,7 +93,11 @@ public:
     char* m_pData = nullptr;
     int m_iInterpolation = 0;
     int m_iPass = 0;
-    QString m_strPath; // file of jobs 18, 32, 33
+    QString m_strPath; // file of jobs 18, 29, 32, 33
+    // Job 29: the loaded picture (the caller takes it over; null when it could not be
+    // loaded, with the reason in m_strFailure) and its preview luminance (-1 unknown).
+    FIBITMAP* m_pBitmap = nullptr;
+    float m_fLoadedLuminance = -1.0f;
     int m_iBytesPerPixel = 0;
 
     // Jobs 16 to 18, 32 and 33: how files are written and read, the packing flags of the
@@ -109,6 +116,9 @@ private:
     friend class CAlignmentThreadPool;
     int SaveExposure();
     int LoadExposure();
+    // Runs the shift, rotation or zoom search and keeps the rectangle it reports.
+    int Search(int kind);
+    void SetCrop(const MP_AlignRect& rect);
 };
 
 class CAlignmentThreadPool

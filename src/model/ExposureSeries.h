@@ -62,7 +62,34 @@ public:
     bool AddSyntheticExposure(CExposure* exposure, float exposureValue, bool append, bool recalculate);
 
     // ---- Preparation and calculation ----
+    // Aligns, optimises and de-ghosts as the RAW development options ask; with an image
+    // only that image is aligned and de-ghosting is left out.
     void AutoPrepare(CExposure* exposure);
+    // Aligns every image (or only the given one) to the master: the selected kinds of
+    // search (rotation, shift, zoom, detail mesh, micro-detail mesh) run as worker jobs,
+    // in passes while they gain (one pass without multiPass; the detail kinds from pass
+    // firstDetailPass on), and with autoCrop the series is cropped to the area all
+    // images cover (at least 500 x 500). Previews are rebuilt at the end.
+    void AlignExposures(int firstDetailPass, bool shift, bool rotate, bool zoom, bool detail, bool microDetail,
+                        float radius, float precision, bool autoCrop, int interpolation, bool multiPass,
+                        CExposure* only);
+    // Re-exposes the images so that their exposure quality spreads evenly between the
+    // darkest and the brightest (more than two measurable images).
+    void OptimizeLatitude();
+    // Finds moving content against the master (strength 0..1) and lowers the ghost maps
+    // there; the maps are added to, not cleared.
+    void DeGhost(float strength);
+    void ClearGhostMaps();
+    // Global weights by rule: 0 custom (unchanged), 1 equal, 2 luminance, 3 congruence,
+    // 4 luminance and congruence; other indices change nothing.
+    void CalcGlobalHDRWeights(int index);
+    void GlobalWeightsEqual();
+    void GlobalWeightsLuminance();
+    void GlobalWeightsCongruence();
+    void GlobalWeightsLuminanceCongruence();
+    // Fuses the active images of the working size into a float RGB bitmap of that size;
+    // false when the series has no image, the bitmap does not fit or memory is short.
+    bool FuseIntoBitmap(FIBITMAP* bitmap);
     // False when skipped because nothing changed, or when no series image could be made.
     bool CalculateHDR(bool force);
     void StoreCalcState();
@@ -99,6 +126,10 @@ public:
     QString GetCameraLabel(bool sanitise) const;
     // The base name of saved files made from the images' file names.
     QString BuildResultName(int maximumLength) const;
+    // How well a prepared image fits the series, 0..1: 0 for another size or extension,
+    // else the level-plane congruence with the images, lowered for capture times more
+    // than twenty minutes away.
+    float CalcSimilarity(CExposure* candidate);
 
     // ---- The reserve block held while images are loaded or made ----
     bool AcquireReserve();
@@ -132,6 +163,8 @@ public:
 
 private:
     int TransformImages(int job);
+    // The congruence rules; withLuminance adds the luminance factor.
+    void GlobalWeightsFromCongruence(bool withLuminance);
     bool CalcStateEquals() const;
     void ClearCalcState();
     // Removes every image but the master whose flag is set.
@@ -142,6 +175,10 @@ private:
     unsigned short* CalculationBase() const;
     bool CalculatePass(bool lastPass);
 };
+
+// The brightness the latitude optimisation gives the k-th of n measurable images:
+// minimum + (maximum - minimum) x (k / (n - 1))^exponent.
+float LatitudeTarget(float minimum, float maximum, int k, int n, float exponent);
 
 // A noise level as the post-processing dock shows it, such as "33.30%" for 0.5.
 QString FormatSourceNoise(float noise);

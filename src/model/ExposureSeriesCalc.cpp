@@ -1,16 +1,22 @@
+#include "model/AlignmentThread.h"
 #include "model/ExposureSeries.h"
 #include "model/KernelRunner.h"
 #include "model/ModelHost.h"
+#include "model/SeriesTexts.h"
 
 #include "engine/MP_Kernels.h"
 #include "engine/MP_LUT.h"
+#include "engine/MP_Math.h"
+#include "engine/MP_Memory.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
+#include "engine/denoise/MP_ImageStatistics.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -32,18 +38,102 @@ void CExposureSeries::AutoPrepare(CExposure* exposure)
 {
     ModelHost().applyLuminanceWeights();
     const SRawImportSettings settings = ModelHost().rawImportSettings();
-    // Alignment, exposure optimisation and de-ghosting are not part of this build yet:
-    // say so rather than pretend they ran.
-    if (settings.AlignmentRequested())
-        std::printf("CExposureSeries::AutoPrepare() -> Alignment not available\n");
-    if (settings.bOptimize)
+    const bool align = settings.AlignmentRequested();
+    if (align)
     {
-        if (settings.bOptimizeExposure)
-            std::printf("CExposureSeries::AutoPrepare() -> Exposure optimisation not available\n");
-        UpdateSyntheticExposures();
+        // Slider values below the middle are drawn towards it.
+        auto mapped = [](float v) { return v < 0.5f ? 0.2f + 0.6f * v : v; };
+        AlignExposures(2, settings.bAlignDisplacement, settings.bAlignRotate, settings.bAlignZoom,
+                       settings.bAlignDetail, settings.bAlignMicroDetails, mapped(settings.fAlignSearchRadius),
+                       mapped(settings.fAlignPrecision), settings.bAlignAutoCrop, settings.iAlignInterpolation,
+                       settings.bAlignGenetic, exposure);
     }
-    if (settings.bDeGhost && exposure == nullptr)
-        std::printf("CExposureSeries::AutoPrepare() -> De-ghosting not available\n");
+    if (settings.bOptimize && settings.bOptimizeExposure) OptimizeLatitude();
+    if (align || settings.bOptimize) UpdateSyntheticExposures();
+    if (settings.bDeGhost && exposure == nullptr) DeGhost(settings.fDeGhostSharpness);
+}
+
+float LatitudeTarget(float minimum, float maximum, int k, int n, float exponent)
+{
+    return minimum + (maximum - minimum) * MP_pow(float(k) / float(std::max(1, n - 1)), exponent);
+}
+
+void CExposureSeries::OptimizeLatitude()
+{
+    // The timing lines of the re-exposure jobs stay quiet; the caller's switch comes back.
+    const int timing = MP_UI_GetTimingOutput();
+    MP_UI_SetTimingOutput(0);
+    const double start = MP_TimerStart();
+    progressRegisterStage(7, 0);
+    progressSetTitle(SeriesProgressTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsoptimierung")));
+    const float exponent = MP_UI_GetOptimizeLatitudeExponent();
+    std::printf("%s\nOptimizeLatitude (GammaCorrction)-> Exponent: %g\n", SeriesRule(), double(exponent));
+    progressSendMessage(7, CExposureSeriesText::tr("Berechne Belichtungsreihen Optimierung"), 0, 0.0f);
+    progressMessage(7, CExposureSeriesText::tr("Belichtungen werden ermittelt"), 0);
+
+    const int count = int(m_vecExposures.size());
+    auto measurable = [](const CExposure* e) { return !e->m_bSynthetic && e->m_pPreviewBuffer != nullptr; };
+    auto quality = [&](const CExposure* e)
+    { return MP_CalcExposureQuality(float(m_iPreviewWidth), float(m_iPreviewHeight), e->m_pPreviewBuffer); };
+    float minimum = 1.0f, maximum = 0.0f;
+    int n = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        const CExposure* e = m_vecExposures[i];
+        if (measurable(e))
+        {
+            const float q = quality(e);
+            minimum = std::min(minimum, q);
+            maximum = std::max(maximum, q);
+            ++n;
+        }
+        progressSendValue(7, float(i + 1) * 0.1f / float(count));
+    }
+    std::printf("Bilder:%d Min: %g Max:%g\n", n, double(minimum), double(maximum));
+    if (maximum - minimum < 0.1f)
+    {
+        minimum = MP_pow(minimum, 1.6666666f);
+        maximum = MP_pow(maximum, 0.6f);
+        std::printf("Belichtungsdistanz vergrößern Min: %g Max:%g\n", double(minimum), double(maximum));
+    }
+    if (n > 2 && MP_GetBuffer(std::uint64_t(m_iPreviewWidth) * std::uint64_t(m_iPreviewHeight) * 6) != nullptr)
+    {
+        const int threads = MP_CalcMaxThreadsForMemory(m_iPreviewWidth, m_iPreviewHeight, 7);
+        if (MP_UI_GetTimingOutput() != 0) std::printf("Using up to %d threads at 32BIT\n", threads);
+        CAlignmentThreadPool pool(threads);
+        int k = 0;
+        for (int i = 0; i < count; ++i)
+        {
+            CExposure* e = m_vecExposures[i];
+            if (measurable(e))
+            {
+                const float q = quality(e);
+                if (q >= minimum && q <= maximum)
+                {
+                    const float target = LatitudeTarget(minimum, maximum, k, n, exponent);
+                    std::printf("%s: %6.4f dlum: %6.4f\n", qPrintable(e->GetFileName()), double(q), double(target));
+                    CAlignmentThread* job = pool.AddJob(eAJ_MATCH_LUMINANCE);
+                    job->m_pExposure = e;
+                    job->m_iWidth = m_iWidth;
+                    job->m_iHeight = m_iHeight;
+                    job->m_iPreviewWidth = m_iPreviewWidth;
+                    job->m_iPreviewHeight = m_iPreviewHeight;
+                    job->m_pImageA = job->m_pImageB = e->m_pFullBuffer;
+                    job->m_pPreviewA = job->m_pPreviewB = e->m_pPreviewBuffer;
+                    job->m_fLuminanceFrom = q;
+                    job->m_fLuminanceTo = target;
+                }
+                ++k;
+            }
+            progressSendValue(7, float(i + 1) * 0.7f / float(count) + 0.1f);
+        }
+        pool.Run();
+        for (const CAlignmentThread* job : pool.m_vJobs)
+            std::printf("%s: %6.4f\n", qPrintable(job->m_pExposure->GetFileName()), double(quality(job->m_pExposure)));
+    }
+    progressSendMessage(7, CExposureSeriesText::tr("Belichtungsreihen Optimierung abgeschlossen"), 0, 1.0f);
+    std::printf("%6.2f ms OptimizeLatitude Full\n", MP_TimerElapsedMs(start));
+    MP_UI_SetTimingOutput(timing);
 }
 
 void CExposureSeries::ClearCalcState()
@@ -189,7 +279,7 @@ bool CExposureSeries::CalculateHDR(bool force)
     MP_UI_SetCalculationActive(1);
     IModelHost& host = ModelHost();
     if (MP_UI_GetBatchMode() == 0 && host.exposureWeightingIndex() >= 0)
-        std::printf("CExposureSeries::CalculateHDR() -> Global weights not available\n");
+        CalcGlobalHDRWeights(host.exposureWeightingIndex());
     MP_UI_SetFusionParameter(0.0f);
     MP_UI_SetFusionOption(0);
     host.seriesCalculationStarted();

@@ -3,10 +3,17 @@
 
 #include "model/ExposureSeries.h"
 #include "model/ModelHost.h"
+#include "model/engine/MP_Align.h"
+#include "model/engine/MP_MTB.h"
+
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace
 {
@@ -99,5 +106,69 @@ QString CExposureSeries::BuildResultName(int maximumLength) const
         if (names.size() >= 2) result += "_" + names[1].mid(common);
         if (names.size() >= 3) result += "___" + names.last().mid(common);
     }
+    return result;
+}
+
+float CExposureSeries::CalcSimilarity(CExposure* candidate)
+{
+    if (candidate == nullptr || m_vecExposures.isEmpty()) return 0.0f;
+    // Images of another size (a batch image keeps only a small preview) do not compare.
+    const CExposure* first = m_vecExposures.first();
+    if (candidate->m_iWidth != m_iWidth || candidate->m_iHeight != m_iHeight ||
+        candidate->m_iPreviewWidth != m_iPreviewWidth || candidate->m_iPreviewHeight != m_iPreviewHeight ||
+        candidate->m_pPreviewBuffer == nullptr)
+        return 0.0f;
+    auto extension = [](const QString& name)
+    {
+        const qsizetype dot = name.lastIndexOf('.');
+        return dot < 0 ? name : name.mid(dot + 1);
+    };
+    if (extension(candidate->GetFileName()) != extension(first->GetFileName())) return 0.0f;
+
+    float t = 1.0f;
+    if (candidate->m_iCaptureTime >= 0 && m_vecExposures.size() > 2)
+    {
+        qint64 earliest = INT_MAX, latest = 0;
+        for (const CExposure* e : m_vecExposures)
+            if (e->m_iCaptureTime >= 0)
+            {
+                earliest = std::min(earliest, e->m_iCaptureTime);
+                latest = std::max(latest, e->m_iCaptureTime);
+            }
+        if (candidate->m_iCaptureTime < earliest)
+            t = 1.0f - float(earliest - candidate->m_iCaptureTime) / 1200.0f;
+        else if (candidate->m_iCaptureTime > latest)
+            t = 1.0f - float(candidate->m_iCaptureTime - latest) / 1200.0f;
+        t = std::max(t, 0.0f);
+    }
+    const int w = m_iPreviewWidth, h = m_iPreviewHeight;
+    const std::uint64_t bytes = std::uint64_t(w) * std::uint64_t(h);
+    auto* plane = static_cast<std::uint8_t*>(MP_Alloc(bytes));
+    auto* blur = static_cast<std::uint8_t*>(MP_Alloc(bytes));
+    auto* compare = static_cast<std::uint8_t*>(MP_Alloc(bytes));
+    float result = 0.0f;
+    if (plane != nullptr && blur != nullptr && compare != nullptr)
+    {
+        const int mtbSize = MP_UI_GetAlignMTBSize();
+        MP_UI_SetAlignMTBSize(4);
+        MP_CalcMTB(-1, candidate->m_pPreviewBuffer, plane, w, h);
+        MP_BlurMTB(-1, 2, w, h, plane, blur);
+        const int count = int(m_vecExposures.size());
+        const int step = std::max(1, int(std::sqrt(float(count))));
+        float sum = 0.0f;
+        int values = 0;
+        for (int i = 0; i < count; i += step)
+        {
+            const CExposure* e = m_vecExposures[i];
+            if (e->m_pPreviewBuffer == nullptr) continue;
+            sum += MP_CalcMTBSimilarity(-1, plane, blur, compare, e->m_pPreviewBuffer, w, h);
+            ++values;
+        }
+        result = std::sqrt(t) * (sum / float(std::max(1, values)));
+        MP_UI_SetAlignMTBSize(mtbSize);
+    }
+    MP_Free(plane);
+    MP_Free(blur);
+    MP_Free(compare);
     return result;
 }

@@ -31,8 +31,16 @@ struct SRawImportSettings
     bool bAlignZoom = false;                 // "Kamerazoom korrigieren"
     bool bAlignDetail = false;               // "Bewegung/ Scherung/ Drehung korrigieren"
     bool bAlignMicroDetails = false;         // "Mikrodetails korrigieren"
+    int iAlignQuality = 1;                   // quality buttons, 0 "Qualität schnell" .. 4 "Qualität ultra PLUS"
+    float fAlignSearchRadius = 0.5f;         // slider "Suchradius", relative value
+    float fAlignPrecision = 0.5f;            // slider "Genauigkeit", relative value
+    bool bAlignAutoCrop = false;             // "automatischer Beschnitt ausgerichteter Bilder"
+    int iAlignInterpolation = 6;             // interpolation list index, "Interpolation keine" .. "S-Kurve kubisch"
+    bool bAlignGenetic = false;              // "genetischen Algorithmus verwenden"
     bool bDeGhost = false;                   // group "Geisterbildkorrektur"
     float fDeGhostBlend = 0.5f;              // slider "Intensität", relative value
+    float fDeGhostSharpness = 0.5f;          // slider "Schärfe" (weich .. scharf), relative value
+    bool bDeGhostLocal = true;               // "use local MTB"
     bool bAutoNormalize = false;             // "automatische Farb-Normalisierung"
     bool bCameraDisplayAdjust = true;        // "Kameradislay Anpassung"
     bool bAutoOptimize = false;              // "automatische Optimieren"

@@ -2,6 +2,7 @@
 
 #include "project/ImageMetadata.h"
 
+#include "model/ExposureSeries.h"
 #include "model/ImageFileAccess.h"
 #include "model/ImageFileSaving.h"
 
@@ -221,6 +222,11 @@ bool hasThumbnail(const SImageFileFormat& format)
     return format.bits != 32 && (format.format == FIF_TIFF || format.format == FIF_JPEG);
 }
 } // namespace
+
+bool IImageWriterHost::fuseSeriesIntoBitmap(FIBITMAP* bitmap)
+{
+    return g_pExposureSeries != nullptr && g_pExposureSeries->FuseIntoBitmap(bitmap);
+}
 
 IImageWriterHost& ImageWriterHost()
 {

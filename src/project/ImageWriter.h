@@ -27,15 +27,16 @@ struct SImageFileOptions
 };
 
 // What the writer asks the windows above it. The application installs its own at
-// start-up; without one the options are at their defaults and no series fusion exists.
+// start-up; without one the options are at their defaults.
 class IImageWriterHost
 {
 public:
     virtual ~IImageWriterHost() = default;
     virtual SImageFileOptions fileOptions() const { return SImageFileOptions(); }
     // Fuses the current exposure series into the float bitmap (32-bit output of a series
-    // source without a prepared float picture); false when that cannot be done.
-    virtual bool fuseSeriesIntoBitmap(FIBITMAP* /*bitmap*/) { return false; }
+    // source without a prepared float picture); false without a series, or when the
+    // bitmap is not of the series' working size, or memory is short.
+    virtual bool fuseSeriesIntoBitmap(FIBITMAP* bitmap);
 };
 // "Dateifehler: <path> konnte nicht erstellt werden (reason)" as an error of the stage.
 void ReportFileNotCreated(int stage, const QString& path, const QString& reason);

@@ -219,9 +219,9 @@ TEST(WorkerPool, JobsRunInWavesOfTheLimit)
         MP_UI_SetWorkerMultithreading(c.multithreading);
         CAlignmentThreadPool pool(c.limit);
         EXPECT_LE(pool.m_iMaxThreads, 32);
-        // Jobs of a kind this build does not run end at once with their code.
+        // Jobs of a kind no routine has (6 is unassigned) end at once with their code.
         for (int i = 0; i < c.jobs; ++i)
-            pool.AddJob(eAJ_MESH);
+            pool.AddJob(6);
         pool.Run();
         EXPECT_EQ(pool.m_vWaves, c.waves) << c.limit << " " << c.jobs;
         for (const CAlignmentThread* job : pool.m_vJobs)

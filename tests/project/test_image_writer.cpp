@@ -6,6 +6,7 @@
 #include "project/ImageWriter.h"
 
 #include "model/BitmapConversion.h"
+#include "model/ExposureSeries.h"
 #include "model/ImageDecoding.h"
 #include "model/ImageFileAccess.h"
 
@@ -523,6 +524,56 @@ TEST_F(ImageWriter, ThirtyTwoBitSources)
     Bitmap cropped(FreeImageLoadU(FIF_PFM, file("crop.pfm"), 0));
     const float* line = reinterpret_cast<const float*>(FreeImage_GetScanLine(cropped.get(), kH - 1));
     EXPECT_FLOAT_EQ(line[5], m_picture[5] / 65535.0f);
+}
+
+TEST_F(ImageWriter, ASeriesSavesAsFusedFloatFiles)
+{
+    // Two images of the picture, one darker: the fusion of the current series fills the
+    // 32-bit file.
+    CExposureSeries series;
+    for (int k = 0; k < 2; ++k)
+    {
+        auto* e = new CExposure;
+        e->m_iWidth = e->m_iPreviewWidth = kW;
+        e->m_iHeight = e->m_iPreviewHeight = kH;
+        ASSERT_TRUE(e->AllocateBuffers());
+        for (size_t i = 0; i < m_picture.size(); ++i)
+            e->m_pPreviewBuffer[i] = e->m_pFullBuffer[i] = std::uint16_t(m_picture[i] / (k + 1));
+        std::fill(e->m_pPreviewGhostMap, e->m_pPreviewGhostMap + kW * kH, 0);
+        std::fill(e->m_pPreviewWeightMap, e->m_pPreviewWeightMap + kW * kH, 0);
+        std::fill(e->m_pFullGhostMap, e->m_pFullGhostMap + kW * kH, 0);
+        std::fill(e->m_pFullWeightMap, e->m_pFullWeightMap + kW * kH, 0);
+        e->m_bMaster = k == 0;
+        series.AppendExposure(e);
+    }
+    for (const char* name : {"fused.tif32", "fused.exr"})
+    {
+        ASSERT_TRUE(SaveImageToFile(file(name), m_picture.data(), 100, true, nullptr, kW, kH, QString(), nullptr))
+            << name;
+        const QString written = WrittenImagePath(file(name));
+        Bitmap back(FreeImageLoadU(FreeImage_GetFIFFromFilename(QFile::encodeName(written).constData()), written, 0));
+        ASSERT_TRUE(back) << name;
+        EXPECT_EQ(FreeImage_GetImageType(back.get()), FIT_RGBF);
+        // Stretched: the pixel means span 0 to 1 (channels below the darkest mean are
+        // held at 0, which lifts the darkest mean a little).
+        float low = 10.0f, high = -1.0f;
+        for (int y = 0; y < kH; ++y)
+        {
+            const auto* row = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(back.get(), y));
+            for (int x = 0; x < kW; ++x)
+            {
+                const float mean = (row[x].red + row[x].green + row[x].blue) / 3.0f;
+                low = std::min(low, mean);
+                high = std::max(high, mean);
+            }
+        }
+        EXPECT_NEAR(low, 0.0f, 0.05f) << name;
+        EXPECT_NEAR(high, 1.0f, 0.01f) << name;
+    }
+    // A bitmap of another size than the series' cannot be filled: nothing is written.
+    EXPECT_FALSE(
+        SaveImageToFile(file("other.exr"), m_picture.data(), 100, true, nullptr, kW - 1, kH, QString(), nullptr));
+    EXPECT_FALSE(QFileInfo::exists(file("other.exr")));
 }
 
 TEST_F(ImageWriter, HdrResultFiles)

@@ -111,6 +111,94 @@
         <source>Der Ausschnitt liegt nicht innerhalb des Bildes.</source>
         <translation>The crop lies outside the image.</translation>
     </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Aligning the images</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Correcting camera rotation</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Correcting camera shift</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Correcting camera zoom</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Correcting movement, shear and local rotation</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Correcting micro-detail</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Temporarily re-exposing the master image</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>is being temporarily re-exposed</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>was aligned</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>could not be aligned any better</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>needs no alignment</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>holds too little detail to align</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>has no image data</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>not enough free memory</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Cropping the uncovered edges</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restoring the master image</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Building the series previews</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Optimizing the exposure spread</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Measuring the exposures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Exposure spread optimized</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Finding ghosts</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Smoothing the ghost areas</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -4237,6 +4325,18 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Textur erzeugen</source>
         <translation>Creating texture</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Image alignment</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Exposure optimization</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost removal</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,94 @@
         <source>Der Ausschnitt liegt nicht innerhalb des Bildes.</source>
         <translation>Le recadrage sort de l’image.</translation>
     </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Alignement des images</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Correction de la rotation de l’appareil</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Correction du décalage de l’appareil</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Correction du zoom de l’appareil</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Correction des mouvements, du cisaillement et des rotations locales</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Correction des micro-détails</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Réexposition temporaire de l’image de référence</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>est réexposée temporairement</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>a été alignée</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>n’a pas pu être mieux alignée</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>n’a pas besoin d’être alignée</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>contient trop peu de détails pour l’alignement</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>ne contient pas de données d’image</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>mémoire libre insuffisante</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Recadrage des bords non couverts</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restauration de l’image de référence</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Création des aperçus de la série</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Optimisation de l’étalement des expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Mesure des expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Étalement des expositions optimisé</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Détection des images fantômes</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Lissage des zones fantômes</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -4237,6 +4325,18 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Textur erzeugen</source>
         <translation>Création de la texture</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Alignement des images</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Optimisation de l’exposition</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Suppression des images fantômes</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,37 @@
+#pragma once
+// Exposure fusion: up to three images with their weight and ghost maps blended pixel by
+// pixel into a float RGB bitmap, stretched to 0..1 and raised to the engine gamma.
+
+#include <FreeImage.h>
+
+#include <cstdint>
+
+struct SFusionJob
+{
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    const std::uint16_t* images[3] = {};
+    const std::uint16_t* weightMaps[3] = {};
+    const std::int16_t* ghostMaps[3] = {};
+    // Not read by the fusion.
+    float averageLuminance[3] = {};
+    const std::uint16_t* master = nullptr;
+    float curveValue = 0.0f;
+    // FIT_RGBF of width x height, rows bottom-up, allocated by the caller.
+    FIBITMAP* bitmap = nullptr;
+};
+
+// The weight of a colour (r, g, b in 0..1) by kind; kind 0, and any kind not defined,
+// gives 1 - mean.
+float MP_FusionWeight(int kind, float r, float g, float b);
+
+// Fuses rows [firstRow, endRow) into the job's bitmap, then stretches them so that the
+// darkest pixel mean is 0 and the brightest 1 (left out when all means are equal) and
+// raises them to the gamma. A slot takes part when its image, weight map and ghost map
+// are all set. Fusion parameter 1 blends directly (falling back to the weighted mean
+// where no blend weight is left); every other value gives the weighted mean. Progress
+// goes to the stage. False, with nothing written, for a missing or mismatched bitmap.
+bool MP_CalcExposureFusion(SFusionJob* job, int firstRow, int endRow, int progressStage);
+
+// Parameters of the sigmoid weight curve of a control value x in 0..1.
+void MP_CalcFusionWeightCurve(float x, float* k, float* c, float* low, float* high);
