@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -345,11 +346,18 @@ TEST_F(CropWindowTest, ScaleAndSaveAcceptsTheCropWindowToo)
 }
 
 // The crop window with frame, help lines and caption preview, for a person to look at:
-// NIVOREL_SCREENSHOT_DIR names the folder.
-TEST_F(CropWindowTest, Screenshot)
+// NIVOREL_SCREENSHOT names the PNG file.
+TEST(CropWindowScreenshot, FrameHelpLinesAndCaption)
 {
-    const QString folder = qEnvironmentVariable("NIVOREL_SCREENSHOT_DIR");
-    if (folder.isEmpty()) GTEST_SKIP() << "NIVOREL_SCREENSHOT_DIR not set";
+    const QString path = qEnvironmentVariable("NIVOREL_SCREENSHOT");
+    if (path.isEmpty()) GTEST_SKIP() << "NIVOREL_SCREENSHOT not set";
+    // The texts as an English reader sees them (the catalogues the program build compiles).
+    CTestHost host;
+    QTranslator translator;
+    if (translator.load(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/translations/brimvale_en_GB.qm")))
+        QCoreApplication::installTranslator(&translator);
+    CCropWindow window(nullptr);
     RunWith(window, CCropWindow::eSAVE,
             [&]
             {
@@ -362,7 +370,7 @@ TEST_F(CropWindowTest, Screenshot)
                 window.SubtitleControls()->BackgroundButton()->click();
                 window.SubtitleControls()->TextEdit()->setText(QStringLiteral("Abend am See"));
                 QApplication::processEvents();
-                EXPECT_TRUE(window.grab().save(QDir(folder).filePath(QStringLiteral("crop_window.png"))));
+                EXPECT_TRUE(window.grab().save(path));
                 window.reject();
             });
 }
