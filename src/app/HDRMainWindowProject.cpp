@@ -4,6 +4,7 @@
 
 #include "app/HDRMainWindow.h"
 
+#include "tools/CompareDock.h"
 #include "tools/CropWindow.h"
 
 #include "app/AppPaths.h"
@@ -213,6 +214,7 @@ bool HDRMainWindow::resetProject()
         m_pCropWindow->CloseAll();
         m_pCropWindow->Reset(true, false);
     }
+    if (auto* compare = qobject_cast<CCompareDockWidget*>(m_pCompareDock)) compare->Reset();
     timing.step("CloseControlled()");
     if (m_pExposureSeries == nullptr && g_pExposureSeries == nullptr) return true;
 

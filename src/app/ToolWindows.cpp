@@ -86,7 +86,7 @@ const SToolWindowRow kRows[] = {
      {&W::sequencePlayerAct, "SequencePlayer",
       QT_TRANSLATE_NOOP("HDRMainWindow", "Bildsequenz Player"),
       nullptr, false, false, {}}},
-    {24, "m_pCompareDock", "compare_window", "createCompareDock", nullptr, nullptr,
+    {24, "m_pCompareDock", "compare_window", "createCompareDock", &C::createCompareDock, &C::releaseCompareDock,
      {&W::compareWindowAct, "CompareWindow",
       QT_TRANSLATE_NOOP("HDRMainWindow", "Compare Window"),
       &W::OnCompareWindowAct, true, true, {}}},

@@ -90,6 +90,8 @@ public:
     static QObject* createAboutWindow(HDRMainWindow& window);
     static void releaseTimelineDock(HDRMainWindow& window);
     static QObject* createCropWindow(HDRMainWindow& window);
+    static QObject* createCompareDock(HDRMainWindow& window);
+    static void releaseCompareDock(HDRMainWindow& window);
     static void releaseCropWindow(HDRMainWindow& window);
 };
 

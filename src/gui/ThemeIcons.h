@@ -391,6 +391,21 @@ inline constexpr std::string_view kThemeIconNames[] = {
     "CropTextLarge",
     "CropTextBottom",
     "CropTextTop",
+
+    // Compare dock (drawn)
+    "CompareVertikal",
+    "CompareVertikalFlipped",
+    "CompareHorizontal",
+    "CompareHorizontalFlipped",
+    "CompareDiagonal1",
+    "CompareDiagonal1Flipped",
+    "CompareDiagonal2",
+    "CompareDiagonal2Flipped",
+    "CompareBufferFlip",
+    "CompareLuminanceSelectOnOff",
+    "CompareLuminanceSelect1",
+    "CompareLuminanceSelect2",
+    "CompareLuminanceSelect3",
 };
 
 inline constexpr int kThemeIconCount = int(std::size(kThemeIconNames));

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Senkrechte Trennlinie</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Waagerechte Trennlinie</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Diagonale Trennlinie von rechts oben nach links unten</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Diagonale Trennlinie von links oben nach rechts unten</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Vertauscht die Seiten von Vorher und Nachher</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Markiert Helligkeitszonen in beiden Bildern</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Wechselt die markierten Zonen: um die Schwellen, dazwischen, außerhalb</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Untere und obere Helligkeitsschwelle; Doppelklick setzt eine Marke zurück</translation>
+    </message>
+</context>
+<context>
     <name>CCropBottomControls</name>
     <message>
         <source>Reset</source>
