@@ -804,6 +804,64 @@ def undo_level(text):
     return s.text()
 
 
+# ---- Compare dock ----------------------------------------------------------------------
+
+
+COMPARE_SPLITS = {
+    # The before side as a polygon over the 14 x 14 picture at (1, 1), and the split line.
+    "Vertikal": ("M1 1H8V15H1Z", "M8 1V15"),
+    "Horizontal": ("M1 1H15V8H1Z", "M1 8H15"),
+    "Diagonal1": ("M1 1H15L1 15Z", "M15 1L1 15"),
+    "Diagonal2": ("M1 15V1L15 15Z", "M1 1L15 15"),
+}
+
+
+def compare_split(kind, flipped):
+    """The view split into the picture before (grey) and after (colour) processing."""
+    before, line = COMPARE_SPLITS[kind]
+    s = Svg()
+    s.add(rect(1, 1, 14, 14, "#4a90d9" if not flipped else "#9a9a9a"))
+    s.add(path(before, fill="#9a9a9a" if not flipped else "#4a90d9"))
+    s.add(path(line, stroke="#ffffff", width=1.5))
+    s.add(rect(1, 1, 14, 14, None, "#3c3c3c", width=1))
+    return s.text()
+
+
+def compare_buffer_flip():
+    """Two arrows that swap the sides."""
+    s = Svg()
+    s.add(path("M2 5.5H12M9 2.5L12 5.5L9 8.5", stroke="#2a5aa8", width=1.6, extra=ROUND))
+    s.add(path("M14 10.5H4M7 7.5L4 10.5L7 13.5", stroke="#c8781e", width=1.6, extra=ROUND))
+    return s.text()
+
+
+def luminance_ramp(s):
+    for i in range(7):
+        grey = 20 + i * 37
+        s.add(rect(1 + 2 * i, 4, 2, 8, "#%02x%02x%02x" % (grey, grey, grey)))
+
+
+def luminance_select(mode):
+    """The grey ramp with the zones a luminance mode marks hatched in red."""
+    s = Svg()
+    luminance_ramp(s)
+    zones = {1: [(2, 3), (11, 3)], 2: [(4, 8)], 3: [(1, 3), (12, 3)]}[mode]
+    for x, w in zones:
+        s.add(rect(x, 3, w, 10, "#e8332c", extra=' fill-opacity="0.55"'))
+    s.add(rect(1, 4, 14, 8, None, "#3c3c3c", width=0.8))
+    return s.text()
+
+
+def luminance_on_off():
+    """The grey ramp with an eye-like marker above it."""
+    s = Svg()
+    luminance_ramp(s)
+    s.add(rect(1, 4, 14, 8, None, "#3c3c3c", width=0.8))
+    s.add(path("M5 2L8 5L11 2", stroke="#e8332c", width=1.4, extra=ROUND))
+    s.add(path("M5 14L8 11L11 14", stroke="#e8332c", width=1.4, extra=ROUND))
+    return s.text()
+
+
 # ---- All of them -----------------------------------------------------------------------
 
 
@@ -854,6 +912,13 @@ def pictures():
     for level in range(1, 11):
         out["UndoLaden%02d" % level] = undo_level(str(level))
     out["UndoLaden10p"] = undo_level("10+")
+    for kind in COMPARE_SPLITS:
+        out["Compare" + kind] = compare_split(kind, False)
+        out["Compare" + kind + "Flipped"] = compare_split(kind, True)
+    out["CompareBufferFlip"] = compare_buffer_flip()
+    out["CompareLuminanceSelectOnOff"] = luminance_on_off()
+    for mode in range(1, 4):
+        out["CompareLuminanceSelect%d" % mode] = luminance_select(mode)
     return out
 
 

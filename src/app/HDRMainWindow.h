@@ -41,6 +41,7 @@ class HDRShortcutWindow;
 class HDRStatisticWindow;
 class HDRAboutWindow;
 struct SCropData;
+class CCropWindow;
 class CShortcutRegistry;
 class QShortcut;
 class HDRInfoDockWidget;
@@ -307,6 +308,9 @@ public:
     // noise was measured by the loader) gets the automatic denoise.
     void activateExposureSeries(bool forceNewProject) override;
     bool exposureDockVisible() const override;
+    // The crop window before a save (option "Beim Speichern CropWindow anzeigen").
+    bool showCropWindowOnSave() const override;
+    bool runCropWindow(ResultSaving::SSaveCropChoice& choice) override;
     std::uint16_t* postProcessingImage(int& width, int& height) override;
     void togglePreviewModeButton() override;
     // The options' default folders for the open and save dialogs (empty: none set).
@@ -466,6 +470,7 @@ public:
     HDRShortcutWindow* m_pShortcutWindow = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
     HDRAboutWindow* m_pAboutWindow = nullptr;
+    CCropWindow* m_pCropWindow = nullptr;
     // The main window's own shortcuts of section "Other" (null: none in the file).
     QShortcut* m_pZoomInShortcut = nullptr;
     QShortcut* m_pZoomOutShortcut = nullptr;

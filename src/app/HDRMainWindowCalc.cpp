@@ -298,12 +298,6 @@ void HDRMainWindow::showResultImage()
     }
 }
 
-void HDRMainWindow::compareDockRefresh()
-{
-    // The compare dock arrives with the comparison tools; without it there is nothing to
-    // refresh.
-}
-
 void HDRMainWindow::highlightPresetsDockWidget()
 {
     if (postProcessingAct->isChecked()) setDockMode(3);

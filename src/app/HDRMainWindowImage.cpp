@@ -2,6 +2,8 @@
 // refusals of the filter plug-in mode.
 #include "app/CropRect.h"
 #include "app/HDRMainWindow.h"
+
+#include "tools/CropWindow.h"
 #include "app/MainWindowSeams.h"
 
 #include "display/HDRImagePreview.h"
@@ -128,6 +130,8 @@ void HDRMainWindow::RotateRight()
 void HDRMainWindow::geometryClicked()
 {
     if (m_pExposureSeries == nullptr) return;
+    // A crop drawn on the old geometry means nothing on the new one.
+    if (m_pCropWindow != nullptr) m_pCropWindow->Reset(true, false);
     {
         HDRProgressThread progress(1, progressDelay());
         m_pExposureSeries->CalcStateChanged(true);
@@ -204,10 +208,30 @@ void HDRMainWindow::OnImageCrop()
         showFilterPluginModeMessage(0);
         return;
     }
-    // The crop window that asks for the rectangle comes in a later version; until then the
-    // preview's crop button is disabled (see createImagePreview).
-    std::printf("OnImageCrop: not available\n");
-    std::fflush(stdout);
+    if (m_pCropWindow == nullptr) return;
+    countStatistic("m_iOriginalImageCropOpened", 1);
+    if (postProcessingAct->isChecked() && m_pPresetPreviewTimer != nullptr)
+        m_pPresetPreviewTimer->stopPreviewTimer();
+    const SCropResult result = m_pCropWindow->Show(CCropWindow::eSERIES);
+    SCropData data = result.data;
+    if (result.bCancelled)
+    {
+        if (postProcessingAct->isChecked() && g_pPresetsDock != nullptr) g_pPresetsDock->updatePresetPreviews();
+        return;
+    }
+    {
+        HDRProgressThread progress(1, 0);
+        progressRegisterStage(kCropStage, 0);
+        progressSetTitle(tr("Bilddaten werden zugeschnitten"));
+        progressSetValue(kCropStage, 0.0f);
+        CalcCropRectCoordsFromCropData(&data, nullptr, nullptr, nullptr, nullptr);
+        progressSetValue(kCropStage, 0.01f);
+        CropExposureSeriesFromCropData(&data);
+        progressSetValue(kCropStage, 0.5f);
+        // The selective painter's masks follow the images here once it is part of the program.
+        progressSetValue(kCropStage, 1.0f);
+    }
+    geometryClicked();
 }
 
 void HDRMainWindow::exit()

@@ -4,6 +4,9 @@
 
 #include "app/HDRMainWindow.h"
 
+#include "tools/CompareDock.h"
+#include "tools/CropWindow.h"
+
 #include "app/AppPaths.h"
 #include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
@@ -206,6 +209,12 @@ bool HDRMainWindow::resetProject()
     CResetTiming timing;
     if (m_pOptionsWindow != nullptr && m_pOptionsWindow->isVisible()) m_pOptionsWindow->close();
     if (showFullscreenAct->isChecked()) showFullscreenAct->trigger();
+    if (m_pCropWindow != nullptr)
+    {
+        m_pCropWindow->CloseAll();
+        m_pCropWindow->Reset(true, false);
+    }
+    if (auto* compare = qobject_cast<CCompareDockWidget*>(m_pCompareDock)) compare->Reset();
     timing.step("CloseControlled()");
     if (m_pExposureSeries == nullptr && g_pExposureSeries == nullptr) return true;
 

@@ -1,6 +1,8 @@
 // The main window's keyboard shortcuts and their overview window.
 #include "app/AppPaths.h"
 #include "app/HDRMainWindow.h"
+
+#include "tools/CropWindow.h"
 #include "app/HDRShortcutWindow.h"
 #include "app/ToolWindows.h"
 
@@ -88,6 +90,7 @@ void HDRMainWindow::createShortCuts()
     // The tool windows that make shortcuts of their own set their sections here, in the
     // order geometry painter, stencil painter, history, RAW module, selective painter,
     // variants browser, crop window and compare view, as each becomes part of the program.
+    if (m_pCropWindow != nullptr) m_pCropWindow->InitShortcuts(m_pShortcutRegistry);
 
     if (m_pShortcutWindow != nullptr) m_pShortcutWindow->buildShortcutPage(m_pShortcutRegistry);
     delete m_pShortcutRegistry;

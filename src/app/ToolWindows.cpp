@@ -86,7 +86,7 @@ const SToolWindowRow kRows[] = {
      {&W::sequencePlayerAct, "SequencePlayer",
       QT_TRANSLATE_NOOP("HDRMainWindow", "Bildsequenz Player"),
       nullptr, false, false, {}}},
-    {24, "m_pCompareDock", "compare_window", "createCompareDock", nullptr, nullptr,
+    {24, "m_pCompareDock", "compare_window", "createCompareDock", &C::createCompareDock, &C::releaseCompareDock,
      {&W::compareWindowAct, "CompareWindow",
       QT_TRANSLATE_NOOP("HDRMainWindow", "Compare Window"),
       &W::OnCompareWindowAct, true, true, {}}},
@@ -108,7 +108,7 @@ const SToolWindowRow kRows[] = {
      {&W::benchmarkAct, "Benchmark",
       QT_TRANSLATE_NOOP("HDRMainWindow", "Benchmark"),
       nullptr, false, true, {EMainMenu::Extras, 30}}},
-    {32, "m_pCropWindow", "crop_window", "createCropWindow", nullptr, nullptr, {}},
+    {32, "m_pCropWindow", "crop_window", "createCropWindow", &C::createCropWindow, &C::releaseCropWindow, {}},
     {33, "m_pBatchWindow", "batch_window", "createBatchWindow", nullptr, nullptr, {}},
     {34, "m_pPresetCombineWindow", "preset_combine_window", "createPresetCombineWindow", nullptr, nullptr, {}},
     {35, "m_pImagePreview", nullptr, "createImagePreview", &C::createImagePreview, nullptr, {}},
@@ -166,12 +166,15 @@ QObject* CToolWindows::createImagePreview(HDRMainWindow& window)
     preview->setVisible(false);
     window.toolBarImage->setVisible(false);
     QObject::connect(window.frameColorAct, &QAction::toggled, preview, &HDRImagePreview::updateFrameColor);
-    // Cropping the images asks the crop window for the rectangle, which comes later.
-    // The toolbar keeps its widgets' enabled state with their actions.
-    for (QAction* action : window.toolBarImage->actions())
-        if (window.toolBarImage->widgetForAction(action) == preview->m_pCropButton) action->setEnabled(false);
-    preview->m_pCropButton->setEnabled(false);
-    preview->m_pCropButton->setToolTip(HDRMainWindow::laterToolTip());
+    // Cropping the images asks the crop window for the rectangle; a build without it keeps
+    // the button disabled. The toolbar keeps its widgets' enabled state with their actions.
+    if (window.m_pCropWindow == nullptr)
+    {
+        for (QAction* action : window.toolBarImage->actions())
+            if (window.toolBarImage->widgetForAction(action) == preview->m_pCropButton) action->setEnabled(false);
+        preview->m_pCropButton->setEnabled(false);
+        preview->m_pCropButton->setToolTip(HDRMainWindow::laterToolTip());
+    }
     return preview;
 }
 

@@ -89,6 +89,10 @@ public:
     static QObject* createStatisticWindow(HDRMainWindow& window);
     static QObject* createAboutWindow(HDRMainWindow& window);
     static void releaseTimelineDock(HDRMainWindow& window);
+    static QObject* createCropWindow(HDRMainWindow& window);
+    static QObject* createCompareDock(HDRMainWindow& window);
+    static void releaseCompareDock(HDRMainWindow& window);
+    static void releaseCropWindow(HDRMainWindow& window);
 };
 
 // A window's dock, built hidden with the main window as parent and kept in its member.

@@ -374,6 +374,38 @@ inline constexpr std::string_view kThemeIconNames[] = {
     "InfoArea_GrainFraktal",
     "InfoArea_Default",
     "InfoArea_Clear",
+
+    // Crop window
+    "CropFormatReset",
+    "CropMode_Center",
+    "CropHelplines_None",
+    "CropHelplines_GoldenerSchnitt",
+    "CropHelplines_Drittel",
+    "CropHelplines_GoldenSpiral",
+    "CropHelpLines_Center",
+    "CropHelplines_flipX",
+    "CropHelplines_flipY",
+    "CropTextBackground",
+    "CropTextSmall",
+    "CropTextMedium",
+    "CropTextLarge",
+    "CropTextBottom",
+    "CropTextTop",
+
+    // Compare dock (drawn)
+    "CompareVertikal",
+    "CompareVertikalFlipped",
+    "CompareHorizontal",
+    "CompareHorizontalFlipped",
+    "CompareDiagonal1",
+    "CompareDiagonal1Flipped",
+    "CompareDiagonal2",
+    "CompareDiagonal2Flipped",
+    "CompareBufferFlip",
+    "CompareLuminanceSelectOnOff",
+    "CompareLuminanceSelect1",
+    "CompareLuminanceSelect2",
+    "CompareLuminanceSelect3",
 };
 
 inline constexpr int kThemeIconCount = int(std::size(kThemeIconNames));

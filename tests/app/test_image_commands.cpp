@@ -13,8 +13,15 @@
 #include "model/ExposureSeries.h"
 #include "postprocessing/PostProcessing.h"
 
+#include "tools/CropControls.h"
+#include "tools/CropLabel.h"
+#include "tools/CropWindow.h"
+
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -169,9 +176,9 @@ TEST(ImageCommands, PreviewButtonsTransformTheSeriesAndRecompute)
     EXPECT_EQ(s.full(0, 0), topLeft);
     EXPECT_EQ(counter("m_iRotateRightClicked") > 0, true);
 
-    // Crop waits for the crop window.
-    EXPECT_FALSE(preview->m_pCropButton->isEnabled());
-    EXPECT_EQ(preview->m_pCropButton->toolTip(), HDRMainWindow::laterToolTip());
+    // Crop opens the crop window.
+    EXPECT_TRUE(preview->m_pCropButton->isEnabled());
+    EXPECT_NE(preview->m_pCropButton->toolTip(), HDRMainWindow::laterToolTip());
 
     // As a host's filter, turning and cropping change the image size: refused, nothing
     // changes; mirroring stays allowed.
@@ -189,6 +196,74 @@ TEST(ImageCommands, PreviewButtonsTransformTheSeriesAndRecompute)
     EXPECT_EQ(refusals, std::vector<int>({0, 0, 0}));
     HDRMainWindow::setFilterModeMessage(nullptr);
     window.setPluginModeForTesting(QString());
+
+    window.setExposureSeries(nullptr);
+    freePostProcessingImages();
+    SetPPKernelExecutor(nullptr);
+}
+
+// The preview's crop button runs the crop window on the series: the rectangle drawn
+// there is cut out of every image; cancelling changes nothing.
+TEST(ImageCommands, CropButtonCutsTheSeriesToTheDrawnFrame)
+{
+    cleanStart();
+    SetPPKernelExecutor(noKernel);
+    HDRMainWindow window(0, QString(), QString());
+    ASSERT_NE(window.m_pCropWindow, nullptr);
+    CCropWindow& crop = *window.m_pCropWindow;
+    CExposureSeries series;
+    CExposure* exposure = MainWindowTest::addTestImage(series, 1200, 900);
+    std::fill_n(exposure->m_pFullBuffer, 1200 * 900 * 3, std::uint16_t(30000));
+    std::fill_n(exposure->m_pPreviewBuffer, 600 * 450 * 3, std::uint16_t(30000));
+    window.setExposureSeries(&series);
+
+    const auto send = [](QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton b, Qt::MouseButtons bs)
+    {
+        QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    // Free aspect, the bottom-right corner dragged inwards.
+    const auto drawFrame = [&]
+    {
+        CCropTopControls* top = crop.TopControls();
+        top->AspectCombo()->setCurrentIndex(top->RowOfPreset(CAspectRatio::eFREE));
+        const CCropHandle& corner = crop.CropLabel()->Frame().m_aHandles[2];
+        const QPoint from(corner.iX, corner.iY), to = from - QPoint(60, 40);
+        send(crop.CropLabel(), QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        send(crop.CropLabel(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(crop.CropLabel(), QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        send(crop.CropLabel(), QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    };
+
+    QTimer::singleShot(0, &crop,
+                       [&]
+                       {
+                           drawFrame();
+                           crop.BottomControls()->CancelButton(CCropWindow::eSERIES)->click();
+                       });
+    window.OnImageCrop();
+    EXPECT_EQ(series.m_iWidth, 1200);
+
+    SCropData drawn;
+    QTimer::singleShot(0, &crop,
+                       [&]
+                       {
+                           EXPECT_EQ(crop.windowTitle(), QStringLiteral("Crop Window Exposure Series Title"));
+                           EXPECT_TRUE(crop.CropLabel()->HasViewPixmap());
+                           EXPECT_TRUE(crop.CropLabel()->Frame().m_aHandles[2].bEnabled);
+                           drawFrame();
+                           drawn.rectCrop = crop.CropLabel()->Frame().GetRelativeRect();
+                           crop.BottomControls()->AcceptButton(CCropWindow::eSERIES)->click();
+                       });
+    window.OnImageCrop();
+    const CropRect::SRect expected = CropRect::ToImage(drawn, 1200, 900);
+    EXPECT_LT(expected.width(), 1200);
+    EXPECT_GE(expected.height(), CropRect::MIN_SIDE);
+    EXPECT_EQ(series.m_iWidth, expected.width());
+    EXPECT_EQ(series.m_iHeight, expected.height());
+    EXPECT_EQ(series.GetMaster()->m_iWidth, expected.width());
+    // The new geometry starts the crop window afresh.
+    EXPECT_FALSE(crop.CropData().bCrop);
 
     window.setExposureSeries(nullptr);
     freePostProcessingImages();

@@ -2,6 +2,293 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Senkrechte Trennlinie</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Waagerechte Trennlinie</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Diagonale Trennlinie von rechts oben nach links unten</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Diagonale Trennlinie von links oben nach rechts unten</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Vertauscht die Seiten von Vorher und Nachher</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Markiert Helligkeitszonen in beiden Bildern</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Wechselt die markierten Zonen: um die Schwellen, dazwischen, außerhalb</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Untere und obere Helligkeitsschwelle; Doppelklick setzt eine Marke zurück</translation>
+    </message>
+</context>
+<context>
+    <name>CCropBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset</source>
+        <translation>Setzt Ausschnitt, Seitenverhältnis, Hilfslinien, Bildtext und Skalierung zurück</translation>
+    </message>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation>Skalieren und Speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Skalieren und Speichern</source>
+        <translation>Wählt die Pixelgröße, in der das zugeschnittene Bild gespeichert wird</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation>Speichert das Bild mit diesem Ausschnitt</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation>Schneidet alle Bilder der Belichtungsreihe auf diesen Ausschnitt zu</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation>Schließt das Fenster, ohne zu speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation>Schließt das Fenster, ohne die Belichtungsreihe zuzuschneiden</translation>
+    </message>
+</context>
+<context>
+    <name>CCropSubtitleControls</name>
+    <message>
+        <source>Texteingabe</source>
+        <translation>Bildtext</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <translation>Text, der in das gespeicherte Bild geschrieben wird</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <translation>Dunkelt den Hintergrund hinter dem Bildtext ab</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
+        <translation>Kleiner Bildtext</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation>Mittelgroßer Bildtext</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation>Großer Bildtext</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <translation>Bildtext am unteren Rand</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <translation>Bildtext am oberen Rand</translation>
+    </message>
+</context>
+<context>
+    <name>CCropTopControls</name>
+    <message>
+        <source>ItemDesc_Aspect_Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB_Fixed</source>
+        <translation>Seitenverhältnis des Bildes</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB</source>
+        <translation>Eigenes Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Foto</source>
+        <translation>Fotoabzug</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
+        <translation>Mittelformat 4,5 x 6</translation>
+    </message>
+    <message>
+        <source>(hoch)</source>
+        <translation>(hoch)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
+        <translation>Mittelformat 6 x 6</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
+        <translation>Mittelformat 6 x 7</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Gross</source>
+        <translation>Mittelformat 6 x 9</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Pocket_Film</source>
+        <translation>Pocketfilm</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Instamatic_Filme</source>
+        <translation>Kassettenfilm 126</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
+        <translation>Kleinbild quadratisch</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Minox_Filme</source>
+        <translation>Kleinstbildfilm</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Portraet</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_A4</source>
+        <translation>DIN A4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_B4</source>
+        <translation>DIN B4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_C4</source>
+        <translation>DIN C4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_D4</source>
+        <translation>DIN D4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Goldener_Schnitt</source>
+        <translation>Goldener Schnitt</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte</source>
+        <translation>Postkarte</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_Gross</source>
+        <translation>Postkarte groß</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US</source>
+        <translation>Postkarte (USA)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
+        <translation>Postkarte groß (USA)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Monitor</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <translation>Setzt den Rahmen auf das größte Rechteck des Seitenverhältnisses zurück</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <translation>Seitenverhältnis des Ausschnitts</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <translation>Breite des Seitenverhältnisses</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <translation>Höhe des Seitenverhältnisses</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <translation>Ändert den Rahmen symmetrisch zur Mitte</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <translation>Keine Hilfslinien</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <translation>Hilfslinien im Goldenen Schnitt</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <translation>Drittelregel</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <translation>Goldene Spirale</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <translation>Markiert die Mitte des Ausschnitts</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <translation>Spiegelt die Goldene Spirale waagerecht</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <translation>Spiegelt die Goldene Spirale senkrecht</translation>
+    </message>
+</context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <translation>Größe des Ausschnitts im vollen Bild</translation>
+    </message>
+    <message>
+        <source>Crop Window Title</source>
+        <translation>Zuschneiden und Speichern</translation>
+    </message>
+    <message>
+        <source>Crop Window Exposure Series Title</source>
+        <translation>Belichtungsreihe zuschneiden</translation>
+    </message>
+    <message>
+        <source>%1 x %2  Pixel</source>
+        <translation>%1 x %2  Pixel</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
@@ -246,6 +533,241 @@
     </message>
 </context>
 <context>
+    <name>CScaleAndSaveWindow</name>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation>Skalieren und Speichern</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale Parameter Headline</source>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Presets</source>
+        <translation>Zielgröße für Webdienste, Bildschirme, Flächenanteile und Pixelzahlen</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale User Parameter Headline</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Percent Value</source>
+        <translation>Skalierung in Prozent der Seitenlängen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Width Value</source>
+        <translation>Zielbreite in Pixeln; die Höhe folgt dem Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Height Value</source>
+        <translation>Zielhöhe in Pixeln; die Breite folgt dem Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Skalierung:</source>
+        <translation>Skalierung:</translation>
+    </message>
+    <message>
+        <source>Auflösung:</source>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <source>ScalePresetNone</source>
+        <translation>Keine Skalierung</translation>
+    </message>
+    <message>
+        <source>ScalePresetUser</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_2</source>
+        <translation>Halbe Fläche</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_4</source>
+        <translation>Viertel der Fläche (halbe Seiten)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_9</source>
+        <translation>Neuntel der Fläche (Drittel der Seiten)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_16</source>
+        <translation>Sechzehntel der Fläche (Viertel der Seiten)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_25</source>
+        <translation>Fünfundzwanzigstel der Fläche (Fünftel der Seiten)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_100</source>
+        <translation>Hundertstel der Fläche (Zehntel der Seiten)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Facebook_1200</source>
+        <translation>Facebook: 1200 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Facebook_820</source>
+        <translation>Facebook: 820 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Flicker_2048</source>
+        <translation>Flickr: 2048 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Flicker_1600</source>
+        <translation>Flickr: 1600 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Instagram_1080</source>
+        <translation>Instagram: 1080 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Instagram_600</source>
+        <translation>Instagram: 600 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn1_1536</source>
+        <translation>LinkedIn: 1536 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn_974</source>
+        <translation>LinkedIn: 974 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn_646</source>
+        <translation>LinkedIn: 646 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_LinkedIn_550</source>
+        <translation>LinkedIn: 550 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Pinterest_1000</source>
+        <translation>Pinterest: 1000 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Pinterest_600</source>
+        <translation>Pinterest: 600 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Twitter_600</source>
+        <translation>Twitter: 1500 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Twitter_1024</source>
+        <translation>Twitter: 1024 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Twitter_400</source>
+        <translation>Twitter: 400 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Xing_1280</source>
+        <translation>Xing: 1280 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Xing_984</source>
+        <translation>Xing: 984 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Youtube_2560</source>
+        <translation>YouTube: 2560 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Youtube_800</source>
+        <translation>YouTube: 800 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_3840</source>
+        <translation>Bildschirm: 3840 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_2560</source>
+        <translation>Bildschirm: 2560 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Monitor_1920</source>
+        <translation>Bildschirm: 1920 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1600</source>
+        <translation>Bildschirm: 1600 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1280</source>
+        <translation>Bildschirm: 1280 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1024</source>
+        <translation>Bildschirm: 1024 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_800</source>
+        <translation>Bildschirm: 800 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Monitor_640</source>
+        <translation>Bildschirm: 640 Pixel breit</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_2160</source>
+        <translation>Bildschirm: 2160 Pixel hoch</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1440</source>
+        <translation>Bildschirm: 1440 Pixel hoch</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1200</source>
+        <translation>Bildschirm: 1200 Pixel hoch</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1080</source>
+        <translation>Bildschirm: 1080 Pixel hoch</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1024</source>
+        <translation>Bildschirm: 1024 Pixel hoch</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_768</source>
+        <translation>Bildschirm: 768 Pixel hoch</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_600</source>
+        <translation>Bildschirm: 600 Pixel hoch</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_480</source>
+        <translation>Bildschirm: 480 Pixel hoch</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_50</source>
+        <translation>50 Megapixel</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_20</source>
+        <translation>20 Megapixel</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_10</source>
+        <translation>10 Megapixel</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_5</source>
+        <translation>5 Megapixel</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_2</source>
+        <translation>2 Megapixel</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_1</source>
+        <translation>1 Megapixel</translation>
+    </message>
+</context>
+<context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
@@ -318,6 +840,25 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
         <translation>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CGlobalSectionFrame</name>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Speichern</source>
+        <translation>Speichert das Bild in der gewählten Größe</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Abbrechen</source>
+        <translation>Zurück zum Zuschneiden, die Wahl bleibt erhalten</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1754,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>Der gewählte Ausschnitt ist kleiner als die Mindestgröße von %1 Pixeln und wird vergrößert.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Bilddaten werden zugeschnitten</translation>
     </message>
 </context>
 <context>

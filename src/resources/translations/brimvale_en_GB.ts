@@ -2,6 +2,293 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Vertical split line</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Horizontal split line</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Diagonal split from top right to bottom left</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Diagonal split from top left to bottom right</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Swaps the before and after sides</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Marks brightness zones in both pictures</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Changes the marked zones: around the thresholds, between them, outside them</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Lower and upper brightness thresholds; double-click resets a marker</translation>
+    </message>
+</context>
+<context>
+    <name>CCropBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset</source>
+        <translation>Resets the crop, aspect ratio, guides, caption and scaling</translation>
+    </message>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation>Resize and Save</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Skalieren und Speichern</source>
+        <translation>Chooses the pixel size in which the cropped picture is saved</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation>Saves the picture with this crop</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation>Crops every image of the exposure series to this frame</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation>Closes the window without saving</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation>Closes the window without cropping the exposure series</translation>
+    </message>
+</context>
+<context>
+    <name>CCropSubtitleControls</name>
+    <message>
+        <source>Texteingabe</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <translation>Text written into the saved picture</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <translation>Darkens the background behind the caption</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
+        <translation>Small caption</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation>Medium caption</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation>Large caption</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <translation>Caption at the bottom</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <translation>Caption at the top</translation>
+    </message>
+</context>
+<context>
+    <name>CCropTopControls</name>
+    <message>
+        <source>ItemDesc_Aspect_Free</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB_Fixed</source>
+        <translation>Original aspect ratio</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB</source>
+        <translation>Custom ratio</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Foto</source>
+        <translation>Photo print</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
+        <translation>Medium format 6x4.5</translation>
+    </message>
+    <message>
+        <source>(hoch)</source>
+        <translation>(portrait)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
+        <translation>Medium format 6x6</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
+        <translation>Medium format 6x7</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Gross</source>
+        <translation>Medium format 6x9</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Pocket_Film</source>
+        <translation>Pocket film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Instamatic_Filme</source>
+        <translation>126 cartridge film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
+        <translation>35 mm square</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Minox_Filme</source>
+        <translation>Subminiature film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Portraet</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_B4</source>
+        <translation>B4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_C4</source>
+        <translation>C4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_D4</source>
+        <translation>D4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Goldener_Schnitt</source>
+        <translation>Golden ratio</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte</source>
+        <translation>Postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_Gross</source>
+        <translation>Large postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US</source>
+        <translation>Postcard (US)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
+        <translation>Large postcard (US)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Monitor</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <translation>Resets the frame to the largest rectangle of the aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <translation>Aspect ratio of the crop</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <translation>Width of the aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <translation>Height of the aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <translation>Resizes the frame symmetrically about its centre</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <translation>No guides</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <translation>Golden ratio guides</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <translation>Rule of thirds</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <translation>Golden spiral</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <translation>Marks the centre of the crop</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <translation>Flips the golden spiral horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <translation>Flips the golden spiral vertically</translation>
+    </message>
+</context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <translation>Size of the crop in the full-size picture</translation>
+    </message>
+    <message>
+        <source>Crop Window Title</source>
+        <translation>Crop and Save</translation>
+    </message>
+    <message>
+        <source>Crop Window Exposure Series Title</source>
+        <translation>Crop Exposure Series</translation>
+    </message>
+    <message>
+        <source>%1 x %2  Pixel</source>
+        <translation>%1 x %2  pixels</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
@@ -246,6 +533,241 @@
     </message>
 </context>
 <context>
+    <name>CScaleAndSaveWindow</name>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation>Resize and Save</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale Parameter Headline</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Presets</source>
+        <translation>Target size for web services, screens, area fractions and pixel counts</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale User Parameter Headline</source>
+        <translation>Custom size</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Percent Value</source>
+        <translation>Scale as a percentage of the side lengths</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Width Value</source>
+        <translation>Target width in pixels; the height follows the aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Height Value</source>
+        <translation>Target height in pixels; the width follows the aspect ratio</translation>
+    </message>
+    <message>
+        <source>Skalierung:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Auflösung:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>ScalePresetNone</source>
+        <translation>No scaling</translation>
+    </message>
+    <message>
+        <source>ScalePresetUser</source>
+        <translation>Custom size</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_2</source>
+        <translation>Half the area</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_4</source>
+        <translation>Quarter of the area (half the sides)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_9</source>
+        <translation>Ninth of the area (third of the sides)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_16</source>
+        <translation>Sixteenth of the area (quarter of the sides)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_25</source>
+        <translation>Twenty-fifth of the area (fifth of the sides)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_100</source>
+        <translation>Hundredth of the area (tenth of the sides)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Facebook_1200</source>
+        <translation>Facebook: 1200 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Facebook_820</source>
+        <translation>Facebook: 820 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Flicker_2048</source>
+        <translation>Flickr: 2048 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Flicker_1600</source>
+        <translation>Flickr: 1600 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Instagram_1080</source>
+        <translation>Instagram: 1080 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Instagram_600</source>
+        <translation>Instagram: 600 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn1_1536</source>
+        <translation>LinkedIn: 1536 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn_974</source>
+        <translation>LinkedIn: 974 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn_646</source>
+        <translation>LinkedIn: 646 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_LinkedIn_550</source>
+        <translation>LinkedIn: 550 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Pinterest_1000</source>
+        <translation>Pinterest: 1000 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Pinterest_600</source>
+        <translation>Pinterest: 600 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Twitter_600</source>
+        <translation>Twitter: 1500 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Twitter_1024</source>
+        <translation>Twitter: 1024 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Twitter_400</source>
+        <translation>Twitter: 400 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Xing_1280</source>
+        <translation>Xing: 1280 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Xing_984</source>
+        <translation>Xing: 984 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Youtube_2560</source>
+        <translation>YouTube: 2560 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Youtube_800</source>
+        <translation>YouTube: 800 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_3840</source>
+        <translation>Screen: 3840 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_2560</source>
+        <translation>Screen: 2560 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Monitor_1920</source>
+        <translation>Screen: 1920 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1600</source>
+        <translation>Screen: 1600 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1280</source>
+        <translation>Screen: 1280 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1024</source>
+        <translation>Screen: 1024 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_800</source>
+        <translation>Screen: 800 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Monitor_640</source>
+        <translation>Screen: 640 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_2160</source>
+        <translation>Screen: 2160 pixels high</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1440</source>
+        <translation>Screen: 1440 pixels high</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1200</source>
+        <translation>Screen: 1200 pixels high</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1080</source>
+        <translation>Screen: 1080 pixels high</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1024</source>
+        <translation>Screen: 1024 pixels high</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_768</source>
+        <translation>Screen: 768 pixels high</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_600</source>
+        <translation>Screen: 600 pixels high</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_480</source>
+        <translation>Screen: 480 pixels high</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_50</source>
+        <translation>50 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_20</source>
+        <translation>20 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_10</source>
+        <translation>10 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_5</source>
+        <translation>5 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_2</source>
+        <translation>2 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_1</source>
+        <translation>1 megapixel</translation>
+    </message>
+</context>
+<context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
@@ -318,6 +840,25 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
         <translation>Nivorel needs a graphical display, but neither DISPLAY nor WAYLAND_DISPLAY is set (without a display: nivorel --help).</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CGlobalSectionFrame</name>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Speichern</source>
+        <translation>Saves the picture at the chosen size</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Abbrechen</source>
+        <translation>Back to cropping; the choice is kept</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1754,10 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>The chosen crop is smaller than the minimum of %1 pixels per side and will be enlarged.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Cropping the image data</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,293 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Ligne de séparation verticale</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Ligne de séparation horizontale</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Séparation diagonale de haut à droite vers bas à gauche</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Séparation diagonale de haut à gauche vers bas à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Inverse les côtés avant et après</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Marque des zones de luminosité dans les deux images</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Change les zones marquées : autour des seuils, entre eux, au-delà</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Seuils de luminosité bas et haut ; un double-clic réinitialise un repère</translation>
+    </message>
+</context>
+<context>
+    <name>CCropBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset</source>
+        <translation>Réinitialise le recadrage, le format, les repères, la légende et la mise à l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation>Redimensionner et enregistrer</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Skalieren und Speichern</source>
+        <translation>Choisit la taille en pixels de l&apos;image recadrée enregistrée</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation>Enregistre l&apos;image avec ce recadrage</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation>Recadre toutes les images de la série d&apos;expositions à ce cadre</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation>Ferme la fenêtre sans enregistrer</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation>Ferme la fenêtre sans recadrer la série d&apos;expositions</translation>
+    </message>
+</context>
+<context>
+    <name>CCropSubtitleControls</name>
+    <message>
+        <source>Texteingabe</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <translation>Texte inscrit dans l&apos;image enregistrée</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <translation>Assombrit le fond derrière la légende</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
+        <translation>Petite légende</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation>Légende moyenne</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation>Grande légende</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <translation>Légende en bas</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <translation>Légende en haut</translation>
+    </message>
+</context>
+<context>
+    <name>CCropTopControls</name>
+    <message>
+        <source>ItemDesc_Aspect_Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB_Fixed</source>
+        <translation>Format d&apos;origine</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB</source>
+        <translation>Format personnalisé</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Foto</source>
+        <translation>Tirage photo</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
+        <translation>Moyen format 6x4,5</translation>
+    </message>
+    <message>
+        <source>(hoch)</source>
+        <translation>(portrait)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
+        <translation>Moyen format 6x6</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
+        <translation>Moyen format 6x7</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Gross</source>
+        <translation>Moyen format 6x9</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Pocket_Film</source>
+        <translation>Film Pocket</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Instamatic_Filme</source>
+        <translation>Film en cartouche 126</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
+        <translation>24x36 carré</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Minox_Filme</source>
+        <translation>Film sous-miniature</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Portraet</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_B4</source>
+        <translation>B4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_C4</source>
+        <translation>C4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_D4</source>
+        <translation>D4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Goldener_Schnitt</source>
+        <translation>Nombre d&apos;or</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte</source>
+        <translation>Carte postale</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_Gross</source>
+        <translation>Grande carte postale</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US</source>
+        <translation>Carte postale (États-Unis)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
+        <translation>Grande carte postale (États-Unis)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Monitor</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <translation>Ramène le cadre au plus grand rectangle du format</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <translation>Format du recadrage</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <translation>Largeur du format</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <translation>Hauteur du format</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <translation>Redimensionne le cadre symétriquement autour de son centre</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <translation>Aucun repère</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <translation>Repères du nombre d&apos;or</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <translation>Règle des tiers</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <translation>Spirale d&apos;or</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <translation>Marque le centre du recadrage</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <translation>Retourne la spirale d&apos;or horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <translation>Retourne la spirale d&apos;or verticalement</translation>
+    </message>
+</context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <translation>Taille du recadrage dans l&apos;image en pleine taille</translation>
+    </message>
+    <message>
+        <source>Crop Window Title</source>
+        <translation>Recadrer et enregistrer</translation>
+    </message>
+    <message>
+        <source>Crop Window Exposure Series Title</source>
+        <translation>Recadrer la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>%1 x %2  Pixel</source>
+        <translation>%1 x %2  pixels</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
@@ -246,6 +533,241 @@
     </message>
 </context>
 <context>
+    <name>CScaleAndSaveWindow</name>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation>Redimensionner et enregistrer</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale Parameter Headline</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Presets</source>
+        <translation>Taille cible pour services web, écrans, fractions de surface et nombres de pixels</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale User Parameter Headline</source>
+        <translation>Taille personnalisée</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Percent Value</source>
+        <translation>Échelle en pourcentage des côtés</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Width Value</source>
+        <translation>Largeur cible en pixels ; la hauteur suit le format</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Height Value</source>
+        <translation>Hauteur cible en pixels ; la largeur suit le format</translation>
+    </message>
+    <message>
+        <source>Skalierung:</source>
+        <translation>Échelle :</translation>
+    </message>
+    <message>
+        <source>Auflösung:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>ScalePresetNone</source>
+        <translation>Aucune mise à l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>ScalePresetUser</source>
+        <translation>Taille personnalisée</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_2</source>
+        <translation>Moitié de la surface</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_4</source>
+        <translation>Quart de la surface (moitié des côtés)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_9</source>
+        <translation>Neuvième de la surface (tiers des côtés)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_16</source>
+        <translation>Seizième de la surface (quart des côtés)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_25</source>
+        <translation>Vingt-cinquième de la surface (cinquième des côtés)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_100</source>
+        <translation>Centième de la surface (dixième des côtés)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Facebook_1200</source>
+        <translation>Facebook : 1200 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Facebook_820</source>
+        <translation>Facebook : 820 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Flicker_2048</source>
+        <translation>Flickr : 2048 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Flicker_1600</source>
+        <translation>Flickr : 1600 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Instagram_1080</source>
+        <translation>Instagram : 1080 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Instagram_600</source>
+        <translation>Instagram : 600 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn1_1536</source>
+        <translation>LinkedIn : 1536 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn_974</source>
+        <translation>LinkedIn : 974 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn_646</source>
+        <translation>LinkedIn : 646 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_LinkedIn_550</source>
+        <translation>LinkedIn : 550 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Pinterest_1000</source>
+        <translation>Pinterest : 1000 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Pinterest_600</source>
+        <translation>Pinterest : 600 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Twitter_600</source>
+        <translation>Twitter : 1500 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Twitter_1024</source>
+        <translation>Twitter : 1024 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Twitter_400</source>
+        <translation>Twitter : 400 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Xing_1280</source>
+        <translation>Xing : 1280 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Xing_984</source>
+        <translation>Xing : 984 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Youtube_2560</source>
+        <translation>YouTube : 2560 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Youtube_800</source>
+        <translation>YouTube : 800 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_3840</source>
+        <translation>Écran : 3840 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_2560</source>
+        <translation>Écran : 2560 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Monitor_1920</source>
+        <translation>Écran : 1920 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1600</source>
+        <translation>Écran : 1600 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1280</source>
+        <translation>Écran : 1280 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1024</source>
+        <translation>Écran : 1024 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_800</source>
+        <translation>Écran : 800 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Monitor_640</source>
+        <translation>Écran : 640 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_2160</source>
+        <translation>Écran : 2160 pixels de haut</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1440</source>
+        <translation>Écran : 1440 pixels de haut</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1200</source>
+        <translation>Écran : 1200 pixels de haut</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1080</source>
+        <translation>Écran : 1080 pixels de haut</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1024</source>
+        <translation>Écran : 1024 pixels de haut</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_768</source>
+        <translation>Écran : 768 pixels de haut</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_600</source>
+        <translation>Écran : 600 pixels de haut</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_480</source>
+        <translation>Écran : 480 pixels de haut</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_50</source>
+        <translation>50 mégapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_20</source>
+        <translation>20 mégapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_10</source>
+        <translation>10 mégapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_5</source>
+        <translation>5 mégapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_2</source>
+        <translation>2 mégapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_1</source>
+        <translation>1 mégapixel</translation>
+    </message>
+</context>
+<context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
@@ -318,6 +840,25 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
         <translation>Nivorel a besoin d&apos;un affichage graphique, mais ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini (sans affichage : nivorel --help).</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CGlobalSectionFrame</name>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Speichern</source>
+        <translation>Enregistre l&apos;image à la taille choisie</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Abbrechen</source>
+        <translation>Retour au recadrage ; le choix est conservé</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1754,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>Le recadrage choisi est plus petit que le minimum de %1 pixels par côté ; il sera agrandi.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Recadrage des données d&apos;image</translation>
     </message>
 </context>
 <context>
