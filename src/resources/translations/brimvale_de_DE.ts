@@ -1126,6 +1126,14 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>Der gewählte Ausschnitt ist kleiner als die Mindestgröße von %1 Pixeln und wird vergrößert.</translation>
     </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Berechnungseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -3425,6 +3433,697 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Motiv Landschaft: weite Szenen mit Himmel und Horizont.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Motiv Architektur: Gebäude, Straßen und klare Linien.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Motiv Nachtaufnahme: dunkle Szenen mit Kunstlicht.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Motiv Porträt: Menschen und Gesichter.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Motiv alte Gewölbe: Kirchen, Keller und historische Innenräume.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Motiv Innenaufnahmen: Räume mit Fensterlicht und Lampen.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Motiv Botanik: Pflanzen, Blüten und Gärten.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Motiv Gewässer: Meer, Seen und fließendes Wasser.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Motiv Makroaufnahme: kleine Dinge aus nächster Nähe.</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Colormatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB-D65</source>
+        <translation>sRGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB-D65</source>
+        <translation>Adobe RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB-D65</source>
+        <translation>Apple RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB-D65</source>
+        <translation>Bruce RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB-D65</source>
+        <translation>PAL/SECAM RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB-D65</source>
+        <translation>SMPTE-C RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB-C</source>
+        <translation>NTSC RGB-C</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB-E</source>
+        <translation>CIE RGB-E</translation>
+    </message>
+    <message>
+        <source>1st order BSpline</source>
+        <translation>Box-Filter</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation>Kubischer B-Spline</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>Bikubisch</translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation>Catmull-Rom</translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation>Lanczos</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>quadratisch</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>kubisch</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>S-Kurve</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>S-Kurve quadratisch</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>S-Kurve kubisch</translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation>Rastergröße 2</translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation>Rastergröße 4</translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation>Rastergröße 6</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landschaft/Himmel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Straßen/Gebäude</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Menschen/Tiere</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sportwagen/Feuer</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatisch</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Kerzenschein</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Glühbirne 60 Watt</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Glühbirne 100 Watt</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Glühbirne 200 Watt</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Halogenlampe</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Leuchtstofflampe</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Morgen-/Abendsonne</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Vor-/Nachmittagssonne</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Mittagssonne</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>bedeckter Himmel</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Nebel</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Blauer Himmel (Schatten)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>nördliches Himmelslicht</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung nivorel</source>
+        <translation>RAW-Entwicklung nivorel</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Wählen Sie das Motiv der Aufnahme; ein zweiter Klick hebt die Wahl auf.</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Größe der Bilder beim Öffnen.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Bildfläche in Prozent des Originals.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>Filter, mit dem die Bilder skaliert werden.</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Farbraum</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Wandelt das entwickelte Bild in den gewählten Farbraum um.</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>Ziel-Farbraum der RAW-Entwicklung.</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Entwickelt RAW-Bilder mit der gewählten Farbtemperatur statt mit der der Kamera.</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Lichtquelle der Aufnahme; „automatisch“ ermittelt den Weißabgleich aus dem Bild.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Farbtemperatur in Kelvin; mit der Eingabetaste übernehmen.</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>RAW-Optionen</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Wie die Sensordaten entwickelt werden.</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>automatische Farb-Normalisierung</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Gleicht die Farbkanäle automatisch aneinander an.</translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Helligkeit wie am Kameradisplay</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation>Passt die Helligkeit an das in der RAW-Datei eingebettete Vorschaubild an, so wie die Kamera es zeigt.</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>automatisch optimieren</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Optimiert Tonwerte automatisch; wirkt nur zusammen mit der Kameradisplay-Anpassung.</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>automatische Drehung</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Dreht das Bild nach der Ausrichtung, die die Kamera in den EXIF-Daten vermerkt hat.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Entrauscht die Bilder schon beim Öffnen.</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Qualität normal</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Schnelles Entrauschen.</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>Qualität hoch</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Gründlicheres Entrauschen, dauert länger.</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Qualität ultra</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Bestes Entrauschen, dauert am längsten.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>Wie viel Schärfe beim Entrauschen erhalten bleibt.</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>dunkle Bilder stärker entrauschen</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Dunkle Aufnahmen rauschen stärker und werden kräftiger entrauscht.</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>Hotpixel korrigieren</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Entfernt einzelne helle Fehlpixel des Sensors.</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimierung der Belichtung</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Optimiert die Belichtung der Serie beim Öffnen.</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Belichtung optimieren</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Gleicht die Belichtung der Bilder aus.</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>dunkle Bereiche farblich optimieren</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Entfernt Farbstiche in dunklen Bildbereichen.</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>Details in Lichtern extrahieren</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Holt Zeichnung aus hellen Bereichen zurück.</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>original Sensordaten verwenden (RAW)</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Arbeitet mit den unbearbeiteten Sensordaten der RAW-Datei.</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Richtet die Bilder einer Belichtungsreihe aneinander aus.</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Qualität schnell</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>Qualität ultra PLUS</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Schnelle Ausrichtung mit geringer Genauigkeit.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Ausrichtung mit normaler Genauigkeit.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>Genauere Ausrichtung, dauert länger.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Sehr genaue Ausrichtung, dauert deutlich länger.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation>Genaueste Ausrichtung mit sehr langer Rechenzeit.</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation>Rastergröße des Helligkeitsvergleichs der Ausrichtung.</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>automatischer Beschnitt ausgerichteter Bilder</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Schneidet die Ränder ab, die nach der Ausrichtung leer bleiben.</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation:</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolation, die Artefakte beim Verschieben der Bilder mindert.</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Verschiebung korrigieren</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Gleicht seitliche Verschiebungen der Kamera aus.</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Kamerarotation korrigieren</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Gleicht Drehungen der Kamera aus.</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Kamerazoom korrigieren</translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation>Gleicht Größenunterschiede zwischen den Bildern aus.</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Bewegung/ Scherung/ Drehung korrigieren</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Gleicht örtliche Bewegungen, Scherungen und Drehungen aus.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Mikrodetails korrigieren</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Richtet auch feinste Details aneinander aus.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Genauigkeit der Ausrichtung.</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Suchradius</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>Wie weit nach passenden Bildstellen gesucht wird.</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>genetischen Algorithmus verwenden</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Sucht die beste Ausrichtung mit einem genetischen Verfahren.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Entfernt Geisterbilder bewegter Motive aus der Serie.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>lokale Erkennung</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Erkennt Bewegungen Bereich für Bereich.</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Art der bewegten Motive.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Stärke der Geisterbildkorrektur.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Schärfe der Übergänge der Geisterbildkorrektur.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>360-Grad-Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Die Serie ist ein 360-Grad-Panorama: linker und rechter Rand gehen ineinander über.</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Alle Einstellungen auf Standardwerte zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Fenster immer anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Zeigt dieses Fenster vor jedem Öffnen von RAW-Bildern.</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Einstellungen übernehmen und fortfahren.</translation>
+    </message>
+    <message>
+        <source>Achtung: Lange Berechnungszeit</source>
+        <translation>Achtung: Lange Berechnungszeit</translation>
+    </message>
+    <message>
+        <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+        <translation>Die Ausrichtung „ultra PLUS“ führt zu sehr langen Berechnungszeiten.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow nivorel Topic</source>
+        <translation>&lt;h3&gt;RAW-Entwicklung&lt;/h3&gt;&lt;p&gt;Hier legen Sie fest, wie RAW-Dateien und Belichtungsreihen beim Öffnen entwickelt und vorbereitet werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow nivorel VERSION_NORMAL</source>
+        <translation>&lt;p&gt;Farbraum und Weißabgleich wirken nur, wenn ihre Gruppe eingeschaltet ist. Ohne Weißabgleich gilt der der Kamera.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;„automatische Drehung“ stellt Hochformataufnahmen nach den EXIF-Daten der Kamera aufrecht.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

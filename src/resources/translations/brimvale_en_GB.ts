@@ -1126,6 +1126,14 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>The chosen crop is smaller than the minimum of %1 pixels per side and will be enlarged.</translation>
     </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Reset calculation settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all calculation settings to their defaults?</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -3425,6 +3433,697 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>An error has occurred: read the log or continue</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Subject: landscape – wide scenes with sky and horizon.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Subject: architecture – buildings, streets and clean lines.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Subject: night shot – dark scenes under artificial light.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Subject: portrait – people and faces.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Subject: old vaults – churches, cellars and historic interiors.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Subject: interiors – rooms lit by windows and lamps.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Subject: botany – plants, flowers and gardens.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Subject: water – sea, lakes and running water.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Subject: macro – small things from very close up.</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Colormatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB-D65</source>
+        <translation>sRGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB-D65</source>
+        <translation>Adobe RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB-D65</source>
+        <translation>Apple RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB-D65</source>
+        <translation>Bruce RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB-D65</source>
+        <translation>PAL/SECAM RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB-D65</source>
+        <translation>SMPTE-C RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB-C</source>
+        <translation>NTSC RGB-C</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB-E</source>
+        <translation>CIE RGB-E</translation>
+    </message>
+    <message>
+        <source>1st order BSpline</source>
+        <translation>Box filter</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation>Cubic B-spline</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>Bicubic</translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation>Catmull-Rom</translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation>Lanczos</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>Quadratic</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>Cubic</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>S-curve</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>S-curve, quadratic</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>S-curve, cubic</translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation>Grid size 2</translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation>Grid size 4</translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation>Grid size 6</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landscape/sky</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Streets/buildings</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>People/animals</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Fast cars/fire</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Candlelight</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Light bulb 60 W</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Light bulb 100 W</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Light bulb 200 W</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Halogen lamp</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Fluorescent lamp</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Morning/evening sun</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Mid-morning/afternoon sun</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Midday sun</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>Overcast sky</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Fog</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Blue sky (shade)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>North skylight</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung nivorel</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Choose the subject of the shot; a second click clears the choice.</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Size of the images when they are opened.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Image area as a percentage of the original.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>Filter used to scale the images.</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Colour space</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Converts the developed image into the chosen colour space.</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>Target colour space of the RAW development.</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Develops RAW images at the chosen colour temperature instead of the camera&apos;s.</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Light source of the shot; “Auto” works out the white balance from the image.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Colour temperature in kelvin; press Enter to apply it.</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>RAW options</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>How the sensor data is developed.</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>Automatic colour normalisation</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Matches the colour channels to each other automatically.</translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Match the camera display</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation>Matches the brightness to the preview embedded in the RAW file, as the camera shows it.</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>Optimise automatically</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Optimises the tones automatically; works only together with the camera display match.</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>Automatic rotation</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Rotates the image by the orientation the camera recorded in the EXIF data.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Reduces the noise of the images as they are opened.</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Normal quality</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Fast noise reduction.</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>High quality</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>More thorough noise reduction; takes longer.</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Ultra quality</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Best noise reduction; takes the longest.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>How much sharpness the noise reduction keeps.</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>Stronger noise reduction for dark images</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Dark shots are noisier and get stronger noise reduction.</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>Correct hot pixels</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Removes single bright faulty pixels of the sensor.</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Optimises the exposure of the series when it is opened.</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Optimise exposure</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Evens out the exposure of the images.</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>Optimise colours in dark areas</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Removes colour casts in dark areas of the image.</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>Recover detail in highlights</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Brings back detail in bright areas.</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>Use the original sensor data (RAW)</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Works with the unprocessed sensor data of the RAW file.</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Aligns the images of an exposure series with each other.</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>Ultra PLUS quality</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Fast alignment with lower accuracy.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Alignment with normal accuracy.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>More accurate alignment; takes longer.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Very accurate alignment; takes considerably longer.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation>Most accurate alignment with a very long calculation time.</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation>Grid size of the brightness comparison used for alignment.</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>Crop aligned images automatically</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Crops the borders left empty after alignment.</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation:</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolation that reduces artefacts when the images are moved.</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Correct shift</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Corrects sideways shifts of the camera.</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Correct camera rotation</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Corrects rotations of the camera.</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Correct camera zoom</translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation>Corrects differences in scale between the images.</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Correct movement/shear/rotation</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Corrects local movement, shear and rotation.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Correct fine detail</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Aligns even the finest details.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Accuracy of the alignment.</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Search radius</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>How far the alignment looks for matching areas.</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>Use genetic search</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Searches for the best alignment with a genetic method.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost removal</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Removes ghosts of moving subjects from the series.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Local detection</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Detects movement area by area.</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Kind of moving subjects.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Strength of the ghost removal.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Sharpness of the transitions of the ghost removal.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>360° panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>The series is a 360° panorama: the left and right edges join up.</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Reset all settings to their defaults.</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Always show this window</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Shows this window before RAW images are opened.</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Apply the settings and continue.</translation>
+    </message>
+    <message>
+        <source>Achtung: Lange Berechnungszeit</source>
+        <translation>Warning: long calculation time</translation>
+    </message>
+    <message>
+        <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+        <translation>Ultra PLUS alignment leads to very long calculation times.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow nivorel Topic</source>
+        <translation>&lt;h3&gt;RAW development&lt;/h3&gt;&lt;p&gt;Here you choose how RAW files and exposure series are developed and prepared when they are opened.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow nivorel VERSION_NORMAL</source>
+        <translation>&lt;p&gt;Colour space and white balance only apply when their group is switched on. Without a white balance the camera&apos;s is used.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;“Automatic rotation” turns portrait-format shots upright using the camera&apos;s EXIF data.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

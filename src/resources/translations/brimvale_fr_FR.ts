@@ -1126,6 +1126,14 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>Le recadrage choisi est plus petit que le minimum de %1 pixels par côté ; il sera agrandi.</translation>
     </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages de calcul</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Rétablir tous les réglages de calcul par défaut ?</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -3425,6 +3433,697 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Une erreur s’est produite : consultez le journal ou continuez</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Sujet : paysage – scènes larges avec ciel et horizon.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Sujet : architecture – bâtiments, rues et lignes nettes.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Sujet : photo de nuit – scènes sombres sous éclairage artificiel.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Sujet : portrait – personnes et visages.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Sujet : voûtes anciennes – églises, caves et intérieurs historiques.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Sujet : intérieurs – pièces éclairées par fenêtres et lampes.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Sujet : botanique – plantes, fleurs et jardins.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Sujet : eau – mer, lacs et eaux vives.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Sujet : macro – petits sujets de très près.</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Colormatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB-D65</source>
+        <translation>sRGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB-D65</source>
+        <translation>Adobe RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB-D65</source>
+        <translation>Apple RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB-D65</source>
+        <translation>Bruce RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB-D65</source>
+        <translation>PAL/SECAM RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB-D65</source>
+        <translation>SMPTE-C RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB-C</source>
+        <translation>NTSC RGB-C</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB-E</source>
+        <translation>CIE RGB-E</translation>
+    </message>
+    <message>
+        <source>1st order BSpline</source>
+        <translation>Filtre boîte</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>Bilinéaire</translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation>B-spline cubique</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>Bicubique</translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation>Catmull-Rom</translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation>Lanczos</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>Quadratique</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>Cubique</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>Courbe en S</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>Courbe en S quadratique</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>Courbe en S cubique</translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation>Taille de grille 2</translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation>Taille de grille 4</translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation>Taille de grille 6</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paysage/ciel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Rues/bâtiments</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Personnes/animaux</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Voitures de sport/feu</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Bougie</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Ampoule 60 W</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Ampoule 100 W</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Ampoule 200 W</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Lampe halogène</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Tube fluorescent</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Soleil du matin/du soir</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Soleil de fin de matinée/d&apos;après-midi</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Soleil de midi</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>Ciel couvert</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Brouillard</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Ciel bleu (ombre)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>Lumière du ciel nord</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung nivorel</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Sujet</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Choisissez le sujet de la prise de vue ; un second clic annule le choix.</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Mise à l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Taille des images à l&apos;ouverture.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Surface de l&apos;image en pourcentage de l&apos;original.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>Filtre utilisé pour mettre les images à l&apos;échelle.</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Espace colorimétrique</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Convertit l&apos;image développée dans l&apos;espace colorimétrique choisi.</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>Espace colorimétrique cible du développement RAW.</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Développe les images RAW à la température de couleur choisie au lieu de celle de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Source de lumière de la prise de vue ; « Automatique » calcule la balance des blancs à partir de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Température de couleur en kelvins ; validez avec Entrée.</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>Options RAW</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Manière dont les données du capteur sont développées.</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>Normalisation automatique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Équilibre automatiquement les canaux de couleur entre eux.</translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Luminosité de l&apos;écran de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation>Adapte la luminosité à l&apos;aperçu intégré au fichier RAW, tel que l&apos;appareil l&apos;affiche.</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>Optimisation automatique</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Optimise automatiquement les tons ; n&apos;agit qu&apos;avec l&apos;adaptation à l&apos;écran de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>Rotation automatique</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Fait pivoter l&apos;image selon l&apos;orientation enregistrée par l&apos;appareil dans les données EXIF.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Réduit le bruit des images dès leur ouverture.</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Qualité normale</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Réduction du bruit rapide.</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>Haute qualité</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Réduction du bruit plus poussée ; plus longue.</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Qualité ultra</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Meilleure réduction du bruit ; la plus longue.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>Quantité de netteté conservée par la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>Réduire davantage le bruit des images sombres</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Les prises sombres sont plus bruitées et sont davantage débruitées.</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>Corriger les pixels chauds</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Supprime les pixels défectueux isolés et clairs du capteur.</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimisation de l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Optimise l&apos;exposition de la série à l&apos;ouverture.</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Optimiser l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Équilibre l&apos;exposition des images.</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>Optimiser les couleurs des zones sombres</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Supprime les dominantes de couleur dans les zones sombres.</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>Récupérer les détails des hautes lumières</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Restitue les détails dans les zones claires.</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>Utiliser les données brutes du capteur (RAW)</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Travaille avec les données non traitées du capteur du fichier RAW.</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Aligne les images d&apos;une série d&apos;expositions entre elles.</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>Qualité ultra PLUS</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Alignement rapide, moins précis.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Alignement de précision normale.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>Alignement plus précis ; plus long.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Alignement très précis ; nettement plus long.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation>Alignement le plus précis, avec un temps de calcul très long.</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation>Taille de grille de la comparaison de luminosité utilisée pour l&apos;alignement.</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>Recadrer automatiquement les images alignées</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Supprime les bords restés vides après l&apos;alignement.</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation :</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolation qui réduit les artefacts lors du déplacement des images.</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Corriger le décalage</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Corrige les décalages latéraux de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Corriger la rotation de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Corrige les rotations de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Corriger le zoom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation>Corrige les différences d&apos;échelle entre les images.</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Corriger mouvement/cisaillement/rotation</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Corrige les mouvements, cisaillements et rotations locaux.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Corriger les micro-détails</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Aligne même les plus fins détails.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Précision de l&apos;alignement.</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Rayon de recherche</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>Distance jusqu&apos;à laquelle l&apos;alignement cherche des zones correspondantes.</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>Utiliser la recherche génétique</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Cherche le meilleur alignement par une méthode génétique.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Suppression des images fantômes</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Supprime de la série les images fantômes des sujets en mouvement.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Détection locale</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Détecte les mouvements zone par zone.</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Type de sujets en mouvement.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Intensité de la suppression des images fantômes.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Netteté des transitions de la suppression des images fantômes.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama 360°</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>La série est un panorama 360° : les bords gauche et droit se rejoignent.</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir tous les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Affiche cette fenêtre avant chaque ouverture d&apos;images RAW.</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Appliquer les réglages et continuer.</translation>
+    </message>
+    <message>
+        <source>Achtung: Lange Berechnungszeit</source>
+        <translation>Attention : temps de calcul long</translation>
+    </message>
+    <message>
+        <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+        <translation>L&apos;alignement « ultra PLUS » entraîne des temps de calcul très longs.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow nivorel Topic</source>
+        <translation>&lt;h3&gt;Développement RAW&lt;/h3&gt;&lt;p&gt;Choisissez ici comment les fichiers RAW et les séries d&apos;expositions sont développés et préparés à l&apos;ouverture.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow nivorel VERSION_NORMAL</source>
+        <translation>&lt;p&gt;L&apos;espace colorimétrique et la balance des blancs ne s&apos;appliquent que si leur groupe est activé. Sans balance des blancs, celle de l&apos;appareil est utilisée.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;« Rotation automatique » redresse les photos en format portrait d&apos;après les données EXIF de l&apos;appareil.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
