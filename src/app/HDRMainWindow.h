@@ -39,6 +39,7 @@ class HDRImagePreview;
 class HDRPresetGroupBox;
 class HDRShortcutWindow;
 class HDRRAWDevelopmentWindow;
+class HDRRawformatWindow;
 class HDRStatisticWindow;
 class HDRAboutWindow;
 struct SCropData;
@@ -476,6 +477,7 @@ public:
     CTextureSelector* m_pTextureSelector = nullptr;
     HDRShortcutWindow* m_pShortcutWindow = nullptr;
     HDRRAWDevelopmentWindow* m_pRawDevelopmentWindow = nullptr;
+    HDRRawformatWindow* m_pRawformatWindow = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
     HDRAboutWindow* m_pAboutWindow = nullptr;
     // The main window's own shortcuts of section "Other" (null: none in the file).
@@ -533,6 +535,8 @@ public slots:
     void shortcut();
     // Runs the RAW development options dialog.
     void rawDevelopment();
+    // Runs the supported-cameras window.
+    void rawformat();
     void resetGfxCalcSettings();
     // The usage report.
     void statistic();

@@ -11,6 +11,7 @@
 #include "model/ExposureSeries.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
+#include "raw/HDRRawformatWindow.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -24,6 +25,19 @@ QObject* CToolWindows::createRAWDevelopmentWindow(HDRMainWindow& window)
     window.m_pRawDevelopmentWindow = dialog;
     dialog->hide();
     return dialog;
+}
+
+QObject* CToolWindows::createRawformatWindow(HDRMainWindow& window)
+{
+    auto* cameras = new HDRRawformatWindow(&window);
+    window.m_pRawformatWindow = cameras;
+    cameras->hide();
+    return cameras;
+}
+
+void HDRMainWindow::rawformat()
+{
+    if (m_pRawformatWindow != nullptr) m_pRawformatWindow->exec();
 }
 
 void HDRMainWindow::rawDevelopment()

@@ -985,7 +985,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
 
     // Windows not built yet, features not built yet, file commands nobody installed.
     for (QAction* action :
-         {window.showExifAct, window.rawformatAct,
+         {window.showExifAct,
           window.resetGrainEngineModeSettingsAct, window.panoramaViewAct, window.historyShowAct,
           window.sequencePlayerAct, window.compareWindowAct,
           window.benchmarkAct, window.homepageAct, window.updateCheckAct,
@@ -1002,7 +1002,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                             window.exampleProject1Act, window.saveProjectAct, window.setUndoAct, window.getUndoAct,
                             window.timelineWindowAct, window.importAddonAct, window.removeAddonAct,
                             window.infoAddonAct, window.shortcutAct, window.statisticAct, window.aboutAct,
-                            window.rawDevelopmentAct, window.resetGfxCalcSettingsAct})
+                            window.rawDevelopmentAct, window.resetGfxCalcSettingsAct, window.rawformatAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
     for (const QPushButton* button :
          {window.logoButton, window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})
@@ -1043,7 +1043,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.exampleProject2Act, window.exampleProject3Act, window.setUndoAct,
                                    window.getUndoAct,         window.shortcutAct,        window.statisticAct,    window.aboutAct,
                                    window.importAddonAct,     window.removeAddonAct,     window.infoAddonAct,
-                                   window.rawDevelopmentAct,  window.resetGfxCalcSettingsAct};
+                                   window.rawDevelopmentAct,  window.resetGfxCalcSettingsAct, window.rawformatAct};
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)

@@ -3815,7 +3815,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Qualität normal</source>
-        <translation>Qualität normal</translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality normal</source>
@@ -3823,7 +3823,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Qualität hoch</source>
-        <translation>Qualität hoch</translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality hoch</source>
@@ -3831,7 +3831,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Qualität ultra</source>
-        <translation>Qualität ultra</translation>
+        <translation>ultra</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality ultra</source>
@@ -3919,11 +3919,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Qualität schnell</source>
-        <translation>Qualität schnell</translation>
+        <translation>schnell</translation>
     </message>
     <message>
         <source>Qualität ultra PLUS</source>
-        <translation>Qualität ultra PLUS</translation>
+        <translation>ultra PLUS</translation>
     </message>
     <message>
         <source>Tooltip Align Quality low</source>
@@ -4124,6 +4124,49 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;p&gt;„automatische Drehung“ stellt Hochformataufnahmen nach den EXIF-Daten der Kamera aufrecht.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>Unterstützte RAW-Kameras</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Zeigt nur die Kameras des gewählten Herstellers.</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>alle Hersteller</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Öffnet die Liste im Webbrowser.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Unterstützte Kameras</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Suchfilter</translation>
     </message>
 </context>
 <context>

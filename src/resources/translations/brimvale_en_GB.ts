@@ -3815,7 +3815,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Qualität normal</source>
-        <translation>Normal quality</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality normal</source>
@@ -3823,7 +3823,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Qualität hoch</source>
-        <translation>High quality</translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality hoch</source>
@@ -3831,7 +3831,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Qualität ultra</source>
-        <translation>Ultra quality</translation>
+        <translation>Ultra</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality ultra</source>
@@ -3923,7 +3923,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Qualität ultra PLUS</source>
-        <translation>Ultra PLUS quality</translation>
+        <translation>Ultra PLUS</translation>
     </message>
     <message>
         <source>Tooltip Align Quality low</source>
@@ -4124,6 +4124,49 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;p&gt;“Automatic rotation” turns portrait-format shots upright using the camera&apos;s EXIF data.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>Supported RAW cameras</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Make:</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Shows only the cameras of the chosen make.</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>All makes</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Opens the list in the web browser.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Close the window.</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Supported cameras</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Filter</translation>
     </message>
 </context>
 <context>

@@ -3815,7 +3815,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Qualität normal</source>
-        <translation>Qualité normale</translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality normal</source>
@@ -3823,7 +3823,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Qualität hoch</source>
-        <translation>Haute qualité</translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality hoch</source>
@@ -3831,7 +3831,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Qualität ultra</source>
-        <translation>Qualité ultra</translation>
+        <translation>Ultra</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality ultra</source>
@@ -3923,7 +3923,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Qualität ultra PLUS</source>
-        <translation>Qualité ultra PLUS</translation>
+        <translation>Ultra PLUS</translation>
     </message>
     <message>
         <source>Tooltip Align Quality low</source>
@@ -4124,6 +4124,49 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;p&gt;« Rotation automatique » redresse les photos en format portrait d&apos;après les données EXIF de l&apos;appareil.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>Appareils RAW pris en charge</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Fabricant :</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>N&apos;affiche que les appareils du fabricant choisi.</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>Tous les fabricants</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Ouvre la liste dans le navigateur web.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Fermer la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Appareils pris en charge</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Filtre</translation>
     </message>
 </context>
 <context>
