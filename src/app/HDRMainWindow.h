@@ -38,6 +38,8 @@ class HDRHistogramDockWidget;
 class HDRImagePreview;
 class HDRPresetGroupBox;
 class HDRShortcutWindow;
+class HDRRAWDevelopmentWindow;
+class HDRRawformatWindow;
 class HDRStatisticWindow;
 class HDRAboutWindow;
 struct SCropData;
@@ -203,6 +205,8 @@ public:
     void showCriticalMessage(const QString& title, const QString& text) override;
     // The options window's luminance weights and its "HDR-Gamma in der Bildanzeige" box.
     void applyLuminanceWeights() override;
+    // The RAW development options dialog's state, as image import reads it.
+    SRawImportSettings rawImportSettings() const override;
     bool displayGammaChecked() const override;
     bool multithreadCompression() const override;
     // The image preview's host: the result-changed step.
@@ -304,6 +308,14 @@ public:
     bool newProject() override;
     bool resetProject() override;
     void exposureSeriesDeleted() override;
+    // Before a new series is made for a RAW load, the RAW development options when the
+    // user asked to see them every time; false when they were cancelled.
+    bool ensureExposureSeries() override;
+    bool alignmentGroupChecked() const override;
+    void setAlignmentGroupChecked(bool checked) override;
+    bool exposureOptimisationChecked() const override;
+    bool ghostCorrectionChecked() const override;
+    int rawImageType() const override;
     // A loaded series: shows it in the post-processing layout; a newly opened one (its
     // noise was measured by the loader) gets the automatic denoise.
     void activateExposureSeries(bool forceNewProject) override;
@@ -468,6 +480,8 @@ public:
     // The texture selector the post-processing dock's texture buttons open.
     CTextureSelector* m_pTextureSelector = nullptr;
     HDRShortcutWindow* m_pShortcutWindow = nullptr;
+    HDRRAWDevelopmentWindow* m_pRawDevelopmentWindow = nullptr;
+    HDRRawformatWindow* m_pRawformatWindow = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
     HDRAboutWindow* m_pAboutWindow = nullptr;
     CCropWindow* m_pCropWindow = nullptr;
@@ -524,6 +538,11 @@ public slots:
     void properties();
     // The keyboard shortcut overview.
     void shortcut();
+    // Runs the RAW development options dialog.
+    void rawDevelopment();
+    // Runs the supported-cameras window.
+    void rawformat();
+    void resetGfxCalcSettings();
     // The usage report.
     void statistic();
     // The about window.

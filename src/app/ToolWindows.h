@@ -75,6 +75,8 @@ class CToolWindows
 {
 public:
     static QObject* createHistogramDock(HDRMainWindow& window);
+    static QObject* createRAWDevelopmentWindow(HDRMainWindow& window);
+    static QObject* createRawformatWindow(HDRMainWindow& window);
     static QObject* createPostProcessingDock(HDRMainWindow& window);
     static void releasePostProcessingDock(HDRMainWindow& window);
     static QObject* createPresetsDock(HDRMainWindow& window);

@@ -236,6 +236,18 @@ inline constexpr std::string_view kThemeIconNames[] = {
     "AddonRemove",
     "AddonInfo",
 
+    // RAW development options
+    "Continue",
+    "ImageType_01_Landschaft",
+    "ImageType_02_Architektur",
+    "ImageType_03_Nachtaufnahme",
+    "ImageType_04_Portrait",
+    "ImageType_05_Gewoelbe",
+    "ImageType_06_Innenraum",
+    "ImageType_07_Botanik",
+    "ImageType_08_Gewaesser",
+    "ImageType_09_Makroaufnahme",
+
     // Options window
     "SetDefault",
     "PfeilRechts",

@@ -4,6 +4,7 @@
 
 #include "model/Exposure.h"
 #include "model/ProjectParticipants.h"
+#include "model/RawModuleData.h"
 
 #include <QString>
 #include <QVector>
@@ -94,6 +95,15 @@ public:
     bool CalculateHDR(bool force);
     void StoreCalcState();
     bool CalcStateChanged(bool reset);
+
+    // ---- RAW development ----
+    // Copies source to destination (unless they are the same plane) and develops the
+    // destination in place with the adjustment; the series' size sets the preview scale.
+    // Progress of the passes fills [offset, offset + span) of the stage, in proportion
+    // to their expected cost; the divisor is kept for the callers' sake and not needed.
+    void CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, int height, const unsigned short* source,
+                               unsigned short* destination, int progressStage, float progressOffset,
+                               float progressSpan, float progressDivisor);
 
     // ---- Geometry: every image at once, one worker job each ----
     // Crops to [x0, x1) x [y0, y1), which must lie inside the images (else nothing

@@ -985,10 +985,10 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
 
     // Windows not built yet, features not built yet, file commands nobody installed.
     for (QAction* action :
-         {window.showExifAct, window.rawDevelopmentAct, window.rawformatAct,
+         {window.showExifAct,
           window.resetGrainEngineModeSettingsAct, window.panoramaViewAct, window.historyShowAct,
           window.sequencePlayerAct, window.compareWindowAct,
-          window.benchmarkAct, window.resetGfxCalcSettingsAct, window.homepageAct, window.updateCheckAct,
+          window.benchmarkAct, window.homepageAct, window.updateCheckAct,
           window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4], window.fontFamilyActs[0],
           window.exposureSeriesBrowseAct,
           window.printResultImageAct, window.clipboardResultImageAct, window.sendResultImageToAct,
@@ -1001,7 +1001,8 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                             window.postProcessingAct, window.frameColorAct, window.exitAct, window.openProjectAct,
                             window.exampleProject1Act, window.saveProjectAct, window.setUndoAct, window.getUndoAct,
                             window.timelineWindowAct, window.importAddonAct, window.removeAddonAct,
-                            window.infoAddonAct, window.shortcutAct, window.statisticAct, window.aboutAct})
+                            window.infoAddonAct, window.shortcutAct, window.statisticAct, window.aboutAct,
+                            window.rawDevelopmentAct, window.resetGfxCalcSettingsAct, window.rawformatAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
     for (const QPushButton* button :
          {window.logoButton, window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})
@@ -1041,7 +1042,8 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.saveProjectAct,     window.saveProjectAsAct,   window.exampleProject1Act,
                                    window.exampleProject2Act, window.exampleProject3Act, window.setUndoAct,
                                    window.getUndoAct,         window.shortcutAct,        window.statisticAct,    window.aboutAct,
-                                   window.importAddonAct,     window.removeAddonAct,     window.infoAddonAct};
+                                   window.importAddonAct,     window.removeAddonAct,     window.infoAddonAct,
+                                   window.rawDevelopmentAct,  window.resetGfxCalcSettingsAct, window.rawformatAct};
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)

@@ -1,0 +1,90 @@
+// The RAW development chain on a 12-megapixel picture: a neutral adjustment (one copy), a
+// typical one (temperature, exposure, contrast, vibrance, sharpening) and a heavy one
+// (luminance noise, colour clouds, banding), at one band thread and all; and decoding a
+// 12-megapixel DNG through the image library's RAW format.
+
+#include "../tests/TinyDng.h"
+#include "bench_support.h"
+
+#include "model/ExposureSeries.h"
+#include "raw/RawModuleDescriptors.h"
+
+#include <FreeImage.h>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+using V = SRawModuleData;
+
+SRawModuleData Adjustment(int kind)
+{
+    SRawModuleData values = CRawModuleValueContainer().DefaultSet();
+    if (kind == 1)
+    {
+        values.SetValue(V::eWHITEBALANCE_TEMPERATURE, 0.42f);
+        values.SetValue(V::eEXPOSE_EV, 0.55f);
+        values.SetValue(V::eEXPOSE_CONTRAST, 0.6f);
+        values.SetValue(V::eCOLOR_DYNAMIC, 0.6f);
+        values.SetValue(V::eDENOISE_SHARPEN, 0.3f);
+    }
+    if (kind == 2)
+    {
+        values.SetValue(V::eDENOISE_NOISE, 0.5f);
+        values.SetValue(V::eDENOISE_COLORCLOUDS, 0.5f);
+        values.SetValue(V::eDENOISE_BANDING, 0.5f);
+    }
+    return values;
+}
+
+// Arguments: adjustment (0 neutral, 1 typical, 2 heavy), band threads (0 = all).
+void BM_CalcRAWAdjustOnBuffer(benchmark::State& state)
+{
+    bench::UseThreads(state.range(1));
+    MP_UI_SetTimingOutput(0);
+    const std::vector<std::uint16_t> source = bench::Photograph();
+    std::vector<std::uint16_t> result(source.size());
+    CExposureSeries series;
+    const SRawModuleData values = Adjustment(int(state.range(0)));
+    for (auto _ : state)
+        series.CalcRAWAdjustOnBuffer(values, bench::kWidth, bench::kHeight, source.data(), result.data(), -1, 0.0f,
+                                     1.0f, 1.0f);
+    state.counters["megapixels"] = double(bench::kWidth) * bench::kHeight / 1e6;
+}
+BENCHMARK(BM_CalcRAWAdjustOnBuffer)
+    ->ArgNames({"adjustment", "threads"})
+    ->ArgsProduct({{0, 1, 2}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
+void BM_DecodeDng12MP(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photo.dng"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(TinyDng::Make(bench::kWidth, bench::kHeight)) <= 0)
+        {
+            state.SkipWithError("cannot write the DNG");
+            return;
+        }
+    }
+    const QByteArray name = QFile::encodeName(path);
+    for (auto _ : state)
+    {
+        FIBITMAP* developed = FreeImage_Load(FIF_RAW, name.constData(), 0);
+        if (developed == nullptr)
+        {
+            state.SkipWithError("the DNG was not decoded");
+            break;
+        }
+        FreeImage_Unload(developed);
+    }
+    state.counters["megapixels"] = double(bench::kWidth) * bench::kHeight / 1e6;
+}
+BENCHMARK(BM_DecodeDng12MP)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+} // namespace

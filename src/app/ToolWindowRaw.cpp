@@ -1,0 +1,118 @@
+// The RAW development options dialog and what the main window asks of it: the RAW
+// command, the options that image import reads, the question before a RAW load, and the
+// reset of the calculation settings.
+
+#include "app/HDRMainWindow.h"
+#include "app/ToolWindows.h"
+
+#include "engine/MP_Settings.h"
+#include "gui/GUI_Dialogs.h"
+#include "gui/GUI_Hooks.h"
+#include "model/ExposureSeries.h"
+#include "postprocessing/HDRPresetsDockWidget.h"
+#include "raw/HDRRAWDevelopmentWindow.h"
+#include "raw/HDRRawformatWindow.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include <cstdio>
+
+QObject* CToolWindows::createRAWDevelopmentWindow(HDRMainWindow& window)
+{
+    auto* dialog = new HDRRAWDevelopmentWindow(&window);
+    window.SetGreenButtonStyleSheet(dialog->m_pConfirmButton);
+    window.m_pRawDevelopmentWindow = dialog;
+    dialog->hide();
+    return dialog;
+}
+
+QObject* CToolWindows::createRawformatWindow(HDRMainWindow& window)
+{
+    auto* cameras = new HDRRawformatWindow(&window);
+    window.m_pRawformatWindow = cameras;
+    cameras->hide();
+    return cameras;
+}
+
+void HDRMainWindow::rawformat()
+{
+    if (m_pRawformatWindow != nullptr) m_pRawformatWindow->exec();
+}
+
+void HDRMainWindow::rawDevelopment()
+{
+    if (m_pRawDevelopmentWindow == nullptr) return;
+    m_pRawDevelopmentWindow->exec();
+    if (MP_UI_GetTimingOutput() != 0)
+        std::printf("rawDevelopment: %d\n", m_pRawDevelopmentWindow->confirmed() ? 1 : 0);
+}
+
+SRawImportSettings HDRMainWindow::rawImportSettings() const
+{
+    return m_pRawDevelopmentWindow != nullptr ? m_pRawDevelopmentWindow->importSettings() : SRawImportSettings();
+}
+
+bool HDRMainWindow::ensureExposureSeries()
+{
+    if (g_pExposureSeries == nullptr && MP_UI_GetRawDevelopmentActive() == 1 && m_pRawDevelopmentWindow != nullptr &&
+        m_pRawDevelopmentWindow->showAgain())
+    {
+        rawDevelopment();
+        if (!m_pRawDevelopmentWindow->confirmed()) return false;
+    }
+    return IOpenSaveHost::ensureExposureSeries();
+}
+
+bool HDRMainWindow::alignmentGroupChecked() const
+{
+    return m_pRawDevelopmentWindow != nullptr && m_pRawDevelopmentWindow->m_pAlignmentGroupBox->isChecked();
+}
+
+void HDRMainWindow::setAlignmentGroupChecked(bool checked)
+{
+    if (m_pRawDevelopmentWindow == nullptr) return;
+    m_pRawDevelopmentWindow->m_pAlignmentGroupBox->setChecked(checked);
+    m_pRawDevelopmentWindow->importSettings(); // the loader threads' copy follows
+}
+
+bool HDRMainWindow::exposureOptimisationChecked() const
+{
+    return m_pRawDevelopmentWindow != nullptr && m_pRawDevelopmentWindow->m_pOptimizeGroupBox->isChecked();
+}
+
+bool HDRMainWindow::ghostCorrectionChecked() const
+{
+    return m_pRawDevelopmentWindow != nullptr && m_pRawDevelopmentWindow->m_pDeGhostGroupBox->isChecked();
+}
+
+int HDRMainWindow::rawImageType() const
+{
+    return m_pRawDevelopmentWindow != nullptr ? m_pRawDevelopmentWindow->imageType() : -1;
+}
+
+void HDRMainWindow::resetGfxCalcSettings()
+{
+    const GUI::IOptionsHooks* options = GUI::OptionsHooks();
+    if (options == nullptr || options->IsSafetyQueryEnabled())
+    {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Berechnungseinstellungen zurücksetzen"),
+                          tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?"), tr("Ja"),
+                          tr("Nein"));
+        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+        box.exec();
+        if (!box.isYesClicked()) return;
+    }
+    const bool postProcessing = postProcessingAct != nullptr && postProcessingAct->isChecked();
+    if (postProcessing && g_pPresetsDock != nullptr) g_pPresetsDock->stopPreviewTimer();
+    if (m_pRawDevelopmentWindow != nullptr) m_pRawDevelopmentWindow->resetSettings();
+    if (postProcessing)
+    {
+        if (g_pPresetsDock != nullptr) g_pPresetsDock->updatePresetPreviews();
+        return;
+    }
+    if (m_pExposureSeries == nullptr) return;
+    m_pExposureSeries->CalcStateChanged(true);
+    m_pExposureSeries->CalculateHDR(false);
+    showSeriesImage(true, true, false);
+}

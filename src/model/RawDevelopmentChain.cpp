@@ -1,0 +1,546 @@
+// CExposureSeries::CalcRAWAdjustOnBuffer: develops one 16-bit RGB buffer with a RAW
+// adjustment, in place on the destination, pass after pass through the engine kernels.
+
+#include "model/RawDevelopmentChain.h"
+
+#include "engine/MP_Engine.h"
+#include "engine/MP_Kernels.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/OpenCLManager.h"
+#include "engine/denoise/MP_ImageStatistics.h"
+#include "model/ExposureSeries.h"
+#include "model/ModelHost.h"
+#include "model/RawModuleData.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace
+{
+int executeThroughManager(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
+                          MP_Params* params, int progressStage, float progressStart, float progressSpan)
+{
+    return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params,
+                                                       progressStage, progressStart, progressSpan, true, true);
+}
+
+RawKernelExecutor g_executor = &executeThroughManager;
+
+using V = SRawModuleValues;
+
+float clamp01(float v)
+{
+    return std::clamp(v, 0.0f, 1.0f);
+}
+
+bool differs(float v, float neutral)
+{
+    return std::fabs(v - neutral) >= 0.001f;
+}
+
+void curveRow(MP_Params& b, int row, const float (&outputs)[6])
+{
+    for (int i = 0; i < 6; ++i)
+    {
+        b.p[row][2 * i] = 0.2f * float(i);
+        b.p[row][2 * i + 1] = outputs[i];
+    }
+}
+void flatRow(MP_Params& b, int row)
+{
+    curveRow(b, row, {1, 1, 1, 1, 1, 1});
+}
+void bellRow(MP_Params& b, int row)
+{
+    curveRow(b, row, {0, 0.8f, 1, 1, 0.8f, 0});
+}
+void layerRow(MP_Params& b, int row)
+{
+    b.p[row][0] = 0.0f;
+    b.p[row][1] = 100.0f;
+}
+void clearRow(MP_Params& b, int row)
+{
+    std::memset(b.p[row], 0, sizeof(b.p[row]));
+}
+// Masking curve over the zones: shadows, midtones, lights.
+void zoneRow(MP_Params& b, int row, float s, float m, float l)
+{
+    curveRow(b, row,
+             {clamp01(s), clamp01(s + 0.25f * m), clamp01(0.25f * s + m), clamp01(0.25f * l + m),
+              clamp01(l + 0.25f * m), clamp01(l)});
+}
+
+// Local-contrast strength of clarity and micro detail: the value itself up to 0.25
+// (weaker local contrast below), above it the excess doubled, so the kernel's strength
+// rises from 0 at 0.25 and grows steadily with the value.
+float localContrastStrength(float c)
+{
+    return c <= 0.25f ? c : 0.25f + 2.0f * (c - 0.25f);
+}
+
+struct SPass
+{
+    const char* kernel;
+    bool active;
+    float weight;
+    std::function<void(MP_Params&)> fill;
+    enum EExtra
+    {
+        eNONE,
+        eBRILLIANCE,
+        eLUMINANCE_WEIGHTS_AFTER
+    } extra = eNONE;
+};
+
+struct SColorFilter
+{
+    int value;
+    float hue;
+    float factor;
+};
+constexpr SColorFilter kColorFilters[8] = {
+    {V::eCOLORFILTER_RED, 0.0f, 0.45f},          {V::eCOLORFILTER_ORANGE, 1.0f / 12.0f, 0.55f},
+    {V::eCOLORFILTER_YELLOW, 1.0f / 6.0f, 0.6f}, {V::eCOLORFILTER_YELLOGREEN, 0.25f, 0.55f},
+    {V::eCOLORFILTER_GREEN, 1.0f / 3.0f, 0.45f}, {V::eCOLORFILTER_CYAN, 0.5f, 0.6f},
+    {V::eCOLORFILTER_BLUE, 2.0f / 3.0f, 0.45f},  {V::eCOLORFILTER_PURPLE, 5.0f / 6.0f, 0.6f}};
+
+struct SGradient
+{
+    int value;
+    float line[4];
+};
+constexpr SGradient kGradients[4] = {{V::eFX_ND_TOP, {0.25f, 1, 0.75f, 1}},
+                                     {V::eFX_ND_BOTTOM, {0.25f, 0, 0.75f, 0}},
+                                     {V::eFX_ND_LEFT, {1, 0.25f, 1, 0.75f}},
+                                     {V::eFX_ND_RIGHT, {0, 0.25f, 0, 0.75f}}};
+
+bool onGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app != nullptr && QThread::currentThread() == app->thread();
+}
+
+// The options window's luminance weights reach the engine only from the GUI thread; a
+// preview worker develops with the weights the engine already holds.
+void applyLuminanceWeights()
+{
+    if (onGuiThread()) ModelHost().applyLuminanceWeights();
+}
+
+std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
+{
+    auto v = [&](int value) { return values.Value(value); };
+    const float q = v(V::eDENOISE_QUALITY);
+    const float qp = std::min(q + 0.001f, 1.0f);
+    auto anyDiffers = [&](std::initializer_list<int> list, float neutral)
+    { return std::any_of(list.begin(), list.end(), [&](int value) { return differs(v(value), neutral); }); };
+
+    std::vector<SPass> p;
+    p.reserve(60);
+    const float noise = std::sqrt(psf) * std::pow(v(V::eDENOISE_NOISE), 1.2f);
+    const float color = v(V::eDENOISE_COLOR);
+    p.push_back({MP_Kernel::DeNoiseColor, differs(color, 0), 341.2f, [=](MP_Params& b) {
+                     b.p[0][0] = 1;
+                     b.p[1][0] = color;
+                     flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+                 }});
+    const bool denoise = differs(v(V::eDENOISE_NOISE), 0);
+    p.push_back({MP_Kernel::DeNoiseLumHD, denoise, 0.75f * RawLumDenoiseWeight(q), [=](MP_Params& b) {
+                     b.p[0][0] = noise;
+                     b.p[1][0] = qp;
+                     flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+                 }});
+    p.push_back({MP_Kernel::DeNoiseLumHD, denoise, 0.25f * RawLumDenoiseWeight(q), [=](MP_Params& b) {
+                     b.p[0][0] = noise * 0.33333f;
+                     b.p[1][0] = qp * 0.5f;
+                     flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+                 }});
+    auto simple = [&](const char* kernel, int value, float neutral, float weight, float p0)
+    {
+        const float x = v(value);
+        p.push_back({kernel, differs(x, neutral), weight, [=](MP_Params& b) {
+                         b.p[0][0] = p0;
+                         b.p[1][0] = x;
+                         flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+                     }});
+    };
+    simple(MP_Kernel::ColorClouds, V::eDENOISE_COLORCLOUDS, 0, 1285.4f, 0.5f);
+    simple(MP_Kernel::DeNoiseBanding, V::eDENOISE_BANDING, 0, 1360.8f, 1.0f);
+    for (int i = 0; i < 2; ++i)
+    {
+        const float x = v(V::eDENOISE_SMOOTH);
+        p.push_back({MP_Kernel::LocalContrast, differs(x, 0), 525.05f, [=](MP_Params& b) {
+                         b.p[0][0] = 0.1f;
+                         b.p[1][0] = 0.25f - std::pow(x, 0.75f) * 0.1875f;
+                         flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+                     }});
+    }
+    // A value in p[0][0], a masking curve (flat or bell) in row 1, layer and cleared geometry after it.
+    auto curved = [&](const char* kernel, int value, float neutral, float weight, bool bell)
+    {
+        const float x = v(value);
+        p.push_back({kernel, differs(x, neutral), weight, [=](MP_Params& b) {
+                         b.p[0][0] = x;
+                         bell ? bellRow(b, 1) : flatRow(b, 1);
+                         layerRow(b, 2), clearRow(b, 3);
+                     }});
+    };
+    curved(MP_Kernel::DeNoiseMedian, V::eDENOISE_HOTPIXEL, 0, 208.7f, true);
+    curved(MP_Kernel::ColorTemperature, V::eWHITEBALANCE_TEMPERATURE, 0.34814814f, 24.7f, false);
+    {
+        const float r = v(V::eWHITEBALANCE_RED), g = v(V::eWHITEBALANCE_GREEN), bl = v(V::eWHITEBALANCE_BLUE);
+        p.push_back({MP_Kernel::Whitebalance, differs(r - g, 0) || differs(g - bl, 0) || differs(r - bl, 0), 14.5f,
+                     [=](MP_Params& b) {
+                         b.p[0][2] = r, b.p[0][3] = g, b.p[0][4] = bl;
+                         layerRow(b, 1), clearRow(b, 2);
+                     }});
+    }
+    p.push_back({MP_Kernel::ChromaticZoom, anyDiffers({V::eCOLOR_CA_GREEN, V::eCOLOR_CA_BLUE, V::eCOLOR_CA_RED}, 0.5f),
+                 130.0f, [=](MP_Params& b) {
+                     b.p[0][0] = clamp01(v(V::eCOLOR_CA_GREEN));
+                     b.p[1][0] = clamp01(v(V::eCOLOR_CA_BLUE));
+                     b.p[2][0] = clamp01(v(V::eCOLOR_CA_RED));
+                     b.p[3][0] = 0;
+                     b.p[4][0] = 0.5f, b.p[4][1] = 0.5f;
+                     layerRow(b, 5), clearRow(b, 6);
+                 }});
+    // Values in p[0..n-1][0], then layer and cleared geometry rows.
+    auto column = [&](const char* kernel, bool active, float weight, std::vector<float> cells)
+    {
+        p.push_back({kernel, active, weight, [=](MP_Params& b) {
+                         const int n = int(cells.size());
+                         for (int i = 0; i < n; ++i) b.p[i][0] = cells[size_t(i)];
+                         layerRow(b, n), clearRow(b, n + 1);
+                     }});
+    };
+    column(MP_Kernel::ChromaticAberration, differs(v(V::eCOLOR_ABERRATION), 0), 660.1f,
+           {0.4f, v(V::eCOLOR_ABERRATION)});
+    {
+        auto half = [&](int value) { return (v(value) - 0.5f) * 0.5f + 0.5f; };
+        column(MP_Kernel::ColorBalance, anyDiffers({V::eCOLORBALANCE_CR, V::eCOLORBALANCE_MG, V::eCOLORBALANCE_YB}, 0.5f),
+               17.7f, {half(V::eCOLORBALANCE_CR), half(V::eCOLORBALANCE_MG), half(V::eCOLORBALANCE_YB)});
+    }
+    {
+        std::vector<float> cells;
+        bool active = false;
+        for (int value = V::eCOLORBALANCE_WHITE; value <= V::eCOLORBALANCE_BLACK_YB; ++value)
+        {
+            cells.push_back(v(value));
+            active = active || differs(v(value), 0.5f);
+        }
+        column(MP_Kernel::BWcorrection, active, 138.6f, cells);
+    }
+    column(MP_Kernel::ExposureValue, anyDiffers({V::eEXPOSE_EV, V::eEXPOSE_EV_FINE}, 0.5f), 131.2f,
+           {v(V::eEXPOSE_EV), v(V::eEXPOSE_EV_FINE)});
+    p.push_back({MP_Kernel::WeighedBW, differs(v(V::eEXPOSE_BRILLIANCE), 0), 16.8f, nullptr, SPass::eBRILLIANCE});
+    column(MP_Kernel::HighlightRecover, differs(v(V::eFX_HIGHLIGHTS), 0), 131.0f, {v(V::eFX_HIGHLIGHTS), 1.0f, 1.0f});
+    {
+        const float x = v(V::eFX_VEILINGGLARE);
+        p.push_back({MP_Kernel::VeilingGlare, differs(x, 0), 248.3f, [=](MP_Params& b) {
+                         b.p[0][0] = 0.75f;
+                         b.p[1][0] = x * 0.6f;
+                         bellRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+                     }});
+    }
+    {
+        const float x = v(V::eFX_POLFILTER);
+        p.push_back({MP_Kernel::Polfilter, differs(x, 0), 304.7f, [=](MP_Params& b) {
+                         b.p[0][0] = 1, b.p[1][0] = 0.38f, b.p[2][0] = 0;
+                         b.p[3][0] = 0, b.p[3][1] = x * 100.0f;
+                         clearRow(b, 4);
+                     }});
+    }
+    {
+        const float contrast = v(V::eEXPOSE_CONTRAST), gamma = v(V::eEXPOSE_GAMMA);
+        p.push_back({MP_Kernel::BasicTools, anyDiffers({V::eEXPOSE_GAMMA, V::eEXPOSE_CONTRAST}, 0.5f), 72.9f,
+                     [=](MP_Params& b) {
+                         b.p[0][0] = 0.5f, b.p[1][0] = contrast, b.p[2][0] = (gamma - 0.5f) * 0.5f + 0.5f;
+                         flatRow(b, 3), layerRow(b, 4), clearRow(b, 5);
+                     }});
+    }
+    {
+        const float x = v(V::eEXPOSE_DYN_BRIGHTNESS);
+        p.push_back({MP_Kernel::DynamicLuminance, differs(x, 0.5f), 110.5f, [=](MP_Params& b) {
+                         b.p[0][0] = x, b.p[1][0] = 0;
+                         b.p[2][0] = 0, b.p[2][1] = 200.0f * std::fabs(x - 0.5f);
+                         clearRow(b, 3);
+                     }});
+    }
+    column(MP_Kernel::LightShadow, anyDiffers({V::eEXPOSE_LIGHTS, V::eEXPOSE_SHADOWS}, 0.5f), 62.4f,
+           {1.0f, 0.0f, v(V::eEXPOSE_LIGHTS), v(V::eEXPOSE_SHADOWS)});
+    {
+        const float x = v(V::eEXPOSE_SOFTCONTRAST);
+        p.push_back({MP_Kernel::SoftContrast, differs(x, 0.5f), 47.1f, [=](MP_Params& b) {
+                         b.p[0][0] = 1, b.p[1][0] = 1 - x;
+                         bellRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+                     }});
+    }
+    column(MP_Kernel::BalanceShadowLight, anyDiffers({V::eEXPOSE_BALANCE_SHADOWS, V::eEXPOSE_BALANCE_LIGHTS}, 0), 53.3f,
+           {v(V::eEXPOSE_BALANCE_SHADOWS), v(V::eEXPOSE_BALANCE_LIGHTS)});
+    column(MP_Kernel::manualbwpoint, differs(v(V::eEXPOSE_BLACKPOINT), 0) || differs(v(V::eEXPOSE_WHITEPOINT), 1),
+           9.4f, {v(V::eEXPOSE_BLACKPOINT), v(V::eEXPOSE_WHITEPOINT)});
+    p.back().extra = SPass::eLUMINANCE_WEIGHTS_AFTER;
+    auto localContrast = [&](int value, float p0, float weight, int s, int m, int l)
+    {
+        const float c = v(value), zs = v(s), zm = v(m), zl = v(l);
+        p.push_back({MP_Kernel::LocalContrast, differs(c, 0.25f), weight, [=](MP_Params& b) {
+                         b.p[0][0] = p0, b.p[1][0] = localContrastStrength(c);
+                         zoneRow(b, 2, zs, zm, zl), layerRow(b, 3), clearRow(b, 4);
+                     }});
+    };
+    localContrast(V::eDETAIL_CLARITY, 1.0f, 845.1f, V::eDETAIL_CLARITY_SHADOWS, V::eDETAIL_CLARITY_MIDTONES,
+                  V::eDETAIL_CLARITY_LIGHTS);
+    localContrast(V::eDETAIL_MICRODETAIL, 0.1f, 496.2f, V::eDETAIL_MICRODETAIL_SHADOWS,
+                  V::eDETAIL_MICRODETAIL_MIDTONES, V::eDETAIL_MICRODETAIL_LIGHTS);
+    {
+        const float x = v(V::eDETAIL_SOFTDETAIL);
+        p.push_back({MP_Kernel::SoftDetail, differs(x, 0.5f), 47.8f, [=](MP_Params& b) {
+                         b.p[0][0] = 0.4f, b.p[1][0] = x;
+                         bellRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+                     }});
+    }
+    for (const SColorFilter& f : kColorFilters)
+        column(MP_Kernel::ColorFilter, differs(v(f.value), 0), 47.2f, {f.hue, v(f.value) * f.factor, 0.0f});
+    curved(MP_Kernel::ColorVibrance, V::eCOLOR_DYNAMIC, 0.5f, 65.8f, false);
+    curved(MP_Kernel::ColorIntensity, V::eCOLOR_INTENSITY, 0.5f, 35.4f, false);
+    {
+        auto gamma = [&](int value) { return v(value) * 0.25f + 0.5f; };
+        column(MP_Kernel::GammaColor, anyDiffers({V::eCOLOR_GAMMA_RED, V::eCOLOR_GAMMA_GREEN, V::eCOLOR_GAMMA_BLUE}, 0),
+               10.6f, {gamma(V::eCOLOR_GAMMA_RED), gamma(V::eCOLOR_GAMMA_GREEN), gamma(V::eCOLOR_GAMMA_BLUE)});
+    }
+    {
+        const float x = v(V::eCOLOR_HUE);
+        p.push_back({MP_Kernel::HSL, differs(x, 0.5f), 39.4f, [=](MP_Params& b) {
+                         b.p[0][0] = x, b.p[1][0] = 0.5f, b.p[2][0] = 0.5f;
+                         flatRow(b, 3), layerRow(b, 4), clearRow(b, 5);
+                     }});
+    }
+    {
+        std::vector<float> cells;
+        bool active = false;
+        for (int value = V::ePALETTE_RED; value <= V::ePALETTE_MAGENTA; ++value)
+        {
+            cells.push_back(v(value));
+            active = active || differs(v(value), 0.5f);
+        }
+        column(MP_Kernel::ColorPalette, active, 47.2f, cells);
+    }
+    column(MP_Kernel::ColorLightShadow, anyDiffers({V::eCOLOR_LIGHTS, V::eCOLOR_SHADOWS}, 0.5f), 32.8f,
+           {v(V::eCOLOR_LIGHTS), v(V::eCOLOR_SHADOWS)});
+    column(MP_Kernel::Pastell, differs(v(V::eCOLOR_PASTELL), 0), 115.4f, {v(V::eCOLOR_PASTELL), 0.5f, 0.5f});
+    {
+        const float x = v(V::eCOLOR_BLEACHBYPASS);
+        p.push_back({MP_Kernel::BleachBypass, differs(x, 0), 11.4f, [=](MP_Params& b) {
+                         b.p[0][0] = x * 0.65f, b.p[1][0] = x * 0.9f;
+                         flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+                     }});
+    }
+    {
+        const float x = v(V::eDISTORTION_VIGNETTE);
+        p.push_back({MP_Kernel::Vignette, differs(x, 0.5f), 68.4f, [=](MP_Params& b) {
+                         const float d = 2.0f * (x - 0.5f);
+                         const float sign = d < 0 ? -1.0f : (d > 0 ? 1.0f : 0.0f);
+                         b.p[0][0] = 0.5f + 0.35f * sign * std::pow(std::fabs(d), 1.5f);
+                         b.p[1][0] = 0, b.p[2][0] = 1, b.p[3][0] = 0.5f, b.p[3][1] = 0.5f;
+                         b.p[4][2] = 1, b.p[4][3] = 1, b.p[4][4] = 1;
+                         layerRow(b, 5), clearRow(b, 6);
+                     }});
+    }
+    {
+        const SRawModuleValues copy = values;
+        p.push_back({MP_Kernel::RAWGeometry, IsRawAdjustActive(values), 361.2f, [=](MP_Params& b) {
+                         auto w = [&](int value) { return copy.Value(value); };
+                         b.p[0][0] = w(V::eDISTORTION_LENS);
+                         b.p[1][0] = w(V::eDISTORTION_VERTICAL);
+                         b.p[2][0] = w(V::eDISTORTION_HORIZONTAL);
+                         b.p[3][0] = w(V::eDISTORTION_ROTATE);
+                         b.p[4][0] = w(V::eDISTORTION_ZOOM) - 0.5f;
+                         b.p[5][0] = w(V::eDISTORTION_ASPECT);
+                         b.p[6][0] = w(V::eDISTORTION_SCROLLH), b.p[6][1] = w(V::eDISTORTION_SCROLLV);
+                         b.p[7][0] = 0.5f, b.p[7][1] = 0.5f;
+                         b.p[8][0] = copy.Flag(V::eDISTORTION_AUTOFIT) ? 1.0f : 0.0f;
+                         b.p[9][0] = 1 - w(V::eDISTORTION_TRAPEZH);
+                         b.p[9][1] = 1 - w(V::eDISTORTION_TRAPEZV);
+                         b.p[9][2] = 1 - w(V::eDISTORTION_STRETCHV);
+                         b.p[9][3] = 1 - w(V::eDISTORTION_STRETCHH);
+                     }});
+    }
+    column(MP_Kernel::ReduceFog, differs(v(V::eFX_FOG), 0), 219.5f, {v(V::eFX_FOG)});
+    {
+        const float x = v(V::eFX_GAUSS_BLUR);
+        p.push_back({MP_Kernel::GaussSmooth, differs(x, 0), 181.7f, [=](MP_Params& b) {
+                         b.p[0][0] = std::pow(x, 1.5f), b.p[1][0] = 0, b.p[1][1] = x * 100.0f;
+                         clearRow(b, 2);
+                     }});
+    }
+    column(MP_Kernel::GaussAura, differs(v(V::eFX_AURA), 0), 211.5f, {0.2f, v(V::eFX_AURA), v(V::eFX_AURA) * 0.2f});
+    {
+        const float x = v(V::eFX_GRAIN);
+        p.push_back({MP_Kernel::AddGrain, differs(x, 0), 41.9f, [=](MP_Params& b) {
+                         b.p[0][0] = x, b.p[1][0] = 0;
+                         flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+                     }});
+    }
+    {
+        const float x = v(V::eFX_FRACTALGRAIN);
+        const bool on = differs(x, 0);
+        auto fractal = [&](float p1)
+        {
+            p.push_back({MP_Kernel::FractalGrain, on, 48.16f, [=](MP_Params& b) {
+                             b.p[0][0] = x * 0.1f, b.p[1][0] = p1, b.p[2][0] = x * 0.5f + 0.5f;
+                             bellRow(b, 3), layerRow(b, 4), clearRow(b, 5);
+                         }});
+        };
+        fractal(0.94f);
+        p.push_back({MP_Kernel::ColorIntensity, on, 12.04f, [=](MP_Params& b) {
+                         b.p[0][0] = 0.5f - x * 0.4f;
+                         flatRow(b, 1), layerRow(b, 2), clearRow(b, 3);
+                     }});
+        p.push_back({MP_Kernel::BasicTools, on, 12.04f, [=](MP_Params& b) {
+                         b.p[0][0] = 0.5f, b.p[1][0] = 0.5f - x * 0.15f, b.p[2][0] = 0.5f;
+                         flatRow(b, 3), layerRow(b, 4), clearRow(b, 5);
+                     }});
+        fractal(0.005f);
+    }
+    {
+        const float x = v(V::eFX_SEPIA);
+        p.push_back({MP_Kernel::Sepia, differs(x, 0), 10.2f, [=](MP_Params& b) {
+                         curveRow(b, 0, {x, x, x, x, x, x});
+                         b.p[1][2] = 237.0f / 255.0f, b.p[1][3] = 192.0f / 255.0f, b.p[1][4] = 120.0f / 255.0f;
+                         layerRow(b, 2), clearRow(b, 3);
+                     }});
+    }
+    for (const SGradient& g : kGradients)
+    {
+        const float x = v(g.value);
+        const SGradient line = g;
+        p.push_back({MP_Kernel::TiltGamma, differs(x, 0.5f), 37.3f, [=](MP_Params& b) {
+                         b.p[0][0] = x, b.p[1][0] = 0;
+                         for (int i = 0; i < 4; ++i) b.p[2][i] = line.line[i];
+                         layerRow(b, 3), clearRow(b, 4);
+                     }});
+    }
+    p.back().extra = SPass::eLUMINANCE_WEIGHTS_AFTER;
+    {
+        const float x = v(V::eDENOISE_SHARPEN);
+        const float root = std::sqrt(psf);
+        p.push_back({MP_Kernel::HDLumSharpen, differs(x, 0), RawSharpenWeight(q), [=](MP_Params& b) {
+                         b.p[0][0] = x * root, b.p[1][0] = qp;
+                         flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+                     }});
+    }
+    return p;
+}
+
+// Brilliance: the pass result blended over the image before it, weight trunc(sqrt(v) x 16384) / 16384.
+void blendBrilliance(const std::uint16_t* before, std::uint16_t* image, size_t samples, float v)
+{
+    const std::uint32_t w = std::uint32_t(std::sqrt(v) * 16384.0f);
+    for (size_t i = 0; i < samples; ++i)
+        image[i] = std::uint16_t((std::uint32_t(before[i]) * (16384u - w) + std::uint32_t(image[i]) * w) >> 14);
+}
+} // namespace
+
+void SetRawKernelExecutor(RawKernelExecutor executor)
+{
+    g_executor = executor != nullptr ? executor : &executeThroughManager;
+}
+
+void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, int height,
+                                            const unsigned short* source, unsigned short* destination,
+                                            int progressStage, float progressOffset, float progressSpan,
+                                            float /*progressDivisor*/)
+{
+    MP_UI_ResetGlobalCalculationProgress();
+    if (source == nullptr || destination == nullptr || width <= 0 || height <= 0) return;
+
+    const double started = MP_TimerStart();
+    const int timing = MP_UI_GetTimingOutput();
+    MP_UI_SetTimingOutput(0);
+    const size_t samples = size_t(width) * size_t(height) * 3;
+    if (source != destination) std::memcpy(destination, source, samples * sizeof(std::uint16_t));
+    const int panorama = MP_UI_GetPanoramaMode();
+    MP_UI_SetPanoramaMode(values.Flag(V::ePANORAMA_MODE) ? 1 : 0);
+
+    auto block = std::make_unique<MP_Params>();
+    std::memset(block.get(), 0, sizeof(MP_Params));
+    block->loopstep = MP_UI_GetLoopstep();
+    int seriesWidth = width, seriesHeight = height;
+    if (const CExposure* master = m_pMaster != nullptr ? m_pMaster : GetExposure(0))
+        seriesWidth = master->m_iWidth, seriesHeight = master->m_iHeight;
+    block->previewscalingfactor = MP_CalcPreviewScalingFactor(seriesWidth, seriesHeight, width, height);
+    MP_UI_GetLuminanceWeights(&block->lumr, &block->lumg, &block->lumb);
+    block->kernel_exponent = MP_UI_GetKernelExponent();
+    applyLuminanceWeights();
+
+    const std::vector<SPass> passes = buildPasses(values, block->previewscalingfactor);
+    float total = 0.001f;
+    for (const SPass& pass : passes)
+        if (pass.active) total += pass.weight;
+    float done = 0.0f;
+    QSet<QByteArray> reported;
+
+    for (const SPass& pass : passes)
+    {
+        if (!pass.active)
+        {
+            if (pass.extra == SPass::eLUMINANCE_WEIGHTS_AFTER) applyLuminanceWeights();
+            continue;
+        }
+        std::vector<std::uint16_t> before;
+        if (pass.extra == SPass::eBRILLIANCE)
+        {
+            const float v = values.Value(V::eEXPOSE_BRILLIANCE);
+            const float a = MP_UI_GetAverageLuminance(float(width), float(height), destination);
+            block->p[0][0] = v * std::pow(a, 1.5f);
+            layerRow(*block, 1), clearRow(*block, 2);
+            try
+            {
+                before.assign(destination, destination + samples);
+            }
+            catch (const std::bad_alloc&)
+            {
+                before.clear(); // the pass result stays unblended
+            }
+        }
+        else
+        {
+            pass.fill(*block);
+        }
+        // Each pass covers its share of this call's span, in proportion to its weight.
+        const float start = progressOffset + (done / total) * progressSpan;
+        const float span = (pass.weight / total) * progressSpan;
+        const int code = g_executor(pass.kernel, width, height, destination, destination, block.get(),
+                                    progressStage, start, span);
+        if (code != MP_SUCCESS && !reported.contains(QByteArray(pass.kernel)))
+        {
+            reported.insert(QByteArray(pass.kernel));
+            std::printf("CExposureSeries::CalcRAWAdjustOnBuffer() -> %s: %s\n", pass.kernel, MP_ErrorName(code));
+        }
+        if (!before.empty() && code == MP_SUCCESS)
+            blendBrilliance(before.data(), destination, samples, values.Value(V::eEXPOSE_BRILLIANCE));
+        if (pass.extra == SPass::eLUMINANCE_WEIGHTS_AFTER) applyLuminanceWeights();
+        done += pass.weight;
+    }
+
+    MP_UI_SetTimingOutput(timing);
+    if (timing != 0)
+        std::printf("CalcRAWAdjustOnBuffer: %f ms\n - GlobalCalculationProgress(End of Calc): %f",
+                    MP_TimerElapsedMs(started), MP_UI_GetGlobalCalculationProgress());
+    MP_UI_SetGlobalCalculationProgress(1.0f);
+    if (timing != 0)
+        std::printf("\n - Progress: %f / %f\n - GlobalCalculationProgress(forced to 1): %f\n", done, total,
+                    MP_UI_GetGlobalCalculationProgress());
+    MP_UI_SetPanoramaMode(panorama);
+}

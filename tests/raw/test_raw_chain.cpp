@@ -1,0 +1,290 @@
+// The RAW development chain with a recording kernel runner, and once with the engine.
+#include "model/ExposureSeries.h"
+#include "model/RawDevelopmentChain.h"
+#include "raw/RawModuleDescriptors.h"
+
+#include "engine/MP_Engine.h"
+#include "engine/MP_Settings.h"
+#include "engine/OpenCLManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+using V = SRawModuleData;
+
+struct SRun
+{
+    std::string kernel;
+    float rows[MP_MAX_PARAMETER][12];
+    int stage;
+    float start, span;
+    int panorama;
+};
+std::vector<SRun> g_runs;
+int g_answer = MP_SUCCESS;
+bool g_throughEngine = false;
+std::vector<int> g_codes;
+
+int record(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
+           MP_Params* params, int stage, float start, float span)
+{
+    SRun run{name, {}, stage, start, span, MP_UI_GetPanoramaMode()};
+    for (int r = 0; r < MP_MAX_PARAMETER; ++r) std::memcpy(run.rows[r], params->p[r], sizeof(run.rows[r]));
+    g_runs.push_back(run);
+    if (!g_throughEngine) return g_answer;
+    const int code = OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6,
+                                                                 params, stage, start, span, true, true);
+    g_codes.push_back(code);
+    return code;
+}
+
+class RawChainTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_runs.clear();
+        g_codes.clear();
+        g_answer = MP_SUCCESS;
+        g_throughEngine = false;
+        SetRawKernelExecutor(&record);
+        m_Neutral = CRawModuleValueContainer().DefaultSet();
+        m_Source.resize(size_t(kW) * kH * 3);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                for (int c = 0; c < 3; ++c)
+                {
+                    const unsigned noise = (unsigned(x * 7919 + y * 104729 + c * 31337) * 2654435761u) >> 20;
+                    m_Source[(size_t(y) * kW + x) * 3 + c] =
+                        std::uint16_t(std::min(65535u, 6000u + unsigned(x) * 700u * (c + 1) + unsigned(y) * 400u +
+                                                           (noise % 4000u)));
+                }
+        m_Result.assign(m_Source.size(), 0);
+    }
+    void TearDown() override { SetRawKernelExecutor(nullptr); }
+
+    void Develop(const SRawModuleValues& values, float offset = 0.0f, float span = 1.0f, float divisor = 1.0f)
+    {
+        m_Series.CalcRAWAdjustOnBuffer(values, kW, kH, m_Source.data(), m_Result.data(), -1, offset, span, divisor);
+    }
+    std::vector<std::string> Kernels() const
+    {
+        std::vector<std::string> names;
+        for (const SRun& run : g_runs) names.push_back(run.kernel);
+        return names;
+    }
+
+    static constexpr int kW = 64, kH = 48;
+    CExposureSeries m_Series;
+    SRawModuleData m_Neutral;
+    std::vector<std::uint16_t> m_Source, m_Result;
+};
+} // namespace
+
+TEST_F(RawChainTest, NeutralValuesRunNothingAndCopyTheSource)
+{
+    MP_UI_SetGlobalCalculationProgress(0.3f);
+    Develop(m_Neutral);
+    EXPECT_TRUE(g_runs.empty());
+    EXPECT_EQ(m_Result, m_Source);
+    EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), 1.0f);
+    // A missing buffer leaves the destination alone.
+    SRawModuleData noisy = m_Neutral;
+    noisy.SetValue(V::eDENOISE_NOISE, 0.5f);
+    std::fill(m_Result.begin(), m_Result.end(), 7);
+    m_Series.CalcRAWAdjustOnBuffer(noisy, kW, kH, nullptr, m_Result.data(), -1, 0, 1, 1);
+    EXPECT_TRUE(g_runs.empty());
+    EXPECT_EQ(m_Result[0], 7);
+}
+
+TEST_F(RawChainTest, LuminanceDenoiseRunsTwoWeightedPassesWithTheirCells)
+{
+    SRawModuleData values = m_Neutral;
+    values.SetValue(V::eDENOISE_NOISE, 0.5f);
+    const float q = values.Value(V::eDENOISE_QUALITY);
+    Develop(values);
+    ASSERT_EQ(Kernels(), std::vector<std::string>({"MP_calcPixelDeNoiseLumHD", "MP_calcPixelDeNoiseLumHD"}));
+    const float strength = std::pow(0.5f, 1.2f); // preview scaling factor 1
+    EXPECT_FLOAT_EQ(g_runs[0].rows[0][0], strength);
+    EXPECT_FLOAT_EQ(g_runs[0].rows[1][0], q + 0.001f);
+    EXPECT_FLOAT_EQ(g_runs[1].rows[0][0], strength * 0.33333f);
+    EXPECT_FLOAT_EQ(g_runs[1].rows[1][0], (q + 0.001f) * 0.5f);
+    for (const SRun& run : g_runs)
+    {
+        EXPECT_FLOAT_EQ(run.rows[2][1], 1.0f); // flat curve
+        EXPECT_FLOAT_EQ(run.rows[2][8], 0.8f);
+        EXPECT_FLOAT_EQ(run.rows[3][1], 100.0f); // plain layer
+        EXPECT_EQ(run.stage, -1);
+    }
+    // 75 % and 25 % of the luminance denoise weight, laid end to end.
+    const float total = 0.001f + RawLumDenoiseWeight(q);
+    EXPECT_FLOAT_EQ(g_runs[0].start, 0.0f);
+    EXPECT_NEAR(g_runs[0].span, 0.75f * RawLumDenoiseWeight(q) / total, 1e-6f);
+    EXPECT_NEAR(g_runs[1].span, 0.25f * RawLumDenoiseWeight(q) / total, 1e-6f);
+    EXPECT_NEAR(g_runs[1].start, g_runs[0].span, 1e-6f);
+    EXPECT_NEAR(g_runs[0].span + g_runs[1].span, 1.0f - 0.001f / total, 1e-6f);
+}
+
+TEST_F(RawChainTest, EachValueWakesItsOwnPasses)
+{
+    const struct
+    {
+        V::EValueFloat value;
+        float change;
+        std::vector<std::string> kernels;
+    } cases[] = {
+        {V::eDISTORTION_VIGNETTE, 0.2f, {"MP_calcPixelVignette"}},
+        {V::eDISTORTION_LENS, 0.0002f, {"MP_calcPixelRAWGeometry"}},
+        {V::eDISTORTION_ZOOM, 0.0002f, {}},
+        {V::eDISTORTION_ZOOM, 0.002f, {"MP_calcPixelRAWGeometry"}},
+        {V::eEXPOSE_EV, 0.002f, {"MP_calcPixelExposureValue"}},
+        {V::eEXPOSE_EV, 0.0005f, {}},
+        {V::eEXPOSE_WHITEPOINT, -0.1f, {"MP_calcPixelmanualbwpoint"}},
+        {V::eWHITEBALANCE_TEMPERATURE, 0.1f, {"MP_calcPixelColorTemperature"}},
+        {V::eWHITEBALANCE_RED, -0.2f, {"MP_calcPixelWhitebalance"}},
+        {V::eDENOISE_SMOOTH, 0.5f, {"MP_calcPixelLocalContrast", "MP_calcPixelLocalContrast"}},
+        {V::eDETAIL_CLARITY, 0.1f, {"MP_calcPixelLocalContrast"}},
+        {V::eCOLORFILTER_CYAN, 0.5f, {"MP_calcPixelColorFilter"}},
+        {V::eFX_FRACTALGRAIN, 0.5f,
+         {"MP_calcPixelFractalGrain", "MP_calcPixelColorIntensity", "MP_calcPixelBasicTools",
+          "MP_calcPixelFractalGrain"}},
+        {V::eFX_ND_LEFT, 0.3f, {"MP_calcPixelTiltGamma"}},
+        {V::eDENOISE_SHARPEN, 0.4f, {"MP_calcPixelHDLumSharpen"}},
+    };
+    for (const auto& c : cases)
+    {
+        g_runs.clear();
+        SRawModuleData values = m_Neutral;
+        values.SetValue(c.value, values.Value(c.value) + c.change);
+        Develop(values);
+        EXPECT_EQ(Kernels(), c.kernels) << V::ValueName(c.value).toStdString() << " + " << c.change;
+    }
+}
+
+TEST_F(RawChainTest, PassCellsFollowTheValues)
+{
+    SRawModuleData values = m_Neutral;
+    values.SetValue(V::eWHITEBALANCE_GREEN, 0.5f);
+    values.SetValue(V::eDISTORTION_VIGNETTE, 0.0f);
+    values.SetValue(V::eCOLORFILTER_CYAN, 0.5f);
+    values.SetValue(V::eFX_ND_LEFT, 0.8f);
+    values.SetValue(V::eDETAIL_CLARITY, 0.75f);
+    Develop(values);
+    ASSERT_EQ(Kernels(), std::vector<std::string>({"MP_calcPixelWhitebalance", "MP_calcPixelLocalContrast",
+                                                   "MP_calcPixelColorFilter", "MP_calcPixelVignette",
+                                                   "MP_calcPixelTiltGamma"}));
+    EXPECT_FLOAT_EQ(g_runs[0].rows[0][2], 1.0f);
+    EXPECT_FLOAT_EQ(g_runs[0].rows[0][3], 0.5f);
+    EXPECT_FLOAT_EQ(g_runs[0].rows[0][4], 1.0f);
+    // Clarity above 0.25 rises steadily: the excess doubled.
+    EXPECT_FLOAT_EQ(g_runs[1].rows[1][0], 1.25f);
+    EXPECT_FLOAT_EQ(g_runs[1].rows[2][1], 0.5f);           // zone curve: shadows
+    EXPECT_FLOAT_EQ(g_runs[1].rows[2][3], 0.5f + 0.125f);  // S + M/4
+    EXPECT_FLOAT_EQ(g_runs[2].rows[0][0], 0.5f);           // cyan hue
+    EXPECT_FLOAT_EQ(g_runs[2].rows[1][0], 0.5f * 0.6f);
+    EXPECT_FLOAT_EQ(g_runs[3].rows[0][0], 0.5f - 0.35f);   // d = -1
+    EXPECT_FLOAT_EQ(g_runs[3].rows[4][2], 1.0f);
+    EXPECT_FLOAT_EQ(g_runs[4].rows[0][0], 0.8f);
+    EXPECT_FLOAT_EQ(g_runs[4].rows[2][0], 1.0f); // left gradient line
+    EXPECT_FLOAT_EQ(g_runs[4].rows[2][3], 0.75f);
+}
+
+TEST_F(RawChainTest, PanoramaFlagHoldsOnlyDuringTheCall)
+{
+    MP_UI_SetPanoramaMode(0);
+    SRawModuleData values = m_Neutral;
+    values.SetFlag(V::ePANORAMA_MODE, true);
+    values.SetValue(V::eFX_GRAIN, 0.3f);
+    Develop(values);
+    ASSERT_EQ(g_runs.size(), 1u);
+    EXPECT_EQ(g_runs[0].panorama, 1);
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+}
+
+TEST_F(RawChainTest, SeriesProgressStaysInsideItsShare)
+{
+    // Exposure 2 of 3 with the geometry step to follow: s = 0.7.
+    const float s = 0.7f, n = 3.0f;
+    SRawModuleData values = m_Neutral;
+    for (int v : {V::eDENOISE_NOISE, V::eDENOISE_COLORCLOUDS, V::eFX_GRAIN, V::eCOLOR_PASTELL}) values.SetValue(v, 0.6f);
+    Develop(values, s * 1.0f / n, s / n, n * s);
+    ASSERT_EQ(g_runs.size(), 5u);
+    float end = s / n;
+    for (const SRun& run : g_runs)
+    {
+        EXPECT_NEAR(run.start, end, 1e-5f); // each pass starts where the one before ended
+        end = run.start + run.span;
+    }
+    EXPECT_LE(end, 2.0f * s / n + 1e-6f);
+    EXPECT_GT(end, 2.0f * s / n - 1e-3f);
+}
+
+TEST_F(RawChainTest, KernelsThatDoNotRunAreNamedOncePerRun)
+{
+    g_answer = MP_NOTAVAILABLE;
+    SRawModuleData values = m_Neutral;
+    values.SetValue(V::eFX_FRACTALGRAIN, 0.5f);
+    testing::internal::CaptureStdout();
+    Develop(values);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(g_runs.size(), 4u); // the chain keeps going
+    const std::string line = "CExposureSeries::CalcRAWAdjustOnBuffer() -> MP_calcPixelFractalGrain: MP_NOTAVAILABLE\n";
+    ASSERT_NE(out.find(line), std::string::npos) << out;
+    EXPECT_EQ(out.find(line, out.find(line) + 1), std::string::npos);
+    EXPECT_NE(out.find("MP_calcPixelBasicTools: MP_NOTAVAILABLE"), std::string::npos);
+}
+
+TEST_F(RawChainTest, WithTheEngineEveryBuiltPassChangesTheImage)
+{
+    g_throughEngine = true;
+    // One value away from neutral per pass.
+    const struct
+    {
+        V::EValueFloat value;
+        float to;
+    } cases[] = {
+        {V::eDENOISE_COLOR, 0.8f},        {V::eDENOISE_NOISE, 0.8f},       {V::eDENOISE_COLORCLOUDS, 0.8f},
+        {V::eDENOISE_BANDING, 0.8f},      {V::eDENOISE_SMOOTH, 0.8f},      {V::eDENOISE_HOTPIXEL, 0.8f},
+        {V::eWHITEBALANCE_TEMPERATURE, 0.8f}, {V::eWHITEBALANCE_RED, 0.3f}, {V::eCOLOR_CA_RED, 0.9f},
+        {V::eCOLOR_ABERRATION, 0.8f},     {V::eCOLORBALANCE_CR, 0.9f},     {V::eCOLORBALANCE_WHITE, 0.1f},
+        {V::eEXPOSE_EV, 0.7f},            {V::eEXPOSE_BRILLIANCE, 0.8f},   {V::eFX_HIGHLIGHTS, 0.8f},
+        {V::eFX_VEILINGGLARE, 0.8f},      {V::eFX_POLFILTER, 0.8f},        {V::eEXPOSE_CONTRAST, 0.9f},
+        {V::eEXPOSE_DYN_BRIGHTNESS, 0.9f}, {V::eEXPOSE_SHADOWS, 0.9f},     {V::eEXPOSE_SOFTCONTRAST, 0.9f},
+        {V::eEXPOSE_BALANCE_SHADOWS, 0.8f}, {V::eEXPOSE_BLACKPOINT, 0.3f}, {V::eDETAIL_CLARITY, 0.6f},
+        {V::eDETAIL_MICRODETAIL, 0.6f},   {V::eDETAIL_SOFTDETAIL, 0.9f},   {V::eCOLORFILTER_RED, 0.9f},
+        {V::eCOLOR_DYNAMIC, 0.9f},        {V::eCOLOR_INTENSITY, 0.9f},     {V::eCOLOR_GAMMA_RED, 0.9f},
+        {V::eCOLOR_HUE, 0.8f},            {V::ePALETTE_RED, 0.9f},         {V::eCOLOR_LIGHTS, 0.9f},
+        {V::eCOLOR_PASTELL, 0.9f},        {V::eCOLOR_BLEACHBYPASS, 0.9f},  {V::eDISTORTION_VIGNETTE, 0.0f},
+        {V::eDISTORTION_ROTATE, 0.6f},    {V::eFX_FOG, 0.9f},              {V::eFX_GAUSS_BLUR, 0.9f},
+        {V::eFX_AURA, 0.9f},              {V::eFX_GRAIN, 0.9f},            {V::eFX_FRACTALGRAIN, 0.9f},
+        {V::eFX_SEPIA, 0.9f},             {V::eFX_ND_TOP, 0.0f},           {V::eDENOISE_SHARPEN, 0.9f},
+    };
+    int built = 0;
+    testing::internal::CaptureStdout();
+    for (const auto& c : cases)
+    {
+        g_runs.clear();
+        g_codes.clear();
+        SRawModuleData values = m_Neutral;
+        values.SetValue(c.value, c.to);
+        Develop(values);
+        ASSERT_FALSE(g_codes.empty()) << V::ValueName(c.value).toStdString();
+        bool allRan = true;
+        for (int code : g_codes)
+        {
+            EXPECT_TRUE(code == MP_SUCCESS || code == MP_NOTAVAILABLE) << g_runs[0].kernel << ": " << code;
+            allRan = allRan && code == MP_SUCCESS;
+        }
+        if (!allRan) continue;
+        ++built;
+        EXPECT_NE(m_Result, m_Source) << g_runs[0].kernel << " left the image unchanged";
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_GE(built, 10); // the denoise and detail families are on main
+}
