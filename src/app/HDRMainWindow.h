@@ -40,6 +40,7 @@ class HDRPresetGroupBox;
 class HDRShortcutWindow;
 class HDRStatisticWindow;
 class HDRAboutWindow;
+class HDRBatchWindow;
 struct SCropData;
 class CShortcutRegistry;
 class QShortcut;
@@ -236,6 +237,9 @@ public:
     // changes, 1 new images, 2 batch work, 3 image browsers, 4 filter images in a plain
     // start, 5 sending elsewhere. Other codes show nothing. Tests install their own.
     void showFilterPluginModeMessage(int code);
+    // Runs the batch window in a mode (browser 1: the image-data browser; fusion 1: the
+    // 32-bit fusion batch) and opens the series the user chose there.
+    void runBatchWindow(int browser, int fusion);
     static QString filterPluginModeText(int code);
     using FilterModeMessage = void (*)(int code);
     static void setFilterModeMessage(FilterModeMessage show);
@@ -388,6 +392,8 @@ public:
     QAction* saveProjectAsAct = nullptr;
     QAction* loadImageAct = nullptr;
     QAction* exposureSeriesBrowseAct = nullptr;
+    QAction* batchProcessingAct = nullptr;
+    QAction* batchProcessingHDR32Act = nullptr;
     QAction* historyShowAct = nullptr;
     QAction* saveResultImageAct = nullptr;
     QAction* printResultImageAct = nullptr;
@@ -465,6 +471,7 @@ public:
     CTextureSelector* m_pTextureSelector = nullptr;
     HDRShortcutWindow* m_pShortcutWindow = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRBatchWindow* m_pBatchWindow = nullptr;
     HDRAboutWindow* m_pAboutWindow = nullptr;
     // The main window's own shortcuts of section "Other" (null: none in the file).
     QShortcut* m_pZoomInShortcut = nullptr;
@@ -507,6 +514,8 @@ public slots:
     void saveProjectAs();
     void loadImageFromAction();
     void exposureSeriesBrowse();
+    void batchProcessing();
+    void batchProcessingHDR32();
     void saveResultImage();
     void printResultImage();
     void clipboardResultImage();

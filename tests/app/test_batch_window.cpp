@@ -1,0 +1,213 @@
+// The batch window in the main window, driven through its controls: a folder typed in,
+// a preset and a format chosen, the start button clicked; the results are compared with
+// the pipeline's own run of that preset.
+
+#include "MainWindowTestSupport.h"
+#include "PictureTestSupport.h"
+
+#include "batch/BatchFiles.h"
+#include "batch/HDRBatchExposureWidget.h"
+#include "batch/HDRBatchWindow.h"
+#include "engine/MP_GeneratedTextures.h"
+#include "engine/MP_Settings.h"
+#include "gui/GUI_Inputs.h"
+#include "model/ModelHost.h"
+#include "postprocessing/HDRPresetsDockWidget.h"
+#include "postprocessing/PostProcessing.h"
+#include "postprocessing/PresetTile.h"
+#include "project/ImageWriter.h"
+
+#include <FreeImage.h>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+using namespace MainWindowTest;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 520;
+
+std::vector<std::uint8_t> readTif8(const QString& path, int& width, int& height)
+{
+    std::vector<std::uint8_t> rgb;
+    FIBITMAP* loaded = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
+    if (loaded == nullptr) return rgb;
+    width = int(FreeImage_GetWidth(loaded));
+    height = int(FreeImage_GetHeight(loaded));
+    for (int y = height - 1; y >= 0; --y)
+    {
+        const BYTE* line = FreeImage_GetScanLine(loaded, y);
+        for (int x = 0; x < width; ++x)
+            for (int c : {FI_RGBA_RED, FI_RGBA_GREEN, FI_RGBA_BLUE})
+                rgb.push_back(line[x * 3 + c]);
+    }
+    FreeImage_Unload(loaded);
+    return rgb;
+}
+
+// What the pipeline makes of the file with the preset, as an 8-bit file holds it.
+std::vector<std::uint8_t> processedBySetting(const QString& file, CPostProcessing* setting)
+{
+    std::vector<std::uint8_t> rgb;
+    CExposureSeries series{CExposureSeries::SDetached{}};
+    const bool preview = ModelHost().previewMode();
+    ModelHost().setPreviewMode(false);
+    VecSExp list{SExp{file}};
+    series.LoadImages(list);
+    if (series.m_pFullBuffer != nullptr)
+    {
+        setting->setExposureSeries(&series);
+        setPostProcessingImage(series.m_pFullBuffer, series.m_iWidth, series.m_iHeight, series.m_iWidth,
+                               series.m_iHeight, false);
+        setting->Process(series.m_iWidth, series.m_iHeight, false);
+        const std::uint16_t* image = postProcessingImage();
+        for (size_t i = 0; i < size_t(series.m_iWidth) * series.m_iHeight * 3; ++i)
+            rgb.push_back(EightBitSample(image[i]));
+    }
+    ModelHost().setPreviewMode(preview);
+    return rgb;
+}
+
+class BatchWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cleanStart();
+        ASSERT_TRUE(source.isValid() && target.isValid());
+        for (const char* name : {"a.tif", "b.tif"})
+            PictureTest::WriteNoisyPicture(source.filePath(name), kWidth, kHeight, name[0]);
+        window = std::make_unique<HDRMainWindow>(0, QString(), QString());
+        MP_installGeneratedTextures(900, 917);
+        batch = window->m_pBatchWindow;
+    }
+    void TearDown() override
+    {
+        if (batch != nullptr && batch->isVisible()) batch->reject();
+        window.reset();
+    }
+
+    CPrivateHome home;
+    PictureTest::CProgramTranslations translations;
+    QTemporaryDir source, target;
+    std::unique_ptr<HDRMainWindow> window;
+    HDRBatchWindow* batch = nullptr;
+};
+} // namespace
+
+TEST_F(BatchWindowTest, ModesShowTheirControlsAndLeavingRestoresTheEngine)
+{
+    ASSERT_NE(batch, nullptr);
+    EXPECT_TRUE(window->batchProcessingAct->isEnabled());
+    EXPECT_EQ(window->batchProcessingAct->icon().isNull(), false);
+    MP_UI_SetTimingOutput(0);
+    MP_UI_SetPanoramaMode(1);
+
+    struct SMode
+    {
+        int browser, fusion;
+        const char* title;
+        bool processing, presetRowAfterUncheck;
+    };
+    for (const SMode& mode :
+         {SMode{1, 0, "Bilddaten-Browser", false, false}, SMode{0, 0, "Stapelverarbeitung", true, true},
+          SMode{0, 1, "Stapelverarbeitung", true, false}})
+    {
+        SCOPED_TRACE(mode.browser * 2 + mode.fusion);
+        batch->setBrowserMode(mode.browser);
+        batch->setFusionMode(mode.fusion);
+        batch->show();
+        EXPECT_EQ(MP_UI_GetBatchMode(), 1);
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+        EXPECT_EQ(batch->windowTitle(), QString::fromUtf8(mode.title));
+        EXPECT_EQ(batch->m_pProcessingGroup->isVisible(), mode.processing);
+        EXPECT_EQ(batch->m_pOutputGroup->isVisible(), mode.processing);
+        EXPECT_EQ(batch->m_pStartButton->isVisible(), mode.processing);
+        EXPECT_EQ(batch->m_pCloseButton->isVisible(), !mode.processing);
+        EXPECT_TRUE(batch->m_pDeNoiseAutoCheckBox->isChecked());
+        EXPECT_EQ(batch->m_pDeNoiseAutoComboBox->currentIndex(), 2);
+        if (mode.processing)
+        {
+            batch->m_pDeNoiseAutoCheckBox->click();
+            EXPECT_EQ(batch->m_pPresetComboBox->isVisible(), mode.presetRowAfterUncheck);
+            EXPECT_FALSE(batch->m_pDeNoiseAutoComboBox->isVisible());
+        }
+        batch->reject();
+        EXPECT_EQ(MP_UI_GetBatchMode(), 0);
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+        EXPECT_EQ(MP_UI_GetTimingOutput(), 0);
+    }
+    MP_UI_SetPanoramaMode(0);
+}
+
+TEST_F(BatchWindowTest, RunWritesEveryCheckedSeriesAsThePresetMakesIt)
+{
+    ASSERT_NE(batch, nullptr);
+    ASSERT_NE(g_pPresetsDock, nullptr);
+    // "Prozentual ISO 400" in the language of the test run.
+    const QString presetTitle = g_pPresetsDock->categoryTitle(2) + QStringLiteral(" ISO 400");
+    HDRPresetGroupBox* tile = g_pPresetsDock->findPresetByTitle(presetTitle);
+    ASSERT_NE(tile, nullptr);
+    // A result of the same name is kept.
+    QFile existing(target.filePath("a_tif.tif"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("keep");
+    existing.close();
+
+    batch->setBrowserMode(0);
+    batch->setFusionMode(0);
+    batch->show();
+    batch->m_pSourceEdit->setText(source.path());
+    batch->m_pTargetEdit->setText(target.path());
+    batch->m_pDeNoiseAutoCheckBox->click();
+    const int preset = batch->m_pPresetComboBox->findText(presetTitle);
+    ASSERT_GE(preset, 0);
+    batch->m_pPresetComboBox->setCurrentIndex(preset);
+    batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QStringLiteral(".tif")));
+    ASSERT_TRUE(batch->waitUntilIdle(120000));
+
+    const QVector<HDRBatchExposureWidget*> series = batch->seriesWidgets();
+    ASSERT_EQ(series.size(), 2);
+    // The alphabetically first series is on top: the last entry of the bottom-to-top list.
+    EXPECT_EQ(series.last()->seriesTitle(), QStringLiteral("a_tif"));
+    EXPECT_FALSE(series.last()->previewLabel()->pixmap().isNull());
+    EXPECT_EQ(batch->visibleSeriesCount(), 2);
+
+    batch->m_pStartButton->click();
+    ASSERT_TRUE(batch->waitUntilIdle(300000));
+    EXPECT_TRUE(batch->seriesWidgets().isEmpty());
+    EXPECT_TRUE(batch->m_pSourceEdit->text().isEmpty());
+
+    QFile kept(target.filePath("a_tif.tif"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep"));
+    for (const auto& [input, output] : {std::pair{"a.tif", "a_tif_0.tif"}, std::pair{"b.tif", "b_tif.tif"}})
+    {
+        SCOPED_TRACE(output);
+        int w = 0, h = 0;
+        const std::vector<std::uint8_t> written = readTif8(target.filePath(output), w, h);
+        ASSERT_EQ(w, kWidth);
+        ASSERT_EQ(h, kHeight);
+        const std::vector<std::uint8_t> expected =
+            processedBySetting(source.filePath(input), tile->postProcessing());
+        ASSERT_EQ(written.size(), expected.size());
+        EXPECT_TRUE(written == expected);
+    }
+    batch->reject();
+
+    // Each mode keeps its own format.
+    batch->setFusionMode(1);
+    batch->show();
+    batch->m_pFormatComboBox->setCurrentIndex(1);
+    batch->reject();
+    QSettings ini(AppPaths::userFolder() + "batchsaveformat.ini", QSettings::IniFormat);
+    EXPECT_EQ(ini.value("saveformat_pp").toInt(), 0);
+    EXPECT_EQ(ini.value("saveformat_fusion").toInt(), 1);
+}
