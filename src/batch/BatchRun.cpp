@@ -428,13 +428,15 @@ void BatchCalculatePP(CExposureSeries& series, const SBatchRunSettings& settings
         setPostProcessingImage(plane.data, plane.width, plane.height, plane.width, plane.height, preview);
         setting->Process(series.m_iWidth, series.m_iHeight, preview);
     };
+    // Every series is measured, with a preset too: presets that work relative to the
+    // source's noise would otherwise follow the picture measured before.
+    const float startIso = presets.measureSource(series);
     if (!settings.autoDenoise)
     {
         run(presets.presetAt(settings.presetIndex));
         return;
     }
 
-    const float startIso = presets.measureSource(series);
     const int first = std::clamp(int(startIso), 10, 5000000);
     const QString firstTitle = presets.isoPresetTitle(first);
     log(firstTitle);

@@ -10,6 +10,7 @@
 #include "batch/HDRBatchWindow.h"
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Startup.h"
 #include "gui/GUI_Inputs.h"
 #include "model/ModelHost.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
@@ -20,9 +21,11 @@
 #include <FreeImage.h>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -63,6 +66,8 @@ std::vector<std::uint8_t> processedBySetting(const QString& file, CPostProcessin
     series.LoadImages(list);
     if (series.m_pFullBuffer != nullptr)
     {
+        // Percentage presets work relative to the picture's own noise.
+        series.SetDenoiseSourceValue();
         setting->setExposureSeries(&series);
         setPostProcessingImage(series.m_pFullBuffer, series.m_iWidth, series.m_iHeight, series.m_iWidth,
                                series.m_iHeight, false);
@@ -75,6 +80,31 @@ std::vector<std::uint8_t> processedBySetting(const QString& file, CPostProcessin
     return rgb;
 }
 
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs "nivorel -Batch ..." of this build without a display; its exit code, -1 when it
+// did not end normally.
+int runBatchCommand(const QStringList& arguments, QByteArray* output = nullptr)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(env);
+    process.setProgram(QCoreApplication::applicationDirPath() + "/nivorel");
+    process.setArguments(QStringList{"-Batch"} + arguments);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start();
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit) return -1;
+    if (output != nullptr) *output = process.readAll();
+    return process.exitCode();
+}
+
 class BatchWindowTest : public ::testing::Test
 {
 protected:
@@ -84,6 +114,9 @@ protected:
         ASSERT_TRUE(source.isValid() && target.isValid());
         for (const char* name : {"a.tif", "b.tif"})
             PictureTest::WriteNoisyPicture(source.filePath(name), kWidth, kHeight, name[0]);
+        // The engine as the program starts it (the command line's batch does the same).
+        MP_UI_InitEngine(QFile::encodeName(QCoreApplication::applicationDirPath() + "/textures/").constData(),
+                         QThread::idealThreadCount());
         window = std::make_unique<HDRMainWindow>(0, QString(), QString());
         MP_installGeneratedTextures(900, 917);
         batch = window->m_pBatchWindow;
@@ -92,6 +125,7 @@ protected:
     {
         if (batch != nullptr && batch->isVisible()) batch->reject();
         window.reset();
+        MP_UI_ExitEngine();
     }
 
     CPrivateHome home;
@@ -126,7 +160,7 @@ TEST_F(BatchWindowTest, ModesShowTheirControlsAndLeavingRestoresTheEngine)
         batch->show();
         EXPECT_EQ(MP_UI_GetBatchMode(), 1);
         EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
-        EXPECT_EQ(batch->windowTitle(), QString::fromUtf8(mode.title));
+        EXPECT_EQ(batch->windowTitle(), HDRBatchWindow::tr(mode.title));
         EXPECT_EQ(batch->m_pProcessingGroup->isVisible(), mode.processing);
         EXPECT_EQ(batch->m_pOutputGroup->isVisible(), mode.processing);
         EXPECT_EQ(batch->m_pStartButton->isVisible(), mode.processing);
@@ -202,6 +236,21 @@ TEST_F(BatchWindowTest, RunWritesEveryCheckedSeriesAsThePresetMakesIt)
     }
     batch->reject();
 
+    // The command line's batch, with no display, writes the same files.
+    const QByteArray windowResult = readAll(target.filePath("b_tif.tif"));
+    QTemporaryDir lineTarget;
+    QByteArray output;
+    ASSERT_EQ(runBatchCommand({source.path(), lineTarget.path(), "-Preset", presetTitle, "-Format", ".tif"},
+                              &output),
+              0)
+        << output.constData();
+    EXPECT_EQ(readAll(lineTarget.filePath("b_tif.tif")), windowResult);
+    EXPECT_EQ(readAll(lineTarget.filePath("a_tif.tif")), readAll(target.filePath("a_tif_0.tif")));
+    EXPECT_FALSE(QFile::exists(AppPaths::userFolder() + "batchsaveformat.ini") &&
+                 QSettings(AppPaths::userFolder() + "batchsaveformat.ini", QSettings::IniFormat)
+                         .value("saveformat_pp")
+                         .toInt() != 0);
+
     // Each mode keeps its own format.
     batch->setFusionMode(1);
     batch->show();
@@ -210,4 +259,57 @@ TEST_F(BatchWindowTest, RunWritesEveryCheckedSeriesAsThePresetMakesIt)
     QSettings ini(AppPaths::userFolder() + "batchsaveformat.ini", QSettings::IniFormat);
     EXPECT_EQ(ini.value("saveformat_pp").toInt(), 0);
     EXPECT_EQ(ini.value("saveformat_fusion").toInt(), 1);
+}
+
+TEST_F(BatchWindowTest, CommandLineDenoisesAutomaticallyAndRefusesBadArguments)
+{
+    QByteArray output;
+    ASSERT_EQ(runBatchCommand(
+                  {source.path(), target.path(), "-Auto", "2", "-Format", ".tiff", "-Filter", "a."}, &output),
+              0)
+        << output.constData();
+    EXPECT_TRUE(output.contains("Final Value"));
+    EXPECT_TRUE(QFile::exists(target.filePath("a_tif.tiff")));
+    EXPECT_FALSE(QFile::exists(target.filePath("b_tif.tiff")));
+    // Far less noise than the source.
+    auto noiseOf = [](const QString& path)
+    {
+        FIBITMAP* loaded = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
+        if (loaded == nullptr) return -1.0;
+        double sum = 0.0;
+        int n = 0;
+        for (unsigned y = 100; y < 400; ++y)
+        {
+            const auto* line = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(loaded, y));
+            for (unsigned x = 101; x < 500; ++x, ++n)
+                sum += std::abs(double(line[x].green) - line[x - 1].green);
+        }
+        FreeImage_Unload(loaded);
+        return sum / n;
+    };
+    const double before = noiseOf(source.filePath("a.tif"));
+    const double after = noiseOf(target.filePath("a_tif.tiff"));
+    EXPECT_GT(after, 0.0);
+    EXPECT_LT(after, before / 3.0);
+
+    const QStringList bad[] = {
+        {},
+        {source.path()},
+        {source.path(), target.path(), "-Auto", "5"},
+        {source.path(), target.path(), "-Preset", "x", "-Auto", "1"},
+        {source.path(), target.path(), "-Format", ".gif"},
+        {source.path(), target.path(), "-Type", "6"},
+        {source.path(), target.filePath("missing")},
+        {source.path(), target.path(), "-Preset", "no such preset"},
+        {source.path(), target.path(), "-Unknown"},
+    };
+    for (const QStringList& arguments : bad)
+    {
+        QByteArray text;
+        EXPECT_EQ(runBatchCommand(arguments, &text), 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(text.contains("usage: nivorel -Batch")) << arguments.join(' ').toStdString();
+    }
+    // The fusion is not part of this build: it writes nothing and says so.
+    EXPECT_EQ(runBatchCommand({source.path(), target.path(), "-Fusion"}, &output), 1);
+    EXPECT_FALSE(QFile::exists(target.filePath("a_tif.hdr")));
 }
