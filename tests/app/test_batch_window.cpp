@@ -12,6 +12,8 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_Startup.h"
 #include "gui/GUI_Inputs.h"
+#include "gui/HDRProgressThread.h"
+#include "gui/HDRProgressWindow.h"
 #include "model/ModelHost.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
@@ -20,6 +22,7 @@
 
 #include <FreeImage.h>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QProcess>
 #include <QPushButton>
@@ -312,4 +315,46 @@ TEST_F(BatchWindowTest, CommandLineDenoisesAutomaticallyAndRefusesBadArguments)
     // The fusion is not part of this build: it writes nothing and says so.
     EXPECT_EQ(runBatchCommand({source.path(), target.path(), "-Fusion"}, &output), 1);
     EXPECT_FALSE(QFile::exists(target.filePath("a_tif.hdr")));
+}
+
+TEST_F(BatchWindowTest, CancelStopsAfterTheCurrentSeriesAndAScannedFolderAsSeen)
+{
+    ASSERT_NE(batch, nullptr);
+    PictureTest::WriteNoisyPicture(source.filePath("c.tif"), kWidth, kHeight, 'c');
+    batch->setBrowserMode(0);
+    batch->setFusionMode(0);
+    batch->show();
+    batch->m_pSourceEdit->setText(source.path());
+    batch->m_pTargetEdit->setText(target.path());
+    ASSERT_TRUE(batch->waitUntilIdle(120000));
+    ASSERT_EQ(batch->seriesWidgets().size(), 3);
+    EXPECT_EQ(batch->m_pStatusLabel->text(), HDRBatchWindow::tr("Bilder anpassen oder Berechnung starten"));
+    EXPECT_EQ(batch->m_pImagesGroup->title(), HDRBatchWindow::tr("Bilder") + ": 3");
+    const QString folder = qEnvironmentVariable("NIVOREL_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+    {
+        QDir().mkpath(folder);
+        EXPECT_TRUE(batch->grab().save(folder + "/batch_window.png"));
+    }
+
+    // The top series first; the cancel button of the progress display stops the run once
+    // the series under way is written.
+    batch->m_pStartButton->click();
+    ASSERT_TRUE(batch->isRunning());
+    QDeadlineTimer deadline(300000);
+    while (batch->visibleSeriesCount() == 3 && batch->isRunning() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (batch->m_pProgressThread != nullptr && batch->m_pProgressThread->window() != nullptr)
+        batch->m_pProgressThread->window()->continueButton()->click();
+    else
+        batch->progressCancelRequested();
+    ASSERT_TRUE(batch->waitUntilIdle(300000));
+    const QStringList written = QDir(target.path()).entryList({"*.jpg"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_LT(written.size(), 3);
+    EXPECT_EQ(written.first(), QStringLiteral("a_tif.jpg")); // the default format
+    // Closing during a run would wait for it: the window is back in its reset state now.
+    EXPECT_TRUE(batch->seriesWidgets().isEmpty());
+    batch->reject();
+    EXPECT_EQ(MP_UI_GetBatchMode(), 0);
 }
