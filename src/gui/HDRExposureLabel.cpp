@@ -43,6 +43,7 @@ void HDRExposureLabel::mousePressEvent(QMouseEvent* event)
 {
     QLabel::mousePressEvent(event);
     if (m_bIgnorePress) return;
+    event->accept();
     // The new state follows the one before clicked(), whatever its receivers did.
     const bool old = m_bHighlighted;
     emit clicked();
