@@ -358,3 +358,22 @@ TEST_F(BatchWindowTest, CancelStopsAfterTheCurrentSeriesAndAScannedFolderAsSeen)
     batch->reject();
     EXPECT_EQ(MP_UI_GetBatchMode(), 0);
 }
+
+TEST_F(BatchWindowTest, LeavingDuringARunWaitsForItBeforeTheEngineIsSwitchedBack)
+{
+    ASSERT_NE(batch, nullptr);
+    batch->setBrowserMode(0);
+    batch->setFusionMode(0);
+    batch->show();
+    batch->m_pSourceEdit->setText(source.path());
+    batch->m_pTargetEdit->setText(target.path());
+    ASSERT_TRUE(batch->waitUntilIdle(120000));
+    batch->m_pStartButton->click();
+    ASSERT_TRUE(batch->isRunning());
+    // Escape: the run is cancelled and finished first, then the engine leaves batch mode.
+    batch->reject();
+    EXPECT_FALSE(batch->isRunning());
+    EXPECT_EQ(MP_UI_GetBatchMode(), 0);
+    EXPECT_FALSE(batch->isVisible());
+    EXPECT_LE(QDir(target.path()).entryList(QDir::Files).size(), 1);
+}
