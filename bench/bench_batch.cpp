@@ -9,6 +9,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "gui/GUI_Inputs.h"
+#include "model/ImageDecoding.h"
 #include "postprocessing/PostProcessing.h"
 
 #include <benchmark/benchmark.h>
@@ -38,6 +39,11 @@ void startEngine()
                        MP_InitLookupTables();
                        (void)MP_kernelDrivers();
                        MP_UI_SetTimingOutput(0);
+                       // The decoding helper is the one beside this benchmark.
+                       ImageDecoding::SetHelperProgramPath(
+                           QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath())
+                               .dir()
+                               .filePath(QStringLiteral("ImageDecodeHelper")));
                    });
 }
 
@@ -104,6 +110,7 @@ void BM_BatchRun(benchmark::State& state)
         CBatchCalculationScope scope(true);
         written = RunBatch(settings, jobs, preset, cancel).written;
     }
+    if (written != int(jobs.size())) state.SkipWithError("not every picture was written");
     state.counters["images"] = double(written);
     state.counters["s_per_image"] = benchmark::Counter(
         double(jobs.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
