@@ -42,6 +42,7 @@ class HDRRAWDevelopmentWindow;
 class HDRRawformatWindow;
 class HDRStatisticWindow;
 class HDRAboutWindow;
+class HDRBatchWindow;
 struct SCropData;
 class CCropWindow;
 class CShortcutRegistry;
@@ -241,6 +242,9 @@ public:
     // changes, 1 new images, 2 batch work, 3 image browsers, 4 filter images in a plain
     // start, 5 sending elsewhere. Other codes show nothing. Tests install their own.
     void showFilterPluginModeMessage(int code);
+    // Runs the batch window in a mode (browser 1: the image-data browser; fusion 1: the
+    // 32-bit fusion batch) and opens the series the user chose there.
+    void runBatchWindow(int browser, int fusion);
     static QString filterPluginModeText(int code);
     using FilterModeMessage = void (*)(int code);
     static void setFilterModeMessage(FilterModeMessage show);
@@ -404,6 +408,8 @@ public:
     QAction* saveProjectAsAct = nullptr;
     QAction* loadImageAct = nullptr;
     QAction* exposureSeriesBrowseAct = nullptr;
+    QAction* batchProcessingAct = nullptr;
+    QAction* batchProcessingHDR32Act = nullptr;
     QAction* historyShowAct = nullptr;
     QAction* saveResultImageAct = nullptr;
     QAction* printResultImageAct = nullptr;
@@ -483,6 +489,7 @@ public:
     HDRRAWDevelopmentWindow* m_pRawDevelopmentWindow = nullptr;
     HDRRawformatWindow* m_pRawformatWindow = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRBatchWindow* m_pBatchWindow = nullptr;
     HDRAboutWindow* m_pAboutWindow = nullptr;
     CCropWindow* m_pCropWindow = nullptr;
     // The main window's own shortcuts of section "Other" (null: none in the file).
@@ -526,6 +533,8 @@ public slots:
     void saveProjectAs();
     void loadImageFromAction();
     void exposureSeriesBrowse();
+    void batchProcessing();
+    void batchProcessingHDR32();
     void saveResultImage();
     void printResultImage();
     void clipboardResultImage();

@@ -154,6 +154,9 @@ void HDRMainWindow::createActions()
     exposureSeriesBrowseAct =
         makeCommand("batchbrowser", tr("Bilddaten-Browser..."), &HDRMainWindow::exposureSeriesBrowse,
                     bool(hooks.exposureSeriesBrowse));
+    // The 32-bit fusion batch needs the fusion of a series, which this build does not have.
+    batchProcessingHDR32Act = makeCommand("batchHDR32", tr("32-Bit Fusion Stapelverarbeitung..."),
+                                          &HDRMainWindow::batchProcessingHDR32, false);
 
     saveResultImageAct = makeCommand("saveResultImage", tr("Ergebnisbild speichern..."),
                                      &HDRMainWindow::saveResultImage, bool(hooks.saveResultImage));
@@ -281,6 +284,7 @@ const SMenuEntry kMenuEntries[] = {
     {EMainMenu::File, 20, nullptr, nullptr},
     {EMainMenu::File, 30, &HDRMainWindow::loadImageAct, nullptr},
     {EMainMenu::File, 40, &HDRMainWindow::exposureSeriesBrowseAct, nullptr},
+    {EMainMenu::File, 44, &HDRMainWindow::batchProcessingHDR32Act, nullptr},
     {EMainMenu::File, 60, nullptr, nullptr},
     {EMainMenu::File, 70, &HDRMainWindow::saveResultImageAct, nullptr},
     {EMainMenu::File, 80, &HDRMainWindow::sendResultImageToAct, nullptr},

@@ -29,6 +29,11 @@ void HDRMainWindow::installOpenSave()
             if (g_pMainWindow != nullptr) g_pMainWindow->newProject();
         };
     if (!hooks.loadImage) hooks.loadImage = [] { ImageOpening::loadImageFromAction(); };
+    if (!hooks.exposureSeriesBrowse)
+        hooks.exposureSeriesBrowse = []
+        {
+            if (g_pMainWindow != nullptr) g_pMainWindow->runBatchWindow(1, 0);
+        };
     if (!hooks.saveResultImage) hooks.saveResultImage = [] { ResultSaving::saveResultImage(); };
     if (hooks.interpretReceivedMessage) return;
     hooks.interpretReceivedMessage = [](const QString& text, bool startup)

@@ -1,7 +1,8 @@
 #include "app/Startup.h"
 
+#include "app/BatchCommandLine.h"
+
 #include "app/AppPaths.h"
-#include "gui/CGlobalState.h"
 #include "app/CRuntimeSettings.h"
 #include "app/CommandLine.h"
 #include "app/FileDownloader.h"
@@ -11,6 +12,7 @@
 #include "app/NivorelVersion.h"
 #include "app/ProjectFileType.h"
 #include "app/SeriesIni.h"
+#include "gui/CGlobalState.h"
 
 #include "engine/MP_Engine.h"
 #include "engine/MP_Memory.h"
@@ -329,8 +331,8 @@ void applyMemorySettings()
     bool ok = false;
     const double ceiling = settings.value("maxMegapixel").toDouble(&ok);
     MP_SetImageMegapixelCeiling(ok ? ceiling : 0.0);
-    std::printf("Maximum picture size: %.1f Megapixel (available memory %.0f MB)\n", MP_GetMaxImageMegapixels(),
-                double(MP_AvailableMemory()) / 1048576.0);
+    std::printf("Maximum picture size: %.1f Megapixel (available memory %.0f MB)\n",
+                MP_GetMaxImageMegapixels(), double(MP_AvailableMemory()) / 1048576.0);
 }
 
 bool startProgram(int& argc, char** argv, SProgramStart& start)
@@ -413,7 +415,8 @@ bool startProgram(int& argc, char** argv, SProgramStart& start)
     registerProjectFileType();
 
     start.window = new HDRMainWindow(siErrorFlag, commandLine, windowsVersion);
-    QObject::connect(start.app, &HDRApplication::messageAvailable, start.window, &HDRMainWindow::receiveMessage);
+    QObject::connect(start.app, &HDRApplication::messageAvailable, start.window,
+                     &HDRMainWindow::receiveMessage);
     QTimer::singleShot(2500, start.splash, &QWidget::close);
     QTimer::singleShot(2500, start.window, &QWidget::show);
     armTestSwitches(start.window);
@@ -450,6 +453,9 @@ void endProgram(SProgramStart& start)
 
 int nivorelMain(int argc, char** argv)
 {
+    // A batch from the command line runs on its own, before any hand-over to a running
+    // program and without a window.
+    if (BatchCommandLine::isBatchCommand(argc, argv)) return BatchCommandLine::run(argc, argv);
     SProgramStart start;
     if (!startProgram(argc, argv, start)) return start.exitCode;
     const int result = QApplication::exec();

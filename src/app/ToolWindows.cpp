@@ -109,7 +109,10 @@ const SToolWindowRow kRows[] = {
       QT_TRANSLATE_NOOP("HDRMainWindow", "Benchmark"),
       nullptr, false, true, {EMainMenu::Extras, 30}}},
     {32, "m_pCropWindow", "crop_window", "createCropWindow", &C::createCropWindow, &C::releaseCropWindow, {}},
-    {33, "m_pBatchWindow", "batch_window", "createBatchWindow", nullptr, nullptr, {}},
+    {33, "m_pBatchWindow", "batch_window", "createBatchWindow", &C::createBatchWindow, &C::releaseBatchWindow,
+     {&W::batchProcessingAct, "batch",
+      QT_TRANSLATE_NOOP("HDRMainWindow", "Stapelverarbeitung..."),
+      &W::batchProcessing, false, true, {EMainMenu::File, 42}}},
     {34, "m_pPresetCombineWindow", "preset_combine_window", "createPresetCombineWindow", nullptr, nullptr, {}},
     {35, "m_pImagePreview", nullptr, "createImagePreview", &C::createImagePreview, nullptr, {}},
 };

@@ -90,6 +90,8 @@ public:
     static QObject* createShortcutWindow(HDRMainWindow& window);
     static QObject* createStatisticWindow(HDRMainWindow& window);
     static QObject* createAboutWindow(HDRMainWindow& window);
+    static QObject* createBatchWindow(HDRMainWindow& window);
+    static void releaseBatchWindow(HDRMainWindow& window);
     static void releaseTimelineDock(HDRMainWindow& window);
     static QObject* createCropWindow(HDRMainWindow& window);
     static QObject* createCompareDock(HDRMainWindow& window);

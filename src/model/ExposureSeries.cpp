@@ -52,6 +52,11 @@ CExposureSeries::CExposureSeries()
     g_pExposureSeries = this;
 }
 
+CExposureSeries::CExposureSeries(SDetached) : IProject(false)
+{
+    m_vecExposures.reserve(kMaxExposures);
+}
+
 CExposureSeries::~CExposureSeries()
 {
     m_pMaster = nullptr;

@@ -25,6 +25,12 @@ public:
     static constexpr size_t kReserveBytes = 120000000;
 
     CExposureSeries();
+    // A series of its own, for work beside the current one (the batch run): it never
+    // becomes g_pExposureSeries and takes no part in projects.
+    struct SDetached
+    {
+    };
+    explicit CExposureSeries(SDetached);
     ~CExposureSeries() override;
 
     // ---- Adding, ordering and removing images ----

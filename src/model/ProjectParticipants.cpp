@@ -17,8 +17,11 @@ bool g_bParticipantFailed = false;
 QVector<IProject*>& g_vecProjectParticipants = registry();
 bool g_bProjectLoading = false;
 
-IProject::IProject()
+IProject::IProject() : IProject(true) {}
+
+IProject::IProject(bool participate)
 {
+    if (!participate) return;
     QVector<IProject*>& list = registry();
     if (!list.contains(this)) list.append(this);
 }

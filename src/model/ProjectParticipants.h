@@ -12,6 +12,9 @@ class IProject
 {
 public:
     IProject();
+    // A participant only when asked: objects that merely share the type (a series of the
+    // batch run, say) stay out of every project.
+    explicit IProject(bool participate);
     virtual ~IProject();
     IProject(const IProject&) = delete;
     IProject& operator=(const IProject&) = delete;

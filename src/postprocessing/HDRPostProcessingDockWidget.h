@@ -149,6 +149,8 @@ public:
     int currentFilmType() const override { return 0; } // no film-type section in this dock yet
     float sourceNoise() const override { return m_fSourceNoise; }
     float resultNoise() const { return m_fResultNoise; }
+    // The ISO step of the measured source noise (0 before a measurement).
+    float sourceIso() const { return m_fDeNoiseBeforeIso; }
     void showResultNoise(float x) override;
     void clearResultNoise() override;
     bool isKnownKernel(const QString& kernel) const override;

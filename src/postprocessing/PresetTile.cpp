@@ -3,10 +3,12 @@
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PresetFiles.h"
 
+#include "gui/HDRExposureLabel.h"
+
 #include "model/ExposureSeries.h"
 
-#include "gui/GUI_Dialogs.h"
 #include "engine/SafeFile.h"
+#include "gui/GUI_Dialogs.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -21,38 +23,6 @@ QString presetToolTip(const QString& text)
     return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
 }
 
-// ---- CPresetPreviewLabel ----
-
-CPresetPreviewLabel::CPresetPreviewLabel(QWidget* parent) : QLabel(parent)
-{
-    setAlignment(Qt::AlignCenter);
-    updateStyle(false);
-}
-
-void CPresetPreviewLabel::updateStyle(bool highlighted)
-{
-    if (highlighted)
-        setStyleSheet(QStringLiteral("QLabel { border: %1px outset #e0a030; }").arg(m_iBorderWidth + 2));
-    else
-        setStyleSheet(QStringLiteral("QLabel { border: 1px solid qlineargradient(x1:0, y1:0, x2:1, y2:1, "
-                                     "stop:0 #808080, stop:1 #303030); }"));
-}
-
-void CPresetPreviewLabel::setHighlighted(bool highlighted)
-{
-    updateStyle(highlighted);
-    m_bHighlighted = highlighted;
-}
-
-void CPresetPreviewLabel::mousePressEvent(QMouseEvent* e)
-{
-    const bool wasHighlighted = m_bHighlighted;
-    emit clicked();
-    // The receivers may have unhighlighted every tile meanwhile; a kept highlight returns.
-    setHighlighted((wasHighlighted && m_bKeepHighlight) ? true : !m_bHighlighted);
-    e->accept();
-}
-
 // ---- HDRPresetGroupBox ----
 
 HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool editable)
@@ -60,11 +30,12 @@ HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool editable)
 {
     auto* row = new QHBoxLayout(this);
     row->setSizeConstraint(QLayout::SetFixedSize);
-    m_pPreviewLabel = new CPresetPreviewLabel(this);
+    m_pPreviewLabel = new HDRExposureLabel(this);
     m_pPreviewLabel->setFixedSize(210, 160);
-    m_pPreviewLabel->setKeepHighlight(true);
-    m_pPreviewLabel->setBorderWidth(3);
-    connect(m_pPreviewLabel, &CPresetPreviewLabel::clicked, this,
+    m_pPreviewLabel->m_bKeepHighlight = true;
+    m_pPreviewLabel->m_iBorderWidth = 3;
+    m_pPreviewLabel->updateStyle(false);
+    connect(m_pPreviewLabel, &HDRExposureLabel::clicked, this,
             static_cast<void (HDRPresetGroupBox::*)()>(&HDRPresetGroupBox::labelClicked));
     row->addWidget(m_pPreviewLabel);
 
@@ -158,7 +129,7 @@ void HDRPresetGroupBox::setHighlighted(bool highlighted)
 
 bool HDRPresetGroupBox::isHighlighted() const
 {
-    return m_pPreviewLabel->isHighlighted();
+    return m_pPreviewLabel->m_bHighlighted;
 }
 
 void HDRPresetGroupBox::clearPreview()

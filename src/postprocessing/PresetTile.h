@@ -6,38 +6,14 @@
 
 #include "gui/ThemeIcons.h"
 
+#include "gui/HDRExposureLabel.h"
 #include <QGroupBox>
+
 #include <QLabel>
 #include <QString>
 
 class CPostProcessing;
 class QPushButton;
-
-// The framed preview label of a tile: clickable, with a highlight that can survive a
-// click. (The tools' exposure label does the same for thumbnails; this one is the tile's.)
-class CPresetPreviewLabel : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit CPresetPreviewLabel(QWidget* parent);
-    void setHighlighted(bool highlighted);
-    bool isHighlighted() const { return m_bHighlighted; }
-    void setKeepHighlight(bool keep) { m_bKeepHighlight = keep; }
-    void setBorderWidth(int width) { m_iBorderWidth = width; }
-    // Restyles as highlighted or not without storing the state.
-    void updateStyle(bool highlighted);
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-
-private:
-    bool m_bHighlighted = false;
-    bool m_bKeepHighlight = false;
-    int m_iBorderWidth = 2;
-};
 
 class HDRPresetGroupBox : public QGroupBox
 {
@@ -64,7 +40,7 @@ public:
     static void setFavourite(const QString& path, bool add);
 
     CPostProcessing* postProcessing() const { return m_pPostProcessing; }
-    CPresetPreviewLabel* previewLabel() const { return m_pPreviewLabel; }
+    HDRExposureLabel* previewLabel() const { return m_pPreviewLabel; }
     QPushButton* favouriteButton() const { return m_pFavouriteButton; }
     QPushButton* renameButton() const { return m_pRenameButton; }
     QPushButton* resetButton() const { return m_pResetButton; }
@@ -104,7 +80,7 @@ private:
     bool confirm(const char* title, const char* text);
     void saveOwnFile();
 
-    CPresetPreviewLabel* m_pPreviewLabel;
+    HDRExposureLabel* m_pPreviewLabel;
     QPushButton* m_pFavouriteButton = nullptr;
     QPushButton* m_pRenameButton = nullptr;
     QPushButton* m_pResetButton = nullptr;

@@ -931,6 +931,319 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         </message>
     </context>
     <context>
+        <name>HDRBatchExposureWidget</name>
+        <message>
+            <source>gefundene Belichtungsreihe nivorel Browser</source>
+            <translation>Gefundenes Bild. Doppelklick oder Rechtsklick: als Projekt öffnen.</translation>
+        </message>
+        <message>
+            <source>gefundene Belichtungsreihe nivorel</source>
+            <translation>Gefundenes Bild. Nur angehakte Bilder werden verarbeitet; Rechtsklick öffnet das Menü.</translation>
+        </message>
+        <message>
+            <source>Als Projekt öffnen</source>
+            <translation>Als Projekt öffnen</translation>
+        </message>
+        <message>
+            <source>Bild deaktivieren</source>
+            <translation>Bild deaktivieren</translation>
+        </message>
+        <message>
+            <source>Bild entfernen</source>
+            <translation>Bild entfernen</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBatchProcessThread</name>
+        <message>
+            <source>Bildvorbereitung</source>
+            <translation>Bildvorbereitung</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe konnte nicht geladen werden.</source>
+            <translation>Belichtungsreihe konnte nicht geladen werden.</translation>
+        </message>
+        <message>
+            <source>Entrauschen</source>
+            <translation>Entrauschen</translation>
+        </message>
+        <message>
+            <source>abgeschlossen</source>
+            <translation>abgeschlossen</translation>
+        </message>
+        <message>
+            <source>geschätze Restzeit</source>
+            <translation>geschätzte Restzeit</translation>
+        </message>
+        <message>
+            <source>Minuten</source>
+            <translation>Minuten</translation>
+        </message>
+        <message>
+            <source>Minute</source>
+            <translation>Minute</translation>
+        </message>
+        <message>
+            <source>Sekunden</source>
+            <translation>Sekunden</translation>
+        </message>
+        <message>
+            <source>Sekunde</source>
+            <translation>Sekunde</translation>
+        </message>
+        <message>
+            <source>Speichere</source>
+            <translation>Speichere</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBatchWindow</name>
+        <message>
+            <source>Die 32-Bit-Fusion ist in dieser Version nicht verfügbar.</source>
+            <translation>Die 32-Bit-Fusion ist in dieser Version nicht verfügbar.</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung</source>
+            <translation>Stapelverarbeitung</translation>
+        </message>
+        <message>
+            <source>Quelldaten</source>
+            <translation>Quelldaten</translation>
+        </message>
+        <message>
+            <source>Quellordner:</source>
+            <translation>Quellordner:</translation>
+        </message>
+        <message>
+            <source>Tooltip Quellpfad auswählen</source>
+            <translation>Ordner mit den zu verarbeitenden Bildern auswählen.</translation>
+        </message>
+        <message>
+            <source>Unterverzeichnisse einbeziehen</source>
+            <translation>Unterverzeichnisse einbeziehen</translation>
+        </message>
+        <message>
+            <source>Checkbox rekursiv</source>
+            <translation>Auch die Bilder aller Unterordner aufnehmen.</translation>
+        </message>
+        <message>
+            <source>Ausgabedaten</source>
+            <translation>Ausgabedaten</translation>
+        </message>
+        <message>
+            <source>Zielordner:</source>
+            <translation>Zielordner:</translation>
+        </message>
+        <message>
+            <source>Tooltip Ausgabepfad auswählen</source>
+            <translation>Ordner auswählen, in den die Ergebnisse gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>Zielformat:</source>
+            <translation>Zielformat:</translation>
+        </message>
+        <message>
+            <source>Speicherformat wählen</source>
+            <translation>Dateiformat der Ergebnisbilder wählen.</translation>
+        </message>
+        <message>
+            <source>Dateifilter</source>
+            <translation>Dateifilter</translation>
+        </message>
+        <message>
+            <source>Dateityp:</source>
+            <translation>Dateityp:</translation>
+        </message>
+        <message>
+            <source>tooltip Dateiextension Filter wählen</source>
+            <translation>Nur Bilder dieses Dateityps aufnehmen.</translation>
+        </message>
+        <message>
+            <source>alle Bilder</source>
+            <translation>alle Bilder</translation>
+        </message>
+        <message>
+            <source>Kamera RAW</source>
+            <translation>Kamera RAW</translation>
+        </message>
+        <message>
+            <source>Jpeg</source>
+            <translation>Jpeg</translation>
+        </message>
+        <message>
+            <source>Tif</source>
+            <translation>Tif</translation>
+        </message>
+        <message>
+            <source>Png</source>
+            <translation>Png</translation>
+        </message>
+        <message>
+            <source>HDR-Formate</source>
+            <translation>HDR-Formate</translation>
+        </message>
+        <message>
+            <source>Textfilter:</source>
+            <translation>Textfilter:</translation>
+        </message>
+        <message>
+            <source>tooltip Textfilter eingeben</source>
+            <translation>Nur Bilder aufnehmen, deren Dateiname diesen Text enthält.</translation>
+        </message>
+        <message>
+            <source>Verarbeitung</source>
+            <translation>Verarbeitung</translation>
+        </message>
+        <message>
+            <source>HDR Vorbereitung nivorel:</source>
+            <translation>RAW-Vorbereitung:</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Vorbereiten nivorel</source>
+            <translation>Einstellungen der RAW-Entwicklung für die Stapelverarbeitung.</translation>
+        </message>
+        <message>
+            <source>Entrausch-Automatik</source>
+            <translation>Entrausch-Automatik</translation>
+        </message>
+        <message>
+            <source>tooltip DeNoise Automatik</source>
+            <translation>Jedes Bild automatisch bis zur gewählten Stärke entrauschen, statt eine Voreinstellung anzuwenden.</translation>
+        </message>
+        <message>
+            <source>Stärke:</source>
+            <translation>Stärke:</translation>
+        </message>
+        <message>
+            <source>sehr weich</source>
+            <translation>sehr weich</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>weich</translation>
+        </message>
+        <message>
+            <source>ausgewogen</source>
+            <translation>ausgewogen</translation>
+        </message>
+        <message>
+            <source>leicht körnig</source>
+            <translation>leicht körnig</translation>
+        </message>
+        <message>
+            <source>körnig</source>
+            <translation>körnig</translation>
+        </message>
+        <message>
+            <source>DeNoise AutoStärke</source>
+            <translation>Wie viel Restrauschen die Automatik stehen lässt.</translation>
+        </message>
+        <message>
+            <source>PP Voreinstellung Nivorel:</source>
+            <translation>Voreinstellung:</translation>
+        </message>
+        <message>
+            <source>Batch PostProcessing Preset</source>
+            <translation>Diese Voreinstellung wird auf jedes Bild angewendet.</translation>
+        </message>
+        <message>
+            <source>Bilder</source>
+            <translation>Bilder</translation>
+        </message>
+        <message>
+            <source>Batch Einzelbildbereich</source>
+            <translation>Die gefundenen Bilder, jedes mit einer Vorschau des Ergebnisses.</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+            <translation>Stapelverarbeitung auf Standardwerte zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung Abbrechen</source>
+            <translation>Fenster schließen, ohne zu verarbeiten.</translation>
+        </message>
+        <message>
+            <source>Starten</source>
+            <translation>Starten</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung starten</source>
+            <translation>Alle angehakten Bilder verarbeiten und im Zielordner speichern.</translation>
+        </message>
+        <message>
+            <source>Batchbutton Beenden</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Browser beenden</source>
+            <translation>Bilddaten-Browser schließen.</translation>
+        </message>
+        <message>
+            <source>Bilddaten-Browser</source>
+            <translation>Bilddaten-Browser</translation>
+        </message>
+        <message>
+            <source>Quellpfad auswählen</source>
+            <translation>Quellordner auswählen</translation>
+        </message>
+        <message>
+            <source>Zielpfad auswählen</source>
+            <translation>Zielordner auswählen</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindowBrowser Infotext nivorel</source>
+            <translation>&lt;h3&gt;Bilddaten-Browser&lt;/h3&gt;&lt;p&gt;Wählen Sie einen Ordner. Jedes gefundene Bild erscheint mit einer Vorschau; ein Doppelklick öffnet es als Projekt.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindow Infotext nivorel</source>
+            <translation>&lt;h3&gt;Stapelverarbeitung&lt;/h3&gt;&lt;p&gt;Wählen Sie Quell- und Zielordner, die Entrausch-Automatik oder eine Voreinstellung und das Zielformat. Start verarbeitet alle angehakten Bilder nacheinander.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+            <translation>Bitte gültigen Quell- &amp; Zielordner wählen...</translation>
+        </message>
+        <message>
+            <source>Der Quellordner wird nach Dateien durchsucht.</source>
+            <translation>Der Quellordner wird nach Dateien durchsucht.</translation>
+        </message>
+        <message>
+            <source>Der Quellordner enthält keine Bilddateien.</source>
+            <translation>Der Quellordner enthält keine Bilddateien.</translation>
+        </message>
+        <message>
+            <source>Order wird nach Bildmaterial durchsucht...</source>
+            <translation>Ordner wird nach Bildmaterial durchsucht...</translation>
+        </message>
+        <message>
+            <source>Previews der gefundenen Bilder werden erzeugt...</source>
+            <translation>Vorschauen der gefundenen Bilder werden erzeugt...</translation>
+        </message>
+        <message>
+            <source>Bildersuche abgeschlossen</source>
+            <translation>Bildersuche abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Bilder anpassen oder Berechnung starten</source>
+            <translation>Bilder anpassen oder Berechnung starten</translation>
+        </message>
+        <message>
+            <source>starte...</source>
+            <translation>starte...</translation>
+        </message>
+        <message>
+            <source>Progress Stapelverarbeitung starten</source>
+            <translation>Stapelverarbeitung wird gestartet</translation>
+        </message>
+        <message>
+            <source>Wird abgebrochen</source>
+            <translation>Wird nach dem aktuellen Bild abgebrochen</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRGradientWindow</name>
         <message>
             <source>Select a Gradient Preset</source>
@@ -1766,6 +2079,14 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <message>
             <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
             <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
+        </message>
+        <message>
+            <source>32-Bit Fusion Stapelverarbeitung...</source>
+            <translation>32-Bit Fusion Stapelverarbeitung...</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung...</source>
+            <translation>Stapelverarbeitung...</translation>
         </message>
     </context>
     <context>
@@ -5624,6 +5945,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <message>
             <source>Geisterbildkorrektur</source>
             <translation>Geisterbildkorrektur</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung</source>
+            <translation>Stapelverarbeitung</translation>
         </message>
     </context>
     <context>

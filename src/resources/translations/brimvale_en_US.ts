@@ -931,6 +931,319 @@ series, or a project. If Nivorel is already running, it opens the files there.
         </message>
     </context>
     <context>
+        <name>HDRBatchExposureWidget</name>
+        <message>
+            <source>gefundene Belichtungsreihe nivorel Browser</source>
+            <translation>Image found. Double-click or right-click: open it as a project.</translation>
+        </message>
+        <message>
+            <source>gefundene Belichtungsreihe nivorel</source>
+            <translation>Image found. Only ticked images are processed; right-click opens the menu.</translation>
+        </message>
+        <message>
+            <source>Als Projekt öffnen</source>
+            <translation>Open as project</translation>
+        </message>
+        <message>
+            <source>Bild deaktivieren</source>
+            <translation>Deactivate image</translation>
+        </message>
+        <message>
+            <source>Bild entfernen</source>
+            <translation>Remove image</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBatchProcessThread</name>
+        <message>
+            <source>Bildvorbereitung</source>
+            <translation>Preparing image</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe konnte nicht geladen werden.</source>
+            <translation>The image could not be loaded.</translation>
+        </message>
+        <message>
+            <source>Entrauschen</source>
+            <translation>Denoising</translation>
+        </message>
+        <message>
+            <source>abgeschlossen</source>
+            <translation>done</translation>
+        </message>
+        <message>
+            <source>geschätze Restzeit</source>
+            <translation>estimated time left</translation>
+        </message>
+        <message>
+            <source>Minuten</source>
+            <translation>minutes</translation>
+        </message>
+        <message>
+            <source>Minute</source>
+            <translation>minute</translation>
+        </message>
+        <message>
+            <source>Sekunden</source>
+            <translation>seconds</translation>
+        </message>
+        <message>
+            <source>Sekunde</source>
+            <translation>second</translation>
+        </message>
+        <message>
+            <source>Speichere</source>
+            <translation>Saving</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBatchWindow</name>
+        <message>
+            <source>Die 32-Bit-Fusion ist in dieser Version nicht verfügbar.</source>
+            <translation>32-bit fusion is not available in this version.</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung</source>
+            <translation>Batch processing</translation>
+        </message>
+        <message>
+            <source>Quelldaten</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <source>Quellordner:</source>
+            <translation>Source folder:</translation>
+        </message>
+        <message>
+            <source>Tooltip Quellpfad auswählen</source>
+            <translation>Choose the folder holding the images to process.</translation>
+        </message>
+        <message>
+            <source>Unterverzeichnisse einbeziehen</source>
+            <translation>Include subfolders</translation>
+        </message>
+        <message>
+            <source>Checkbox rekursiv</source>
+            <translation>Also take the images of every subfolder.</translation>
+        </message>
+        <message>
+            <source>Ausgabedaten</source>
+            <translation>Output</translation>
+        </message>
+        <message>
+            <source>Zielordner:</source>
+            <translation>Target folder:</translation>
+        </message>
+        <message>
+            <source>Tooltip Ausgabepfad auswählen</source>
+            <translation>Choose the folder the results are saved to.</translation>
+        </message>
+        <message>
+            <source>Zielformat:</source>
+            <translation>Output format:</translation>
+        </message>
+        <message>
+            <source>Speicherformat wählen</source>
+            <translation>Choose the file format of the results.</translation>
+        </message>
+        <message>
+            <source>Dateifilter</source>
+            <translation>File filter</translation>
+        </message>
+        <message>
+            <source>Dateityp:</source>
+            <translation>File type:</translation>
+        </message>
+        <message>
+            <source>tooltip Dateiextension Filter wählen</source>
+            <translation>Only take images of this file type.</translation>
+        </message>
+        <message>
+            <source>alle Bilder</source>
+            <translation>all images</translation>
+        </message>
+        <message>
+            <source>Kamera RAW</source>
+            <translation>Camera raw</translation>
+        </message>
+        <message>
+            <source>Jpeg</source>
+            <translation>JPEG</translation>
+        </message>
+        <message>
+            <source>Tif</source>
+            <translation>TIFF</translation>
+        </message>
+        <message>
+            <source>Png</source>
+            <translation>PNG</translation>
+        </message>
+        <message>
+            <source>HDR-Formate</source>
+            <translation>HDR formats</translation>
+        </message>
+        <message>
+            <source>Textfilter:</source>
+            <translation>Text filter:</translation>
+        </message>
+        <message>
+            <source>tooltip Textfilter eingeben</source>
+            <translation>Only take images whose file name contains this text.</translation>
+        </message>
+        <message>
+            <source>Verarbeitung</source>
+            <translation>Processing</translation>
+        </message>
+        <message>
+            <source>HDR Vorbereitung nivorel:</source>
+            <translation>Raw preparation:</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Vorbereiten nivorel</source>
+            <translation>Raw development settings for the batch.</translation>
+        </message>
+        <message>
+            <source>Entrausch-Automatik</source>
+            <translation>Automatic denoise</translation>
+        </message>
+        <message>
+            <source>tooltip DeNoise Automatik</source>
+            <translation>Denoise every image automatically to the chosen strength instead of applying a preset.</translation>
+        </message>
+        <message>
+            <source>Stärke:</source>
+            <translation>Strength:</translation>
+        </message>
+        <message>
+            <source>sehr weich</source>
+            <translation>very smooth</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>smooth</translation>
+        </message>
+        <message>
+            <source>ausgewogen</source>
+            <translation>balanced</translation>
+        </message>
+        <message>
+            <source>leicht körnig</source>
+            <translation>slight grain</translation>
+        </message>
+        <message>
+            <source>körnig</source>
+            <translation>grainy</translation>
+        </message>
+        <message>
+            <source>DeNoise AutoStärke</source>
+            <translation>How much noise the automatic denoise leaves.</translation>
+        </message>
+        <message>
+            <source>PP Voreinstellung Nivorel:</source>
+            <translation>Preset:</translation>
+        </message>
+        <message>
+            <source>Batch PostProcessing Preset</source>
+            <translation>This preset is applied to every image.</translation>
+        </message>
+        <message>
+            <source>Bilder</source>
+            <translation>Images</translation>
+        </message>
+        <message>
+            <source>Batch Einzelbildbereich</source>
+            <translation>The images found, each with a preview of the result.</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+            <translation>Reset the batch to its defaults</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung Abbrechen</source>
+            <translation>Close the window without processing.</translation>
+        </message>
+        <message>
+            <source>Starten</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung starten</source>
+            <translation>Process every ticked image and save it in the target folder.</translation>
+        </message>
+        <message>
+            <source>Batchbutton Beenden</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Browser beenden</source>
+            <translation>Close the image browser.</translation>
+        </message>
+        <message>
+            <source>Bilddaten-Browser</source>
+            <translation>Image browser</translation>
+        </message>
+        <message>
+            <source>Quellpfad auswählen</source>
+            <translation>Choose source folder</translation>
+        </message>
+        <message>
+            <source>Zielpfad auswählen</source>
+            <translation>Choose target folder</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindowBrowser Infotext nivorel</source>
+            <translation>&lt;h3&gt;Image browser&lt;/h3&gt;&lt;p&gt;Choose a folder. Every image found appears with a preview; double-click one to open it as a project.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindow Infotext nivorel</source>
+            <translation>&lt;h3&gt;Batch processing&lt;/h3&gt;&lt;p&gt;Choose the source and target folders, the automatic denoise or a preset, and the output format. Start processes every ticked image in turn.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+            <translation>Please choose a valid source and target folder...</translation>
+        </message>
+        <message>
+            <source>Der Quellordner wird nach Dateien durchsucht.</source>
+            <translation>Searching the source folder for files.</translation>
+        </message>
+        <message>
+            <source>Der Quellordner enthält keine Bilddateien.</source>
+            <translation>The source folder holds no image files.</translation>
+        </message>
+        <message>
+            <source>Order wird nach Bildmaterial durchsucht...</source>
+            <translation>Loading the images of the folder...</translation>
+        </message>
+        <message>
+            <source>Previews der gefundenen Bilder werden erzeugt...</source>
+            <translation>Making previews of the images found...</translation>
+        </message>
+        <message>
+            <source>Bildersuche abgeschlossen</source>
+            <translation>Image search finished</translation>
+        </message>
+        <message>
+            <source>Bilder anpassen oder Berechnung starten</source>
+            <translation>Adjust the images or start processing</translation>
+        </message>
+        <message>
+            <source>starte...</source>
+            <translation>starting...</translation>
+        </message>
+        <message>
+            <source>Progress Stapelverarbeitung starten</source>
+            <translation>Starting batch processing</translation>
+        </message>
+        <message>
+            <source>Wird abgebrochen</source>
+            <translation>Stopping after the current image</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRGradientWindow</name>
         <message>
             <source>Select a Gradient Preset</source>
@@ -1766,6 +2079,14 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <message>
             <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
             <translation>Reset all calculation settings to their defaults?</translation>
+        </message>
+        <message>
+            <source>32-Bit Fusion Stapelverarbeitung...</source>
+            <translation>32-bit fusion batch...</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung...</source>
+            <translation>Batch processing...</translation>
         </message>
     </context>
     <context>
@@ -5624,6 +5945,10 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <message>
             <source>Geisterbildkorrektur</source>
             <translation>Ghost removal</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung</source>
+            <translation>Batch processing</translation>
         </message>
     </context>
     <context>

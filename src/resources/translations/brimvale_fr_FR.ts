@@ -931,6 +931,319 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         </message>
     </context>
     <context>
+        <name>HDRBatchExposureWidget</name>
+        <message>
+            <source>gefundene Belichtungsreihe nivorel Browser</source>
+            <translation>Image trouvée. Double-clic ou clic droit : l’ouvrir comme projet.</translation>
+        </message>
+        <message>
+            <source>gefundene Belichtungsreihe nivorel</source>
+            <translation>Image trouvée. Seules les images cochées sont traitées ; le clic droit ouvre le menu.</translation>
+        </message>
+        <message>
+            <source>Als Projekt öffnen</source>
+            <translation>Ouvrir comme projet</translation>
+        </message>
+        <message>
+            <source>Bild deaktivieren</source>
+            <translation>Désactiver l’image</translation>
+        </message>
+        <message>
+            <source>Bild entfernen</source>
+            <translation>Retirer l’image</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBatchProcessThread</name>
+        <message>
+            <source>Bildvorbereitung</source>
+            <translation>Préparation de l’image</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe konnte nicht geladen werden.</source>
+            <translation>L’image n’a pas pu être chargée.</translation>
+        </message>
+        <message>
+            <source>Entrauschen</source>
+            <translation>Débruitage</translation>
+        </message>
+        <message>
+            <source>abgeschlossen</source>
+            <translation>terminées</translation>
+        </message>
+        <message>
+            <source>geschätze Restzeit</source>
+            <translation>temps restant estimé</translation>
+        </message>
+        <message>
+            <source>Minuten</source>
+            <translation>minutes</translation>
+        </message>
+        <message>
+            <source>Minute</source>
+            <translation>minute</translation>
+        </message>
+        <message>
+            <source>Sekunden</source>
+            <translation>secondes</translation>
+        </message>
+        <message>
+            <source>Sekunde</source>
+            <translation>seconde</translation>
+        </message>
+        <message>
+            <source>Speichere</source>
+            <translation>Enregistrement de</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBatchWindow</name>
+        <message>
+            <source>Die 32-Bit-Fusion ist in dieser Version nicht verfügbar.</source>
+            <translation>La fusion 32 bits n’est pas disponible dans cette version.</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung</source>
+            <translation>Traitement par lots</translation>
+        </message>
+        <message>
+            <source>Quelldaten</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <source>Quellordner:</source>
+            <translation>Dossier source :</translation>
+        </message>
+        <message>
+            <source>Tooltip Quellpfad auswählen</source>
+            <translation>Choisir le dossier contenant les images à traiter.</translation>
+        </message>
+        <message>
+            <source>Unterverzeichnisse einbeziehen</source>
+            <translation>Inclure les sous-dossiers</translation>
+        </message>
+        <message>
+            <source>Checkbox rekursiv</source>
+            <translation>Prendre aussi les images de tous les sous-dossiers.</translation>
+        </message>
+        <message>
+            <source>Ausgabedaten</source>
+            <translation>Sortie</translation>
+        </message>
+        <message>
+            <source>Zielordner:</source>
+            <translation>Dossier cible :</translation>
+        </message>
+        <message>
+            <source>Tooltip Ausgabepfad auswählen</source>
+            <translation>Choisir le dossier où enregistrer les résultats.</translation>
+        </message>
+        <message>
+            <source>Zielformat:</source>
+            <translation>Format de sortie :</translation>
+        </message>
+        <message>
+            <source>Speicherformat wählen</source>
+            <translation>Choisir le format de fichier des résultats.</translation>
+        </message>
+        <message>
+            <source>Dateifilter</source>
+            <translation>Filtre de fichiers</translation>
+        </message>
+        <message>
+            <source>Dateityp:</source>
+            <translation>Type de fichier :</translation>
+        </message>
+        <message>
+            <source>tooltip Dateiextension Filter wählen</source>
+            <translation>Ne prendre que les images de ce type de fichier.</translation>
+        </message>
+        <message>
+            <source>alle Bilder</source>
+            <translation>toutes les images</translation>
+        </message>
+        <message>
+            <source>Kamera RAW</source>
+            <translation>RAW appareil</translation>
+        </message>
+        <message>
+            <source>Jpeg</source>
+            <translation>JPEG</translation>
+        </message>
+        <message>
+            <source>Tif</source>
+            <translation>TIFF</translation>
+        </message>
+        <message>
+            <source>Png</source>
+            <translation>PNG</translation>
+        </message>
+        <message>
+            <source>HDR-Formate</source>
+            <translation>Formats HDR</translation>
+        </message>
+        <message>
+            <source>Textfilter:</source>
+            <translation>Filtre texte :</translation>
+        </message>
+        <message>
+            <source>tooltip Textfilter eingeben</source>
+            <translation>Ne prendre que les images dont le nom contient ce texte.</translation>
+        </message>
+        <message>
+            <source>Verarbeitung</source>
+            <translation>Traitement</translation>
+        </message>
+        <message>
+            <source>HDR Vorbereitung nivorel:</source>
+            <translation>Préparation RAW :</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Vorbereiten nivorel</source>
+            <translation>Réglages du développement RAW pour le lot.</translation>
+        </message>
+        <message>
+            <source>Entrausch-Automatik</source>
+            <translation>Débruitage automatique</translation>
+        </message>
+        <message>
+            <source>tooltip DeNoise Automatik</source>
+            <translation>Débruiter chaque image automatiquement selon l’intensité choisie au lieu d’appliquer un préréglage.</translation>
+        </message>
+        <message>
+            <source>Stärke:</source>
+            <translation>Intensité :</translation>
+        </message>
+        <message>
+            <source>sehr weich</source>
+            <translation>très lisse</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>lisse</translation>
+        </message>
+        <message>
+            <source>ausgewogen</source>
+            <translation>équilibré</translation>
+        </message>
+        <message>
+            <source>leicht körnig</source>
+            <translation>léger grain</translation>
+        </message>
+        <message>
+            <source>körnig</source>
+            <translation>granuleux</translation>
+        </message>
+        <message>
+            <source>DeNoise AutoStärke</source>
+            <translation>Quantité de bruit que le débruitage automatique laisse.</translation>
+        </message>
+        <message>
+            <source>PP Voreinstellung Nivorel:</source>
+            <translation>Préréglage :</translation>
+        </message>
+        <message>
+            <source>Batch PostProcessing Preset</source>
+            <translation>Ce préréglage est appliqué à chaque image.</translation>
+        </message>
+        <message>
+            <source>Bilder</source>
+            <translation>Images</translation>
+        </message>
+        <message>
+            <source>Batch Einzelbildbereich</source>
+            <translation>Les images trouvées, chacune avec un aperçu du résultat.</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+            <translation>Rétablir les réglages par défaut du lot</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung Abbrechen</source>
+            <translation>Fermer la fenêtre sans traiter.</translation>
+        </message>
+        <message>
+            <source>Starten</source>
+            <translation>Démarrer</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung starten</source>
+            <translation>Traiter toutes les images cochées et les enregistrer dans le dossier cible.</translation>
+        </message>
+        <message>
+            <source>Batchbutton Beenden</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Browser beenden</source>
+            <translation>Fermer le navigateur d’images.</translation>
+        </message>
+        <message>
+            <source>Bilddaten-Browser</source>
+            <translation>Navigateur d’images</translation>
+        </message>
+        <message>
+            <source>Quellpfad auswählen</source>
+            <translation>Choisir le dossier source</translation>
+        </message>
+        <message>
+            <source>Zielpfad auswählen</source>
+            <translation>Choisir le dossier cible</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindowBrowser Infotext nivorel</source>
+            <translation>&lt;h3&gt;Navigateur d’images&lt;/h3&gt;&lt;p&gt;Choisissez un dossier. Chaque image trouvée apparaît avec un aperçu ; un double-clic l’ouvre comme projet.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindow Infotext nivorel</source>
+            <translation>&lt;h3&gt;Traitement par lots&lt;/h3&gt;&lt;p&gt;Choisissez les dossiers source et cible, le débruitage automatique ou un préréglage, et le format de sortie. Démarrer traite une à une toutes les images cochées.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+            <translation>Veuillez choisir des dossiers source et cible valides...</translation>
+        </message>
+        <message>
+            <source>Der Quellordner wird nach Dateien durchsucht.</source>
+            <translation>Recherche de fichiers dans le dossier source.</translation>
+        </message>
+        <message>
+            <source>Der Quellordner enthält keine Bilddateien.</source>
+            <translation>Le dossier source ne contient aucune image.</translation>
+        </message>
+        <message>
+            <source>Order wird nach Bildmaterial durchsucht...</source>
+            <translation>Chargement des images du dossier...</translation>
+        </message>
+        <message>
+            <source>Previews der gefundenen Bilder werden erzeugt...</source>
+            <translation>Création des aperçus des images trouvées...</translation>
+        </message>
+        <message>
+            <source>Bildersuche abgeschlossen</source>
+            <translation>Recherche d’images terminée</translation>
+        </message>
+        <message>
+            <source>Bilder anpassen oder Berechnung starten</source>
+            <translation>Ajustez les images ou lancez le traitement</translation>
+        </message>
+        <message>
+            <source>starte...</source>
+            <translation>démarrage...</translation>
+        </message>
+        <message>
+            <source>Progress Stapelverarbeitung starten</source>
+            <translation>Démarrage du traitement par lots</translation>
+        </message>
+        <message>
+            <source>Wird abgebrochen</source>
+            <translation>Arrêt après l’image en cours</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRGradientWindow</name>
         <message>
             <source>Select a Gradient Preset</source>
@@ -1766,6 +2079,14 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <message>
             <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
             <translation>Rétablir tous les réglages de calcul par défaut ?</translation>
+        </message>
+        <message>
+            <source>32-Bit Fusion Stapelverarbeitung...</source>
+            <translation>Fusion 32 bits par lots...</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung...</source>
+            <translation>Traitement par lots...</translation>
         </message>
     </context>
     <context>
@@ -5624,6 +5945,10 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <message>
             <source>Geisterbildkorrektur</source>
             <translation>Suppression des images fantômes</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung</source>
+            <translation>Traitement par lots</translation>
         </message>
     </context>
     <context>

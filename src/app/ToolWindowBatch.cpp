@@ -1,0 +1,103 @@
+// The batch window in the main window: built once, run modally by the image-data browser
+// and the two batch commands, the series chosen there opened as the new project.
+#include "app/HDRMainWindow.h"
+#include "app/HDROptionsWindow.h"
+#include "app/HDRStatistic.h"
+#include "app/ToolWindows.h"
+#include "app/WindowHost.h"
+
+#include "batch/BatchWindowHost.h"
+#include "batch/HDRBatchWindow.h"
+#include "engine/MP_State.h"
+#include "postprocessing/HDRPresetsDockWidget.h"
+#include "project/ImageOpening.h"
+
+namespace
+{
+// The options and folders the batch window follows.
+class CBatchHost : public IBatchWindowHost
+{
+public:
+    bool batchRecursive() const override
+    {
+        return g_pOptionsWindow != nullptr && g_pOptionsWindow->batchRecursive();
+    }
+    bool batchAutoLoad() const override
+    {
+        return g_pOptionsWindow != nullptr && g_pOptionsWindow->batchAutoLoad();
+    }
+    QString seriesFolder() const override
+    {
+        return g_pOptionsWindow != nullptr ? g_pOptionsWindow->getSeriesPath() : QString();
+    }
+    QString singleImageFolder() const override
+    {
+        return g_pOptionsWindow != nullptr ? g_pOptionsWindow->getSinglePath() : QString();
+    }
+    QString resultsFolder() const override
+    {
+        return g_pOptionsWindow != nullptr ? g_pOptionsWindow->getResultsPath() : QString();
+    }
+    void ensureSystemTextures() override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->ensureSystemTextures();
+    }
+    int mainWindowHeight() const override
+    {
+        return g_pMainWindow != nullptr ? g_pMainWindow->height() : 1000;
+    }
+};
+
+CWindowHost<CBatchHost, IBatchWindowHost, &BatchWindowHost, &SetBatchWindowHost> s_batchHost;
+} // namespace
+
+QObject* CToolWindows::createBatchWindow(HDRMainWindow& window)
+{
+    s_batchHost.install();
+    window.m_pBatchWindow = new HDRBatchWindow(
+        &window, window.m_pHDROperatorDock, qobject_cast<HDRPresetsDockWidget*>(window.m_pPresetsDockWidget));
+    return window.m_pBatchWindow;
+}
+
+void CToolWindows::releaseBatchWindow(HDRMainWindow&)
+{
+    s_batchHost.release();
+}
+
+void HDRMainWindow::batchProcessing()
+{
+    runBatchWindow(0, 0);
+}
+
+void HDRMainWindow::batchProcessingHDR32()
+{
+    runBatchWindow(0, 1);
+}
+
+void HDRMainWindow::runBatchWindow(int browser, int fusion)
+{
+    if (m_pBatchWindow == nullptr) return;
+    if (isFilterMode())
+    {
+        showFilterPluginModeMessage(browser != 0 ? 3 : 2);
+        return;
+    }
+    if (m_pExposureSeries != nullptr && !(browser != 0 ? resetProject() : newProject())) return;
+    countStatistic(QString::fromLatin1(browser != 0 ? "m_iImageBrowserOpened" : "m_iBatchProcessingOpened"),
+                   1);
+    m_pBatchWindow->setBrowserMode(browser);
+    m_pBatchWindow->setFusionMode(fusion);
+    m_pBatchWindow->exec();
+    MP_ClearBuffer();
+    QStringList files;
+    for (const SExp& entry : std::as_const(m_pBatchWindow->m_vecOpenAsProjectFiles))
+        files.append(entry.path);
+    m_pBatchWindow->m_vecOpenAsProjectFiles.clear();
+    if (!files.isEmpty())
+        ImageOpening::OpenImageFiles(files, true);
+    else
+    {
+        saveProjectAct->setEnabled(false);
+        newProject();
+    }
+}

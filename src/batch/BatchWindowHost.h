@@ -1,0 +1,22 @@
+#pragma once
+// What the batch window asks the program around it: the options it follows, the folders
+// its dialogs start in, and the textures the engine needs while the window is shown. The
+// application installs its own; without one every option is off and no folder is set.
+
+#include <QString>
+
+class IBatchWindowHost
+{
+public:
+    virtual ~IBatchWindowHost() = default;
+    virtual bool batchRecursive() const { return false; }
+    virtual bool batchAutoLoad() const { return false; }
+    virtual QString seriesFolder() const { return QString(); }
+    virtual QString singleImageFolder() const { return QString(); }
+    virtual QString resultsFolder() const { return QString(); }
+    virtual void ensureSystemTextures() {}
+    virtual int mainWindowHeight() const { return 1000; }
+};
+
+IBatchWindowHost& BatchWindowHost();
+void SetBatchWindowHost(IBatchWindowHost* host); // null restores the default
