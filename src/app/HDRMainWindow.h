@@ -33,6 +33,8 @@
 class CExposureSeries;
 class CPostProcessing;
 class CTextureSelector;
+class HDRAlgorithmBrowser;
+class HDRPresetCombineWindow;
 class FileDownloader;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
@@ -466,6 +468,8 @@ public:
     HDRShortcutWindow* m_pShortcutWindow = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
     HDRAboutWindow* m_pAboutWindow = nullptr;
+    HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
     // The main window's own shortcuts of section "Other" (null: none in the file).
     QShortcut* m_pZoomInShortcut = nullptr;
     QShortcut* m_pZoomOutShortcut = nullptr;

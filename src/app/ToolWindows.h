@@ -89,6 +89,9 @@ public:
     static QObject* createStatisticWindow(HDRMainWindow& window);
     static QObject* createAboutWindow(HDRMainWindow& window);
     static void releaseTimelineDock(HDRMainWindow& window);
+    static QObject* createAlgorithmBrowserWindow(HDRMainWindow& window);
+    static void releaseAlgorithmBrowserWindow(HDRMainWindow& window);
+    static QObject* createPresetCombineWindow(HDRMainWindow& window);
 };
 
 // A window's dock, built hidden with the main window as parent and kept in its member.
