@@ -124,6 +124,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     // The add-on table comes before any dock: the catalogue reader and the presets dock
     // read it.
     step = MP_TimerStart();
+    removeUnusedAddonFiles(m_strUserFolder);
     m_AddonTable.AddonLoadAllInformation(m_strUserFolder);
     printTiming(step, "AddonLoadAllInformation");
     m_pTextureSelector = new CTextureSelector(this);

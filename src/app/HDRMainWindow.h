@@ -33,6 +33,8 @@
 class CExposureSeries;
 class CPostProcessing;
 class CTextureSelector;
+class HDRAlgorithmBrowser;
+class HDRPresetCombineWindow;
 class FileDownloader;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
@@ -492,6 +494,8 @@ public:
     HDRBatchWindow* m_pBatchWindow = nullptr;
     HDRAboutWindow* m_pAboutWindow = nullptr;
     CCropWindow* m_pCropWindow = nullptr;
+    HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
     // The main window's own shortcuts of section "Other" (null: none in the file).
     QShortcut* m_pZoomInShortcut = nullptr;
     QShortcut* m_pZoomOutShortcut = nullptr;

@@ -103,12 +103,6 @@ void CToolWindows::releasePresetsDock(HDRMainWindow& window)
     s_presetsHost.release();
 }
 
-void HDRMainWindow::presetCombineClicked()
-{
-    // The preset combination window is not part of this build, and the presets dock shows
-    // no combine button until it is.
-}
-
 void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox)
 {
     // A tile preview further down this call stack let the click through: run when it returns.

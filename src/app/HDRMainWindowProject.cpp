@@ -18,6 +18,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "gui/GUI_Dialogs.h"
+#include "gui/HDRAlgorithmBrowser.h"
 #include "gui/HDRProgressThread.h"
 #include "model/ExposureSeries.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -208,6 +209,7 @@ bool HDRMainWindow::resetProject()
 {
     CResetTiming timing;
     if (m_pOptionsWindow != nullptr && m_pOptionsWindow->isVisible()) m_pOptionsWindow->close();
+    if (m_pAlgorithmBrowser != nullptr && m_pAlgorithmBrowser->isVisible()) m_pAlgorithmBrowser->cancelSelection();
     if (showFullscreenAct->isChecked()) showFullscreenAct->trigger();
     if (m_pCropWindow != nullptr)
     {

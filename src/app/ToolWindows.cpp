@@ -79,7 +79,8 @@ const SToolWindowRow kRows[] = {
      {&W::historyShowAct, "History",
       QT_TRANSLATE_NOOP("HDRMainWindow", "History anzeigen..."),
       nullptr, false, true, {EMainMenu::File, 50}}},
-    {20, "m_pAlgorithmBrowser", "HDRalgorithmbrowser", "createAlgorithmBrowserWindow", nullptr, nullptr, {}},
+    {20, "m_pAlgorithmBrowser", "HDRalgorithmbrowser", "createAlgorithmBrowserWindow",
+     &C::createAlgorithmBrowserWindow, &C::releaseAlgorithmBrowserWindow, {}},
     {21, "m_pGeometryPainter", "geometry_painter_window", "createGeometyPainterWindow", nullptr, nullptr, {}},
     {22, "m_pStencilPainter", "stencil_painter_window", "createStencilPainterWindow", nullptr, nullptr, {}},
     {23, "m_pSequencePlayer", "sequence_player_window", "createSequencePlayerWindow", nullptr, nullptr,
@@ -113,7 +114,8 @@ const SToolWindowRow kRows[] = {
      {&W::batchProcessingAct, "batch",
       QT_TRANSLATE_NOOP("HDRMainWindow", "Stapelverarbeitung..."),
       &W::batchProcessing, false, true, {EMainMenu::File, 42}}},
-    {34, "m_pPresetCombineWindow", "preset_combine_window", "createPresetCombineWindow", nullptr, nullptr, {}},
+    {34, "m_pPresetCombineWindow", "preset_combine_window", "createPresetCombineWindow",
+     &C::createPresetCombineWindow, nullptr, {}},
     {35, "m_pImagePreview", nullptr, "createImagePreview", &C::createImagePreview, nullptr, {}},
 };
 // clang-format on

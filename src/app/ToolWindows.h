@@ -97,6 +97,9 @@ public:
     static QObject* createCompareDock(HDRMainWindow& window);
     static void releaseCompareDock(HDRMainWindow& window);
     static void releaseCropWindow(HDRMainWindow& window);
+    static QObject* createAlgorithmBrowserWindow(HDRMainWindow& window);
+    static void releaseAlgorithmBrowserWindow(HDRMainWindow& window);
+    static QObject* createPresetCombineWindow(HDRMainWindow& window);
 };
 
 // A window's dock, built hidden with the main window as parent and kept in its member.

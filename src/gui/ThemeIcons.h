@@ -285,6 +285,9 @@ inline constexpr std::string_view kThemeIconNames[] = {
     "PresetEdit",
     "PresetDelete",
     "ShopPage",
+    "PresetCombine",
+    "PresetCombineAdd",
+    "PresetGallery",
     "AddonItem",
     "AddonItemPart",
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 
 #include <algorithm>
@@ -61,7 +62,69 @@ int checkInstalledFiles(const QSettings& list, int amount, const QString& addons
     }
     return eADDON_OK;
 }
+// The part of a path below its last "Addons/" folder ("textures/x.dat"); what an install
+// list names stays recognisable when the user folder has moved since the import.
+QString belowAddons(const QString& path)
+{
+    const QString marker = QStringLiteral("Addons/");
+    const qsizetype at = path.lastIndexOf(marker);
+    return at < 0 ? path : path.mid(at + marker.size());
+}
+
+// The plain files of a folder (a symbolic link to a folder is not entered).
+QStringList plainFiles(const QString& folder)
+{
+    if (QFileInfo(folder).isSymLink()) return {};
+    return QDir(folder).entryList({QStringLiteral("*.*")}, QDir::Files | QDir::Hidden, QDir::Name);
+}
 } // namespace
+
+void removeUnusedAddonFiles(const QString& userFolder)
+{
+    const QString A = userFolder + QStringLiteral("Addons/");
+    const QString T = A + QStringLiteral("textures/");
+    const QString S = A + QStringLiteral("settings/");
+    const QString X = A + QStringLiteral("xml/");
+    QStringList candidates;
+    for (const QString& folder : {T, S})
+        for (const QString& name : plainFiles(folder))
+            candidates.append(folder + name);
+    GUI::WriteLine(QStringLiteral("Removing unused Addon files..."));
+
+    QSet<QString> listed;
+    for (const QString& name : QDir(A).entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name))
+    {
+        const QSettings list(A + name, QSettings::IniFormat);
+        if (!list.contains(QStringLiteral("Amount"))) continue;
+        const int amount = std::min<qsizetype>(list.value(QStringLiteral("Amount")).toInt(), list.allKeys().size());
+        for (int k = 0; k < amount; ++k)
+        {
+            QString path = list.value(QStringLiteral("name%1").arg(k)).toString();
+            if (path.isEmpty()) continue;
+            // A listed texture keeps its ".jpg" and ".tif" namesakes.
+            listed.insert(belowAddons(path));
+            path.replace(QStringLiteral(".dat"), QStringLiteral(".jpg"));
+            listed.insert(belowAddons(path));
+            path.replace(QStringLiteral(".jpg"), QStringLiteral(".tif"));
+            listed.insert(belowAddons(path));
+        }
+    }
+    for (const QString& path : std::as_const(candidates))
+    {
+        if (listed.contains(belowAddons(path))) continue;
+        GUI::WriteLine(QStringLiteral(" Removing: ") + path);
+        QFile::remove(path);
+    }
+
+    GUI::WriteLine(QStringLiteral("Removing unused Addon directories..."));
+    for (const QString& folder : {T, S, X})
+        if (QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink() && plainFiles(folder).isEmpty() &&
+            QDir().rmdir(folder))
+            GUI::WriteLine(folder);
+    if (QFileInfo(A).isDir() && !QFileInfo(A).isSymLink() && plainFiles(A).isEmpty() && QDir().rmdir(A))
+        GUI::WriteLine(A);
+    GUI::WriteLine(kRule);
+}
 
 std::int64_t addonVersionNumber(int major, int minor, int build)
 {

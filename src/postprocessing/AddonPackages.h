@@ -64,6 +64,12 @@ enum EAddonStatus : std::int32_t
 // File and folder names that are not plain names are left empty, as if absent.
 void readAddonInfo(SAddonInfo& info, const QString& path);
 
+// The start-up cleaning of userFolder + "Addons/": deletes every preset and texture file
+// that no install list names any more (a listed ".dat" also keeps its ".jpg" and ".tif"
+// namesakes), then removes the folders left empty. Files are matched by their path below
+// "Addons/"; links to folders are not entered.
+void removeUnusedAddonFiles(const QString& userFolder);
+
 // The installed add-ons, in the name order of their descriptors.
 class CAddonTable
 {

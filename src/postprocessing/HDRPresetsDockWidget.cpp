@@ -256,6 +256,37 @@ QWidget* HDRPresetsDockWidget::createTopWidget()
     buttons->addWidget(exportButton);
     layout->addLayout(buttons);
 
+    // Every shown preset at once: in the variants browser, as a web gallery, or two of
+    // them combined into a new one.
+    auto* views = new QHBoxLayout();
+    views->setSpacing(2);
+    views->setAlignment(Qt::AlignLeft);
+    struct SViewButton
+    {
+        GUI::IconName icon;
+        const char* text;
+        const char* toolTip;
+        const char* name;
+        void (HDRPresetsDockWidget::*slot)();
+    };
+    const SViewButton viewButtons[] = {
+        {"HDRBrowser", QT_TR_NOOP("Browser"), QT_TR_NOOP("Tooltip Preset Browser"), "presetBrowserButton",
+         &HDRPresetsDockWidget::presetBrowserButtonClicked},
+        {"PresetGallery", QT_TR_NOOP("Galerie"), QT_TR_NOOP("Tooltip Preset Galerie"), "presetGalleryButton",
+         &HDRPresetsDockWidget::galleryButtonClicked},
+        {"PresetCombine", QT_TR_NOOP("Kombinieren"), QT_TR_NOOP("Tooltip Preset Kombinieren"), "presetCombineButton",
+         &HDRPresetsDockWidget::combineButtonClicked}};
+    for (const SViewButton& b : viewButtons)
+    {
+        auto* button = new QPushButton(GUI::ThemeIcon(b.icon), tr(b.text), top);
+        button->setToolTip(presetToolTip(tr(b.toolTip)));
+        button->setFixedSize(83, 24);
+        button->setObjectName(QLatin1String(b.name));
+        connect(button, &QPushButton::clicked, this, b.slot);
+        views->addWidget(button);
+    }
+    layout->addLayout(views);
+
     auto* search = new QHBoxLayout();
     search->setContentsMargins(0, 0, 0, 0);
     m_pSearchEdit = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, "LineeditSearch", top);
@@ -673,6 +704,3 @@ void HDRPresetsDockWidget::combineButtonClicked()
     emit combineClicked();
 }
 
-// The browser and the gallery are not part of this build yet; their buttons do not exist.
-void HDRPresetsDockWidget::presetBrowserButtonClicked() {}
-void HDRPresetsDockWidget::galleryButtonClicked() {}

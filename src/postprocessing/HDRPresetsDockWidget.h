@@ -150,6 +150,10 @@ private:
     void emitMainComputation(HDRPresetGroupBox* tile, bool twoArguments);
     void runDeferredWork();
     void connectToMainWindow(QObject* mainWindow);
+    // The dock indices of the shown tiles, at most limit of them.
+    QVector<int> shownPresets(int limit) const;
+    // Makes the tile's preset current (computed before this returns) and highlights it.
+    void applyPreset(HDRPresetGroupBox* tile);
 
     QWidget* m_pTopWidget = nullptr;
     QVarLengthArray<_QPushButton*, 256> m_aCategoryButtons;

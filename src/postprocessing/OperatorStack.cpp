@@ -8,6 +8,7 @@
 #include "postprocessing/ParameterPages.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingDockHost.h"
+#include "postprocessing/VariantBrowserLoop.h"
 
 #include "gui/GUI_Inputs.h"
 #include "gui/GUI_ListWidgets.h"
@@ -436,9 +437,30 @@ void HDRPostProcessingDockWidget::textureButtonPressed()
     emit slider->valueUpdated();
 }
 
+// The result once per layer mode of the selected operator, picked from thumbnails. Each
+// row is chosen with the combo's signals on: its own change handling applies the mode
+// and computes the result.
 void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
 {
-    // The layer-mode browser button is built hidden and never shown.
+    const int c = rowOfListItem(m_pChosenList->currentRow());
+    if (c < 0 || c >= m_vecWidgetGroups.size()) return;
+    auto* combo = m_vecWidgetGroups[c].at<QComboBox>(OperatorWidgetGroup::eCombo, 0);
+    if (combo == nullptr || combo->count() == 0) return;
+    CVariantBrowserSession session(VariantBrowserHost());
+    session.forcePreviewMode();
+    SVariantRows rows;
+    rows.count = combo->count();
+    rows.current = combo->currentIndex();
+    rows.text = [combo](int row) { return combo->itemText(row); };
+    rows.render = [combo](int row) { combo->setCurrentIndex(row); };
+    const int target = session.run(rows);
+    if (target == kBrowserCancelled) return;
+    if (target >= 0) combo->setCurrentIndex(target);
+    if (session.modeChanged())
+        session.restoreMode();
+    else
+        requestRecalculation();
+    session.restoreView();
 }
 
 void HDRPostProcessingDockWidget::copyToOriginalClicked()

@@ -266,3 +266,45 @@ TEST_F(AddonTableTest, OnlyTheFirst128DescriptorsInNameOrderGetEntries)
     EXPECT_TRUE(table.addonPresets(1000).isEmpty());
     EXPECT_EQ(table.addonPpXml(127), "extra.xml");
 }
+
+// The start-up cleaning: files no install list names go, listed ones and their ".jpg" and
+// ".tif" namesakes stay, empty folders are removed.
+TEST_F(AddonTableTest, UnlistedFilesAreRemovedAtStart)
+{
+    installAddon("alpha");
+    const QString& a = addons;
+    writeTestFile(a + "textures/alpha.jpg", "j");
+    writeTestFile(a + "textures/alpha.tif", "t");
+    writeTestFile(a + "textures/gone.dat", "g");
+    writeTestFile(a + "settings/ex_gone.ini", "[General]\n");
+    writeTestFile(a + "xml/other.xml", "<operators/>"); // catalogues are never candidates
+    removeUnusedAddonFiles(userFolder);
+    EXPECT_EQ(QDir(a + "textures").entryList(QDir::Files, QDir::Name),
+              (QStringList{"alpha.dat", "alpha.jpg", "alpha.tif"}));
+    EXPECT_EQ(QDir(a + "settings").entryList(QDir::Files), QStringList{"ex_alpha.ini"});
+    EXPECT_TRUE(QFileInfo::exists(a + "xml/other.xml"));
+
+    // A removed add-on (descriptor, catalogue and list gone): its copies and then the
+    // empty folders go at the next start.
+    for (const char* name : {"alpha.peaddon", "alpha.ini", "xml/extra.xml", "xml/other.xml"})
+        QFile::remove(a + QLatin1String(name));
+    removeUnusedAddonFiles(userFolder);
+    EXPECT_FALSE(QFileInfo::exists(a + "textures"));
+    EXPECT_FALSE(QFileInfo::exists(a + "settings"));
+    EXPECT_FALSE(QFileInfo::exists(a + "xml"));
+    EXPECT_FALSE(QFileInfo::exists(a));
+}
+
+// An install list written before the user folder moved still protects its files.
+TEST_F(AddonTableTest, ListsFromAnEarlierUserFolderStillProtectTheirFiles)
+{
+    installAddon("beta");
+    QSettings list(addons + "beta.ini", QSettings::IniFormat);
+    for (int k = 0; k < list.value("Amount").toInt(); ++k)
+        list.setValue(QString("name%1").arg(k),
+                      list.value(QString("name%1").arg(k)).toString().replace(userFolder, "/old/home/Nivorel 3/"));
+    list.sync();
+    removeUnusedAddonFiles(userFolder);
+    EXPECT_TRUE(QFileInfo::exists(addons + "textures/beta.dat"));
+    EXPECT_TRUE(QFileInfo::exists(addons + "settings/ex_beta.ini"));
+}

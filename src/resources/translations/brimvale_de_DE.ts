@@ -908,6 +908,21 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         </message>
     </context>
     <context>
+        <name>HDRAlgorithmBrowser</name>
+        <message>
+            <source>Varianten-Browser</source>
+            <translation>Varianten-Browser</translation>
+        </message>
+        <message>
+            <source>Browser schließen</source>
+            <translation>Browser schließen</translation>
+        </message>
+        <message>
+            <source>tooltip VariantenBrowser schließen</source>
+            <translation>Schließt den Browser, ohne eine Variante zu übernehmen</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRApplication</name>
         <message>
             <source>Betriebssystem</source>
@@ -4130,6 +4145,65 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         </message>
     </context>
     <context>
+        <name>HDRPresetCombineWindow</name>
+        <message>
+            <source>Voreinstellungen kombinieren</source>
+            <translation>Voreinstellungen kombinieren</translation>
+        </message>
+        <message>
+            <source>Vergeben sie einen Namen:</source>
+            <translation>Vergeben Sie einen Namen:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>PostProcessing Preset A</source>
+            <translation>Erstes Preset der Kombination</translation>
+        </message>
+        <message>
+            <source>tooltip Preset Groupbox A</source>
+            <translation>Das Bild mit dem ersten Preset</translation>
+        </message>
+        <message>
+            <source>PostProcessing Preset B</source>
+            <translation>Zweites Preset der Kombination</translation>
+        </message>
+        <message>
+            <source>tooltip Preset Groupbox B</source>
+            <translation>Das Bild mit dem zweiten Preset</translation>
+        </message>
+        <message>
+            <source>tooltip Preset Groupbox Result</source>
+            <translation>Das Bild mit beiden Presets nacheinander</translation>
+        </message>
+        <message>
+            <source>Addieren</source>
+            <translation>Addieren</translation>
+        </message>
+        <message>
+            <source>Kombinieren</source>
+            <translation>Kombinieren</translation>
+        </message>
+        <message>
+            <source>Kombinieren ausführen</source>
+            <translation>Die Kombination als neues Preset speichern</translation>
+        </message>
+        <message>
+            <source>Kombinieren abbrechen</source>
+            <translation>Schließen, ohne ein Preset anzulegen</translation>
+        </message>
+        <message>
+            <source>HDRPresetCombineWindow Addition</source>
+            <translation>&lt;b&gt;Presets kombinieren&lt;/b&gt;&lt;br/&gt;Wählen Sie zwei Presets. Das neue Preset enthält alle Operatoren des ersten, gefolgt von allen Operatoren des zweiten. Mit „Kombinieren“ vergeben Sie einen Namen und legen es als eigenes Preset an.</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRPresetGroupBox</name>
         <message>
             <source>Favourit</source>
@@ -4365,6 +4439,86 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <message>
             <source>HDRPresetsDockWidget PresetImportExport</source>
             <translation>&lt;br/&gt;Mit Import und Export tauschen Sie Presets als Dateien aus.</translation>
+        </message>
+        <message>
+            <source>Leere Auswahl</source>
+            <translation>Leere Auswahl</translation>
+        </message>
+        <message>
+            <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+            <translation>Aktuell sind keine Voreinstellungen ausgewählt</translation>
+        </message>
+        <message>
+            <source>Viele Bilder zur Berechnung</source>
+            <translation>Viele Bilder zur Berechnung</translation>
+        </message>
+        <message>
+            <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+            <translation>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</translation>
+        </message>
+        <message>
+            <source>Vorschaumodus?</source>
+            <translation>Vorschaumodus?</translation>
+        </message>
+        <message>
+            <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+            <translation>Soll die Galerie in der Vorschaugröße erzeugt werden?</translation>
+        </message>
+        <message>
+            <source>Speicherpfad auswählen</source>
+            <translation>Speicherpfad auswählen</translation>
+        </message>
+        <message>
+            <source>Originalbild</source>
+            <translation>Originalbild</translation>
+        </message>
+        <message>
+            <source>Berechnung abbrechen?</source>
+            <translation>Berechnung abbrechen?</translation>
+        </message>
+        <message>
+            <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+            <translation>Soll die Berechnung der Galerie wirklich abgebrochen werden?</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galerie</translation>
+        </message>
+        <message>
+            <source>Kamera</source>
+            <translation>Kamera</translation>
+        </message>
+        <message>
+            <source>ISO</source>
+            <translation>ISO</translation>
+        </message>
+        <message>
+            <source>created with</source>
+            <translation>erstellt mit</translation>
+        </message>
+        <message>
+            <source>Browser</source>
+            <translation>Browser</translation>
+        </message>
+        <message>
+            <source>Tooltip Preset Browser</source>
+            <translation>Das Bild mit jedem angezeigten Preset nebeneinander vergleichen und eines per Doppelklick übernehmen</translation>
+        </message>
+        <message>
+            <source>Galerie</source>
+            <translation>Galerie</translation>
+        </message>
+        <message>
+            <source>Tooltip Preset Galerie</source>
+            <translation>Das Bild mit jedem angezeigten Preset als Webseite mit JPEG-Dateien speichern</translation>
+        </message>
+        <message>
+            <source>Kombinieren</source>
+            <translation>Kombinieren</translation>
+        </message>
+        <message>
+            <source>Tooltip Preset Kombinieren</source>
+            <translation>Zwei Presets zu einem neuen eigenen Preset verbinden</translation>
         </message>
     </context>
     <context>
@@ -5862,6 +6016,37 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         </message>
     </context>
     <context>
+        <name>PlaneExport</name>
+        <message>
+            <source>MyImage</source>
+            <translation>MeinBild</translation>
+        </message>
+        <message>
+            <source>Nicht genug RAM zum Speichern verfügbar.</source>
+            <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte speichern</source>
+            <translation>Tiefenkarte speichern</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte wird gespeichert</source>
+            <translation>Tiefenkarte wird gespeichert</translation>
+        </message>
+        <message>
+            <source>Maske speichern</source>
+            <translation>Maske speichern</translation>
+        </message>
+        <message>
+            <source>Maske wird gespeichert</source>
+            <translation>Maske wird gespeichert</translation>
+        </message>
+        <message>
+            <source>Textur als Bilddatei speichern</source>
+            <translation>Textur als Bilddatei speichern</translation>
+        </message>
+    </context>
+    <context>
         <name>Program</name>
         <message>
             <source>VERSION_NAME NIVOREL</source>
@@ -5949,6 +6134,14 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <message>
             <source>Stapelverarbeitung</source>
             <translation>Stapelverarbeitung</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte speichern</source>
+            <translation>Tiefenkarte speichern</translation>
+        </message>
+        <message>
+            <source>Maske speichern</source>
+            <translation>Maske speichern</translation>
         </message>
     </context>
     <context>

@@ -908,6 +908,21 @@ series, or a project. If Nivorel is already running, it opens the files there.
         </message>
     </context>
     <context>
+        <name>HDRAlgorithmBrowser</name>
+        <message>
+            <source>Varianten-Browser</source>
+            <translation>Variants Browser</translation>
+        </message>
+        <message>
+            <source>Browser schließen</source>
+            <translation>Close Browser</translation>
+        </message>
+        <message>
+            <source>tooltip VariantenBrowser schließen</source>
+            <translation>Closes the browser without applying a variant</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRApplication</name>
         <message>
             <source>Betriebssystem</source>
@@ -4130,6 +4145,65 @@ series, or a project. If Nivorel is already running, it opens the files there.
         </message>
     </context>
     <context>
+        <name>HDRPresetCombineWindow</name>
+        <message>
+            <source>Voreinstellungen kombinieren</source>
+            <translation>Combine Presets</translation>
+        </message>
+        <message>
+            <source>Vergeben sie einen Namen:</source>
+            <translation>Enter a name:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>PostProcessing Preset A</source>
+            <translation>First preset of the combination</translation>
+        </message>
+        <message>
+            <source>tooltip Preset Groupbox A</source>
+            <translation>The picture with the first preset</translation>
+        </message>
+        <message>
+            <source>PostProcessing Preset B</source>
+            <translation>Second preset of the combination</translation>
+        </message>
+        <message>
+            <source>tooltip Preset Groupbox B</source>
+            <translation>The picture with the second preset</translation>
+        </message>
+        <message>
+            <source>tooltip Preset Groupbox Result</source>
+            <translation>The picture with both presets, one after the other</translation>
+        </message>
+        <message>
+            <source>Addieren</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Kombinieren</source>
+            <translation>Combine</translation>
+        </message>
+        <message>
+            <source>Kombinieren ausführen</source>
+            <translation>Save the combination as a new preset</translation>
+        </message>
+        <message>
+            <source>Kombinieren abbrechen</source>
+            <translation>Close without creating a preset</translation>
+        </message>
+        <message>
+            <source>HDRPresetCombineWindow Addition</source>
+            <translation>&lt;b&gt;Combining presets&lt;/b&gt;&lt;br/&gt;Choose two presets. The new preset holds every operator of the first followed by every operator of the second. “Combine” asks for a name and adds it to your own presets.</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRPresetGroupBox</name>
         <message>
             <source>Favourit</source>
@@ -4365,6 +4439,86 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <message>
             <source>HDRPresetsDockWidget PresetImportExport</source>
             <translation>&lt;br/&gt;Use import and export to exchange presets as files.</translation>
+        </message>
+        <message>
+            <source>Leere Auswahl</source>
+            <translation>Nothing Selected</translation>
+        </message>
+        <message>
+            <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+            <translation>No presets are shown at the moment</translation>
+        </message>
+        <message>
+            <source>Viele Bilder zur Berechnung</source>
+            <translation>Many Pictures to Compute</translation>
+        </message>
+        <message>
+            <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+            <translation>A great many presets are shown for the browser. Do you really want to compute them all?</translation>
+        </message>
+        <message>
+            <source>Vorschaumodus?</source>
+            <translation>Preview Size?</translation>
+        </message>
+        <message>
+            <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+            <translation>Create the gallery at preview size?</translation>
+        </message>
+        <message>
+            <source>Speicherpfad auswählen</source>
+            <translation>Choose a Folder for the Gallery</translation>
+        </message>
+        <message>
+            <source>Originalbild</source>
+            <translation>Original</translation>
+        </message>
+        <message>
+            <source>Berechnung abbrechen?</source>
+            <translation>Stop the Gallery?</translation>
+        </message>
+        <message>
+            <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+            <translation>Do you really want to stop computing the gallery?</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Gallery</translation>
+        </message>
+        <message>
+            <source>Kamera</source>
+            <translation>Camera</translation>
+        </message>
+        <message>
+            <source>ISO</source>
+            <translation>ISO</translation>
+        </message>
+        <message>
+            <source>created with</source>
+            <translation>created with</translation>
+        </message>
+        <message>
+            <source>Browser</source>
+            <translation>Browser</translation>
+        </message>
+        <message>
+            <source>Tooltip Preset Browser</source>
+            <translation>Compare the picture with every shown preset side by side and apply one with a double click</translation>
+        </message>
+        <message>
+            <source>Galerie</source>
+            <translation>Gallery</translation>
+        </message>
+        <message>
+            <source>Tooltip Preset Galerie</source>
+            <translation>Save the picture with every shown preset as a web page with JPEG files</translation>
+        </message>
+        <message>
+            <source>Kombinieren</source>
+            <translation>Combine</translation>
+        </message>
+        <message>
+            <source>Tooltip Preset Kombinieren</source>
+            <translation>Join two presets into a new preset of your own</translation>
         </message>
     </context>
     <context>
@@ -5862,6 +6016,37 @@ series, or a project. If Nivorel is already running, it opens the files there.
         </message>
     </context>
     <context>
+        <name>PlaneExport</name>
+        <message>
+            <source>MyImage</source>
+            <translation>MyImage</translation>
+        </message>
+        <message>
+            <source>Nicht genug RAM zum Speichern verfügbar.</source>
+            <translation>Not enough memory to save.</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte speichern</source>
+            <translation>Save Depth Map</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte wird gespeichert</source>
+            <translation>Saving the depth map</translation>
+        </message>
+        <message>
+            <source>Maske speichern</source>
+            <translation>Save Mask</translation>
+        </message>
+        <message>
+            <source>Maske wird gespeichert</source>
+            <translation>Saving the mask</translation>
+        </message>
+        <message>
+            <source>Textur als Bilddatei speichern</source>
+            <translation>Save Texture as Image File</translation>
+        </message>
+    </context>
+    <context>
         <name>Program</name>
         <message>
             <source>VERSION_NAME NIVOREL</source>
@@ -5949,6 +6134,14 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <message>
             <source>Stapelverarbeitung</source>
             <translation>Batch processing</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte speichern</source>
+            <translation>Saving Depth Map</translation>
+        </message>
+        <message>
+            <source>Maske speichern</source>
+            <translation>Saving Mask</translation>
         </message>
     </context>
     <context>

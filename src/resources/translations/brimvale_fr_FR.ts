@@ -908,6 +908,21 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         </message>
     </context>
     <context>
+        <name>HDRAlgorithmBrowser</name>
+        <message>
+            <source>Varianten-Browser</source>
+            <translation>Navigateur de variantes</translation>
+        </message>
+        <message>
+            <source>Browser schließen</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>tooltip VariantenBrowser schließen</source>
+            <translation>Ferme le navigateur sans appliquer de variante</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRApplication</name>
         <message>
             <source>Betriebssystem</source>
@@ -4130,6 +4145,65 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         </message>
     </context>
     <context>
+        <name>HDRPresetCombineWindow</name>
+        <message>
+            <source>Voreinstellungen kombinieren</source>
+            <translation>Combiner des préréglages</translation>
+        </message>
+        <message>
+            <source>Vergeben sie einen Namen:</source>
+            <translation>Saisissez un nom :</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>PostProcessing Preset A</source>
+            <translation>Premier préréglage de la combinaison</translation>
+        </message>
+        <message>
+            <source>tooltip Preset Groupbox A</source>
+            <translation>L'image avec le premier préréglage</translation>
+        </message>
+        <message>
+            <source>PostProcessing Preset B</source>
+            <translation>Second préréglage de la combinaison</translation>
+        </message>
+        <message>
+            <source>tooltip Preset Groupbox B</source>
+            <translation>L'image avec le second préréglage</translation>
+        </message>
+        <message>
+            <source>tooltip Preset Groupbox Result</source>
+            <translation>L'image avec les deux préréglages, l'un après l'autre</translation>
+        </message>
+        <message>
+            <source>Addieren</source>
+            <translation>Additionner</translation>
+        </message>
+        <message>
+            <source>Kombinieren</source>
+            <translation>Combiner</translation>
+        </message>
+        <message>
+            <source>Kombinieren ausführen</source>
+            <translation>Enregistrer la combinaison comme nouveau préréglage</translation>
+        </message>
+        <message>
+            <source>Kombinieren abbrechen</source>
+            <translation>Fermer sans créer de préréglage</translation>
+        </message>
+        <message>
+            <source>HDRPresetCombineWindow Addition</source>
+            <translation>&lt;b&gt;Combiner des préréglages&lt;/b&gt;&lt;br/&gt;Choisissez deux préréglages. Le nouveau contient tous les opérateurs du premier, suivis de tous ceux du second. « Combiner » demande un nom et l'ajoute à vos préréglages.</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRPresetGroupBox</name>
         <message>
             <source>Favourit</source>
@@ -4365,6 +4439,86 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <message>
             <source>HDRPresetsDockWidget PresetImportExport</source>
             <translation>&lt;br/&gt;L’importation et l’exportation permettent d’échanger des préréglages sous forme de fichiers.</translation>
+        </message>
+        <message>
+            <source>Leere Auswahl</source>
+            <translation>Aucune sélection</translation>
+        </message>
+        <message>
+            <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+            <translation>Aucun préréglage n'est affiché pour le moment</translation>
+        </message>
+        <message>
+            <source>Viele Bilder zur Berechnung</source>
+            <translation>Beaucoup d'images à calculer</translation>
+        </message>
+        <message>
+            <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+            <translation>Un très grand nombre de préréglages est affiché pour le navigateur. Voulez-vous vraiment tous les calculer ?</translation>
+        </message>
+        <message>
+            <source>Vorschaumodus?</source>
+            <translation>Taille d'aperçu ?</translation>
+        </message>
+        <message>
+            <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+            <translation>Créer la galerie à la taille d'aperçu ?</translation>
+        </message>
+        <message>
+            <source>Speicherpfad auswählen</source>
+            <translation>Choisir le dossier de la galerie</translation>
+        </message>
+        <message>
+            <source>Originalbild</source>
+            <translation>Original</translation>
+        </message>
+        <message>
+            <source>Berechnung abbrechen?</source>
+            <translation>Arrêter la galerie ?</translation>
+        </message>
+        <message>
+            <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+            <translation>Voulez-vous vraiment arrêter le calcul de la galerie ?</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galerie</translation>
+        </message>
+        <message>
+            <source>Kamera</source>
+            <translation>Appareil photo</translation>
+        </message>
+        <message>
+            <source>ISO</source>
+            <translation>ISO</translation>
+        </message>
+        <message>
+            <source>created with</source>
+            <translation>créée avec</translation>
+        </message>
+        <message>
+            <source>Browser</source>
+            <translation>Navigateur</translation>
+        </message>
+        <message>
+            <source>Tooltip Preset Browser</source>
+            <translation>Comparer l'image avec chaque préréglage affiché côte à côte et en appliquer un par double-clic</translation>
+        </message>
+        <message>
+            <source>Galerie</source>
+            <translation>Galerie</translation>
+        </message>
+        <message>
+            <source>Tooltip Preset Galerie</source>
+            <translation>Enregistrer l'image avec chaque préréglage affiché sous forme de page web avec des fichiers JPEG</translation>
+        </message>
+        <message>
+            <source>Kombinieren</source>
+            <translation>Combiner</translation>
+        </message>
+        <message>
+            <source>Tooltip Preset Kombinieren</source>
+            <translation>Réunir deux préréglages en un nouveau préréglage personnel</translation>
         </message>
     </context>
     <context>
@@ -5862,6 +6016,37 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         </message>
     </context>
     <context>
+        <name>PlaneExport</name>
+        <message>
+            <source>MyImage</source>
+            <translation>MonImage</translation>
+        </message>
+        <message>
+            <source>Nicht genug RAM zum Speichern verfügbar.</source>
+            <translation>Mémoire insuffisante pour l'enregistrement.</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte speichern</source>
+            <translation>Enregistrer la carte de profondeur</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte wird gespeichert</source>
+            <translation>Enregistrement de la carte de profondeur</translation>
+        </message>
+        <message>
+            <source>Maske speichern</source>
+            <translation>Enregistrer le masque</translation>
+        </message>
+        <message>
+            <source>Maske wird gespeichert</source>
+            <translation>Enregistrement du masque</translation>
+        </message>
+        <message>
+            <source>Textur als Bilddatei speichern</source>
+            <translation>Enregistrer la texture comme image</translation>
+        </message>
+    </context>
+    <context>
         <name>Program</name>
         <message>
             <source>VERSION_NAME NIVOREL</source>
@@ -5949,6 +6134,14 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <message>
             <source>Stapelverarbeitung</source>
             <translation>Traitement par lots</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte speichern</source>
+            <translation>Enregistrement de la carte de profondeur</translation>
+        </message>
+        <message>
+            <source>Maske speichern</source>
+            <translation>Enregistrement du masque</translation>
         </message>
     </context>
     <context>
