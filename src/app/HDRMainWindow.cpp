@@ -287,6 +287,7 @@ void HDRMainWindow::createStartScreen()
     m_pWelcomeDownloader = new FileDownloader(QUrl(url), this);
     m_strWelcomeText = m_strStartPageHtml;
     // The welcome window and the downloaded welcome text arrive with the online texts.
+    updateStartPageHtml();
 }
 
 void HDRMainWindow::startDownloads()

@@ -40,6 +40,7 @@ class HDRPresetGroupBox;
 class HDRShortcutWindow;
 class HDRStatisticWindow;
 class HDRAboutWindow;
+class HDRStyleSelectWindow;
 struct SCropData;
 class CShortcutRegistry;
 class QShortcut;
@@ -162,6 +163,15 @@ public:
     void saveStyleSettings(int code, int color, bool border, int fontSize, const QString& family);
     void setStyleSheetFromCSS();
     const StyleCodes::SStyleSettings& styleSettings() const { return m_style; }
+    // Title, icon and check marks of the "Styles..." menu, then the font menu's title.
+    void updateStyleSheetMenu();
+    void updateFontMenuTitle();
+    // Icon and check marks of the "Fontsize..." menu.
+    void updateFontSizeMenu();
+    // The external-editor menu's own sheet.
+    void applyEditorMenuStyle();
+    // The start page: the product's background picture on the view colour.
+    void updateStartPageHtml();
 
     // --- thread-safe pixmaps -------------------------------------------------------------
     void CreatePixmapThreadSafe(SThreadSafePixmap* pRequest);
@@ -466,6 +476,7 @@ public:
     HDRShortcutWindow* m_pShortcutWindow = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
     HDRAboutWindow* m_pAboutWindow = nullptr;
+    HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
     // The main window's own shortcuts of section "Other" (null: none in the file).
     QShortcut* m_pZoomInShortcut = nullptr;
     QShortcut* m_pZoomOutShortcut = nullptr;
@@ -523,6 +534,8 @@ public slots:
     void statistic();
     // The about window.
     void about();
+    // Every entry of the "Styles...", "Font..." and "Fontsize..." menus.
+    void styleSheetActClicked();
     // Opens the manual of the current language ("help/nivorelhelp2_<locale>.pdf").
     void help();
 

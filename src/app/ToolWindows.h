@@ -88,6 +88,7 @@ public:
     static QObject* createShortcutWindow(HDRMainWindow& window);
     static QObject* createStatisticWindow(HDRMainWindow& window);
     static QObject* createAboutWindow(HDRMainWindow& window);
+    static QObject* createStyleSelectWindow(HDRMainWindow& window);
     static void releaseTimelineDock(HDRMainWindow& window);
 };
 
