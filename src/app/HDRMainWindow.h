@@ -41,6 +41,7 @@ class HDRShortcutWindow;
 class HDRStatisticWindow;
 class HDRAboutWindow;
 class HDRStyleSelectWindow;
+class HDRGrainDefaultWindow;
 struct SCropData;
 class CShortcutRegistry;
 class QShortcut;
@@ -172,6 +173,22 @@ public:
     void applyEditorMenuStyle();
     // The start page: the product's background picture on the view colour.
     void updateStartPageHtml();
+
+    // --- grain-engine default mode (HDRMainWindowGrain.cpp) ------------------------------
+    // "graindefaultmode.ini": its "graindefault" becomes the engine's mode (1 without it).
+    void loadGrainEngineMode();
+    void saveGrainEngineMode();
+    void removeGrainEngineModeFile();
+    QString grainEngineModeFile() const;
+    // Asks for the default unless "graindefaultmode.ini" exists, then resets the dock's grain
+    // controls to it; the first question after start is not asked for a host application.
+    void chooseGrainEngineMode(bool initial);
+    // The grain question; tests and tools install their answer (-1: none). Null asks the user.
+    using GrainEngineQuestion = int (*)();
+    static void setGrainEngineQuestion(GrainEngineQuestion question);
+    // The host application that handed the images over ("Lightroom", "Photoshop", ...).
+    QString hostApplication() const override { return m_strImportApplication; }
+    void setImportApplication(const QString& name) { m_strImportApplication = name; }
 
     // --- thread-safe pixmaps -------------------------------------------------------------
     void CreatePixmapThreadSafe(SThreadSafePixmap* pRequest);
@@ -477,6 +494,7 @@ public:
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
     HDRAboutWindow* m_pAboutWindow = nullptr;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
+    HDRGrainDefaultWindow* m_pGrainDefaultWindow = nullptr;
     // The main window's own shortcuts of section "Other" (null: none in the file).
     QShortcut* m_pZoomInShortcut = nullptr;
     QShortcut* m_pZoomOutShortcut = nullptr;
@@ -536,6 +554,11 @@ public slots:
     void about();
     // Every entry of the "Styles...", "Font..." and "Fontsize..." menus.
     void styleSheetActClicked();
+    // The grain-engine question: after the first start, and again from "Natürliches Korn".
+    void setDefaultGrainEngineMode();
+    void showInitialGrainEngineModeWindow();
+    void showInitialGrainEngineModeWindowFromMenu();
+    void resetGrainEngineModeSettings();
     // Opens the manual of the current language ("help/nivorelhelp2_<locale>.pdf").
     void help();
 
@@ -578,6 +601,8 @@ public slots:
     void restoreDefaultWindowState();
     void resetWindowState();
     void resetInterfaceSettings();
+    // Back to the default calculation settings; the current result is computed again.
+    void resetGfxCalcSettings();
     void dockVisibilityChanged(bool visible);
     void showHistogram();
     void OnCompareWindowAct();
@@ -691,6 +716,7 @@ private:
     QString m_strHomeFolder;
     QString m_strMode;
     QString m_strHomepageCode;
+    QString m_strImportApplication;
     QString m_strProjectPath;
     QString m_strStartArguments;
     QString m_strLastReceivedMessage;

@@ -215,7 +215,8 @@ void HDRMainWindow::createActions()
     propertiesAct = makeCommand("properties", tr("Einstellungen..."), &HDRMainWindow::properties);
     resetInterfaceSettingsAct =
         makeCommand("GlobalReset_Interface", tr("Interface"), &HDRMainWindow::resetInterfaceSettings);
-    resetGfxCalcSettingsAct = makeAction("GlobalReset_Calc", tr("Berechnungseinstellungen"), later);
+    resetGfxCalcSettingsAct = makeCommand("GlobalReset_Calc", tr("Berechnungseinstellungen"),
+                                          &HDRMainWindow::resetGfxCalcSettings);
 
     homepageAct = makeAction("Web", tr("Nivorel Homepage"), later);
     updateCheckAct = makeAction("UpdateCheck", tr("Updateprüfung"), later);

@@ -89,6 +89,7 @@ public:
     static QObject* createStatisticWindow(HDRMainWindow& window);
     static QObject* createAboutWindow(HDRMainWindow& window);
     static QObject* createStyleSelectWindow(HDRMainWindow& window);
+    static QObject* createGrainDefaultWindow(HDRMainWindow& window);
     static void releaseTimelineDock(HDRMainWindow& window);
 };
 

@@ -988,9 +988,9 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
     // Windows not built yet, features not built yet, file commands nobody installed.
     for (QAction* action :
          {window.showExifAct, window.rawDevelopmentAct, window.rawformatAct,
-          window.resetGrainEngineModeSettingsAct, window.panoramaViewAct, window.historyShowAct,
+window.panoramaViewAct, window.historyShowAct,
           window.sequencePlayerAct, window.compareWindowAct,
-          window.benchmarkAct, window.resetGfxCalcSettingsAct, window.homepageAct, window.updateCheckAct,
+          window.benchmarkAct, window.homepageAct, window.updateCheckAct,
           window.exposureSeriesBrowseAct,
           window.printResultImageAct, window.clipboardResultImageAct, window.sendResultImageToAct,
           window.sendResultImageToNoActs[3]})
@@ -1004,7 +1004,8 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                             window.timelineWindowAct, window.importAddonAct, window.removeAddonAct,
                             window.infoAddonAct, window.shortcutAct, window.statisticAct, window.aboutAct,
                             window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4],
-                            window.fontFamilyActs[0]})
+                            window.fontFamilyActs[0], window.resetGrainEngineModeSettingsAct,
+                            window.resetGfxCalcSettingsAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
     for (const QPushButton* button :
          {window.logoButton, window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})
@@ -1045,7 +1046,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.exampleProject2Act, window.exampleProject3Act, window.setUndoAct,
                                    window.getUndoAct,         window.shortcutAct,        window.statisticAct,    window.aboutAct,
                                    window.importAddonAct,     window.removeAddonAct,     window.infoAddonAct,
-                                   window.styleSheetFreeAct};
+                                   window.styleSheetFreeAct, window.resetGfxCalcSettingsAct};
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)

@@ -1126,6 +1126,14 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>Der gewählte Ausschnitt ist kleiner als die Mindestgröße von %1 Pixeln und wird vergrößert.</translation>
     </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Berechnungseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>

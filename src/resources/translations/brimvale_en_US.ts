@@ -1126,6 +1126,14 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>The chosen crop is smaller than the minimum of %1 pixels per side and will be enlarged.</translation>
     </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Reset Calculation Settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all calculation settings to their defaults?</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>

@@ -1126,6 +1126,14 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>Le recadrage choisi est plus petit que le minimum de %1 pixels par côté ; il sera agrandi.</translation>
     </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les paramètres de calcul</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Réinitialiser tous les paramètres de calcul à leurs valeurs par défaut ?</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
