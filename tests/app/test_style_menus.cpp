@@ -1,6 +1,7 @@
 // The style, font and font-size menus: what each pick stores and when the look is re-applied.
 #include "MainWindowTestSupport.h"
 
+#include "engine/MP_Settings.h"
 #include "gui/HDRStyleSelectWindow.h"
 
 #include <QAction>
@@ -97,6 +98,12 @@ TEST(StyleMenus, PresetPickStoresTheTableAndReappliesOnlyOnChange)
     EXPECT_TRUE(s.border);
     EXPECT_NE(window.styleSheet(), "QWidget { color: red; }");
     EXPECT_EQ(checkedStyle(window), 0);
+    // The start page shows the product's picture on the new view colour.
+    const QString picture = AppPaths::dataFolder() + "/images/nivorelback.png";
+    EXPECT_TRUE(QFile::exists(picture));
+    EXPECT_TRUE(window.m_strStartPageHtml.contains(QUrl::fromLocalFile(picture).toString()));
+    EXPECT_TRUE(window.m_strStartPageHtml.startsWith(
+        "<html><body bgcolor=\"#" + QString::number(MP_UI_GetViewBackgroundColor() & 0xFFFFFF, 16) + "\">"));
 }
 
 TEST(StyleMenus, FontPicksForceTheBorderOn)
