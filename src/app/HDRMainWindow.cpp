@@ -85,6 +85,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     installOpenSave();
     m_strHomeFolder = AppPaths::homeFolder();
     m_strUserFolder = AppPaths::userFolder();
+    loadGrainEngineMode();
     initAppResources();
 
     GUI::InitCursors();
@@ -183,8 +184,8 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     else if (!handOver.isEmpty())
         runFileCommand(nullptr, "interpretReceivedMessage");
 
-    // The grain-engine default-mode question ("showInitialGrainEngineModeWindow") is armed
-    // here, 1000 ms after start, once that window is part of the program.
+    // The grain-engine question waits until the command line told whether a host started us.
+    QTimer::singleShot(1000, this, &HDRMainWindow::showInitialGrainEngineModeWindow);
 
     // Recovery clean-up. A reopened project is taken over as new, unsaved work once it is
     // loaded (the project file goes then; its data folder when the window closes); a
@@ -288,6 +289,7 @@ void HDRMainWindow::createStartScreen()
     m_pWelcomeDownloader = new FileDownloader(QUrl(url), this);
     m_strWelcomeText = m_strStartPageHtml;
     // The welcome window and the downloaded welcome text arrive with the online texts.
+    updateStartPageHtml();
 }
 
 void HDRMainWindow::startDownloads()

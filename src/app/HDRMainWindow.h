@@ -45,6 +45,8 @@ class HDRRawformatWindow;
 class HDRStatisticWindow;
 class HDRAboutWindow;
 class HDRBatchWindow;
+class HDRStyleSelectWindow;
+class HDRGrainDefaultWindow;
 struct SCropData;
 class CCropWindow;
 class CShortcutRegistry;
@@ -168,6 +170,31 @@ public:
     void saveStyleSettings(int code, int color, bool border, int fontSize, const QString& family);
     void setStyleSheetFromCSS();
     const StyleCodes::SStyleSettings& styleSettings() const { return m_style; }
+    // Title, icon and check marks of the "Styles..." menu, then the font menu's title.
+    void updateStyleSheetMenu();
+    void updateFontMenuTitle();
+    // Icon and check marks of the "Fontsize..." menu.
+    void updateFontSizeMenu();
+    // The external-editor menu's own sheet.
+    void applyEditorMenuStyle();
+    // The start page: the product's background picture on the view colour.
+    void updateStartPageHtml();
+
+    // --- grain-engine default mode (HDRMainWindowGrain.cpp) ------------------------------
+    // "graindefaultmode.ini": its "graindefault" becomes the engine's mode (1 without it).
+    void loadGrainEngineMode();
+    void saveGrainEngineMode();
+    void removeGrainEngineModeFile();
+    QString grainEngineModeFile() const;
+    // Asks for the default unless "graindefaultmode.ini" exists, then resets the dock's grain
+    // controls to it; the first question after start is not asked for a host application.
+    void chooseGrainEngineMode(bool initial);
+    // The grain question; tests and tools install their answer (-1: none). Null asks the user.
+    using GrainEngineQuestion = int (*)();
+    static void setGrainEngineQuestion(GrainEngineQuestion question);
+    // The host application that handed the images over ("Lightroom", "Photoshop", ...).
+    QString hostApplication() const override { return m_strImportApplication; }
+    void setImportApplication(const QString& name) { m_strImportApplication = name; }
 
     // --- thread-safe pixmaps -------------------------------------------------------------
     void CreatePixmapThreadSafe(SThreadSafePixmap* pRequest);
@@ -496,6 +523,8 @@ public:
     CCropWindow* m_pCropWindow = nullptr;
     HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
+    HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
+    HDRGrainDefaultWindow* m_pGrainDefaultWindow = nullptr;
     // The main window's own shortcuts of section "Other" (null: none in the file).
     QShortcut* m_pZoomInShortcut = nullptr;
     QShortcut* m_pZoomOutShortcut = nullptr;
@@ -560,6 +589,13 @@ public slots:
     void statistic();
     // The about window.
     void about();
+    // Every entry of the "Styles...", "Font..." and "Fontsize..." menus.
+    void styleSheetActClicked();
+    // The grain-engine question: after the first start, and again from "Natürliches Korn".
+    void setDefaultGrainEngineMode();
+    void showInitialGrainEngineModeWindow();
+    void showInitialGrainEngineModeWindowFromMenu();
+    void resetGrainEngineModeSettings();
     // Opens the manual of the current language ("help/nivorelhelp2_<locale>.pdf").
     void help();
 
@@ -602,6 +638,8 @@ public slots:
     void restoreDefaultWindowState();
     void resetWindowState();
     void resetInterfaceSettings();
+    // Back to the default calculation settings; the current result is computed again.
+    void resetGfxCalcSettings();
     void dockVisibilityChanged(bool visible);
     void showHistogram();
     void OnCompareWindowAct();
@@ -715,6 +753,7 @@ private:
     QString m_strHomeFolder;
     QString m_strMode;
     QString m_strHomepageCode;
+    QString m_strImportApplication;
     QString m_strProjectPath;
     QString m_strStartArguments;
     QString m_strLastReceivedMessage;

@@ -203,6 +203,7 @@ void HDRMainWindow::createActions()
         sendResultImageToMenu->addAction(sendResultImageToNoActs[i]);
     }
     sendResultImageToAct->setMenu(sendResultImageToMenu);
+    applyEditorMenuStyle();
 
     setUndoAct = makeCommand("UndoSpeichern", tr("Undopunkt setzen"), &HDRMainWindow::setUndo);
     setUndoAct->setEnabled(false);
@@ -245,16 +246,19 @@ void HDRMainWindow::createActions()
                                                    "StyleSheet5", "StyleSheet6", "StyleSheet7"};
     for (int i = 0; i < 7; ++i)
     {
-        styleSheetActs[i] = makeAction(styleIcons[i], tr("StyleSheet %1").arg(i + 1), later);
+        styleSheetActs[i] =
+            makeCommand(styleIcons[i], tr("StyleSheet %1").arg(i + 1), &HDRMainWindow::styleSheetActClicked);
         styleSheetActs[i]->setCheckable(true);
     }
-    styleSheetFreeAct = makeAction("StyleSheetFree", tr("StyleSheet free"), later);
+    styleSheetFreeAct =
+        makeCommand("StyleSheetFree", tr("StyleSheet free"), &HDRMainWindow::styleSheetActClicked);
     styleSheetFreeAct->setCheckable(true);
     static constexpr GUI::IconName fontIcons[] = {"FontSize1", "FontSize2", "FontSize3", "FontSize4",
                                                   "FontSize5"};
     for (int i = 0; i < 5; ++i)
     {
-        fontSizeActs[i] = makeAction(fontIcons[i], tr("Fontsize %1").arg(i + 1), later);
+        fontSizeActs[i] =
+            makeCommand(fontIcons[i], tr("Fontsize %1").arg(i + 1), &HDRMainWindow::styleSheetActClicked);
         fontSizeActs[i]->setCheckable(true);
     }
     // Created checked before its connection exists; its caption comes with each toggle.
@@ -348,9 +352,11 @@ void HDRMainWindow::createMenus()
     styleMenu->addAction(styleSheetFreeAct);
     for (QAction* action : styleSheetActs)
         styleMenu->addAction(action);
+    updateStyleSheetMenu();
 
     fontFamilyMenu = menu(tr("Font..."), "FontFamilyMenu");
-    fontFamilyActs[0] = makeAction("FontFamilyMenu_Reset", tr("Defaultfont"), false);
+    fontFamilyActs[0] =
+        makeCommand("FontFamilyMenu_Reset", tr("Defaultfont"), &HDRMainWindow::styleSheetActClicked);
     fontFamilyNames[0].clear();
     fontFamilyMenu->addAction(fontFamilyActs[0]);
     fontFamilyMenu->addSeparator();
@@ -358,15 +364,17 @@ void HDRMainWindow::createMenus()
     for (const QString& family : QFontDatabase::families(QFontDatabase::Any))
     {
         if (k >= 100 || !isOfferedFontFamily(family)) continue;
-        fontFamilyActs[k] = makeAction("FontFamilyMenu_Entry", family, false);
+        fontFamilyActs[k] = makeCommand("FontFamilyMenu_Entry", family, &HDRMainWindow::styleSheetActClicked);
         fontFamilyNames[k] = family;
         fontFamilyMenu->addAction(fontFamilyActs[k]);
         ++k;
     }
+    updateFontMenuTitle();
 
     fontSizeMenu = menu(tr("Fontsize..."), "FontMenu");
     for (QAction* action : fontSizeActs)
         fontSizeMenu->addAction(action);
+    updateFontSizeMenu();
     resetMenu = menu(tr("Zurücksetzen"), "GlobalReset");
 
     // The fixed entries and the windows' commands, each menu in the order of the ranks.

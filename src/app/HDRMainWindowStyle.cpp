@@ -1,7 +1,19 @@
 // The main window's style sheets and style codes.
 #include "app/HDRMainWindow.h"
+#include "app/AppPaths.h"
+#include "app/ToolWindows.h"
 
+#include "display/HDRImagePreview.h"
+#include "display/HDRInfoDockWidget.h"
+#include "engine/MP_Settings.h"
+#include "gui/HDRStyleSelectWindow.h"
+#include "postprocessing/HDRPresetsDockWidget.h"
+#include "postprocessing/PresetTile.h"
+
+#include <QAction>
+#include <QDockWidget>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextStream>
 
@@ -56,7 +68,158 @@ const char* const kColorButtonSheet =
     "x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-1); border-radius: "
     "STYLE_BORDERRADIUS-1; "
     "color: #STYLE_TEXTCOLOR+1; }";
+const char* const kEditorMenuSheet =
+    "QMenu { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, stop: 1 "
+    "#STYLE_BACKGROUND+2); font: bold 11px; border: 1px solid #STYLE_BORDERCOLOR; color: #STYLE_TEXTCOLOR; } "
+    "QMenu::item { spacing: 25px; padding: 8px 40px 8px 40px; border: 1px solid transparent; color: "
+    "#STYLE_TEXTCOLOR; } QMenu::item:selected { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
+    "0 #STYLE_MAINCOLOR-1, stop: 1 #STYLE_MAINCOLOR); color: #STYLE_TEXTCOLOR; }";
+
+// What a preset style stores besides its code: the starting colour and border of the
+// custom dialog.
+struct SPresetStyle
+{
+    int color;
+    bool border;
+};
+constexpr SPresetStyle kPresetStyles[7] = {{0x635F67, true},  {0x67675F, false}, {0x676767, true},
+                                           {0xBFBFBF, false}, {0x5F5F67, true},  {0x6F5F5F, false},
+                                           {0x6F675F, true}};
+
+bool sameStyle(const StyleCodes::SStyleSettings& a, const StyleCodes::SStyleSettings& b)
+{
+    return a.iCode == b.iCode && a.iColor == b.iColor && a.bBorder == b.bBorder && a.iFontSize == b.iFontSize &&
+           a.strFontFamily == b.strFontFamily;
+}
 } // namespace
+
+QObject* CToolWindows::createStyleSelectWindow(HDRMainWindow& window)
+{
+    auto* dialog = new HDRStyleSelectWindow(&window);
+    window.m_pStyleSelectWindow = dialog;
+    window.SetRedButtonStyleSheet(dialog->discardButton());
+    return dialog;
+}
+
+void HDRMainWindow::styleSheetActClicked()
+{
+    StyleCodes::SStyleSettings stored;
+    stored.iCode = StyleCodeFromFolderSettings();
+    stored.iColor = StyleColorFromFolderSettings();
+    stored.bBorder = StyleBorderFromFolderSettings();
+    stored.iFontSize = StyleFontSizeFromFolderSettings();
+    stored.strFontFamily = StyleFontFamilyFromFolderSettings();
+
+    // Every pick but a preset or the custom style turns the border on.
+    StyleCodes::SStyleSettings chosen = stored;
+    chosen.bBorder = true;
+    const QObject* from = sender();
+    for (int i = 0; i < 7; ++i)
+        if (from == styleSheetActs[i])
+        {
+            chosen.iCode = i;
+            chosen.iColor = kPresetStyles[i].color;
+            chosen.bBorder = kPresetStyles[i].border;
+        }
+    if (from != nullptr && from == styleSheetFreeAct && m_pStyleSelectWindow != nullptr)
+    {
+        m_pStyleSelectWindow->setStyle(stored.iColor, stored.bBorder);
+        m_pStyleSelectWindow->exec();
+        chosen.iColor = m_pStyleSelectWindow->color();
+        chosen.bBorder = m_pStyleSelectWindow->round();
+        if (chosen.iColor != stored.iColor || chosen.bBorder != stored.bBorder)
+            chosen.iCode = StyleCodes::STYLE_CODE_CUSTOM;
+    }
+    for (int i = 0; i < 5; ++i)
+        if (from == fontSizeActs[i]) chosen.iFontSize = i;
+    for (int i = 0; i < 100; ++i)
+        if (from != nullptr && from == fontFamilyActs[i]) chosen.strFontFamily = fontFamilyNames[i];
+
+    saveStyleSettings(chosen.iCode, chosen.iColor, chosen.bBorder, chosen.iFontSize, chosen.strFontFamily);
+    if (sameStyle(chosen, stored))
+    {
+        // A checkable entry toggles itself when picked; its mark follows the style again.
+        updateStyleSheetMenu();
+        updateFontSizeMenu();
+        return;
+    }
+
+    updateStyleSheetMenu();
+    updateFontSizeMenu();
+    setStyleSheetFromCSS();
+    if (m_pImagePreview != nullptr) m_pImagePreview->updateFrameColor(m_pImagePreview->m_bAmbientFrame);
+    applyEditorMenuStyle();
+    auto* presets = qobject_cast<HDRPresetsDockWidget*>(m_pPresetsDockWidget);
+    if (presets != nullptr && !presets->isVisible()) showSeriesImage(false, true, false);
+    if (presets != nullptr && presets->isVisible() && m_pPostProcessing != nullptr)
+        if (HDRPresetGroupBox* tile = presets->activePresetBox())
+        {
+            tile->labelClicked();
+            tile->setHighlighted(true);
+            tile->repaint();
+        }
+    if (m_pPostProcessingDockWidget != nullptr && m_pPostProcessingDockWidget->isVisible())
+        m_pPostProcessingDockWidget->repaint();
+    compareDockRefresh();
+    updateStartPageHtml();
+    if (m_pInfoDockWidgetStart != nullptr) m_pInfoDockWidgetStart->setHtml(m_strStartPageHtml);
+    if (m_pImagePreview != nullptr && m_pExposureSeries != nullptr) m_pImagePreview->OnSwapImage(false);
+}
+
+void HDRMainWindow::updateStyleSheetMenu()
+{
+    const int code = m_style.iCode;
+    static constexpr GUI::IconName icons[] = {"StyleSheet1", "StyleSheet2", "StyleSheet3", "StyleSheet4",
+                                              "StyleSheet5", "StyleSheet6", "StyleSheet7"};
+    if (styleMenu != nullptr)
+    {
+        if (code >= 0 && code <= 6)
+        {
+            styleMenu->setTitle(tr("Styles...") + " (" + tr("StyleSheet %1").arg(code + 1) + ")");
+            styleMenu->setIcon(GUI::ThemeIcon(icons[code]));
+        }
+        else if (code == StyleCodes::STYLE_CODE_CUSTOM)
+        {
+            styleMenu->setTitle(tr("Styles...") + " (" + tr("StyleSheet free") + ")");
+            styleMenu->setIcon(GUI::ThemeIcon("StyleSheetFree"));
+        }
+    }
+    for (int i = 0; i < 7; ++i)
+        if (styleSheetActs[i] != nullptr) styleSheetActs[i]->setChecked(code == i);
+    if (styleSheetFreeAct != nullptr) styleSheetFreeAct->setChecked(code == StyleCodes::STYLE_CODE_CUSTOM);
+    updateFontMenuTitle();
+}
+
+void HDRMainWindow::updateFontMenuTitle()
+{
+    if (fontFamilyMenu == nullptr) return;
+    const QString& family = m_style.strFontFamily;
+    fontFamilyMenu->setTitle(family.isEmpty() ? tr("Font...") : tr("Font...") + " (" + family + ")");
+}
+
+void HDRMainWindow::updateFontSizeMenu()
+{
+    const int step = m_style.iFontSize;
+    static constexpr GUI::IconName icons[] = {"FontSize1", "FontSize2", "FontSize3", "FontSize4", "FontSize5"};
+    if (fontSizeMenu != nullptr && step >= 0 && step <= 4) fontSizeMenu->setIcon(GUI::ThemeIcon(icons[step]));
+    for (int i = 0; i < 5; ++i)
+        if (fontSizeActs[i] != nullptr) fontSizeActs[i]->setChecked(step == i);
+}
+
+void HDRMainWindow::applyEditorMenuStyle()
+{
+    if (sendResultImageToMenu != nullptr)
+        sendResultImageToMenu->setStyleSheet(ApplyStyleCodes(QString::fromLatin1(kEditorMenuSheet)));
+}
+
+void HDRMainWindow::updateStartPageHtml()
+{
+    // The picture is named by its full address, so the page does not depend on the current folder.
+    const QString picture = QUrl::fromLocalFile(AppPaths::dataFolder() + "/images/nivorelback.png").toString();
+    m_strStartPageHtml = "<html><body bgcolor=\"#" +
+                         QString::number(MP_UI_GetViewBackgroundColor() & 0xFFFFFF, 16) +
+                         "\"><center> <p><img src=\"" + picture.toHtmlEscaped() + "\" ></p></center>";
+}
 
 QString HDRMainWindow::ApplyStyleCodes(const QString& sheet, int fallback)
 {

@@ -2,6 +2,7 @@
 // screen, the dock switches, "collapsibles.ini", the application-wide event filter and
 // the window title.
 #include "app/HDRMainWindow.h"
+#include "postprocessing/HDRPresetsDockWidget.h"
 #include "app/HDROptionsWindow.h"
 #include "app/HDRStatistic.h"
 #include "app/MainWindowSeams.h"
@@ -224,21 +225,48 @@ void HDRMainWindow::resetWindowState()
     // The welcome window's show-always box is set here once that window is part of the program.
 }
 
-void HDRMainWindow::resetInterfaceSettings()
+namespace
+{
+// The safety question of a reset command; true without asking when the questions are off.
+bool agreesToReset(QWidget* parent, const QString& title, const QString& text)
 {
     const GUI::IOptionsHooks* options = GUI::OptionsHooks();
-    if (options == nullptr || options->IsSafetyQueryEnabled())
-    {
-        HDRMessageBox box(this, QMessageBox::Question, tr("Interface zurücksetzen"),
-                          tr("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?"),
-                          tr("Ja"), tr("Nein"));
-        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
-        box.exec();
-        if (!box.isYesClicked()) return;
-    }
+    if (options != nullptr && !options->IsSafetyQueryEnabled()) return true;
+    HDRMessageBox box(parent, QMessageBox::Question, title, text, HDRMainWindow::tr("Ja"), HDRMainWindow::tr("Nein"));
+    box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+    box.exec();
+    return box.isYesClicked();
+}
+} // namespace
+
+void HDRMainWindow::resetInterfaceSettings()
+{
+    if (!agreesToReset(this, tr("Interface zurücksetzen"),
+                       tr("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?")))
+        return;
     styleSheetActs[2]->trigger();
     fontSizeActs[2]->trigger();
     restoreDefaultWindowStateAct->trigger();
+}
+
+void HDRMainWindow::resetGfxCalcSettings()
+{
+    if (!agreesToReset(this, tr("Berechnungseinstellungen zurücksetzen"),
+                       tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?")))
+        return;
+    auto* presets = qobject_cast<HDRPresetsDockWidget*>(m_pPresetsDockWidget);
+    const bool postProcessingMode = postProcessingAct->isChecked();
+    if (postProcessingMode && presets != nullptr) presets->stopPreviewTimer();
+    // The RAW development settings are reset here once the RAW development window exists.
+    if (postProcessingMode)
+    {
+        if (presets != nullptr) presets->updatePresetPreviews();
+        return;
+    }
+    if (m_pExposureSeries == nullptr) return;
+    m_pExposureSeries->CalcStateChanged(true);
+    m_pExposureSeries->CalculateHDR(false);
+    showSeriesImage(true, true, false);
 }
 
 void HDRMainWindow::showStartState()

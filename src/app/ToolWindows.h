@@ -92,6 +92,8 @@ public:
     static QObject* createAboutWindow(HDRMainWindow& window);
     static QObject* createBatchWindow(HDRMainWindow& window);
     static void releaseBatchWindow(HDRMainWindow& window);
+    static QObject* createStyleSelectWindow(HDRMainWindow& window);
+    static QObject* createGrainDefaultWindow(HDRMainWindow& window);
     static void releaseTimelineDock(HDRMainWindow& window);
     static QObject* createCropWindow(HDRMainWindow& window);
     static QObject* createCompareDock(HDRMainWindow& window);

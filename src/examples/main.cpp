@@ -112,6 +112,8 @@ int main(int argc, char** argv)
                      QThread::idealThreadCount());
     int failures = 0;
     {
+        // Nobody answers questions here: the grain default stays the program's own.
+        HDRMainWindow::setGrainEngineQuestion([] { return -1; });
         HDRMainWindow window(-2, QString(), QString());
         // Examples carry no undo points (the options window has set the switch by now).
         MP_UI_SetUndoSave(0);

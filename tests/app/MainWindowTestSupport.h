@@ -46,7 +46,7 @@ inline QString userFile(const char* name)
 inline void cleanStart()
 {
     QDir(AppPaths::userFolder()).mkpath(".");
-    for (const char* name : {"window.ini", "collapsibles.ini", "Recover.nivorelProject"})
+    for (const char* name : {"window.ini", "collapsibles.ini", "stylecode.ini", "Recover.nivorelProject"})
         QFile::remove(userFile(name));
     QDir(userFile("Recover.nivoreldata")).removeRecursively();
     FileCommandHooks() = SFileCommandHooks();

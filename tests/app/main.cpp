@@ -2,6 +2,7 @@
 // home folder of their own (below the one CTest gives), so that parallel test processes
 // never share a user folder or a single-instance key.
 #include "app/HDRApplication.h"
+#include "app/HDRMainWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,5 +23,8 @@ int main(int argc, char** argv)
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
         qunsetenv(variable);
     HDRApplication app(argc, argv, QStringLiteral("NIVOREL_APP_TESTS"));
+    // The grain question a second after each window's start answers nothing; the tests of
+    // the question drive the real chooser.
+    HDRMainWindow::setGrainEngineQuestion([] { return -1; });
     return RUN_ALL_TESTS();
 }

@@ -262,8 +262,10 @@ TEST(MainWindowActions, TextsIconsAndStartStates)
         {window.showHistogramAct, "Histogramm", true, false, false},
         {window.showFullscreenAct, "Interface ein/ausblenden", true, false, false},
         {window.showHistogramMenuAct, "Histogramm", true, false, false},
-        {window.styleSheetActs[6], "StyleSheet 7", true, false, false},
-        {window.fontSizeActs[0], "Fontsize 1", true, false, false},
+        {window.styleSheetActs[6], "StyleSheet 7", true, false, true},
+        {window.styleSheetActs[2], "StyleSheet 3", true, true, true},
+        {window.fontSizeActs[0], "Fontsize 1", true, false, true},
+        {window.fontSizeActs[2], "Fontsize 3", true, true, true},
         // No window.ini: the default layout leaves the frame colour unchecked.
         {window.frameColorAct, "Rahmenfarbe: Graukarte", true, false, false},
         {window.importAddonAct, "Addon importieren", false, false, true},
@@ -310,7 +312,7 @@ TEST(MainWindowMenus, MenuBarAndToolbarModes)
                            "Ergebnisbild extern öffnen", "|", "Ergebnisbild drucken...", "|",
                            "Ergebnisbild in die Zwischenablage...", "|", "Projekte...", "|", "Beenden"}));
     EXPECT_EQ(entries(window.viewMenu->actions(), window.viewMenu),
-              QStringList({"Exif", "Histogramm", "Interface ein/ausblenden", "|", "Styles...", "Font...",
+              QStringList({"Exif", "Histogramm", "Interface ein/ausblenden", "|", "Styles... (StyleSheet 3)", "Font...",
                            "Fontsize...", "|", "Rahmenfarbe: Graukarte", "|", "Fenster zurücksetzen"}));
     EXPECT_EQ(entries(window.extrasMenu->actions(), window.extrasMenu),
               QStringList({"RAW-Entwicklung nivorel...", "|", "Benchmark", "|", "Einstellungen...",
@@ -985,11 +987,9 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
 
     // Windows not built yet, features not built yet, file commands nobody installed.
     for (QAction* action :
-         {window.showExifAct,
-          window.resetGrainEngineModeSettingsAct, window.panoramaViewAct, window.historyShowAct,
+         {window.showExifAct, window.panoramaViewAct, window.historyShowAct,
           window.sequencePlayerAct, window.compareWindowAct,
           window.benchmarkAct, window.homepageAct, window.updateCheckAct,
-          window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4], window.fontFamilyActs[0],
           window.exposureSeriesBrowseAct,
           window.printResultImageAct, window.clipboardResultImageAct, window.sendResultImageToAct,
           window.sendResultImageToNoActs[3]})
@@ -1002,7 +1002,9 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                             window.exampleProject1Act, window.saveProjectAct, window.setUndoAct, window.getUndoAct,
                             window.timelineWindowAct, window.importAddonAct, window.removeAddonAct,
                             window.infoAddonAct, window.shortcutAct, window.statisticAct, window.aboutAct,
-                            window.rawDevelopmentAct, window.resetGfxCalcSettingsAct, window.rawformatAct})
+                            window.rawDevelopmentAct, window.resetGfxCalcSettingsAct, window.rawformatAct,
+                            window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4],
+                            window.fontFamilyActs[0], window.resetGrainEngineModeSettingsAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
     for (const QPushButton* button :
          {window.logoButton, window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})
@@ -1043,7 +1045,8 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.exampleProject2Act, window.exampleProject3Act, window.setUndoAct,
                                    window.getUndoAct,         window.shortcutAct,        window.statisticAct,    window.aboutAct,
                                    window.importAddonAct,     window.removeAddonAct,     window.infoAddonAct,
-                                   window.rawDevelopmentAct,  window.resetGfxCalcSettingsAct, window.rawformatAct};
+                                   window.rawDevelopmentAct,  window.resetGfxCalcSettingsAct, window.rawformatAct,
+                                   window.styleSheetFreeAct};
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)

@@ -137,6 +137,30 @@ void drawSplash()
     p.drawLine(0, h - 50, w, h - 50);
     save(image, "program/images/nivorelstartup.png");
 }
+
+// The start page's picture: the product name, quiet, on a transparent ground so that the
+// page's view colour shows around it.
+void drawStartBack()
+{
+    const int w = 480;
+    const int h = 200;
+    QImage image = canvas(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont title(QStringLiteral("Liberation Sans"));
+    title.setPixelSize(72);
+    title.setBold(true);
+    title.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    p.setFont(title);
+    p.setPen(QColor(255, 255, 255, 60));
+    p.drawText(QRect(0, 30, w, 100), Qt::AlignCenter, QStringLiteral("Nivorel"));
+    QFont sub(QStringLiteral("Liberation Sans"));
+    sub.setPixelSize(20);
+    p.setFont(sub);
+    p.setPen(QColor(255, 255, 255, 45));
+    p.drawText(QRect(0, 125, w, 40), Qt::AlignCenter, QStringLiteral("3"));
+    save(image, "program/images/nivorelback.png");
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -162,5 +186,6 @@ int main(int argc, char** argv)
     drawSearch();
 
     drawSplash();
+    drawStartBack();
     return 0;
 }

@@ -5763,6 +5763,57 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         </message>
     </context>
     <context>
+        <name>HDRStyleSelectWindow</name>
+        <message>
+            <source>Interface Stil anpassen</source>
+            <translation>Interface-Stil anpassen</translation>
+        </message>
+        <message>
+            <source>Stil anpassen</source>
+            <translation>Stil anpassen</translation>
+        </message>
+        <message>
+            <source>Tooltip ColorSelectLabel</source>
+            <translation>Klicken oder ziehen Sie im Farbfeld, um die Grundfarbe der Oberfläche zu wählen.</translation>
+        </message>
+        <message>
+            <source>Tooltip ColorLabel</source>
+            <translation>Die gewählte Grundfarbe der Oberfläche.</translation>
+        </message>
+        <message>
+            <source>helles Design</source>
+            <translation>helles Design</translation>
+        </message>
+        <message>
+            <source>Tooltip helles Design</source>
+            <translation>Zeigt das Farbfeld in hellen Tönen.</translation>
+        </message>
+        <message>
+            <source>rundes Design</source>
+            <translation>rundes Design</translation>
+        </message>
+        <message>
+            <source>Tooltip rundes Design</source>
+            <translation>Zeichnet Schaltflächen und Rahmen mit runden Ecken.</translation>
+        </message>
+        <message>
+            <source>Übernehmen</source>
+            <translation>Übernehmen</translation>
+        </message>
+        <message>
+            <source>tooltip Übernehmen</source>
+            <translation>Übernimmt Farbe und Design für die Oberfläche.</translation>
+        </message>
+        <message>
+            <source>Verwerfen</source>
+            <translation>Verwerfen</translation>
+        </message>
+        <message>
+            <source>tooltip Verwerfen</source>
+            <translation>Schließt das Fenster, ohne etwas zu ändern.</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRTMStyleWindow</name>
         <message>
             <source>Select a TMStyle Preset</source>

@@ -5763,6 +5763,57 @@ series, or a project. If Nivorel is already running, it opens the files there.
         </message>
     </context>
     <context>
+        <name>HDRStyleSelectWindow</name>
+        <message>
+            <source>Interface Stil anpassen</source>
+            <translation>Customize Interface Style</translation>
+        </message>
+        <message>
+            <source>Stil anpassen</source>
+            <translation>Customize style</translation>
+        </message>
+        <message>
+            <source>Tooltip ColorSelectLabel</source>
+            <translation>Click or drag in the color field to choose the interface's base color.</translation>
+        </message>
+        <message>
+            <source>Tooltip ColorLabel</source>
+            <translation>The chosen base color of the interface.</translation>
+        </message>
+        <message>
+            <source>helles Design</source>
+            <translation>light design</translation>
+        </message>
+        <message>
+            <source>Tooltip helles Design</source>
+            <translation>Shows the color field in light tones.</translation>
+        </message>
+        <message>
+            <source>rundes Design</source>
+            <translation>rounded design</translation>
+        </message>
+        <message>
+            <source>Tooltip rundes Design</source>
+            <translation>Draws buttons and frames with rounded corners.</translation>
+        </message>
+        <message>
+            <source>Übernehmen</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>tooltip Übernehmen</source>
+            <translation>Applies the color and design to the interface.</translation>
+        </message>
+        <message>
+            <source>Verwerfen</source>
+            <translation>Discard</translation>
+        </message>
+        <message>
+            <source>tooltip Verwerfen</source>
+            <translation>Closes the window without changing anything.</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRTMStyleWindow</name>
         <message>
             <source>Select a TMStyle Preset</source>

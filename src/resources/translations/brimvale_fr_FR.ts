@@ -5763,6 +5763,57 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         </message>
     </context>
     <context>
+        <name>HDRStyleSelectWindow</name>
+        <message>
+            <source>Interface Stil anpassen</source>
+            <translation>Personnaliser le style de l’interface</translation>
+        </message>
+        <message>
+            <source>Stil anpassen</source>
+            <translation>Personnaliser le style</translation>
+        </message>
+        <message>
+            <source>Tooltip ColorSelectLabel</source>
+            <translation>Cliquez ou faites glisser dans le champ de couleurs pour choisir la couleur de base de l’interface.</translation>
+        </message>
+        <message>
+            <source>Tooltip ColorLabel</source>
+            <translation>La couleur de base choisie pour l’interface.</translation>
+        </message>
+        <message>
+            <source>helles Design</source>
+            <translation>design clair</translation>
+        </message>
+        <message>
+            <source>Tooltip helles Design</source>
+            <translation>Affiche le champ de couleurs dans des tons clairs.</translation>
+        </message>
+        <message>
+            <source>rundes Design</source>
+            <translation>design arrondi</translation>
+        </message>
+        <message>
+            <source>Tooltip rundes Design</source>
+            <translation>Dessine les boutons et les cadres avec des coins arrondis.</translation>
+        </message>
+        <message>
+            <source>Übernehmen</source>
+            <translation>Appliquer</translation>
+        </message>
+        <message>
+            <source>tooltip Übernehmen</source>
+            <translation>Applique la couleur et le design à l’interface.</translation>
+        </message>
+        <message>
+            <source>Verwerfen</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>tooltip Verwerfen</source>
+            <translation>Ferme la fenêtre sans rien modifier.</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRTMStyleWindow</name>
         <message>
             <source>Select a TMStyle Preset</source>

@@ -1,0 +1,190 @@
+// The style, font and font-size menus: what each pick stores and when the look is re-applied.
+#include "MainWindowTestSupport.h"
+
+#include "engine/MP_Settings.h"
+#include "gui/HDRStyleSelectWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+using namespace MainWindowTest;
+
+namespace
+{
+struct SStored
+{
+    int code;
+    int color;
+    bool border;
+    int fontSize;
+    QString family;
+};
+
+SStored stored()
+{
+    const QSettings ini(userFile("stylecode.ini"), QSettings::IniFormat);
+    return {ini.value("stylecode", -1).toInt(), ini.value("stylecolor", -1).toInt(),
+            ini.value("styleborder").toBool(), ini.value("stylefontsize", -1).toInt(),
+            ini.value("stylefontfamily").toString()};
+}
+
+void writeStyle(int code, int color, bool border, int fontSize = 2)
+{
+    QSettings ini(userFile("stylecode.ini"), QSettings::IniFormat);
+    ini.setValue("stylecode", code);
+    ini.setValue("stylecolor", color);
+    ini.setValue("styleborder", border);
+    ini.setValue("stylefontsize", fontSize);
+    ini.setValue("stylefontfamily", QString());
+}
+
+ino_t inode(const QString& path)
+{
+    struct stat info = {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    return info.st_ino;
+}
+
+int checkedStyle(const HDRMainWindow& window)
+{
+    int found = -1;
+    for (int i = 0; i < 7; ++i)
+        if (window.styleSheetActs[i]->isChecked()) found = (found == -1) ? i : -2;
+    if (window.styleSheetFreeAct->isChecked()) found = (found == -1) ? 99 : -2;
+    return found;
+}
+} // namespace
+
+TEST(StyleMenus, PresetPickStoresTheTableAndReappliesOnlyOnChange)
+{
+    CPrivateHome home;
+    cleanStart();
+    HDRMainWindow window(0, QString(), QString());
+    EXPECT_FALSE(window.isComingLater(window.styleSheetActs[3]));
+
+    window.styleSheetActs[3]->trigger();
+    SStored s = stored();
+    EXPECT_EQ(s.code, 3);
+    EXPECT_EQ(s.color, 0xBFBFBF);
+    EXPECT_FALSE(s.border);
+    EXPECT_TRUE(window.styleMenu->title().endsWith("(StyleSheet 4)")) << window.styleMenu->title().toStdString();
+    EXPECT_EQ(checkedStyle(window), 3);
+    EXPECT_EQ(window.styleSettings().iCode, 3);
+    EXPECT_FALSE(window.styleSheet().contains("STYLE_"));
+    EXPECT_FALSE(window.sendResultImageToMenu->styleSheet().contains("STYLE_"));
+    EXPECT_TRUE(window.sendResultImageToMenu->styleSheet().startsWith("QMenu { background-color"));
+
+    // The same pick again: the file is written anew (a new file replaces it), the sheets
+    // are left alone and the check mark stays.
+    const ino_t before = inode(userFile("stylecode.ini"));
+    window.setStyleSheet("QWidget { color: red; }");
+    window.styleSheetActs[3]->trigger();
+    EXPECT_NE(inode(userFile("stylecode.ini")), before);
+    EXPECT_EQ(stored().code, 3);
+    EXPECT_EQ(window.styleSheet(), "QWidget { color: red; }");
+    EXPECT_EQ(checkedStyle(window), 3);
+
+    // Another preset changes the look again.
+    window.styleSheetActs[0]->trigger();
+    s = stored();
+    EXPECT_EQ(s.code, 0);
+    EXPECT_EQ(s.color, 0x635F67);
+    EXPECT_TRUE(s.border);
+    EXPECT_NE(window.styleSheet(), "QWidget { color: red; }");
+    EXPECT_EQ(checkedStyle(window), 0);
+    // The start page shows the product's picture on the new view colour.
+    const QString picture = AppPaths::dataFolder() + "/images/nivorelback.png";
+    EXPECT_TRUE(QFile::exists(picture));
+    EXPECT_TRUE(window.m_strStartPageHtml.contains(QUrl::fromLocalFile(picture).toString()));
+    EXPECT_TRUE(window.m_strStartPageHtml.startsWith(
+        "<html><body bgcolor=\"#" + QString::number(MP_UI_GetViewBackgroundColor() & 0xFFFFFF, 16) + "\">"));
+}
+
+TEST(StyleMenus, FontPicksForceTheBorderOn)
+{
+    CPrivateHome home;
+    cleanStart();
+    writeStyle(3, 0xBFBFBF, false);
+    HDRMainWindow window(0, QString(), QString());
+    EXPECT_EQ(checkedStyle(window), 3);
+    EXPECT_TRUE(window.fontSizeActs[2]->isChecked());
+
+    window.fontSizeActs[4]->trigger();
+    SStored s = stored();
+    EXPECT_EQ(s.fontSize, 4);
+    EXPECT_TRUE(s.border);
+    EXPECT_EQ(s.code, 3);
+    EXPECT_TRUE(window.fontSizeActs[4]->isChecked());
+    EXPECT_FALSE(window.fontSizeActs[2]->isChecked());
+
+    writeStyle(3, 0xBFBFBF, false, 4);
+    window.fontFamilyActs[0]->trigger();
+    s = stored();
+    EXPECT_TRUE(s.border);
+    EXPECT_TRUE(s.family.isEmpty());
+    EXPECT_EQ(window.fontFamilyMenu->title(), "Font...");
+
+    // An installed family (when the machine offers one) names itself in the title.
+    if (window.fontFamilyActs[1] != nullptr)
+    {
+        window.fontFamilyActs[1]->trigger();
+        EXPECT_EQ(stored().family, window.fontFamilyNames[1]);
+        EXPECT_EQ(window.fontFamilyMenu->title(), "Font... (" + window.fontFamilyNames[1] + ")");
+    }
+}
+
+TEST(StyleMenus, CustomStyleTakesTheDialogsAnswer)
+{
+    CPrivateHome home;
+    cleanStart();
+    writeStyle(4, 0x5F5F67, true);
+    HDRMainWindow window(0, QString(), QString());
+    HDRStyleSelectWindow* dialog = window.findChild<HDRStyleSelectWindow*>("styleseelect_window");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog, window.m_pStyleSelectWindow);
+
+    // Discarded: the stored code stays, also a preset's.
+    QTimer::singleShot(0, [dialog] { dialog->discardButton()->click(); });
+    window.styleSheetFreeAct->trigger();
+    SStored s = stored();
+    EXPECT_EQ(s.code, 4);
+    EXPECT_EQ(s.color, 0x5F5F67);
+    EXPECT_TRUE(s.border);
+    EXPECT_EQ(checkedStyle(window), 4);
+
+    // Only the round design switched off: a custom style.
+    QTimer::singleShot(0,
+                       [dialog]
+                       {
+                           dialog->roundCheckBox()->click();
+                           dialog->applyButton()->click();
+                       });
+    window.styleSheetFreeAct->trigger();
+    s = stored();
+    EXPECT_EQ(s.code, 99);
+    EXPECT_FALSE(s.border);
+    EXPECT_EQ(s.color, dialog->color());
+    EXPECT_TRUE(window.styleMenu->title().endsWith("(StyleSheet free)"));
+    EXPECT_EQ(checkedStyle(window), 99);
+}
+
+TEST(StyleMenus, UnknownCodeLeavesTitleAndIconAndChecksNothing)
+{
+    CPrivateHome home;
+    cleanStart();
+    writeStyle(5, 0x6F5F5F, false);
+    HDRMainWindow window(0, QString(), QString());
+    const QString title = window.styleMenu->title();
+    EXPECT_TRUE(title.endsWith("(StyleSheet 6)"));
+    // The file reader admits only known codes; a code set otherwise changes no title.
+    window.saveStyleSettings(42, 0x404040, false, 2, QString());
+    window.updateStyleSheetMenu();
+    EXPECT_EQ(window.styleMenu->title(), title);
+    EXPECT_EQ(checkedStyle(window), -1);
+}
