@@ -146,7 +146,7 @@ void HDRPresetCombineWindow::showEvent(QShowEvent* event)
             if (tile->m_bLoadFailed) continue;
             m_pPresetComboA->addItem(QIcon(), tile->title(), i);
             m_pPresetComboB->addItem(QIcon(), tile->title(), i);
-            if (tile->previewLabel()->isHighlighted()) defaultRow = m_pPresetComboA->count() - 1;
+            if (tile->previewLabel()->m_bHighlighted) defaultRow = m_pPresetComboA->count() - 1;
         }
         m_pPresetComboA->setCurrentIndex(m_pPresetComboA->count() > 0 ? defaultRow : -1);
     }
