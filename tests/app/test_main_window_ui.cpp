@@ -26,6 +26,7 @@
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingDockHost.h"
 #include "postprocessing/PostProcessingHost.h"
+#include "tools/CropWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -115,7 +116,12 @@ TEST(MainWindowConstruction, OrderNamesStartStateAndHandOver)
     EXPECT_EQ(place, 35);
     ASSERT_NE(ToolWindowRow("m_pCompareDock"), nullptr);
     EXPECT_STREQ(ToolWindowRow("m_pCompareDock")->objectName, "compare_window");
-    EXPECT_EQ(ToolWindowRow("m_pCompareDock")->create, nullptr);
+    EXPECT_NE(ToolWindowRow("m_pCompareDock")->create, nullptr);
+    ASSERT_NE(window.m_pCompareDock, nullptr);
+    EXPECT_EQ(window.m_pCompareDock->objectName(), "compare_window");
+    EXPECT_TRUE(window.m_pCompareDock->isHidden());
+    ASSERT_NE(window.m_pCropWindow, nullptr);
+    EXPECT_EQ(window.m_pCropWindow->objectName(), "crop_window");
     EXPECT_EQ(ToolWindowRow("m_pSRCompareWindow")->timingName, nullptr);
 
     EXPECT_EQ(window.m_pHistogramDock->objectName(), "m_pHistogramDock");
@@ -253,8 +259,7 @@ TEST(MainWindowActions, TextsIconsAndStartStates)
         {window.getUndoAct, "Undopunkt holen", false, false, false},
         {window.timelineWindowAct, "Timeline", true, false, false},
         {window.sequencePlayerAct, "Bildsequenz Player", false, false, false},
-        // The compare window is not part of this build yet.
-        {window.compareWindowAct, "Compare Window", true, false, false},
+        {window.compareWindowAct, "Compare Window", true, false, true},
         {window.postProcessingAct, "Tonemapping/Post-Processing", true, false, false},
         {window.restoreDefaultWindowStateAct, "Fenster zurücksetzen", false, false, true},
         {window.showInfoAct, "Informationsfenster", true, false, false},
@@ -988,7 +993,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
     // Windows not built yet, features not built yet, file commands nobody installed.
     for (QAction* action :
          {window.showExifAct, window.panoramaViewAct, window.historyShowAct,
-          window.sequencePlayerAct, window.compareWindowAct,
+          window.sequencePlayerAct,
           window.benchmarkAct, window.homepageAct, window.updateCheckAct,
           window.exposureSeriesBrowseAct,
           window.printResultImageAct, window.clipboardResultImageAct, window.sendResultImageToAct,
