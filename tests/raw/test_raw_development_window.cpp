@@ -13,7 +13,9 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QDoubleSpinBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -31,7 +33,11 @@ namespace
 class RawDevelopmentWindowTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { QFile::remove(Path()); }
+    void SetUp() override
+    {
+        QDir().mkpath(QFileInfo(Path()).path());
+        QFile::remove(Path());
+    }
     void TearDown() override { QFile::remove(Path()); }
     static QString Path() { return HDRRAWDevelopmentWindow::settingsPath("rawdev"); }
     static void WriteFile(const QByteArray& text)
