@@ -13,14 +13,14 @@
 #include "display/HDRHistogramDockWidget.h"
 #include "display/HDRImagePreview.h"
 #include "display/HDRInfoDockWidget.h"
-#include "engine/MP_Kernels.h"
 #include "display/PreviewLabel.h"
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
+#include "engine/OpenCLManager.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/GUI_Inputs.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
-#include "engine/OpenCLManager.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
@@ -33,13 +33,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMouseEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -100,9 +100,9 @@ TEST(MainWindowConstruction, OrderNamesStartStateAndHandOver)
     // The window's own steps in order (the docks print the steps of their own construction
     // in between).
     const QStringList expected = {"Create m_pHDRStatistic", "setStyleSheetFromCSS",     "createToolBars",
-                                  "createHistogramDock",    "createPostProcessingDock", "createPresetDock", "createStartScreen",
-                                  "createInfoDock",         "createInfoDockStart",      "createImagePreview",
-                                  "createShortCuts",        "MainWindow Init"};
+                                  "createHistogramDock",    "createPostProcessingDock", "createPresetDock",
+                                  "createStartScreen",      "createInfoDock",           "createInfoDockStart",
+                                  "createImagePreview",     "createShortCuts",          "MainWindow Init"};
     QStringList own;
     for (const QString& step : steps)
         if (expected.contains(step)) own << step;
@@ -306,6 +306,7 @@ TEST(MainWindowMenus, MenuBarAndToolbarModes)
     EXPECT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Ansicht", "Extras", "Addons", "Information"}));
     EXPECT_EQ(entries(window.fileMenu->actions(), window.fileMenu),
               QStringList({"Startseite", "|", "nivorel Einzelbild laden...", "Bilddaten-Browser...",
+                           "Stapelverarbeitung...", "32-Bit Fusion Stapelverarbeitung...",
                            "History anzeigen...", "|", "Ergebnisbild speichern...",
                            "Ergebnisbild extern öffnen", "|", "Ergebnisbild drucken...", "|",
                            "Ergebnisbild in die Zwischenablage...", "|", "Projekte...", "|", "Beenden"}));
@@ -680,11 +681,11 @@ TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRu
         CPostProcessing written;
         written.m_strDisplayName = "Vignette und Median";
         // Median: strength, flat curve, normal layer at 100 %.
-        written.m_vecOperators = {
-            presetOperator(MP_Kernel::Vignette, {{eSLIDER, {0.8f}}}),
-            presetOperator(MP_Kernel::DeNoiseMedian, {{eSLIDER, {1.0f}},
-                                                         {eSPLINE, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}},
-                                                         {eCOMBO, {0, 100}}})};
+        written.m_vecOperators = {presetOperator(MP_Kernel::Vignette, {{eSLIDER, {0.8f}}}),
+                                  presetOperator(MP_Kernel::DeNoiseMedian,
+                                                 {{eSLIDER, {1.0f}},
+                                                  {eSPLINE, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}},
+                                                  {eCOMBO, {0, 100}}})};
         ASSERT_TRUE(written.savePresetTo(presetPath, true));
     }
     CPostProcessing preset;
@@ -719,9 +720,10 @@ TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRu
     // The automatic denoise's closing message says it too.
     EXPECT_TRUE(dock->autoDenoiseMessageText().contains("Nicht angewendet: " + expected.toHtmlEscaped()));
     // The run went on: the median ran and changed the picture, and so did the grain step.
-    EXPECT_EQ(g_ranKernels, std::vector<std::string>({MP_Kernel::Vignette, MP_Kernel::DeNoiseMedian,
-                                                      MP_Kernel::AnalogGrain}));
-    EXPECT_FALSE(std::equal(postProcessingImage(), postProcessingImage() + 8 * 6 * 3, s.series.m_pPreviewBuffer));
+    EXPECT_EQ(g_ranKernels, std::vector<std::string>(
+                                {MP_Kernel::Vignette, MP_Kernel::DeNoiseMedian, MP_Kernel::AnalogGrain}));
+    EXPECT_FALSE(
+        std::equal(postProcessingImage(), postProcessingImage() + 8 * 6 * 3, s.series.m_pPreviewBuffer));
 
     // The same failure again: still shown, not written again.
     output = run();
@@ -984,24 +986,52 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
     EXPECT_EQ(HDRMainWindow::laterToolTip(), tip);
 
     // Windows not built yet, features not built yet, file commands nobody installed.
-    for (QAction* action :
-         {window.showExifAct, window.rawDevelopmentAct, window.rawformatAct,
-          window.resetGrainEngineModeSettingsAct, window.panoramaViewAct, window.historyShowAct,
-          window.sequencePlayerAct, window.compareWindowAct,
-          window.benchmarkAct, window.resetGfxCalcSettingsAct, window.homepageAct, window.updateCheckAct,
-          window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4], window.fontFamilyActs[0],
-          window.exposureSeriesBrowseAct,
-          window.printResultImageAct, window.clipboardResultImageAct, window.sendResultImageToAct,
-          window.sendResultImageToNoActs[3]})
+    for (QAction* action : {window.showExifAct,
+                            window.rawDevelopmentAct,
+                            window.rawformatAct,
+                            window.resetGrainEngineModeSettingsAct,
+                            window.panoramaViewAct,
+                            window.historyShowAct,
+                            window.sequencePlayerAct,
+                            window.compareWindowAct,
+                            window.benchmarkAct,
+                            window.resetGfxCalcSettingsAct,
+                            window.homepageAct,
+                            window.updateCheckAct,
+                            window.styleSheetFreeAct,
+                            window.styleSheetActs[0],
+                            window.fontSizeActs[4],
+                            window.fontFamilyActs[0],
+                            window.exposureSeriesBrowseAct,
+                            window.printResultImageAct,
+                            window.clipboardResultImageAct,
+                            window.sendResultImageToAct,
+                            window.sendResultImageToNoActs[3]})
         EXPECT_TRUE(window.isComingLater(action)) << action->text().toStdString();
     // What the program has stays on offer.
-    for (QAction* action : {window.newProjectAct, window.loadImageAct, window.saveResultImageAct,
-                            window.showHistogramMenuAct, window.showInfoAct, window.propertiesAct,
-                            window.restoreDefaultWindowStateAct, window.resetInterfaceSettingsAct,
-                            window.postProcessingAct, window.frameColorAct, window.exitAct, window.openProjectAct,
-                            window.exampleProject1Act, window.saveProjectAct, window.setUndoAct, window.getUndoAct,
-                            window.timelineWindowAct, window.importAddonAct, window.removeAddonAct,
-                            window.infoAddonAct, window.shortcutAct, window.statisticAct, window.aboutAct})
+    for (QAction* action : {window.newProjectAct,
+                            window.loadImageAct,
+                            window.saveResultImageAct,
+                            window.showHistogramMenuAct,
+                            window.showInfoAct,
+                            window.propertiesAct,
+                            window.restoreDefaultWindowStateAct,
+                            window.resetInterfaceSettingsAct,
+                            window.postProcessingAct,
+                            window.frameColorAct,
+                            window.exitAct,
+                            window.openProjectAct,
+                            window.exampleProject1Act,
+                            window.saveProjectAct,
+                            window.setUndoAct,
+                            window.getUndoAct,
+                            window.timelineWindowAct,
+                            window.importAddonAct,
+                            window.removeAddonAct,
+                            window.infoAddonAct,
+                            window.shortcutAct,
+                            window.statisticAct,
+                            window.aboutAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
     for (const QPushButton* button :
          {window.logoButton, window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})
@@ -1036,12 +1066,25 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
     // No command on offer leads to a stub: triggering each one (twice, so switches return)
     // prints no "not available". Commands that open modal dialogs or end the program are
     // left out.
-    const QList<QAction*> modal = {window.propertiesAct,      window.exitAct,          window.resetInterfaceSettingsAct,
-                                   window.loadImageAct,       window.saveResultImageAct, window.openProjectAct,
-                                   window.saveProjectAct,     window.saveProjectAsAct,   window.exampleProject1Act,
-                                   window.exampleProject2Act, window.exampleProject3Act, window.setUndoAct,
-                                   window.getUndoAct,         window.shortcutAct,        window.statisticAct,    window.aboutAct,
-                                   window.importAddonAct,     window.removeAddonAct,     window.infoAddonAct};
+    const QList<QAction*> modal = {window.propertiesAct,
+                                   window.exitAct,
+                                   window.resetInterfaceSettingsAct,
+                                   window.loadImageAct,
+                                   window.saveResultImageAct,
+                                   window.openProjectAct,
+                                   window.saveProjectAct,
+                                   window.saveProjectAsAct,
+                                   window.exampleProject1Act,
+                                   window.exampleProject2Act,
+                                   window.exampleProject3Act,
+                                   window.setUndoAct,
+                                   window.getUndoAct,
+                                   window.shortcutAct,
+                                   window.statisticAct,
+                                   window.aboutAct,
+                                   window.importAddonAct,
+                                   window.removeAddonAct,
+                                   window.infoAddonAct};
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)
@@ -1085,8 +1128,8 @@ TEST(MainWindowView, StatusLineShowsWhatTheResultLacks)
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 400; ++x)
             for (int c = 0; c < 3; ++c)
-                series->m_pPreviewBuffer[(y * 400 + x) * 3 + c] = series->m_pFullBuffer[(y * 400 + x) * 3 + c] =
-                    std::uint16_t(6000 + x * 80 + y * 40 * c);
+                series->m_pPreviewBuffer[(y * 400 + x) * 3 + c] =
+                    series->m_pFullBuffer[(y * 400 + x) * 3 + c] = std::uint16_t(6000 + x * 80 + y * 40 * c);
     window.setExposureSeries(series);
     window.activateExposureSeries(false, true, false);
     AppTest::Pump(300);
