@@ -13,14 +13,14 @@
 #include "display/HDRHistogramDockWidget.h"
 #include "display/HDRImagePreview.h"
 #include "display/HDRInfoDockWidget.h"
-#include "engine/MP_Kernels.h"
 #include "display/PreviewLabel.h"
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
+#include "engine/OpenCLManager.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/GUI_Inputs.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
-#include "engine/OpenCLManager.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
@@ -34,13 +34,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMouseEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -101,9 +101,9 @@ TEST(MainWindowConstruction, OrderNamesStartStateAndHandOver)
     // The window's own steps in order (the docks print the steps of their own construction
     // in between).
     const QStringList expected = {"Create m_pHDRStatistic", "setStyleSheetFromCSS",     "createToolBars",
-                                  "createHistogramDock",    "createPostProcessingDock", "createPresetDock", "createStartScreen",
-                                  "createInfoDock",         "createInfoDockStart",      "createImagePreview",
-                                  "createShortCuts",        "MainWindow Init"};
+                                  "createHistogramDock",    "createPostProcessingDock", "createPresetDock",
+                                  "createStartScreen",      "createInfoDock",           "createInfoDockStart",
+                                  "createImagePreview",     "createShortCuts",          "MainWindow Init"};
     QStringList own;
     for (const QString& step : steps)
         if (expected.contains(step)) own << step;
@@ -313,6 +313,7 @@ TEST(MainWindowMenus, MenuBarAndToolbarModes)
     EXPECT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Ansicht", "Extras", "Addons", "Information"}));
     EXPECT_EQ(entries(window.fileMenu->actions(), window.fileMenu),
               QStringList({"Startseite", "|", "nivorel Einzelbild laden...", "Bilddaten-Browser...",
+                           "Stapelverarbeitung...", "32-Bit Fusion Stapelverarbeitung...",
                            "History anzeigen...", "|", "Ergebnisbild speichern...",
                            "Ergebnisbild extern öffnen", "|", "Ergebnisbild drucken...", "|",
                            "Ergebnisbild in die Zwischenablage...", "|", "Projekte...", "|", "Beenden"}));
@@ -687,11 +688,11 @@ TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRu
         CPostProcessing written;
         written.m_strDisplayName = "Vignette und Median";
         // Median: strength, flat curve, normal layer at 100 %.
-        written.m_vecOperators = {
-            presetOperator(MP_Kernel::Vignette, {{eSLIDER, {0.8f}}}),
-            presetOperator(MP_Kernel::DeNoiseMedian, {{eSLIDER, {1.0f}},
-                                                         {eSPLINE, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}},
-                                                         {eCOMBO, {0, 100}}})};
+        written.m_vecOperators = {presetOperator(MP_Kernel::Vignette, {{eSLIDER, {0.8f}}}),
+                                  presetOperator(MP_Kernel::DeNoiseMedian,
+                                                 {{eSLIDER, {1.0f}},
+                                                  {eSPLINE, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}},
+                                                  {eCOMBO, {0, 100}}})};
         ASSERT_TRUE(written.savePresetTo(presetPath, true));
     }
     CPostProcessing preset;
@@ -726,9 +727,10 @@ TEST(MainWindowCalculation, FailingOperatorOfAPresetIsReportedOnceAndTheOthersRu
     // The automatic denoise's closing message says it too.
     EXPECT_TRUE(dock->autoDenoiseMessageText().contains("Nicht angewendet: " + expected.toHtmlEscaped()));
     // The run went on: the median ran and changed the picture, and so did the grain step.
-    EXPECT_EQ(g_ranKernels, std::vector<std::string>({MP_Kernel::Vignette, MP_Kernel::DeNoiseMedian,
-                                                      MP_Kernel::AnalogGrain}));
-    EXPECT_FALSE(std::equal(postProcessingImage(), postProcessingImage() + 8 * 6 * 3, s.series.m_pPreviewBuffer));
+    EXPECT_EQ(g_ranKernels, std::vector<std::string>(
+                                {MP_Kernel::Vignette, MP_Kernel::DeNoiseMedian, MP_Kernel::AnalogGrain}));
+    EXPECT_FALSE(
+        std::equal(postProcessingImage(), postProcessingImage() + 8 * 6 * 3, s.series.m_pPreviewBuffer));
 
     // The same failure again: still shown, not written again.
     output = run();
@@ -1095,8 +1097,8 @@ TEST(MainWindowView, StatusLineShowsWhatTheResultLacks)
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 400; ++x)
             for (int c = 0; c < 3; ++c)
-                series->m_pPreviewBuffer[(y * 400 + x) * 3 + c] = series->m_pFullBuffer[(y * 400 + x) * 3 + c] =
-                    std::uint16_t(6000 + x * 80 + y * 40 * c);
+                series->m_pPreviewBuffer[(y * 400 + x) * 3 + c] =
+                    series->m_pFullBuffer[(y * 400 + x) * 3 + c] = std::uint16_t(6000 + x * 80 + y * 40 * c);
     window.setExposureSeries(series);
     window.activateExposureSeries(false, true, false);
     AppTest::Pump(300);
