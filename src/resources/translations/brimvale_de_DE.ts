@@ -1134,6 +1134,30 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>Eine neue Version ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Zum Download bitte den Link anklicken</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update-Information</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>Sie benutze die aktuelle Version</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>Für diese Installation ist keine Homepage eingerichtet.</source>
+        <translation>Für diese Installation ist keine Homepage eingerichtet.</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>

@@ -1134,6 +1134,30 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Reset all calculation settings to their defaults?</translation>
     </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>A new version is available</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Please click the link to download it</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update information</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>You are using the current version</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Für diese Installation ist keine Homepage eingerichtet.</source>
+        <translation>No home page has been set up for this installation.</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
