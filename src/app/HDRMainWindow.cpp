@@ -81,11 +81,17 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     (void)strWindowsVersion;
     m_iStartTimeUtc = unsigned(QDateTime::currentSecsSinceEpoch());
     const double constructionStart = MP_TimerStart();
+    // Texts that arrive before construction ends are measured from here; the end of the
+    // construction takes the time again.
+    m_dProgramStart = constructionStart;
     g_pMainWindow = this;
     installOpenSave();
     m_strHomeFolder = AppPaths::homeFolder();
     m_strUserFolder = AppPaths::userFolder();
     loadGrainEngineMode();
+    double linkStep = MP_TimerStart();
+    LoadAllLinkIniInformation();
+    printTiming(linkStep, "LoadAllLinkIniInformation");
     initAppResources();
 
     GUI::InitCursors();
@@ -287,6 +293,7 @@ void HDRMainWindow::createStartScreen()
     std::printf("Starting Download: %s\n", url.toLocal8Bit().constData());
     std::fflush(stdout);
     m_pWelcomeDownloader = new FileDownloader(QUrl(url), this);
+    connect(m_pWelcomeDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedWelcomeText);
     m_strWelcomeText = m_strStartPageHtml;
     // The welcome window and the downloaded welcome text arrive with the online texts.
     updateStartPageHtml();
@@ -299,6 +306,7 @@ void HDRMainWindow::startDownloads()
     const QString version = base + "versions" + ".ini";
     std::printf("Starting Download: %s\n", version.toLocal8Bit().constData());
     m_pVersionDownloader = new FileDownloader(QUrl(version), this);
+    connect(m_pVersionDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedVersionText);
 
     QString stat = base + "stat/" + QCoreApplication::translate("Program", "VERSION_NAME NIVOREL") + " " +
                    QCoreApplication::translate("Program", "NIVOREL VERSION_NORMAL");
@@ -307,6 +315,7 @@ void HDRMainWindow::startDownloads()
     std::printf("Starting Download: %s\n", stat.toLocal8Bit().constData());
     std::fflush(stdout);
     m_pStatTextDownloader = new FileDownloader(QUrl(stat), this);
+    connect(m_pStatTextDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedStatText);
 }
 
 void HDRMainWindow::buildFileFilters()

@@ -180,6 +180,28 @@ public:
     // The start page: the product's background picture on the view colour.
     void updateStartPageHtml();
 
+    // --- online texts and web links (HDRMainWindowOnline.cpp) ------------------------------
+    // (major x 1000 + minor) x 100000 + build of this program.
+    static int programVersionNumber();
+    // The product prefix of the version file's keys.
+    static QString versionKeyPrefix();
+    // A version text arrived (failed: an error or no text): "versiondownload.ini", the
+    // update information and the news; the update box when a newer version exists.
+    void versionTextArrived(const QByteArray& body, bool failed);
+    // A welcome text arrived: true when it is new (its digest then stored in "welcome.ini").
+    bool welcomeTextArrived(const QByteArray& body, bool failed);
+    void showUpdateInformation(bool bAlways);
+    // Reads "settings/link_nivorel.ini" beside the program: caption suffix, browser page and
+    // the installation's home-page address. Tests name another file.
+    void LoadAllLinkIniInformation(const QString& file = QString());
+    const QString& updateInformation() const { return m_strUpdateInformation; }
+    const QString& newsText() const { return m_strNewsText; }
+    // Shows an information box; tests install their own. Null shows a message box.
+    using InformationBox = void (*)(const QString& title, const QString& html);
+    static void setInformationBox(InformationBox show);
+    // The welcome window's "Fenster immer anzeigen".
+    bool m_bWelcomeShowAlways = false;
+
     // --- grain-engine default mode (HDRMainWindowGrain.cpp) ------------------------------
     // "graindefaultmode.ini": its "graindefault" becomes the engine's mode (1 without it).
     void loadGrainEngineMode();
@@ -589,6 +611,13 @@ public slots:
     void statistic();
     // The about window.
     void about();
+    // Online texts: the downloads' arrivals, the update check, the logo and the home page.
+    void getDownloadedVersionText();
+    void getDownloadedWelcomeText();
+    void getDownloadedStatText();
+    void updateCheckOnMenu();
+    void corvaneLogo();
+    void homepage();
     // Every entry of the "Styles...", "Font..." and "Fontsize..." menus.
     void styleSheetActClicked();
     // The grain-engine question: after the first start, and again from "Natürliches Korn".
@@ -754,6 +783,11 @@ private:
     QString m_strMode;
     QString m_strHomepageCode;
     QString m_strImportApplication;
+    QString m_strUpdateInformation;
+    QString m_strNewsText;
+    QString m_strOpenBrowserPage;
+    bool onlineTextTooLate() const;
+    void showInformationBox(const QString& title, const QString& html);
     QString m_strProjectPath;
     QString m_strStartArguments;
     QString m_strLastReceivedMessage;

@@ -128,14 +128,12 @@ void HDRMainWindow::createActions()
     // A command whose feature is not part of this build yet is made unavailable; when the
     // feature lands, its entry becomes a makeCommand with the command's slot. The commands
     // of the project and file code are available once that code installed them.
-    constexpr bool later = false;
     const SFileCommandHooks& hooks = FileCommandHooks();
 
     logoButton = new QPushButton(GUI::ThemeIcon("Corvane"), QString(), this);
     logoButton->setFixedSize(68, 38);
-    // The logo leads to the homepage, which comes with the online texts.
-    logoButton->setEnabled(false);
-    logoButton->setToolTip(laterToolTip());
+    // The logo shows the news, or leads to the home page without news.
+    connect(logoButton, &QPushButton::clicked, this, &HDRMainWindow::corvaneLogo);
 
     newProjectAct = makeCommand("newProject", tr("Startseite"), &HDRMainWindow::newProjectFromAction,
                                 bool(hooks.newProject));
@@ -221,8 +219,8 @@ void HDRMainWindow::createActions()
     resetGfxCalcSettingsAct = makeCommand("GlobalReset_Calc", tr("Berechnungseinstellungen"),
                                           &HDRMainWindow::resetGfxCalcSettings);
 
-    homepageAct = makeAction("Web", tr("Nivorel Homepage"), later);
-    updateCheckAct = makeAction("UpdateCheck", tr("Updateprüfung"), later);
+    homepageAct = makeCommand("Web", tr("Nivorel Homepage"), &HDRMainWindow::homepage);
+    updateCheckAct = makeCommand("UpdateCheck", tr("Updateprüfung"), &HDRMainWindow::updateCheckOnMenu);
     // The commands of the docks and tool windows; a window that is not part of this build
     // keeps its command disabled.
     for (const SToolWindowRow& row : ToolWindowRows())

@@ -158,6 +158,7 @@ inline constexpr std::string_view kThemeIconNames[] = {
 
     // Main window: actions, menus, logo
     "Corvane",
+    "CorvaneNews",
     "newProject",
     "openProject",
     "saveProject",

@@ -2103,6 +2103,30 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Stapelverarbeitung...</source>
         <translation>Traitement par lots...</translation>
     </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>Une nouvelle version est disponible</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Cliquez sur le lien pour la télécharger</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Informations de mise à jour</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>Vous utilisez la version actuelle</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Actualités</translation>
+    </message>
+    <message>
+        <source>Für diese Installation ist keine Homepage eingerichtet.</source>
+        <translation>Aucune page d’accueil n’est configurée pour cette installation.</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
