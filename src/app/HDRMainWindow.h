@@ -606,7 +606,6 @@ public slots:
     void rawDevelopment();
     // Runs the supported-cameras window.
     void rawformat();
-    void resetGfxCalcSettings();
     // The usage report.
     void statistic();
     // The about window.

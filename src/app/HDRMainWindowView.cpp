@@ -20,6 +20,7 @@
 #include "model/ExposureSeries.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PostProcessing.h"
+#include "raw/HDRRAWDevelopmentWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -257,7 +258,7 @@ void HDRMainWindow::resetGfxCalcSettings()
     auto* presets = qobject_cast<HDRPresetsDockWidget*>(m_pPresetsDockWidget);
     const bool postProcessingMode = postProcessingAct->isChecked();
     if (postProcessingMode && presets != nullptr) presets->stopPreviewTimer();
-    // The RAW development settings are reset here once the RAW development window exists.
+    if (m_pRawDevelopmentWindow != nullptr) m_pRawDevelopmentWindow->resetSettings();
     if (postProcessingMode)
     {
         if (presets != nullptr) presets->updatePresetPreviews();

@@ -91,28 +91,3 @@ int HDRMainWindow::rawImageType() const
     return m_pRawDevelopmentWindow != nullptr ? m_pRawDevelopmentWindow->imageType() : -1;
 }
 
-void HDRMainWindow::resetGfxCalcSettings()
-{
-    const GUI::IOptionsHooks* options = GUI::OptionsHooks();
-    if (options == nullptr || options->IsSafetyQueryEnabled())
-    {
-        HDRMessageBox box(this, QMessageBox::Question, tr("Berechnungseinstellungen zurücksetzen"),
-                          tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?"), tr("Ja"),
-                          tr("Nein"));
-        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
-        box.exec();
-        if (!box.isYesClicked()) return;
-    }
-    const bool postProcessing = postProcessingAct != nullptr && postProcessingAct->isChecked();
-    if (postProcessing && g_pPresetsDock != nullptr) g_pPresetsDock->stopPreviewTimer();
-    if (m_pRawDevelopmentWindow != nullptr) m_pRawDevelopmentWindow->resetSettings();
-    if (postProcessing)
-    {
-        if (g_pPresetsDock != nullptr) g_pPresetsDock->updatePresetPreviews();
-        return;
-    }
-    if (m_pExposureSeries == nullptr) return;
-    m_pExposureSeries->CalcStateChanged(true);
-    m_pExposureSeries->CalculateHDR(false);
-    showSeriesImage(true, true, false);
-}
