@@ -990,7 +990,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
          {window.showExifAct, window.rawDevelopmentAct, window.rawformatAct,
 window.panoramaViewAct, window.historyShowAct,
           window.sequencePlayerAct, window.compareWindowAct,
-          window.benchmarkAct, window.homepageAct, window.updateCheckAct,
+          window.benchmarkAct,
           window.exposureSeriesBrowseAct,
           window.printResultImageAct, window.clipboardResultImageAct, window.sendResultImageToAct,
           window.sendResultImageToNoActs[3]})
@@ -1007,8 +1007,9 @@ window.panoramaViewAct, window.historyShowAct,
                             window.fontFamilyActs[0], window.resetGrainEngineModeSettingsAct,
                             window.resetGfxCalcSettingsAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
-    for (const QPushButton* button :
-         {window.logoButton, window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})
+    // The logo shows the news or the home page.
+    EXPECT_TRUE(window.logoButton->isEnabled());
+    for (const QPushButton* button : {window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})
     {
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->isEnabled());
@@ -1046,7 +1047,8 @@ window.panoramaViewAct, window.historyShowAct,
                                    window.exampleProject2Act, window.exampleProject3Act, window.setUndoAct,
                                    window.getUndoAct,         window.shortcutAct,        window.statisticAct,    window.aboutAct,
                                    window.importAddonAct,     window.removeAddonAct,     window.infoAddonAct,
-                                   window.styleSheetFreeAct, window.resetGfxCalcSettingsAct};
+                                   window.styleSheetFreeAct, window.resetGfxCalcSettingsAct,
+                                   window.homepageAct,        window.updateCheckAct};
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)
