@@ -996,7 +996,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
     for (QAction* action :
          {window.showExifAct, window.panoramaViewAct, window.historyShowAct,
           window.sequencePlayerAct,
-          window.benchmarkAct, window.homepageAct, window.updateCheckAct,
+          window.benchmarkAct,
           window.exposureSeriesBrowseAct,
           window.printResultImageAct, window.clipboardResultImageAct, window.sendResultImageToAct,
           window.sendResultImageToNoActs[3]})
@@ -1013,8 +1013,9 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                             window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4],
                             window.fontFamilyActs[0], window.resetGrainEngineModeSettingsAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
-    for (const QPushButton* button :
-         {window.logoButton, window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})
+    // The logo shows the news or the home page.
+    EXPECT_TRUE(window.logoButton->isEnabled());
+    for (const QPushButton* button : {window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})
     {
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->isEnabled());
@@ -1053,7 +1054,8 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.getUndoAct,         window.shortcutAct,        window.statisticAct,    window.aboutAct,
                                    window.importAddonAct,     window.removeAddonAct,     window.infoAddonAct,
                                    window.rawDevelopmentAct,  window.resetGfxCalcSettingsAct, window.rawformatAct,
-                                   window.styleSheetFreeAct};
+                                   window.styleSheetFreeAct,  window.homepageAct,        window.updateCheckAct,
+                                   window.batchProcessingAct, window.exposureSeriesBrowseAct};
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)
