@@ -280,7 +280,8 @@ QWidget* HDRPresetsDockWidget::createTopWidget()
     {
         auto* button = new QPushButton(GUI::ThemeIcon(b.icon), tr(b.text), top);
         button->setToolTip(presetToolTip(tr(b.toolTip)));
-        button->setFixedSize(83, 24);
+        // As wide as the translated text needs: the row may widen the dock a little.
+        button->setFixedHeight(24);
         button->setObjectName(QLatin1String(b.name));
         connect(button, &QPushButton::clicked, this, b.slot);
         views->addWidget(button);
