@@ -997,7 +997,6 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
          {window.showExifAct, window.panoramaViewAct, window.historyShowAct,
           window.sequencePlayerAct,
           window.benchmarkAct,
-          window.exposureSeriesBrowseAct,
           window.printResultImageAct, window.clipboardResultImageAct, window.sendResultImageToAct,
           window.sendResultImageToNoActs[3]})
         EXPECT_TRUE(window.isComingLater(action)) << action->text().toStdString();
