@@ -3,12 +3,7 @@
 
 #include "engine/MP_KernelActivity.h"
 #include "engine/MP_KernelDescriptor.h"
-#include "engine/operators/tone/MP_Balance.h"
-#include "engine/operators/tone/MP_BasicTools.h"
 #include "engine/operators/tone/MP_BwPoint.h"
-#include "engine/operators/tone/MP_Gradation.h"
-#include "engine/operators/tone/MP_LightShadow.h"
-#include "engine/operators/tone/MP_Percentile.h"
 #include "engine/operators/tone/MP_ChromaticAberration.h"
 
 // The kernels' names, the only place they are spelt.
@@ -201,13 +196,13 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     {
         .name = MP_Kernel::HalfWeighedBW,
         .device = MP_cpuOnly(),
-        .rows = {.layer = 1, .geometry = 2},
+        .rows = {.geometry = 2},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::WeighedRGB,
         .device = MP_cpuOnly(),
-        .rows = {.layer = 3, .geometry = 4},
+        .rows = {.geometry = 4},
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
@@ -259,7 +254,6 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::LightShadow,
-        .driver = &MP_calcPixelLightShadow,
         .device = MP_cpuOnly(),
         .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
@@ -268,7 +262,6 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::ColorLightShadow,
-        .driver = &MP_calcPixelColorLightShadow,
         .device = MP_cpuOnly(),
         .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
@@ -277,7 +270,6 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::ExposureValue,
-        .driver = &MP_calcPixelExposureValue,
         .device = MP_cpuOnly(),
         .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
@@ -285,7 +277,6 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::BalanceShadowLight,
-        .driver = &MP_calcPixelBalanceShadowLight,
         .device = MP_cpuOnly(),
         .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
@@ -293,7 +284,6 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::BalanceRGBShadowLight,
-        .driver = &MP_calcPixelBalanceRGBShadowLight,
         .device = MP_cpuOnly(),
         .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
@@ -317,7 +307,6 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::BasicTools,
-        .driver = &MP_calcPixelBasicTools,
         .device = MP_cpuOnly(),
         .rows = {.curve = 3, .layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
@@ -326,14 +315,12 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::HighlightProtect,
-        .driver = &MP_calcPixelHighlightProtect,
         .device = MP_cpuOnly(),
-        .rows = {.layer = 3, .geometry = 4},
+        .rows = {.geometry = 4},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::HighlightRecover,
-        .driver = &MP_calcPixelHighlightRecover,
         .device = MP_cpuOnly(),
         .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
@@ -385,7 +372,6 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::Whitebalance,
-        .driver = &MP_calcPixelWhitebalance,
         .device = MP_cpuOnly(),
         .rows = {.layer = 1, .geometry = 2},
         .size = MP_sizeFixed(0.0f),
@@ -394,7 +380,6 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::GradationLagrange,
-        .driver = &MP_calcPixelGradationLagrange,
         .device = MP_cpuOnly(),
         .rows = {.curve = 0, .layer = 1, .geometry = 2},
         .neutral = &MP_neutralGradation,
@@ -402,7 +387,6 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::LogGradationLagrange,
-        .driver = &MP_calcPixelLogGradationLagrange,
         .device = MP_cpuOnly(),
         .rows = {.curve = 0, .layer = 1, .geometry = 2},
         .size = MP_sizeFixed(0.0f),
@@ -411,14 +395,12 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::AdjustLuminance,
-        .driver = &MP_calcPixelAdjustLuminance,
         .device = MP_cpuOnly(),
         .rows = {.layer = 8, .geometry = 9},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::ColorGradation,
-        .driver = &MP_calcPixelColorGradation,
         .device = MP_cpuOnly(),
         .rows = {.curve = 0, .layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
@@ -426,7 +408,6 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::LogColorGradation,
-        .driver = &MP_calcPixelLogColorGradation,
         .device = MP_cpuOnly(),
         .rows = {.curve = 0, .layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
@@ -435,37 +416,36 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     {
         .name = MP_Kernel::DynamicLuminance,
         .device = MP_cpuOnly(),
-        .rows = {.layer = 2, .geometry = 3},
+        .rows = {.geometry = 3},
         .size = MP_sizeFixed(0.0f),
         .filterClass = 1,
     },
     {
         .name = MP_Kernel::DoubleDynamicLuminance,
         .device = MP_cpuOnly(),
-        .rows = {.layer = 2, .geometry = 3},
+        .rows = {.geometry = 3},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::BleachBypass,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 2, .layer = 3, .geometry = 4},
+        .rows = {.curve = 2, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::SinCity,
         .device = MP_cpuOnly(),
-        .rows = {.layer = 2, .geometry = 3},
+        .rows = {.geometry = 3},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::InvSinCity,
         .device = MP_cpuOnly(),
-        .rows = {.layer = 2, .geometry = 3},
+        .rows = {.geometry = 3},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::percentbwpoint,
-        .driver = &MP_calcPixelpercentbwpoint,
         .device = MP_cpuOnly(),
         .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
