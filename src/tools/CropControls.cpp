@@ -1,6 +1,6 @@
 #include "tools/CropControls.h"
 
-#include "tools/AspectPresets.h"
+#include "tools/RatioPresets.h"
 #include "tools/CropLabel.h"
 #include "tools/CropWindow.h"
 #include "tools/CropWindowHost.h"
@@ -159,8 +159,8 @@ void CCropTopControls::SetUpAspectRatios()
                 std::end(kSeparatorPresets))
                 m_pAspectCombo->insertSeparator(m_pAspectCombo->count());
             const QString label = GUI::TranslateSplitList(
-                QStringLiteral("CCropTopControls"), QLatin1String(AspectPresets::Preset(e)->label),
-                QLatin1String(AspectPresets::LABEL_SEPARATOR), QStringLiteral(" "));
+                QStringLiteral("CCropTopControls"), QLatin1String(RatioPresets::Preset(e)->label),
+                QLatin1String(RatioPresets::LABEL_SEPARATOR), QStringLiteral(" "));
             m_vecRowRatio.push_back(e);
             m_vecRowIndex.push_back(m_pAspectCombo->count());
             m_pAspectCombo->addItem(QIcon(), label, QVariant::fromValue(CAspectRatio::ERatios(e)));

@@ -1,6 +1,6 @@
 #include "tools/CropData.h"
 
-#include "tools/AspectPresets.h"
+#include "tools/RatioPresets.h"
 
 #include "gui/GUI_Helpers.h"
 
@@ -15,7 +15,7 @@ void CAspectRatio::SetPreset(ERatios e)
 {
     fA = -1.0f;
     fB = -1.0f;
-    const AspectPresets::SAspectPreset* preset = AspectPresets::Preset(e);
+    const RatioPresets::SAspectPreset* preset = RatioPresets::Preset(e);
     if (preset == nullptr) return;
     if (e == eIMAGE)
         Set(fImageA, fImageB, e);

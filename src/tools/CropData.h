@@ -14,7 +14,7 @@ class CAspectRatio
 {
 public:
     // The aspect presets 0..71: 0 free, 1 the image's own aspect, 2 numbers typed by the
-    // user; 3..71 fixed formats (tools/AspectPresets.h).
+    // user; 3..71 fixed formats (tools/RatioPresets.h).
     enum ERatios : int
     {
         eFREE = 0,

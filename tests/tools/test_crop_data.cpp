@@ -1,5 +1,5 @@
 // The crop record, its aspect presets and the scale arithmetic of the save window.
-#include "tools/AspectPresets.h"
+#include "tools/RatioPresets.h"
 #include "tools/CropData.h"
 #include "tools/ScalePresets.h"
 
@@ -122,22 +122,22 @@ TEST(CropData, EveryAspectPreset)
         const SRow want = e == 0 ? SRow{1, 1} : e == 1 ? SRow{1.5f, 1} : e == 2 ? SRow{1, 1} : rows[e - 3];
         EXPECT_EQ(r.fA, want.a);
         EXPECT_EQ(r.fB, want.b);
-        ASSERT_NE(AspectPresets::Preset(e), nullptr);
+        ASSERT_NE(RatioPresets::Preset(e), nullptr);
     }
     // Separators before the families.
     std::vector<int> separators;
     for (int e = 0; e < CAspectRatio::eCOUNT; ++e)
-        if (AspectPresets::Preset(e)->separatorBefore) separators.push_back(e);
+        if (RatioPresets::Preset(e)->separatorBefore) separators.push_back(e);
     EXPECT_EQ(separators, (std::vector<int>{3, 19, 26, 32, 38, 46, 48, 56}));
-    EXPECT_STREQ(AspectPresets::Preset(57)->label, "ItemDesc_Aspect_Monitor___SPACE___2:3___SPACE___(hoch)");
+    EXPECT_STREQ(RatioPresets::Preset(57)->label, "ItemDesc_Aspect_Monitor___SPACE___2:3___SPACE___(hoch)");
 
     // Outside the table: numbers -1, preset kept.
     r.SetPreset(CAspectRatio::ERatios(72));
     EXPECT_EQ(r.fA, -1.0f);
     EXPECT_EQ(r.fB, -1.0f);
     EXPECT_EQ(r.eRatio, 71);
-    EXPECT_EQ(AspectPresets::Preset(72), nullptr);
-    EXPECT_EQ(AspectPresets::Preset(-1), nullptr);
+    EXPECT_EQ(RatioPresets::Preset(72), nullptr);
+    EXPECT_EQ(RatioPresets::Preset(-1), nullptr);
 }
 
 // ---- scale presets -----------------------------------------------------------------------

@@ -5,7 +5,7 @@
 
 #include "tools/CropData.h"
 
-namespace AspectPresets
+namespace RatioPresets
 {
 inline constexpr const char* LABEL_SEPARATOR = "___SPACE___";
 
@@ -22,4 +22,4 @@ struct SAspectPreset
 
 // The preset of that value; null outside 0..71.
 const SAspectPreset* Preset(int e);
-} // namespace AspectPresets
+} // namespace RatioPresets

@@ -1,9 +1,9 @@
 // The 72 aspect presets of the crop window, in preset order.
-#include "tools/AspectPresets.h"
+#include "tools/RatioPresets.h"
 
 #include <QtGlobal>
 
-namespace AspectPresets
+namespace RatioPresets
 {
 namespace
 {
@@ -117,4 +117,4 @@ const SAspectPreset* Preset(int e)
 {
     return e >= 0 && e < CAspectRatio::eCOUNT ? &kPresets[e] : nullptr;
 }
-} // namespace AspectPresets
+} // namespace RatioPresets
