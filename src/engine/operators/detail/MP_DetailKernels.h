@@ -6,9 +6,11 @@
 #include "engine/MP_KernelRegistry.h"
 #include "engine/operators/detail/MP_Aura.h"
 #include "engine/operators/detail/MP_ChromaContour.h"
+#include "engine/operators/detail/MP_ColorIntensity.h"
 #include "engine/operators/detail/MP_Exposure.h"
 #include "engine/operators/detail/MP_GradientSharpen.h"
 #include "engine/operators/detail/MP_LocalContrast.h"
+#include "engine/operators/detail/MP_RGBTransform.h"
 #include "engine/operators/detail/MP_Sharpen.h"
 #include "engine/operators/detail/MP_Smooth.h"
 
@@ -101,6 +103,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::ColorIntensity,
+        .driver = &MP_calcPixelColorIntensity,
         .device = MP_switchedOffTwin(30, MP_FORCECPU_ColorIntensity),
         .rows = {.curve = 1, .layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
@@ -108,6 +111,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::ColorVibrance,
+        .driver = &MP_calcPixelColorVibrance,
         .device = MP_cpuOnly(),
         .rows = {.curve = 1, .layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
@@ -281,6 +285,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::RGBTransform,
+        .driver = &MP_calcPixelRGBTransform,
         .device = MP_cpuOnly(),
         .rows = {.layer = 9, .geometry = 10},
         .size = MP_sizeFixed(0.0f),
@@ -302,13 +307,15 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::Greyscale,
+        .driver = &MP_calcPixelGreyscale,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 7},
+        .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
     {
         .name = MP_Kernel::ColorFilter,
+        .driver = &MP_calcPixelColorFilter,
         .device = MP_cpuOnly(),
         .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),

@@ -3,7 +3,12 @@
 
 #include "engine/MP_KernelActivity.h"
 #include "engine/MP_KernelDescriptor.h"
+#include "engine/operators/tone/MP_Balance.h"
+#include "engine/operators/tone/MP_BasicTools.h"
 #include "engine/operators/tone/MP_BwPoint.h"
+#include "engine/operators/tone/MP_Gradation.h"
+#include "engine/operators/tone/MP_LightShadow.h"
+#include "engine/operators/tone/MP_Percentile.h"
 #include "engine/operators/tone/MP_ChromaticAberration.h"
 
 // The kernels' names, the only place they are spelt.
@@ -196,13 +201,13 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     {
         .name = MP_Kernel::HalfWeighedBW,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 2},
+        .rows = {.layer = 1, .geometry = 2},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::WeighedRGB,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 4},
+        .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
@@ -254,6 +259,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::LightShadow,
+        .driver = &MP_calcPixelLightShadow,
         .device = MP_cpuOnly(),
         .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
@@ -262,6 +268,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::ColorLightShadow,
+        .driver = &MP_calcPixelColorLightShadow,
         .device = MP_cpuOnly(),
         .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
@@ -270,6 +277,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::ExposureValue,
+        .driver = &MP_calcPixelExposureValue,
         .device = MP_cpuOnly(),
         .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
@@ -277,6 +285,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::BalanceShadowLight,
+        .driver = &MP_calcPixelBalanceShadowLight,
         .device = MP_cpuOnly(),
         .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
@@ -284,6 +293,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::BalanceRGBShadowLight,
+        .driver = &MP_calcPixelBalanceRGBShadowLight,
         .device = MP_cpuOnly(),
         .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
@@ -307,6 +317,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::BasicTools,
+        .driver = &MP_calcPixelBasicTools,
         .device = MP_cpuOnly(),
         .rows = {.curve = 3, .layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
@@ -315,12 +326,14 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::HighlightProtect,
+        .driver = &MP_calcPixelHighlightProtect,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 4},
+        .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::HighlightRecover,
+        .driver = &MP_calcPixelHighlightRecover,
         .device = MP_cpuOnly(),
         .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
@@ -372,6 +385,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::Whitebalance,
+        .driver = &MP_calcPixelWhitebalance,
         .device = MP_cpuOnly(),
         .rows = {.layer = 1, .geometry = 2},
         .size = MP_sizeFixed(0.0f),
@@ -380,6 +394,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::GradationLagrange,
+        .driver = &MP_calcPixelGradationLagrange,
         .device = MP_cpuOnly(),
         .rows = {.curve = 0, .layer = 1, .geometry = 2},
         .neutral = &MP_neutralGradation,
@@ -387,6 +402,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::LogGradationLagrange,
+        .driver = &MP_calcPixelLogGradationLagrange,
         .device = MP_cpuOnly(),
         .rows = {.curve = 0, .layer = 1, .geometry = 2},
         .size = MP_sizeFixed(0.0f),
@@ -395,12 +411,14 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::AdjustLuminance,
+        .driver = &MP_calcPixelAdjustLuminance,
         .device = MP_cpuOnly(),
         .rows = {.layer = 8, .geometry = 9},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::ColorGradation,
+        .driver = &MP_calcPixelColorGradation,
         .device = MP_cpuOnly(),
         .rows = {.curve = 0, .layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
@@ -408,6 +426,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::LogColorGradation,
+        .driver = &MP_calcPixelLogColorGradation,
         .device = MP_cpuOnly(),
         .rows = {.curve = 0, .layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
@@ -416,36 +435,37 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     {
         .name = MP_Kernel::DynamicLuminance,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 3},
+        .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
         .filterClass = 1,
     },
     {
         .name = MP_Kernel::DoubleDynamicLuminance,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 3},
+        .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::BleachBypass,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 2, .geometry = 4},
+        .rows = {.curve = 2, .layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::SinCity,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 3},
+        .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::InvSinCity,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 3},
+        .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::percentbwpoint,
+        .driver = &MP_calcPixelpercentbwpoint,
         .device = MP_cpuOnly(),
         .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),

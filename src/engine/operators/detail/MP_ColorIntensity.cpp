@@ -1,0 +1,196 @@
+#include "engine/operators/detail/MP_ColorIntensity.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Engine.h"
+#include "engine/operators/tone/MP_BasicTools.h"
+#include "engine/operators/tone/MP_ToneFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
+{
+    return source == nullptr || destination == nullptr || params == nullptr;
+}
+
+// The log-power exponent of the strength s.
+float intensityExponent(float s)
+{
+    if (s < 0.5f) s = s / 4.0f;
+    return (s >= 0.5f ? s - 0.375f : s) * 10.0f;
+}
+
+struct SHueSaturation
+{
+    float hue = 0.0f; // degrees 0..360
+    float saturation = 0.0f;
+};
+
+// Hue and saturation of a colour in any unit; a grey has a tiny spread of 0.001.
+SHueSaturation hueSaturation(float r, float g, float b)
+{
+    const float mx = std::max({r, g, b}), mn = std::min({r, g, b});
+    float d = mx - mn;
+    if (d <= 0.0f) d = 0.001f;
+    SHueSaturation out;
+    if (!(mx > 0.0f)) return out;
+    out.saturation = d / mx;
+    float h;
+    if (mx == r)
+        h = (g - b) / d;
+    else if (mx == g)
+        h = (b - r) / d + 2.0f;
+    else
+        h = (r - g) / d + 4.0f;
+    h *= 60.0f;
+    out.hue = h < 0.0f ? h + 360.0f : h;
+    return out;
+}
+
+MP_float3 offsetColour(MP_float3 c)
+{
+    return {0.001f + 0.999f * c.r, 0.001f + 0.999f * c.g, 0.001f + 0.999f * c.b};
+}
+
+enum class ESaturation
+{
+    Intensity,
+    Vibrance,
+};
+
+int runSaturation(ESaturation kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                  MP_Params* params)
+{
+    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const float v = params->p[0][0];
+    const float P = intensityExponent(v);
+    MP_CurveTable table;
+    if (!table) return MP_OUTOFMEMORY;
+    MP_prepareGeometrySets(width, height, 3, params);
+    float* const C = table.get();
+    const float scale = MP_logPowScale(P);
+    MP_toneTablePass([&](int first, int end) { MP_calcLogPowLUT(C, first, end, P, scale); });
+    MP_FrameMaskingTable(1, params);
+
+    // y from the offset colour x.
+    auto effect = [&](MP_float3 x) -> MP_float3
+    {
+        const float L[3] = {C[MP_toneUnitIndex(x.r)], C[MP_toneUnitIndex(x.g)], C[MP_toneUnitIndex(x.b)]};
+        const float S = L[0] + L[1] + L[2];
+        const float f = S > 0.0f ? (x.r + x.g + x.b) / S : 1.0f;
+        const float lum = params->lumg * x.g + params->lumr * x.r + params->lumb * x.b;
+        const float m = g_afMaskingLUT[MP_toneUnitIndex(lum)];
+        const float xs[3] = {x.r, x.g, x.b};
+        float y[3];
+        for (int c = 0; c < 3; ++c)
+            y[c] = m * std::min(1.0f, L[c] * f) + (1.0f - m) * xs[c];
+        if (kind == ESaturation::Vibrance)
+        {
+            // Saturated colours and skin hues change less.
+            const SHueSaturation hs = hueSaturation(x.r, x.g, x.b);
+            const float D = (hs.hue >= 30.0f ? std::fabs(210.0f - hs.hue) : hs.hue + 150.0f) / 180.0f;
+            const float b = v >= 0.5f ? 1.0f - (hs.saturation + std::sqrt(D)) * 0.5f
+                                      : 1.0f - (0.6f * hs.saturation * hs.saturation + 0.4f * v);
+            for (int c = 0; c < 3; ++c)
+                y[c] = b * y[c] + (1.0f - b) * xs[c];
+        }
+        return {y[0], y[1], y[2]};
+    };
+    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 2, 3);
+    MP_toneRunPixelsOver(
+        pass, params, 8, offsetColour,
+        [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t)
+        { MP_FrameWritePixel(d, effect(offsetColour(MP_toneUnitPixel(px)))); },
+        [&](MP_float3 x, std::int64_t) { return effect(x); });
+    return MP_SUCCESS;
+}
+} // namespace
+
+int MP_calcPixelColorIntensity(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                               int, MP_Params* params)
+{
+    return runSaturation(ESaturation::Intensity, width, height, source, destination, params);
+}
+
+int MP_calcPixelColorVibrance(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                              int, MP_Params* params)
+{
+    return runSaturation(ESaturation::Vibrance, width, height, source, destination, params);
+}
+
+int MP_calcPixelColorFilter(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                            int, MP_Params* params)
+{
+    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    // The hue between two anchors; a hue below 0 counts from magenta backwards.
+    const float g = static_cast<float>(params->p[0][0] * 6.0f);
+    const float base = std::floor(g);
+    const float h = g - base;
+    const int i0 = ((static_cast<int>(std::fmod(base, 6.0f)) % 6) + 6) % 6;
+    const int i1 = (i0 + 1) % 6;
+    const float o = params->p[1][0] * 4.0f;
+    const float t = (1.0f - o) * 0.5f;
+    float f[3];
+    for (int c = 0; c < 3; ++c)
+        f[c] = t + o * (h * MP_colorFilterAnchors[c][i1] + (1.0f - h) * MP_colorFilterAnchors[c][i0]);
+    const float sum = f[0] + f[1] + f[2];
+    const float q = sum > 0.0f ? 1.0f / sum : 1.0f;
+    const float k = 1.0f - params->p[2][0];
+    MP_prepareGeometrySets(width, height, 4, params);
+
+    // The filtered grey mixed with the colour rescaled to it; full is the white of the unit.
+    auto filter = [&](float r, float gr, float b, float full, float meanFloor)
+    {
+        const float lf = std::min(full, (f[1] * gr + f[0] * r + f[2] * b) * q);
+        const float mean = std::max((r + gr + b) * 0.33333f, meanFloor);
+        auto channel = [&](float c) { return std::clamp(lf * (1.0f - k) + c * (lf / mean) * k, 0.0f, full); };
+        return MP_float3{channel(r), channel(gr), channel(b)};
+    };
+    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 3, 4);
+    MP_toneRunPixels(
+        pass, params, 4,
+        [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t)
+        {
+            const MP_float3 y = filter(px[0], px[1], px[2], 65535.0f, 0.001f);
+            d[0] = MP_toneStore(y.r), d[1] = MP_toneStore(y.g), d[2] = MP_toneStore(y.b);
+        },
+        [&](MP_float3 c, std::int64_t) { return filter(c.r, c.g, c.b, 1.0f, 0.001f); });
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelGreyscale(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
+                          MP_Params* params)
+{
+    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    float w[7];
+    for (int k = 0; k < 6; ++k)
+        w[k] = 2.0f * params->p[k][0];
+    w[6] = w[0];
+    MP_prepareGeometrySets(width, height, 7, params);
+    // The grey of a pixel in sample units.
+    auto grey = [&](const std::uint16_t* px)
+    {
+        const float r = px[0], g = px[1], b = px[2];
+        const float mean = (r + g + b) * 0.3333f;
+        const SHueSaturation hs = hueSaturation(r, g, b);
+        const int k = std::clamp(static_cast<int>(hs.hue / 60.0f), 0, 5);
+        const float W = (w[k] * (60.0f * float(k + 1) - hs.hue) + w[k + 1] * (hs.hue - 60.0f * float(k))) *
+                        (1.0f / 60.0f);
+        return (W * hs.saturation + (1.0f - hs.saturation)) * mean;
+    };
+    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 6, 7);
+    MP_toneRunPixels(
+        pass, params, 4,
+        [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t) { d[0] = d[1] = d[2] = MP_toneStore(grey(px)); },
+        [&](MP_float3, std::int64_t i)
+        {
+            const float v = std::clamp(grey(source + i * 3) / 65535.0f, 0.0f, 1.0f);
+            return MP_float3{v, v, v};
+        });
+    return MP_SUCCESS;
+}

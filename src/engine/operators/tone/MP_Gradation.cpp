@@ -1,0 +1,157 @@
+#include "engine/operators/tone/MP_Gradation.h"
+
+#include "engine/MP_Engine.h"
+#include "engine/MP_Resample.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_Spline.h"
+#include "engine/operators/tone/MP_ToneFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int kTable = 65536;
+
+enum class EKind
+{
+    Lagrange,
+    LogLagrange,
+    AdjustLuminance,
+    Channels,
+    LogChannels,
+};
+
+// Squares the twelve entries of a spline row in place.
+void squareRow(MP_Params* params, int row)
+{
+    for (int k = 0; k < 12; ++k)
+        params->p[row][k] *= params->p[row][k];
+}
+
+// Entries [first, end) of the gain table of spline row `row`: curve(x) / x, entry 0 = 0.
+// The channel tables multiply by the reciprocal 65535 / i rounded to float.
+void gainEntries(float* table, const float* row, int first, int end, bool reciprocal)
+{
+    MP_calcCubicSplineTable(first, end, table, row[0], row[2], row[4], row[6], row[8], row[10], row[1], row[3],
+                            row[5], row[7], row[9], row[11]);
+    for (int i = first; i < end; ++i)
+    {
+        if (i == 0)
+            table[0] = 0.0f;
+        else if (reciprocal)
+            table[i] *= static_cast<float>(65535.0 / i);
+        else
+            table[i] /= static_cast<float>(i * MP_SAMPLE_FAST_SCALE);
+    }
+}
+
+// AdjustLuminance's curve: the natural spline through (0, 0), (k / 9, p[k-1][0]), (1, 1),
+// turned into gains on the calling thread.
+void adjustLuminanceTable(float* table, const MP_Params* params)
+{
+    float xs[10], ys[10];
+    xs[0] = 0.0f, ys[0] = 0.0f;
+    for (int k = 1; k <= 8; ++k)
+    {
+        xs[k] = float(k) / 9.0f;
+        ys[k] = params->p[k - 1][0];
+    }
+    xs[9] = 1.0f, ys[9] = 1.0f;
+    MP_calcNaturalSpline(0.0f, 1.0f, kTable - 1, table, 10, xs, ys);
+    table[0] = 0.0f;
+    for (int i = 1; i < kTable; ++i)
+        table[i] /= static_cast<float>(i * MP_SAMPLE_FAST_SCALE);
+}
+
+int run(EKind kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+        MP_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (kind == EKind::LogLagrange) squareRow(params, 0);
+    if (kind == EKind::LogChannels)
+        for (int r = 0; r < 3; ++r)
+            squareRow(params, r);
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+
+    const bool channels = kind == EKind::Channels || kind == EKind::LogChannels;
+    const bool adjust = kind == EKind::AdjustLuminance;
+    MP_WorkBuffer<float> tables(std::int64_t(channels ? 3 : 1) * kTable);
+    if (!tables) return MP_OUTOFMEMORY;
+    // The plain curve goes on without a guide it cannot have; the others need theirs.
+    const bool flags = MP_UI_GetOptionFlags() > 0;
+    const bool alwaysGuide = kind == EKind::LogLagrange || adjust;
+    const CToneGuide guide(width, height, source, !channels && (alwaysGuide || flags), !channels && flags);
+    if (alwaysGuide && !guide.ok()) return MP_OUTOFMEMORY;
+    const std::uint16_t* g = guide.get();
+
+    const int layerRow = adjust ? 8 : (channels ? 3 : 1);
+    MP_prepareGeometrySets(width, height, layerRow + 1, params);
+    float* const gain = tables.get();
+    if (adjust)
+        adjustLuminanceTable(gain, params);
+    else
+        MP_toneTablePass(
+            [&](int first, int end)
+            {
+                for (int c = 0; c < (channels ? 3 : 1); ++c)
+                    gainEntries(gain + c * kTable, params->p[c], first, end, channels);
+            });
+
+    const float* const gr = gain;
+    const float* const gg = channels ? gain + kTable : gain;
+    const float* const gb = channels ? gain + 2 * kTable : gain;
+    auto index = [&](const std::uint16_t* s, std::int64_t i)
+    {
+        return MP_toneIndex(g != nullptr ? MP_toneGuideLuminance(s, g + i * 3) : MP_toneLuminance(s, params));
+    };
+    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, layerRow, layerRow + 1);
+    MP_toneRunPixels(
+        pass, params, 8,
+        [&](const std::uint16_t* s, std::uint16_t* d, std::int64_t i)
+        {
+            const int at = index(s, i);
+            const float k[3] = {gr[at], gg[at], gb[at]};
+            for (int c = 0; c < 3; ++c)
+                d[c] = adjust ? MP_FrameFloatToSample(std::min(MP_toneUnit(s[c]) * k[c], 1.0f))
+                              : MP_toneStore(float(s[c]) * k[c]);
+        },
+        [&](MP_float3 c0, std::int64_t i)
+        {
+            const int at = index(source + i * 3, i);
+            return MP_float3{std::min(c0.r * gr[at], 1.0f), std::min(c0.g * gg[at], 1.0f),
+                             std::min(c0.b * gb[at], 1.0f)};
+        });
+    return MP_SUCCESS;
+}
+} // namespace
+
+int MP_calcPixelGradationLagrange(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                                  int, int, MP_Params* params)
+{
+    return run(EKind::Lagrange, width, height, source, destination, params);
+}
+
+int MP_calcPixelLogGradationLagrange(int width, int height, const std::uint16_t* source,
+                                     std::uint16_t* destination, int, int, MP_Params* params)
+{
+    return run(EKind::LogLagrange, width, height, source, destination, params);
+}
+
+int MP_calcPixelAdjustLuminance(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                                int, int, MP_Params* params)
+{
+    return run(EKind::AdjustLuminance, width, height, source, destination, params);
+}
+
+int MP_calcPixelColorGradation(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                               int, int, MP_Params* params)
+{
+    return run(EKind::Channels, width, height, source, destination, params);
+}
+
+int MP_calcPixelLogColorGradation(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                                  int, int, MP_Params* params)
+{
+    return run(EKind::LogChannels, width, height, source, destination, params);
+}
