@@ -3,13 +3,16 @@
 
 #include "engine/MP_KernelActivity.h"
 #include "engine/MP_KernelDescriptor.h"
+#include "engine/operators/tone/MP_AutoCorrection.h"
 #include "engine/operators/tone/MP_Balance.h"
 #include "engine/operators/tone/MP_BasicTools.h"
 #include "engine/operators/tone/MP_BwPoint.h"
 #include "engine/operators/tone/MP_Gradation.h"
 #include "engine/operators/tone/MP_LightShadow.h"
+#include "engine/operators/tone/MP_Looks.h"
 #include "engine/operators/tone/MP_Percentile.h"
 #include "engine/operators/tone/MP_ChromaticAberration.h"
+#include "engine/operators/tone/MP_CurveCorrection.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -193,6 +196,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::WeighedBW,
+        .driver = &MP_calcPixelWeighedBW,
         .device = MP_cpuOnly(),
         .rows = {.layer = 1, .geometry = 2},
         .size = MP_sizeFixed(0.0f),
@@ -200,12 +204,14 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::HalfWeighedBW,
+        .driver = &MP_calcPixelHalfWeighedBW,
         .device = MP_cpuOnly(),
         .rows = {.layer = 1, .geometry = 2},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::WeighedRGB,
+        .driver = &MP_calcPixelWeighedRGB,
         .device = MP_cpuOnly(),
         .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
@@ -341,6 +347,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::BWcorrection,
+        .driver = &MP_calcPixelBWcorrection,
         .device = MP_cpuOnly(),
         .rows = {.layer = 8, .geometry = 9},
         .size = MP_sizeFixed(0.0f),
@@ -349,6 +356,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::ToneCalibrate,
+        .driver = &MP_calcPixelToneCalibrate,
         .device = MP_cpuOnly(),
         .rows = {.layer = 7, .geometry = 8},
         .size = MP_sizeFixed(0.0f),
@@ -356,6 +364,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::AutoRGBTransform,
+        .driver = &MP_calcPixelAutoRGBTransform,
         .device = MP_cpuOnly(),
         .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
@@ -379,6 +388,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::HistogramEqualize,
+        .driver = &MP_calcPixelHistogramEqualize,
         .device = MP_cpuOnly(),
         .rows = {.layer = 1, .geometry = 2},
         .size = MP_sizeFixed(0.0f),
@@ -434,6 +444,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::DynamicLuminance,
+        .driver = &MP_calcPixelDynamicLuminance,
         .device = MP_cpuOnly(),
         .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
@@ -441,24 +452,28 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::DoubleDynamicLuminance,
+        .driver = &MP_calcPixelDoubleDynamicLuminance,
         .device = MP_cpuOnly(),
         .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::BleachBypass,
+        .driver = &MP_calcPixelBleachBypass,
         .device = MP_cpuOnly(),
         .rows = {.curve = 2, .layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::SinCity,
+        .driver = &MP_calcPixelSinCity,
         .device = MP_cpuOnly(),
         .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::InvSinCity,
+        .driver = &MP_calcPixelInvSinCity,
         .device = MP_cpuOnly(),
         .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
