@@ -590,3 +590,64 @@ TEST(Import, PrePassCorrectsTheOpenedImage)
     EXPECT_LT(lightAfter.second, light.second * 0.9); // calmer flat areas
     EXPECT_NE(lightAfter.first, light.first);         // the white balance moved the light side
 }
+
+namespace
+{
+// The real drivers of the import's normalising kernels, with their answers noted.
+std::vector<std::pair<std::string, int>> g_answers;
+MP_KernelDriver g_balance = nullptr, g_weighed = nullptr;
+
+int noteBalance(int w, int h, const uint16_t* s, uint16_t* d, int sb, int db, MP_Params* p)
+{
+    g_answers.emplace_back(MP_Kernel::BalanceShadowLight, g_balance(w, h, s, d, sb, db, p));
+    return g_answers.back().second;
+}
+
+int noteWeighed(int w, int h, const uint16_t* s, uint16_t* d, int sb, int db, MP_Params* p)
+{
+    g_answers.emplace_back(MP_Kernel::WeighedBW, g_weighed(w, h, s, d, sb, db, p));
+    return g_answers.back().second;
+}
+} // namespace
+
+// Normalising and optimising on import run the shadow and highlight balance and the weighted
+// black and white points, and both compute: a dull picture comes out spanning more range.
+TEST(Import, NormaliseAndOptimiseRunTheirKernels)
+{
+    CTestHost host;
+    CKernelDriverTable& table = MP_kernelDrivers();
+    g_balance = table.driver(MP_Kernel::BalanceShadowLight);
+    g_weighed = table.driver(MP_Kernel::WeighedBW);
+    ASSERT_NE(g_balance, nullptr);
+    ASSERT_NE(g_weighed, nullptr);
+    ASSERT_EQ(table.add(MP_Kernel::BalanceShadowLight, &noteBalance), MP_SUCCESS);
+    ASSERT_EQ(table.add(MP_Kernel::WeighedBW, &noteWeighed), MP_SUCCESS);
+    auto dull = [] { return MakeRgb24(520, 510, [](int x, int y) { return unsigned(0x50 + (x + y) % 64) * 0x010101u; }); };
+    auto spread = [](CExposure& e)
+    {
+        const uint16_t* p = e.GetWorkingBuffer();
+        const auto [lo, hi] = std::minmax_element(p, p + std::size_t(e.GetWorkingWidth()) * e.GetWorkingHeight() * 3);
+        return int(*hi) - int(*lo);
+    };
+    auto import = [&](bool normalise)
+    {
+        host.settings = SRawImportSettings();
+        host.settings.bAutoNormalize = normalise;
+        host.settings.bAutoOptimize = normalise;
+        BitmapPtr bitmap = dull();
+        auto exposure = std::make_unique<CExposure>();
+        EXPECT_TRUE(exposure->SetImage("/tmp/dull.png", bitmap.get()));
+        EXPECT_TRUE(exposure->Prepare(bitmap.release(), 0.4f));
+        return exposure;
+    };
+    g_answers.clear();
+    const auto plain = import(false);
+    EXPECT_TRUE(g_answers.empty());
+    const auto normalised = import(true);
+    ASSERT_EQ(table.add(MP_Kernel::BalanceShadowLight, g_balance), MP_SUCCESS);
+    ASSERT_EQ(table.add(MP_Kernel::WeighedBW, g_weighed), MP_SUCCESS);
+    ASSERT_EQ(g_answers.size(), 2u);
+    EXPECT_EQ(g_answers[0], std::make_pair(std::string(MP_Kernel::BalanceShadowLight), int(MP_SUCCESS)));
+    EXPECT_EQ(g_answers[1], std::make_pair(std::string(MP_Kernel::WeighedBW), int(MP_SUCCESS)));
+    EXPECT_GT(spread(*normalised), spread(*plain) + 5000);
+}

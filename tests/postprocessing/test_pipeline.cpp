@@ -564,3 +564,75 @@ TEST_F(Pipeline, PassesOfThePipelineRunTheirDetailKernels)
         EXPECT_TRUE(around.count(kernel)) << kernel;
     freePostProcessingImages();
 }
+
+// The tone, light and colour operators of the catalogue, each alone in a preset at its
+// catalogue defaults, run through the pipeline without a failure.
+TEST_F(Pipeline, ToneOperatorsRunAtTheirCatalogueDefaults)
+{
+    ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
+    SetPPKernelExecutor(nullptr); // the real kernels
+    MP_InitLookupTables();
+    COperatorCatalogue catalogue;
+    loadOperatorCatalogues(catalogue, CAddonTable(), QString());
+    const int w = 48, h = 40;
+    for (const char* kernel :
+         {MP_Kernel::GradationLagrange, MP_Kernel::LogGradationLagrange, MP_Kernel::AdjustLuminance,
+          MP_Kernel::ColorGradation, MP_Kernel::LogColorGradation, MP_Kernel::BasicTools, MP_Kernel::HighlightRecover,
+          MP_Kernel::ColorIntensity, MP_Kernel::ColorVibrance, MP_Kernel::ColorFilter, MP_Kernel::LightShadow,
+          MP_Kernel::ColorLightShadow, MP_Kernel::ExposureValue, MP_Kernel::BalanceShadowLight,
+          MP_Kernel::BalanceRGBShadowLight, MP_Kernel::percentbwpoint, MP_Kernel::Whitebalance,
+          MP_Kernel::RGBTransform, MP_Kernel::WeighedBW, MP_Kernel::AutoRGBTransform, MP_Kernel::BWcorrection,
+          MP_Kernel::ToneCalibrate, MP_Kernel::HistogramEqualize})
+    {
+        SCOPED_TRACE(kernel);
+        const int index = catalogue.kernels().indexOf(QLatin1String(kernel));
+        ASSERT_GE(index, 0);
+        m_picture = noisyPicture(w, h, 3);
+        setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
+        m_pp = std::make_unique<CPostProcessing>();
+        m_pp->m_vecOperators.append(catalogueDefaults(catalogue.entry(index)));
+        m_host.reports.clear();
+        m_pp->Process(w, h, false);
+        EXPECT_EQ(m_pp->lastRunFailure().code, MP_SUCCESS) << m_pp->lastRunFailure().text().toStdString();
+        for (const SPPKernelFailure& report : m_host.reports)
+            EXPECT_EQ(report.code, MP_SUCCESS) << report.kernel.toStdString();
+    }
+    freePostProcessingImages();
+}
+
+// A film type with a gradation, brightness and contrast and a saturation runs the gradation
+// curve, brightness-contrast-gamma and colour intensity kernels, and each computes.
+TEST_F(Pipeline, FilmTypeRunsItsToneKernels)
+{
+    ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
+    MP_InitLookupTables();
+    SetPPKernelExecutor(&runAndNote);
+    const int w = 40, h = 30;
+    QTemporaryDir dir;
+    QFile xml(dir.filePath("f.xml"));
+    ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
+    xml.write("<filmtypes><operator name=\"Zero\" visible=\"1\"/><operator name=\"Warm\" visible=\"1\" version=\"200\""
+              " gradation=\"0.05\" brightness=\"0.6\" contrast=\"0.6\" saturation=\"0.7\" temperature=\"0.36\" pal_red=\"0.5\" pal_ora=\"0.5\" pal_yel=\"0.5\""
+              " pal_grn=\"0.5\" pal_cya=\"0.5\" pal_blu=\"0.5\" pal_pur=\"0.5\" pal_mag=\"0.5\"/></filmtypes>");
+    xml.close();
+    m_host.m_dock.catalogue.load(dir.filePath("f.xml"));
+    m_host.m_dock.filmType = 1;
+    g_answered.clear();
+    m_picture = noisyPicture(w, h, 5);
+    const std::vector<std::uint16_t> before = m_picture;
+    setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
+    m_pp = std::make_unique<CPostProcessing>();
+    m_pp->Process(w, h, false);
+    m_host.m_dock.filmType = 0;
+    std::vector<std::string> kernels;
+    for (const auto& [name, code] : g_answered)
+    {
+        kernels.push_back(name);
+        EXPECT_EQ(code, MP_SUCCESS) << name;
+    }
+    for (const char* kernel : {MP_Kernel::GradationLagrange, MP_Kernel::BasicTools, MP_Kernel::ColorIntensity})
+        EXPECT_NE(std::find(kernels.begin(), kernels.end(), std::string(kernel)), kernels.end()) << kernel;
+    const std::uint16_t* out = postProcessingImage();
+    EXPECT_FALSE(std::equal(before.begin(), before.end(), out));
+    freePostProcessingImages();
+}
