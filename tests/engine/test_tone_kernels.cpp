@@ -514,7 +514,7 @@ TEST_F(ToneKernels, WithoutBuffersNothingIsWritten)
         {MP_Kernel::BalanceShadowLight, 2, nullptr},
         {MP_Kernel::percentbwpoint, 1, nullptr},
         {MP_Kernel::ColorIntensity, 1, nullptr},
-        {MP_Kernel::RGBTransform, 1, [](MP_Params& p) { layer(p, 9, 0, 50); }},
+        {MP_Kernel::RGBTransform, 2, [](MP_Params& p) { layer(p, 9, 0, 50); }},
     };
     MP_UI_SetOptionFlags(0x1111); // the guides are asked for too
     for (const SCase& c : cases)

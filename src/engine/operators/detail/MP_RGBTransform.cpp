@@ -29,24 +29,35 @@ int MP_calcPixelRGBTransform(int width, int height, const std::uint16_t* source,
     // The transformed image goes into a work image only when it is blended.
     const bool blend = MP_FrameBlendNeeded(pass.job, params);
     MP_WorkBuffer<std::uint16_t> work(blend ? std::int64_t(MP_toneImageSamples(width, height)) : 0);
-    if (blend && !work)
+    // Each channel's result depends on its own sample only: one table entry per sample value.
+    MP_WorkBuffer<std::uint16_t> tables(3 * 65536);
+    if ((blend && !work) || !tables)
     {
         MP_reportDriverProgress(1.0f);
         return MP_OUTOFMEMORY;
     }
+    std::uint16_t* const table = tables.get();
+    MP_toneTablePass(
+        [&](int first, int end)
+        {
+            for (int c = 0; c < 3; ++c)
+                for (int i = first; i < end; ++i)
+                {
+                    const float u = std::clamp((MP_toneUnit(std::uint16_t(i)) - black[c]) * k[c], 0.0f, 1.0f);
+                    table[c * 65536 + i] = MP_FrameFloatToSample(static_cast<float>(std::pow(double(u), double(gamma[c]))));
+                }
+        });
     std::uint16_t* const out = blend ? work.get() : destination;
     MP_FrameRunRowPassesWith(height, 8,
                              [&](int y0, int y1)
                              {
                                  const std::int64_t end = std::int64_t(y1) * width * 3;
                                  for (std::int64_t i = std::int64_t(y0) * width * 3; i < end; i += 3)
-                                     for (int c = 0; c < 3; ++c)
-                                     {
-                                         const float u = std::clamp((MP_toneUnit(source[i + c]) - black[c]) * k[c],
-                                                                    0.0f, 1.0f);
-                                         out[i + c] = MP_FrameFloatToSample(
-                                             static_cast<float>(std::pow(double(u), double(gamma[c]))));
-                                     }
+                                 {
+                                     out[i] = table[source[i]];
+                                     out[i + 1] = table[65536 + source[i + 1]];
+                                     out[i + 2] = table[2 * 65536 + source[i + 2]];
+                                 }
                              });
     if (blend)
         MP_toneRunPixels(
