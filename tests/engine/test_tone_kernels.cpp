@@ -537,3 +537,22 @@ TEST_F(ToneKernels, WithoutBuffersNothingIsWritten)
     EXPECT_EQ(MP_calcPixelLightShadowIter(10, 8, src.data(), out.data(), 6, 6, block.get(), grey.data(), nullptr), MP_OUTOFMEMORY);
     EXPECT_EQ(out, Image(src.size(), 0xBEEF));
 }
+
+// None of these kernels has a twin in the device program: they always run on the processor.
+TEST_F(ToneKernels, NoKernelOfTheFamilyLeavesTheProcessor)
+{
+    for (const char* name :
+         {MP_Kernel::GradationLagrange, MP_Kernel::LogGradationLagrange, MP_Kernel::AdjustLuminance,
+          MP_Kernel::ColorGradation, MP_Kernel::LogColorGradation, MP_Kernel::BasicTools, MP_Kernel::HighlightRecover,
+          MP_Kernel::HighlightProtect, MP_Kernel::ColorIntensity, MP_Kernel::ColorVibrance, MP_Kernel::ColorFilter,
+          MP_Kernel::Greyscale, MP_Kernel::LightShadow, MP_Kernel::ColorLightShadow, MP_Kernel::ExposureValue,
+          MP_Kernel::BalanceShadowLight, MP_Kernel::BalanceRGBShadowLight, MP_Kernel::percentbwpoint,
+          MP_Kernel::Whitebalance, MP_Kernel::RGBTransform, MP_Kernel::WeighedBW, MP_Kernel::HalfWeighedBW,
+          MP_Kernel::WeighedRGB, MP_Kernel::AutoRGBTransform, MP_Kernel::BWcorrection, MP_Kernel::ToneCalibrate,
+          MP_Kernel::HistogramEqualize, MP_Kernel::DynamicLuminance, MP_Kernel::DoubleDynamicLuminance,
+          MP_Kernel::BleachBypass, MP_Kernel::SinCity, MP_Kernel::InvSinCity})
+    {
+        EXPECT_EQ(MP_kernelRunsOnCPU(name), 1) << name;
+        EXPECT_NE(MP_findKernel(name)->driver, nullptr) << name;
+    }
+}
