@@ -245,6 +245,20 @@ struct SAllocBudget
     }
 };
 
+// With only `allowed` engine allocations granted, a run by name answers MP_OUTOFMEMORY and
+// leaves the destination as it was.
+inline void expectNothingWrittenWithout(const char* name, int allowed, const MP_Params& block, const Image& src,
+                                        int width, int height)
+{
+    MP_ClearBuffer();
+    SAllocBudget::left = allowed;
+    MP_SetAllocHook(&SAllocBudget::alloc);
+    const SRun r = run(name, nullptr, src, width, height, block, 2, false);
+    MP_SetAllocHook(nullptr);
+    EXPECT_EQ(r.result, MP_OUTOFMEMORY) << name << " " << allowed;
+    EXPECT_EQ(r.image, Image(src.size(), 0xBEEF)) << name << " " << allowed;
+}
+
 // Largest difference of two images' samples.
 inline int maxDifference(const Image& a, const Image& b)
 {

@@ -375,14 +375,6 @@ TEST_F(ExposureKernels, WithoutWorkBuffersNothingIsWritten)
     for (const SCase c : {SCase{MP_Kernel::SyntheticExposePicture, 1}, SCase{MP_Kernel::ReExposePicture, 1},
                           SCase{MP_Kernel::LocalWhitebalance, 3}, SCase{MP_Kernel::ChromaticAberration, 1}})
         for (int allowed = 0; allowed < c.blocks; ++allowed)
-        {
-            const auto block = blockFor(c.name, [](MP_Params& p) { reExpose(p, 0.3f, 0.6f); });
-            MP_ClearBuffer();
-            SAllocBudget::left = allowed;
-            MP_SetAllocHook(&SAllocBudget::alloc);
-            const SRun r = run(c.name, nullptr, src, 10, 8, *block, 2, false);
-            MP_SetAllocHook(nullptr);
-            EXPECT_EQ(r.result, MP_OUTOFMEMORY) << c.name << " " << allowed;
-            EXPECT_EQ(r.image, Image(src.size(), 0xBEEF)) << c.name << " " << allowed;
-        }
+            expectNothingWrittenWithout(c.name, allowed,
+                                        *blockFor(c.name, [](MP_Params& p) { reExpose(p, 0.3f, 0.6f); }), src, 10, 8);
 }

@@ -7,54 +7,19 @@
 #include "engine/operators/tone/MP_CurveCorrection.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
+#include "tone_testing.h"
 
 #include <cmath>
 #include <cstring>
 
 using namespace operator_testing;
+using namespace tone_testing;
 
 namespace
 {
 class ToneComposites : public helpers_testing::EngineState
 {
 };
-
-void sliders(MP_Params& p, std::initializer_list<float> values)
-{
-    int r = 0;
-    for (float v : values)
-        p.p[r++][0] = v;
-}
-
-void layer(MP_Params& p, int row, float type, float opacity)
-{
-    p.p[row][0] = type;
-    p.p[row][1] = opacity;
-}
-
-void spline(MP_Params& p, int row, std::initializer_list<float> y)
-{
-    int k = 0;
-    for (float v : y)
-    {
-        p.p[row][2 * k] = 0.2f * float(k);
-        p.p[row][2 * k + 1] = v;
-        ++k;
-    }
-}
-
-Image uniform(int w, int h, std::uint16_t r, std::uint16_t g, std::uint16_t b)
-{
-    Image img(std::size_t(w) * h * 3);
-    for (std::size_t i = 0; i < img.size(); i += 3)
-        img[i] = r, img[i + 1] = g, img[i + 2] = b;
-    return img;
-}
-
-SRun runWith(const char* name, const Image& src, int w, int h, const Setup& setup)
-{
-    return run(name, nullptr, src, w, h, *blockFor(name, setup), 3, false);
-}
 
 const SKernelCase kComposites[] = {
     {MP_Kernel::WeighedBW, nullptr, [](MP_Params& p) { sliders(p, {0.4f}); }},
@@ -335,13 +300,5 @@ TEST_F(ToneComposites, WithoutWorkBuffersNothingIsWritten)
 {
     const Image src = picture(12, 9);
     for (const SKernelCase& c : kComposites)
-    {
-        const auto block = blockFor(c.name, c.setup);
-        SAllocBudget::left = 0;
-        MP_SetAllocHook(&SAllocBudget::alloc);
-        const SRun r = run(c.name, nullptr, src, 12, 9, *block, 2, false);
-        MP_SetAllocHook(nullptr);
-        EXPECT_EQ(r.result, MP_OUTOFMEMORY) << c.name;
-        EXPECT_EQ(r.image, Image(src.size(), 0xBEEF)) << c.name;
-    }
+        expectNothingWrittenWithout(c.name, 0, *blockFor(c.name, c.setup), src, 12, 9);
 }

@@ -8,12 +8,14 @@
 #include "engine/operators/tone/MP_LightShadow.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
+#include "tone_testing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
 using namespace operator_testing;
+using namespace tone_testing;
 
 namespace
 {
@@ -34,38 +36,6 @@ void diagonal(MP_Params& p, int row)
         p.p[row][2 * k] = p.p[row][2 * k + 1] = 0.2f * float(k);
 }
 
-void spline(MP_Params& p, int row, std::initializer_list<float> y)
-{
-    int k = 0;
-    for (float v : y)
-    {
-        p.p[row][2 * k] = 0.2f * float(k);
-        p.p[row][2 * k + 1] = v;
-        ++k;
-    }
-}
-
-void sliders(MP_Params& p, std::initializer_list<float> values)
-{
-    int r = 0;
-    for (float v : values)
-        p.p[r++][0] = v;
-}
-
-void layer(MP_Params& p, int row, float type, float opacity)
-{
-    p.p[row][0] = type;
-    p.p[row][1] = opacity;
-}
-
-Image uniform(int w, int h, std::uint16_t r, std::uint16_t g, std::uint16_t b)
-{
-    Image img(std::size_t(w) * h * 3);
-    for (std::size_t i = 0; i < img.size(); i += 3)
-        img[i] = r, img[i + 1] = g, img[i + 2] = b;
-    return img;
-}
-
 // A picture with black and white pixels in it.
 Image pictureWithEnds(int w, int h)
 {
@@ -73,11 +43,6 @@ Image pictureWithEnds(int w, int h)
     src[0] = src[1] = src[2] = 0;
     src[3] = src[4] = src[5] = 65535;
     return src;
-}
-
-SRun runWith(const char* name, const Image& src, int w, int h, const Setup& setup, int threads = 3)
-{
-    return run(name, nullptr, src, w, h, *blockFor(name, setup), threads, false);
 }
 
 } // namespace
@@ -519,15 +484,7 @@ TEST_F(ToneKernels, WithoutBuffersNothingIsWritten)
     MP_UI_SetOptionFlags(0x1111); // the guides are asked for too
     for (const SCase& c : cases)
         for (int allowed = 0; allowed < c.blocks; ++allowed)
-        {
-            const auto block = blockFor(c.name, c.setup);
-            SAllocBudget::left = allowed;
-            MP_SetAllocHook(&SAllocBudget::alloc);
-            const SRun r = run(c.name, nullptr, src, 10, 8, *block, 2, false);
-            MP_SetAllocHook(nullptr);
-            EXPECT_EQ(r.result, MP_OUTOFMEMORY) << c.name << " " << allowed;
-            EXPECT_EQ(r.image, Image(src.size(), 0xBEEF)) << c.name << " " << allowed;
-        }
+            expectNothingWrittenWithout(c.name, allowed, *blockFor(c.name, c.setup), src, 10, 8);
     MP_UI_SetOptionFlags(0);
     // The work-buffer variant refuses missing buffers.
     auto block = blockFor(MP_Kernel::LightShadow, nullptr);

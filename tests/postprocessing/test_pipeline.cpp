@@ -148,6 +148,32 @@ protected:
         std::unique_ptr<SOperator> owned(op);
         m_pp->m_vecOperators.append(*owned);
     }
+    // Each operator alone in a preset at its catalogue defaults runs through the real kernels
+    // without a failure.
+    void expectCatalogueDefaultsRun(std::initializer_list<const char*> kernels)
+    {
+        ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
+        SetPPKernelExecutor(nullptr); // the real kernels
+        MP_InitLookupTables();
+        COperatorCatalogue catalogue;
+        loadOperatorCatalogues(catalogue, CAddonTable(), QString());
+        const int w = 48, h = 40;
+        for (const char* kernel : kernels)
+        {
+            SCOPED_TRACE(kernel);
+            const int index = catalogue.kernels().indexOf(QLatin1String(kernel));
+            ASSERT_GE(index, 0);
+            m_picture = noisyPicture(w, h, 3);
+            setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
+            m_pp = std::make_unique<CPostProcessing>();
+            m_pp->m_vecOperators.append(catalogueDefaults(catalogue.entry(index)));
+            m_host.reports.clear();
+            m_pp->Process(w, h, false);
+            EXPECT_EQ(m_pp->lastRunFailure().code, MP_SUCCESS) << m_pp->lastRunFailure().text().toStdString();
+            for (const SPPKernelFailure& report : m_host.reports)
+                EXPECT_EQ(report.code, MP_SUCCESS) << report.kernel.toStdString();
+        }
+    }
     std::vector<std::string> names() const
     {
         std::vector<std::string> out;
@@ -438,30 +464,11 @@ TEST_F(Pipeline, PresetWithLuminanceDenoiseLowersTheNoise)
 
 TEST_F(Pipeline, DetailOperatorsRunAtTheirCatalogueDefaults)
 {
-    ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
-    SetPPKernelExecutor(nullptr); // the real kernels
-    MP_InitLookupTables();
-    COperatorCatalogue catalogue;
-    loadOperatorCatalogues(catalogue, CAddonTable(), QString());
+    expectCatalogueDefaultsRun({MP_Kernel::LocalContrast, MP_Kernel::MaskLocalContrast, MP_Kernel::manualbwpoint,
+                                MP_Kernel::ManualRGBpoint, MP_Kernel::ImageSmooth, MP_Kernel::GaussSmooth,
+                                MP_Kernel::GaussAura, MP_Kernel::ChromaticAberration, MP_Kernel::GradientHDSharpen,
+                                MP_Kernel::GradientSoften, MP_Kernel::BalanceChroma});
     const int w = 48, h = 40;
-    for (const char* kernel : {MP_Kernel::LocalContrast, MP_Kernel::MaskLocalContrast, MP_Kernel::manualbwpoint,
-                               MP_Kernel::ManualRGBpoint, MP_Kernel::ImageSmooth, MP_Kernel::GaussSmooth,
-                               MP_Kernel::GaussAura, MP_Kernel::ChromaticAberration, MP_Kernel::GradientHDSharpen,
-                               MP_Kernel::GradientSoften, MP_Kernel::BalanceChroma})
-    {
-        SCOPED_TRACE(kernel);
-        const int index = catalogue.kernels().indexOf(QLatin1String(kernel));
-        ASSERT_GE(index, 0);
-        m_picture = noisyPicture(w, h, 3);
-        setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
-        m_pp = std::make_unique<CPostProcessing>();
-        m_pp->m_vecOperators.append(catalogueDefaults(catalogue.entry(index)));
-        m_host.reports.clear();
-        m_pp->Process(w, h, false);
-        EXPECT_EQ(m_pp->lastRunFailure().code, MP_SUCCESS) << m_pp->lastRunFailure().text().toStdString();
-        for (const SPPKernelFailure& report : m_host.reports)
-            EXPECT_EQ(report.code, MP_SUCCESS) << report.kernel.toStdString();
-    }
     // An operator that asks for the local contrast before and the black and white point
     // after its own kernel runs all three.
     m_picture = noisyPicture(w, h, 4);
@@ -569,34 +576,14 @@ TEST_F(Pipeline, PassesOfThePipelineRunTheirDetailKernels)
 // catalogue defaults, run through the pipeline without a failure.
 TEST_F(Pipeline, ToneOperatorsRunAtTheirCatalogueDefaults)
 {
-    ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
-    SetPPKernelExecutor(nullptr); // the real kernels
-    MP_InitLookupTables();
-    COperatorCatalogue catalogue;
-    loadOperatorCatalogues(catalogue, CAddonTable(), QString());
-    const int w = 48, h = 40;
-    for (const char* kernel :
-         {MP_Kernel::GradationLagrange, MP_Kernel::LogGradationLagrange, MP_Kernel::AdjustLuminance,
-          MP_Kernel::ColorGradation, MP_Kernel::LogColorGradation, MP_Kernel::BasicTools, MP_Kernel::HighlightRecover,
-          MP_Kernel::ColorIntensity, MP_Kernel::ColorVibrance, MP_Kernel::ColorFilter, MP_Kernel::LightShadow,
-          MP_Kernel::ColorLightShadow, MP_Kernel::ExposureValue, MP_Kernel::BalanceShadowLight,
-          MP_Kernel::BalanceRGBShadowLight, MP_Kernel::percentbwpoint, MP_Kernel::Whitebalance,
-          MP_Kernel::RGBTransform, MP_Kernel::WeighedBW, MP_Kernel::AutoRGBTransform, MP_Kernel::BWcorrection,
-          MP_Kernel::ToneCalibrate, MP_Kernel::HistogramEqualize})
-    {
-        SCOPED_TRACE(kernel);
-        const int index = catalogue.kernels().indexOf(QLatin1String(kernel));
-        ASSERT_GE(index, 0);
-        m_picture = noisyPicture(w, h, 3);
-        setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
-        m_pp = std::make_unique<CPostProcessing>();
-        m_pp->m_vecOperators.append(catalogueDefaults(catalogue.entry(index)));
-        m_host.reports.clear();
-        m_pp->Process(w, h, false);
-        EXPECT_EQ(m_pp->lastRunFailure().code, MP_SUCCESS) << m_pp->lastRunFailure().text().toStdString();
-        for (const SPPKernelFailure& report : m_host.reports)
-            EXPECT_EQ(report.code, MP_SUCCESS) << report.kernel.toStdString();
-    }
+    expectCatalogueDefaultsRun(
+        {MP_Kernel::GradationLagrange, MP_Kernel::LogGradationLagrange, MP_Kernel::AdjustLuminance,
+         MP_Kernel::ColorGradation, MP_Kernel::LogColorGradation, MP_Kernel::BasicTools, MP_Kernel::HighlightRecover,
+         MP_Kernel::ColorIntensity, MP_Kernel::ColorVibrance, MP_Kernel::ColorFilter, MP_Kernel::LightShadow,
+         MP_Kernel::ColorLightShadow, MP_Kernel::ExposureValue, MP_Kernel::BalanceShadowLight,
+         MP_Kernel::BalanceRGBShadowLight, MP_Kernel::percentbwpoint, MP_Kernel::Whitebalance, MP_Kernel::RGBTransform,
+         MP_Kernel::WeighedBW, MP_Kernel::AutoRGBTransform, MP_Kernel::BWcorrection, MP_Kernel::ToneCalibrate,
+         MP_Kernel::HistogramEqualize});
     freePostProcessingImages();
 }
 
