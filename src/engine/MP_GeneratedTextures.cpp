@@ -8,9 +8,10 @@ namespace
 {
 constexpr int kSide = 64;
 constexpr int kGrainCount = 18;
-constexpr int kApertureA = 32; // "an_Bokeh", slots 68..99
-constexpr int kApertureL = 18; // "li_bokeh", slots 660..677
-constexpr int kCount = kGrainCount + kApertureA + kApertureL;
+constexpr int kApertureA = 32;      // "an_Bokeh", slots 68..99
+constexpr int kApertureL = 18;      // "li_bokeh", slots 660..677
+constexpr int kStructureSide = 993; // "2d_structure", slot 2
+constexpr int kCount = kGrainCount + kApertureA + kApertureL + 1;
 constexpr double kPi = 3.14159265358979323846;
 
 struct STable
@@ -25,10 +26,10 @@ const STable& table()
     {
         STable r{};
         int i = 0;
-        auto add = [&](const char* pattern, int number, int slot)
+        auto add = [&](const char* pattern, int number, int slot, int side = kSide, bool halved = false)
         {
             std::snprintf(r.names[i], sizeof r.names[i], pattern, number);
-            r.entries[i] = {r.names[i], slot, kSide, kSide};
+            r.entries[i] = {r.names[i], slot, side, side, halved};
             ++i;
         };
         for (int k = 1; k <= kGrainCount; ++k)
@@ -37,6 +38,7 @@ const STable& table()
             add("an_Bokeh%02d.dat", k, 67 + k);
         for (int k = 1; k <= kApertureL; ++k)
             add("li_bokeh%02d.dat", k, 659 + k);
+        add("2d_structure.dat", 0, 2, kStructureSide, true);
         return r;
     }();
     return t;
@@ -62,11 +64,15 @@ double smoothstep(double edge0, double edge1, double x)
     return t * t * (3.0 - 2.0 * t);
 }
 
+std::uint16_t sample(double value)
+{
+    return static_cast<std::uint16_t>(std::clamp(value, 0.0, 1.0) * 65535.0 + 0.5);
+}
+
 void storeGrey(std::uint16_t* rgb, int x, int y, double value)
 {
-    const auto v = static_cast<std::uint16_t>(std::clamp(value, 0.0, 1.0) * 65535.0 + 0.5);
     std::uint16_t* p = rgb + (static_cast<std::size_t>(y) * kSide + x) * 3;
-    p[0] = p[1] = p[2] = v;
+    p[0] = p[1] = p[2] = sample(value);
 }
 
 // ---- Grain stamps ----------------------------------------------------------------------
@@ -190,6 +196,52 @@ void drawShape(const SShape& shape, std::uint16_t* rgb)
             storeGrey(rgb, x, y, sum / 16.0);
         }
 }
+// ---- Glass relief ------------------------------------------------------------------------
+// Rounded glass blocks on a jittered grid of 31 x 31 cells that wraps around, so the
+// texture tiles without seams: each pixel belongs to the nearest cell centre and rises as
+// a flattened dome towards it. Red and blue carry the slope across and down (0.5 where the
+// glass is flat), green the height.
+void drawStructure(std::uint16_t* rgb)
+{
+    constexpr int n = kStructureSide, cells = 31;
+    const double cell = double(n) / cells;
+    std::vector<double> cx(cells * cells), cy(cells * cells);
+    SRandom random{0x2D5742u};
+    for (int j = 0; j < cells; ++j)
+        for (int i = 0; i < cells; ++i)
+        {
+            cx[j * cells + i] = (i + 0.25 + 0.5 * random.unit()) * cell;
+            cy[j * cells + i] = (j + 0.25 + 0.5 * random.unit()) * cell;
+        }
+    auto wrapped = [](double d) { return d > n * 0.5 ? d - n : (d < -n * 0.5 ? d + n : d); };
+    std::vector<double> height(std::size_t(n) * n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+        {
+            const int ci = int(x / cell), cj = int(y / cell);
+            double best = 1e30;
+            for (int dj = -1; dj <= 1; ++dj)
+                for (int di = -1; di <= 1; ++di)
+                {
+                    const int k = ((cj + dj + cells) % cells) * cells + (ci + di + cells) % cells;
+                    const double dx = wrapped(x + 0.5 - cx[k]), dy = wrapped(y + 0.5 - cy[k]);
+                    best = std::min(best, dx * dx + dy * dy);
+                }
+            const double r = std::sqrt(best) / (0.8 * cell);
+            height[std::size_t(y) * n + x] = 1.0 - smoothstep(0.0, 1.0, r * r);
+        }
+    auto at = [&](int x, int y) { return height[std::size_t((y + n) % n) * n + (x + n) % n]; };
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+        {
+            const double sx = (at(x + 1, y) - at(x - 1, y)) * 0.5 * cell * 0.35;
+            const double sy = (at(x, y + 1) - at(x, y - 1)) * 0.5 * cell * 0.35;
+            std::uint16_t* p = rgb + (std::size_t(y) * n + x) * 3;
+            p[0] = sample(0.5 - 0.5 * sx);
+            p[1] = sample(at(x, y));
+            p[2] = sample(0.5 - 0.5 * sy);
+        }
+}
 } // namespace
 
 int MP_generatedTextureCount()
@@ -209,8 +261,10 @@ void MP_drawGeneratedTexture(int index, std::uint16_t* rgb)
         drawGrain(index, rgb);
     else if (index < kGrainCount + kApertureA)
         drawShape(kShapesA[index - kGrainCount], rgb);
-    else
+    else if (index < kGrainCount + kApertureA + kApertureL)
         drawShape(kShapesL[index - kGrainCount - kApertureA], rgb);
+    else
+        drawStructure(rgb);
 }
 
 std::vector<unsigned char> MP_generatedTextureFileBytes(int index)

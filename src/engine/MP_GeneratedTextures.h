@@ -1,14 +1,16 @@
 #pragma once
 // The program's own textures, drawn by code so that every build writes the same bytes:
-// the film-grain stamps of slots 900..917 and the lens-aperture shapes of slots 68..99
-// and 660..677. The build tool `nivorel_make_textures` writes them as raw texture files
+// the film-grain stamps of slots 900..917, the lens-aperture shapes of slots 68..99
+// and 660..677 and the glass relief of slot 2. The build tool `nivorel_make_textures` writes them as raw texture files
 // (".dat": rows top first, pixels R, G, B as unsigned 16-bit little-endian samples) into
 // the program's "textures" folder; tests put them straight into the engine's slots.
 //
 // Grain stamps: grains of growing size in the green channel (red and blue equal it),
 // cycling hard, medium and soft edges. Aperture shapes: a white shape on black, centred
 // and nearly filling the square (discs, polygons, rings, hard and soft); the kernels read
-// the green channel's high byte. MP_GeneratedTextures.cpp depends on nothing but the
+// the green channel's high byte. Glass relief ("2d_structure.dat", 993 x 993, halved in
+// its slot): seamless rounded glass blocks, the surface's slope across in red and down in
+// blue (0.5 flat), its height in green. MP_GeneratedTextures.cpp depends on nothing but the
 // standard library, so the build tool compiles it alone.
 
 #include <cstddef>
@@ -19,12 +21,13 @@ struct SGeneratedTexture
 {
     const char* fileName; // raw texture file name, e.g. "gr_grain01.dat"
     int slot;             // engine texture slot the application loads it into
-    int width;
+    int width;  // of the file
     int height;
+    bool halved; // its slot holds it at half the size (integer halves)
 };
 
 // Every generated texture: 18 grain stamps, 32 aperture shapes of the "an" group, 18 of
-// the "li" group, in slot order within each family.
+// the "li" group, in slot order within each family, then the glass relief.
 int MP_generatedTextureCount();
 const SGeneratedTexture& MP_generatedTexture(int index);
 
@@ -36,7 +39,8 @@ void MP_drawGeneratedTexture(int index, std::uint16_t* rgb);
 std::vector<unsigned char> MP_generatedTextureFileBytes(int index);
 
 // Fills every engine slot from firstSlot to lastSlot that a generated texture belongs
-// to, with a block of its own (6 bytes per pixel) through MP_UI_SetTexture. Returns the
+// to, with a block of its own (6 bytes per pixel, halved as the texture loader halves
+// it) through MP_UI_SetTexture. Returns the
 // number of slots filled, or -1 when a block could not be allocated (the slots filled
 // before keep their textures).
 int MP_installGeneratedTextures(int firstSlot, int lastSlot);

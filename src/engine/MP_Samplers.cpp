@@ -66,6 +66,9 @@ template <bool Zoom> inline Taps clampedTaps(float x, float y, int width, int he
 inline void wrapAxis(float v, int size, int& first, int& second, int& weight)
 {
     const float period = static_cast<float>(size);
+    // Positions many periods away (and NaN) first come back by fmod, so the loops below
+    // stay short and the truncation defined.
+    if (!(std::fabs(v) < 64.0f * period)) v = std::isfinite(v) ? std::fmod(v, period) : 0.0f;
     while (v < 0.0f)
         v += period;
     const int truncated = static_cast<int>(v);
@@ -253,6 +256,11 @@ float MP_sampleChannel16BilinearG(float x, float y, int width, int height, const
 float MP_sampleChannel16BilinearB(float x, float y, int width, int height, const uint16_t* image)
 {
     return toUnit(mix16(image, width, clampedTaps<false>(x, y, width, height), 2));
+}
+
+int MP_sampleChannel16Bilinear(float x, float y, int width, int height, const uint16_t* image, int channel)
+{
+    return mix16(image, width, clampedTaps<false>(x, y, width, height), channel);
 }
 
 int MP_sampleRGB16GreenBilinear(float x, float y, int width, int height, const uint16_t* image)

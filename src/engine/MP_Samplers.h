@@ -43,6 +43,8 @@ void MP_accumulateRGB16Bilinear(float x, float y, int width, int height, const u
 float MP_sampleChannel16BilinearR(float x, float y, int width, int height, const uint16_t* image);
 float MP_sampleChannel16BilinearG(float x, float y, int width, int height, const uint16_t* image);
 float MP_sampleChannel16BilinearB(float x, float y, int width, int height, const uint16_t* image);
+// Channel 0, 1 or 2 alone, on the 16-bit scale.
+int MP_sampleChannel16Bilinear(float x, float y, int width, int height, const uint16_t* image, int channel);
 int MP_sampleRGB16GreenBilinear(float x, float y, int width, int height, const uint16_t* image);
 // Weights from the zoom weight table instead of the linear fraction.
 void MP_sampleRGB16BilinearZoom(float x, float y, int width, int height, const uint16_t* image, uint16_t* r,

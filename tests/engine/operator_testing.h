@@ -18,9 +18,10 @@
 
 #include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,10 +153,9 @@ inline SRun run(const char* name, Driver driver, const Image& source, int width,
     Image in = source;
     out.image = inPlace ? source : Image(source.size(), 0xBEEF);
     const std::uint16_t* src = inPlace ? out.image.data() : in.data();
-    out.result = driver != nullptr
-                     ? driver(width, height, src, out.image.data(), 6, 6, params.get())
-                     : MP_calcPixelByName(name, width, height, src, out.image.data(), 6, 6, params.get(), -1,
-                                          0.0f, 0.0f);
+    out.result = driver != nullptr ? driver(width, height, src, out.image.data(), 6, 6, params.get())
+                                   : MP_calcPixelByName(name, width, height, src, out.image.data(), 6, 6,
+                                                        params.get(), -1, 0.0f, 0.0f);
     return out;
 }
 
@@ -203,7 +203,8 @@ inline void expectRobust(const SKernelCase& c)
             const Image src = picture(s.w, s.h);
             const SRun one = run(c.name, c.driver, src, s.w, s.h, *block, 1, false);
             const SRun many = run(c.name, c.driver, src, s.w, s.h, *block, 5, true);
-            SCOPED_TRACE(testing::Message() << c.name << " " << s.w << "x" << s.h << " panorama " << panorama);
+            SCOPED_TRACE(testing::Message()
+                         << c.name << " " << s.w << "x" << s.h << " panorama " << panorama);
             EXPECT_EQ(one.result, MP_SUCCESS);
             EXPECT_EQ(many.result, MP_SUCCESS);
             EXPECT_EQ(one.image, many.image);
@@ -239,10 +240,7 @@ inline void expectIndependentOfEarlierRuns(const SKernelCase& c, int width, int 
 struct SAllocBudget
 {
     static inline std::atomic<int> left{0};
-    static void* alloc(std::size_t bytes)
-    {
-        return left.fetch_sub(1) > 0 ? std::malloc(bytes) : nullptr;
-    }
+    static void* alloc(std::size_t bytes) { return left.fetch_sub(1) > 0 ? std::malloc(bytes) : nullptr; }
 };
 
 // With only `allowed` engine allocations granted, a run by name answers MP_OUTOFMEMORY and
@@ -267,4 +265,66 @@ inline int maxDifference(const Image& a, const Image& b)
         d = std::max(d, std::abs(int(a[i]) - int(b[i])));
     return d;
 }
+// An additive geometry set in row `row`: an ellipse of 30 % around the centre, so the
+// corners lie outside it.
+inline void setCentreEllipse(MP_Params& p, int row)
+{
+    const float set[] = {1.0f, 0.3f, 0.3f, 0.5f, 0.0f, 1.0f, 0.5f, 0.5f};
+    std::copy(std::begin(set), std::end(set), p.p[row]);
+}
+
+// A layer row with a blend mode at 70 % opacity.
+inline void setBlendLayer(MP_Params& p, int row)
+{
+    p.p[row][0] = 5.0f;
+    p.p[row][1] = 70.0f;
+}
+
+// The robustness check of a kernel with a layer row just before its geometry row: plain, with
+// a blend mode at 70 % and with the centre ellipse; and a run independent of earlier ones.
+inline void expectRobustWithLayerAndGeometry(const SKernelCase& c, int geometryRow)
+{
+    expectRobust(c);
+    expectRobust({c.name, c.driver,
+                  [&](MP_Params& p)
+                  {
+                      c.setup(p);
+                      setBlendLayer(p, geometryRow - 1);
+                  }});
+    expectRobust({c.name, c.driver,
+                  [&](MP_Params& p)
+                  {
+                      c.setup(p);
+                      setCentreEllipse(p, geometryRow);
+                  }});
+    expectIndependentOfEarlierRuns(c, 40, 30);
+}
+
+// The kernel changes the landscape by more than minChange, and with the centre ellipse in its
+// geometry row only inside it: the four corners keep the source.
+inline void expectActsOnlyInsideGeometry(const SKernelCase& c, int geometryRow, int minChange)
+{
+    SCOPED_TRACE(c.name);
+    const int w = 48, h = 40;
+    const Image src = picture(w, h);
+    const auto plainBlock = blockFor(c.name, c.setup);
+    const SRun plain = run(c.name, c.driver, src, w, h, *plainBlock, 3, false);
+    ASSERT_EQ(plain.result, MP_SUCCESS);
+    EXPECT_GT(maxDifference(plain.image, src), minChange);
+    const auto insideBlock = blockFor(c.name,
+                                      [&](MP_Params& p)
+                                      {
+                                          c.setup(p);
+                                          setCentreEllipse(p, geometryRow);
+                                      });
+    const SRun inside = run(c.name, c.driver, src, w, h, *insideBlock, 3, false);
+    ASSERT_EQ(inside.result, MP_SUCCESS);
+    for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
+        for (int k = 0; k < 3; ++k)
+        {
+            const std::size_t i = (std::size_t(y) * w + x) * 3 + k;
+            EXPECT_EQ(inside.image[i], src[i]) << x << "," << y;
+        }
+}
+
 } // namespace operator_testing

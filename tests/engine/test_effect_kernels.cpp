@@ -49,19 +49,6 @@ protected:
 constexpr auto& line = setRow4;
 constexpr auto& colour = setColour;
 
-// An additive geometry set (an ellipse around the centre) in row `row`.
-void geometrySet(MP_Params& p, int row)
-{
-    const float set[] = {1.0f, 0.3f, 0.3f, 0.5f, 0.0f, 1.0f, 0.5f, 0.5f};
-    std::copy(std::begin(set), std::end(set), p.p[row]);
-}
-
-// A layer row with a blend mode and 70 % opacity.
-void blendLayer(MP_Params& p, int row)
-{
-    p.p[row][0] = 5.0f;
-    p.p[row][1] = 70.0f;
-}
 
 // The controls of each kernel at typical values, with the layer row at 100 %.
 const std::vector<SKernelCase>& typicalCases()
@@ -264,42 +251,15 @@ const SKernelCase& caseOf(const char* name)
 TEST_F(EffectKernels, EveryKernelIsRobust)
 {
     for (const SKernelCase& c : typicalCases())
-    {
-        expectRobust(c);
-        const int g = geometryRowOf(c.name);
-        expectRobust({c.name, nullptr, [&](MP_Params& p)
-                      {
-                          c.setup(p);
-                          blendLayer(p, g - 1);
-                      }});
-        expectRobust({c.name, nullptr, [&](MP_Params& p)
-                      {
-                          c.setup(p);
-                          geometrySet(p, g);
-                      }});
-        expectIndependentOfEarlierRuns(c, 40, 30);
-    }
+        expectRobustWithLayerAndGeometry(c, geometryRowOf(c.name));
 }
 
 // Each kernel changes the landscape at its typical settings, and only inside a geometry set
 // when it has one.
 TEST_F(EffectKernels, EveryKernelActsAndKeepsOutsideItsGeometry)
 {
-    const int w = 48, h = 40;
-    const Image src = picture(w, h);
     for (const SKernelCase& c : typicalCases())
-    {
-        SCOPED_TRACE(c.name);
-        const SRun plain = runCase(c, src, w, h);
-        ASSERT_EQ(plain.result, MP_SUCCESS);
-        EXPECT_GT(maxDifference(plain.image, src), 200);
-        const SRun inside = runCase(c, src, w, h, [&](MP_Params& p) { geometrySet(p, geometryRowOf(c.name)); });
-        ASSERT_EQ(inside.result, MP_SUCCESS);
-        // The set is an ellipse of 30 % around the centre: the corners are outside it.
-        for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
-            for (int k = 0; k < 3; ++k)
-                EXPECT_EQ(at(inside.image, w, x, y, k), at(src, w, x, y, k)) << x << "," << y;
-    }
+        expectActsOnlyInsideGeometry(c, geometryRowOf(c.name), 200);
 }
 
 // Settings that leave the picture as it is.

@@ -15,10 +15,13 @@
 namespace
 {
 constexpr int kSide = 64;
+constexpr int kStamps = 68;      // grain stamps and aperture shapes, 64 x 64 each
+constexpr int kRelief = kStamps; // the glass relief, 993 x 993
 
 std::vector<std::uint16_t> draw(int index)
 {
-    std::vector<std::uint16_t> rgb(kSide * kSide * 3, 0xABCD);
+    const bool relief = index == kRelief;
+    std::vector<std::uint16_t> rgb(relief ? 993 * 993 * 3 : kSide * kSide * 3, 0xABCD);
     MP_drawGeneratedTexture(index, rgb.data());
     return rgb;
 }
@@ -85,16 +88,17 @@ double shareOfEdge(const std::vector<std::uint16_t>& rgb)
 }
 } // namespace
 
-TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainAndApertureFamilies)
+TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainApertureAndReliefTextures)
 {
-    ASSERT_EQ(MP_generatedTextureCount(), 68);
+    ASSERT_EQ(MP_generatedTextureCount(), kStamps + 1);
     struct Case
     {
         const char* name;
         int slot;
     };
     const Case cases[] = {{"gr_grain01.dat", 900}, {"gr_grain18.dat", 917}, {"an_Bokeh01.dat", 68},
-                          {"an_Bokeh32.dat", 99},  {"li_bokeh01.dat", 660}, {"li_bokeh18.dat", 677}};
+                          {"an_Bokeh32.dat", 99},  {"li_bokeh01.dat", 660}, {"li_bokeh18.dat", 677},
+                          {"2d_structure.dat", 2}};
     for (const Case& c : cases)
     {
         const int i = indexOf(c.name);
@@ -106,13 +110,14 @@ TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainAndApertureFamilies)
     for (int i = 0; i < MP_generatedTextureCount(); ++i)
     {
         const SGeneratedTexture& t = MP_generatedTexture(i);
-        EXPECT_EQ(t.width, kSide);
-        EXPECT_EQ(t.height, kSide);
+        EXPECT_EQ(t.width, i == kRelief ? 993 : kSide);
+        EXPECT_EQ(t.height, t.width);
+        EXPECT_EQ(t.halved, i == kRelief);
         usedSlots.insert(t.slot);
         names.insert(t.fileName);
     }
-    EXPECT_EQ(usedSlots.size(), 68u);
-    EXPECT_EQ(names.size(), 68u);
+    EXPECT_EQ(usedSlots.size(), std::size_t(kStamps + 1));
+    EXPECT_EQ(names.size(), std::size_t(kStamps + 1));
 }
 
 // The build writes the files beside the program; they hold exactly what the code draws,
@@ -125,7 +130,7 @@ TEST(GeneratedTextures, FilesOfTheBuildHoldTheDrawnSamplesLittleEndian)
         QFile file(QString(NIVOREL_TEXTURES_DIR) + "/" + t.fileName);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << t.fileName;
         const QByteArray bytes = file.readAll();
-        ASSERT_EQ(bytes.size(), kSide * kSide * 6) << t.fileName;
+        ASSERT_EQ(bytes.size(), t.width * t.height * 6) << t.fileName;
         const std::vector<std::uint16_t> rgb = draw(i);
         for (std::size_t s = 0; s < rgb.size(); ++s)
         {
@@ -138,7 +143,7 @@ TEST(GeneratedTextures, FilesOfTheBuildHoldTheDrawnSamplesLittleEndian)
 
 TEST(GeneratedTextures, DrawingIsRepeatableAndGreyAndIgnoresUnknownIndices)
 {
-    for (int i = 0; i < MP_generatedTextureCount(); ++i)
+    for (int i = 0; i < kStamps; ++i)
     {
         const std::vector<std::uint16_t> a = draw(i), b = draw(i);
         ASSERT_EQ(a, b) << MP_generatedTexture(i).fileName;
@@ -150,8 +155,9 @@ TEST(GeneratedTextures, DrawingIsRepeatableAndGreyAndIgnoresUnknownIndices)
     }
     const std::vector<std::uint16_t> untouched(kSide * kSide * 3, 0xABCD);
     EXPECT_EQ(draw(-1), untouched);
-    EXPECT_EQ(draw(68), untouched);
-    EXPECT_TRUE(MP_generatedTextureFileBytes(68).empty());
+    EXPECT_EQ(draw(kStamps + 1), untouched);
+    EXPECT_TRUE(MP_generatedTextureFileBytes(kStamps + 1).empty());
+    EXPECT_EQ(draw(kRelief), draw(kRelief));
 }
 
 // Grain stamps: lit inside, dark at the corners (stamps overlap without seams), fewer and
@@ -184,7 +190,7 @@ TEST(GeneratedTextures, ApertureShapesAreCentredWithRingsOpenInTheMiddle)
     const std::set<std::string> rings = {"an_Bokeh06.dat", "an_Bokeh07.dat", "an_Bokeh08.dat",
                                          "an_Bokeh23.dat", "an_Bokeh24.dat", "an_Bokeh25.dat",
                                          "li_bokeh04.dat", "li_bokeh05.dat", "li_bokeh18.dat"};
-    for (int i = 18; i < MP_generatedTextureCount(); ++i)
+    for (int i = 18; i < kStamps; ++i)
     {
         const std::string name = MP_generatedTexture(i).fileName;
         const std::vector<std::uint16_t> rgb = draw(i);
@@ -240,13 +246,50 @@ TEST(GeneratedTextures, InstallFillsTheSlotsOfTheRangeOnly)
     const std::vector<std::uint16_t> expected = draw(indexOf("gr_grain05.dat"));
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), MP_UI_GetTextureData(904)));
 
-    EXPECT_EQ(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), 68);
+    EXPECT_EQ(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), kStamps + 1);
     EXPECT_EQ(MP_UI_GetTextureWidth(99), kSide);
     EXPECT_EQ(MP_UI_GetTextureWidth(677), kSide);
+    // The relief at half its size, as the texture loader keeps it.
+    EXPECT_EQ(MP_UI_GetTextureWidth(2), 496);
+    EXPECT_EQ(MP_UI_GetTextureHeight(2), 496);
 
     MP_SetAllocHook(&failingAlloc);
     EXPECT_EQ(MP_installGeneratedTextures(660, 677), -1);
     MP_SetAllocHook(nullptr);
     EXPECT_EQ(MP_UI_GetTextureWidth(660), kSide); // the slot keeps its texture
     MP_ResetTextureSlots();
+}
+
+// The glass relief: its slopes lie around 0.5 (flat glass) with both signs in red and blue,
+// the blocks rise in green, and it continues across its borders without a seam.
+TEST(GeneratedTextures, GlassReliefTilesWithoutSeams)
+{
+    constexpr int n = 993;
+    const std::vector<std::uint16_t> rgb = draw(kRelief);
+    auto sample = [&](int x, int y, int c) { return int(rgb[(std::size_t(y) * n + x) * 3 + c]); };
+    int below = 0, above = 0;
+    double meanR = 0.0;
+    for (int y = 0; y < n; y += 3)
+        for (int x = 0; x < n; x += 3)
+        {
+            const int r = sample(x, y, 0);
+            below += r<26000, above += r> 39000;
+            meanR += r;
+        }
+    const int count = 331 * 331;
+    EXPECT_NEAR(meanR / count, 32768.0, 1500.0);
+    EXPECT_GT(below, count / 20);
+    EXPECT_GT(above, count / 20);
+    // The height (green) is continuous: across the borders it steps as much as between the
+    // last two columns (rows) before them.
+    double before = 0.0, seam = 0.0;
+    for (int k = 0; k < n; ++k)
+    {
+        before += std::abs(sample(n - 2, k, 1) - sample(n - 1, k, 1)) +
+                  std::abs(sample(k, n - 2, 1) - sample(k, n - 1, 1));
+        seam +=
+            std::abs(sample(n - 1, k, 1) - sample(0, k, 1)) + std::abs(sample(k, n - 1, 1) - sample(k, 0, 1));
+    }
+    EXPECT_GT(before, 0.0);
+    EXPECT_NEAR(seam / before, 1.0, 0.2);
 }

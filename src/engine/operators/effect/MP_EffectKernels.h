@@ -12,6 +12,7 @@
 #include "engine/operators/effect/MP_TiltShift.h"
 #include "engine/operators/effect/MP_Vignette.h"
 #include "engine/operators/mask/MP_MaskOperators.h"
+#include "engine/operators/geometry/MP_Geometry.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -74,6 +75,7 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
     },
     {
         .name = MP_Kernel::RAWGeometry,
+        .driver = &MP_calcPixelRAWGeometry,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .size = MP_sizeFixed(0.0f),

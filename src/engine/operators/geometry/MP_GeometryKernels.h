@@ -2,6 +2,7 @@
 // Geometry, sharpening and special-effect kernels: their names and descriptors.
 
 #include "engine/MP_KernelDescriptor.h"
+#include "engine/operators/geometry/MP_Geometry.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -35,12 +36,13 @@ inline constexpr char WaveDistort[] = "MP_calcPixelWaveDistort";
 inline constexpr char GlasStruct[] = "MP_calcPixelGlasStruct";
 } // namespace MP_Kernel
 
-// Drivers not built yet: every record has a null driver and answers MP_NOTAVAILABLE.
+// A record without a driver answers MP_NOTAVAILABLE.
 
 // The family's table: one record per kernel.
 inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     {
         .name = MP_Kernel::LensCorrection,
+        .driver = &MP_calcPixelLensCorrection,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 3},
@@ -49,6 +51,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::ChromaticMove,
+        .driver = &MP_calcPixelChromaticMove,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 6},
@@ -91,6 +94,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::Airbag,
+        .driver = &MP_calcPixelAirbag,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 4},
@@ -98,6 +102,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::Rotate,
+        .driver = &MP_calcPixelRotate,
         .wholeImage = true,
         .device = MP_switchedOffTwin(13),
         .rows = {.layer = 4, .geometry = 5},
@@ -106,6 +111,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::AddFrame,
+        .driver = &MP_calcPixelAddFrame,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 3},
@@ -113,6 +119,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::Trapez,
+        .driver = &MP_calcPixelTrapez,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.layer = 4, .geometry = 5},
@@ -121,6 +128,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::Offset,
+        .driver = &MP_calcPixelOffset,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 3},
@@ -129,6 +137,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::Perspective,
+        .driver = &MP_calcPixelPerspective,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.layer = 4, .geometry = 5},
@@ -137,6 +146,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::Scissor,
+        .driver = &MP_calcPixelScissor,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 5},
@@ -145,6 +155,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::Stretch,
+        .driver = &MP_calcPixelStretch,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 5},
@@ -153,6 +164,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::Horizon,
+        .driver = &MP_calcPixelHorizon,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.layer = 3, .geometry = 4},
@@ -161,6 +173,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::Dissolve,
+        .driver = &MP_calcPixelDissolve,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 4},
@@ -168,6 +181,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::HorMirror,
+        .driver = &MP_calcPixelHorMirror,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 3},
@@ -176,6 +190,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::VerMirror,
+        .driver = &MP_calcPixelVerMirror,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 3},
@@ -184,6 +199,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::Twirl,
+        .driver = &MP_calcPixelTwirl,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 5},
@@ -191,6 +207,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::Magnet,
+        .driver = &MP_calcPixelMagnet,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 5},
@@ -230,6 +247,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::WaveDistort,
+        .driver = &MP_calcPixelWaveDistort,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.curve = 5, .geometry = 7},
@@ -237,6 +255,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::GlasStruct,
+        .driver = &MP_calcPixelGlasStruct,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 4},
         .size = MP_sizeFixed(0.0f),
