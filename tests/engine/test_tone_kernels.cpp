@@ -442,6 +442,17 @@ TEST_F(ToneKernels, HighlightKernelsKeepEdgeCases)
     EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.7f);
 }
 
+// A preset's strength beyond the slider's end acts as the end, never overflows.
+TEST_F(ToneKernels, RecoveryStrengthBeyondTheSliderActsAsItsEnd)
+{
+    const Image src = picture(20, 12);
+    const SRun full = runWith(MP_Kernel::HighlightRecover, src, 20, 12, [](MP_Params& p) { sliders(p, {1.0f, 0.5f, 1.0f}); });
+    const SRun huge = runWith(MP_Kernel::HighlightRecover, src, 20, 12, [](MP_Params& p) { sliders(p, {1e9f, 0.5f, 1.0f}); });
+    ASSERT_EQ(full.result, MP_SUCCESS);
+    ASSERT_EQ(huge.result, MP_SUCCESS);
+    EXPECT_EQ(huge.image, full.image);
+}
+
 // With a guide image the luminance can exceed 1: the results still stay in range.
 TEST_F(ToneKernels, GuidedLightShadowStaysInRange)
 {

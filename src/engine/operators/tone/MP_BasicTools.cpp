@@ -155,7 +155,9 @@ int MP_calcPixelHighlightRecover(int width, int height, const std::uint16_t* sou
     SRecover r;
     r.weight = weight;
     r.remap = remap;
-    r.strength14 = static_cast<int>(params->p[0][0] * 16384.0f);
+    // The slider reaches 1; a preset from elsewhere may hold anything (NaN gives 0).
+    const float strength = params->p[0][0];
+    r.strength14 = strength > 0.0f ? static_cast<int>(std::min(strength, 1.0f) * 16384.0f) : 0;
     std::uint16_t* const w = work.get();
     std::uint16_t* const pl = plane.get();
     for (int round = 1; round <= 4; ++round)
