@@ -2,7 +2,13 @@
 
 #include "engine/MP_BandRunner.h"
 #include "engine/MP_Engine.h"
+#include "engine/MP_Blur.h"
+#include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include <cstddef>
 #include <cstring>
@@ -53,13 +59,15 @@ inline int medianOfNine(int (&p)[9])
     return p[4];
 }
 
-inline int erodeAt(int (&v)[9])
+// Soft erosion (Darker) or dilation: c and the neighbours on the chosen side of c, edge
+// neighbours weighing 16 and corners 8, averaged.
+template <bool Darker> inline int softMorphAt(int (&v)[9])
 {
     static constexpr int kWeight[9] = {8, 16, 8, 16, 0, 16, 8, 16, 8};
     const int c = v[4];
     int sum = c, count = 1;
     for (int k = 0; k < 9; ++k)
-        if (k != 4 && v[k] < c)
+        if (k != 4 && (Darker ? v[k] < c : v[k] > c))
         {
             sum += kWeight[k] * v[k];
             count += kWeight[k];
@@ -98,10 +106,64 @@ template <class Filter> int iterate(int iterations, int width, int height, std::
 
 int MP_MT_CalcSPGrey16Erode(int iterations, int width, int height, std::uint16_t* mask)
 {
-    return iterate(iterations, width, height, mask, [](int(&v)[9]) { return erodeAt(v); });
+    return iterate(iterations, width, height, mask, [](int(&v)[9]) { return softMorphAt<true>(v); });
 }
 
 int MP_MT_CalcSPGrey16Median(int iterations, int width, int height, std::uint16_t* mask)
 {
     return iterate(iterations, width, height, mask, [](int(&v)[9]) { return medianOfNine(v); });
+}
+
+int MP_MT_CalcSPGrey16Dilate(int iterations, int width, int height, std::uint16_t* mask)
+{
+    const double start = MP_TimerStart();
+    const int result =
+        iterate(iterations, width, height, mask, [](int(&v)[9]) { return softMorphAt<false>(v); });
+    if (MP_UI_GetTimingOutput() != 0)
+        std::printf("MP_MT_CalcSPGrey16Dilate: %11.4f ms \n", MP_TimerElapsedMs(start));
+    return result;
+}
+
+int MP_MT_CalcSPGrey16Blur(int strong, int width, int height, std::uint16_t* mask)
+{
+    if (width < 1 || height < 1) return MP_NORESOLUTION;
+    if (mask == nullptr) return MP_ZEROPOINTER;
+    const int longer = std::max(width, height);
+    const int size = strong != 0 ? std::max(18, longer / 70) : std::max(6, longer / 210);
+    const int passes = strong != 0 ? 3 : 2;
+    return MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, mask, mask, 0, 2) == 0
+               ? MP_SUCCESS
+               : MP_OUTOFMEMORY;
+}
+
+int MP_MT_CalcSPGrey16PasteBoolean(int mode, int width, int height, const std::uint16_t* source,
+                                   std::uint16_t* destination)
+{
+    const double start = MP_TimerStart();
+    int result = MP_SUCCESS;
+    if (width < 1 || height < 1)
+        result = MP_NORESOLUTION;
+    else if (source == nullptr || destination == nullptr)
+        result = MP_ZEROPOINTER;
+    else if (mode >= 0 && mode <= 3)
+        MP_runBands(height, MP_thread_count,
+                    [=](int y0, int y1)
+                    {
+                        const std::ptrdiff_t end = std::ptrdiff_t(y1) * width;
+                        for (std::ptrdiff_t i = std::ptrdiff_t(y0) * width; i < end; ++i)
+                        {
+                            const int s = source[i], d = destination[i];
+                            int v = s;
+                            if (mode == 1)
+                                v = std::max(d, s);
+                            else if (mode == 2)
+                                v = std::min(d, s);
+                            else if (mode == 3)
+                                v = std::abs(d - s);
+                            destination[i] = static_cast<std::uint16_t>(v);
+                        }
+                    });
+    if (MP_UI_GetTimingOutput() != 0)
+        std::printf("%11.4f ms MP_MT_CalcSPGrey16PasteBoolean \n", MP_TimerElapsedMs(start));
+    return result;
 }

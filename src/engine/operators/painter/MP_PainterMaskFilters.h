@@ -1,6 +1,7 @@
 #pragma once
 // Whole-mask filters of the selective painter, also used by the selection masks: soft
-// erosion and the 3 x 3 median of a grey16 mask, in place. Rows run as MP_thread_count
+// erosion and dilation, the 3 x 3 median, a box blur and the boolean paste of grey16
+// masks, in place. Rows run as MP_thread_count
 // band tasks; iterations alternate between the mask and a plane in the engine scratch
 // buffer, and after an odd count the result is copied back into the mask.
 //
@@ -16,3 +17,16 @@ int MP_MT_CalcSPGrey16Erode(int iterations, int width, int height, std::uint16_t
 
 // 3 x 3 median.
 int MP_MT_CalcSPGrey16Median(int iterations, int width, int height, std::uint16_t* mask);
+
+// Soft dilation: the same over the neighbours brighter than c. Prints its time while
+// timing output is on.
+int MP_MT_CalcSPGrey16Dilate(int iterations, int width, int height, std::uint16_t* mask);
+
+// Box blur: strong (not 0) kernel max(18, M / 70) in 3 passes, else max(6, M / 210) in 2,
+// M the longer side. MP_OUTOFMEMORY when the blur has no work plane (mask unchanged).
+int MP_MT_CalcSPGrey16Blur(int strong, int width, int height, std::uint16_t* mask);
+
+// destination = source (mode 0), max (1), min (2) or |destination - source| (3); any
+// other mode changes nothing and succeeds. MP_NORESOLUTION, MP_ZEROPOINTER as above.
+int MP_MT_CalcSPGrey16PasteBoolean(int mode, int width, int height, const std::uint16_t* source,
+                                   std::uint16_t* destination);
