@@ -44,12 +44,7 @@ protected:
 TEST_F(PainterMaskTools, FloodFillStopsAtBarriers)
 {
     const std::vector<std::string> rows = {
-        "........",
-        ".####...",
-        ".#..#...",
-        ".#..#.#.",
-        ".####...",
-        "......#.",
+        "........", ".####...", ".#..#...", ".#..#.#.", ".####...", "......#.",
     };
     const int w = 8, h = 6;
     const int opacity = 5192; // fill value 5000, below the barrier value
@@ -195,7 +190,7 @@ TEST_F(PainterMaskTools, CreateMaskBufferFollowsItsImage)
     EXPECT_NEAR(old, 40000, 400);
     EXPECT_EQ(MP_UI_AllocCreateMaskBuffer(w, h, img.data(), 0), first);
 
-    std::fill(img.begin(), img.end(), uint16_t(20000)); // new pixels, same address and size
+    std::fill(img.begin(), img.end(), uint16_t(20000));                  // new pixels, same address and size
     EXPECT_EQ(MP_UI_AllocCreateMaskBuffer(w, h, img.data(), 0)[0], old); // stale while unannounced
     MP_UI_SetCreateMaskImageGeneration(MP_UI_GetCreateMaskImageGeneration() + 1);
     EXPECT_NEAR(MP_UI_AllocCreateMaskBuffer(w, h, img.data(), 0)[0], 20000, 400);

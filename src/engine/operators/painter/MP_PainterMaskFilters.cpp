@@ -1,8 +1,8 @@
 #include "engine/operators/painter/MP_PainterMaskFilters.h"
 
 #include "engine/MP_BandRunner.h"
-#include "engine/MP_Engine.h"
 #include "engine/MP_Blur.h"
+#include "engine/MP_Engine.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 

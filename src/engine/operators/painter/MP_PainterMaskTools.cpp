@@ -51,9 +51,9 @@ std::uint64_t MP_UI_GetCreateMaskImageGeneration()
 
 std::uint16_t* MP_UI_AllocCreateMaskBuffer(int width, int height, const std::uint16_t* image, int mode)
 {
-    if (g_pCreateMaskBuffer != nullptr && width == g_iCreateMaskBufferWidth && height == g_iCreateMaskBufferHeight &&
-        mode == g_iCreateMaskBufferMode && image == s_pCreateMaskImage &&
-        s_uImageGeneration == s_uCreateMaskGeneration)
+    if (g_pCreateMaskBuffer != nullptr && width == g_iCreateMaskBufferWidth &&
+        height == g_iCreateMaskBufferHeight && mode == g_iCreateMaskBufferMode &&
+        image == s_pCreateMaskImage && s_uImageGeneration == s_uCreateMaskGeneration)
         return g_pCreateMaskBuffer;
     if (g_pCreateMaskBuffer != nullptr) MP_UI_ReleaseCreateMaskBuffer();
     if (image == nullptr || width < 1 || height < 1) return nullptr;
@@ -61,20 +61,21 @@ std::uint16_t* MP_UI_AllocCreateMaskBuffer(int width, int height, const std::uin
     auto* buffer = static_cast<std::uint16_t*>(MP_Alloc(pixels * 6));
     if (buffer == nullptr) return nullptr;
     if (mode == 1)
-        MP_runBands(height, MP_thread_count,
-                    [=](int y0, int y1)
-                    {
-                        constexpr float kUnit = 1.0f / 65535.0f;
-                        for (std::size_t i = std::size_t(y0) * width * 3; i < std::size_t(y1) * width * 3; i += 3)
-                        {
-                            const float r = image[i] * kUnit, g = image[i + 1] * kUnit, b = image[i + 2] * kUnit;
-                            const float r2 = 0.001f + r * r, g2 = 0.001f + g * g, b2 = 0.001f + b * b;
-                            const float k = 65535.0f / std::sqrt(r2 * r2 + g2 * g2 + b2 * b2);
-                            buffer[i] = static_cast<std::uint16_t>(r2 * k);
-                            buffer[i + 1] = static_cast<std::uint16_t>(g2 * k);
-                            buffer[i + 2] = static_cast<std::uint16_t>(b2 * k);
-                        }
-                    });
+        MP_runBands(
+            height, MP_thread_count,
+            [=](int y0, int y1)
+            {
+                constexpr float kUnit = 1.0f / 65535.0f;
+                for (std::size_t i = std::size_t(y0) * width * 3; i < std::size_t(y1) * width * 3; i += 3)
+                {
+                    const float r = image[i] * kUnit, g = image[i + 1] * kUnit, b = image[i + 2] * kUnit;
+                    const float r2 = 0.001f + r * r, g2 = 0.001f + g * g, b2 = 0.001f + b * b;
+                    const float k = 65535.0f / std::sqrt(r2 * r2 + g2 * g2 + b2 * b2);
+                    buffer[i] = static_cast<std::uint16_t>(r2 * k);
+                    buffer[i + 1] = static_cast<std::uint16_t>(g2 * k);
+                    buffer[i + 2] = static_cast<std::uint16_t>(b2 * k);
+                }
+            });
     else
         std::memcpy(buffer, image, pixels * 6);
     const double megapixels = double(pixels) / 1000000.0;
@@ -159,8 +160,8 @@ int MP_UI_CreateMaskAtPosFromColor(int combine, int x, int y, int width, int hei
     return createMaskAtPos(Similarity::Colour, combine, x, y, width, height, mask, image, tolerance);
 }
 
-int MP_UI_CreateMaskAtPosFromLuminance(int combine, int x, int y, int width, int height,
-                                       std::uint16_t* mask, const std::uint16_t* image, float tolerance)
+int MP_UI_CreateMaskAtPosFromLuminance(int combine, int x, int y, int width, int height, std::uint16_t* mask,
+                                       const std::uint16_t* image, float tolerance)
 {
     return createMaskAtPos(Similarity::Luminance, combine, x, y, width, height, mask, image, tolerance);
 }
@@ -168,8 +169,10 @@ int MP_UI_CreateMaskAtPosFromLuminance(int combine, int x, int y, int width, int
 int MP_UI_CreateMaskAtPos(int kind, int combine, int x, int y, int width, int height, std::uint16_t* mask,
                           const std::uint16_t* image, float tolerance)
 {
-    if (kind == 0) return MP_UI_CreateMaskAtPosFromLuminance(combine, x, y, width, height, mask, image, tolerance);
-    if (kind == 1) return MP_UI_CreateMaskAtPosFromColor(combine, x, y, width, height, mask, image, tolerance);
+    if (kind == 0)
+        return MP_UI_CreateMaskAtPosFromLuminance(combine, x, y, width, height, mask, image, tolerance);
+    if (kind == 1)
+        return MP_UI_CreateMaskAtPosFromColor(combine, x, y, width, height, mask, image, tolerance);
     return -99;
 }
 
@@ -177,10 +180,11 @@ int MP_UI_FillMaskAtPos(int ipx, int ipy, int isizex, int isizey, std::uint16_t*
 {
     const bool timing = MP_UI_GetTimingOutput() != 0;
     if (timing)
-        std::printf("MP_UI_FillMaskAtPos(ipx=%d, ipy=%d, isizex=%d, isizey=%d, *mask=%d, opacity=%d) \n", ipx, ipy,
-                    isizex, isizey, mask != nullptr ? 1 : 0, opacity & 65535);
+        std::printf("MP_UI_FillMaskAtPos(ipx=%d, ipy=%d, isizex=%d, isizey=%d, *mask=%d, opacity=%d) \n", ipx,
+                    ipy, isizex, isizey, mask != nullptr ? 1 : 0, opacity & 65535);
     if (mask == nullptr) return MP_ZEROPOINTER;
-    if (isizex < 1 || isizey < 1 || ipx < 0 || ipy < 0 || ipx >= isizex || ipy >= isizey) return MP_NORESOLUTION;
+    if (isizex < 1 || isizey < 1 || ipx < 0 || ipy < 0 || ipx >= isizex || ipy >= isizey)
+        return MP_NORESOLUTION;
     double start = MP_TimerStart();
     const int f = std::max(0, (opacity & 65535) - 192);
     const int stride = isizex + 2;
@@ -237,7 +241,8 @@ int MP_UI_FillMaskAtPos(int ipx, int ipy, int isizex, int isizey, std::uint16_t*
     }
     if (timing)
         std::printf("Flood fill...... %10.4f ms - Iterations: %d  MaxAm: %d\n", MP_TimerElapsedMs(start),
-                    int(std::min<std::size_t>(taken, 0x7fffffff)), int(std::min<std::size_t>(deepest, 0x7fffffff)));
+                    int(std::min<std::size_t>(taken, 0x7fffffff)),
+                    int(std::min<std::size_t>(deepest, 0x7fffffff)));
 
     start = MP_TimerStart();
     MP_runBands(isizey, MP_thread_count,

@@ -40,8 +40,8 @@ std::uint16_t* MP_UI_AllocCreateMaskBuffer(int width, int height, const std::uin
 // width x height x 6 bytes or the prepared image cannot be made.
 int MP_UI_CreateMaskAtPosFromColor(int combine, int x, int y, int width, int height, std::uint16_t* mask,
                                    const std::uint16_t* image, float tolerance);
-int MP_UI_CreateMaskAtPosFromLuminance(int combine, int x, int y, int width, int height,
-                                       std::uint16_t* mask, const std::uint16_t* image, float tolerance);
+int MP_UI_CreateMaskAtPosFromLuminance(int combine, int x, int y, int width, int height, std::uint16_t* mask,
+                                       const std::uint16_t* image, float tolerance);
 // kind 0 luminance, 1 colour; -99 for another kind.
 int MP_UI_CreateMaskAtPos(int kind, int combine, int x, int y, int width, int height, std::uint16_t* mask,
                           const std::uint16_t* image, float tolerance);
