@@ -1,0 +1,364 @@
+#include "engine/operators/painter/MP_PainterBrush.h"
+
+#include "engine/MP_BandRunner.h"
+#include "engine/MP_Blur.h"
+#include "engine/MP_State.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+constexpr int S = MP_BRUSH_STAMP_SIZE;
+constexpr int C = MP_BRUSH_STAMP_CENTRE;
+constexpr std::size_t kPlane = std::size_t(S) * S;
+constexpr int kFrontier = 11311;
+constexpr int kMaxWaves = 1999396;
+
+alignas(64) std::uint16_t s_stamp[kPlane];
+std::uint16_t s_patch[kPlane * 3];
+std::uint16_t s_edge[kPlane];
+std::uint8_t s_region[kPlane];
+std::uint16_t s_edgeCost[65536];
+float s_edgeCostFor = -1.0f;
+
+inline std::size_t at(int x, int y)
+{
+    return std::size_t(y) * S + std::size_t(x);
+}
+
+// stamp = max(stamp, v), safe against rays of other tasks.
+inline void raiseTo(int x, int y, std::uint16_t v)
+{
+    std::atomic_ref<std::uint16_t> cell(s_stamp[at(x, y)]);
+    std::uint16_t old = cell.load(std::memory_order_relaxed);
+    while (old < v && !cell.compare_exchange_weak(old, v, std::memory_order_relaxed))
+    {
+    }
+}
+
+void buildPatch(int x, int y, int width, int height, const std::uint16_t* image, int r)
+{
+    MP_runBands(S, MP_thread_count,
+                [=](int y0, int y1)
+                {
+                    for (int py = y0; py < y1; ++py)
+                    {
+                        const int iy = std::clamp(y - C + py, 0, height - 1);
+                        const std::uint16_t* row = image + std::size_t(iy) * width * 3;
+                        std::uint16_t* out = s_patch + at(0, py) * 3;
+                        for (int px = 0; px < S; ++px)
+                        {
+                            const std::uint16_t* p =
+                                row + std::size_t(std::clamp(x - C + px, 0, width - 1)) * 3;
+                            out[px * 3] = p[0];
+                            out[px * 3 + 1] = p[1];
+                            out[px * 3 + 2] = p[2];
+                        }
+                    }
+                });
+    const int first = 709 - r, last = 704 + r;
+    if (last < first) return;
+    const int rows = last - first + 1;
+    auto* work = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(S) * rows * 6));
+    if (work != nullptr)
+        MP_MT_BlurRGB16BufferKernelSizeWithBuffer(4, 1, S, rows, s_patch + at(0, first) * 3,
+                                                  s_patch + at(0, first) * 3, 6, 6, work);
+}
+
+void buildEdgeMap(int R)
+{
+    MP_runBands(S, MP_thread_count,
+                [=](int y0, int y1)
+                {
+                    for (int py = y0; py < y1; ++py)
+                    {
+                        std::uint16_t* edge = s_edge + at(0, py);
+                        std::fill(edge, edge + S, std::uint16_t(65535));
+                        const int e = std::abs(py - C);
+                        if (e > R) continue;
+                        const int w = static_cast<int>(std::sqrt(float(R * R - e * e)));
+                        const int up1 = std::max(py - 1, 0), up2 = std::max(py - 2, 0);
+                        const int dn1 = std::min(py + 1, S - 1), dn2 = std::min(py + 2, S - 1);
+                        for (int px = C - w; px <= C - 1 + w; ++px)
+                        {
+                            const std::uint16_t* p = s_patch + at(px, py) * 3;
+                            const std::size_t n[12] = {at(px - 2, py),  at(px - 1, py),  at(px + 1, py),
+                                                       at(px + 2, py),  at(px - 1, up1), at(px, up1),
+                                                       at(px + 1, up1), at(px - 1, dn1), at(px, dn1),
+                                                       at(px + 1, dn1), at(px, up2),     at(px, dn2)};
+                            int largest = 0;
+                            for (std::size_t k : n)
+                                for (int c = 0; c < 3; ++c)
+                                    largest =
+                                        std::max(largest, std::abs(int(p[c]) - int(s_patch[k * 3 + c])));
+                            edge[px] = static_cast<std::uint16_t>(largest);
+                        }
+                    }
+                });
+}
+
+void castRays(int r, float opacity, int h)
+{
+    std::memset(s_stamp, 0, sizeof(s_stamp));
+    const int N = static_cast<int>(float(r) * 6.2831855f);
+    const int q = static_cast<int>(opacity * 16384.0f);
+    MP_runBands(N, MP_thread_count,
+                [=](int k0, int k1)
+                {
+                    for (int k = k0; k < k1; ++k)
+                    {
+                        const float a = 6.2831855f * float(k) / float(N);
+                        const float rx = -float(static_cast<int>(std::sin(a) * float(r)));
+                        const float ry = -float(static_cast<int>(std::cos(a) * float(r)));
+                        const float u = std::sqrt(rx * rx + ry * ry);
+                        // A ray without length has no direction and no energy step.
+                        if (!(u > 0.0f)) continue;
+                        const int stepX = static_cast<int>(rx / u * 65536.0f);
+                        const int stepY = static_cast<int>(ry / u * 65536.0f);
+                        const int loss = static_cast<int>(65536.0f / u);
+                        int posX = C << 16, posY = C << 16;
+                        int E = 65535;
+                        while (E > 0)
+                        {
+                            const int px = posX >> 16, py = posY >> 16;
+                            // The energy step rounds down, so a ray may outrun its radius by a
+                            // few pixels: it ends at the stamp's border.
+                            if (px < 1 || py < 1 || px > S - 2 || py > S - 2) break;
+                            const auto v = static_cast<std::uint16_t>((q * E) >> 14);
+                            raiseTo(px, py, v);
+                            raiseTo(px - 1, py, v);
+                            raiseTo(px + 1, py, v);
+                            raiseTo(px, py - 1, v);
+                            raiseTo(px, py + 1, v);
+                            const int edge = s_edge[at(px, py)];
+                            if (edge > h) E -= s_edgeCost[edge - h];
+                            E -= loss;
+                            posX += stepX;
+                            posY += stepY;
+                        }
+                    }
+                });
+}
+
+void growRegion(int r, float opacity, int h)
+{
+    std::memset(s_stamp, 0, sizeof(s_stamp));
+    const int s2 = std::max(1, r * r);
+    for (int py = 0; py < S; ++py)
+        for (int px = 0; px < S; ++px)
+            s_region[at(px, py)] = (px - C) * (px - C) + (py - C) * (py - C) > s2 ? 1 : 0;
+    s_region[at(C, C)] = 2;
+    s_stamp[at(C, C)] = static_cast<std::uint16_t>(opacity * 65535.0f);
+    const float G = opacity * 65535.0f / float(s2);
+    std::vector<std::uint16_t> frontier[2];
+    frontier[0].reserve(2 * kFrontier);
+    frontier[1].reserve(2 * kFrontier);
+    frontier[0].push_back(C);
+    frontier[0].push_back(C);
+    for (int wave = 0; wave < kMaxWaves && !frontier[wave & 1].empty(); ++wave)
+    {
+        const std::vector<std::uint16_t>& now = frontier[wave & 1];
+        std::vector<std::uint16_t>& next = frontier[(wave + 1) & 1];
+        next.clear();
+        for (std::size_t i = 0; i < now.size(); i += 2)
+        {
+            const int x = now[i], y = now[i + 1];
+            const int nx[4] = {x, x - 1, x + 1, x};
+            const int ny[4] = {y - 1, y, y, y + 1};
+            for (int k = 0; k < 4; ++k)
+            {
+                const std::size_t n = at(nx[k], ny[k]);
+                if (s_region[n] != 0 || s_edge[n] >= h || next.size() / 2 >= std::size_t(kFrontier)) continue;
+                s_region[n] = 2;
+                const int dx = nx[k] - C, dy = ny[k] - C;
+                s_stamp[n] = static_cast<std::uint16_t>(G * float(s2 - dx * dx - dy * dy));
+                next.push_back(std::uint16_t(nx[k]));
+                next.push_back(std::uint16_t(ny[k]));
+            }
+        }
+    }
+}
+} // namespace
+
+std::uint16_t* MP_UI_GetBrushStamp()
+{
+    return s_stamp;
+}
+
+int MP_UI_CalcBrushStamp(int mode, int x, int y, int width, int height, const std::uint16_t* image,
+                         float brushSize, float opacity, float sensitivity, float softness)
+{
+    if (image == nullptr) return MP_ZEROPOINTER;
+    if (width < 1 || height < 1) return MP_NORESOLUTION;
+    brushSize = std::clamp(brushSize, 0.0f, 1.0f);
+    opacity = std::clamp(opacity, 0.0f, 1.0f);
+    const int r = std::max(1, static_cast<int>(brushSize * 705.0f));
+    const int R = std::max(1, static_cast<int>(brushSize * 704.0f));
+
+    if (sensitivity < 0.001f) sensitivity = 0.0f;
+    const float m = std::pow(sensitivity, 0.166f);
+    const int h = m < 0.001f ? 65536 : static_cast<int>((1.0f - m) * 16384.0f + (1.0f - m * 0.99f) * 2048.0f);
+    if (m != s_edgeCostFor)
+    {
+        for (int i = 0; i < 65536; ++i)
+            s_edgeCost[i] = static_cast<std::uint16_t>(
+                std::min(65535.0f, m * 65535.0f * std::pow(float(i) / 65535.0f, 1.0f - 0.25f * m)));
+        s_edgeCostFor = m;
+    }
+
+    buildPatch(x, y, width, height, image, r);
+    buildEdgeMap(R);
+    if (mode == 1)
+        castRays(r, opacity, h);
+    else if (mode == 2)
+        growRegion(r, opacity, h);
+
+    const int k = static_cast<int>(std::pow(std::max(softness, 0.0f), 1.5f) * float(r) * 0.1f);
+    if (k >= 1)
+    {
+        auto* work = static_cast<std::uint16_t*>(MP_GetBuffer(kPlane * 2));
+        if (work != nullptr)
+            MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(k, k == 1 ? 1 : 2, S, S, s_stamp, s_stamp, 0, 0,
+                                                              work);
+    }
+    return MP_SUCCESS;
+}
+
+float MP_UI_ScaleBrushSizeToImage(float value, int width, int height)
+{
+    return value * std::min(1.0f, std::sqrt(float(width) * float(height) / 24000000.0f));
+}
+
+void MP_UI_PaintStampTowards(int x, int y, int width, int height, std::uint16_t* mask, int target,
+                             int direction)
+{
+    if (mask == nullptr || width < 1 || height < 1) return;
+    const int r0 = std::max(0, C - y), r1 = std::min(S, height - y + C);
+    const int c0 = std::max(0, C - x), c1 = std::min(S, width - x + C);
+    if (r1 <= r0 || c1 <= c0) return;
+    for (int pass = 0; pass < 2; ++pass)
+        MP_runBands(r1 - r0, MP_thread_count,
+                    [=](int from, int to)
+                    {
+                        for (int j = r0 + from; j < r0 + to; ++j)
+                        {
+                            const std::uint16_t* stamp = s_stamp + at(0, j);
+                            std::uint16_t* row = mask + std::size_t(y - C + j) * width + (x - C);
+                            for (int i = c0; i < c1; ++i)
+                            {
+                                const int f = row[i];
+                                if (direction > 0 ? f >= target : f <= target) continue;
+                                const int g = stamp[i] >> 3;
+                                row[i] = static_cast<std::uint16_t>(((16384 - g) * f + target * g) >> 14);
+                            }
+                        }
+                    });
+}
+
+void MP_UI_PaintMaskAdd(int x, int y, int width, int height, std::uint16_t* mask)
+{
+    MP_UI_PaintStampTowards(x, y, width, height, mask, 65535, 1);
+}
+
+void MP_UI_PaintMaskAddTo(int x, int y, int width, int height, std::uint16_t* mask, int value)
+{
+    MP_UI_PaintStampTowards(x, y, width, height, mask, std::clamp(value, 0, 65535), 1);
+}
+
+void MP_UI_PaintMaskErase(int x, int y, int width, int height, std::uint16_t* mask)
+{
+    MP_UI_PaintStampTowards(x, y, width, height, mask, 0, -1);
+}
+
+void MP_UI_PaintMaskEraseTo(int x, int y, int width, int height, std::uint16_t* mask, int value)
+{
+    MP_UI_PaintStampTowards(x, y, width, height, mask, std::clamp(value, 0, 65535), -1);
+}
+
+void MP_UI_PaintMaskSmooth(int x, int y, int width, int height, std::uint16_t* mask)
+{
+    if (mask == nullptr || width < 1 || height < 1) return;
+    const double megapixels = double(width) * double(height) / 1000000.0;
+    const int e = megapixels < 8.0 ? 4 : (megapixels < 33.0 ? 5 : 6);
+    auto* copy = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(width) * height * 2));
+    if (copy == nullptr) return;
+    const int ax = std::max(0, x - C - e), bx = std::min(width, x + C + e + 1);
+    const int ay = std::max(0, y - C - e), by = std::min(height, y + C + e + 1);
+    if (bx <= ax || by <= ay) return;
+    for (int row = ay; row < by; ++row)
+        std::memcpy(copy + std::size_t(row) * width + ax, mask + std::size_t(row) * width + ax,
+                    std::size_t(bx - ax) * 2);
+    const int r0 = std::max(0, C - y), r1 = std::min(S, height - y + C);
+    const int c0 = std::max(0, C - x), c1 = std::min(S, width - x + C);
+    if (r1 <= r0 || c1 <= c0) return;
+    MP_runBands(r1 - r0, MP_thread_count,
+                [=](int from, int to)
+                {
+                    for (int j = r0 + from; j < r0 + to; ++j)
+                    {
+                        const int my = y - C + j;
+                        const int wy0 = std::max(0, my - e), wy1 = std::min(height - 1, my + e);
+                        for (int i = c0; i < c1; ++i)
+                        {
+                            const int u = s_stamp[at(i, j)];
+                            if (u < 8) continue;
+                            const int mx = x - C + i;
+                            const int wx0 = std::max(0, mx - e), wx1 = std::min(width - 1, mx + e);
+                            int sum = 0;
+                            for (int wy = wy0; wy <= wy1; ++wy)
+                            {
+                                const std::uint16_t* row = copy + std::size_t(wy) * width;
+                                for (int wx = wx0; wx <= wx1; ++wx)
+                                    sum += row[wx];
+                            }
+                            const int average = sum / ((wy1 - wy0 + 1) * (wx1 - wx0 + 1));
+                            const int g = u >> 3;
+                            std::uint16_t& v = mask[std::size_t(my) * width + mx];
+                            v = static_cast<std::uint16_t>((average * g + (16384 - g) * v) >> 14);
+                        }
+                    }
+                });
+}
+
+void MP_UI_CalcMaskOverlayARGB32(int maskWidth, int maskHeight, int x0, int y0, int x1, int y1,
+                                 int outputWidth, int outputHeight, const std::uint16_t* mask,
+                                 std::uint32_t* output, int alphaFlag, float gamma, int red, int green,
+                                 int blue)
+{
+    if (mask == nullptr || output == nullptr || maskWidth < 1 || maskHeight < 1 || outputWidth < 1 ||
+        outputHeight < 1)
+        return;
+    gamma = std::clamp(gamma, 0.001f, 1e9f);
+    std::uint32_t table[256];
+    for (int i = 0; i < 256; ++i)
+    {
+        const auto v = static_cast<std::uint32_t>(255.0f * std::pow(float(i) / 255.0f, gamma));
+        const std::uint32_t a = alphaFlag != 0 ? v : 255u;
+        const std::uint32_t r = (v * std::uint32_t(red)) >> 8, g = (v * std::uint32_t(green)) >> 8,
+                            b = (v * std::uint32_t(blue)) >> 8;
+        table[i] = (a << 24) | ((r & 255) << 16) | ((g & 255) << 8) | (b & 255);
+    }
+    x0 = std::clamp(x0, 0, maskWidth);
+    x1 = std::clamp(x1, 0, maskWidth);
+    y0 = std::clamp(y0, 0, maskHeight);
+    y1 = std::clamp(y1, 0, maskHeight);
+    x1 = std::min(x1, x0 + outputWidth);
+    y1 = std::min(y1, y0 + outputHeight);
+    if (x1 <= x0 || y1 <= y0) return;
+    MP_runBands(y1 - y0, MP_thread_count,
+                [&, x0, y0, x1](int from, int to)
+                {
+                    for (int y = y0 + from; y < y0 + to; ++y)
+                    {
+                        const std::uint16_t* m = mask + std::size_t(y) * maskWidth;
+                        std::uint32_t* out = output + std::size_t(y - y0) * outputWidth;
+                        for (int x = x0; x < x1; ++x)
+                            out[x - x0] = table[m[x] >> 8];
+                    }
+                });
+}
