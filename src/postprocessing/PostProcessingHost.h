@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class CFilmTypeCatalogue;
+struct SSePa_PaintData;
 
 // The film grain section.
 struct SGrainSettings
@@ -90,12 +91,9 @@ public:
         width = height = 0;
         return nullptr;
     }
-    // The selective painter's effects over the whole image (MP_UI_CalcSPEffects with the
-    // painter's block); false when there is no painter.
-    virtual bool runSelectivePainter(std::uint16_t* /*image*/, int /*width*/, int /*height*/)
-    {
-        return false;
-    }
+    // The selective painter's effect parameter block as prepared for use outside the
+    // painter; null while there is no painter. The pipeline copies it for its image.
+    virtual const SSePa_PaintData* selectivePainterBlock() const { return nullptr; }
     // The stencil painter's stencils copied within the image (MP_StencilCopyAll).
     virtual bool runStencils(std::uint16_t* /*image*/, int /*width*/, int /*height*/) { return false; }
     // Once at the end of every full run: what failed first, or a failure whose code is
