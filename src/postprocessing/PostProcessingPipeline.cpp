@@ -61,8 +61,7 @@ const char* firstKernelOf(const CPostProcessing& pp, const SOperator& op, const 
 }
 
 // The grain section's switches, as the user reads them there.
-const char* const kAnalogGrainTitle =
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Natürliches Filmkorn");
+const char* const kAnalogGrainTitle = QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Natürliches Filmkorn");
 const char* const kFractalGrainTitle = QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Fraktales Filmkorn");
 } // namespace
 
@@ -285,8 +284,7 @@ void CPostProcessing::setLuminanceWeights(const std::uint16_t* image, int width,
 {
     ModelHost().applyLuminanceWeights();
     IPostProcessingDock* dock = PostProcessingHost().dock();
-    if (dock != nullptr && dock->isDeNoiseColorSpaceAuto())
-        MP_EstimateLuminanceWeights(image, width, height, 1);
+    if (dock != nullptr && dock->isDeNoiseColorSpaceAuto()) MP_EstimateLuminanceWeights(image, width, height, 1);
 }
 
 void CPostProcessing::runOperator(SRun& run, int index)
@@ -333,9 +331,8 @@ void CPostProcessing::runOperator(SRun& run, int index)
         PPSetLayerRow(block->p[3]);
         if (g >= 1) block->p[3][1] = row(g - 1)[1];
         if (g >= 0) std::memcpy(block->p[4], row(g), sizeof(block->p[4]));
-        run.exec(MP_Kernel::LocalContrast, block, run.stage(),
-                 run.preview ? 0.0f : float(run.done) / run.active, run.preview ? 0.0f : 0.5f / run.active,
-                 upload, readBack);
+        run.exec(MP_Kernel::LocalContrast, block, run.stage(), run.preview ? 0.0f : float(run.done) / run.active,
+                 run.preview ? 0.0f : 0.5f / run.active, upload, readBack);
         run.share = 0.5f;
     }
 
@@ -453,8 +450,7 @@ void CPostProcessing::SelectivePainter(std::uint16_t* image, int width, int heig
     int seriesWidth = 0, seriesHeight = 0;
     const std::uint16_t* series = host.seriesImage(seriesWidth, seriesHeight);
     const int result = MP_SPApplyToImage(*block, series, seriesWidth, seriesHeight, image, width, height);
-    if (result != MP_SUCCESS)
-        std::printf("CPostProcessing::SelectivePainter() -> %s\n", MP_ErrorName(result));
+    if (result != MP_SUCCESS) std::printf("CPostProcessing::SelectivePainter() -> %s\n", MP_ErrorName(result));
     if (MP_UI_GetTimingOutput() != 0) std::printf("%11.4f ms SelectivePainter()\n", MP_TimerElapsedMs(start));
 }
 
