@@ -3,6 +3,8 @@
 
 #include "engine/helpers_testing.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 using namespace helpers_testing;
@@ -75,6 +77,11 @@ TEST_F(MaskToolbox, DetailMaskSeesEdgesAndWrapsInPanoramaMode)
     EXPECT_GT(plain[kW - 2], plain[kW / 2]); // next to the edge
     EXPECT_EQ(plain[0], plain[kW / 2]);
     MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, 1, kW, kH, lum.data(), banded.data(), params.get());
+    EXPECT_EQ(banded, plain);
+    // The detail curve is the mask's own: another kernel filling the shared weight table in
+    // between does not change a mask that reuses the curve.
+    std::fill(std::begin(g_aiKernelWeightLUT), std::end(g_aiKernelWeightLUT), 12345);
+    MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 0, 4, kW, kH, lum.data(), banded.data(), params.get());
     EXPECT_EQ(banded, plain);
     MP_UI_SetPanoramaMode(1);
     MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, 4, kW, kH, lum.data(), wrapped.data(), params.get());

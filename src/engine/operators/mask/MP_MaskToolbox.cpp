@@ -16,6 +16,8 @@ int g_aiKernelRemapLUT[65536];
 
 namespace
 {
+// The detail mask's power curve, its own: other kernels overwrite the shared weight table.
+int s_aiDetailMaskLUT[MP_KERNEL_WEIGHT_TABLE_SIZE];
 
 inline int rowBands()
 {
@@ -26,7 +28,7 @@ inline int rowBands()
 void fillDetailTable(int first, int end, float exponent)
 {
     for (int k = first; k < end; ++k)
-        g_aiKernelWeightLUT[k] = static_cast<int>(
+        s_aiDetailMaskLUT[k] = static_cast<int>(
             std::pow(static_cast<float>(k) / static_cast<float>(MP_KERNEL_WEIGHT_TABLE_SIZE), exponent) *
             65535.0f);
 }
@@ -119,7 +121,7 @@ struct DetailMask
                 const float var = (x > 0 && x < width - 1) ? innerVariance(x, y) : edgeVariance(x, y);
                 const int k = static_cast<int>((floor + (1.0f - floor) * var) * 524288.0f) &
                               (MP_KERNEL_WEIGHT_TABLE_SIZE - 1);
-                int value = g_aiKernelWeightLUT[k] + MP_maskLuminanceAdd(luminanceAdd, at(x, y));
+                int value = s_aiDetailMaskLUT[k] + MP_maskLuminanceAdd(luminanceAdd, at(x, y));
                 value = value > 65535 ? 65535 : value;
                 mask[static_cast<std::ptrdiff_t>(y) * width + x] =
                     static_cast<uint16_t>(invert ? 65535 - value : value);

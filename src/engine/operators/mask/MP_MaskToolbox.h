@@ -10,7 +10,7 @@ struct MP_Params;
 
 // Scratch tables of the toolbox, overwritten by other kernels between operations.
 constexpr int MP_KERNEL_WEIGHT_TABLE_SIZE = 524288;          // 2^19
-extern int g_aiKernelWeightLUT[MP_KERNEL_WEIGHT_TABLE_SIZE]; // detail power curve
+extern int g_aiKernelWeightLUT[MP_KERNEL_WEIGHT_TABLE_SIZE]; // shared weight scratch
 extern int g_aiKernelRemapLUT[65536];                        // range stretch
 
 // The luminance-add term of the masks for a pixel of luminance L (0..65535): a positive
