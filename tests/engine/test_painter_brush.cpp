@@ -107,7 +107,11 @@ TEST_F(PainterBrush, RayStampFallsOffAndIsThreadIndependent)
     EXPECT_EQ(stampAt(24, 0), 0);      // the edge ate the energy
     EXPECT_GT(stampAt(-24, 0), 0);     // the other side has no edge
     const Plane noisy = noise16(std::size_t(200) * 150 * 3, 5);
-    for (float size : {0.0f, 0.001f, 0.002f, 0.05f})
+    // Without edge stops a full-size ray outruns its radius (its energy step rounds down)
+    // and ends at the stamp's border.
+    ASSERT_EQ(MP_UI_CalcBrushStamp(1, 32, 32, 64, 64, flat.data(), 1.0f, 1.0f, 0.0f, 0.0f), MP_SUCCESS);
+    EXPECT_GT(stampAt(0, -C + 1), 0); // the upward ray (length 705) reaches row 1
+    for (float size : {0.0f, 0.001f, 0.002f, 0.05f, 1.0f})
     {
         SCOPED_TRACE(size);
         Plane stamps[2];
