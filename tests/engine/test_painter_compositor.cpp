@@ -282,3 +282,41 @@ TEST_F(PainterCompositor, ThreadCountDoesNotChangeTheResult)
             EXPECT_EQ(results[0], results[1]);
         }
 }
+
+// The blurred luminance of a brush area is computed in a compact copy: inside the brush
+// rectangle the result equals the whole-image call's, for the blurred-luminance effects
+// and the texture mask (rectangles away from the border, where the gradient wraps).
+TEST_F(PainterCompositor, BrushAreaMatchesTheWholeImageInside)
+{
+    const int W = 210, H = 160, Wm = 105, Hm = 80;
+    struct Case
+    {
+        const char* name;
+        int standard; // -1: the texture slot
+    };
+    for (const Case c : {Case{"Details", 8}, Case{"Details_Neg", 9}, Case{"Beauty", 13}, Case{"texture", -1}})
+        for (int threads : {1, 4})
+        {
+            SCOPED_TRACE(testing::Message() << c.name << " threads " << threads);
+            MP_thread_count = threads;
+            Full whole(W, H, Wm, Hm), brush(W, H, Wm, Hm);
+            for (Full* s : {&whole, &brush})
+            {
+                for (int i = 0; i < SEPA_STANDARD_MASKS; ++i)
+                    s->block.bStdActive[i] = i == c.standard ? 1 : 0;
+                s->block.bComActive[1] = 0;
+                s->block.bTxtActive[3] = c.standard < 0 ? 1 : 0;
+            }
+            brush.block.iPosX = 50;
+            brush.block.iPosY = 40;
+            brush.block.fBrushSize = 0.03f; // 21 mask pixels each side
+            ASSERT_EQ(MP_UI_CalcSPEffects(&whole.block, 63), MP_SUCCESS);
+            ASSERT_EQ(MP_UI_CalcSPEffects(&brush.block, 63), MP_SUCCESS);
+            for (int y = (40 - 21) * 2; y < (40 + 21) * 2; ++y)
+                for (int x = (50 - 21) * 2; x < (50 + 21) * 2; ++x)
+                    for (int k = 0; k < 3; ++k)
+                        ASSERT_EQ(brush.px(brush.output, x, y)[k], whole.px(whole.output, x, y)[k])
+                            << x << "," << y;
+            EXPECT_GT(countChanged(brush.output, brush.input), 1000);
+        }
+}

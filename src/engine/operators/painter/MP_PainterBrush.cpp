@@ -41,17 +41,21 @@ inline void raiseTo(int x, int y, std::uint16_t v)
     }
 }
 
+// The patch of the image under the brush. Only the box that the edge map and the blur
+// read (the brush radius plus 8 pixels each side) is filled and blurred: inside it the
+// values equal those of a patch of the full stamp size.
 void buildPatch(int x, int y, int width, int height, const std::uint16_t* image, int r)
 {
-    MP_runBands(S, MP_thread_count,
-                [=](int y0, int y1)
+    const int b0 = std::max(0, C - r - 8), b1 = std::min(S, C + r + 9);
+    MP_runBands(b1 - b0, MP_thread_count,
+                [=](int from, int to)
                 {
-                    for (int py = y0; py < y1; ++py)
+                    for (int py = b0 + from; py < b0 + to; ++py)
                     {
                         const int iy = std::clamp(y - C + py, 0, height - 1);
                         const std::uint16_t* row = image + std::size_t(iy) * width * 3;
                         std::uint16_t* out = s_patch + at(0, py) * 3;
-                        for (int px = 0; px < S; ++px)
+                        for (int px = b0; px < b1; ++px)
                         {
                             const std::uint16_t* p =
                                 row + std::size_t(std::clamp(x - C + px, 0, width - 1)) * 3;
@@ -63,11 +67,18 @@ void buildPatch(int x, int y, int width, int height, const std::uint16_t* image,
                 });
     const int first = 709 - r, last = 704 + r;
     if (last < first) return;
-    const int rows = last - first + 1;
-    auto* work = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(S) * rows * 6));
-    if (work != nullptr)
-        MP_MT_BlurRGB16BufferKernelSizeWithBuffer(4, 1, S, rows, s_patch + at(0, first) * 3,
-                                                  s_patch + at(0, first) * 3, 6, 6, work);
+    const int rows = last - first + 1, columns = b1 - b0;
+    const std::size_t block = std::size_t(rows) * columns * 3;
+    auto* work = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(block) * 4));
+    if (work == nullptr) return;
+    std::uint16_t* compact = work + block;
+    for (int j = 0; j < rows; ++j)
+        std::memcpy(compact + std::size_t(j) * columns * 3, s_patch + at(b0, first + j) * 3,
+                    std::size_t(columns) * 6);
+    MP_MT_BlurRGB16BufferKernelSizeWithBuffer(4, 1, columns, rows, compact, compact, 6, 6, work);
+    for (int j = 0; j < rows; ++j)
+        std::memcpy(s_patch + at(b0, first + j) * 3, compact + std::size_t(j) * columns * 3,
+                    std::size_t(columns) * 6);
 }
 
 void buildEdgeMap(int R)
@@ -149,8 +160,9 @@ void growRegion(int r, float opacity, int h)
 {
     std::memset(s_stamp, 0, sizeof(s_stamp));
     const int s2 = std::max(1, r * r);
-    for (int py = 0; py < S; ++py)
-        for (int px = 0; px < S; ++px)
+    std::memset(s_region, 1, sizeof(s_region));
+    for (int py = std::max(0, C - r - 1); py < std::min(S, C + r + 2); ++py)
+        for (int px = std::max(0, C - r - 1); px < std::min(S, C + r + 2); ++px)
             s_region[at(px, py)] = (px - C) * (px - C) + (py - C) * (py - C) > s2 ? 1 : 0;
     s_region[at(C, C)] = 2;
     s_stamp[at(C, C)] = static_cast<std::uint16_t>(opacity * 65535.0f);

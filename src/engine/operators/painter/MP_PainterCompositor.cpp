@@ -20,6 +20,8 @@ struct SWork
     int* rows = nullptr;
     std::uint16_t* scratch = nullptr;
     std::uint64_t scratchSamples = 0;
+    std::uint16_t* region = nullptr; // a brush area's luminance while it is blurred
+    std::uint64_t regionSamples = 0;
     int width = 0, height = 0, maskWidth = 0, maskHeight = 0;
 } s_work;
 
@@ -110,6 +112,44 @@ struct SRect
     int x0, y0, x1, y1;
 };
 
+// Blurs the luminance plane (kernel size in passes) where the rectangle grown by margin
+// lies, margin being at least the kernel size. A brush area is blurred in a compact copy:
+// inside the rectangle the result equals that of a whole-image blur, as every value there
+// depends only on luminance within the margin, and the image's border clamps alike.
+void blurLuminance(const SSePa_PaintData& d, std::uint16_t* scratch, const SRect& r, int margin, int size,
+                   int passes)
+{
+    const int W = d.iWidth, H = d.iHeight;
+    const int ax = std::max(0, r.x0 - margin), bx = std::min(W, r.x1 + margin);
+    const int ay = std::max(0, r.y0 - margin), by = std::min(H, r.y1 + margin);
+    if (bx <= ax || by <= ay || size <= 0) return;
+    if (ax == 0 && ay == 0 && bx == W && by == H)
+    {
+        MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, W, H, scratch, scratch, 0, 2);
+        return;
+    }
+    const int rw = bx - ax, rh = by - ay;
+    const std::uint64_t samples = std::uint64_t(rw) * std::uint64_t(rh);
+    if (s_work.regionSamples < samples)
+    {
+        MP_Free(s_work.region);
+        s_work.region = static_cast<std::uint16_t*>(MP_Alloc(samples * 2));
+        s_work.regionSamples = s_work.region != nullptr ? samples : 0;
+    }
+    if (s_work.region == nullptr)
+    {
+        MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, W, H, scratch, scratch, 0, 2);
+        return;
+    }
+    for (int y = ay; y < by; ++y)
+        std::memcpy(s_work.region + std::size_t(y - ay) * rw, scratch + std::size_t(y) * W + ax,
+                    std::size_t(rw) * 2);
+    MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, rw, rh, s_work.region, s_work.region, 0, 2);
+    for (int y = ay; y < by; ++y)
+        std::memcpy(scratch + std::size_t(y) * W + ax, s_work.region + std::size_t(y - ay) * rw,
+                    std::size_t(rw) * 2);
+}
+
 void prepareScratch(const SSePa_PaintData& d, EScratch kind, const SRect& r, std::uint16_t* scratch)
 {
     const int W = d.iWidth, H = d.iHeight;
@@ -126,7 +166,7 @@ void prepareScratch(const SSePa_PaintData& d, EScratch kind, const SRect& r, std
     }
     const int k = std::max(3, static_cast<int>(0.02f * float(std::max(W, H))));
     MP_CalcSPLuminanceMap(&d, scratch, r.x0, r.y0, r.x1, r.y1, k);
-    MP_MT_BlurUnsignedShortBufferKernelSize(k, 3, W, H, scratch, scratch, 2, 2);
+    blurLuminance(d, scratch, r, k, k, 3);
 }
 } // namespace
 
@@ -135,6 +175,7 @@ void MP_UI_ReleaseSPEffectsBuffers()
     MP_Free(s_work.columns);
     MP_Free(s_work.rows);
     MP_Free(s_work.scratch);
+    MP_Free(s_work.region);
     s_work = SWork();
 }
 
@@ -207,7 +248,7 @@ int MP_UI_CalcSPEffects(const SSePa_PaintData* data, int typeBits)
                 MP_CalcSPLuminanceMap(&d, scratch, r.x0, r.y0, r.x1, r.y1, k + 2);
                 if (timing) std::printf("%6.2f ms - MP_CalcSPLuminanceMap \n", MP_TimerElapsedMs(t));
                 t = MP_TimerStart();
-                MP_MT_BlurUnsignedShortBufferKernelSize(k, 2, W, H, scratch, scratch, 0, 2);
+                blurLuminance(d, scratch, r, k + 2, k, 2);
                 if (timing)
                     std::printf("%6.2f ms - MP_MT_BlurUnsignedShortBufferKernelSize \n",
                                 MP_TimerElapsedMs(t));
