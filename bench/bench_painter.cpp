@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace
@@ -123,6 +124,16 @@ void InstallTexture()
     MP_UI_SetTexture(kTextureSlot, w, h, t, 3);
 }
 
+// Registers every case once with one band thread and once with all of them.
+void CasesByThreads(benchmark::internal::Benchmark* b, const char* name,
+                    const std::vector<std::int64_t>& cases)
+{
+    b->ArgNames({name, "threads"})
+        ->ArgsProduct({cases, {1, 0}})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
 // Arguments: case (0 whole image, 1 brush area 0.1, 2 brush area 0.5), band threads (0 = all).
 void BM_PainterCompositor(benchmark::State& state)
 {
@@ -144,10 +155,10 @@ void BM_PainterCompositor(benchmark::State& state)
     state.counters["threads"] = n;
 }
 BENCHMARK(BM_PainterCompositor)
-    ->ArgNames({"case", "threads"})
-    ->ArgsProduct({{0, 1, 2}, {1, 0}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->Apply(
+        [](benchmark::internal::Benchmark* b) {
+            CasesByThreads(b, "case", {0, 1, 2});
+        });
 
 // Arguments: quality (0 or 4), band threads.
 void BM_PainterTextureMask(benchmark::State& state)
@@ -164,10 +175,10 @@ void BM_PainterTextureMask(benchmark::State& state)
     state.counters["threads"] = n;
 }
 BENCHMARK(BM_PainterTextureMask)
-    ->ArgNames({"quality", "threads"})
-    ->ArgsProduct({{0, 4}, {1, 0}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->Apply(
+        [](benchmark::internal::Benchmark* b) {
+            CasesByThreads(b, "quality", {0, 4});
+        });
 
 // Arguments: brush mode (1 rays, 2 region), band threads. Brush size 1.
 void BM_PainterBrushStamp(benchmark::State& state)
@@ -181,10 +192,10 @@ void BM_PainterBrushStamp(benchmark::State& state)
     state.counters["threads"] = n;
 }
 BENCHMARK(BM_PainterBrushStamp)
-    ->ArgNames({"mode", "threads"})
-    ->ArgsProduct({{1, 2}, {1, 0}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->Apply(
+        [](benchmark::internal::Benchmark* b) {
+            CasesByThreads(b, "mode", {1, 2});
+        });
 
 // One mouse move in brush mode: the stamp (rays, size 0.1) at the cursor, the paint step
 // into the mask and the composite of the brush area. Argument: band threads.
@@ -252,8 +263,8 @@ void BM_PainterMaskTool(benchmark::State& state)
     state.counters["threads"] = n;
 }
 BENCHMARK(BM_PainterMaskTool)
-    ->ArgNames({"tool", "threads"})
-    ->ArgsProduct({{0, 1, 2, 3}, {1, 0}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->Apply(
+        [](benchmark::internal::Benchmark* b) {
+            CasesByThreads(b, "tool", {0, 1, 2, 3});
+        });
 } // namespace
