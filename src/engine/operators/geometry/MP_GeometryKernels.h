@@ -3,6 +3,7 @@
 
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/operators/geometry/MP_Geometry.h"
+#include "engine/operators/sharpen/MP_Sharpen.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -215,6 +216,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::GradientSharpen,
+        .driver = &MP_calcPixelGradientSharpen,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 7},
@@ -223,6 +225,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::KernelSharpen,
+        .driver = &MP_calcPixelKernelSharpen,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 8},
@@ -231,6 +234,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::KernelRGBSharpen,
+        .driver = &MP_calcPixelKernelRGBSharpen,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 8},
@@ -239,6 +243,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::LocalKernelSharpen,
+        .driver = &MP_calcPixelLocalKernelSharpen,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 5},
