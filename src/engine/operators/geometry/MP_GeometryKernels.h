@@ -3,6 +3,7 @@
 
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/operators/geometry/MP_Geometry.h"
+#include "engine/operators/glow/MP_Glow.h"
 #include "engine/operators/sharpen/MP_Sharpen.h"
 
 // The kernels' names, the only place they are spelt.
@@ -60,6 +61,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::Kirlian,
+        .driver = &MP_calcPixelKirlian,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 9},
@@ -67,6 +69,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::Fire,
+        .driver = &MP_calcPixelFire,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 9},
@@ -74,6 +77,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::Smoke,
+        .driver = &MP_calcPixelSmoke,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 9},
@@ -81,6 +85,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::SoftKirlian,
+        .driver = &MP_calcPixelSoftKirlian,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 4},
@@ -88,6 +93,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::FluidKirlian,
+        .driver = &MP_calcPixelFluidKirlian,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 4},
