@@ -2,7 +2,7 @@
 // KernelSharpen and KernelRGBSharpen at a default starting radius (16 px, 12 passes) and at
 // the full 50 px (15 passes), LocalKernelSharpen at the radii 1, 3 and 5 (its cost grows
 // with (2r + 1)^2 per pixel and channel), and GradientSharpen; the glow kernels Kirlian,
-// SoftKirlian and FluidKirlian (their streak cost depends on the picture's contrast).
+// SoftKirlian, FluidKirlian, Fire and Smoke (their streak cost depends on the picture's contrast).
 
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
@@ -52,6 +52,18 @@ const bench::SKernelSetting kKernels[] = {
      [](MP_Params& p) { p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 1.0f, p.p[3][1] = 100.0f; }},
     {MP_Kernel::FluidKirlian, "FluidKirlian",
      [](MP_Params& p) { p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 1.0f, p.p[3][1] = 100.0f; }},
+    {MP_Kernel::Fire, "Fire",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.2f, p.p[1][0] = 0.6f, p.p[2][0] = 0.7f, p.p[3][0] = 0.5f, p.p[4][0] = 0.6f;
+         p.p[5][0] = 0.4f, p.p[7][2] = 1.0f, p.p[7][3] = 0.45f, p.p[7][4] = 0.05f, p.p[8][1] = 100.0f;
+     }},
+    {MP_Kernel::Smoke, "Smoke",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.1f, p.p[2][0] = 0.9f, p.p[3][0] = 0.55f, p.p[4][0] = 0.4f, p.p[5][0] = 0.6f;
+         p.p[6][0] = 0.3f, p.p[7][2] = 0.85f, p.p[7][3] = 0.85f, p.p[7][4] = 0.9f, p.p[8][1] = 100.0f;
+     }},
 };
 
 // Arguments: kernel index, band threads (0 = all).

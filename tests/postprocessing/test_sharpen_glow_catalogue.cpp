@@ -1,6 +1,6 @@
-// The sharpeners are reached by kernel name only: the built-in catalogue lists none of them,
-// an add-on's catalogue that lists them is read with rows matching the kernels' declared
-// layer and geometry rows, and a preset naming each runs through the pipeline.
+// The sharpeners and glow kernels are reached by kernel name only: the built-in catalogue
+// lists none of them, an add-on's catalogue that lists them is read with rows matching the
+// kernels' declared geometry rows, and a preset naming each runs through the pipeline.
 
 #include "AddonCatalogueFixture.h"
 
@@ -16,9 +16,13 @@ struct SAddonKernel
     const char* kernel;
     const char* name;
     std::vector<SAddonSlider> sliders;
+    const float* colour = nullptr;
 };
 
-const std::vector<SAddonKernel>& sharpeners()
+const float kOrange[3] = {1.0f, 0.55f, 0.1f};
+const float kSmokeGrey[3] = {0.85f, 0.85f, 0.9f};
+
+const std::vector<SAddonKernel>& kernels()
 {
     static const std::vector<SAddonKernel> kernels = {
         {MP_Kernel::GradientSharpen,
@@ -50,6 +54,38 @@ const std::vector<SAddonKernel>& sharpeners()
         {MP_Kernel::LocalKernelSharpen,
          "Lokale Kernschärfung",
          {{"Radius", 0.04f}, {"Stärke", 1.0f}, {"Schutz", 0.3f}, {"Detailkurve", 0.3f}}},
+        {MP_Kernel::Kirlian,
+         "Korona",
+         {{"Glättung", 0.2f},
+          {"Nachleuchten", 0.5f},
+          {"Intensität", 0.6f},
+          {"Grundhelligkeit", 0.8f},
+          {"Richtung", 0.2f},
+          {"Biegung", 0.7f},
+          {"Rauschen", 0.3f}},
+         kOrange},
+        {MP_Kernel::SoftKirlian, "Weiche Korona", {{"Glättung", 0.2f}, {"Weglänge", 0.3f}, {"Fluss", 1.0f}}},
+        {MP_Kernel::FluidKirlian, "Fließende Korona", {{"Glättung", 0.2f}, {"Weglänge", 0.3f}, {"Fluss", 1.0f}}},
+        {MP_Kernel::Fire,
+         "Feuer",
+         {{"Glättung", 0.2f},
+          {"Nachleuchten", 0.6f},
+          {"Intensität", 0.7f},
+          {"Glühen", 0.5f},
+          {"Drift", 0.6f},
+          {"Biegung", 0.4f},
+          {"Frei", 0.0f}},
+         kOrange},
+        {MP_Kernel::Smoke,
+         "Rauch",
+         {{"Glättung", 0.1f},
+          {"Frei", 0.0f},
+          {"Dichte", 0.9f},
+          {"Drift", 0.55f},
+          {"Gradient", 0.4f},
+          {"Turbulenz", 0.6f},
+          {"Variation", 0.3f}},
+         kSmokeGrey},
     };
     return kernels;
 }
@@ -75,17 +111,17 @@ TEST_F(SharpenGlowCatalogue, NotBuiltInButAnAddonsCatalogueRunsThem)
     COperatorCatalogue builtin;
     loadOperatorCatalogues(builtin, CAddonTable(), QString());
     ASSERT_GT(builtin.count(), 0);
-    for (const SAddonKernel& k : sharpeners())
+    for (const SAddonKernel& k : kernels())
         EXPECT_LT(builtin.kernels().indexOf(QLatin1String(k.kernel)), 0) << k.kernel;
 
     QByteArray operators;
-    for (const SAddonKernel& k : sharpeners())
-        operators += addonOperator(k.kernel, k.name, k.sliders);
-    installCatalogue(QStringLiteral("sharpeners"), operators);
+    for (const SAddonKernel& k : kernels())
+        operators += addonOperator(k.kernel, k.name, k.sliders, k.colour);
+    installCatalogue(QStringLiteral("sharpenglow"), operators);
 
     const int w = 48, h = 40;
     const std::vector<std::uint16_t> source = picture(w, h);
-    for (const SAddonKernel& k : sharpeners())
+    for (const SAddonKernel& k : kernels())
     {
         SCOPED_TRACE(k.kernel);
         const SCatalogueEntry* e = entryOf(k.kernel);
@@ -93,10 +129,11 @@ TEST_F(SharpenGlowCatalogue, NotBuiltInButAnAddonsCatalogueRunsThem)
         EXPECT_EQ(e->record.strName, QString::fromUtf8(k.name));
         const SKernelDescriptor* d = MP_findKernel(k.kernel);
         ASSERT_NE(d, nullptr);
-        ASSERT_EQ(e->controls.size(), qsizetype(k.sliders.size()) + 2);
+        const int rows = int(k.sliders.size()) + (k.colour != nullptr ? 1 : 0);
+        ASSERT_EQ(e->controls.size(), qsizetype(rows) + 2);
         // The combo fills the layer row, the one before the kernel's geometry row.
-        EXPECT_EQ(e->controls[qsizetype(k.sliders.size())].eKind, eCOMBO);
-        EXPECT_EQ(d->rows.geometry, int(k.sliders.size()) + 1);
+        EXPECT_EQ(e->controls[rows].eKind, eCOMBO);
+        EXPECT_EQ(d->rows.geometry, rows + 1);
 
         const std::vector<std::uint16_t> out = runPreset(catalogueDefaults(*e), source, w, h);
         ASSERT_EQ(out.size(), source.size());

@@ -62,6 +62,18 @@ const SByName kByName[] = {
      }},
     {MP_Kernel::SoftKirlian, "SoftKirlian",
      [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.6f, p.p[2][0] = 1.0f, p.p[3][1] = 100.0f; }},
+    {MP_Kernel::Fire, "Fire",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.2f, p.p[1][0] = 0.6f, p.p[2][0] = 0.7f, p.p[3][0] = 0.5f, p.p[4][0] = 0.6f;
+         p.p[5][0] = 0.4f, p.p[7][2] = 1.0f, p.p[7][3] = 0.45f, p.p[7][4] = 0.05f, p.p[8][1] = 100.0f;
+     }},
+    {MP_Kernel::Smoke, "Smoke",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.1f, p.p[2][0] = 0.9f, p.p[3][0] = 0.55f, p.p[4][0] = 0.4f, p.p[5][0] = 0.6f;
+         p.p[6][0] = 0.3f, p.p[7][2] = 0.85f, p.p[7][3] = 0.85f, p.p[7][4] = 0.9f, p.p[8][1] = 100.0f;
+     }},
     {MP_Kernel::FluidKirlian, "FluidKirlian",
      [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.6f, p.p[2][0] = 0.9f, p.p[3][1] = 100.0f; }},
 };
