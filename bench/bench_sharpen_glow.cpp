@@ -73,9 +73,5 @@ void BM_SharpenGlowKernel(benchmark::State& state)
 }
 
 BENCHMARK(BM_SharpenGlowKernel)
-    ->ArgNames({"kernel", "threads"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(kKernels)) - 1, 1), {1, 0}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime();
+    ->Apply([](benchmark::internal::Benchmark* b) { bench::KernelTableArguments(b, std::size(kKernels)); });
 } // namespace
