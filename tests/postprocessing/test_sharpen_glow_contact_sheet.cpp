@@ -65,7 +65,7 @@ const SByName kByName[] = {
     {MP_Kernel::Fire, "Fire",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.2f, p.p[1][0] = 0.6f, p.p[2][0] = 0.7f, p.p[3][0] = 0.5f, p.p[4][0] = 0.6f;
+         p.p[0][0] = 0.2f, p.p[1][0] = 0.6f, p.p[2][0] = 0.25f, p.p[3][0] = 0.5f, p.p[4][0] = 0.6f;
          p.p[5][0] = 0.4f, p.p[7][2] = 1.0f, p.p[7][3] = 0.45f, p.p[7][4] = 0.05f, p.p[8][1] = 100.0f;
      }},
     {MP_Kernel::Smoke, "Smoke",

@@ -120,40 +120,48 @@ void gainPixel(const SSharpenGainPass& pass, int x, int y, bool intSum)
     applyGain(pass, x, y, intSum ? static_cast<float>(isum) : fsum, static_cast<float>(wsum));
 }
 
-// Eight adjacent interior pixels x..x+7 of row y: every plane row read once for all eight.
-template <bool IntSum> void gainGroup(const SSharpenGainPass& pass, int x, int y)
+// The interior columns of row y (more than R from every border) together: each tap's weight
+// times a run of the plane row, added into the row's sums, so every plane row is read once for
+// all of them in long runs the compiler vectorises. Each kernel row's sum stays an exact
+// 32-bit integer; the rows are added as integers or, for totals above 65535, as floats, in
+// the same order as for a single pixel.
+template <bool IntSum>
+void gainInteriorRun(const SSharpenGainPass& pass, int y, int x0, int count, std::uint32_t* row, float* total,
+                     std::uint32_t* itotal)
 {
     const SSharpenKernel& k = *pass.kernel;
     const int W = pass.width;
-    std::uint32_t isum[8] = {};
-    float fsum[8] = {};
+    if constexpr (IntSum)
+        std::fill(itotal, itotal + count, 0u);
+    else
+        std::fill(total, total + count, 0.0f);
     for (int dy = k.j0; dy <= k.j1; ++dy)
     {
-        const int row = dy + MP_SHARPEN_R;
-        const int t0 = k.tapBegin[row], t1 = k.tapBegin[row + 1];
+        const int r = dy + MP_SHARPEN_R;
+        const int t0 = k.tapBegin[r], t1 = k.tapBegin[r + 1];
         if (t0 == t1) continue;
-        const std::uint16_t* p = pass.plane + std::int64_t(y + dy) * W + x;
-        std::uint32_t acc[8] = {};
+        const std::uint16_t* p = pass.plane + std::int64_t(y + dy) * W + x0;
+        std::fill(row, row + count, 0u);
         for (int t = t0; t < t1; ++t)
         {
             const std::uint32_t w = static_cast<std::uint32_t>(k.tapW[t]);
             const std::uint16_t* q = p + k.tapDx[t];
-            for (int i = 0; i < 8; ++i)
-                acc[i] += w * q[i];
+            for (int i = 0; i < count; ++i)
+                row[i] += w * q[i];
         }
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < count; ++i)
         {
             if constexpr (IntSum)
-                isum[i] += acc[i];
+                itotal[i] += row[i];
             else
-                fsum[i] += static_cast<float>(acc[i]);
+                total[i] += static_cast<float>(row[i]);
         }
     }
-    const float total = static_cast<float>(k.total);
-    for (int i = 0; i < 8; ++i)
+    const float weights = static_cast<float>(k.total);
+    for (int i = 0; i < count; ++i)
     {
-        if (pass.channel >= 0 && pass.image[(std::int64_t(y) * W + x + i) * 3 + pass.channel] == 0) continue;
-        applyGain(pass, x + i, y, IntSum ? static_cast<float>(isum[i]) : fsum[i], total);
+        if (pass.channel >= 0 && pass.image[(std::int64_t(y) * W + x0 + i) * 3 + pass.channel] == 0) continue;
+        applyGain(pass, x0 + i, y, IntSum ? static_cast<float>(itotal[i]) : total[i], weights);
     }
 }
 } // namespace
@@ -168,29 +176,41 @@ void MP_kernelSharpenGainRows(const SSharpenGainPass& pass, int y0, int y1, int 
         for (int y = y0; y < y1; ++y)
             for (int x = b; x < W; x += n)
             {
-                if (geometry && MP_calcGeometryMethodOpacity(x, y, W, pass.height, pass.geometryRow,
-                                                             pass.params) < 0.001f)
+                if (geometry && MP_calcGeometryMethodOpacity(x, y, W, pass.height, pass.geometryRow, pass.params) <
+                                    0.001f)
                     continue;
                 gainPixel(pass, x, y, intSum);
             }
         return;
     }
-    for (int y = y0; y < y1; ++y)
+    // The task's share of the rows; the interior of each row in one run, its ends pixel by pixel.
+    const int ya = y0 + static_cast<int>(std::int64_t(y1 - y0) * b / n);
+    const int yb = y0 + static_cast<int>(std::int64_t(y1 - y0) * (b + 1) / n);
+    const int x0 = MP_SHARPEN_R + 1, count = W - 2 * MP_SHARPEN_R - 1;
+    std::vector<std::uint32_t> row, itotal;
+    std::vector<float> total;
+    if (count > 0)
     {
-        const bool rowInside = interiorRow(y, pass.height);
-        for (int x = 8 * b; x < W; x += 8 * n)
+        row.resize(std::size_t(count));
+        itotal.resize(intSum ? std::size_t(count) : 0);
+        total.resize(intSum ? 0 : std::size_t(count));
+    }
+    for (int y = ya; y < yb; ++y)
+    {
+        if (count <= 0 || !interiorRow(y, pass.height))
         {
-            if (rowInside && x > MP_SHARPEN_R && x + 8 <= W && x + 7 < W - MP_SHARPEN_R)
-            {
-                if (intSum)
-                    gainGroup<true>(pass, x, y);
-                else
-                    gainGroup<false>(pass, x, y);
-                continue;
-            }
-            for (int i = x; i < std::min(x + 8, W); ++i)
-                gainPixel(pass, i, y, intSum);
+            for (int x = 0; x < W; ++x)
+                gainPixel(pass, x, y, intSum);
+            continue;
         }
+        for (int x = 0; x < x0; ++x)
+            gainPixel(pass, x, y, intSum);
+        if (intSum)
+            gainInteriorRun<true>(pass, y, x0, count, row.data(), nullptr, itotal.data());
+        else
+            gainInteriorRun<false>(pass, y, x0, count, row.data(), total.data(), nullptr);
+        for (int x = x0 + count; x < W; ++x)
+            gainPixel(pass, x, y, intSum);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the kernel sharpeners share: the detail curve, the gain rule, the integer weight
-// kernel with its gain pass (groups of 8 columns or single columns, whole pixels or one
+// kernel with its gain pass (whole interior row runs or single columns, whole pixels or one
 // channel), the closing blend against the saved source and the radius schedule.
 //
 // Every sharpener works in place on the destination: the source is copied there once and
@@ -94,9 +94,10 @@ struct SSharpenGainPass
     int geometryRow = 0;
 };
 
-// Rows [y0, y1) of the gain pass, columns of task b of n: groups of 8 adjacent columns
-// 8b, 8b + 8n, ... (grouped), or single columns b, b + n, ... with the geometry test when
-// the block has active sets. Both forms give every pixel the same value.
+// Rows [y0, y1) of the gain pass for task b of n: grouped, the task's share of the rows with
+// the interior of each row computed together (every plane row read once for all its pixels);
+// or single columns b, b + n, ... of all the rows with the geometry test when the block has
+// active sets. Both forms give every pixel the same value.
 void MP_kernelSharpenGainRows(const SSharpenGainPass& pass, int y0, int y1, int b, int n, bool grouped);
 
 // The whole gain pass in slices of rows, every slice given to all bands with interleaved
