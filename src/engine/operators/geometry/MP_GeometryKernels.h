@@ -3,6 +3,8 @@
 
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/operators/geometry/MP_Geometry.h"
+#include "engine/operators/glow/MP_Glow.h"
+#include "engine/operators/sharpen/MP_Sharpen.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -59,6 +61,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::Kirlian,
+        .driver = &MP_calcPixelKirlian,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 9},
@@ -66,6 +69,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::Fire,
+        .driver = &MP_calcPixelFire,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 9},
@@ -73,6 +77,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::Smoke,
+        .driver = &MP_calcPixelSmoke,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 9},
@@ -80,6 +85,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::SoftKirlian,
+        .driver = &MP_calcPixelSoftKirlian,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 4},
@@ -87,6 +93,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::FluidKirlian,
+        .driver = &MP_calcPixelFluidKirlian,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 4},
@@ -215,6 +222,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::GradientSharpen,
+        .driver = &MP_calcPixelGradientSharpen,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 7},
@@ -223,6 +231,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::KernelSharpen,
+        .driver = &MP_calcPixelKernelSharpen,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 8},
@@ -231,6 +240,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::KernelRGBSharpen,
+        .driver = &MP_calcPixelKernelRGBSharpen,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 8},
@@ -239,6 +249,7 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
     },
     {
         .name = MP_Kernel::LocalKernelSharpen,
+        .driver = &MP_calcPixelLocalKernelSharpen,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 5},

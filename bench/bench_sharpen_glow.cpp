@@ -1,0 +1,77 @@
+// The sharpeners run by name on the 12-megapixel photograph, on 1 band thread and on all:
+// KernelSharpen and KernelRGBSharpen at a default starting radius (16 px, 12 passes) and at
+// the full 50 px (15 passes), LocalKernelSharpen at the radii 1, 3 and 5 (its cost grows
+// with (2r + 1)^2 per pixel and channel), and GradientSharpen; the glow kernels Kirlian,
+// SoftKirlian, FluidKirlian, Fire and Smoke (their streak cost depends on the picture's contrast).
+
+#include "engine/MP_Kernels.h"
+#include "engine/MP_Params.h"
+
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+void kernelRows(MP_Params& p, float radius)
+{
+    p.p[0][0] = radius, p.p[1][0] = 0.3f, p.p[2][0] = 0.6f, p.p[3][0] = 1.0f;
+    p.p[4][0] = 0.5f, p.p[5][0] = 0.5f, p.p[6][0] = 0.4f, p.p[7][1] = 100.0f;
+}
+
+void localRows(MP_Params& p, int radius)
+{
+    p.p[0][0] = float(radius - 1) / 49.0f, p.p[1][0] = 0.8f, p.p[2][0] = 0.3f, p.p[3][0] = 0.3f;
+    p.p[4][1] = 100.0f;
+}
+
+const bench::SKernelSetting kKernels[] = {
+    {MP_Kernel::KernelSharpen, "KernelSharpen default radius 16", [](MP_Params& p) { kernelRows(p, 0.3f); }},
+    {MP_Kernel::KernelSharpen, "KernelSharpen full radius 50", [](MP_Params& p) { kernelRows(p, 1.0f); }},
+    {MP_Kernel::KernelRGBSharpen, "KernelRGBSharpen default radius 16",
+     [](MP_Params& p) { kernelRows(p, 0.3f); }},
+    {MP_Kernel::KernelRGBSharpen, "KernelRGBSharpen full radius 50",
+     [](MP_Params& p) { kernelRows(p, 1.0f); }},
+    {MP_Kernel::LocalKernelSharpen, "LocalKernelSharpen r = 1", [](MP_Params& p) { localRows(p, 1); }},
+    {MP_Kernel::LocalKernelSharpen, "LocalKernelSharpen r = 3", [](MP_Params& p) { localRows(p, 3); }},
+    {MP_Kernel::LocalKernelSharpen, "LocalKernelSharpen r = 5", [](MP_Params& p) { localRows(p, 5); }},
+    {MP_Kernel::GradientSharpen, "GradientSharpen",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.3f, p.p[1][0] = 0.6f, p.p[2][0] = 0.05f, p.p[3][0] = 0.3f, p.p[4][0] = 0.2f;
+         p.p[5][0] = 0.3f, p.p[6][1] = 100.0f;
+     }},
+    {MP_Kernel::Kirlian, "Kirlian",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.2f, p.p[1][0] = 0.5f, p.p[2][0] = 0.6f, p.p[3][0] = 0.8f, p.p[4][0] = 0.2f;
+         p.p[5][0] = 0.7f, p.p[6][0] = 0.3f, p.p[7][2] = 1.0f, p.p[7][3] = 0.6f, p.p[7][4] = 0.2f;
+         p.p[8][1] = 100.0f;
+     }},
+    {MP_Kernel::SoftKirlian, "SoftKirlian",
+     [](MP_Params& p) { p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 1.0f, p.p[3][1] = 100.0f; }},
+    {MP_Kernel::FluidKirlian, "FluidKirlian",
+     [](MP_Params& p) { p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 1.0f, p.p[3][1] = 100.0f; }},
+    {MP_Kernel::Fire, "Fire",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.2f, p.p[1][0] = 0.6f, p.p[2][0] = 0.7f, p.p[3][0] = 0.5f, p.p[4][0] = 0.6f;
+         p.p[5][0] = 0.4f, p.p[7][2] = 1.0f, p.p[7][3] = 0.45f, p.p[7][4] = 0.05f, p.p[8][1] = 100.0f;
+     }},
+    {MP_Kernel::Smoke, "Smoke",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.1f, p.p[2][0] = 0.9f, p.p[3][0] = 0.55f, p.p[4][0] = 0.4f, p.p[5][0] = 0.6f;
+         p.p[6][0] = 0.3f, p.p[7][2] = 0.85f, p.p[7][3] = 0.85f, p.p[7][4] = 0.9f, p.p[8][1] = 100.0f;
+     }},
+};
+
+// Arguments: kernel index, band threads (0 = all).
+void BM_SharpenGlowKernel(benchmark::State& state)
+{
+    bench::RunKernelBenchmark(state, kKernels[state.range(0)], state.range(1));
+}
+
+BENCHMARK(BM_SharpenGlowKernel)
+    ->Apply([](benchmark::internal::Benchmark* b) { bench::KernelTableArguments(b, std::size(kKernels)); });
+} // namespace

@@ -1,0 +1,403 @@
+// Fire and Smoke: streaks rise from the contrasty parts of a locally flattened copy of the
+// picture. Fire's streaks carry a colour towards the flame colour; their glow is normalised,
+// softened and laid over the picture. Smoke's deposit a density, stirred by a turbulence
+// field that takes hold towards each streak's end, which tints the picture with the smoke
+// colour. Both trace in the picture's own layout, so the caller's source is never touched.
+
+#include "engine/operators/glow/MP_Glow.h"
+
+#include "engine/MP_Blur.h"
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_WorkBuffer.h"
+#include "engine/operators/detail/MP_LocalContrast.h"
+#include "engine/operators/glow/MP_GlowFrame.h"
+
+#include <vector>
+
+namespace
+{
+constexpr int kLayerRow = 8;
+constexpr int kGeometryRow = 9;
+
+// What Fire and Smoke share before their streaks: the flattened copy, the gradient data and
+// its smoothing. The copy is freed once the gradient data exists.
+int risingGradient(int width, int height, const std::uint16_t* source, std::uint16_t* gradient, int spare1,
+                   int spare2, MP_Params* params, const SGlowSettings& settings, CGlowStageTimer& timer)
+{
+    const std::int64_t pixels = std::int64_t(width) * height;
+    {
+        MP_WorkBuffer<std::uint16_t> flattened(pixels * 3);
+        if (!flattened) return MP_OUTOFMEMORY;
+        MP_glowPrePass(&MP_calcPixelLocalContrast, width, height, source, flattened.get(), spare1, spare2,
+                       params, 0.2f, 0.0f, 0);
+        timer.end("reduce LocalContrast");
+        auto* luminance = static_cast<float*>(MP_GetBuffer(std::uint64_t(pixels) * 4));
+        if (luminance == nullptr) return MP_OUTOFMEMORY;
+        MP_glowLuminance(flattened.get(), luminance, width, height, params);
+        timer.end("create tables");
+        MP_glowGradientData(luminance, gradient, width, height, settings.R, params);
+        timer.end("create gradient data");
+    }
+    if (MP_glowSmoothGradient(gradient, width, height, settings.b) != MP_SUCCESS) return MP_OUTOFMEMORY;
+    timer.end("smooth gradient data");
+    return MP_SUCCESS;
+}
+
+// The geometry fade of a streak starting at (x, y).
+float geometryFade(const MP_Params* params, int x, int y, int width, int height)
+{
+    return params->geometry_needed != 0
+               ? MP_calcGeometryMethodOpacity(x, y, width, height, kGeometryRow, params)
+               : 1.0f;
+}
+
+// What the rising streaks of Fire and Smoke share: their rows' values and the length of a
+// streak from a pixel, faded by the geometry sets.
+struct SRising
+{
+    int width = 0, height = 0;
+    float decay = 0.99f, weight = 0.001f, drift = 0.0f, reach = 0.0f;
+    int maxSteps = 0;
+    const std::uint16_t* gradient = nullptr;
+    const MP_Params* params = nullptr;
+
+    SGlowStreakLength length(int x, int y, float threshold) const
+    {
+        const std::uint16_t* K = gradient + (std::int64_t(y) * width + x) * 3;
+        return MP_glowStreakLength(K[1], threshold, reach, geometryFade(params, x, y, width, height),
+                                   maxSteps);
+    }
+};
+
+struct SFire : SRising
+{
+    float bend = 0.0f;
+    float flame[3] = {0.0f, 0.0f, 0.0f};
+    bool fixed = true;
+    const std::uint16_t* source = nullptr; // the gradient is rescaled by the bending when fixed
+    std::int64_t* glow = nullptr;
+
+    void streak(int x, int y) const
+    {
+        const std::int64_t at = std::int64_t(y) * width + x;
+        const std::uint16_t* K = gradient + at * 3;
+        const SGlowStreakLength length = this->length(x, y, 0.005f);
+        if (length.n <= 0) return;
+        const int n = length.n;
+        SGlowColourStreak ramp(source + at * 3, flame, length.steps, weight, decay);
+        const float vx = (float(K[0]) / 65535.0f - 0.5f) + drift, vy = -0.8f;
+        if (fixed)
+        {
+            MP_glowTrace(n, std::int64_t(x) * MP_GLOW_FIXED_ONE, std::int64_t(y) * MP_GLOW_FIXED_ONE,
+                         MP_glowFixed(vx), MP_glowFixed(vy), width, height,
+                         [&](std::int64_t pixel, std::int64_t& ux, std::int64_t& uy)
+                         {
+                             ramp.deposit(glow, pixel);
+                             ux += int(gradient[pixel * 3]) - MP_GLOW_ZERO;
+                             uy += int(gradient[pixel * 3 + 2]) - MP_GLOW_ZERO;
+                             ramp.next();
+                         });
+            return;
+        }
+        MP_glowTrace(n, float(x), float(y), vx, vy, width, height,
+                     [&](std::int64_t pixel, float& ux, float& uy)
+                     {
+                         ramp.deposit(glow, pixel);
+                         ux += float(int(gradient[pixel * 3]) - MP_GLOW_ZERO) * bend / 65535.0f;
+                         uy += float(int(gradient[pixel * 3 + 2]) - MP_GLOW_ZERO) * bend / 65535.0f;
+                         ramp.next();
+                     });
+    }
+};
+
+// The fire merge of pixel at (three samples) over base colour s: s + g x q per channel with
+// g = glow x mu and q = (1 + sum g) / (1 + sum s).
+MP_float3 fireColour(MP_float3 s, const float* glow, float mu)
+{
+    const float g[3] = {glow[0] * mu, glow[1] * mu, glow[2] * mu};
+    const float q = (1.0f + (g[0] + g[1] + g[2])) / (1.0f + (s.r + s.g + s.b));
+    return {s.r + g[0] * q, s.g + g[1] * q, s.b + g[2] * q};
+}
+} // namespace
+
+int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                     int spare1, int spare2, MP_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const std::int64_t pixels = std::int64_t(width) * height;
+    MP_WorkBuffer<std::uint16_t> gradient(pixels * 3);
+    MP_WorkBuffer<std::int64_t> sums(pixels * 3);
+    MP_WorkBuffer<float> glow(pixels * 3);
+    if (!gradient || !sums || !glow) return MP_OUTOFMEMORY;
+    const SGlowSettings settings = MP_glowSettings(params);
+    const float root = std::sqrt(settings.scale);
+    CGlowStageTimer timer;
+    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+    if (risingGradient(width, height, source, gradient.get(), spare1, spare2, params, settings, timer) !=
+        MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+
+    SFire f;
+    f.width = width, f.height = height;
+    f.decay = std::sqrt(params->p[1][0]) * root * 0.01f + 0.989f;
+    const float intensity = params->p[2][0];
+    f.weight = root > 0.0f ? intensity / root * 2.0f * 0.006f + 0.001f : 0.0f;
+    const float peak = 10.0f * intensity * intensity * (1.0f + settings.scale) + 0.25f;
+    f.drift = (2.0f * params->p[4][0] - 1.0f) * 1.5f;
+    f.bend = (params->p[5][0] + 0.1f) * 0.1f;
+    const float fr = params->p[7][2], fg = params->p[7][3], fb = params->p[7][4];
+    const float length = std::sqrt(std::max(fr * fr + fg * fg + fb * fb, 0.001f));
+    f.flame[0] = fr / length, f.flame[1] = fg / length, f.flame[2] = fb / length;
+    f.maxSteps = MP_glowStepLimit(f.weight, f.decay, width);
+    f.reach = std::sqrt(std::sqrt(float(width) * float(height))) * float(width);
+    f.fixed = MP_glowFixedPoint(width, height);
+    f.source = source;
+    f.gradient = gradient.get();
+    f.params = params;
+    f.glow = sums.get();
+    // The fixed-point tracers add the bending-scaled gradient to their velocity directly.
+    if (f.fixed)
+    {
+        const float scale = std::clamp(f.bend, -16.0f, 16.0f) / 65535.0f * 32767.0f;
+        MP_glowRows(height,
+                    [&](int y0, int y1)
+                    {
+                        for (std::int64_t i = std::int64_t(y0) * width * 3; i < std::int64_t(y1) * width * 3;
+                             i += 3)
+                            for (int c : {0, 2})
+                            {
+                                std::uint16_t& v = gradient.get()[i + c];
+                                v = static_cast<std::uint16_t>(std::clamp<std::int64_t>(
+                                    32769 + static_cast<std::int64_t>(float(int(v) - MP_GLOW_ZERO) * scale),
+                                    0, 65535));
+                            }
+                    });
+    }
+    std::fill(sums.get(), sums.get() + pixels * 3, 0);
+    MP_glowStreakPasses(height, 8,
+                        [&](int y0, int y1, int first, int step)
+                        {
+                            for (int y = y0; y < y1; ++y)
+                                for (int x = first; x < width; x += step)
+                                    f.streak(x, y);
+                        });
+    timer.end("calc streaks");
+
+    std::int64_t largest = 0;
+    for (std::int64_t i = 0; i < pixels * 3; ++i)
+        largest = std::max(largest, sums.get()[i]);
+    const float v = MP_glowSumValue(largest);
+    const float factor = v > 0.0f ? peak / v : 1.0f;
+    for (std::int64_t i = 0; i < pixels * 3; ++i)
+        glow.get()[i] = MP_glowSumValue(sums.get()[i]) * factor;
+    timer.endValue("normalize glow - %f", double(factor));
+
+    MP_MT_BandJob job;
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kLayerRow);
+    const float share = params->p[3][0];
+    const int soften = static_cast<int>(float(width + height) * 0.2f * root);
+    const float* g = glow.get();
+    auto layerMerge = [&](const std::uint16_t* base, float mu)
+    {
+        MP_glowRows(height,
+                    [&](int y0, int y1)
+                    {
+                        for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
+                        {
+                            const MP_float3 s = MP_FrameReadPixel(base + i * 3);
+                            MP_FrameWritePixel(destination + i * 3,
+                                               MP_calcLayerMethodOpacity(s, fireColour(s, g + i * 3, mu),
+                                                                         job.layerType, job.layerOpacity));
+                        }
+                    });
+    };
+    if (soften <= 0)
+    {
+        layerMerge(source, 1.0f - share * 0.5f);
+        timer.end("merge base");
+        return MP_SUCCESS;
+    }
+    const float baseShare = 1.0f - share * 0.5f;
+    MP_glowRows(height,
+                [&](int y0, int y1)
+                {
+                    for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
+                        MP_FrameWritePixel(destination + i * 3, fireColour(MP_FrameReadPixel(source + i * 3),
+                                                                           g + i * 3, baseShare));
+                });
+    timer.end("merge base");
+    if (MP_MT_BlurFloatBufferKernelSize(soften, 5, width, height, glow.get(), glow.get(), 0, 12) !=
+        MP_SUCCESS)
+        return MP_SUCCESS; // the base merge stands
+    timer.end("soften");
+    layerMerge(destination, 2.0f * share);
+    timer.end("merge");
+    return MP_SUCCESS;
+}
+
+namespace
+{
+struct STurbulence
+{
+    float tx, ty, ux, uy;
+};
+
+struct SSmoke : SRising
+{
+    const STurbulence* field = nullptr;
+    std::int64_t* density = nullptr;
+
+    void streak(int x, int y) const
+    {
+        const std::uint16_t* K = gradient + (std::int64_t(y) * width + x) * 3;
+        const SGlowStreakLength length = this->length(x, y, 0.001f);
+        if (length.n <= 0) return;
+        const int n = length.n;
+        const float steps = length.steps;
+        float theta = 0.0f, w = weight;
+        MP_glowTrace(n, float(x) + 0.5f, float(y) + 0.5f, (float(K[0]) / 65535.0f - 0.5f) + drift, -0.8f,
+                     width, height,
+                     [&](std::int64_t pixel, float& vx, float& vy)
+                     {
+                         MP_glowDeposit(density, pixel, w * theta);
+                         const STurbulence& t = field[pixel];
+                         const float t2 = theta * theta, t4 = t2 * t2;
+                         vx = ((vx + t.tx) + t.ux * t4) * 0.998f;
+                         vy = ((vy + t.ty) + t.uy * t4) * 0.998f - 0.008f * (1.0f - t2);
+                         w *= decay;
+                         theta += 1.0f / steps;
+                     });
+    }
+};
+
+// The turbulence field: the gradient pull and a sum of waves whose frequencies follow from
+// the variation's reseeding, the same for the same variation.
+void turbulenceField(STurbulence* field, const std::uint16_t* gradient, int width, int height, float gamma,
+                     float tau, int rounds)
+{
+    const float omega = 3.1415927f / float(width + height) * tau;
+    MP_SetRandomSeed(0x12345678);
+    for (int i = 0; i < rounds; ++i)
+    {
+        const int r1 = MP_Random() & 0x7fff;
+        const int r2 = MP_Random() & 0x7fff;
+        MP_SetRandomSeed((r1 << 16) + r2);
+    }
+    const float weights[6] = {5.71f, 3.64f, 9.43f, 9.93f, 5.37f, 21.43f};
+    float f[6];
+    for (int k = 0; k < 6; ++k)
+        f[k] = (float(MP_Random() % 32767) / 32767.0f + 1.5f) * weights[k] * omega;
+    const int n = width + height;
+    std::vector<float> waves(std::size_t(n) * 6);
+    for (int i = 0; i < n; ++i)
+    {
+        float* wv = waves.data() + std::size_t(i) * 6;
+        wv[0] = -std::sin(float(i) * f[0]);
+        wv[1] = std::cos(float(i) * f[1]);
+        wv[2] = std::sin(float(i) * f[2]);
+        wv[3] = std::cos(float(i) * f[3]);
+        wv[4] = std::sin(float(i) * f[4]);
+        wv[5] = std::cos(float(i) * f[5]);
+    }
+    const float amplitude = tau * 1.4f;
+    MP_glowRows(height,
+                [&](int y0, int y1)
+                {
+                    for (int y = y0; y < y1; ++y)
+                        for (int x = 0; x < width; ++x)
+                        {
+                            const std::int64_t at = std::int64_t(y) * width + x;
+                            const std::uint16_t* K = gradient + at * 3;
+                            const float* a = waves.data() + std::size_t(x + y) * 6;
+                            const float* b = waves.data() + std::size_t(x - y + height) * 6;
+                            STurbulence& t = field[at];
+                            t.tx = (float(K[0]) / 65535.0f - 0.5f) * gamma;
+                            t.ty = (float(K[2]) / 65535.0f - 0.5f) * gamma;
+                            const float sx = a[0] + b[1] + b[2];
+                            const float sy = a[4] + b[3] + a[5];
+                            t.ux = sx * 0.333f * amplitude;
+                            t.uy = (sy * 0.333f - 0.2f) * amplitude;
+                        }
+                });
+}
+} // namespace
+
+int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                      int spare1, int spare2, MP_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const std::int64_t pixels = std::int64_t(width) * height;
+    MP_WorkBuffer<std::uint16_t> gradient(pixels * 3);
+    MP_WorkBuffer<std::int64_t> sums(pixels);
+    MP_WorkBuffer<float> density(pixels);
+    if (!gradient || !sums || !density) return MP_OUTOFMEMORY;
+    const SGlowSettings settings = MP_glowSettings(params);
+    const float root = std::sqrt(settings.scale);
+    CGlowStageTimer timer;
+    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+    if (risingGradient(width, height, source, gradient.get(), spare1, spare2, params, settings, timer) !=
+        MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    // The turbulence field replaces the luminance plane in the scratch block.
+    auto* field = static_cast<STurbulence*>(MP_GetBuffer(std::uint64_t(pixels) * sizeof(STurbulence)));
+    if (field == nullptr) return MP_OUTOFMEMORY;
+    const float variation = std::clamp(params->p[6][0], 0.0f, 100.0f);
+    turbulenceField(field, gradient.get(), width, height, (params->p[4][0] + 0.1f) * 0.2f,
+                    params->p[5][0] + 0.1f, static_cast<int>(variation * 100.0f + 9.0f));
+    timer.end("create alldata vector field");
+
+    SSmoke s;
+    s.width = width, s.height = height;
+    s.decay = std::sqrt(0.5f) * root * 0.01f + 0.989f;
+    const float dense = 1.2f * params->p[2][0];
+    s.weight = root > 0.0f ? dense * dense / root * 2.0f * 0.006f + 0.001f : 0.0f;
+    s.drift = (2.0f * params->p[3][0] - 1.0f) * 1.5f;
+    s.maxSteps = MP_glowStepLimit(s.weight, s.decay, width);
+    s.reach = std::sqrt(std::sqrt(float(width) * float(height))) * float(width);
+    s.gradient = gradient.get();
+    s.field = field;
+    s.params = params;
+    s.density = sums.get();
+    std::fill(sums.get(), sums.get() + pixels, 0);
+    // About one pixel in four starts a streak: those with even column and row, whatever the
+    // passes and the number of threads.
+    MP_glowStreakPasses(height, 8,
+                        [&](int y0, int y1, int first, int step)
+                        {
+                            for (int y = y0 + (y0 & 1); y < y1; y += 2)
+                                for (int x = 2 * first; x < width; x += 2 * step)
+                                    s.streak(x, y);
+                        });
+    timer.end("calc streaks");
+    for (std::int64_t i = 0; i < pixels; ++i)
+        density.get()[i] = MP_glowSumValue(sums.get()[i]);
+    if (MP_BlurFloatBuffer(2 * settings.b + 6, 3, width, height, density.get(), density.get(), 0, 4) !=
+        MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    timer.end("soften");
+
+    MP_MT_BandJob job;
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kLayerRow);
+    const float colour[3] = {params->p[7][2], params->p[7][3], params->p[7][4]};
+    const float* rho = density.get();
+    MP_glowRows(height,
+                [&](int y0, int y1)
+                {
+                    for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
+                    {
+                        const MP_float3 src = MP_FrameReadPixel(source + i * 3);
+                        const float alpha = std::max(0.0f, 1.0f - std::sqrt(3.0f * rho[i]));
+                        const MP_float3 e{alpha * src.r + (1.0f - alpha) * colour[0],
+                                          alpha * src.g + (1.0f - alpha) * colour[1],
+                                          alpha * src.b + (1.0f - alpha) * colour[2]};
+                        MP_FrameWritePixel(destination + i * 3, MP_calcLayerMethodOpacity(
+                                                                    src, e, job.layerType, job.layerOpacity));
+                    }
+                });
+    timer.end("merge");
+    return MP_SUCCESS;
+}

@@ -1,0 +1,199 @@
+#pragma once
+// What the glow kernels share: the footprint radius and smoothing size of their rows, the
+// stage timing lines, the luminance plane, the gradient data and its smoothing, the streak
+// passes, the exact glow sums and the merges.
+
+#include "engine/MP_BandRunner.h"
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_KernelFrame.h"
+#include "engine/MP_State.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+
+// 32767 in a gradient channel stands for 0.
+inline constexpr int MP_GLOW_ZERO = 32767;
+// Positions and velocities of the fixed-point tracers: 2^15 units per pixel, so the pixel
+// of a position is the position shifted right by 15.
+inline constexpr int MP_GLOW_FIXED_ONE = 32768;
+
+// Values every glow kernel derives from its rows.
+struct SGlowSettings
+{
+    float scale = 1.0f; // preview scale s
+    int R = 1;          // footprint radius of the gradient data
+    int b = 0;          // gradient smoothing size
+};
+SGlowSettings MP_glowSettings(const MP_Params* params);
+
+// Tracers work in fixed point while both sides of the image are below 32767 pixels.
+inline bool MP_glowFixedPoint(int width, int height)
+{
+    return width < 32767 && height < 32767;
+}
+
+// A stage's timing line "%8.2f ms <name>" on standard output while the engine's timing
+// output is on.
+class CGlowStageTimer
+{
+public:
+    CGlowStageTimer();
+    void end(const char* name);
+    void endValue(const char* name, double value); // name holds one %f
+
+private:
+    double m_start;
+};
+
+// The pre-pass of Kirlian, Fire and Smoke: `driver` (a smoothing or local-contrast kernel)
+// from the source into `work` on a copy of the block with p[0] = radius and p[1] = second,
+// a masking curve flat at 1, no layer and no geometry; lxRadius above 0 refills the copy's
+// kernel shape for that radius. It fills the first tenth of the kernel's progress span.
+// Where the pre-pass fails the source itself stands in.
+using MP_GlowPrePassDriver = int (*)(int, int, const std::uint16_t*, std::uint16_t*, int, int, MP_Params*);
+void MP_glowPrePass(MP_GlowPrePassDriver driver, int width, int height, const std::uint16_t* source,
+                    std::uint16_t* work, int spare1, int spare2, const MP_Params* params, float radius,
+                    float second, int lxRadius);
+
+// The float luminance plane (0..1) of an image with the block's weights.
+void MP_glowLuminance(const std::uint16_t* image, float* plane, int width, int height, MP_Params* params);
+
+// Box passes of size b over the gradient channels (not the contrast), 5 passes; nothing
+// when b is 0. MP_SUCCESS or MP_OUTOFMEMORY.
+int MP_glowSmoothGradient(std::uint16_t* gradient, int width, int height, int b);
+
+// The pixel of a tracer's position (fixed point or float); false once it lies outside.
+inline bool MP_glowPixel(std::int64_t px, std::int64_t py, int width, int height, std::int64_t& pixel)
+{
+    const std::int64_t cx = px >> 15, cy = py >> 15;
+    if (cx < 0 || cy < 0 || cx >= width || cy >= height) return false;
+    pixel = cy * width + cx;
+    return true;
+}
+inline bool MP_glowPixel(float fx, float fy, int width, int height, std::int64_t& pixel)
+{
+    if (!(fx >= 0.0f && fy >= 0.0f && fx < float(width) && fy < float(height))) return false;
+    pixel = std::int64_t(fy) * width + std::int64_t(fx);
+    return true;
+}
+
+// A velocity in pixels as a fixed-point velocity.
+inline std::int64_t MP_glowFixed(float v)
+{
+    return static_cast<std::int64_t>(std::clamp(v, -1e6f, 1e6f) * float(MP_GLOW_FIXED_ONE));
+}
+
+// Traces up to n steps from (px, py) with velocity (ux, uy), fixed point or float: each step
+// ends the trace when the position's pixel lies outside the image, else calls step(pixel, ux,
+// uy) (which deposits and may change the velocity) and moves on by the velocity.
+template <class P, class Step>
+void MP_glowTrace(int n, P px, P py, P ux, P uy, int width, int height, Step&& step)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        std::int64_t pixel = 0;
+        if (!MP_glowPixel(px, py, width, height, pixel)) return;
+        step(pixel, ux, uy);
+        px += ux, py += uy;
+    }
+}
+
+// The streak passes over `rows` rows: about rows / (threads x factor) passes, each given to
+// all bands, band t taking the columns t, t + bands, ...; fn(y0, y1, firstColumn, step).
+// Reports the rows done as progress after each pass.
+template <class F> void MP_glowStreakPasses(int rows, int factor, F&& fn)
+{
+    const int threads = std::max(1, MP_thread_count);
+    const int passes = std::max(1, rows / (threads * factor));
+    const int bands = std::max(1, MP_thread_count * MP_jobs_per_thread);
+    int begin = 0;
+    for (int k = 0; k < passes; ++k)
+    {
+        const int end = std::min(rows, static_cast<int>(std::int64_t(rows) * (k + 1) / passes));
+        if (end > begin)
+            MP_runBands(bands, bands,
+                        [&](int t0, int t1)
+                        {
+                            for (int t = t0; t < t1; ++t)
+                                fn(begin, end, t, bands);
+                        });
+        begin = end;
+        MP_reportDriverProgress(float(end) / float(rows));
+    }
+}
+
+// Glow sums in fixed point (2^32 units per 1.0): streaks of concurrent tasks add into the
+// same pixels, and integer additions give the same sum in any order and on any number of
+// threads.
+inline constexpr double MP_GLOW_SUM_UNIT = 4294967296.0;
+
+inline void MP_glowDeposit(std::int64_t* sums, std::int64_t at, float value)
+{
+    const std::int64_t v = std::llrint(static_cast<double>(value) * MP_GLOW_SUM_UNIT);
+    if (v != 0) std::atomic_ref<std::int64_t>(sums[at]).fetch_add(v, std::memory_order_relaxed);
+}
+
+inline float MP_glowSumValue(std::int64_t sum)
+{
+    return static_cast<float>(static_cast<double>(sum) / MP_GLOW_SUM_UNIT);
+}
+
+// How often a start weight can be multiplied by the decay before it falls below 0.0001, at
+// most `limit` (0 for a start weight below 0.0001).
+int MP_glowStepLimit(float weight, float decay, int limit);
+
+// A streak's length (2 |c' - 0.5| - threshold) x reach x fade for the contrast sample c' x
+// 65535, and its step count min(length, limit): no steps when the length is below 1.
+struct SGlowStreakLength
+{
+    float steps = 0.0f;
+    int n = 0;
+};
+inline SGlowStreakLength MP_glowStreakLength(std::uint16_t contrast, float threshold, float reach, float fade,
+                                             int limit)
+{
+    const float dev = std::fabs(float(contrast) / 65535.0f - 0.5f);
+    const float length = (2.0f * dev - threshold) * reach * fade;
+    if (!(length >= 1.0f)) return {};
+    const float steps = std::min(length, float(limit));
+    return {steps, static_cast<int>(steps)};
+}
+
+// The colour and weight a streak deposits: the colour runs from the start pixel's to the
+// target over the streak's steps, the weight falls by the decay after every step.
+struct SGlowColourStreak
+{
+    float colour[3];
+    float step[3];
+    float weight;
+    float decay;
+
+    SGlowColourStreak(const std::uint16_t* start, const float* target, float steps, float w, float d)
+        : weight(w), decay(d)
+    {
+        for (int c = 0; c < 3; ++c)
+        {
+            colour[c] = float(start[c]) / 65535.0f;
+            step[c] = (target[c] - colour[c]) / steps;
+        }
+    }
+    void deposit(std::int64_t* sums, std::int64_t pixel) const
+    {
+        for (int c = 0; c < 3; ++c)
+            MP_glowDeposit(sums, pixel * 3 + c, colour[c] * weight);
+    }
+    void next()
+    {
+        weight *= decay;
+        for (int c = 0; c < 3; ++c)
+            colour[c] += step[c];
+    }
+};
+
+// Runs fn(y0, y1) over the image rows in bands (one single pass).
+template <class F> void MP_glowRows(int height, F&& fn)
+{
+    MP_runBands(height, std::max(1, MP_thread_count * MP_jobs_per_thread), fn);
+}

@@ -1,0 +1,196 @@
+// Kirlian: a corona of light streaks. Every pixel of enough local contrast starts a streak
+// along the smoothed gradient that bends along the gradient field or through a fixed random
+// field, fades step by step and turns towards a target colour; the streaks' glow, normalised
+// to a peak, is added to an edge-preservingly smoothed copy of the image.
+
+#include "engine/operators/glow/MP_Glow.h"
+
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_WorkBuffer.h"
+#include "engine/operators/detail/MP_Smooth.h"
+#include "engine/operators/glow/MP_GlowFrame.h"
+
+#include <memory>
+
+namespace
+{
+constexpr int kLayerRow = 8;
+constexpr int kGeometryRow = 9;
+constexpr int kMaxSteps = 5000;
+
+struct SKirlian
+{
+    int width = 0, height = 0;
+    float decay = 0.99f, weight = 0.001f, bend = 0.0f, speed = 0.0f, noise = 0.0f, base = 0.0f, peak = 1.0f;
+    float target[3] = {0.0f, 0.0f, 0.0f};
+    int maxSteps = 0;   // Nmax
+    float reach = 0.0f; // S x 0.5 x 5000
+    const std::uint16_t* smoothed = nullptr;
+    const std::uint16_t* gradient = nullptr;
+    const std::int16_t* field = nullptr; // random vector field, (x, y) per pixel
+    std::int64_t* glow = nullptr;
+
+    bool straight() const { return std::fabs(bend) < 0.001f && noise < 0.001f; }
+
+    // One streak from pixel (x, y).
+    void streak(int x, int y) const
+    {
+        const std::int64_t at = std::int64_t(y) * width + x;
+        const std::uint16_t* K = gradient + at * 3;
+        const SGlowStreakLength length = MP_glowStreakLength(K[1], 0.005f, reach, 1.0f, maxSteps);
+        if (length.n <= 0) return;
+        const int n = length.n;
+        SGlowColourStreak ramp(smoothed + at * 3, target, length.steps, weight, decay);
+        const float vx = (float(K[0]) / 65535.0f - 0.5f) * speed;
+        const float vy = (float(K[2]) / 65535.0f - 0.5f) * speed;
+        const bool bent = !straight();
+        if (MP_glowFixedPoint(width, height))
+        {
+            const auto fixed = [](float v) {
+                return static_cast<std::int64_t>(std::clamp(v / 65535.0f * 16383.0f * 32767.0f, -1e9f, 1e9f));
+            };
+            const std::int64_t Q = fixed(bend), Nz = fixed(noise);
+            const bool useBend = std::fabs(bend) >= 0.001f, useNoise = noise >= 0.001f;
+            MP_glowTrace(n, std::int64_t(x) * MP_GLOW_FIXED_ONE, std::int64_t(y) * MP_GLOW_FIXED_ONE,
+                         MP_glowFixed(vx), MP_glowFixed(vy), width, height,
+                         [&](std::int64_t pixel, std::int64_t& ux, std::int64_t& uy)
+                         {
+                             ramp.deposit(glow, pixel);
+                             const std::uint16_t* G = gradient + pixel * 3;
+                             if (bent && useBend)
+                             {
+                                 ux += (Q * (int(G[0]) - MP_GLOW_ZERO)) >> 14;
+                                 uy += (Q * (int(G[2]) - MP_GLOW_ZERO)) >> 14;
+                             }
+                             if (bent && useNoise)
+                             {
+                                 ux += (Nz * int(field[pixel * 2])) >> 14;
+                                 uy += (Nz * int(field[pixel * 2 + 1])) >> 14;
+                             }
+                             ramp.next();
+                         });
+            return;
+        }
+        MP_glowTrace(n, float(x), float(y), vx, vy, width, height,
+                     [&](std::int64_t pixel, float& ux, float& uy)
+                     {
+                         ramp.deposit(glow, pixel);
+                         if (bent)
+                         {
+                             const std::uint16_t* G = gradient + pixel * 3;
+                             ux += float(field[pixel * 2]) * noise / 65535.0f +
+                                   float(int(G[0]) - MP_GLOW_ZERO) * bend / 65535.0f;
+                             uy += float(field[pixel * 2 + 1]) * noise / 65535.0f +
+                                   float(int(G[2]) - MP_GLOW_ZERO) * bend / 65535.0f;
+                         }
+                         ramp.next();
+                     });
+    }
+};
+
+} // namespace
+
+int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                        int spare1, int spare2, MP_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const std::int64_t pixels = std::int64_t(width) * height;
+    MP_WorkBuffer<std::uint16_t> smoothed(pixels * 3), gradient(pixels * 3);
+    MP_WorkBuffer<std::int64_t> glow(pixels * 3);
+    if (!smoothed || !gradient || !glow) return MP_OUTOFMEMORY;
+    const SGlowSettings settings = MP_glowSettings(params);
+    const float root = std::sqrt(settings.scale);
+
+    CGlowStageTimer timer;
+    // The edge-preserving smoothing at a small radius with the kernel's sharpness.
+    const float lx = settings.scale * 50.00000074505806f * params->unit_kernel_multiplier;
+    MP_glowPrePass(&MP_calcPixelImageSmooth, width, height, source, smoothed.get(), spare1, spare2, params,
+                   0.1f, params->p[0][0], lx >= 1.0f ? static_cast<int>(std::min(lx, 500.0f)) : 1);
+    timer.end("reduce LocalContrast");
+    // The luminance plane and, after the gradient data, the random field share the scratch block.
+    void* scratch = MP_GetBuffer(std::uint64_t(pixels) * 4);
+    if (scratch == nullptr) return MP_OUTOFMEMORY;
+
+    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+    MP_glowLuminance(smoothed.get(), static_cast<float*>(scratch), width, height, params);
+    timer.end("create tables");
+    MP_glowGradientData(static_cast<float*>(scratch), gradient.get(), width, height, settings.R, params);
+    timer.end("create gradient data");
+    if (MP_glowSmoothGradient(gradient.get(), width, height, settings.b) != MP_SUCCESS) return MP_OUTOFMEMORY;
+    timer.end("smooth gradient data");
+    auto* field = static_cast<std::int16_t*>(scratch);
+    MP_SetRandomSeed(0x12345678);
+    for (std::int64_t i = 0; i < pixels * 2; ++i)
+        field[i] = static_cast<std::int16_t>(2 * (MP_Random() & 0x7fff) - 32767);
+    timer.end("create random vector field");
+
+    SKirlian k;
+    k.width = width, k.height = height;
+    k.decay = std::sqrt(params->p[1][0]) * root * 0.01f + 0.989f;
+    const float intensity = params->p[2][0];
+    k.weight = root > 0.0f ? intensity / root * 2.0f * 0.006f + 0.001f : 0.0f;
+    k.peak = 12.0f * intensity * intensity * (1.0f + settings.scale) + 0.25f;
+    k.base = params->p[3][0];
+    const float e = (1.0f - params->p[4][0]) * 2.0f - 1.0f;
+    k.speed = e * 5.0f;
+    k.bend = -MP_sign(e) * (2.0f * params->p[5][0] - 1.0f) * 0.01f * 5.0f;
+    k.noise = params->p[6][0] * 0.02f;
+    const float tr = params->p[7][2], tg = params->p[7][3], tb = params->p[7][4];
+    const float length = std::sqrt(std::max(tr * tr + tg * tg + tb * tb, 0.001f));
+    k.target[0] = tr / length, k.target[1] = tg / length, k.target[2] = tb / length;
+    k.maxSteps = MP_glowStepLimit(k.weight, k.decay, kMaxSteps);
+    k.reach = std::sqrt(std::sqrt(float(width) * float(height))) * 0.5f * float(kMaxSteps);
+    k.smoothed = smoothed.get();
+    k.gradient = gradient.get();
+    k.field = field;
+    k.glow = glow.get();
+    std::fill(glow.get(), glow.get() + pixels * 3, 0);
+    MP_glowStreakPasses(height, 2,
+                        [&](int y0, int y1, int first, int step)
+                        {
+                            for (int y = y0; y < y1; ++y)
+                                for (int x = first; x < width; x += step)
+                                    k.streak(x, y);
+                        });
+    gradient.allocate(0);
+    timer.end("calc streaks");
+
+    std::int64_t largest = 0;
+    for (std::int64_t i = 0; i < pixels * 3; ++i)
+        largest = std::max(largest, glow.get()[i]);
+    const float v = MP_glowSumValue(largest);
+    const float f = v > 0.0f ? k.peak / v : 1.0f;
+    timer.endValue("normalize glow - %f", double(f));
+
+    MP_MT_BandJob job;
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kLayerRow);
+    const bool blend = MP_FrameBlendNeeded(job, params);
+    const std::uint16_t* pre = smoothed.get();
+    const std::int64_t* sums = glow.get();
+    MP_glowRows(height,
+                [&](int y0, int y1)
+                {
+                    for (int y = y0; y < y1; ++y)
+                        for (int x = 0; x < width; ++x)
+                        {
+                            const std::int64_t at = (std::int64_t(y) * width + x) * 3;
+                            auto effect = [&](MP_float3)
+                            {
+                                float c[3];
+                                for (int i = 0; i < 3; ++i)
+                                    c[i] = std::min(1.0f, float(pre[at + i]) / 65535.0f * k.base +
+                                                              MP_glowSumValue(sums[at + i]) * f);
+                                return MP_float3{c[0], c[1], c[2]};
+                            };
+                            if (blend)
+                                MP_FrameBlendPixel(job, params, kGeometryRow, x, y, effect);
+                            else
+                                MP_FrameWritePixel(destination + at, effect(MP_float3{}));
+                        }
+                });
+    timer.end("merge");
+    return MP_SUCCESS;
+}

@@ -1,0 +1,254 @@
+#include "engine/operators/sharpen/MP_KernelSharpenFrame.h"
+
+#include "engine/MP_Blend.h"
+
+#include <algorithm>
+#include <cmath>
+
+int MP_kernelSharpenBandCount()
+{
+    return std::max(1, MP_thread_count * MP_jobs_per_thread);
+}
+
+void MP_fillSqrtMixCurve(float* curve, float k)
+{
+    MP_runTableBands(std::max(1, MP_thread_count),
+                     [&](int first, int end)
+                     {
+                         for (int i = first; i < end; ++i)
+                             curve[i] = (1.0f - k) + k * std::sqrt(static_cast<float>(i) / 65535.0f);
+                     });
+}
+
+void SSharpenKernel::finish()
+{
+    const int r = radius;
+    j0 = r + 1;
+    j1 = -r - 1;
+    total = 0;
+    tapDx.clear();
+    tapW.clear();
+    for (int dy = -r; dy <= r; ++dy)
+    {
+        const int row = dy + MP_SHARPEN_R;
+        first[row] = r;
+        last[row] = -r;
+        rowSum[row] = 0;
+        tapBegin[row] = static_cast<int>(tapDx.size());
+        for (int dx = -r; dx <= r; ++dx)
+        {
+            const int w = at(dy, dx);
+            if (w <= 0) continue;
+            first[row] = std::min(first[row], dx);
+            last[row] = std::max(last[row], dx);
+            rowSum[row] += w;
+            tapDx.push_back(dx);
+            tapW.push_back(w);
+        }
+        if (first[row] <= last[row])
+        {
+            j0 = std::min(j0, dy);
+            j1 = std::max(j1, dy);
+            total += rowSum[row];
+        }
+    }
+    tapBegin[r + 1 + MP_SHARPEN_R] = static_cast<int>(tapDx.size());
+    if (j0 > j1) j0 = r, j1 = -r;
+}
+
+namespace
+{
+// The gain rule applied to pixel (x, y) from its footprint sums.
+inline void applyGain(const SSharpenGainPass& pass, int x, int y, float S, float W)
+{
+    const std::int64_t at = std::int64_t(y) * pass.width + x;
+    const float m = pass.curve[pass.detail[at]];
+    const float G = MP_kernelSharpenGain(S, W, pass.plane[at], m, pass.strength, pass.protection);
+    std::uint16_t* px = pass.image + at * 3;
+    if (pass.channel < 0)
+        for (int c = 0; c < 3; ++c)
+            px[c] = MP_kernelSharpenScale(px[c], G);
+    else
+        px[pass.channel] = MP_kernelSharpenScale(px[pass.channel], G);
+}
+
+inline bool interiorRow(int y, int height)
+{
+    return y > MP_SHARPEN_R && y < height - MP_SHARPEN_R;
+}
+
+// One pixel with its footprint cut at the image's borders (whole rows and spans inside it).
+void gainPixel(const SSharpenGainPass& pass, int x, int y, bool intSum)
+{
+    const SSharpenKernel& k = *pass.kernel;
+    const int W = pass.width, H = pass.height;
+    if (pass.channel >= 0 && pass.image[(std::int64_t(y) * W + x) * 3 + pass.channel] == 0) return;
+    const bool interior = interiorRow(y, H) && x > MP_SHARPEN_R && x < W - MP_SHARPEN_R;
+    std::uint32_t isum = 0;
+    float fsum = 0.0f;
+    std::int64_t wsum = 0;
+    const int dyA = std::max(k.j0, -y), dyB = std::min(k.j1, H - 1 - y);
+    for (int dy = dyA; dy <= dyB; ++dy)
+    {
+        const int row = dy + MP_SHARPEN_R;
+        if (k.first[row] > k.last[row]) continue;
+        const std::uint16_t* p = pass.plane + std::int64_t(y + dy) * W + x;
+        std::uint32_t acc = 0;
+        const int t0 = k.tapBegin[row], t1 = k.tapBegin[row + 1];
+        if (interior)
+        {
+            for (int t = t0; t < t1; ++t)
+                acc += std::uint32_t(k.tapW[t]) * p[k.tapDx[t]];
+            wsum += k.rowSum[row];
+        }
+        else
+        {
+            const int dxA = -x, dxB = W - 1 - x;
+            for (int t = t0; t < t1; ++t)
+            {
+                const int dx = k.tapDx[t];
+                if (dx < dxA || dx > dxB) continue;
+                acc += std::uint32_t(k.tapW[t]) * p[dx];
+                wsum += k.tapW[t];
+            }
+        }
+        if (intSum)
+            isum += acc;
+        else
+            fsum += static_cast<float>(acc);
+    }
+    applyGain(pass, x, y, intSum ? static_cast<float>(isum) : fsum, static_cast<float>(wsum));
+}
+
+// The interior columns of row y (more than R from every border) together: each tap's weight
+// times a run of the plane row, added into the row's sums, so every plane row is read once for
+// all of them in long runs the compiler vectorises. Each kernel row's sum stays an exact
+// 32-bit integer; the rows are added as integers or, for totals above 65535, as floats, in
+// the same order as for a single pixel.
+template <bool IntSum>
+void gainInteriorRun(const SSharpenGainPass& pass, int y, int x0, int count, std::uint32_t* row, float* total,
+                     std::uint32_t* itotal)
+{
+    const SSharpenKernel& k = *pass.kernel;
+    const int W = pass.width;
+    if constexpr (IntSum)
+        std::fill(itotal, itotal + count, 0u);
+    else
+        std::fill(total, total + count, 0.0f);
+    for (int dy = k.j0; dy <= k.j1; ++dy)
+    {
+        const int r = dy + MP_SHARPEN_R;
+        const int t0 = k.tapBegin[r], t1 = k.tapBegin[r + 1];
+        if (t0 == t1) continue;
+        const std::uint16_t* p = pass.plane + std::int64_t(y + dy) * W + x0;
+        std::fill(row, row + count, 0u);
+        for (int t = t0; t < t1; ++t)
+        {
+            const std::uint32_t w = static_cast<std::uint32_t>(k.tapW[t]);
+            const std::uint16_t* q = p + k.tapDx[t];
+            for (int i = 0; i < count; ++i)
+                row[i] += w * q[i];
+        }
+        for (int i = 0; i < count; ++i)
+        {
+            if constexpr (IntSum)
+                itotal[i] += row[i];
+            else
+                total[i] += static_cast<float>(row[i]);
+        }
+    }
+    const float weights = static_cast<float>(k.total);
+    for (int i = 0; i < count; ++i)
+    {
+        if (pass.channel >= 0 && pass.image[(std::int64_t(y) * W + x0 + i) * 3 + pass.channel] == 0) continue;
+        applyGain(pass, x0 + i, y, IntSum ? static_cast<float>(itotal[i]) : total[i], weights);
+    }
+}
+} // namespace
+
+void MP_kernelSharpenGainRows(const SSharpenGainPass& pass, int y0, int y1, int b, int n, bool grouped)
+{
+    const int W = pass.width;
+    const bool intSum = pass.kernel->total <= 65535;
+    if (!grouped)
+    {
+        const bool geometry = pass.params != nullptr && pass.params->geometry_needed != 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = b; x < W; x += n)
+            {
+                if (geometry && MP_calcGeometryMethodOpacity(x, y, W, pass.height, pass.geometryRow, pass.params) <
+                                    0.001f)
+                    continue;
+                gainPixel(pass, x, y, intSum);
+            }
+        return;
+    }
+    // The task's share of the rows; the interior of each row in one run, its ends pixel by pixel.
+    const int ya = y0 + static_cast<int>(std::int64_t(y1 - y0) * b / n);
+    const int yb = y0 + static_cast<int>(std::int64_t(y1 - y0) * (b + 1) / n);
+    const int x0 = MP_SHARPEN_R + 1, count = W - 2 * MP_SHARPEN_R - 1;
+    std::vector<std::uint32_t> row, itotal;
+    std::vector<float> total;
+    if (count > 0)
+    {
+        row.resize(std::size_t(count));
+        itotal.resize(intSum ? std::size_t(count) : 0);
+        total.resize(intSum ? 0 : std::size_t(count));
+    }
+    for (int y = ya; y < yb; ++y)
+    {
+        if (count <= 0 || !interiorRow(y, pass.height))
+        {
+            for (int x = 0; x < W; ++x)
+                gainPixel(pass, x, y, intSum);
+            continue;
+        }
+        for (int x = 0; x < x0; ++x)
+            gainPixel(pass, x, y, intSum);
+        if (intSum)
+            gainInteriorRun<true>(pass, y, x0, count, row.data(), nullptr, itotal.data());
+        else
+            gainInteriorRun<false>(pass, y, x0, count, row.data(), total.data(), nullptr);
+        for (int x = x0 + count; x < W; ++x)
+            gainPixel(pass, x, y, intSum);
+    }
+}
+
+void MP_kernelSharpenClosingBlend(int width, int height, const std::uint16_t* saved, std::uint16_t* image,
+                                  const MP_Params* params, int geometryRow)
+{
+    MP_MT_BandJob job;
+    MP_FrameBeginJobLayer(job, width, height, saved, image, params, geometryRow - 1);
+    if (!MP_FrameBlendNeeded(job, params)) return;
+    MP_FrameRunRowPassesWith(height, 0,
+                             [&](int y0, int y1)
+                             {
+                                 for (int y = y0; y < y1; ++y)
+                                     for (int x = 0; x < width; ++x)
+                                         MP_FrameBlendPixel<EFrameSamples::Fast>(
+                                             job, params, geometryRow, x, y,
+                                             [&](MP_float3) {
+                                                 return MP_FrameReadPixel<EFrameSamples::Fast>(
+                                                     image + (std::int64_t(y) * width + x) * 3);
+                                             });
+                             });
+}
+
+std::vector<int> MP_kernelSharpenRadii(float r0, float d, int width, int height)
+{
+    std::vector<int> radii;
+    if (!(r0 <= static_cast<float>(MP_SHARPEN_R))) r0 = r0 > 0.0f ? static_cast<float>(MP_SHARPEN_R) : 0.0f;
+    float r = r0;
+    int previous = -1;
+    for (;;)
+    {
+        const int i = static_cast<int>(r);
+        if (i > 0 && i != previous) radii.push_back(std::min({i, width / 4, height / 4}));
+        const float next = r * d;
+        // A factor of 1 or more would never let the radius fall below 1.4.
+        if (!(next >= 1.4f) || !(next < r)) break;
+        previous = i;
+        r = next;
+    }
+    return radii;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The sharpeners reached by kernel name: GradientSharpen along the local gradient, and the
+// kernel sharpeners (KernelSharpen, KernelRGBSharpen, LocalKernelSharpen) of
+// MP_KernelSharpenFrame.h. Each takes width, height, the source, the destination (may be
+// the source), two unread words and the parameter block, and returns MP_SUCCESS,
+// MP_OUTOFMEMORY when a work buffer cannot be had (the destination untouched) or
+// MP_ZEROPOINTER for null images or block. The block comes back with its geometry row
+// prepared.
+
+#include <cstdint>
+
+struct MP_Params;
+struct SSharpenKernel;
+
+// p[0] reach, p[1] amount, p[2] blur size, p[3] luminance protection, p[4] detail
+// dependence, p[5] hue keeping; layer row 6, geometry row 7.
+int MP_calcPixelGradientSharpen(int width, int height, const std::uint16_t* source,
+                                std::uint16_t* destination, int, int, MP_Params* params);
+// p[0] starting radius, p[1] weight shape and similarity mix, p[2] strength, p[3] radius
+// factor, p[4] keep fraction, p[5] protection, p[6] detail-curve mix; layer row 7,
+// geometry row 8.
+int MP_calcPixelKernelSharpen(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                              int, int, MP_Params* params);
+// The same rows, each channel sharpened on its own.
+int MP_calcPixelKernelRGBSharpen(int width, int height, const std::uint16_t* source,
+                                 std::uint16_t* destination, int, int, MP_Params* params);
+// p[0] radius, p[1] strength, p[2] protection, p[3] detail-curve mix; layer row 4,
+// geometry row 5.
+int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* source,
+                                   std::uint16_t* destination, int, int, MP_Params* params);
+
+// The self-similarity of a plane (and its detail mask, by mix) under every offset of radius
+// r, measured on the sparse grid, into table ((2R + 1)^2 floats, centre 1).
+void MP_kernelSharpenSimilarity(float* table, int r, float mix, int width, int height,
+                                const std::uint16_t* plane, const std::uint16_t* detail);
+// Stretches, bends, windows and thresholds the table and fills the integer kernel; returns
+// the number of kept weights.
+int MP_kernelSharpenShape(float* table, int r, float exponent, float keep, SSharpenKernel& kernel);
