@@ -168,6 +168,22 @@ inline void FlatCurve(MP_Params& p, int row)
     }
 }
 
+// A block at the program's start values with the kernel's controls, completed as the kernel
+// runner completes it for a CPU run (loop-step multiplier, kernel shape of its radius).
+template <class Controls> std::unique_ptr<MP_Params> CompletedBlock(const char* name, Controls&& controls)
+{
+    auto block = std::make_unique<MP_Params>();
+    block->loopstep = 1;
+    MP_UI_GetLuminanceWeights(&block->lumr, &block->lumg, &block->lumb);
+    block->previewscalingfactor = 1.0f;
+    block->unit_kernel_multiplier = 1.0f;
+    block->kernel_exponent = MP_UI_GetKernelExponent();
+    controls(*block);
+    block->cpu_loopstep_mulitplier = 17.5f * MP_getLoopstepFactor(name);
+    MP_calcKernelGeometry(std::clamp(MP_getKernelSize(name, block.get()), 1, 500), block.get());
+    return block;
+}
+
 // Runs the kernel by name on the 12-megapixel photograph with `threads` band threads (0 =
 // all), its block completed as the kernel runner completes it for a CPU run; a mask kernel
 // gets the selection state of the frame. Reports the threads and the peak of the work
@@ -179,15 +195,7 @@ inline void RunKernelBenchmark(benchmark::State& state, const SKernelSetting& ke
     static const std::vector<std::uint16_t> source = Photograph();
     std::vector<std::uint16_t> destination(source.size());
     MP_InitLookupTables();
-    auto block = std::make_unique<MP_Params>();
-    block->loopstep = 1;
-    MP_UI_GetLuminanceWeights(&block->lumr, &block->lumg, &block->lumb);
-    block->previewscalingfactor = 1.0f;
-    block->unit_kernel_multiplier = 1.0f;
-    block->kernel_exponent = MP_UI_GetKernelExponent();
-    kernel.controls(*block);
-    block->cpu_loopstep_mulitplier = 17.5f * MP_getLoopstepFactor(kernel.name);
-    MP_calcKernelGeometry(std::clamp(MP_getKernelSize(kernel.name, block.get()), 1, 500), block.get());
+    const auto block = CompletedBlock(kernel.name, kernel.controls);
 
     MP_ClearBuffer();
     double bytesPerPixel = 0.0;

@@ -77,9 +77,9 @@ public:
     // in passes while they gain (one pass without multiPass; the detail kinds from pass
     // firstDetailPass on), and with autoCrop the series is cropped to the area all
     // images cover (at least 500 x 500). Previews are rebuilt at the end.
-    void AlignExposures(int firstDetailPass, bool shift, bool rotate, bool zoom, bool detail, bool microDetail,
-                        float radius, float precision, bool autoCrop, int interpolation, bool multiPass,
-                        CExposure* only);
+    void AlignExposures(int firstDetailPass, bool shift, bool rotate, bool zoom, bool detail,
+                        bool microDetail, float radius, float precision, bool autoCrop, int interpolation,
+                        bool multiPass, CExposure* only);
     // Re-exposes the images so that their exposure quality spreads evenly between the
     // darkest and the brightest (more than two measurable images).
     void OptimizeLatitude();
@@ -99,6 +99,10 @@ public:
     bool FuseIntoBitmap(FIBITMAP* bitmap);
     // False when skipped because nothing changed, or when no series image could be made.
     bool CalculateHDR(bool force);
+    // Takes the fusion dock's published operator (kernel name and parameter array) as the
+    // series' fusion operator; without a published one the series keeps its own. True when
+    // one was taken.
+    bool TakePublishedFusionOperator();
     void StoreCalcState();
     bool CalcStateChanged(bool reset);
 

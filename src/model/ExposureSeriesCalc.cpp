@@ -1,5 +1,6 @@
 #include "model/AlignmentThread.h"
 #include "model/ExposureSeries.h"
+#include "model/FusionOperator.h"
 #include "model/KernelRunner.h"
 #include "model/ModelHost.h"
 #include "model/SeriesTexts.h"
@@ -44,9 +45,10 @@ void CExposureSeries::AutoPrepare(CExposure* exposure)
         // Slider values below the middle are drawn towards it.
         auto mapped = [](float v) { return v < 0.5f ? 0.2f + 0.6f * v : v; };
         AlignExposures(2, settings.bAlignDisplacement, settings.bAlignRotate, settings.bAlignZoom,
-                       settings.bAlignDetail, settings.bAlignMicroDetails, mapped(settings.fAlignSearchRadius),
-                       mapped(settings.fAlignPrecision), settings.bAlignAutoCrop, settings.iAlignInterpolation,
-                       settings.bAlignGenetic, exposure);
+                       settings.bAlignDetail, settings.bAlignMicroDetails,
+                       mapped(settings.fAlignSearchRadius), mapped(settings.fAlignPrecision),
+                       settings.bAlignAutoCrop, settings.iAlignInterpolation, settings.bAlignGenetic,
+                       exposure);
     }
     if (settings.bOptimize && settings.bOptimizeExposure) OptimizeLatitude();
     if (align || settings.bOptimize) UpdateSyntheticExposures();
@@ -96,7 +98,8 @@ void CExposureSeries::OptimizeLatitude()
         maximum = MP_pow(maximum, 0.6f);
         std::printf("Belichtungsdistanz vergrößern Min: %g Max:%g\n", double(minimum), double(maximum));
     }
-    if (n > 2 && MP_GetBuffer(std::uint64_t(m_iPreviewWidth) * std::uint64_t(m_iPreviewHeight) * 6) != nullptr)
+    if (n > 2 &&
+        MP_GetBuffer(std::uint64_t(m_iPreviewWidth) * std::uint64_t(m_iPreviewHeight) * 6) != nullptr)
     {
         const int threads = MP_CalcMaxThreadsForMemory(m_iPreviewWidth, m_iPreviewHeight, 7);
         if (MP_UI_GetTimingOutput() != 0) std::printf("Using up to %d threads at 32BIT\n", threads);
@@ -111,7 +114,8 @@ void CExposureSeries::OptimizeLatitude()
                 if (q >= minimum && q <= maximum)
                 {
                     const float target = LatitudeTarget(minimum, maximum, k, n, exponent);
-                    std::printf("%s: %6.4f dlum: %6.4f\n", qPrintable(e->GetFileName()), double(q), double(target));
+                    std::printf("%s: %6.4f dlum: %6.4f\n", qPrintable(e->GetFileName()), double(q),
+                                double(target));
                     CAlignmentThread* job = pool.AddJob(eAJ_MATCH_LUMINANCE);
                     job->m_pExposure = e;
                     job->m_iWidth = m_iWidth;
@@ -129,7 +133,8 @@ void CExposureSeries::OptimizeLatitude()
         }
         pool.Run();
         for (const CAlignmentThread* job : pool.m_vJobs)
-            std::printf("%s: %6.4f\n", qPrintable(job->m_pExposure->GetFileName()), double(quality(job->m_pExposure)));
+            std::printf("%s: %6.4f\n", qPrintable(job->m_pExposure->GetFileName()),
+                        double(quality(job->m_pExposure)));
     }
     progressSendMessage(7, CExposureSeriesText::tr("Belichtungsreihen Optimierung abgeschlossen"), 0, 1.0f);
     std::printf("%6.2f ms OptimizeLatitude Full\n", MP_TimerElapsedMs(start));
@@ -262,8 +267,18 @@ bool CExposureSeries::CalculatePass(bool lastPass)
     return true;
 }
 
+bool CExposureSeries::TakePublishedFusionOperator()
+{
+    const QString kernel = PublishedFusionKernel();
+    if (kernel.isEmpty()) return false;
+    m_strFusionKernelName = kernel;
+    PublishedFusionParameters(m_afFusionParameters);
+    return true;
+}
+
 bool CExposureSeries::CalculateHDR(bool force)
 {
+    TakePublishedFusionOperator();
     const int panorama = MP_UI_GetPanoramaMode();
     if (MP_UI_GetSeriesPanorama() == 1) MP_UI_SetPanoramaMode(1);
     if (!force)

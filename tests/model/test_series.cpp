@@ -1,4 +1,5 @@
 #include "model/ExposureSeries.h"
+#include "model/FusionOperator.h"
 
 #include "engine/MP_Memory.h"
 #include "model/ImageFileAccess.h"
@@ -357,6 +358,39 @@ TEST(Series, OrderingAndAccessors)
     EXPECT_EQ(series.GetExposure(0)->m_fAverageLuminance, 0.6f);
     series.GetExposure(1)->m_bActive = false;
     EXPECT_EQ(series.CountActiveExposures(), 2u);
+}
+
+TEST(Series, TakesThePublishedFusionOperatorAndRecalculatesOnItsChange)
+{
+    CTestHost host;
+    host.setPreviewMode(false);
+    CExposureSeries series;
+    series.AppendExposure(GreyImage(32, 0.3f, 0.02f, 4));
+    series.AppendExposure(GreyImage(32, 0.45f, 0.02f, 5));
+    series.m_iPreviewWidth = series.m_iPreviewHeight = 16;
+    series.UpdateMaster();
+
+    // Nothing published: the series keeps its own operator.
+    FusionParameterArray none = {};
+    PublishFusionOperator(QString(), none);
+    series.m_strFusionKernelName = MP_Kernel::HDRaverage;
+    EXPECT_FALSE(series.TakePublishedFusionOperator());
+    EXPECT_EQ(series.m_strFusionKernelName, QString::fromLatin1(MP_Kernel::HDRaverage));
+
+    ASSERT_TRUE(series.CalculateHDR(true));
+    series.StoreCalcState();
+    EXPECT_FALSE(series.CalculateHDR(false)) << "unchanged";
+    series.StoreCalcState();
+
+    // A published change of the operator's parameters makes the next calculation run.
+    FusionParameterArray entropy = {};
+    entropy[3][0] = 0.5f;
+    entropy[4][0] = 0.2f;
+    PublishFusionOperator(QString::fromLatin1(MP_Kernel::FastHDRentropy), entropy);
+    EXPECT_TRUE(series.CalculateHDR(false));
+    EXPECT_EQ(series.m_strFusionKernelName, QString::fromLatin1(MP_Kernel::FastHDRentropy));
+    EXPECT_EQ(series.m_afFusionParameters[4][0], 0.2f);
+    PublishFusionOperator(QString(), none);
 }
 
 TEST(Series, FullSizeCalculationCopiesTheMaster)

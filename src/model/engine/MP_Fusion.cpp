@@ -142,13 +142,3 @@ bool MP_CalcExposureFusion(SFusionJob* job, int firstRow, int endRow, int progre
     progressSetValue(progressStage, 0.8f);
     return true;
 }
-
-void MP_CalcFusionWeightCurve(float x, float* k, float* c, float* low, float* high)
-{
-    const float steepness = 2.0f * std::fabs(x - 0.5f) * 0.7f + 0.1f;
-    const float middle = 1.732f - 1.722f * x;
-    if (k != nullptr) *k = steepness;
-    if (c != nullptr) *c = middle;
-    if (low != nullptr) *low = 1.0f / (std::exp(5.0f * steepness) * middle + 1.0f);
-    if (high != nullptr) *high = 1.0f / (std::exp(-5.0f * steepness) * middle + 1.0f);
-}

@@ -2,6 +2,8 @@
 // Exposure fusion: up to three images with their weight and ghost maps blended pixel by
 // pixel into a float RGB bitmap, stretched to 0..1 and raised to the engine gamma.
 
+#include "engine/operators/fusion/MP_Fusion.h" // MP_CalcFusionWeightCurve
+
 #include <FreeImage.h>
 
 #include <cstdint>
@@ -33,5 +35,3 @@ float MP_FusionWeight(int kind, float r, float g, float b);
 // goes to the stage. False, with nothing written, for a missing or mismatched bitmap.
 bool MP_CalcExposureFusion(SFusionJob* job, int firstRow, int endRow, int progressStage);
 
-// Parameters of the sigmoid weight curve of a control value x in 0..1.
-void MP_CalcFusionWeightCurve(float x, float* k, float* c, float* low, float* high);

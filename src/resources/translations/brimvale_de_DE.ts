@@ -2129,6 +2129,89 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
 </context>
 <context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropie</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Halo-Anpassung</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Entrauschung</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Nacht-Tag</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hart</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Größe der Umgebung, die für das Gewicht jedes Bildpunkts betrachtet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Verringert Lichthöfe an kontrastreichen Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Glättet die Gewichte der Belichtungen, damit das Rauschen der dunklen Aufnahmen weniger durchschlägt.</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Verschiebt die Gewichtung zu den dunklen (Nacht) oder hellen (Tag) Belichtungen.</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Weicht die Übergänge zwischen den Belichtungen auf.</translation>
+    </message>
+</context>
+<context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Bildbearbeiter</source>

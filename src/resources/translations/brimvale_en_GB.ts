@@ -2129,6 +2129,89 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
 </context>
 <context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropy</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Halo adjustment</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Night/day</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>slight</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Size of the neighbourhood considered when weighting each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Reduces halos along high-contrast edges.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Smooths the weights of the exposures so that noise from the darker frames shows through less.</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Shifts the weighting towards the dark (night) or bright (day) exposures.</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Softens the transitions between the exposures.</translation>
+    </message>
+</context>
+<context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Bildbearbeiter</source>

@@ -2129,6 +2129,89 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
 </context>
 <context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropie</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Correction du halo</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Nuit/jour</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>léger</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>dur</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Taille du voisinage pris en compte pour pondérer chaque pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Réduit les halos le long des contours contrastés.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Adoucit les poids des expositions pour que le bruit des vues sombres ressorte moins.</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Déplace la pondération vers les expositions sombres (nuit) ou claires (jour).</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Adoucit les transitions entre les expositions.</translation>
+    </message>
+</context>
+<context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Bildbearbeiter</source>

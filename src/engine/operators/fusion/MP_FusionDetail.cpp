@@ -1,0 +1,129 @@
+// The fusion kernels that rate a pixel by the detail energy around it: squared (or largest
+// per-channel) differences of powered values to the four direct neighbours, summed over the
+// kernel window, scaled by a day-night factor of the pixel's grey level.
+
+#include "engine/MP_Engine.h"
+#include "engine/operators/fusion/MP_Fusion.h"
+#include "engine/operators/fusion/MP_FusionFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+inline float entryValue(int i)
+{
+    return static_cast<float>(i * (1.0 / 65535.0));
+}
+
+// The common driver: detail(c, neighbours) gives P1 of a pixel after the tone table is
+// filled by tone(i) (entry i) beside the day-night table.
+template <class Tone, class Detail>
+int runDetail(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+              MP_Params* params, Tone&& tone, Detail&& detail)
+{
+    const SFusionSettings s = MP_fusionSettings(params);
+    float* p1 = MP_fusionScratch<float>(std::int64_t(width) * height * 2);
+    if (p1 == nullptr) return MP_OUTOFMEMORY;
+    float* D = MP_fusionFloatTable(0);
+    MP_fusionTablePass(
+        [&](int first, int end)
+        {
+            for (int i = first; i < end; ++i)
+            {
+                D[i] = (1.0f - std::fabs(s.daynight - entryValue(i))) * 0.2f * s.weight;
+                tone(i);
+            }
+        });
+    MP_fusionRowPass(height,
+                     [&](int y0, int y1)
+                     {
+                         for (int y = y0; y < y1; ++y)
+                             for (int x = 0; x < width; ++x)
+                                 p1[std::int64_t(y) * width + x] = detail(
+                                     std::int64_t(y) * width + x, MP_fusionNeighbours(x, y, width, height));
+                     });
+    const float scale = 1.0f / 65535.0f;
+    auto store = [&](const std::uint16_t* p, double F)
+    {
+        const int grey = ((p[0] + p[1] + p[2]) * 5461) >> 14;
+        const float v = std::sqrt(float(F) * scale * scale) * D[grey];
+        return MP_fusionEncode(v);
+    };
+    MP_fusionOutputPass(height,
+                        [&](int y0, int y1)
+                        {
+                            std::vector<double> sum(static_cast<std::size_t>(width));
+                            std::vector<int> count(static_cast<std::size_t>(width));
+                            for (int y = y0; y < y1; ++y)
+                            {
+                                const std::int64_t row = std::int64_t(y) * width;
+                                if (s.radius == 1)
+                                {
+                                    for (int x = 0; x < width; ++x)
+                                    {
+                                        const SFusionNeighbours nb = MP_fusionNeighbours(x, y, width, height);
+                                        float F = p1[row + x];
+                                        for (std::int64_t n : nb.n)
+                                            F += p1[n];
+                                        destination[row + x] = store(source + (row + x) * 3, F);
+                                    }
+                                    continue;
+                                }
+                                MP_fusionWindowRowSums(p1, width, height, y, s.radius, params, sum.data(),
+                                                       count.data());
+                                for (int x = 0; x < width; ++x)
+                                    destination[row + x] = store(source + (row + x) * 3, sum[std::size_t(x)]);
+                            }
+                        });
+    return MP_SUCCESS;
+}
+} // namespace
+
+int MP_calcPixelHDRdetail(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                          int, MP_Params* params)
+{
+    float* Y = MP_fusionFloatTable(1);
+    const float e = MP_pow(params->p[5][0], 0.5f);
+    const SFusionLum w = MP_fusionLumWeights(params, 16383.0f);
+    return runDetail(
+        width, height, source, destination, params,
+        [&](int i) { Y[i] = MP_pow(entryValue(i), e) * 65535.0f; },
+        [&](std::int64_t c, const SFusionNeighbours& nb)
+        {
+            const float yc = Y[MP_fusionLumIndex(source + c * 3, w) & 0xFFFF];
+            float sum = 0.0f;
+            for (std::int64_t n : nb.n)
+            {
+                const float d = Y[MP_fusionLumIndex(source + n * 3, w) & 0xFFFF] - yc;
+                sum += d * d;
+            }
+            return sum;
+        });
+}
+
+int MP_calcPixelHDRrgbdetail(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                             int, int, MP_Params* params)
+{
+    std::int32_t* Yi = MP_fusionIntTable(0);
+    const float e = MP_pow(params->p[5][0], 1.5f);
+    return runDetail(
+        width, height, source, destination, params,
+        [&](int i) { Yi[i] = static_cast<std::int32_t>(MP_pow(entryValue(i), e) * 65535.0f); },
+        [&](std::int64_t c, const SFusionNeighbours& nb)
+        {
+            const std::uint16_t* pc = source + c * 3;
+            std::int64_t sum = 0;
+            for (std::int64_t n : nb.n)
+            {
+                const std::uint16_t* pn = source + n * 3;
+                int m = 0;
+                for (int k = 0; k < 3; ++k)
+                    m = std::max(m, std::abs(Yi[pn[k]] - Yi[pc[k]]));
+                sum += m;
+            }
+            return float(sum);
+        });
+}

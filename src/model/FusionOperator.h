@@ -1,0 +1,22 @@
+#pragma once
+// The fusion operator an exposure series is fused with: the weight kernel's name and its
+// parameter array (11 rows of 256 floats, laid out like the field p of the parameter
+// block; element 0 of row k holds the relative value of parameter k).
+//
+// The fusion dock publishes its current operator here on the GUI thread whenever it
+// changes; the series and the batch threads read copies from any thread.
+
+#include <QString>
+
+inline constexpr int kFusionParameterRows = 11;
+inline constexpr int kFusionParameterColumns = 256;
+using FusionParameterArray = float[kFusionParameterRows][kFusionParameterColumns];
+
+// Replaces the published operator. An empty kernel name means none (parameters all 0).
+void PublishFusionOperator(const QString& kernel, const FusionParameterArray& parameters);
+// The published kernel name, empty when none is published.
+QString PublishedFusionKernel();
+// Copies the published parameter array (zeros when none is published).
+void PublishedFusionParameters(FusionParameterArray& parameters);
+// True when the name is a fusion weight kernel the engine runs by name.
+bool IsFusionWeightKernel(const QString& kernel);
