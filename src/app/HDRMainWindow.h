@@ -11,6 +11,7 @@
 #include "gui/GUI_Hooks.h"
 #include "gui/ThemeIcons.h"
 #include "model/ModelHost.h"
+#include "model/RawModuleData.h"
 #include "postprocessing/AddonPackages.h"
 #include "postprocessing/PostProcessingHost.h"
 #include "project/OpenSaveHost.h"
@@ -43,7 +44,7 @@ class HDRShortcutWindow;
 class HDRRAWDevelopmentWindow;
 class HDRRawformatWindow;
 class CRawModule;
-struct SRawModuleValues;
+
 class HDRStatisticWindow;
 class HDRAboutWindow;
 class HDRBatchWindow;

@@ -16,10 +16,11 @@
 #include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
 #include "display/HDRImagePreview.h"
-#include "engine/MP_Engine.h"
+#include "engine/MP_State.h"
 #include "engine/MP_Progress.h"
 #include "gui/HDRProgressThread.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 
