@@ -47,6 +47,7 @@ class CRawModule;
 
 class HDRStatisticWindow;
 class HDRAboutWindow;
+class HDRWelcomeWindow;
 class HDRBatchWindow;
 class HDRStyleSelectWindow;
 class HDRGrainDefaultWindow;
@@ -202,8 +203,11 @@ public:
     // Shows an information box; tests install their own. Null shows a message box.
     using InformationBox = void (*)(const QString& title, const QString& html);
     static void setInformationBox(InformationBox show);
-    // The welcome window's "Fenster immer anzeigen".
-    bool m_bWelcomeShowAlways = false;
+    // The welcome window's "Fenster immer anzeigen" (no window: no).
+    bool welcomeShowsAlways() const;
+    // Shows the welcome window, non-modal, once per run.
+    void showWelcomeWindow();
+    bool m_bWelcomeShown = false;
 
     // --- grain-engine default mode (HDRMainWindowGrain.cpp) ------------------------------
     // "graindefaultmode.ini": its "graindefault" becomes the engine's mode (1 without it).
@@ -547,6 +551,7 @@ public:
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
     HDRBatchWindow* m_pBatchWindow = nullptr;
     HDRAboutWindow* m_pAboutWindow = nullptr;
+    HDRWelcomeWindow* m_pWelcomeWindow = nullptr;
     CCropWindow* m_pCropWindow = nullptr;
     HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/MP_State.h"
 #include "engine/SafeFile.h"
 #include "gui/DesktopServices.h"
+#include "gui/HDRWelcomeWindow.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -158,7 +159,21 @@ void HDRMainWindow::updateCheckOnMenu()
 void HDRMainWindow::getDownloadedWelcomeText()
 {
     if (m_pWelcomeDownloader == nullptr) return;
-    welcomeTextArrived(m_pWelcomeDownloader->downloadedData(), m_pWelcomeDownloader->hasFailed());
+    if (welcomeTextArrived(m_pWelcomeDownloader->downloadedData(), m_pWelcomeDownloader->hasFailed()))
+        showWelcomeWindow();
+}
+
+bool HDRMainWindow::welcomeShowsAlways() const
+{
+    return m_pWelcomeWindow != nullptr && m_pWelcomeWindow->showsAlways();
+}
+
+void HDRMainWindow::showWelcomeWindow()
+{
+    if (m_bWelcomeShown || m_pWelcomeWindow == nullptr) return;
+    m_bWelcomeShown = true;
+    m_pWelcomeWindow->setModal(false);
+    m_pWelcomeWindow->show();
 }
 
 bool HDRMainWindow::welcomeTextArrived(const QByteArray& body, bool failed)
@@ -168,7 +183,7 @@ bool HDRMainWindow::welcomeTextArrived(const QByteArray& body, bool failed)
         printLine(QStringLiteral("Welcome Window skipped (download failed)"));
         return false;
     }
-    if (!m_bWelcomeShowAlways && onlineTextTooLate())
+    if (!welcomeShowsAlways() && onlineTextTooLate())
     {
         printLine(QStringLiteral("Welcome Window skipped (2000ms elapsed)"));
         return false;
@@ -177,7 +192,7 @@ bool HDRMainWindow::welcomeTextArrived(const QByteArray& body, bool failed)
         QString::fromLatin1(QCryptographicHash::hash(QString::fromUtf8(body).toUtf8(), QCryptographicHash::Md5).toHex());
     const QString file = m_strUserFolder + "welcome.ini";
     const QString stored = QSettings(file, QSettings::IniFormat).value("Hash").toString();
-    if (!m_bWelcomeShowAlways && digest == stored)
+    if (!welcomeShowsAlways() && digest == stored)
     {
         printLine(QStringLiteral("Welcome Window skipped (hash identical)"));
         return false;

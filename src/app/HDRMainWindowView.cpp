@@ -16,6 +16,7 @@
 #include "engine/MP_Settings.h"
 #include "gui/GUI_Dialogs.h"
 #include "gui/GUI_Hooks.h"
+#include "gui/HDRWelcomeWindow.h"
 #include "gui/GUI_Inputs.h"
 #include "model/ExposureSeries.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -223,7 +224,7 @@ void HDRMainWindow::restoreDefaultWindowState()
 void HDRMainWindow::resetWindowState()
 {
     restoreDefaultWindowState();
-    // The welcome window's show-always box is set here once that window is part of the program.
+    if (m_pWelcomeWindow != nullptr) m_pWelcomeWindow->enableShowAlways();
 }
 
 namespace

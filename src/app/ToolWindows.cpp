@@ -7,6 +7,7 @@
 #include "display/HDRImagePreview.h"
 #include "display/HDRInfoDockWidget.h"
 #include "gui/GUI_Hooks.h"
+#include "gui/HDRWelcomeWindow.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -192,6 +193,8 @@ QObject* CToolWindows::createImagePreview(HDRMainWindow& window)
 QObject* CToolWindows::createStartScreen(HDRMainWindow& window)
 {
     window.createStartScreen();
-    // The welcome window arrives with the online texts.
-    return nullptr;
+    auto* welcome = new HDRWelcomeWindow(&window, window.m_strWelcomeText, window.m_strUserFolder);
+    window.m_pWelcomeWindow = welcome;
+    welcome->hide();
+    return welcome;
 }

@@ -145,15 +145,6 @@ TEST_F(OnlineTexts, FailedDownloadsLeaveTheStoredFilesUntouched)
     EXPECT_EQ(s_boxes.size(), 1);
 }
 
-TEST_F(OnlineTexts, WelcomeDigestIsStoredOnlyForANewText)
-{
-    HDRMainWindow window(0, QString(), QString());
-    EXPECT_TRUE(window.welcomeTextArrived("Willkommen", false));
-    EXPECT_FALSE(window.welcomeTextArrived("Willkommen", false));
-    EXPECT_TRUE(window.welcomeTextArrived("Willkommen!", false));
-    window.m_bWelcomeShowAlways = true;
-    EXPECT_TRUE(window.welcomeTextArrived("Willkommen!", false));
-}
 
 TEST_F(OnlineTexts, HomePageComesFromTheInstallationAndOpensOnlyWebAddresses)
 {

@@ -6506,6 +6506,29 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
 </context>
 <context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Fenster bei jedem Start anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Ist das Feld angehakt, erscheint dieses Fenster bei jedem Programmstart.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Begrüßungsfenster schließen</translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>

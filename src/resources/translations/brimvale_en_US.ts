@@ -6506,6 +6506,29 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
 </context>
 <context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Show at every start</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>When checked, this window opens every time the program starts.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Close the welcome window</translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>

@@ -6506,6 +6506,29 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
 </context>
 <context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Afficher à chaque démarrage</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Si la case est cochée, cette fenêtre s’ouvre à chaque démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Fermer la fenêtre de bienvenue</translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
