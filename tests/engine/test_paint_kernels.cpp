@@ -74,6 +74,30 @@ const std::vector<SKernelCase>& typicalCases()
              p.p[0][0] = 0.5f, p.p[1][0] = 0.5f;
              p.p[3][1] = 100.0f;
          }},
+        {MP_Kernel::LightPaint, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.5f, p.p[1][0] = 0.2f, p.p[2][0] = 0.5f, p.p[3][0] = 0.3f, p.p[4][0] = 0.8f;
+             p.p[5][1] = 100.0f;
+         }},
+        {MP_Kernel::Painting, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.3f, p.p[1][0] = 0.2f;
+             p.p[2][1] = 100.0f;
+         }},
+        {MP_Kernel::Oelbild, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.1f, p.p[1][0] = 0.3f, p.p[2][0] = 0.3f, p.p[3][0] = 0.5f, p.p[3][1] = 0.5f;
+             p.p[4][1] = 100.0f;
+         }},
+        {MP_Kernel::Hatching, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.3f, p.p[1][0] = 0.4f, p.p[2][0] = 0.7f, p.p[3][0] = 1.0f;
+             p.p[4][1] = 100.0f;
+         }},
     };
     return cases;
 }
@@ -172,6 +196,12 @@ TEST_F(PaintKernels, ExamplesOfThePixelRules)
          [](MP_Params& p) { flatCurve(p, 2, 1.0f); }, &uniform, {65535, 65535, 65535}},
         {"PencilPaint with the curve at 0 keeps the photograph", MP_Kernel::PencilPaint,
          [](MP_Params& p) { flatCurve(p, 2, 0.0f); }, &photo, {}},
+        {"LightPaint on a uniform image with the source at full weight returns it", MP_Kernel::LightPaint,
+         [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[3][0] = 0.5f, p.p[4][0] = 1.0f; }, &uniform, {}},
+        {"Painting with region size 0 returns the source", MP_Kernel::Painting,
+         [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.5f; }, &photo, {}},
+        {"Hatching without strokes returns the source", MP_Kernel::Hatching,
+         [](MP_Params& p) { p.p[0][0] = -0.0102f, p.p[3][0] = 1.0f; }, &photo, {}},
         {"ColorPencilPaint with the curve at 1 on a flat image is white paper", MP_Kernel::ColorPencilPaint,
          [](MP_Params& p) { flatCurve(p, 2, 1.0f); }, &uniform, {65535, 65535, 65535}},
     };
@@ -340,4 +370,84 @@ TEST_F(PaintKernels, NoWorkMemoryLeavesTheDestination)
         auto block = blockFor(c.name, c.setup);
         expectNothingWrittenWithout(c.name, 0, *block, src, w, h);
     }
+}
+
+// LightPaint on a uniform picture has no edges: the result is the source at its weight.
+TEST_F(PaintKernels, LightPaintWithoutEdgesWeighsTheSource)
+{
+    const int w = 16, h = 12;
+    const Image uniform = flat(w, h, 30000, 45001, 12000);
+    const auto block = blockFor(MP_Kernel::LightPaint, [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[4][0] = 0.5f; });
+    const SRun r = run(MP_Kernel::LightPaint, nullptr, uniform, w, h, *block, 2, false);
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    for (std::size_t i = 0; i < r.image.size(); ++i)
+        ASSERT_NEAR(r.image[i], uniform[i] / 2, 1) << i;
+}
+
+// Regions of one colour take it whole: a picture of two flat halves keeps both colours (every
+// region lies inside one half), while the photograph's noise is flattened into patches.
+TEST_F(PaintKernels, RegionPaintingsFlattenPatches)
+{
+    const int w = 36, h = 20;
+    Image halves = flat(w, h, 10000, 20000, 30000);
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x)
+            for (int k = 0; k < 3; ++k)
+                halves[(std::size_t(y) * w + x) * 3 + k] = std::uint16_t(50000 - 1000 * k);
+    const auto block = blockFor(MP_Kernel::Painting, [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.1f; });
+    const SRun painted = run(MP_Kernel::Painting, nullptr, halves, w, h, *block, 2, false);
+    ASSERT_EQ(painted.result, MP_SUCCESS);
+    EXPECT_LE(maxDifference(painted.image, halves), 1);
+
+    const Image photo = picture(w, h);
+    const SRun patches = run(MP_Kernel::Painting, nullptr, photo, w, h, *block, 2, false);
+    auto distinct = [&](const Image& img)
+    {
+        std::vector<std::uint64_t> colours;
+        for (std::size_t i = 0; i < img.size(); i += 3)
+            colours.push_back(std::uint64_t(img[i]) << 32 | std::uint64_t(img[i + 1]) << 16 | img[i + 2]);
+        std::sort(colours.begin(), colours.end());
+        return std::unique(colours.begin(), colours.end()) - colours.begin();
+    };
+    EXPECT_LT(distinct(patches.image) * 4, distinct(photo));
+}
+
+// A uniform picture of 2000 x 2000 pixels grows paths as long as the settings allow (1001
+// pixels) without deepening the call stack, and keeps its colour.
+TEST_F(PaintKernels, LargeUniformRegionsGrowWithoutDeepRecursion)
+{
+    const int w = 2000, h = 2000;
+    const Image uniform = flat(w, h, 21000, 32000, 43000);
+    const SKernelCase cases[] = {
+        {MP_Kernel::Painting, nullptr, [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 0.5f; }},
+        {MP_Kernel::Oelbild, nullptr,
+         [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 1.0f, p.p[2][0] = 1.0f, p.p[3][0] = p.p[3][1] = 0.5f; }},
+    };
+    for (const SKernelCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto block = blockFor(c.name, c.setup);
+        const SRun r = run(c.name, nullptr, uniform, w, h, *block, 4, true);
+        ASSERT_EQ(r.result, MP_SUCCESS);
+        if (std::string(c.name) == MP_Kernel::Painting) EXPECT_EQ(r.image, uniform);
+    }
+}
+
+// Hatching draws into the destination: with separate buffers the source keeps its picture, and
+// the hatched result equals the in-place one.
+TEST_F(PaintKernels, HatchingLeavesTheSourceAlone)
+{
+    const int w = 48, h = 40;
+    const Image photo = picture(w, h);
+    const auto block = blockFor(MP_Kernel::Hatching,
+                                [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[3][0] = 1.0f; });
+    Image source = photo, hatched(photo.size(), 0);
+    auto params = std::make_unique<MP_Params>(*block);
+    ASSERT_EQ(MP_calcPixelByName(MP_Kernel::Hatching, w, h, source.data(), hatched.data(), 6, 6, params.get(), -1,
+                                 0.0f, 0.0f),
+              MP_SUCCESS);
+    EXPECT_EQ(source, photo);
+    EXPECT_GT(maxDifference(hatched, photo), 500);
+    EXPECT_EQ(run(MP_Kernel::Hatching, nullptr, photo, w, h, *block, 3, true).image, hatched);
+
 }

@@ -73,9 +73,10 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::LightPaint,
+        .driver = &MP_calcPixelLightPaint,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 6},
+        .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -117,9 +118,10 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::Oelbild,
+        .driver = &MP_calcPixelOelbild,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeSlider(50.0f),
     },
     {
@@ -185,8 +187,9 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::Painting,
+        .driver = &MP_calcPixelPainting,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 3},
+        .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -270,8 +273,9 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::Hatching,
+        .driver = &MP_calcPixelHatching,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
     },
     {

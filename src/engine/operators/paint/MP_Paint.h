@@ -33,3 +33,21 @@ int MP_calcPixelPencilPaint(int width, int height, const std::uint16_t* source, 
 // The same with strokes in the picture's own colours.
 int MP_calcPixelColorPencilPaint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                  int srcBpp, int dstBpp, MP_Params* params);
+// Light painting: the edges' colour spread in glow steps over a weighted source. p[0][0]
+// glow, p[1][0] edge threshold, p[2][0] light colour (grey .. stronger), p[3][0] glow steps,
+// p[4][0] weight of the source, row 5 layer, row 6 geometry (its opacity acts twice).
+int MP_calcPixelLightPaint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                           int srcBpp, int dstBpp, MP_Params* params);
+// Patches of flat colour grown from seeds ring by ring from the centre. Painting: colours within
+// a tolerance of the seed's; p[0][0] region size, p[1][0] tolerance, row 2 layer, row 3
+// geometry. Oelbild: gentle grey slopes, then the wax relief; p[0][0] relief radius, p[1][0]
+// region size, p[2][0] slope tolerance, p[3][0..1] light, row 4 layer, row 5 geometry.
+int MP_calcPixelPainting(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                         int srcBpp, int dstBpp, MP_Params* params);
+int MP_calcPixelOelbild(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                        int srcBpp, int dstBpp, MP_Params* params);
+// Hatching: short slanted strokes in the picture's own colours, scattered with a fixed seed.
+// p[0][0] density, p[1][0] length, p[2][0] slant, p[3][0] strength, row 4 layer, row 5
+// geometry. The source stays as it is; MP_OUTOFMEMORY without the work blocks.
+int MP_calcPixelHatching(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                         int srcBpp, int dstBpp, MP_Params* params);
