@@ -1,8 +1,9 @@
 // The painting kernels on the 12-megapixel photograph at preview factor 1 and 0.25, on 1 band
 // thread and on all: the light rays at the settings of the program's benchmark window, the wax
 // and plastics reliefs (about 2,000 plane samples a pixel at full size), oil, comic, pencil,
-// light painting, the two region-growing paintings and hatching.
+// light painting, the two region-growing paintings, hatching and chalk.
 
+#include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
 
@@ -48,12 +49,16 @@ const bench::SKernelSetting kKernels[] = {
                 p.p[4][1] = 100.0f)),
     PAINT_ROWS(MP_Kernel::Hatching, "Hatching density 0.3",
                (p.p[0][0] = 0.3f, p.p[1][0] = 0.5f, p.p[2][0] = 0.7f, p.p[3][0] = 1.0f, p.p[4][1] = 100.0f)),
+    PAINT_ROWS(MP_Kernel::ChalkPaint, "ChalkPaint",
+               (p.p[0][0] = 0.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.3f, p.p[4][0] = 0.2f,
+                p.p[5][2] = 0.9f, p.p[5][3] = 0.85f, p.p[5][4] = 0.75f, p.p[6][1] = 100.0f)),
 };
 #undef PAINT_ROWS
 
 // Arguments: kernel row, band threads (0 = all).
 void BM_PaintKernel(benchmark::State& state)
 {
+    MP_installGeneratedTextures(510, 513); // the chalk papers
     bench::RunKernelBenchmark(state, kKernels[state.range(0)], state.range(1));
 }
 

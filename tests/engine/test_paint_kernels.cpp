@@ -15,8 +15,33 @@ using namespace operator_testing;
 
 namespace
 {
+// Paper grains for the chalk in slots 510..513: 8-bit, a fine irregular weave in green.
+void installPaper()
+{
+    for (int slot = 510; slot <= 513; ++slot)
+    {
+        const int w = 32 + 8 * (slot - 510), h = 24;
+        auto* block = static_cast<std::uint8_t*>(MP_Alloc(std::uint64_t(w) * h * 3));
+        for (int i = 0; i < w * h; ++i)
+            block[3 * i] = block[3 * i + 2] = 128, block[3 * i + 1] = std::uint8_t(150 + (i * 37 + i / w * 11) % 100);
+        MP_UI_SetTexture(slot, w, h, block, 3);
+    }
+}
+
 class PaintKernels : public helpers_testing::EngineState
 {
+protected:
+    void SetUp() override
+    {
+        helpers_testing::EngineState::SetUp();
+        installPaper();
+    }
+    void TearDown() override
+    {
+        for (int slot = 510; slot <= 513; ++slot)
+            MP_UI_FreeTexture(slot);
+        helpers_testing::EngineState::TearDown();
+    }
 };
 
 int geometryRowOf(const char* name)
@@ -97,6 +122,13 @@ const std::vector<SKernelCase>& typicalCases()
          {
              p.p[0][0] = 0.3f, p.p[1][0] = 0.4f, p.p[2][0] = 0.7f, p.p[3][0] = 1.0f;
              p.p[4][1] = 100.0f;
+         }},
+        {MP_Kernel::ChalkPaint, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.4f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.3f, p.p[4][0] = 0.2f;
+             setColour(p, 5, 0.9f, 0.85f, 0.7f);
+             p.p[6][1] = 100.0f;
          }},
     };
     return cases;
@@ -450,4 +482,50 @@ TEST_F(PaintKernels, HatchingLeavesTheSourceAlone)
     EXPECT_GT(maxDifference(hatched, photo), 500);
     EXPECT_EQ(run(MP_Kernel::Hatching, nullptr, photo, w, h, *block, 3, true).image, hatched);
 
+}
+
+// Chalk on a flat picture stamps no dab: every pixel is the paper, P (1 - a) + a x source; a paper
+// slot holding anything but 8-bit texels leaves the destination alone.
+TEST_F(PaintKernels, ChalkPaperAndItsSlots)
+{
+    const int w = 20, h = 14;
+    const Image uniform = flat(w, h, 30000, 40000, 50000);
+    const auto block = blockFor(MP_Kernel::ChalkPaint,
+                                [](MP_Params& p)
+                                {
+                                    p.p[0][0] = 1.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[4][0] = 0.25f;
+                                    setColour(p, 5, 0.8f, 0.6f, 0.4f);
+                                });
+    const SRun r = run(MP_Kernel::ChalkPaint, nullptr, uniform, w, h, *block, 2, false);
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    const float a = 0.25f;
+    const float paper[3] = {0.8f, 0.6f, 0.4f}, c[3] = {30000.0f, 40000.0f, 50000.0f};
+    for (std::size_t i = 0; i < r.image.size(); ++i)
+        ASSERT_NEAR(r.image[i], paper[i % 3] * 65535.0f * (1.0f - a) + a * c[i % 3], 1.0f) << i;
+
+    MP_UI_FreeTexture(513);
+    SRun empty = run(MP_Kernel::ChalkPaint, nullptr, uniform, w, h, *block, 2, false);
+    EXPECT_EQ(empty.result, MP_OUTOFMEMORY);
+    EXPECT_EQ(empty.image, Image(uniform.size(), 0xBEEF));
+    MP_UI_SetTexture(513, 4, 4, MP_Alloc(4 * 4 * 6), 6); // 16-bit texels
+    empty = run(MP_Kernel::ChalkPaint, nullptr, uniform, w, h, *block, 2, false);
+    EXPECT_EQ(empty.result, MP_OUTOFMEMORY);
+    EXPECT_EQ(empty.image, Image(uniform.size(), 0xBEEF));
+}
+
+// Dabs of neighbouring bands overlap: the coverage is the highest dab at every pixel whatever
+// the order of the bands, so many threads give what one gives on a picture full of edges.
+TEST_F(PaintKernels, ChalkDabsKeepTheirMaximumAcrossBands)
+{
+    const int w = 60, h = 300;
+    Image stripes(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < 3; ++k)
+                stripes[(std::size_t(y) * w + x) * 3 + k] = ((x / 3 + y / 4) % 2) ? 60000 : 3000;
+    const auto block = blockFor(MP_Kernel::ChalkPaint, [](MP_Params& p) { p.p[1][0] = 1.0f, p.p[2][0] = 0.0f; });
+    const SRun one = run(MP_Kernel::ChalkPaint, nullptr, stripes, w, h, *block, 1, false);
+    const SRun many = run(MP_Kernel::ChalkPaint, nullptr, stripes, w, h, *block, 7, false);
+    ASSERT_EQ(one.result, MP_SUCCESS);
+    EXPECT_EQ(one.image, many.image);
 }

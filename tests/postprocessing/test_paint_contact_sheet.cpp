@@ -9,6 +9,8 @@
 #include "engine/operator_testing.h"
 
 #include "engine/MP_Kernels.h"
+#include "engine/MP_GeneratedTextures.h"
+#include "engine/MP_State.h"
 #include "postprocessing/AddonPackages.h"
 #include "postprocessing/PostProcessingRun.h"
 
@@ -68,6 +70,13 @@ const STile kTiles[] = {
          p.p[0][0] = 0.2f, p.p[1][0] = 0.6f, p.p[2][0] = 0.4f, p.p[3][0] = 0.3f, p.p[3][1] = 0.3f;
          p.p[4][1] = 100.0f;
      }},
+    {MP_Kernel::ChalkPaint, "ChalkPaint on cream paper",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.0f, p.p[1][0] = 0.6f, p.p[2][0] = 0.4f, p.p[3][0] = 0.3f, p.p[4][0] = 0.15f;
+         p.p[5][2] = 0.93f, p.p[5][3] = 0.88f, p.p[5][4] = 0.78f;
+         p.p[6][1] = 100.0f;
+     }},
     {MP_Kernel::Hatching, "Hatching",
      [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.5f, p.p[2][0] = 0.7f, p.p[3][0] = 1.0f, p.p[4][1] = 100.0f; }},
 };
@@ -76,6 +85,7 @@ const STile kTiles[] = {
 TEST(PaintingContactSheet, EveryKernelRunsOnTheLandscape)
 {
     const int w = 240, h = 160;
+    ASSERT_EQ(MP_installGeneratedTextures(510, 513), 4); // the chalk papers
     const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(w, h);
     std::vector<test_support::SContactTile> tiles{{"Original", test_support::contactImage(photo, w, h)}};
     for (const STile& t : kTiles)
@@ -86,6 +96,8 @@ TEST(PaintingContactSheet, EveryKernelRunsOnTheLandscape)
         EXPECT_NE(r.image, photo);
         tiles.push_back({t.label, test_support::contactImage(r.image, w, h)});
     }
+    for (int slot = 510; slot <= 513; ++slot)
+        MP_UI_FreeTexture(slot);
     if (test_support::contactSheetFolder().isEmpty()) GTEST_SKIP() << "NIVOREL_CONTACT_SHEET_DIR not set";
     EXPECT_FALSE(test_support::writeContactSheet("painting.png", tiles, 4).isEmpty());
 }

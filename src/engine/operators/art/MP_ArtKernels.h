@@ -140,9 +140,10 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::ChalkPaint,
+        .driver = &MP_calcPixelChalkPaint,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 7},
+        .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
     },
     {

@@ -51,3 +51,9 @@ int MP_calcPixelOelbild(int width, int height, const std::uint16_t* source, std:
 // geometry. The source stays as it is; MP_OUTOFMEMORY without the work blocks.
 int MP_calcPixelHatching(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                          int srcBpp, int dstBpp, MP_Params* params);
+// Chalk on tinted paper: chalk colours, edge dabs grained by the paper texture of slots
+// 510..513 (8-bit; another slot content answers MP_OUTOFMEMORY with nothing written). p[0][0]
+// paper, p[1][0] edge contrast, p[2][0] dab size and grain, p[3][0] chalk brightness, p[4][0]
+// photograph on the paper, p[5][2..4] paper colour, row 6 layer, row 7 geometry.
+int MP_calcPixelChalkPaint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                           int srcBpp, int dstBpp, MP_Params* params);
