@@ -1,5 +1,7 @@
 #include "engine/operators/art/MP_ArtFrame.h"
 
+#include "engine/MP_BandCallbacks.h"
+
 #include <cmath>
 
 void MP_artFillDifferenceTable(float* table, float exponent)
@@ -27,4 +29,30 @@ void MP_artLumPlane16(const std::uint16_t* source, std::uint16_t* plane, int wid
                                  for (std::int64_t i = std::int64_t(y0) * width; i < end; ++i)
                                      plane[i] = static_cast<std::uint16_t>(weights.of(source + i * 3));
                              });
+}
+
+void MP_artFinishEffect(const std::uint16_t* source, const std::uint16_t* effect, std::uint16_t* destination,
+                        int width, int height, MP_Params* params, SKernelRows rows, int progressCadence)
+{
+    MP_prepareGeometrySets(width, height, rows.geometry, params);
+    MP_MT_BandJob layer;
+    MP_FrameBeginJob(layer, width, height, source, destination, params, rows);
+    if (!MP_FrameBlendNeeded(layer, params))
+    {
+        MP_artCopyResult(destination, effect, width, height);
+        return;
+    }
+    MP_BandCallbackJob blend;
+    blend.width = width;
+    blend.height = height;
+    blend.source = source;
+    blend.result = effect;
+    blend.destination = destination;
+    blend.blendMode = layer.layerType;
+    blend.opacity = layer.layerOpacity;
+    blend.geometryRow = rows.geometry;
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &blend;
+    MP_FrameRunRowPasses(MP_MT_finalBlendPass, args, height, progressCadence);
 }

@@ -139,3 +139,10 @@ void MP_artFillDifferenceTable(float* table, float exponent);
 // The 14-bit luminance plane of the source (SArtLumWeights), in a plane pass.
 void MP_artLumPlane16(const std::uint16_t* source, std::uint16_t* plane, int width, int height,
                       const MP_Params* params);
+
+// The last step of a kernel that computes its effect image first: the geometry of rows.geometry
+// prepared, then the final blend pass of the effect over the source into the destination when
+// the layer row or the geometry asks for it (progress by progressCadence), else a copy of the
+// effect.
+void MP_artFinishEffect(const std::uint16_t* source, const std::uint16_t* effect, std::uint16_t* destination,
+                        int width, int height, MP_Params* params, SKernelRows rows, int progressCadence);

@@ -183,26 +183,6 @@ int MP_calcPixelChalkPaint(int width, int height, const std::uint16_t* source, s
                                  }
                              });
 
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
-    MP_MT_BandJob layer;
-    MP_FrameBeginJob(layer, width, height, source, destination, params, kRows);
-    if (!MP_FrameBlendNeeded(layer, params))
-    {
-        MP_artCopyResult(destination, A, width, height);
-        return MP_SUCCESS;
-    }
-    MP_BandCallbackJob blend;
-    blend.width = width;
-    blend.height = height;
-    blend.source = source;
-    blend.result = A;
-    blend.destination = destination;
-    blend.blendMode = layer.layerType;
-    blend.opacity = layer.layerOpacity;
-    blend.geometryRow = kRows.geometry;
-    MP_MT_BandArgs args;
-    args.params = params;
-    args.job = &blend;
-    MP_FrameRunRowPasses(MP_MT_finalBlendPass, args, height, 0);
+    MP_artFinishEffect(source, A, destination, width, height, params, kRows, 0);
     return MP_SUCCESS;
 }

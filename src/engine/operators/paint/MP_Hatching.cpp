@@ -151,22 +151,6 @@ int MP_calcPixelHatching(int width, int height, const std::uint16_t* source, std
         MP_reportDriverProgress(static_cast<float>(i) / static_cast<float>(N));
     }
 
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
-    MP_MT_BandJob layer;
-    MP_FrameBeginJob(layer, width, height, source, destination, params, kRows);
-    if (!MP_FrameBlendNeeded(layer, params)) return MP_SUCCESS;
-    MP_BandCallbackJob blend;
-    blend.width = width;
-    blend.height = height;
-    blend.source = original;
-    blend.result = destination;
-    blend.destination = destination;
-    blend.blendMode = layer.layerType;
-    blend.opacity = layer.layerOpacity;
-    blend.geometryRow = kRows.geometry;
-    MP_MT_BandArgs args;
-    args.params = params;
-    args.job = &blend;
-    MP_FrameRunRowPasses(MP_MT_finalBlendPass, args, height, 8);
+    MP_artFinishEffect(original, destination, destination, width, height, params, kRows, 8);
     return MP_SUCCESS;
 }
