@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -99,7 +100,27 @@ MP_Params hdBlock()
     return P;
 }
 
-void BM_DeviceOrCpu(benchmark::State& state, const char* name, bool device)
+// The painting twins: light rays at the settings of the benchmark window, pencil at mid values,
+// both with their curves flat at 1.
+MP_Params paintBlock(const char* name)
+{
+    MP_Params P = hdBlock();
+    const bool warp = std::string(name) == MP_Kernel::Warp;
+    P.p[0][0] = warp ? 0.4f : 0.5f;
+    P.p[1][0] = warp ? 0.9f : 0.5f;
+    P.p[2][0] = 0.5f, P.p[2][1] = 0.85f;
+    const int curve = warp ? 3 : 2;
+    for (int i = 0; i < 6; ++i)
+    {
+        P.p[curve][2 * i] = 0.2f * static_cast<float>(i);
+        P.p[curve][2 * i + 1] = 1.0f;
+    }
+    P.p[3][0] = 0.0f;
+    P.p[warp ? 4 : 3][1] = 100.0f;
+    return P;
+}
+
+void BM_DeviceOrCpu(benchmark::State& state, const char* name, bool device, MP_Params (*block)(const char*))
 {
     const double limit = deviceLimit();
     if (limit <= 0.0)
@@ -121,7 +142,7 @@ void BM_DeviceOrCpu(benchmark::State& state, const char* name, bool device)
     {
         state.PauseTiming();
         image = source;
-        MP_Params P = hdBlock();
+        MP_Params P = block(name);
         state.ResumeTiming();
         const int result = manager->executeKernel(name, bench::kWidth, bench::kHeight, image.data(),
                                                   image.data(), 6, 6, &P, -1, 0.0f, 1.0f, true, true);
@@ -148,16 +169,21 @@ const bool registered = []
         const char* label;
         const char* name;
         bool device;
+        MP_Params (*block)(const char*) = [](const char*) { return hdBlock(); };
     };
     static const SRun runs[] = {
         {"OpenCL/DeNoiseLumHD/device", MP_Kernel::DeNoiseLumHD, true},
         {"OpenCL/DeNoiseLumHD/cpu", MP_Kernel::DeNoiseLumHD, false},
         {"OpenCL/DeNoiseHD/device", MP_Kernel::DeNoiseHD, true},
         {"OpenCL/DeNoiseHD/cpu", MP_Kernel::DeNoiseHD, false},
+        {"OpenCL/Warp/device", MP_Kernel::Warp, true, paintBlock},
+        {"OpenCL/Warp/cpu", MP_Kernel::Warp, false, paintBlock},
+        {"OpenCL/PencilPaint/device", MP_Kernel::PencilPaint, true, paintBlock},
+        {"OpenCL/PencilPaint/cpu", MP_Kernel::PencilPaint, false, paintBlock},
     };
     for (const SRun& r : runs)
     {
-        benchmark::RegisterBenchmark(r.label, BM_DeviceOrCpu, r.name, r.device)
+        benchmark::RegisterBenchmark(r.label, BM_DeviceOrCpu, r.name, r.device, r.block)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(1);

@@ -187,7 +187,7 @@ void MP_MT_gradientMaskInverse(const MP_MT_BandArgs& args)
     differenceSums(args, true);
 }
 
-void MP_MT_finalBlend(const MP_MT_BandArgs& args)
+void MP_MT_finalBlendPass(const MP_MT_BandArgs& args)
 {
     const MP_BandCallbackJob& job = jobOf(args);
     const MP_Params* p = args.params;
@@ -202,7 +202,7 @@ void MP_MT_finalBlend(const MP_MT_BandArgs& args)
             float g = 1.0f;
             if (geometry)
             {
-                g = MP_calcGeometryMethodOpacity(x, y, job.width, job.height, 7, p);
+                g = MP_calcGeometryMethodOpacity(x, y, job.width, job.height, job.geometryRow, p);
                 if (g <= 0.0f)
                 {
                     storePixel(job.destination + i, orig);

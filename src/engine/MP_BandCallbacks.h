@@ -88,9 +88,11 @@ void MP_MT_lumPlaneFloat(const MP_MT_BandArgs& args);
 void MP_MT_kernelDifferenceSums(const MP_MT_BandArgs& args);
 // The same, strongest in flat areas: the curve taken at 1 - v.
 void MP_MT_gradientMaskInverse(const MP_MT_BandArgs& args);
-// The kernel's result over the source: layer blend with the job's mode and
-// opacity, faded by the geometry sets of parameter row 7, into destination.
-void MP_MT_finalBlend(const MP_MT_BandArgs& args);
+// The final blend pass: the kernel's result over the source, layer blend with the job's
+// mode and opacity (applied whether or not the kernel needed a blend), faded by the geometry
+// sets of the job's geometryRow (rows 2..9 of the drivers; the colour kernels use row 7),
+// into destination. Pixels the geometry leaves out keep the source.
+void MP_MT_finalBlendPass(const MP_MT_BandArgs& args);
 
 // Rows y0..y1 of the luminance plane: the routine behind MP_MT_lumPlane16, for
 // callers that cut their own bands.

@@ -28,7 +28,23 @@ int MP_installGeneratedTextures(int firstSlot, int lastSlot)
         }
         else
             MP_drawGeneratedTexture(i, static_cast<std::uint16_t*>(block));
-        MP_UI_SetTexture(t.slot, width, height, block, 6);
+        if (t.eightBit)
+        {
+            // The high bytes, as the texture loader reduces a slot to 8 bits.
+            auto* bytes = static_cast<std::uint8_t*>(MP_Alloc(static_cast<std::uint64_t>(width) * height * 3));
+            if (bytes == nullptr)
+            {
+                MP_Free(block);
+                return -1;
+            }
+            const auto* samples = static_cast<const std::uint16_t*>(block);
+            for (std::int64_t i = 0; i < std::int64_t(width) * height * 3; ++i)
+                bytes[i] = static_cast<std::uint8_t>(samples[i] >> 8);
+            MP_Free(block);
+            MP_UI_SetTexture(t.slot, width, height, bytes, 3);
+        }
+        else
+            MP_UI_SetTexture(t.slot, width, height, block, 6);
         ++filled;
     }
     return filled;

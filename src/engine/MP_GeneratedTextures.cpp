@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -11,7 +12,9 @@ constexpr int kGrainCount = 18;
 constexpr int kApertureA = 32;      // "an_Bokeh", slots 68..99
 constexpr int kApertureL = 18;      // "li_bokeh", slots 660..677
 constexpr int kStructureSide = 993; // "2d_structure", slot 2
-constexpr int kCount = kGrainCount + kApertureA + kApertureL + 1;
+constexpr int kChalkCount = 4;      // "2d_chalk", slots 510..513
+constexpr int kChalkSide = 512;
+constexpr int kCount = kGrainCount + kApertureA + kApertureL + 1 + kChalkCount;
 constexpr double kPi = 3.14159265358979323846;
 
 struct STable
@@ -26,10 +29,11 @@ const STable& table()
     {
         STable r{};
         int i = 0;
-        auto add = [&](const char* pattern, int number, int slot, int side = kSide, bool halved = false)
+        auto add = [&](const char* pattern, int number, int slot, int side = kSide, bool halved = false,
+                       bool eightBit = false)
         {
             std::snprintf(r.names[i], sizeof r.names[i], pattern, number);
-            r.entries[i] = {r.names[i], slot, side, side, halved};
+            r.entries[i] = {r.names[i], slot, side, side, halved, eightBit};
             ++i;
         };
         for (int k = 1; k <= kGrainCount; ++k)
@@ -39,6 +43,8 @@ const STable& table()
         for (int k = 1; k <= kApertureL; ++k)
             add("li_bokeh%02d.dat", k, 659 + k);
         add("2d_structure.dat", 0, 2, kStructureSide, true);
+        for (int k = 1; k <= kChalkCount; ++k)
+            add("2d_chalk%02d.dat", k, 509 + k, kChalkSide, true, true);
         return r;
     }();
     return t;
@@ -242,6 +248,49 @@ void drawStructure(std::uint16_t* rgb)
             p[2] = sample(0.5 - 0.5 * sy);
         }
 }
+// ---- Chalk papers --------------------------------------------------------------------------
+// Periodic value noise: a lattice of `cells` x `cells` random values that wraps around,
+// interpolated smoothly, so the paper tiles without seams.
+struct SPeriodicNoise
+{
+    int cells;
+    std::vector<double> values;
+    SPeriodicNoise(int n, std::uint32_t seed) : cells(n), values(std::size_t(n) * n)
+    {
+        SRandom random{seed};
+        for (double& v : values)
+            v = random.unit();
+    }
+    double at(double x, double y) const // x, y in 0..1
+    {
+        const double fx = x * cells, fy = y * cells;
+        const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
+        const double tx = smoothstep(0.0, 1.0, fx - x0), ty = smoothstep(0.0, 1.0, fy - y0);
+        auto v = [&](int i, int j) { return values[std::size_t((j % cells + cells) % cells) * cells + (i % cells + cells) % cells]; };
+        const double top = v(x0, y0) + (v(x0 + 1, y0) - v(x0, y0)) * tx;
+        const double bottom = v(x0, y0 + 1) + (v(x0 + 1, y0 + 1) - v(x0, y0 + 1)) * tx;
+        return top + (bottom - top) * ty;
+    }
+};
+
+// Paper k (0..3): a grain of three octaves whose finest cell shrinks with k, mostly light with
+// dark pits where the chalk does not reach; paper 2 is laid with faint horizontal lines.
+void drawChalkPaper(int k, std::uint16_t* rgb)
+{
+    constexpr int n = kChalkSide;
+    const int base = 16 << (k == 3 ? 2 : k / 2 + 1);
+    const SPeriodicNoise coarse(base / 4, 0xC4A1u + k), middle(base, 0x5EEDu + k), fine(base * 4, 0xF1BEu + k);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+        {
+            const double u = (x + 0.5) / n, v = (y + 0.5) / n;
+            double g = 0.2 * coarse.at(u, v) + 0.35 * middle.at(u, v) + 0.45 * fine.at(u, v);
+            if (k == 2) g = 0.85 * g + 0.15 * (0.5 + 0.5 * std::cos(2.0 * kPi * 64.0 * v));
+            const double paper = 0.35 + 0.65 * smoothstep(0.25, 0.75, g);
+            std::uint16_t* p = rgb + (std::size_t(y) * n + x) * 3;
+            p[0] = p[1] = p[2] = sample(paper);
+        }
+}
 } // namespace
 
 int MP_generatedTextureCount()
@@ -263,8 +312,10 @@ void MP_drawGeneratedTexture(int index, std::uint16_t* rgb)
         drawShape(kShapesA[index - kGrainCount], rgb);
     else if (index < kGrainCount + kApertureA + kApertureL)
         drawShape(kShapesL[index - kGrainCount - kApertureA], rgb);
-    else
+    else if (index == kGrainCount + kApertureA + kApertureL)
         drawStructure(rgb);
+    else
+        drawChalkPaper(index - (kGrainCount + kApertureA + kApertureL + 1), rgb);
 }
 
 std::vector<unsigned char> MP_generatedTextureFileBytes(int index)

@@ -10,8 +10,10 @@
 // and nearly filling the square (discs, polygons, rings, hard and soft); the kernels read
 // the green channel's high byte. Glass relief ("2d_structure.dat", 993 x 993, halved in
 // its slot): seamless rounded glass blocks, the surface's slope across in red and down in
-// blue (0.5 flat), its height in green. MP_GeneratedTextures.cpp depends on nothing but the
-// standard library, so the build tool compiles it alone.
+// blue (0.5 flat), its height in green. Chalk papers ("2d_chalk01..04.dat", 512 x 512, halved
+// and 8-bit in slots 510..513): seamless paper grains in grey, from coarse to fine, one laid with
+// faint lines. MP_GeneratedTextures.cpp depends on nothing but the standard library, so the build
+// tool compiles it alone.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,10 +26,12 @@ struct SGeneratedTexture
     int width;  // of the file
     int height;
     bool halved; // its slot holds it at half the size (integer halves)
+    bool eightBit = false; // its slot holds 8-bit texels (the high bytes)
 };
 
 // Every generated texture: 18 grain stamps, 32 aperture shapes of the "an" group, 18 of
-// the "li" group, in slot order within each family, then the glass relief.
+// the "li" group, in slot order within each family, then the glass relief and the four chalk
+// papers.
 int MP_generatedTextureCount();
 const SGeneratedTexture& MP_generatedTexture(int index);
 
@@ -39,8 +43,8 @@ void MP_drawGeneratedTexture(int index, std::uint16_t* rgb);
 std::vector<unsigned char> MP_generatedTextureFileBytes(int index);
 
 // Fills every engine slot from firstSlot to lastSlot that a generated texture belongs
-// to, with a block of its own (6 bytes per pixel, halved as the texture loader halves
-// it) through MP_UI_SetTexture. Returns the
+// to, with a block of its own (6 bytes per pixel, or 3 for the 8-bit families; halved as the
+// texture loader halves it) through MP_UI_SetTexture. Returns the
 // number of slots filled, or -1 when a block could not be allocated (the slots filled
 // before keep their textures).
 int MP_installGeneratedTextures(int firstSlot, int lastSlot);

@@ -77,6 +77,89 @@ void MP_FrameRunRowPasses(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int hei
         });
 }
 
+void MP_FrameRunColumnPasses(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int width, int height,
+                             int progressCadence)
+{
+    if (width <= 0 || height <= 0) return;
+    MP_MT_BandArgs band = args;
+    band.y0 = 0;
+    band.y1 = 0;
+    const int count = MP_FrameBandCount();
+    const int n = MP_MT_BatchCount(height, MP_thread_count);
+    const std::int64_t bands = std::int64_t(count) * n;
+    int x0 = 0;
+    for (int i = 0; i < n; ++i)
+    {
+        for (int j = 1; j <= count; ++j)
+        {
+            const std::int64_t end = (std::int64_t(i) * count + j) * width / bands;
+            const int x1 = static_cast<int>(std::min<std::int64_t>(end, width));
+            if (x1 <= x0) continue;
+            band.x0 = x0;
+            band.x1 = x1;
+            MP_MT_StartTask(fn, band);
+            x0 = x1;
+        }
+        MP_MT_WaitTasks();
+        if (progressCadence > 0 && i % progressCadence == 0)
+            MP_reportDriverProgress(static_cast<float>(static_cast<double>(x0) / static_cast<double>(width)));
+    }
+}
+
+CFramePanoramaColumns::CFramePanoramaColumns(bool panorama, int width, int reach)
+    : m_panorama(panorama && width > 0), m_reach(std::clamp(reach, 0, MP_MAX_KERNEL_HEIGHT))
+{
+    if (!m_panorama) return;
+    const int count = width + 2 * m_reach;
+    if (!m_table.allocate(count)) return;
+    for (int k = 0; k < count; ++k)
+        m_table.get()[k] = MP_FrameWrapColumn(k - m_reach, width);
+}
+
+int MP_FrameTextureSlot(int base, float choice, int last)
+{
+    const float f = choice * static_cast<float>(last) + 0.05f;
+    const int k = f > 0.0f ? (f >= static_cast<float>(last) ? last : static_cast<int>(f)) : 0;
+    return base + k;
+}
+
+SFrameTexture MP_FrameTexture(int slot, int bytesPerPixel, int width, int height)
+{
+    SFrameTexture t;
+    const int w = MP_UI_GetTextureWidth(slot);
+    const int h = MP_UI_GetTextureHeight(slot);
+    if (w <= 0 || h <= 0 || MP_UI_GetTextureBytesPerPixel(slot) != bytesPerPixel) return t;
+    if ((width > 0 && w != width) || (height > 0 && h != height)) return t;
+    t.data = MP_UI_GetTextureData(slot);
+    if (t.data == nullptr) return t;
+    t.width = w;
+    t.height = h;
+    return t;
+}
+
+void MP_FrameLumPlaneFloat(const std::uint16_t* source, float* plane, int width, int height, MP_Params* params)
+{
+    MP_BandCallbackJob lum;
+    lum.width = width;
+    lum.height = height;
+    lum.source = source;
+    lum.planeFloat = plane;
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &lum;
+    MP_FrameRunSinglePass(MP_MT_lumPlaneFloat, args, height, MP_FrameBandCount());
+}
+
+void MP_FramePowGainTable(float* curve, float exponent)
+{
+    MP_BandCallbackJob table;
+    table.curve = curve;
+    table.exponent = exponent;
+    MP_MT_BandArgs args;
+    args.job = &table;
+    MP_FrameRunTablePass(MP_calcPowGainLUT, args);
+}
+
 void MP_FrameMaskingTable(int row, MP_Params* params)
 {
     MP_BandCallbackJob job;

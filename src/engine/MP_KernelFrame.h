@@ -14,6 +14,7 @@
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Tasks.h"
+#include "engine/MP_WorkBuffer.h"
 
 #include <cstdint>
 
@@ -93,6 +94,12 @@ inline void MP_FrameBeginJob(MP_MT_BandJob& job, int width, int height, const st
 // active geometry set (after MP_prepareGeometrySets).
 bool MP_FrameBlendNeeded(const MP_MT_BandJob& job, const MP_Params* params);
 
+// A callable fn(x0, x1) behind a column band.
+template <class Fn> void MP_FrameColumnTrampoline(const MP_MT_BandArgs& args)
+{
+    (*static_cast<Fn*>(args.job))(args.x0, args.x1);
+}
+
 // ---- Passes ------------------------------------------------------------------------------
 // Bands of one pass: MP_thread_count x MP_jobs_per_thread.
 int MP_FrameBandCount();
@@ -116,6 +123,44 @@ template <class F> void MP_FrameRunRowPassesWith(int height, int progressCadence
     args.job = const_cast<void*>(static_cast<const void*>(&fn));
     MP_FrameRunRowPasses(&MP_BandRunner_detail::trampoline<Fn>, args, height, progressCadence);
 }
+
+// Column passes: the row-pass formula with the width in place of the height (the number of
+// passes still follows the height, the last band ends at the width); each band gets its first
+// and end column in args.x0 and args.x1. Progress as for row passes, as columns done.
+void MP_FrameRunColumnPasses(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int width, int height,
+                             int progressCadence);
+// The same with a callable fn(x0, x1) as the band's work.
+template <class F> void MP_FrameRunColumnPassesWith(int width, int height, int progressCadence, F&& fn)
+{
+    using Fn = std::remove_reference_t<F>;
+    MP_MT_BandArgs args;
+    args.job = const_cast<void*>(static_cast<const void*>(&fn));
+    MP_FrameRunColumnPasses(&MP_FrameColumnTrampoline<Fn>, args, width, height, progressCadence);
+}
+
+// Plane pass: a single pass of MP_FrameBandCount() bands over the rows, with fn(y0, y1) as the
+// band's work, then wait. No progress.
+template <class F> void MP_FrameRunPlanePassWith(int height, F&& fn)
+{
+    using Fn = std::remove_reference_t<F>;
+    MP_MT_BandArgs args;
+    args.job = const_cast<void*>(static_cast<const void*>(&fn));
+    MP_FrameRunSinglePass(&MP_BandRunner_detail::trampoline<Fn>, args, height, MP_FrameBandCount());
+}
+
+// Table pass with fn(first, end) over entries of the 65,536-entry tables, then wait.
+template <class F> void MP_FrameRunTablePassWith(F&& fn)
+{
+    using Fn = std::remove_reference_t<F>;
+    MP_MT_BandArgs args;
+    args.job = const_cast<void*>(static_cast<const void*>(&fn));
+    MP_FrameRunTablePass(&MP_BandRunner_detail::trampoline<Fn>, args);
+}
+
+// The float luminance plane (0..1, 14-bit weights of the block) of the source, in a plane pass.
+void MP_FrameLumPlaneFloat(const std::uint16_t* source, float* plane, int width, int height, MP_Params* params);
+// The relief lights' gain curve (1 + e / 2) x (i / 65535)^e into `curve`, in a table pass.
+void MP_FramePowGainTable(float* curve, float exponent);
 
 // g_afMaskingLUT from the six-knot "Maskierung" curve of parameter row `row`, in a table pass.
 void MP_FrameMaskingTable(int row, MP_Params* params);
@@ -173,6 +218,44 @@ inline void MP_FrameVisitNeighbourhood(int x, int y, int width, int height, int 
             visit(dx, dy, x + dx, y + dy);
     }
 }
+
+// The column table of a 360° panorama: entry x + dx of a row read at offsets dx within
+// -reach..reach gives the column (x + dx) modulo the width, also where the reach exceeds the
+// width. Without panorama mode no table is built and columns are returned as they are (the
+// caller cuts its window at the image). Built once by the driver before its passes (all bands
+// read it); ok() is false when it was wanted and cannot be had.
+class CFramePanoramaColumns
+{
+public:
+    CFramePanoramaColumns(bool panorama, int width, int reach);
+    bool panorama() const { return m_panorama; }
+    bool ok() const { return !m_panorama || static_cast<bool>(m_table); }
+    int operator()(int column) const { return m_panorama ? m_table.get()[column + m_reach] : column; }
+
+private:
+    bool m_panorama;
+    int m_reach;
+    MP_WorkBuffer<int> m_table;
+};
+
+// ---- Texture slots ------------------------------------------------------------------------------
+// The slot of a texture family chosen by a 0..1 setting: base + trunc(choice x last + 0.05), kept
+// within base..base + last (last + 1 textures in the family).
+int MP_FrameTextureSlot(int base, float choice, int last);
+
+// A slot's texels when the slot holds what the kernel reads: a block registered with
+// bytesPerPixel (3 for 8-bit RGB, 6 for 16-bit RGB) and, where given (above 0), exactly the
+// width and height asked for. Null otherwise: the kernel then answers MP_OUTOFMEMORY.
+struct SFrameTexture
+{
+    const void* data = nullptr;
+    int width = 0;
+    int height = 0;
+    explicit operator bool() const { return data != nullptr; }
+    const std::uint8_t* bytes() const { return static_cast<const std::uint8_t*>(data); }
+    const std::uint16_t* samples() const { return static_cast<const std::uint16_t*>(data); }
+};
+SFrameTexture MP_FrameTexture(int slot, int bytesPerPixel, int width = 0, int height = 0);
 
 // ---- The blending callback's pixel -----------------------------------------------------------
 // Pixel (x, y): the effect colour from effect(color0) is laid over the source colour with

@@ -172,10 +172,11 @@ TEST_F(BandCallbacks, FinalBlend)
     job.destination = dst.data();
     job.blendMode = 0;
     job.opacity = 1.0f;
-    rows(MP_MT_finalBlend);
+    job.geometryRow = 7;
+    rows(MP_MT_finalBlendPass);
     EXPECT_NEAR(dst[0], 50000, 1);
     job.opacity = 0.5f;
-    rows(MP_MT_finalBlend);
+    rows(MP_MT_finalBlendPass);
     EXPECT_NEAR(dst[5], 30000, 1);
 
     // Geometry sets of row 7: outside them the source stays.
@@ -183,10 +184,25 @@ TEST_F(BandCallbacks, FinalBlend)
     std::copy(set, set + 8, params->p[7]);
     MP_prepareGeometrySets(kW, kH, 7, params.get());
     job.opacity = 1.0f;
-    rows(MP_MT_finalBlend);
+    rows(MP_MT_finalBlendPass);
     EXPECT_NEAR(dst[0], 10000, 1);
     EXPECT_NEAR(dst[(kH / 2 * kW + kW / 2) * 3], 50000, 10);
     MP_freeGeometryTables();
+
+    // One routine for every geometry row of the drivers: the sets of the job's row decide.
+    for (int row = 2; row <= 9; ++row)
+    {
+        SCOPED_TRACE(row);
+        for (int r = 2; r <= 9; ++r)
+            std::fill(params->p[r], params->p[r] + 8, 0.0f);
+        std::copy(set, set + 8, params->p[row]);
+        MP_prepareGeometrySets(kW, kH, row, params.get());
+        job.geometryRow = row;
+        rows(MP_MT_finalBlendPass);
+        EXPECT_NEAR(dst[0], 10000, 1);
+        EXPECT_NEAR(dst[(kH / 2 * kW + kW / 2) * 3], 50000, 10);
+        MP_freeGeometryTables();
+    }
 }
 
 TEST(LutIndex, FloatIndicesStayInsideTheTable)

@@ -17,11 +17,13 @@ namespace
 constexpr int kSide = 64;
 constexpr int kStamps = 68;      // grain stamps and aperture shapes, 64 x 64 each
 constexpr int kRelief = kStamps; // the glass relief, 993 x 993
+constexpr int kPapers = 4;       // the chalk papers after it, 512 x 512
 
 std::vector<std::uint16_t> draw(int index)
 {
-    const bool relief = index == kRelief;
-    std::vector<std::uint16_t> rgb(relief ? 993 * 993 * 3 : kSide * kSide * 3, 0xABCD);
+    const bool known = index >= 0 && index < MP_generatedTextureCount();
+    const int w = known ? MP_generatedTexture(index).width : kSide, h = known ? MP_generatedTexture(index).height : kSide;
+    std::vector<std::uint16_t> rgb(std::size_t(w) * h * 3, 0xABCD);
     MP_drawGeneratedTexture(index, rgb.data());
     return rgb;
 }
@@ -90,7 +92,7 @@ double shareOfEdge(const std::vector<std::uint16_t>& rgb)
 
 TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainApertureAndReliefTextures)
 {
-    ASSERT_EQ(MP_generatedTextureCount(), kStamps + 1);
+    ASSERT_EQ(MP_generatedTextureCount(), kStamps + 1 + kPapers);
     struct Case
     {
         const char* name;
@@ -98,7 +100,7 @@ TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainApertureAndReliefTextures)
     };
     const Case cases[] = {{"gr_grain01.dat", 900}, {"gr_grain18.dat", 917}, {"an_Bokeh01.dat", 68},
                           {"an_Bokeh32.dat", 99},  {"li_bokeh01.dat", 660}, {"li_bokeh18.dat", 677},
-                          {"2d_structure.dat", 2}};
+                          {"2d_structure.dat", 2},  {"2d_chalk01.dat", 510},  {"2d_chalk04.dat", 513}};
     for (const Case& c : cases)
     {
         const int i = indexOf(c.name);
@@ -110,14 +112,15 @@ TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainApertureAndReliefTextures)
     for (int i = 0; i < MP_generatedTextureCount(); ++i)
     {
         const SGeneratedTexture& t = MP_generatedTexture(i);
-        EXPECT_EQ(t.width, i == kRelief ? 993 : kSide);
+        EXPECT_EQ(t.width, i == kRelief ? 993 : (i > kRelief ? 512 : kSide));
         EXPECT_EQ(t.height, t.width);
-        EXPECT_EQ(t.halved, i == kRelief);
+        EXPECT_EQ(t.halved, i >= kRelief);
+        EXPECT_EQ(t.eightBit, i > kRelief);
         usedSlots.insert(t.slot);
         names.insert(t.fileName);
     }
-    EXPECT_EQ(usedSlots.size(), std::size_t(kStamps + 1));
-    EXPECT_EQ(names.size(), std::size_t(kStamps + 1));
+    EXPECT_EQ(usedSlots.size(), std::size_t(kStamps + 1 + kPapers));
+    EXPECT_EQ(names.size(), std::size_t(kStamps + 1 + kPapers));
 }
 
 // The build writes the files beside the program; they hold exactly what the code draws,
@@ -155,8 +158,8 @@ TEST(GeneratedTextures, DrawingIsRepeatableAndGreyAndIgnoresUnknownIndices)
     }
     const std::vector<std::uint16_t> untouched(kSide * kSide * 3, 0xABCD);
     EXPECT_EQ(draw(-1), untouched);
-    EXPECT_EQ(draw(kStamps + 1), untouched);
-    EXPECT_TRUE(MP_generatedTextureFileBytes(kStamps + 1).empty());
+    EXPECT_EQ(draw(kStamps + 1 + kPapers), untouched);
+    EXPECT_TRUE(MP_generatedTextureFileBytes(kStamps + 1 + kPapers).empty());
     EXPECT_EQ(draw(kRelief), draw(kRelief));
 }
 
@@ -246,12 +249,18 @@ TEST(GeneratedTextures, InstallFillsTheSlotsOfTheRangeOnly)
     const std::vector<std::uint16_t> expected = draw(indexOf("gr_grain05.dat"));
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), MP_UI_GetTextureData(904)));
 
-    EXPECT_EQ(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), kStamps + 1);
+    EXPECT_EQ(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), kStamps + 1 + kPapers);
     EXPECT_EQ(MP_UI_GetTextureWidth(99), kSide);
     EXPECT_EQ(MP_UI_GetTextureWidth(677), kSide);
     // The relief at half its size, as the texture loader keeps it.
     EXPECT_EQ(MP_UI_GetTextureWidth(2), 496);
     EXPECT_EQ(MP_UI_GetTextureHeight(2), 496);
+    // The chalk papers halved and 8-bit, the high bytes of what is drawn.
+    for (int slot = 510; slot <= 513; ++slot)
+    {
+        ASSERT_EQ(MP_UI_GetTextureWidth(slot), 256);
+        ASSERT_EQ(MP_UI_GetTextureBytesPerPixel(slot), 3);
+    }
 
     MP_SetAllocHook(&failingAlloc);
     EXPECT_EQ(MP_installGeneratedTextures(660, 677), -1);
@@ -292,4 +301,33 @@ TEST(GeneratedTextures, GlassReliefTilesWithoutSeams)
     }
     EXPECT_GT(before, 0.0);
     EXPECT_NEAR(seam / before, 1.0, 0.2);
+}
+
+// The chalk papers: grey, mostly light with dark pits, different from each other, and
+// continuing across their borders without a seam.
+TEST(GeneratedTextures, ChalkPapersAreSeamlessGrains)
+{
+    std::vector<std::vector<std::uint16_t>> papers;
+    for (int k = 1; k <= kPapers; ++k)
+    {
+        const int i = indexOf("2d_chalk0" + std::to_string(k) + ".dat");
+        ASSERT_GE(i, 0);
+        papers.push_back(draw(i));
+        const std::vector<std::uint16_t>& p = papers.back();
+        const int n = 512;
+        auto g = [&](int x, int y) { return int(p[(std::size_t(y) * n + x) * 3 + 1]); };
+        int dark = 0, seam = 0, inside = 0;
+        for (int y = 0; y < n; ++y)
+        {
+            for (int x = 0; x < n; ++x)
+                dark += g(x, y) < 40000;
+            seam = std::max(seam, std::abs(g(n - 1, y) - g(0, y)));
+            inside = std::max(inside, std::abs(g(n / 2, y) - g(n / 2 - 1, y)));
+        }
+        EXPECT_GT(dark, n * n / 50) << k;
+        EXPECT_LT(dark, n * n / 2) << k;
+        EXPECT_LE(seam, inside * 2 + 1) << k; // a step across the border is no larger than inside
+    }
+    EXPECT_NE(papers[0], papers[1]);
+    EXPECT_NE(papers[2], papers[3]);
 }

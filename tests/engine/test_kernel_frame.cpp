@@ -59,7 +59,71 @@ TEST(KernelFrame, PassesCoverEveryRowAndEntryOnce)
         args.job = &table;
         MP_FrameRunTablePass(countRows, args);
         expectEachOnce(table, "table pass", 65536, s.threads);
+        // Column passes cut the width (any width against the height's pass count).
+        for (const int width : {1, 7, s.height + 13})
+        {
+            SCoverage columns(width);
+            MP_FrameRunColumnPassesWith(width, s.height, 0,
+                                        [&](int x0, int x1)
+                                        {
+                                            for (int x = x0; x < x1; ++x)
+                                                columns.hits[std::size_t(x)].fetch_add(1);
+                                        });
+            expectEachOnce(columns, "column passes", width, s.threads);
+        }
+        SCoverage plane(s.height);
+        MP_FrameRunPlanePassWith(s.height,
+                                 [&](int y0, int y1)
+                                 {
+                                     for (int y = y0; y < y1; ++y)
+                                         plane.hits[std::size_t(y)].fetch_add(1);
+                                 });
+        expectEachOnce(plane, "plane pass", s.height, s.threads);
     }
+}
+
+// The panorama column table is a true modulo for any reach, also one wider than the image;
+// without panorama mode columns pass through unchanged.
+TEST(KernelFrame, PanoramaColumnsWrapAnyReach)
+{
+    for (const int width : {1, 3, 10})
+        for (const int reach : {0, 2, 25, 500})
+        {
+            const CFramePanoramaColumns wrap(true, width, reach);
+            ASSERT_TRUE(wrap.ok());
+            for (int x = 0; x < width; ++x)
+                for (int dx = -reach; dx <= reach; ++dx)
+                    ASSERT_EQ(wrap(x + dx), ((x + dx) % width + width) % width) << width << " " << reach;
+        }
+    const CFramePanoramaColumns flat(false, 10, 20);
+    EXPECT_TRUE(flat.ok());
+    EXPECT_FALSE(flat.panorama());
+    EXPECT_EQ(flat(-3), -3);
+}
+
+// A texture family's slot follows the 0..1 choice (with a 0.05 nudge) and stays in the family;
+// a slot is read only with the pixel size and dimensions the kernel expects.
+TEST(KernelFrame, TextureFamiliesAndSlotChecks)
+{
+    struct SCase
+    {
+        float choice;
+        int slot;
+    };
+    for (const SCase c : {SCase{0.0f, 440}, SCase{1.0f, 471}, SCase{0.5f, 455}, SCase{0.49f, 455},
+                          SCase{-1.0f, 440}, SCase{7.0f, 471}})
+        EXPECT_EQ(MP_FrameTextureSlot(440, c.choice, 31), c.slot) << c.choice;
+
+    const int slot = 1279;
+    void* block = MP_Alloc(4 * 2 * 6);
+    MP_UI_SetTexture(slot, 4, 2, block, 6);
+    EXPECT_TRUE(MP_FrameTexture(slot, 6));
+    EXPECT_TRUE(MP_FrameTexture(slot, 6, 4, 2));
+    EXPECT_FALSE(MP_FrameTexture(slot, 3));
+    EXPECT_FALSE(MP_FrameTexture(slot, 6, 4, 4));
+    MP_UI_FreeTexture(slot);
+    EXPECT_FALSE(MP_FrameTexture(slot, 6));
+    EXPECT_FALSE(MP_FrameTexture(-1, 6));
 }
 
 TEST(KernelFrame, RowPassesReportByTheirCadence)

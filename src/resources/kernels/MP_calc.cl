@@ -152,6 +152,13 @@ int MP_neighbourColumn(int x, int dx, int width, int panorama)
     return clamp(c, 0, width - 1);
 }
 
+// Column x + dx of a 360-degree panorama, any distance around.
+int MP_wrapColumn(int c, int width)
+{
+    const int m = c % width;
+    return m < 0 ? m + width : m;
+}
+
 float MP_mean3(float3 c)
 {
     return (c.x + c.y + c.z) * 0.3333f;
@@ -810,12 +817,6 @@ __kernel void MP_calcPixelReExposePicture(uint sizex, uint sizey, __global const
 #endif
 
 #ifndef CL_DISABLE_PixelChromaticAberration
-// Column x + dx of a 360-degree panorama, any distance around.
-int MP_wrapColumn(int c, int width)
-{
-    const int m = c % width;
-    return m < 0 ? m + width : m;
-}
 
 // Colour fringes: the weighted mean distance of the neighbours' colours from the
 // pixel's, s = (0.3333 x mean - 0.02) x 20 p[1][0] in 0..1, pulls the pixel towards its
@@ -1101,5 +1102,106 @@ __kernel void MP_calcPixelBalanceChroma(uint sizex, uint sizey, __global const u
     const float3 e = fmin(sum > 0.0f ? (c.x + c.y + c.z) / sum * u : u, 1.0f);
     const float v = clamp(MP_cubicSplineFromCoefficients(lum0, params), 0.0f, 1.0f);
     MP_finishPixel(dest, x, y, width, c0, e * v + c0 * (1.0f - v), 3, opacity, params);
+}
+#endif
+
+// ---------------------------------------------------------------------------
+// Painting kernels
+// ---------------------------------------------------------------------------
+
+#ifndef CL_DISABLE_PixelWarp
+// Light rays towards the centre p[2] (kept inside the image): the pixel mixed with the mean of
+// its path to the centre and a glow of the two, by the row-3 curve at its luminance. Unlike the
+// host: the curve from the spline coefficients per pixel, the fast square root, the result
+// written straight to the destination. Layer row 4, geometry row 5; whole image only.
+__kernel void MP_calcPixelWarp(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
+                               STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int width = sizex;
+    const int height = sizey;
+    if (x >= width || y >= height)
+        return;
+    const float opacity = MP_nlmOpacity(x, y, 5, params);
+    if (opacity <= 0.0f)
+    {
+        MP_copyRGB16(source, dest, x, y, width);
+        return;
+    }
+    const float3 c0 = MP_fetchRGB16(source, x, y, width);
+    const float lum0 = MP_lumOf(c0, params);
+    const float xc = clamp(params->p[2][0] * (float)width, 0.0f, (float)(width - 1));
+    const float yc = clamp(params->p[2][1] * (float)height, 0.0f, (float)(height - 1));
+    const int len = max((int)(params->p[0][0] * 500.0f + 1.0f), 1);
+    const float dist2 = MP_SQRT((float)width * (float)width + (float)height * (float)height);
+    const float dist = MP_SQRT((xc - x) * (xc - x) + (yc - y) * (yc - y));
+    const int len2 = max((int)((float)len * dist / dist2), 1);
+    const float add = 0.003f * (float)len / (float)len2;
+    int i = (y * width + x) * 3;
+    uint3 sum = (uint3)(source[i], source[i + 1], source[i + 2]);
+    float x1 = (float)x, y1 = (float)y;
+    for (int k = 1; k < len2; k++)
+    {
+        x1 = x1 + (xc - x1) * add;
+        y1 = y1 + (yc - y1) * add;
+        i = ((int)y1 * width + (int)x1) * 3;
+        sum += (uint3)(source[i], source[i + 1], source[i + 2]);
+    }
+    const float3 colora = convert_float3(sum) * MP_INV65535 / (float)len2;
+    const float3 colorg = fmin(c0 * c0 * 0.707f + colora * colora * 0.707f, 1.0f);
+    const float glow = params->p[1][0];
+    const float3 a = glow * colorg + (1.0f - glow) * colora;
+    const float v = clamp(MP_cubicSplineFromCoefficients(lum0, params), 0.0f, 1.0f);
+    MP_finishPixel(dest, x, y, width, c0, v * a + (1.0f - v) * c0, 4, opacity, params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelPencilPaint
+// Pencil strokes: the mean of |lum0 - lum|^(power + 0.001) over the kernel shape of radius
+// 0.5 x 50 x preview (at least 2; rows cut, columns cut or wrapped) says how much of a line the
+// pixel lies on; white paper and a black stroke mixed in by the row-2 curve at the pixel's
+// luminance. Unlike the host: luminance of the unit colours (no 14-bit plane), the powers and
+// the curve computed per pixel, the result clamped. Layer row 3, geometry row 4.
+__kernel void MP_calcPixelPencilPaint(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
+                                      STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int width = sizex;
+    const int height = sizey;
+    if (x >= width || y >= height)
+        return;
+    const float opacity = MP_nlmOpacity(x, y, 4, params);
+    if (opacity <= 0.0f)
+    {
+        MP_copyRGB16(source, dest, x, y, width);
+        return;
+    }
+    const float kf = 0.5f * MP_MAX_PAINT_KERNELSIZE * params->previewscalingfactor * params->unit_kernel_multiplier;
+    const int k = clamp((int)fmin(kf, (float)MP_MAX_KERNEL_HEIGHT), 2, MP_MAX_KERNEL_HEIGHT);
+    const float power = 1.0f - (params->p[0][0] * 0.16f + 0.74f) + MP_EPSILON;
+    const float strength = (1.0f - params->p[1][0]) * 0.5f + 0.40f;
+    const int panorama = params->panoramamode;
+    const float3 c0 = MP_fetchRGB16(source, x, y, width);
+    const float lum0 = MP_lumOf(c0, params);
+    float S = 0.0f;
+    int n = 0;
+    for (int dy = max(-k, -y); dy <= min(k, height - 1 - y); dy++)
+    {
+        const int h = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
+        const int x1 = panorama ? -h : max(-h, -x);
+        const int x2 = panorama ? h : min(h, width - 1 - x);
+        for (int dx = x1; dx <= x2; dx++)
+        {
+            const float3 c = MP_fetchRGB16(source, panorama ? MP_wrapColumn(x + dx, width) : x + dx, y + dy, width);
+            S += pow(fabs(lum0 - MP_lumOf(c, params)), power);
+            n++;
+        }
+    }
+    const float t = (S / (float)n - 0.4f) * 1.66666f;
+    const float u = t < 0.0f ? 0.0f : pow(t, strength);
+    const float v = clamp(MP_cubicSplineFromCoefficients(lum0, params), 0.0f, 1.0f);
+    MP_finishPixel(dest, x, y, width, c0, (1.0f - u) * v + c0 * (1.0f - v), 3, opacity, params);
 }
 #endif

@@ -11,3 +11,10 @@ struct MP_Params;
 // MP_ZEROPOINTER for a missing destination or parameter block.
 int MP_calcPixelMandelbrot(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                            int srcBpp, int dstBpp, MP_Params* params);
+
+// Light rays converging on a centre: each pixel mixed with the mean colour of its path towards
+// the centre and a glow of the two, weighted by the luminance curve of row 3. p[0][0] ray
+// length (x 500 + 1), p[1][0] glow, p[2][0..1] centre (kept inside the image), row 4 layer,
+// row 5 geometry. MP_OUTOFMEMORY without its work image (nothing written).
+int MP_calcPixelWarp(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
+                     int dstBpp, MP_Params* params);

@@ -3,6 +3,7 @@
 
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/operators/art/MP_Art.h"
+#include "engine/operators/paint/MP_Paint.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -58,42 +59,47 @@ inline constexpr char ThemeMosaik[] = "MP_calcPixelThemeMosaik";
 inline constexpr char StyleCross[] = "MP_calcPixelStyleCross";
 } // namespace MP_Kernel
 
-// Only the Mandelbrot driver is built; every other record has a null driver and answers
-// MP_NOTAVAILABLE.
+// Records without a driver answer MP_NOTAVAILABLE until theirs is built. A built driver's
+// record names its layer row, the row before its geometry row.
 
 // The family's table: one record per kernel.
 inline constexpr SKernelDescriptor MP_artKernels[] = {
     {
         .name = MP_Kernel::Oilpaint,
+        .driver = &MP_calcPixelOilpaint,
         .device = MP_switchedOffTwin(33),
-        .rows = {.geometry = 2},
+        .rows = {.layer = 1, .geometry = 2},
         .size = MP_sizeSlider(500.0f),
     },
     {
         .name = MP_Kernel::LightPaint,
+        .driver = &MP_calcPixelLightPaint,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 6},
+        .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::ComicPaint,
+        .driver = &MP_calcPixelComicPaint,
         .device = MP_switchedOffTwin(29),
-        .rows = {.geometry = 6},
+        .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeSlider(50.0f),
         .filterClass = 2,
     },
     {
         .name = MP_Kernel::PencilPaint,
+        .driver = &MP_calcPixelPencilPaint,
         .device = MP_deviceTwin(),
-        .rows = {.curve = 2, .geometry = 4},
+        .rows = {.curve = 2, .layer = 3, .geometry = 4},
         .size = MP_sizePreview(25.0f),
         .filterClass = 2,
     },
     {
         .name = MP_Kernel::ColorPencilPaint,
+        .driver = &MP_calcPixelColorPencilPaint,
         .device = MP_switchedOffTwin(28),
-        .rows = {.curve = 2, .geometry = 4},
+        .rows = {.curve = 2, .layer = 3, .geometry = 4},
         .size = MP_sizePreview(25.0f),
         .filterClass = 2,
     },
@@ -105,15 +111,17 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::WaxPaint,
+        .driver = &MP_calcPixelWaxPaint,
         .device = MP_switchedOffTwin(16),
-        .rows = {.geometry = 4},
+        .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeSlider(50.0f),
     },
     {
         .name = MP_Kernel::Oelbild,
+        .driver = &MP_calcPixelOelbild,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeSlider(50.0f),
     },
     {
@@ -132,15 +140,17 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::ChalkPaint,
+        .driver = &MP_calcPixelChalkPaint,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 7},
+        .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::Plastics,
+        .driver = &MP_calcPixelPlastics,
         .device = MP_switchedOffTwin(15),
-        .rows = {.geometry = 4},
+        .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeSlider(50.0f),
     },
     {
@@ -178,8 +188,9 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::Painting,
+        .driver = &MP_calcPixelPainting,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 3},
+        .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -204,9 +215,10 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::Warp,
+        .driver = &MP_calcPixelWarp,
         .wholeImage = true,
         .device = MP_deviceTwin(),
-        .rows = {.curve = 3, .geometry = 5},
+        .rows = {.curve = 3, .layer = 4, .geometry = 5},
         .size = MP_sizeSlider(500.0f),
     },
     {
@@ -262,8 +274,9 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::Hatching,
+        .driver = &MP_calcPixelHatching,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
     },
     {

@@ -3,6 +3,7 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blur.h"
 #include "engine/MP_Engine.h"
+#include "engine/MP_ReliefSlope.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
@@ -42,33 +43,15 @@ struct SReliefJob : MP_MT_BandJob
 // columns cut or, in panorama mode, wrapped.
 void slopeAt(const SReliefJob& job, const MP_Params* params, int x, int y, float l0, float& X, float& Y)
 {
-    const float* D = job.slope + kCentre;
-    const float* A = job.weight + kCentre;
-    float xNum = 0.0f, xDen = 0.0f, yNum = 0.0f, yDen = 0.0f;
-    const int r = job.radius;
-    const int dy0 = std::max(-r, -y), dy1 = std::min(r, job.height - 1 - y);
-    for (int dy = dy0; dy <= dy1; ++dy)
-    {
-        const int L = std::clamp<int>(params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
-        const float* row = job.plane + std::int64_t(y + dy) * job.width;
-        const int dx0 = job.panorama != 0 ? -L : std::max(-L, -x);
-        const int dx1 = job.panorama != 0 ? L : std::min(L, job.width - 1 - x);
-        float rowSum = 0.0f;
-        int count = 0;
-        for (int dx = dx0; dx <= dx1; ++dx)
-        {
-            const int c = job.panorama != 0 ? MP_FrameWrapColumn(x + dx, job.width) : x + dx;
-            const float delta = l0 - row[c];
-            rowSum += delta;
-            xNum += delta * D[dx];
-            xDen += A[dx];
-            ++count;
-        }
-        yNum += D[dy] * rowSum;
-        yDen += float(count) * A[dy];
-    }
-    X = xDen > 0.0f ? xNum / xDen : 0.0f;
-    Y = yDen > 0.0f ? yNum / yDen : 0.0f;
+    SReliefPlane s;
+    s.plane = job.plane;
+    s.width = job.width;
+    s.height = job.height;
+    s.radius = job.radius;
+    s.panorama = job.panorama != 0;
+    s.slope = job.slope + kCentre;
+    s.weight = job.weight + kCentre;
+    MP_reliefSlopeAt(s, params, x, y, l0, X, Y, [&](int c) { return MP_FrameWrapColumn(c, job.width); });
 }
 
 float planeAt(const SReliefJob& job, int x, int y)
@@ -238,29 +221,12 @@ template <class K> int run(EKind kind, int width, int height, const std::uint16_
     }
     else
     {
-        MP_BandCallbackJob lum;
-        lum.width = width;
-        lum.height = height;
-        lum.source = source;
-        lum.planeFloat = plane;
-        MP_MT_BandArgs lumArgs;
-        lumArgs.params = params;
-        lumArgs.job = &lum;
-        MP_FrameRunSinglePass(MP_MT_lumPlaneFloat, lumArgs, height, MP_FrameBandCount());
+        MP_FrameLumPlaneFloat(source, plane, width, height, params);
     }
     float* slope = weights.get();
     float* absolute = weights.get() + 2 * (kCentre + 1);
     fillSlopeWeights(kind, job.radius, slope, absolute);
-    if (gain)
-    {
-        MP_BandCallbackJob table;
-        table.curve = gain.get();
-        table.exponent = exponent;
-        MP_MT_BandArgs tableArgs;
-        tableArgs.params = params;
-        tableArgs.job = &table;
-        MP_FrameRunTablePass(MP_calcPowGainLUT, tableArgs);
-    }
+    if (gain) MP_FramePowGainTable(gain.get(), exponent);
 
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, K::geometryRow - 1);
     job.panorama = MP_UI_GetPanoramaMode();

@@ -1,0 +1,147 @@
+// Pencil drawings: the mean of a power of the brightness differences over the kernel shape
+// says how strongly a pixel lies on a line; the stroke is black (pencil) or the pixel's own
+// colour (colour pencil) on white paper, mixed in by the intensity curve over the brightness.
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_Math.h"
+#include "engine/MP_Spline.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/MP_WorkBuffer.h"
+#include "engine/operators/art/MP_ArtFrame.h"
+#include "engine/operators/art/MP_ArtKernels.h"
+
+#include <cmath>
+
+namespace
+{
+struct SPencilJob : MP_MT_BandJob
+{
+    int kernelsize = 2;
+    const std::uint16_t* plane = nullptr;
+    const float* diff = nullptr;     // (|d| / 65535)^(power + 0.001), at d + MP_ART_DIFF_CENTRE
+    const float* curve = nullptr;    // the intensity curve over the brightness
+    const float* hardness = nullptr; // (i / 65535)^strength
+    const CFramePanoramaColumns* columns = nullptr;
+};
+
+// The stroke u (0 on flat ground, towards 1 on a hard edge) and the curve's weight v at (x, y).
+struct SStroke
+{
+    float u, v;
+};
+
+SStroke strokeAt(const SPencilJob& job, const MP_Params* params, int x, int y)
+{
+    const std::int64_t at = std::int64_t(y) * job.width + x;
+    const int c = job.plane[at];
+    const int k = job.kernelsize;
+    const int y2 = y + k >= job.height - 1 ? job.height - 1 - y : k;
+    float S = 0.0f;
+    int n = 0;
+    for (int dy = y - k < 0 ? -y : -k; dy <= y2; ++dy)
+    {
+        const std::uint16_t* row = job.plane + std::int64_t(y + dy) * job.width;
+        MP_artVisitColumns(x, job.width, MP_artHalfWidth(params, dy), 1, false, *job.columns,
+                           [&](int column)
+                           {
+                               S += job.diff[MP_ART_DIFF_CENTRE + row[column] - c];
+                               ++n;
+                           });
+    }
+    const float t = (S / static_cast<float>(n) - 0.4f) * 1.66666f;
+    const float u = t < 0.0f ? 0.0f : job.hardness[MP_lutIndex(t)];
+    return {u, job.curve[c]};
+}
+
+template <bool Colour> struct KPencil
+{
+    using Job = SPencilJob;
+    static constexpr int geometryRow =
+        MP_kernelIn(MP_artKernels, Colour ? MP_Kernel::ColorPencilPaint : MP_Kernel::PencilPaint).rows.geometry;
+    static MP_float3 mix(SStroke s, MP_float3 c0)
+    {
+        if constexpr (Colour)
+            return {s.v * ((1.0f - s.u) + s.u * c0.r) + c0.r * (1.0f - s.v),
+                    s.v * ((1.0f - s.u) + s.u * c0.g) + c0.g * (1.0f - s.v),
+                    s.v * ((1.0f - s.u) + s.u * c0.b) + c0.b * (1.0f - s.v)};
+        else
+        {
+            const float paper = (1.0f - s.u) * s.v;
+            return {paper + c0.r * (1.0f - s.v), paper + c0.g * (1.0f - s.v), paper + c0.b * (1.0f - s.v)};
+        }
+    }
+    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
+    {
+        return mix(strokeAt(job, params, x, y), c0);
+    }
+    static void plain(const Job& job, const MP_Params* params, int x, int y, std::uint16_t* out)
+    {
+        const std::uint16_t* c = job.source + MP_artAt(job, x, y);
+        const SStroke s = strokeAt(job, params, x, y);
+        if constexpr (Colour)
+            MP_FrameWritePixel(out, mix(s, {MP_artSample(c[0]), MP_artSample(c[1]), MP_artSample(c[2])}));
+        else
+            for (int k = 0; k < 3; ++k)
+            {
+                const float v = (1.0f - s.v) * static_cast<float>(c[k]) + (1.0f - s.u) * 65535.0f * s.v;
+                out[k] = v >= 65535.0f ? 65535 : (v > 0.0f ? static_cast<std::uint16_t>(v) : 0);
+            }
+    }
+};
+
+template <bool Colour> int runPencil(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                                     MP_Params* params)
+{
+    using K = KPencil<Colour>;
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const float power = 1.0f - (params->p[0][0] * 0.16f + 0.74f);
+    const float strength = (1.0f - params->p[1][0]) * 0.5f + 0.40f;
+
+    auto* plane = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 2));
+    MP_WorkBuffer<float> tables(MP_ART_DIFF_SIZE + 2 * MP_CURVE_TABLE_SIZE);
+    const CFramePanoramaColumns columns(MP_UI_GetPanoramaMode() != 0, width, MP_MAX_KERNEL_HEIGHT);
+    if (plane == nullptr || !tables || !columns.ok()) return MP_OUTOFMEMORY;
+
+    SPencilJob job;
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, K::geometryRow - 1);
+    MP_prepareGeometrySets(width, height, K::geometryRow, params);
+    job.kernelsize = MP_artRadius(0.5f, 50.0f, params, 2);
+    MP_artLumPlane16(source, plane, width, height, params);
+
+    float* diff = tables.get();
+    float* curve = diff + MP_ART_DIFF_SIZE;
+    float* hardness = curve + MP_CURVE_TABLE_SIZE;
+    MP_artFillDifferenceTable(diff, power + 0.001f);
+    const float* r = params->p[MP_kernelIn(MP_artKernels, MP_Kernel::PencilPaint).rows.curve];
+    MP_FrameRunTablePassWith(
+        [&](int first, int end)
+        {
+            MP_calcCubicSplineTable(first, end, curve, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7],
+                                    r[9], r[11]);
+            for (int i = first; i < end; ++i)
+                hardness[i] = std::pow(static_cast<float>(i) / 65535.0f, strength);
+        });
+    job.plane = plane;
+    job.diff = diff;
+    job.curve = curve;
+    job.hardness = hardness;
+    job.columns = &columns;
+    MP_artRunRows<K>(job, params);
+    return MP_SUCCESS;
+}
+} // namespace
+
+int MP_calcPixelPencilPaint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                            int, MP_Params* params)
+{
+    return runPencil<false>(width, height, source, destination, params);
+}
+
+int MP_calcPixelColorPencilPaint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                                 int, int, MP_Params* params)
+{
+    return runPencil<true>(width, height, source, destination, params);
+}

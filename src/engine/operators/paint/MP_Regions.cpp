@@ -1,0 +1,345 @@
+// Region-growing paintings: patches of flat colour grown from seeds taken ring by ring from
+// the image centre. Painting grows four-neighbour regions of colours near the seed's; Oelbild
+// grows eight-neighbour regions along gentle slopes of a grey plane (darkest neighbour first)
+// and lays the wax relief over the result. The depth-first growth is held on an explicit
+// stack in the order a recursive walk takes, so a long path never deepens the call stack.
+
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/MP_WorkBuffer.h"
+#include "engine/operators/art/MP_ArtFrame.h"
+#include "engine/operators/art/MP_ArtKernels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace
+{
+// ---- Growth ------------------------------------------------------------------------------------
+struct SGrowth
+{
+    int width = 0;
+    int height = 0;
+    bool panorama = false;
+    int* labels = nullptr;
+    int region = 0;
+    int maxdepth = 1;
+
+    int* at(int x, int y) const { return labels + std::int64_t(y) * width + x; }
+    // The column of x on this image: wrapped once around in panorama mode, else -1 outside.
+    int column(int x) const
+    {
+        if (panorama) return x < 0 ? x + width : (x >= width ? x - width : x);
+        return x >= 0 && x < width ? x : -1;
+    }
+};
+
+// Painting: every channel within the shrinking tolerance of the seed's colour, four neighbours
+// (up, left, right, then down as the walk's own continuation).
+void growPaintRegion(const SGrowth& g, const std::uint16_t* source, int sx, int sy, float tolerance)
+{
+    const std::uint16_t* seed = source + (std::int64_t(sy) * g.width + sx) * 3;
+    const int s[3] = {seed[0], seed[1], seed[2]};
+    struct SFrame
+    {
+        int x, y, depth;
+        float tolerance;
+        int stage; // 0 entry, 1..3 after the up, left and right branches
+    };
+    std::vector<SFrame> stack;
+    stack.push_back({sx, sy, 0, tolerance, 0});
+    auto enters = [&](int x, int y)
+    {
+        const int c = g.column(x);
+        return c >= 0 && y >= 0 && y < g.height && *g.at(c, y) == -1;
+    };
+    while (!stack.empty())
+    {
+        const std::size_t top = stack.size() - 1;
+        SFrame f = stack[top];
+        if (f.stage == 0)
+        {
+            f.x = g.column(f.x);
+            const std::uint16_t* p = source + (std::int64_t(f.y) * g.width + f.x) * 3;
+            const int e = static_cast<int>(f.tolerance);
+            if (f.depth >= g.maxdepth || std::abs(s[0] - p[0]) > e || std::abs(s[1] - p[1]) > e ||
+                std::abs(s[2] - p[2]) > e)
+            {
+                stack.pop_back();
+                continue;
+            }
+            f.tolerance *= 0.998f;
+            ++f.depth;
+            *g.at(f.x, f.y) = g.region;
+        }
+        const int branch[3][2] = {{f.x, f.y - 1}, {f.x - 1, f.y}, {f.x + 1, f.y}};
+        int next = -1;
+        while (f.stage < 3 && next < 0)
+        {
+            const int* b = branch[f.stage++];
+            if (enters(b[0], b[1])) next = f.stage - 1;
+        }
+        if (next >= 0)
+        {
+            stack[top] = f;
+            stack.push_back({g.column(branch[next][0]), branch[next][1], f.depth, f.tolerance, 0});
+            continue;
+        }
+        if (enters(f.x, f.y + 1))
+        {
+            stack[top] = {f.x, f.y + 1, f.depth, f.tolerance, 0};
+            continue;
+        }
+        stack.pop_back();
+    }
+}
+
+// Oelbild: each step compared with the previous pixel's grey, the allowed difference falling by
+// one per step; the unlabelled neighbours of the eight directions visited darkest first (equal
+// greys in direction order north-west, north, north-east, west, east, south-west, south,
+// south-east).
+void growGradientRegion(const SGrowth& g, const std::uint16_t* grey, int tolerance, int sx, int sy)
+{
+    static const int kDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+    static const int kDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+    struct SFrame
+    {
+        int x, y, depth, reference;
+        int count, next;
+        int nx[8], ny[8];
+    };
+    std::vector<SFrame> stack;
+    auto enter = [&](int x, int y, int depth, int reference)
+    {
+        const int c = g.column(x);
+        if (c < 0 || y < 0 || y >= g.height || depth >= g.maxdepth || *g.at(c, y) != -1) return;
+        const int v = grey[std::int64_t(y) * g.width + c];
+        if (std::abs(reference - v) > tolerance - depth) return;
+        *g.at(c, y) = g.region;
+        SFrame f{c, y, depth, v, 0, 0, {}, {}};
+        int greys[8];
+        for (int d = 0; d < 8; ++d)
+        {
+            const int nx = g.column(c + kDx[d]), ny = y + kDy[d];
+            if (nx < 0 || ny < 0 || ny >= g.height || *g.at(nx, ny) != -1) continue;
+            // Insertion after every equal grey keeps the direction order among equals.
+            const int gv = grey[std::int64_t(ny) * g.width + nx];
+            int k = f.count++;
+            for (; k > 0 && greys[k - 1] > gv; --k)
+                greys[k] = greys[k - 1], f.nx[k] = f.nx[k - 1], f.ny[k] = f.ny[k - 1];
+            greys[k] = gv, f.nx[k] = nx, f.ny[k] = ny;
+        }
+        stack.push_back(f);
+    };
+    enter(sx, sy, 0, grey[std::int64_t(sy) * g.width + sx]);
+    while (!stack.empty())
+    {
+        SFrame& f = stack.back();
+        if (f.next == f.count)
+        {
+            stack.pop_back();
+            continue;
+        }
+        const int k = f.next++;
+        const int nx = f.nx[k], ny = f.ny[k], depth = f.depth + 1, reference = f.reference;
+        enter(nx, ny, depth, reference); // may move the stack
+    }
+}
+
+// Seeds ring by ring from the centre (rings of Chebyshev distance B, every pixel once, the
+// centre first): grow(x, y) for each unlabelled pixel of a ring; progress after every 511th
+// ring as share x B / rings.
+template <class Grow> void seedRings(const SGrowth& g, float share, Grow&& grow)
+{
+    const int cx = g.width >> 1, cy = g.height >> 1;
+    const int rings = (std::max(g.width, g.height) >> 1) + 1;
+    for (int B = 0; B < rings; ++B)
+    {
+        const int top = std::max(cy - B, 0), bottom = std::min(cy + B, g.height - 1);
+        for (int y = top; y <= bottom; ++y)
+        {
+            const int e = (y == top || y == bottom || B == 0) ? 1 : 2 * B;
+            const int last = std::min(cx + B, g.width - 1);
+            for (int x = std::max(cx - B, 0); x <= last; x += e)
+                if (*g.at(x, y) == -1 && std::max(std::abs(x - cx), std::abs(y - cy)) == B) grow(x, y);
+        }
+        if (B % 511 == 0) MP_reportDriverProgress(share * static_cast<float>(B) / static_cast<float>(rings));
+    }
+}
+
+// ---- Mean colour ------------------------------------------------------------------------------------
+struct SRegionJob : MP_MT_BandJob
+{
+    const int* labels = nullptr;
+    const std::int64_t* sums = nullptr; // exact: a large region keeps its colour
+    const int* counts = nullptr;
+};
+
+template <int GeometryRow> struct KMeanColour
+{
+    using Job = SRegionJob;
+    static constexpr int geometryRow = GeometryRow;
+    static int regionOf(const Job& job, int x, int y) { return job.labels[std::int64_t(y) * job.width + x]; }
+    static void plain(const Job& job, const MP_Params*, int x, int y, std::uint16_t* out)
+    {
+        const int r = regionOf(job, x, y);
+        for (int k = 0; k < 3; ++k)
+            out[k] = static_cast<std::uint16_t>(job.sums[3 * std::int64_t(r) + k] / job.counts[r]);
+    }
+    static MP_float3 effect(const Job& job, const MP_Params*, int x, int y, MP_float3)
+    {
+        const int r = regionOf(job, x, y);
+        const float m = (1.0f / 65535.0f) / static_cast<float>(job.counts[r]);
+        const std::int64_t* s = job.sums + 3 * std::int64_t(r);
+        return {static_cast<float>(s[0]) * m, static_cast<float>(s[1]) * m, static_cast<float>(s[2]) * m};
+    }
+};
+
+// The region buffers of a run: labels and counts before anything is written; the sums once
+// the number of regions is known (before the destination is written).
+struct SRegionBuffers
+{
+    MP_WorkBuffer<int> labels;
+    MP_WorkBuffer<int> counts;
+    MP_WorkBuffer<std::int64_t> sums;
+    SRegionBuffers(int width, int height)
+        : labels(std::int64_t(width) * height), counts(std::int64_t(width) * height)
+    {
+    }
+    bool ok() const { return labels && counts; }
+};
+
+// Region sums of the regions created, then the mean colour of each pixel's region into the
+// destination. False when the sums cannot be had (nothing written).
+template <int GeometryRow>
+bool paintMeanColour(SRegionBuffers& b, int regions, int width, int height, const std::uint16_t* source,
+                     std::uint16_t* destination, MP_Params* params)
+{
+    if (!b.sums.allocate(3 * std::int64_t(std::max(regions, 1)))) return false;
+    std::fill(b.sums.get(), b.sums.get() + 3 * std::int64_t(regions), std::int64_t(0));
+    std::fill(b.counts.get(), b.counts.get() + regions, 0);
+    const std::int64_t pixels = std::int64_t(width) * height;
+    for (std::int64_t i = 0; i < pixels; ++i)
+    {
+        const int r = b.labels.get()[i];
+        for (int k = 0; k < 3; ++k)
+            b.sums.get()[3 * std::int64_t(r) + k] += source[3 * i + k];
+        ++b.counts.get()[r];
+    }
+    SRegionJob job;
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, GeometryRow - 1);
+    job.labels = b.labels.get();
+    job.sums = b.sums.get();
+    job.counts = b.counts.get();
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    using K = KMeanColour<GeometryRow>;
+    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? &MP_artRowsBlend<K> : &MP_artRowsPlain<K>, args, height,
+                         0);
+    return true;
+}
+
+// maxdepth of a region-size slider: trunc(preview² x (value^1.2 x 1000) + 1).
+int maxDepthOf(float value, const MP_Params* params)
+{
+    const float q = params->previewscalingfactor * params->previewscalingfactor;
+    const float r = std::pow(value, 1.2f);
+    const float d = q * (r * 1000.0f) + 1.0f;
+    return d >= 2.0e9f ? 2000000000 : (d > 1.0f ? static_cast<int>(d) : 1);
+}
+
+bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
+{
+    return source == nullptr || destination == nullptr || params == nullptr;
+}
+} // namespace
+
+int MP_calcPixelPainting(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
+                         MP_Params* params)
+{
+    constexpr int kGeometry = MP_kernelIn(MP_artKernels, MP_Kernel::Painting).rows.geometry;
+    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    SRegionBuffers b(width, height);
+    if (!b.ok()) return MP_OUTOFMEMORY;
+    MP_prepareGeometrySets(width, height, kGeometry, params);
+
+    SGrowth g;
+    g.width = width;
+    g.height = height;
+    g.panorama = MP_UI_GetPanoramaMode() != 0;
+    g.labels = b.labels.get();
+    g.maxdepth = maxDepthOf(params->p[0][0], params);
+    const float tolerance = params->p[1][0] * 0.6f * 65535.0f;
+    std::fill(g.labels, g.labels + std::int64_t(width) * height, -1);
+    seedRings(g, 1.0f,
+              [&](int x, int y)
+              {
+                  growPaintRegion(g, source, x, y, tolerance);
+                  ++g.region;
+              });
+    return paintMeanColour<kGeometry>(b, g.region, width, height, source, destination, params) ? MP_SUCCESS
+                                                                                               : MP_OUTOFMEMORY;
+}
+
+int MP_calcPixelOelbild(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
+                        int dstBpp, MP_Params* params)
+{
+    constexpr SKernelRows kRows = MP_kernelIn(MP_artKernels, MP_Kernel::Oelbild).rows;
+    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    SRegionBuffers b(width, height);
+    MP_WorkBuffer<std::uint16_t> grey(std::int64_t(width) * height);
+    auto wax = std::make_unique<MP_Params>(*params); // with the geometry row as the caller set it
+    if (!b.ok() || !grey) return MP_OUTOFMEMORY;
+    MP_prepareGeometrySets(width, height, kRows.geometry, params);
+
+    MP_FrameRunPlanePassWith(height,
+                             [&](int y0, int y1)
+                             {
+                                 const std::int64_t end = std::int64_t(y1) * width;
+                                 for (std::int64_t i = std::int64_t(y0) * width; i < end; ++i)
+                                 {
+                                     const std::uint16_t* p = source + 3 * i;
+                                     grey.get()[i] = static_cast<std::uint16_t>((p[0] + 2 * p[1] + p[2]) >> 2);
+                                 }
+                             });
+    SGrowth g;
+    g.width = width;
+    g.height = height;
+    g.panorama = MP_UI_GetPanoramaMode() != 0;
+    g.labels = b.labels.get();
+    g.maxdepth = maxDepthOf(params->p[1][0], params);
+    const float t = params->p[2][0] * 0.04f;
+    const float T = t * 3.0f * 65535.0f;
+    const int tolerance = T >= 2.0e9f ? 2000000000 : (T > 0.0f ? static_cast<int>(T) : 0);
+    std::fill(g.labels, g.labels + std::int64_t(width) * height, -1);
+    seedRings(g, 0.5f,
+              [&](int x, int y)
+              {
+                  growGradientRegion(g, grey.get(), tolerance, x, y);
+                  ++g.region;
+              });
+    if (!paintMeanColour<kRows.geometry>(b, g.region, width, height, source, destination, params))
+        return MP_OUTOFMEMORY;
+    MP_reportDriverProgress(0.75f);
+
+    // The wax relief over the painting, by the caller's layer and geometry.
+    MP_MT_BandJob layer;
+    MP_FrameBeginJob(layer, width, height, source, destination, params, kRows);
+    constexpr int waxLayer = MP_kernelIn(MP_artKernels, MP_Kernel::WaxPaint).rows.layer;
+    wax->p[1][0] = 0.5f;
+    wax->p[2][0] = params->p[3][0] * 0.3f + 0.35f;
+    wax->p[2][1] = params->p[3][1] * 0.3f + 0.35f;
+    wax->p[waxLayer][0] = static_cast<float>(layer.layerType);
+    wax->p[waxLayer][1] = layer.layerOpacity * 100.0f;
+    std::copy(wax->p[kRows.geometry], wax->p[kRows.geometry] + MP_MAX_PARAMETERSETS, wax->p[waxLayer + 1]);
+    MP_calcPixelWaxPaint(width, height, destination, destination, srcBpp, dstBpp, wax.get());
+    return MP_SUCCESS;
+}

@@ -1,0 +1,531 @@
+// The painting kernels: every kernel through the robustness check, the examples that pin each
+// pixel rule on a picture made for it, and the guards (work memory, wide footprints in panorama
+// mode).
+
+#include "engine/MP_Kernels.h"
+#include "engine/MP_Spline.h"
+#include "helpers_testing.h"
+#include "operator_testing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+using namespace operator_testing;
+
+namespace
+{
+// Paper grains for the chalk in slots 510..513: 8-bit, a fine irregular weave in green.
+void installPaper()
+{
+    for (int slot = 510; slot <= 513; ++slot)
+    {
+        const int w = 32 + 8 * (slot - 510), h = 24;
+        auto* block = static_cast<std::uint8_t*>(MP_Alloc(std::uint64_t(w) * h * 3));
+        for (int i = 0; i < w * h; ++i)
+            block[3 * i] = block[3 * i + 2] = 128, block[3 * i + 1] = std::uint8_t(150 + (i * 37 + i / w * 11) % 100);
+        MP_UI_SetTexture(slot, w, h, block, 3);
+    }
+}
+
+class PaintKernels : public helpers_testing::EngineState
+{
+protected:
+    void SetUp() override
+    {
+        helpers_testing::EngineState::SetUp();
+        installPaper();
+    }
+    void TearDown() override
+    {
+        for (int slot = 510; slot <= 513; ++slot)
+            MP_UI_FreeTexture(slot);
+        helpers_testing::EngineState::TearDown();
+    }
+};
+
+int geometryRowOf(const char* name)
+{
+    return MP_findKernel(name)->rows.geometry;
+}
+
+// The controls of each kernel at visible values, with the layer row at 100 %.
+const std::vector<SKernelCase>& typicalCases()
+{
+    static const std::vector<SKernelCase> cases = {
+        {MP_Kernel::WaxPaint, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.1f, p.p[1][0] = 0.5f;
+             p.p[2][0] = 0.2f, p.p[2][1] = 0.3f;
+             p.p[3][1] = 100.0f;
+         }},
+        {MP_Kernel::Plastics, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.1f, p.p[1][0] = 0.8f;
+             p.p[2][0] = 0.3f, p.p[2][1] = 0.2f;
+             p.p[3][1] = 100.0f;
+         }},
+        {MP_Kernel::Warp, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.3f, p.p[1][0] = 0.5f;
+             p.p[2][0] = 0.6f, p.p[2][1] = 0.4f;
+             p.p[4][1] = 100.0f;
+         }},
+        {MP_Kernel::Oilpaint, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.02f;
+             p.p[1][1] = 100.0f;
+         }},
+        {MP_Kernel::ComicPaint, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.1f, p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[3][0] = 0.5f;
+             setColour(p, 4, 0.1f, 0.1f, 0.3f);
+             p.p[5][1] = 100.0f;
+         }},
+        {MP_Kernel::PencilPaint, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.5f, p.p[1][0] = 0.5f;
+             p.p[3][1] = 100.0f;
+         }},
+        {MP_Kernel::ColorPencilPaint, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.5f, p.p[1][0] = 0.5f;
+             p.p[3][1] = 100.0f;
+         }},
+        {MP_Kernel::LightPaint, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.5f, p.p[1][0] = 0.2f, p.p[2][0] = 0.5f, p.p[3][0] = 0.3f, p.p[4][0] = 0.8f;
+             p.p[5][1] = 100.0f;
+         }},
+        {MP_Kernel::Painting, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.3f, p.p[1][0] = 0.2f;
+             p.p[2][1] = 100.0f;
+         }},
+        {MP_Kernel::Oelbild, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.1f, p.p[1][0] = 0.3f, p.p[2][0] = 0.3f, p.p[3][0] = 0.5f, p.p[3][1] = 0.5f;
+             p.p[4][1] = 100.0f;
+         }},
+        {MP_Kernel::Hatching, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.3f, p.p[1][0] = 0.4f, p.p[2][0] = 0.7f, p.p[3][0] = 1.0f;
+             p.p[4][1] = 100.0f;
+         }},
+        {MP_Kernel::ChalkPaint, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.4f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.3f, p.p[4][0] = 0.2f;
+             setColour(p, 5, 0.9f, 0.85f, 0.7f);
+             p.p[6][1] = 100.0f;
+         }},
+    };
+    return cases;
+}
+
+Image flat(int w, int h, std::uint16_t r, std::uint16_t g, std::uint16_t b)
+{
+    Image img(std::size_t(w) * h * 3);
+    for (std::size_t i = 0; i < img.size(); i += 3)
+        img[i] = r, img[i + 1] = g, img[i + 2] = b;
+    return img;
+}
+
+// An image whose every pixel is `expected` (per channel of the first pixel's order).
+void expectEveryPixel(const Image& img, const std::uint16_t (&expected)[3])
+{
+    for (std::size_t i = 0; i < img.size(); ++i)
+        ASSERT_EQ(img[i], expected[i % 3]) << "sample " << i;
+}
+} // namespace
+
+// In place equals separate buffers, one thread equals five, tiny images, panorama on and off:
+// every kernel plain, with a blend mode at 70 % and with a geometry set.
+TEST_F(PaintKernels, EveryKernelIsRobust)
+{
+    for (const SKernelCase& c : typicalCases())
+        expectRobustWithLayerAndGeometry(c, geometryRowOf(c.name));
+}
+
+TEST_F(PaintKernels, EveryKernelActsAndKeepsOutsideItsGeometry)
+{
+    for (const SKernelCase& c : typicalCases())
+        expectActsOnlyInsideGeometry(c, geometryRowOf(c.name), 200);
+}
+
+// The pixel rules on flat pictures.
+TEST_F(PaintKernels, FlatPictureExamples)
+{
+    const int w = 23, h = 17;
+    const Image src = flat(w, h, 30000, 60000, 1000);
+    // Wax with the light at the centre: every sample scaled by 1 + e / 2, capped at 65535.
+    {
+        const float e = 0.3f * 2.0f + 0.001f;
+        const float gain = 1.0f + e / 2.0f;
+        const auto block = blockFor(MP_Kernel::WaxPaint,
+                                    [](MP_Params& p)
+                                    {
+                                        p.p[0][0] = 0.2f, p.p[1][0] = 0.3f;
+                                        p.p[2][0] = 0.5f, p.p[2][1] = 0.5f;
+                                    });
+        const SRun r = run(MP_Kernel::WaxPaint, nullptr, src, w, h, *block, 3, false);
+        ASSERT_EQ(r.result, MP_SUCCESS);
+        expectEveryPixel(r.image, {static_cast<std::uint16_t>(30000.0f * gain), 65535,
+                                   static_cast<std::uint16_t>(1000.0f * gain)});
+    }
+    // Plastics with the light straight on: the highlight 1 + e / 2 whitens everything.
+    {
+        const auto block = blockFor(MP_Kernel::Plastics,
+                                    [](MP_Params& p)
+                                    {
+                                        p.p[0][0] = 0.2f, p.p[1][0] = 0.0f;
+                                        p.p[2][0] = 0.5f, p.p[2][1] = 0.5f;
+                                    });
+        const SRun r = run(MP_Kernel::Plastics, nullptr, src, w, h, *block, 3, true);
+        ASSERT_EQ(r.result, MP_SUCCESS);
+        expectEveryPixel(r.image, {65535, 65535, 65535});
+    }
+}
+
+// A six-knot curve in row `row` flat at `level`.
+void flatCurve(MP_Params& p, int row, float level)
+{
+    for (int k = 0; k < 6; ++k)
+        p.p[row][2 * k] = 0.2f * float(k), p.p[row][2 * k + 1] = level;
+}
+
+// Settings that leave a picture as it is, and pictures whose result the rules fix exactly.
+TEST_F(PaintKernels, ExamplesOfThePixelRules)
+{
+    const int w = 31, h = 19;
+    const Image photo = picture(w, h);
+    const Image uniform = flat(w, h, 30000, 45000, 12000);
+    struct SExample
+    {
+        const char* what;
+        const char* kernel;
+        operator_testing::Setup setup;
+        const Image* source;
+        std::vector<std::uint16_t> pixel; // every pixel; empty: the source
+    };
+    const SExample examples[] = {
+        {"Warp with a zero curve returns the source", MP_Kernel::Warp,
+         [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.7f, flatCurve(p, 3, 0.0f); }, &photo, {}},
+        {"Oilpaint leaves a uniform image", MP_Kernel::Oilpaint, [](MP_Params& p) { p.p[0][0] = 0.03f; },
+         &uniform, {}},
+        {"PencilPaint with the curve at 1 on a flat image is white paper", MP_Kernel::PencilPaint,
+         [](MP_Params& p) { flatCurve(p, 2, 1.0f); }, &uniform, {65535, 65535, 65535}},
+        {"PencilPaint with the curve at 0 keeps the photograph", MP_Kernel::PencilPaint,
+         [](MP_Params& p) { flatCurve(p, 2, 0.0f); }, &photo, {}},
+        {"LightPaint on a uniform image with the source at full weight returns it", MP_Kernel::LightPaint,
+         [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[3][0] = 0.5f, p.p[4][0] = 1.0f; }, &uniform, {}},
+        {"Painting with region size 0 returns the source", MP_Kernel::Painting,
+         [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.5f; }, &photo, {}},
+        {"Hatching without strokes returns the source", MP_Kernel::Hatching,
+         [](MP_Params& p) { p.p[0][0] = -0.0102f, p.p[3][0] = 1.0f; }, &photo, {}},
+        {"ColorPencilPaint with the curve at 1 on a flat image is white paper", MP_Kernel::ColorPencilPaint,
+         [](MP_Params& p) { flatCurve(p, 2, 1.0f); }, &uniform, {65535, 65535, 65535}},
+    };
+    for (const SExample& e : examples)
+    {
+        SCOPED_TRACE(e.what);
+        const auto block = blockFor(e.kernel, e.setup);
+        const SRun r = run(e.kernel, nullptr, *e.source, w, h, *block, 3, true);
+        ASSERT_EQ(r.result, MP_SUCCESS);
+        if (e.pixel.empty())
+            EXPECT_EQ(r.image, *e.source);
+        else
+            expectEveryPixel(r.image, {e.pixel[0], e.pixel[1], e.pixel[2]});
+    }
+}
+
+// PencilPaint on a flat image mixes paper white into the source by the curve's weight v:
+// (1 - v) c0 + v x 65535.
+TEST_F(PaintKernels, PencilOnAFlatImageMixesPaperByTheCurve)
+{
+    const int w = 12, h = 10;
+    const Image uniform = flat(w, h, 30000, 45000, 12000);
+    const auto block = blockFor(MP_Kernel::PencilPaint, [](MP_Params& p) { flatCurve(p, 2, 0.25f); });
+    const SRun r = run(MP_Kernel::PencilPaint, nullptr, uniform, w, h, *block, 2, false);
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    // The curve's value at the pixel's brightness, as its table holds it.
+    std::vector<float> curve(65536);
+    const float* k = block->p[2];
+    MP_calcCubicSplineTable(0, 65536, curve.data(), k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7],
+                            k[9], k[11]);
+    const int c = static_cast<int>((std::int64_t(block->lumr * 16384.0f) * 30000 +
+                                    std::int64_t(block->lumg * 16384.0f) * 45000 +
+                                    std::int64_t(block->lumb * 16384.0f) * 12000) >>
+                                   14);
+    const float v = curve[std::size_t(c)];
+    EXPECT_NEAR(v, 0.25f, 0.01f);
+    const std::uint16_t expected[3] = {
+        static_cast<std::uint16_t>((1.0f - v) * 30000.0f + 65535.0f * v),
+        static_cast<std::uint16_t>((1.0f - v) * 45000.0f + 65535.0f * v),
+        static_cast<std::uint16_t>((1.0f - v) * 12000.0f + 65535.0f * v)};
+    expectEveryPixel(r.image, expected);
+}
+
+// Comic lines: on a flat area the line colour never appears; on an edge it does.
+TEST_F(PaintKernels, ComicLinesOnlyOnEdges)
+{
+    const int w = 30, h = 12;
+    Image edge = flat(w, h, 15000, 15000, 15000);
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x)
+            for (int k = 0; k < 3; ++k)
+                edge[(std::size_t(y) * w + x) * 3 + k] = 60000;
+    auto comic = [&](const Image& src, float red)
+    {
+        const auto block = blockFor(MP_Kernel::ComicPaint,
+                                    [&](MP_Params& p)
+                                    {
+                                        p.p[0][0] = 0.1f, p.p[1][0] = 1.0f, p.p[2][0] = 0.2f, p.p[3][0] = 0.9f;
+                                        setColour(p, 4, red, 0.0f, 0.0f);
+                                    });
+        return run(MP_Kernel::ComicPaint, nullptr, src, w, h, *block, 2, false).image;
+    };
+    const Image uniform = flat(w, h, 15000, 15000, 15000);
+    EXPECT_EQ(comic(uniform, 0.0f), comic(uniform, 1.0f));
+    const std::size_t at = (std::size_t(h / 2) * w + w / 2) * 3;
+    EXPECT_GT(comic(edge, 1.0f)[at], comic(edge, 0.0f)[at]);
+}
+
+// A ray centre beyond any edge of the image is moved onto it: rays converge on the nearest
+// point inside.
+TEST_F(PaintKernels, WarpCentreStaysInsideTheImage)
+{
+    const int w = 40, h = 30;
+    const Image src = picture(w, h);
+    auto rays = [&](float cx, float cy)
+    {
+        const auto block = blockFor(MP_Kernel::Warp,
+                                    [&](MP_Params& p)
+                                    {
+                                        p.p[0][0] = 1.0f, p.p[1][0] = 0.4f;
+                                        p.p[2][0] = cx, p.p[2][1] = cy;
+                                    });
+        const SRun r = run(MP_Kernel::Warp, nullptr, src, w, h, *block, 2, false);
+        EXPECT_EQ(r.result, MP_SUCCESS);
+        return r.image;
+    };
+    EXPECT_EQ(rays(-0.7f, -2.0f), rays(0.0f, 0.0f));
+    EXPECT_EQ(rays(3.0f, 1.5f), rays(0.999999f, 0.999999f));
+    EXPECT_NE(rays(0.0f, 0.0f), src);
+}
+
+// The light has a direction: on a vertical step from dark to bright the step looks different
+// under a light from the left and from the right, and the picture lit from the left is the
+// mirror of the mirrored picture lit from the right.
+TEST_F(PaintKernels, ReliefLightFollowsItsDirection)
+{
+    const int w = 40, h = 9;
+    auto step = [&](bool mirrored)
+    {
+        Image img = flat(w, h, 20000, 20000, 20000);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if ((x >= w / 2) != mirrored)
+                    for (int k = 0; k < 3; ++k)
+                        img[(std::size_t(y) * w + x) * 3 + k] = 40000;
+        return img;
+    };
+    auto mirror = [&](const Image& img)
+    {
+        Image out(img.size());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int k = 0; k < 3; ++k)
+                    out[(std::size_t(y) * w + x) * 3 + k] = img[(std::size_t(y) * w + (w - 1 - x)) * 3 + k];
+        return out;
+    };
+    for (const char* kernel : {MP_Kernel::WaxPaint, MP_Kernel::Plastics})
+    {
+        SCOPED_TRACE(kernel);
+        auto lit = [&](const Image& src, float lightX)
+        {
+            const auto block = blockFor(kernel,
+                                        [&](MP_Params& p)
+                                        {
+                                            p.p[0][0] = 0.1f, p.p[1][0] = 0.5f;
+                                            p.p[2][0] = lightX, p.p[2][1] = 0.5f;
+                                        });
+            return run(kernel, nullptr, src, w, h, *block, 2, false).image;
+        };
+        const Image left = lit(step(false), 0.2f), right = lit(step(false), 0.8f);
+        const std::size_t edge = (std::size_t(h / 2) * w + w / 2) * 3;
+        EXPECT_NE(left[edge], right[edge]);
+        EXPECT_LE(maxDifference(left, mirror(lit(step(true), 0.8f))), 1);
+    }
+}
+
+// A footprint far wider than a panorama image wraps around it as often as it reaches, and
+// a one-pixel-wide panorama is a flat picture for every relief.
+TEST_F(PaintKernels, WideFootprintsWrapNarrowPanoramas)
+{
+    MP_UI_SetPanoramaMode(1);
+    const Image src = flat(1, 6, 12000, 24000, 36000);
+    for (const SKernelCase& c : typicalCases())
+    {
+        SCOPED_TRACE(c.name);
+        const auto block = blockFor(c.name,
+                                    [&](MP_Params& p)
+                                    {
+                                        c.setup(p);
+                                        p.p[0][0] = 1.0f;
+                                        p.unit_kernel_multiplier = 9.0f; // beyond the 500 tables
+                                    });
+        const SRun r = run(c.name, nullptr, src, 1, 6, *block, 2, false);
+        EXPECT_EQ(r.result, MP_SUCCESS);
+    }
+}
+
+// Without work memory every kernel returns -1 and leaves the destination.
+TEST_F(PaintKernels, NoWorkMemoryLeavesTheDestination)
+{
+    const int w = 20, h = 16;
+    const Image src = picture(w, h);
+    for (const SKernelCase& c : typicalCases())
+    {
+        SCOPED_TRACE(c.name);
+        auto block = blockFor(c.name, c.setup);
+        expectNothingWrittenWithout(c.name, 0, *block, src, w, h);
+    }
+}
+
+// LightPaint on a uniform picture has no edges: the result is the source at its weight.
+TEST_F(PaintKernels, LightPaintWithoutEdgesWeighsTheSource)
+{
+    const int w = 16, h = 12;
+    const Image uniform = flat(w, h, 30000, 45001, 12000);
+    const auto block = blockFor(MP_Kernel::LightPaint, [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[4][0] = 0.5f; });
+    const SRun r = run(MP_Kernel::LightPaint, nullptr, uniform, w, h, *block, 2, false);
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    for (std::size_t i = 0; i < r.image.size(); ++i)
+        ASSERT_NEAR(r.image[i], uniform[i] / 2, 1) << i;
+}
+
+// Regions of one colour take it whole: a picture of two flat halves keeps both colours (every
+// region lies inside one half), while the photograph's noise is flattened into patches.
+TEST_F(PaintKernels, RegionPaintingsFlattenPatches)
+{
+    const int w = 36, h = 20;
+    Image halves = flat(w, h, 10000, 20000, 30000);
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x)
+            for (int k = 0; k < 3; ++k)
+                halves[(std::size_t(y) * w + x) * 3 + k] = std::uint16_t(50000 - 1000 * k);
+    const auto block = blockFor(MP_Kernel::Painting, [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.1f; });
+    const SRun painted = run(MP_Kernel::Painting, nullptr, halves, w, h, *block, 2, false);
+    ASSERT_EQ(painted.result, MP_SUCCESS);
+    EXPECT_LE(maxDifference(painted.image, halves), 1);
+
+    const Image photo = picture(w, h);
+    const SRun patches = run(MP_Kernel::Painting, nullptr, photo, w, h, *block, 2, false);
+    auto distinct = [&](const Image& img)
+    {
+        std::vector<std::uint64_t> colours;
+        for (std::size_t i = 0; i < img.size(); i += 3)
+            colours.push_back(std::uint64_t(img[i]) << 32 | std::uint64_t(img[i + 1]) << 16 | img[i + 2]);
+        std::sort(colours.begin(), colours.end());
+        return std::unique(colours.begin(), colours.end()) - colours.begin();
+    };
+    EXPECT_LT(distinct(patches.image) * 4, distinct(photo));
+}
+
+// A uniform picture of 2000 x 2000 pixels grows paths as long as the settings allow (1001
+// pixels) without deepening the call stack, and keeps its colour.
+TEST_F(PaintKernels, LargeUniformRegionsGrowWithoutDeepRecursion)
+{
+    const int w = 2000, h = 2000;
+    const Image uniform = flat(w, h, 21000, 32000, 43000);
+    const SKernelCase cases[] = {
+        {MP_Kernel::Painting, nullptr, [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 0.5f; }},
+        {MP_Kernel::Oelbild, nullptr,
+         [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 1.0f, p.p[2][0] = 1.0f, p.p[3][0] = p.p[3][1] = 0.5f; }},
+    };
+    for (const SKernelCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto block = blockFor(c.name, c.setup);
+        const SRun r = run(c.name, nullptr, uniform, w, h, *block, 4, true);
+        ASSERT_EQ(r.result, MP_SUCCESS);
+        if (std::string(c.name) == MP_Kernel::Painting) EXPECT_EQ(r.image, uniform);
+    }
+}
+
+// Hatching draws into the destination: with separate buffers the source keeps its picture, and
+// the hatched result equals the in-place one.
+TEST_F(PaintKernels, HatchingLeavesTheSourceAlone)
+{
+    const int w = 48, h = 40;
+    const Image photo = picture(w, h);
+    const auto block = blockFor(MP_Kernel::Hatching,
+                                [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[3][0] = 1.0f; });
+    Image source = photo, hatched(photo.size(), 0);
+    auto params = std::make_unique<MP_Params>(*block);
+    ASSERT_EQ(MP_calcPixelByName(MP_Kernel::Hatching, w, h, source.data(), hatched.data(), 6, 6, params.get(), -1,
+                                 0.0f, 0.0f),
+              MP_SUCCESS);
+    EXPECT_EQ(source, photo);
+    EXPECT_GT(maxDifference(hatched, photo), 500);
+    EXPECT_EQ(run(MP_Kernel::Hatching, nullptr, photo, w, h, *block, 3, true).image, hatched);
+
+}
+
+// Chalk on a flat picture stamps no dab: every pixel is the paper, P (1 - a) + a x source; a paper
+// slot holding anything but 8-bit texels leaves the destination alone.
+TEST_F(PaintKernels, ChalkPaperAndItsSlots)
+{
+    const int w = 20, h = 14;
+    const Image uniform = flat(w, h, 30000, 40000, 50000);
+    const auto block = blockFor(MP_Kernel::ChalkPaint,
+                                [](MP_Params& p)
+                                {
+                                    p.p[0][0] = 1.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[4][0] = 0.25f;
+                                    setColour(p, 5, 0.8f, 0.6f, 0.4f);
+                                });
+    const SRun r = run(MP_Kernel::ChalkPaint, nullptr, uniform, w, h, *block, 2, false);
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    const float a = 0.25f;
+    const float paper[3] = {0.8f, 0.6f, 0.4f}, c[3] = {30000.0f, 40000.0f, 50000.0f};
+    for (std::size_t i = 0; i < r.image.size(); ++i)
+        ASSERT_NEAR(r.image[i], paper[i % 3] * 65535.0f * (1.0f - a) + a * c[i % 3], 1.0f) << i;
+
+    MP_UI_FreeTexture(513);
+    SRun empty = run(MP_Kernel::ChalkPaint, nullptr, uniform, w, h, *block, 2, false);
+    EXPECT_EQ(empty.result, MP_OUTOFMEMORY);
+    EXPECT_EQ(empty.image, Image(uniform.size(), 0xBEEF));
+    MP_UI_SetTexture(513, 4, 4, MP_Alloc(4 * 4 * 6), 6); // 16-bit texels
+    empty = run(MP_Kernel::ChalkPaint, nullptr, uniform, w, h, *block, 2, false);
+    EXPECT_EQ(empty.result, MP_OUTOFMEMORY);
+    EXPECT_EQ(empty.image, Image(uniform.size(), 0xBEEF));
+}
+
+// Dabs of neighbouring bands overlap: the coverage is the highest dab at every pixel whatever
+// the order of the bands, so many threads give what one gives on a picture full of edges.
+TEST_F(PaintKernels, ChalkDabsKeepTheirMaximumAcrossBands)
+{
+    const int w = 60, h = 300;
+    Image stripes(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < 3; ++k)
+                stripes[(std::size_t(y) * w + x) * 3 + k] = ((x / 3 + y / 4) % 2) ? 60000 : 3000;
+    const auto block = blockFor(MP_Kernel::ChalkPaint, [](MP_Params& p) { p.p[1][0] = 1.0f, p.p[2][0] = 0.0f; });
+    const SRun one = run(MP_Kernel::ChalkPaint, nullptr, stripes, w, h, *block, 1, false);
+    const SRun many = run(MP_Kernel::ChalkPaint, nullptr, stripes, w, h, *block, 7, false);
+    ASSERT_EQ(one.result, MP_SUCCESS);
+    EXPECT_EQ(one.image, many.image);
+}
