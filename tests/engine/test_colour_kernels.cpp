@@ -679,3 +679,61 @@ TEST_F(ColourFamily, SoftKernelsReadTheSourceAndGuardTheirBuffers)
             expectNothingWrittenWithout(c.name, allowed, *blockFor(c.name, [](MP_Params& p) { sliders(p, {0.6f, 0.3f}); }),
                                         src, w, h);
 }
+
+// The look composites: robust by name, neutral at strength 0, nothing written without their
+// work images.
+TEST_F(ColourFamily, LookCompositesAreRobustAndNeutralAtZero)
+{
+    const SColourCase cases[] = {
+        {{MP_Kernel::Polfilter, nullptr,
+          [](MP_Params& p)
+          {
+              sliders(p, {0.6f, 0.4f, 0.7f});
+              layer(p, 3, 0, 100);
+          }},
+         4},
+        {{MP_Kernel::Pastell, nullptr,
+          [](MP_Params& p)
+          {
+              sliders(p, {0.7f, 0.5f, 0.4f});
+              layer(p, 3, 0, 100);
+          }},
+         4},
+        {{MP_Kernel::ReduceFog, nullptr, [](MP_Params& p) { sliders(p, {0.6f}); }}, 2},
+        {{MP_Kernel::FlattenLuminance, nullptr,
+          [](MP_Params& p)
+          {
+              sliders(p, {0.75f, 0.2f, 0.4f});
+              setColour(p, 3, 0.4f, 0.45f, 0.5f);
+          }},
+         5},
+    };
+    for (const SColourCase& c : cases)
+    {
+        SCOPED_TRACE(c.kernel.name);
+        expectRobustWithLayerAndGeometry(c.kernel, c.geometryRow);
+        expectActsOnlyInsideGeometry(c.kernel, c.geometryRow, 300);
+    }
+    const int w = 36, h = 28;
+    const Image src = picture(w, h);
+    EXPECT_EQ(apply(MP_Kernel::FlattenLuminance, src, w, h,
+                    [](MP_Params& p)
+                    {
+                        sliders(p, {0.0f, 0.2f, 0.4f});
+                        setColour(p, 3, 0.4f, 0.45f, 0.5f);
+                    }),
+              src);
+    EXPECT_LE(maxDifference(apply(MP_Kernel::Pastell, src, w, h,
+                                  [](MP_Params& p)
+                                  {
+                                      sliders(p, {0.0f, 0.5f, 0.4f});
+                                      layer(p, 3, 0, 100);
+                                  }),
+                            src),
+              2);
+    for (const auto& [name, blocks] : {std::pair{MP_Kernel::Polfilter, 1}, std::pair{MP_Kernel::Pastell, 1},
+                                       std::pair{MP_Kernel::ReduceFog, 1}, std::pair{MP_Kernel::FlattenLuminance, 4}})
+        for (int allowed = 0; allowed < blocks; ++allowed)
+            expectNothingWrittenWithout(name, allowed, *blockFor(name, [](MP_Params& p) { sliders(p, {0.6f, 0.3f, 0.5f}); }),
+                                        src, w, h);
+}
