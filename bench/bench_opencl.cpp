@@ -18,6 +18,8 @@
 #include <QLibrary>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -99,7 +101,18 @@ MP_Params hdBlock()
     return P;
 }
 
-void BM_DeviceOrCpu(benchmark::State& state, const char* name, bool device)
+// The colour-space conversion's rows: a wide-gamut space to XYZ and XYZ to the working space.
+void colourSpaceRows(MP_Params& P)
+{
+    const float toXyz[9] = {0.6097559f, 0.2052401f, 0.1492240f, 0.3111242f, 0.6256560f,
+                            0.0632197f, 0.0194811f, 0.0608902f, 0.7448387f};
+    const float toWorking[9] = {3.1338561f, -1.6168667f, -0.4906146f, -0.9787684f, 1.9161415f,
+                                0.0334540f, 0.0719453f,  -0.2289914f, 1.4052427f};
+    std::copy(toXyz, toXyz + 9, P.p[3]);
+    std::copy(toWorking, toWorking + 9, P.p[4]);
+}
+
+void BM_DeviceOrCpu(benchmark::State& state, const char* name, bool device, void (*rows)(MP_Params&))
 {
     const double limit = deviceLimit();
     if (limit <= 0.0)
@@ -122,6 +135,7 @@ void BM_DeviceOrCpu(benchmark::State& state, const char* name, bool device)
         state.PauseTiming();
         image = source;
         MP_Params P = hdBlock();
+        if (rows != nullptr) rows(P);
         state.ResumeTiming();
         const int result = manager->executeKernel(name, bench::kWidth, bench::kHeight, image.data(),
                                                   image.data(), 6, 6, &P, -1, 0.0f, 1.0f, true, true);
@@ -148,16 +162,19 @@ const bool registered = []
         const char* label;
         const char* name;
         bool device;
+        void (*rows)(MP_Params&) = nullptr;
     };
     static const SRun runs[] = {
         {"OpenCL/DeNoiseLumHD/device", MP_Kernel::DeNoiseLumHD, true},
         {"OpenCL/DeNoiseLumHD/cpu", MP_Kernel::DeNoiseLumHD, false},
         {"OpenCL/DeNoiseHD/device", MP_Kernel::DeNoiseHD, true},
         {"OpenCL/DeNoiseHD/cpu", MP_Kernel::DeNoiseHD, false},
+        {"OpenCL/ColorSpaceConversion/device", MP_Kernel::ColorSpaceConversion, true, &colourSpaceRows},
+        {"OpenCL/ColorSpaceConversion/cpu", MP_Kernel::ColorSpaceConversion, false, &colourSpaceRows},
     };
     for (const SRun& r : runs)
     {
-        benchmark::RegisterBenchmark(r.label, BM_DeviceOrCpu, r.name, r.device)
+        benchmark::RegisterBenchmark(r.label, BM_DeviceOrCpu, r.name, r.device, r.rows)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(1);
