@@ -18,6 +18,8 @@
 #include <QLibrary>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -120,6 +122,19 @@ MP_Params paintBlock(const char* name)
     return P;
 }
 
+// The colour-space conversion's rows: a wide-gamut space to XYZ and XYZ to the working space.
+MP_Params colourSpaceBlock(const char*)
+{
+    MP_Params P = hdBlock();
+    const float toXyz[9] = {0.6097559f, 0.2052401f, 0.1492240f, 0.3111242f, 0.6256560f,
+                            0.0632197f, 0.0194811f, 0.0608902f, 0.7448387f};
+    const float toWorking[9] = {3.1338561f, -1.6168667f, -0.4906146f, -0.9787684f, 1.9161415f,
+                                0.0334540f, 0.0719453f,  -0.2289914f, 1.4052427f};
+    std::copy(toXyz, toXyz + 9, P.p[3]);
+    std::copy(toWorking, toWorking + 9, P.p[4]);
+    return P;
+}
+
 void BM_DeviceOrCpu(benchmark::State& state, const char* name, bool device, MP_Params (*block)(const char*))
 {
     const double limit = deviceLimit();
@@ -180,6 +195,8 @@ const bool registered = []
         {"OpenCL/Warp/cpu", MP_Kernel::Warp, false, paintBlock},
         {"OpenCL/PencilPaint/device", MP_Kernel::PencilPaint, true, paintBlock},
         {"OpenCL/PencilPaint/cpu", MP_Kernel::PencilPaint, false, paintBlock},
+        {"OpenCL/ColorSpaceConversion/device", MP_Kernel::ColorSpaceConversion, true, colourSpaceBlock},
+        {"OpenCL/ColorSpaceConversion/cpu", MP_Kernel::ColorSpaceConversion, false, colourSpaceBlock},
     };
     for (const SRun& r : runs)
     {

@@ -651,3 +651,42 @@ TEST(Import, NormaliseAndOptimiseRunTheirKernels)
     EXPECT_EQ(g_answers[1], std::make_pair(std::string(MP_Kernel::WeighedBW), int(MP_SUCCESS)));
     EXPECT_GT(spread(*normalised), spread(*plain) + 5000);
 }
+
+namespace
+{
+MP_KernelDriver g_conversion = nullptr;
+
+int noteConversion(int w, int h, const uint16_t* s, uint16_t* d, int sb, int db, MP_Params* p)
+{
+    g_answers.emplace_back(MP_Kernel::ColorSpaceConversion, g_conversion(w, h, s, d, sb, db, p));
+    return g_answers.back().second;
+}
+} // namespace
+
+// A colour space chosen at import runs the real conversion, which computes: a saturated
+// green from a wide space comes out more saturated in the working space.
+TEST(Import, ChosenColourSpaceRunsTheConversion)
+{
+    CTestHost host;
+    CKernelDriverTable& table = MP_kernelDrivers();
+    g_conversion = table.driver(MP_Kernel::ColorSpaceConversion);
+    ASSERT_NE(g_conversion, nullptr);
+    ASSERT_EQ(table.add(MP_Kernel::ColorSpaceConversion, &noteConversion), MP_SUCCESS);
+    auto import = [&](int space)
+    {
+        host.settings = SRawImportSettings();
+        host.settings.bColorSpace = space != 0;
+        host.settings.iColorSpace = space;
+        return ImportBitmap(MakeRgb24(500, 500, [](int, int) { return 0x40B040u; }));
+    };
+    g_answers.clear();
+    const auto plain = import(0);
+    EXPECT_TRUE(g_answers.empty());
+    const auto wide = import(2);
+    ASSERT_EQ(table.add(MP_Kernel::ColorSpaceConversion, g_conversion), MP_SUCCESS);
+    ASSERT_EQ(g_answers.size(), 1u);
+    EXPECT_EQ(g_answers[0], std::make_pair(std::string(MP_Kernel::ColorSpaceConversion), int(MP_SUCCESS)));
+    const uint16_t* a = plain->GetWorkingBuffer();
+    const uint16_t* b = wide->GetWorkingBuffer();
+    EXPECT_NE(int(a[0]) - int(a[1]), int(b[0]) - int(b[1]));
+}

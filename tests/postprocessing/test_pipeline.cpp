@@ -623,3 +623,54 @@ TEST_F(Pipeline, FilmTypeRunsItsToneKernels)
     EXPECT_FALSE(std::equal(before.begin(), before.end(), out));
     freePostProcessingImages();
 }
+
+// The colour operators of the catalogue, each alone in a preset at its catalogue defaults,
+// run through the pipeline without a failure.
+TEST_F(Pipeline, ColourOperatorsRunAtTheirCatalogueDefaults)
+{
+    expectCatalogueDefaultsRun({MP_Kernel::HSL, MP_Kernel::AdjustHSL, MP_Kernel::HueShift, MP_Kernel::HueExpose,
+                                MP_Kernel::SoftContrast, MP_Kernel::LuminanceContrast, MP_Kernel::SoftDetail,
+                                MP_Kernel::GammaColor, MP_Kernel::SigmoidColor, MP_Kernel::ColorPalette,
+                                MP_Kernel::ColorBalance, MP_Kernel::ColorExchange, MP_Kernel::ChromaticZoom,
+                                MP_Kernel::ColorTemperature, MP_Kernel::ReduceFog, MP_Kernel::FlattenLuminance});
+    freePostProcessingImages();
+}
+
+// A film type with infrared, a palette, colourising and a temperature runs the hue exposure,
+// the palette, the colour mix and the temperature, and each computes.
+TEST_F(Pipeline, FilmTypeRunsItsColourKernels)
+{
+    ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
+    MP_InitLookupTables();
+    SetPPKernelExecutor(&runAndNote);
+    const int w = 40, h = 30;
+    QTemporaryDir dir;
+    QFile xml(dir.filePath("f.xml"));
+    ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
+    xml.write("<filmtypes><operator name=\"Zero\" visible=\"1\"/><operator name=\"Infra\" visible=\"1\" version=\"200\""
+              " temperature=\"0.7\" pal_red=\"0.8\" pal_ora=\"0.5\" pal_yel=\"0.5\" pal_grn=\"0.3\" pal_cya=\"0.5\""
+              " pal_blu=\"0.6\" pal_pur=\"0.5\" pal_mag=\"0.5\" infrared=\"0.6\" colorize_i=\"0.4\""
+              " colorize_r=\"0.9\" colorize_g=\"0.7\" colorize_b=\"0.4\"/></filmtypes>");
+    xml.close();
+    m_host.m_dock.catalogue.load(dir.filePath("f.xml"));
+    m_host.m_dock.filmType = 1;
+    g_answered.clear();
+    m_picture = noisyPicture(w, h, 5);
+    const std::vector<std::uint16_t> before = m_picture;
+    setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
+    m_pp = std::make_unique<CPostProcessing>();
+    m_pp->Process(w, h, false);
+    m_host.m_dock.filmType = 0;
+    std::vector<std::string> kernels;
+    for (const auto& [name, code] : g_answered)
+    {
+        kernels.push_back(name);
+        EXPECT_EQ(code, MP_SUCCESS) << name;
+    }
+    for (const char* kernel :
+         {MP_Kernel::HueExpose, MP_Kernel::ColorPalette, MP_Kernel::ColorMix, MP_Kernel::ColorTemperature})
+        EXPECT_NE(std::find(kernels.begin(), kernels.end(), std::string(kernel)), kernels.end()) << kernel;
+    const std::uint16_t* out = postProcessingImage();
+    EXPECT_FALSE(std::equal(before.begin(), before.end(), out));
+    freePostProcessingImages();
+}

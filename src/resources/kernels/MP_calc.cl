@@ -1105,6 +1105,28 @@ __kernel void MP_calcPixelBalanceChroma(uint sizex, uint sizey, __global const u
 }
 #endif
 
+#ifndef CL_DISABLE_PixelColorSpaceConversion
+// Every pixel through the matrix of row 3 and then that of row 4 (column 3i + j weighs input
+// channel j in output channel i), in floats where the host uses 10-bit coefficients.
+__kernel void MP_calcPixelColorSpaceConversion(uint sizex, uint sizey, __global const ushort* source,
+                                               __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int width = sizex;
+    if (x >= width || y >= (int)sizey)
+        return;
+    const float3 c = MP_fetchRGB16(source, x, y, width);
+    STRUCTTYPE float* A = params->p[3];
+    STRUCTTYPE float* B = params->p[4];
+    const float3 t = (float3)(A[0] * c.x + A[1] * c.y + A[2] * c.z, A[3] * c.x + A[4] * c.y + A[5] * c.z,
+                              A[6] * c.x + A[7] * c.y + A[8] * c.z);
+    const float3 o = (float3)(B[0] * t.x + B[1] * t.y + B[2] * t.z, B[3] * t.x + B[4] * t.y + B[5] * t.z,
+                              B[6] * t.x + B[7] * t.y + B[8] * t.z);
+    MP_finishPixel(dest, x, y, width, c, o, -1, 1.0f, params);
+}
+#endif
+
 // ---------------------------------------------------------------------------
 // Painting kernels
 // ---------------------------------------------------------------------------

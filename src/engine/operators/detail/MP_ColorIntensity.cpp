@@ -2,6 +2,7 @@
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
+#include "engine/operators/color/MP_HSV.h"
 #include "engine/operators/tone/MP_BasicTools.h"
 #include "engine/operators/tone/MP_ToneFrame.h"
 
@@ -20,33 +21,6 @@ float intensityExponent(float s)
 {
     if (s < 0.5f) s = s / 4.0f;
     return (s >= 0.5f ? s - 0.375f : s) * 10.0f;
-}
-
-struct SHueSaturation
-{
-    float hue = 0.0f; // degrees 0..360
-    float saturation = 0.0f;
-};
-
-// Hue and saturation of a colour in any unit; a grey has a tiny spread of 0.001.
-SHueSaturation hueSaturation(float r, float g, float b)
-{
-    const float mx = std::max({r, g, b}), mn = std::min({r, g, b});
-    float d = mx - mn;
-    if (d <= 0.0f) d = 0.001f;
-    SHueSaturation out;
-    if (!(mx > 0.0f)) return out;
-    out.saturation = d / mx;
-    float h;
-    if (mx == r)
-        h = (g - b) / d;
-    else if (mx == g)
-        h = (b - r) / d + 2.0f;
-    else
-        h = (r - g) / d + 4.0f;
-    h *= 60.0f;
-    out.hue = h < 0.0f ? h + 360.0f : h;
-    return out;
 }
 
 MP_float3 offsetColour(MP_float3 c)
@@ -90,10 +64,10 @@ int runSaturation(ESaturation kind, int width, int height, const std::uint16_t* 
         if (kind == ESaturation::Vibrance)
         {
             // Saturated colours and skin hues change less.
-            const SHueSaturation hs = hueSaturation(x.r, x.g, x.b);
-            const float D = (hs.hue >= 30.0f ? std::fabs(210.0f - hs.hue) : hs.hue + 150.0f) / 180.0f;
-            const float b = v >= 0.5f ? 1.0f - (hs.saturation + std::sqrt(D)) * 0.5f
-                                      : 1.0f - (0.6f * hs.saturation * hs.saturation + 0.4f * v);
+            const SColourHSV hs = MP_colourToHSV(x.r, x.g, x.b);
+            const float D = (hs.h >= 30.0f ? std::fabs(210.0f - hs.h) : hs.h + 150.0f) / 180.0f;
+            const float b = v >= 0.5f ? 1.0f - (hs.s + std::sqrt(D)) * 0.5f
+                                      : 1.0f - (0.6f * hs.s * hs.s + 0.4f * v);
             for (int c = 0; c < 3; ++c)
                 y[c] = b * y[c] + (1.0f - b) * xs[c];
         }
@@ -177,11 +151,11 @@ int MP_calcPixelGreyscale(int width, int height, const std::uint16_t* source, st
     {
         const float r = px[0], g = px[1], b = px[2];
         const float mean = (r + g + b) * 0.3333f;
-        const SHueSaturation hs = hueSaturation(r, g, b);
-        const int k = std::clamp(static_cast<int>(hs.hue / 60.0f), 0, 5);
-        const float W = (w[k] * (60.0f * float(k + 1) - hs.hue) + w[k + 1] * (hs.hue - 60.0f * float(k))) *
+        const SColourHSV hs = MP_colourToHSV(r, g, b);
+        const int k = std::clamp(static_cast<int>(hs.h / 60.0f), 0, 5);
+        const float W = (w[k] * (60.0f * float(k + 1) - hs.h) + w[k + 1] * (hs.h - 60.0f * float(k))) *
                         (1.0f / 60.0f);
-        return (W * hs.saturation + (1.0f - hs.saturation)) * mean;
+        return (W * hs.s + (1.0f - hs.s)) * mean;
     };
     const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 6, 7);
     MP_toneRunPixels(

@@ -4,6 +4,11 @@
 #include "engine/MP_KernelActivity.h"
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_KernelRegistry.h"
+#include "engine/operators/color/MP_ColorMix.h"
+#include "engine/operators/color/MP_ColorSpace.h"
+#include "engine/operators/color/MP_ColorStyles.h"
+#include "engine/operators/color/MP_Hue.h"
+#include "engine/operators/color/MP_SoftContrast.h"
 #include "engine/operators/detail/MP_Aura.h"
 #include "engine/operators/detail/MP_ChromaContour.h"
 #include "engine/operators/detail/MP_ColorIntensity.h"
@@ -74,6 +79,7 @@ inline constexpr char RedEyes[] = "MP_calcPixelRedEyes";
 inline constexpr SKernelDescriptor MP_detailKernels[] = {
     {
         .name = MP_Kernel::OriginalBlend,
+        .driver = &MP_calcPixelOriginalBlend,
         .device = MP_cpuOnly(),
         .rows = {.curve = 1, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
@@ -119,6 +125,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::ColorMix,
+        .driver = &MP_calcPixelColorMix,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 3},
         .size = MP_sizeFixed(0.0f),
@@ -126,6 +133,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::ColorTemperature,
+        .driver = &MP_calcPixelColorTemperature,
         .device = MP_cpuOnly(),
         .rows = {.curve = 1, .layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
@@ -134,6 +142,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::ColorTint,
+        .driver = &MP_calcPixelColorTint,
         .device = MP_cpuOnly(),
         .rows = {.curve = 1, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
@@ -254,6 +263,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::HSL,
+        .driver = &MP_calcPixelHSL,
         .device = MP_cpuOnly(),
         .rows = {.curve = 3, .layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
@@ -262,6 +272,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::AdjustHSL,
+        .driver = &MP_calcPixelAdjustHSL,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(0.0f),
@@ -269,6 +280,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::HueShift,
+        .driver = &MP_calcPixelHueShift,
         .device = MP_cpuOnly(),
         .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
@@ -277,6 +289,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::HueExpose,
+        .driver = &MP_calcPixelHueExpose,
         .device = MP_cpuOnly(),
         .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
@@ -323,6 +336,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::Negative,
+        .driver = &MP_calcPixelNegative,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 1},
         .size = MP_sizeFixed(0.0f),
@@ -330,18 +344,21 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::GammaColor,
+        .driver = &MP_calcPixelGammaColor,
         .device = MP_cpuOnly(),
         .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::SigmoidColor,
+        .driver = &MP_calcPixelSigmoidColor,
         .device = MP_cpuOnly(),
         .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::Sepia,
+        .driver = &MP_calcPixelSepia,
         .device = MP_cpuOnly(),
         .rows = {.curve = 0, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
@@ -349,6 +366,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::ColorBalance,
+        .driver = &MP_calcPixelColorBalance,
         .device = MP_cpuOnly(),
         .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
@@ -357,6 +375,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::ColorExchange,
+        .driver = &MP_calcPixelColorExchange,
         .device = MP_cpuOnly(),
         .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
@@ -364,6 +383,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::ColorPalette,
+        .driver = &MP_calcPixelColorPalette,
         .device = MP_cpuOnly(),
         .rows = {.layer = 8, .geometry = 9},
         .size = MP_sizeFixed(0.0f),
@@ -372,6 +392,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::ColorSpectrum,
+        .driver = &MP_calcPixelColorSpectrum,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 9},
         .size = MP_sizeFixed(0.0f),
@@ -379,6 +400,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::ChromaticZoom,
+        .driver = &MP_calcPixelChromaticZoom,
         .wholeImage = true,
         .device = MP_cpuOnly(),
         .rows = {.layer = 5, .geometry = 6},
@@ -387,11 +409,13 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::ColorSpaceConversion,
+        .driver = &MP_calcPixelColorSpaceConversion,
         .device = MP_deviceTwin(MP_FORCECPU_ColorSpaceConversion),
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::SoftContrast,
+        .driver = &MP_calcPixelSoftContrast,
         .device = MP_cpuOnly(),
         .rows = {.curve = 2, .layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
@@ -400,6 +424,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::LuminanceContrast,
+        .driver = &MP_calcPixelLuminanceContrast,
         .device = MP_cpuOnly(),
         .rows = {.curve = 3, .layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
@@ -407,6 +432,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::SoftDetail,
+        .driver = &MP_calcPixelSoftDetail,
         .device = MP_cpuOnly(),
         .rows = {.curve = 2, .layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
@@ -415,12 +441,14 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::SoftContour,
+        .driver = &MP_calcPixelSoftContour,
         .device = MP_cpuOnly(),
         .rows = {.curve = 2, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::SoftRGBContrast,
+        .driver = &MP_calcPixelSoftRGBContrast,
         .device = MP_cpuOnly(),
         .rows = {.curve = 2, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
@@ -428,6 +456,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::SoftBorderlight,
+        .driver = &MP_calcPixelSoftBorderlight,
         .device = MP_cpuOnly(),
         .rows = {.curve = 2, .geometry = 8},
         .size = MP_sizeFixed(0.0f),
@@ -435,6 +464,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::RedEyes,
+        .driver = &MP_calcPixelRedEyes,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 2},
         .size = MP_sizeFixed(0.0f),

@@ -9,6 +9,7 @@
 #include "engine/operators/tone/MP_BwPoint.h"
 #include "engine/operators/tone/MP_Gradation.h"
 #include "engine/operators/tone/MP_LightShadow.h"
+#include "engine/operators/tone/MP_LookComposites.h"
 #include "engine/operators/tone/MP_Looks.h"
 #include "engine/operators/tone/MP_Percentile.h"
 #include "engine/operators/tone/MP_ChromaticAberration.h"
@@ -182,6 +183,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::Polfilter,
+        .driver = &MP_calcPixelPolfilter,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 4},
         .size = MP_sizeSlider(500.0f),
@@ -189,6 +191,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::Pastell,
+        .driver = &MP_calcPixelPastell,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 4},
         .size = MP_sizeFixed(0.0f),
@@ -219,6 +222,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::ReduceFog,
+        .driver = &MP_calcPixelReduceFog,
         .device = MP_cpuOnly(),
         .rows = {.layer = 1, .geometry = 2},
         .size = MP_sizeSlider(500.0f),
@@ -226,6 +230,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::FlattenLuminance,
+        .driver = &MP_calcPixelFlattenLuminance,
         .device = MP_cpuOnly(),
         .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),

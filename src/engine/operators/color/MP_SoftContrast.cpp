@@ -1,0 +1,472 @@
+#include "engine/operators/color/MP_SoftContrast.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Blur.h"
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_LUT.h"
+#include "engine/MP_Progress.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/operators/tone/MP_ToneFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+constexpr float kK = 1.5259021893143654e-05f;  // 65537 / 2^32, close to 1 / 65535
+constexpr float kK15 = 3.0518509447574615e-05f; // 32769 / 2^30, close to 1 / 32767
+
+bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
+{
+    return source == nullptr || destination == nullptr || params == nullptr;
+}
+
+void reportEnd()
+{
+    progressSetValue(MP_progress_stage, MP_progress_base + MP_progress_span);
+}
+
+// The picture the kernel works on in place: a separate destination starts as the source.
+void startFromSource(int width, int height, const std::uint16_t* source, std::uint16_t* destination)
+{
+    if (source != destination) std::memcpy(destination, source, MP_toneImageSamples(width, height) * 2);
+}
+
+// The overlay of the pixel's luminance l with the soft plane's value b.
+inline float overlay(float l, float b)
+{
+    return l < 0.5f ? 2.0f * l * b : 1.0f - 2.0f * (1.0f - l) * (1.0f - b);
+}
+
+// The gain of the overlay against the pixel's luminance at strength |s|, not below 0.
+inline float softGain(float l, float b, float absS)
+{
+    return std::max(0.0f, (1.0f - absS) + absS * overlay(l, b) / (l + 0.001f));
+}
+
+// The gain of a pixel of luminance l over the soft plane's value, the same for its three
+// channels, and its mask m.
+inline MP_float3 greyGain(float l, std::int16_t plane, float absS, float& m)
+{
+    m = g_afMaskingLUT[static_cast<int>(l * 65535.0f) & 0xFFFF];
+    const float g = softGain(l, plane * kK15, absS);
+    return {g, g, g};
+}
+
+// Blurs the plane in place: seamless in panorama mode (when allowed), through the caller's
+// work buffer when given.
+void blurPlane(std::int16_t* plane, int width, int height, int size, int passes, std::int16_t* work,
+               bool allowSeamless)
+{
+    if (allowSeamless && MP_UI_GetPanoramaMode() != 0)
+    {
+        MP_Params local{};
+        local.p[0][0] = float(size);
+        local.p[1][0] = float(passes);
+        MP_BlurShortBufferSeamless(width, height, plane, plane, 2, 2, &local);
+    }
+    else if (work != nullptr)
+        MP_MT_BlurShortBufferKernelSizeWithBuffer(size, passes, width, height, plane, plane, 2, 2, work);
+    else
+        MP_MT_BlurShortBufferKernelSize(size, passes, width, height, plane, plane, 2, 2);
+}
+
+int blurSize(int width, int height, float k)
+{
+    return 2 * static_cast<int>(std::max(float(width), float(height)) * k * 0.5f);
+}
+
+// The per-pixel pass over the picture in place, through the plain or the blending callback.
+template <class Plain, class Effect>
+void runPixels(int width, int height, std::uint16_t* image, MP_Params* params, int layerRow, int geometryRow,
+               Plain&& plain, Effect&& effect)
+{
+    const STonePass pass = MP_toneBeginPass(width, height, image, image, params, layerRow, geometryRow);
+    MP_toneRunPixels(pass, params, 8, plain, effect);
+}
+
+// ---- SoftContrast, LuminanceContrast and SoftDetail -------------------------------------------
+enum class ELumSoft
+{
+    Contrast,
+    Luminance,
+    Detail,
+};
+
+struct SLumSoft
+{
+    ELumSoft kind;
+    float k = 0.0f;     // blur size as a share of the longer side
+    float s = 0.0f;     // strength
+    float a = 0.0f;     // LuminanceContrast: its strength slider
+    float gamma = 1.0f; // LuminanceContrast: the tone curve's exponent
+    int passes = 2;
+    int maskRow = 2, layerRow = 3, geometryRow = 4;
+};
+
+SLumSoft lumSoftSettings(ELumSoft kind, const MP_Params* params)
+{
+    SLumSoft r;
+    r.kind = kind;
+    const float v0 = params->p[0][0], v1 = params->p[1][0];
+    switch (kind)
+    {
+    case ELumSoft::Contrast:
+        r.k = 0.25f * v0;
+        r.s = 8.0f * v1 - 4.0f;
+        break;
+    case ELumSoft::Detail:
+        r.k = 0.25f * v0 + 0.01f;
+        r.s = 2.0f * v1 - 1.0f;
+        break;
+    case ELumSoft::Luminance:
+    {
+        r.a = v0;
+        r.s = -2.0f * r.a;
+        r.k = 0.25f * (v1 + 0.001f);
+        const float e = 2.0f * (1.0f - params->p[2][0]);
+        r.gamma = e <= 1.0f ? 0.9f * e + 0.1f : e * e * e;
+        r.passes = 3;
+        r.maskRow = 3, r.layerRow = 4, r.geometryRow = 5;
+        break;
+    }
+    }
+    return r;
+}
+
+// The kernel on the picture in image (already holding the source), with its buffers.
+void runLumSoft(const SLumSoft& set, int width, int height, std::uint16_t* image, MP_Params* params,
+                std::int16_t* plane, std::uint16_t* guideBuffer, std::int16_t* blurWork, float* curve, int g1, int g2)
+{
+    const std::uint16_t* guide = nullptr;
+    if (MP_UI_GetOptionFlags() > 0)
+    {
+        // Unset chromaticity bits leave the guide unwritten: start from equal weights.
+        std::fill(guideBuffer, guideBuffer + MP_toneImageSamples(width, height), std::uint16_t(10922));
+        MP_TMcalcColmap(params->p[0][0], image, guideBuffer, width, height, g1, g2);
+        guide = guideBuffer;
+    }
+    if (set.kind == ELumSoft::Luminance)
+        MP_toneTablePass(
+            [&](int first, int end)
+            {
+                for (int i = first; i < end; ++i)
+                    curve[i] = std::pow(float(i) / 65535.0f, set.gamma);
+            });
+    MP_FrameMaskingTable(set.maskRow, params);
+
+    // The luminance plane in 15-bit scale, inverted for a negative strength.
+    const int wr = static_cast<int>(params->lumr * 16384.0f), wg = static_cast<int>(params->lumg * 16384.0f),
+              wb = static_cast<int>(params->lumb * 16384.0f);
+    const bool invert = set.kind != ELumSoft::Detail && set.s < 0.0f;
+    MP_FrameRunRowPassesWith(height, 0,
+                             [&](int y0, int y1)
+                             {
+                                 for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
+                                 {
+                                     const std::int64_t R = image[3 * i], G = image[3 * i + 1], B = image[3 * i + 2];
+                                     std::int64_t L;
+                                     if (guide != nullptr)
+                                         L = (((R * guide[3 * i]) >> 1) + ((G * guide[3 * i + 1]) >> 1) +
+                                              ((B * guide[3 * i + 2]) >> 1)) >> 15;
+                                     else
+                                         L = (R * wr + G * wg + B * wb) >> 15;
+                                     L = std::min<std::int64_t>(L, 32767);
+                                     plane[i] = static_cast<std::int16_t>(invert ? 32767 - L : L);
+                                 }
+                             });
+    blurPlane(plane, width, height, blurSize(width, height, set.k), set.passes, blurWork, true);
+
+    const float absS = std::fabs(set.s), rootA = std::sqrt(set.a);
+    // l of a pixel in 0..1 from samples in sample units (unit = kK) or in 0..1 (unit = 1).
+    auto luminance = [&](float R, float G, float B, std::int64_t i, float unit)
+    {
+        if (guide != nullptr)
+            return (R * (guide[3 * i] * kK15) + G * (guide[3 * i + 1] * kK15) + B * (guide[3 * i + 2] * kK15)) * unit;
+        return (R * params->lumr + G * params->lumg + B * params->lumb) * unit;
+    };
+    auto mask = [&](float l) { return g_afMaskingLUT[static_cast<int>(l * 65535.0f) & 0xFFFF]; };
+    // The channel result of a 0..1 channel c with gain g and mask m.
+    auto masked = [&](float c, float g, float m)
+    {
+        const float c1 = set.kind == ELumSoft::Contrast ? std::min(c * g, 1.0f) : std::clamp(c * g, 0.0f, 1.0f);
+        if (set.kind != ELumSoft::Luminance) return m * c1 + (1.0f - m) * c;
+        const float q = m * curve[static_cast<int>(c1 * 65535.0f) & 0xFFFF] + (1.0f - m) * c;
+        return rootA * (1.0f - (1.0f - q) * (1.0f - c)) + (1.0f - rootA) * c;
+    };
+    auto gainOf = [&](float l, std::int64_t i)
+    {
+        const float b = plane[i] * kK15;
+        if (set.kind == ELumSoft::Detail) return (1.0f - set.s) + set.s * std::sqrt(l / (b + 0.001f));
+        return softGain(l, b, absS);
+    };
+    runPixels(
+        width, height, image, params, set.layerRow, set.geometryRow,
+        [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t i)
+        {
+            const float l = luminance(px[0], px[1], px[2], i, kK);
+            const float g = gainOf(l, i), m = mask(l);
+            if (set.kind == ELumSoft::Luminance)
+            {
+                const MP_float3 c = MP_toneUnitPixel(px);
+                MP_FrameWritePixel(d, {masked(c.r, g, m), masked(c.g, g, m), masked(c.b, g, m)});
+                return;
+            }
+            const float f = (1.0f - m) + m * g;
+            for (int c = 0; c < 3; ++c)
+                d[c] = MP_toneStore(float(px[c]) * f);
+        },
+        [&](MP_float3 c, std::int64_t i)
+        {
+            const float l = luminance(c.r, c.g, c.b, i, 1.0f);
+            const float g = gainOf(l, i), m = mask(l);
+            return MP_float3{masked(c.r, g, m), masked(c.g, g, m), masked(c.b, g, m)};
+        });
+}
+
+int lumSoftDriver(ELumSoft kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                  int g1, int g2, MP_Params* params)
+{
+    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    const bool reportsEnd = kind != ELumSoft::Luminance;
+    if (width <= 0 || height <= 0)
+    {
+        if (reportsEnd) reportEnd();
+        return MP_SUCCESS;
+    }
+    const SLumSoft set = lumSoftSettings(kind, params);
+    const std::int64_t pixels = std::int64_t(width) * height;
+    MP_WorkBuffer<std::int16_t> plane(pixels);
+    MP_WorkBuffer<std::uint16_t> guide(pixels * 3);
+    MP_CurveTable curve(kind == ELumSoft::Luminance);
+    if (!plane || !guide || (kind == ELumSoft::Luminance && !curve))
+    {
+        if (reportsEnd) reportEnd();
+        return MP_OUTOFMEMORY;
+    }
+    MP_prepareGeometrySets(width, height, set.geometryRow, params);
+    startFromSource(width, height, source, destination);
+    runLumSoft(set, width, height, destination, params, plane.get(), guide.get(), nullptr, curve.get(), g1, g2);
+    if (reportsEnd) reportEnd();
+    return MP_SUCCESS;
+}
+
+// ---- SoftContour, SoftRGBContrast and SoftBorderlight -----------------------------------------
+// The plain and blending pass of the three: the channel c (0..1) with gain g and mask m gives
+// m min(c g, 1) + (1 - m) c; plainFactor asks the plain pass to use f = (1 - m) + m g on the
+// samples instead, clamped at 65535.
+template <class Gain>
+void runSimpleSoft(int width, int height, std::uint16_t* image, MP_Params* params, int layerRow, int geometryRow,
+                   bool plainFactor, Gain&& gains)
+{
+    auto effect = [&](MP_float3 c, std::int64_t i)
+    {
+        float m;
+        const MP_float3 g = gains(c, i, m);
+        return MP_float3{m * std::min(c.r * g.r, 1.0f) + (1.0f - m) * c.r,
+                         m * std::min(c.g * g.g, 1.0f) + (1.0f - m) * c.g,
+                         m * std::min(c.b * g.b, 1.0f) + (1.0f - m) * c.b};
+    };
+    runPixels(
+        width, height, image, params, layerRow, geometryRow,
+        [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t i)
+        {
+            const MP_float3 c = MP_toneUnitPixel(px);
+            if (!plainFactor)
+            {
+                MP_FrameWritePixel(d, effect(c, i));
+                return;
+            }
+            float m;
+            const float g = gains(c, i, m).r;
+            const float f = (1.0f - m) + m * g;
+            for (int k = 0; k < 3; ++k)
+                d[k] = MP_toneStore(std::min(float(px[k]) * f, 65535.0f));
+        },
+        effect);
+}
+} // namespace
+
+int MP_calcPixelSoftContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int g1,
+                             int g2, MP_Params* params)
+{
+    return lumSoftDriver(ELumSoft::Contrast, width, height, source, destination, g1, g2, params);
+}
+
+int MP_calcPixelLuminanceContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                                  int g1, int g2, MP_Params* params)
+{
+    return lumSoftDriver(ELumSoft::Luminance, width, height, source, destination, g1, g2, params);
+}
+
+int MP_calcPixelSoftDetail(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int g1,
+                           int g2, MP_Params* params)
+{
+    return lumSoftDriver(ELumSoft::Detail, width, height, source, destination, g1, g2, params);
+}
+
+int MP_calcPixelSoftContrastIter(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                                 int g1, int g2, MP_Params* params, std::int16_t* plane, std::uint16_t* guide,
+                                 std::int16_t* blurWork)
+{
+    if (plane == nullptr || guide == nullptr || blurWork == nullptr) return MP_OUTOFMEMORY;
+    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const SLumSoft set = lumSoftSettings(ELumSoft::Contrast, params);
+    MP_prepareGeometrySets(width, height, set.geometryRow, params);
+    startFromSource(width, height, source, destination);
+    runLumSoft(set, width, height, destination, params, plane, guide, blurWork, nullptr, g1, g2);
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelSoftDetailIter(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int g1,
+                               int g2, MP_Params* params, std::int16_t* plane, std::uint16_t* guide,
+                               std::int16_t* blurWork)
+{
+    if (plane == nullptr || guide == nullptr || blurWork == nullptr)
+    {
+        reportEnd();
+        return MP_OUTOFMEMORY;
+    }
+    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (width > 0 && height > 0)
+    {
+        const SLumSoft set = lumSoftSettings(ELumSoft::Detail, params);
+        MP_prepareGeometrySets(width, height, set.geometryRow, params);
+        startFromSource(width, height, source, destination);
+        runLumSoft(set, width, height, destination, params, plane, guide, blurWork, nullptr, g1, g2);
+    }
+    reportEnd();
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelSoftContour(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
+                            MP_Params* params)
+{
+    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const float k = 0.05f * params->p[0][0] + 0.05f;
+    const float s = 6.0f * params->p[1][0] - 3.0f;
+    MP_WorkBuffer<std::int16_t> plane(std::int64_t(width) * height);
+    if (!plane) return MP_OUTOFMEMORY;
+    MP_prepareGeometrySets(width, height, 4, params);
+    startFromSource(width, height, source, destination);
+    std::uint16_t* image = destination;
+    MP_FrameMaskingTable(2, params);
+    std::int16_t* P = plane.get();
+    auto Y = [&](int x, int y)
+    {
+        const std::uint16_t* px = image + (std::int64_t(y) * width + x) * 3;
+        return (int(px[0]) + 2 * int(px[1]) + int(px[2])) >> 2;
+    };
+    // The sign of the mean difference to the other pixels of the 7 x 7 window.
+    MP_FrameRunRowPassesWith(height, 0,
+                             [&](int y0, int y1)
+                             {
+                                 for (int y = y0; y < y1; ++y)
+                                     for (int x = 0; x < width; ++x)
+                                     {
+                                         const int c = Y(x, y);
+                                         std::int64_t sum = 0;
+                                         int n = 0;
+                                         for (int v = std::max(0, y - 3); v <= std::min(height - 1, y + 3); ++v)
+                                             for (int u = std::max(0, x - 3); u <= std::min(width - 1, x + 3); ++u)
+                                                 if (u != x || v != y) sum += c - Y(u, v), ++n;
+                                         const std::int64_t d = n > 0 ? sum / n : 0;
+                                         const int t = d > 0 ? 16383 : d < 0 ? -16383 : 0;
+                                         P[std::int64_t(y) * width + x] =
+                                             static_cast<std::int16_t>(s < 0.0f ? 16383 - t : 16384 + t);
+                                     }
+                             });
+    blurPlane(P, width, height, blurSize(width, height, k), 2, nullptr, true);
+    const float absS = std::fabs(s);
+    runSimpleSoft(width, height, image, params, 3, 4, false,
+                  [&](MP_float3 c, std::int64_t i, float& m)
+                  {
+                      return greyGain((c.r + 2.0f * c.g + c.b) / 4.0f, P[i], absS, m);
+                  });
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelSoftRGBContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                                int, MP_Params* params)
+{
+    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const float k = 0.025f * params->p[0][0] + 0.005f;
+    const float s = 2.0f * params->p[1][0];
+    const std::int64_t pixels = std::int64_t(width) * height;
+    MP_WorkBuffer<std::int16_t> planes(pixels * 3);
+    if (!planes) return MP_OUTOFMEMORY;
+    MP_prepareGeometrySets(width, height, 4, params);
+    startFromSource(width, height, source, destination);
+    std::uint16_t* image = destination;
+    MP_FrameMaskingTable(2, params);
+    std::int16_t* P = planes.get();
+    MP_FrameRunRowPassesWith(height, 0,
+                             [&](int y0, int y1)
+                             {
+                                 for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
+                                     for (int c = 0; c < 3; ++c)
+                                     {
+                                         const int half = image[3 * i + c] >> 1;
+                                         P[c * pixels + i] = static_cast<std::int16_t>(s < 0.0f ? 32767 - half : half);
+                                     }
+                             });
+    const int size = blurSize(width, height, k);
+    for (int c = 0; c < 3; ++c)
+        blurPlane(P + c * pixels, width, height, size, 2, nullptr, true);
+    const float absS = std::fabs(s);
+    runSimpleSoft(width, height, image, params, 3, 4, false,
+                  [&](MP_float3 c, std::int64_t i, float& m)
+                  {
+                      m = g_afMaskingLUT[static_cast<int>(0.3333f * (c.r + c.g + c.b) * 65535.0f) & 0xFFFF];
+                      return MP_float3{softGain(c.r, P[i] * kK15, absS), softGain(c.g, P[pixels + i] * kK15, absS),
+                                       softGain(c.b, P[2 * pixels + i] * kK15, absS)};
+                  });
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelSoftBorderlight(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                                int, MP_Params* params)
+{
+    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const float k = 0.25f * params->p[0][0] + 0.05f;
+    const float s = 8.0f * params->p[1][0] - 4.0f;
+    auto* P = static_cast<std::int16_t*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 2));
+    if (P == nullptr) return MP_OUTOFMEMORY;
+    MP_prepareGeometrySets(width, height, 8, params);
+    startFromSource(width, height, source, destination);
+    std::uint16_t* image = destination;
+    MP_FrameMaskingTable(6, params);
+    auto edge = [&](int row)
+    {
+        const int v = static_cast<int>((1.0f - params->p[row][0]) * 32767.0f);
+        return static_cast<std::int16_t>(s < 0.0f ? 32767 - v : v);
+    };
+    const std::int16_t left = edge(2), right = edge(3), top = edge(4), bottom = edge(5);
+    for (int y = 0; y < height; ++y)
+    {
+        std::int16_t* row = P + std::int64_t(y) * width;
+        if (y == 0 || y == height - 1)
+        {
+            std::fill(row, row + width, y == 0 ? top : bottom);
+            continue;
+        }
+        std::fill(row, row + width, std::int16_t(16384));
+        row[0] = left;
+        row[width - 1] = right;
+    }
+    blurPlane(P, width, height, blurSize(width, height, k), 2, nullptr, false);
+    const float absS = std::fabs(s);
+    runSimpleSoft(width, height, image, params, 7, 8, true,
+                  [&](MP_float3 c, std::int64_t i, float& m)
+                  {
+                      return greyGain(0.33333f * (c.r + c.g + c.b), P[i], absS, m);
+                  });
+    return MP_SUCCESS;
+}

@@ -1,0 +1,157 @@
+// The colour operators side by side on the synthetic landscape: the catalogue's operators at
+// their defaults (a few moved off neutral so the sheet shows them), the kernels run by name
+// only at the settings of the table below. With NIVOREL_CONTACT_SHEET_DIR set the sheet is
+// written as "colour.png".
+
+#include "CatalogueTestSupport.h"
+#include "ContactSheet.h"
+#include "SyntheticPhotograph.h"
+#include "engine/operator_testing.h"
+#include "engine/tone_testing.h"
+
+#include "engine/MP_Kernels.h"
+#include "model/ColorSpaceMatrices.h"
+#include "postprocessing/AddonPackages.h"
+#include "postprocessing/PostProcessingRun.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using tone_testing::layer;
+using tone_testing::sliders;
+using tone_testing::spline;
+
+struct SByName
+{
+    const char* kernel;
+    const char* label;
+    operator_testing::Setup setup;
+};
+
+const SByName kByName[] = {
+    {MP_Kernel::ColorMix, "ColorMix 50 % amber",
+     [](MP_Params& p)
+     {
+         sliders(p, {0.5f});
+         operator_testing::setColour(p, 1, 1.0f, 0.7f, 0.3f);
+         layer(p, 2, 0, 100);
+     }},
+    {MP_Kernel::ColorTint, "ColorTint 40 %",
+     [](MP_Params& p)
+     {
+         sliders(p, {0.4f});
+         spline(p, 1, {1, 0.8f, 0.6f, 0.4f, 0.2f, 0});
+         layer(p, 2, 0, 100);
+     }},
+    {MP_Kernel::RedEyes, "RedEyes",
+     [](MP_Params& p)
+     {
+         sliders(p, {0.9f});
+         layer(p, 1, 0, 100);
+     }},
+    {MP_Kernel::SoftContour, "SoftContour",
+     [](MP_Params& p)
+     {
+         sliders(p, {0.5f, 0.8f});
+         layer(p, 3, 0, 100);
+     }},
+    {MP_Kernel::SoftRGBContrast, "SoftRGBContrast",
+     [](MP_Params& p)
+     {
+         sliders(p, {0.5f, 0.6f});
+         layer(p, 3, 0, 100);
+     }},
+    {MP_Kernel::SoftBorderlight, "SoftBorderlight",
+     [](MP_Params& p)
+     {
+         sliders(p, {0.3f, 0.7f, 0.2f, 0.2f, 0.0f, 0.6f});
+         spline(p, 6, {1, 1, 1, 1, 1, 1});
+         layer(p, 7, 0, 100);
+     }},
+    {MP_Kernel::Negative, "Negative", [](MP_Params& p) { layer(p, 0, 0, 100); }},
+    {MP_Kernel::Sepia, "Sepia",
+     [](MP_Params& p)
+     {
+         spline(p, 0, {0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f});
+         operator_testing::setColour(p, 1, 0.9f, 0.7f, 0.45f);
+         layer(p, 2, 0, 100);
+     }},
+    {MP_Kernel::ColorSpectrum, "ColorSpectrum blues",
+     [](MP_Params& p)
+     {
+         sliders(p, {0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.9f, 0.5f, 0.5f});
+         layer(p, 8, 0, 100);
+     }},
+    {MP_Kernel::ColorSpaceConversion, "ColorSpaceConversion space 2",
+     [](MP_Params& p)
+     {
+         std::copy(ColorSpaceMatrix(2), ColorSpaceMatrix(2) + 9, p.p[3]);
+         std::copy(ColorSpaceMatrix(kXyzToSrgbRow), ColorSpaceMatrix(kXyzToSrgbRow) + 9, p.p[4]);
+     }},
+    {MP_Kernel::Polfilter, "Polfilter",
+     [](MP_Params& p)
+     {
+         sliders(p, {0.7f, 0.5f, 0.6f});
+         layer(p, 3, 0, 100);
+     }},
+    {MP_Kernel::Pastell, "Pastell",
+     [](MP_Params& p)
+     {
+         sliders(p, {0.7f, 0.5f, 0.5f});
+         layer(p, 3, 0, 100);
+     }},
+};
+
+struct SCatalogued
+{
+    const char* kernel;
+    int row; // a slider moved, -1 for none
+    float value;
+};
+
+const SCatalogued kCatalogued[] = {
+    {MP_Kernel::HSL, 0, 0.6f},           {MP_Kernel::AdjustHSL, 0, 0.7f},          {MP_Kernel::HueShift, 4, 0.7f},
+    {MP_Kernel::HueExpose, 4, 0.2f},     {MP_Kernel::SoftContrast, -1, 0},         {MP_Kernel::LuminanceContrast, -1, 0},
+    {MP_Kernel::SoftDetail, -1, 0},      {MP_Kernel::GammaColor, 2, 0.7f},         {MP_Kernel::SigmoidColor, 1, 0.8f},
+    {MP_Kernel::ColorPalette, 4, 0.9f},  {MP_Kernel::ColorBalance, 0, 0.35f},      {MP_Kernel::ColorExchange, 0, 0.5f},
+    {MP_Kernel::ChromaticZoom, 2, 1.0f}, {MP_Kernel::ColorTemperature, 0, 0.6f},   {MP_Kernel::ReduceFog, 0, 0.6f},
+    {MP_Kernel::FlattenLuminance, -1, 0},
+};
+} // namespace
+
+TEST(ColourContactSheet, EveryOperatorRunsOnTheLandscape)
+{
+    const int w = 240, h = 160;
+    const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(w, h);
+    COperatorCatalogue catalogue;
+    loadOperatorCatalogues(catalogue, CAddonTable(), QString());
+    std::vector<test_support::SContactTile> tiles{{"Original", test_support::contactImage(photo, w, h)}};
+
+    auto add = [&](const char* kernel, const QString& label, const operator_testing::Setup& setup)
+    {
+        SCOPED_TRACE(kernel);
+        const operator_testing::SRun r = operator_testing::runContactTile(kernel, photo, w, h, setup);
+        EXPECT_EQ(r.result, MP_SUCCESS);
+        EXPECT_NE(r.image, photo);
+        tiles.push_back({label, test_support::contactImage(r.image, w, h)});
+    };
+    for (const SCatalogued& k : kCatalogued)
+    {
+        const int index = catalogue.kernels().indexOf(QLatin1String(k.kernel));
+        ASSERT_GE(index, 0) << k.kernel;
+        SOperator op = catalogueDefaults(catalogue.entry(index));
+        QString label = op.strName;
+        if (k.row >= 0)
+        {
+            op.parameters[k.row].pfValues[0] = k.value;
+            label += QString(" %1").arg(double(k.value));
+        }
+        add(k.kernel, label, [&op](MP_Params& p) { PPCopyOperatorRows(op, &p); });
+    }
+    for (const SByName& k : kByName)
+        add(k.kernel, k.label, k.setup);
+
+    if (test_support::contactSheetFolder().isEmpty()) GTEST_SKIP() << "NIVOREL_CONTACT_SHEET_DIR not set";
+    EXPECT_FALSE(test_support::writeContactSheet("colour.png", tiles, 6).isEmpty());
+}
