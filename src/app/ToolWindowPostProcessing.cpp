@@ -297,3 +297,11 @@ void CToolWindows::releasePostProcessingDock(HDRMainWindow& /*window*/)
 {
     s_dockHost.release();
 }
+
+bool HDRMainWindow::updateRadarLabel(float x, float y)
+{
+    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget);
+    if (dock == nullptr) return false;
+    dock->updateRadarLabel(x, y);
+    return true;
+}
