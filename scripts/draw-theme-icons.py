@@ -280,6 +280,10 @@ COLOUR_SPACES = {
 }
 
 
+# The eight tonings of the colour-tones section, from warm sepia to cool blue.
+TONINGS = ["#b07a4a", "#4a6fb0", "#8fa05a", "#4aa0a0", "#5ab080", "#8a5ab0", "#c0a040", "#b0604a"]
+
+
 def colour_swatch(colour):
     s = Svg()
     outline = shade(colour, 0.55) if colour != "#f4f4f4" else "#8c8c8c"
@@ -892,6 +896,9 @@ def pictures():
         out["DenoiseAutoLevel%d" % level] = auto_level(level)
     for name, colour in COLOUR_SPACES.items():
         out["DeNoiseRGB_" + name] = colour_swatch(colour)
+        out["Farbfilter_" + name] = colour_swatch(colour)
+    for i, colour in enumerate(TONINGS):
+        out["Farbtonung%d" % (i + 1)] = colour_swatch(colour)
     for form in range(1, 7):
         out["GrainForm%d" % form] = grain_form(form)
     for zone in range(1, 5):

@@ -104,6 +104,8 @@ public:
     QString homepageUrl() const { return m_strHomepageCode; }
     // Fits the preview to its area once per run, outside batch mode.
     void fitPreviewOnce() override;
+    // The post-processing dock's loupe follows the pointer over the preview.
+    bool updateRadarLabel(float x, float y) override;
 
     // The command line of the start and the result of the calculation-method decision.
     const QString& startArguments() const { return m_strStartArguments; }
@@ -563,6 +565,7 @@ public:
     QShortcut* m_pZoomFitShortcut = nullptr;
     QShortcut* m_pZoomActualSizeShortcut = nullptr;
     QShortcut* m_pRealtimeModeShortcut = nullptr;
+    QShortcut* m_pMagnifierLockShortcut = nullptr;
     QShortcut* m_pRadarLockShortcut = nullptr;
     QShortcut* m_pHelpShortcut = nullptr;
     FileDownloader* m_pWelcomeDownloader = nullptr;

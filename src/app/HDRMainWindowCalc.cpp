@@ -366,6 +366,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
         if (processCurrentPlane(setting)) showPostProcessingResult();
     }
     compareDockRefresh();
+    updateRadarLabel(-1.0f, -1.0f);
     setting->m_bChangedSinceUpdate = false;
 }
 

@@ -2,6 +2,8 @@
 #include "app/AppPaths.h"
 #include "app/HDRMainWindow.h"
 
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+
 #include "tools/CropWindow.h"
 #include "app/HDRShortcutWindow.h"
 #include "app/ToolWindows.h"
@@ -85,9 +87,12 @@ void HDRMainWindow::createShortCuts()
     make("zoomFitToScreen", m_pZoomFitShortcut, m_pImagePreview, &HDRImagePreview::fitToScreenClicked);
     make("zoomActualSize", m_pZoomActualSizeShortcut, m_pImagePreview, &HDRImagePreview::actualSizeClicked);
     make("realtimeMode", m_pRealtimeModeShortcut, m_pImagePreview, &HDRImagePreview::realTimeModeClicked);
-    // The magnifier lock comes with the post-processing dock's magnifier: its key is read
-    // (and listed) now, the shortcut is made together with that slot.
-    registry.keySequence(QStringLiteral("magnifierLock"), CShortcutRegistry::eNONE);
+    // The magnifier lock holds the post-processing dock's loupe on its point.
+    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget);
+    make("magnifierLock", m_pMagnifierLockShortcut, dock, &HDRPostProcessingDockWidget::OnRadarLock);
+    if (dock != nullptr)
+        dock->updateRadarToolTip(
+            registry.keySequence(QStringLiteral("magnifierLock"), CShortcutRegistry::eNONE).toString(QKeySequence::NativeText));
 
     // The tool windows that make shortcuts of their own set their sections here, in the
     // order geometry painter, stencil painter, history, RAW module, selective painter,

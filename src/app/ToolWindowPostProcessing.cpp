@@ -15,6 +15,11 @@
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingDockHost.h"
 #include "postprocessing/ResultNoiseProbe.h"
+#include "postprocessing/Stencils.h"
+#include "postprocessing/VariantBrowserLoop.h"
+
+#include "display/HDRImagePreview.h"
+#include "display/PreviewLabel.h"
 
 #include "model/ExposureSeries.h"
 
@@ -184,7 +189,67 @@ public:
             setting->m_bForceUpdate = true;
     }
 
+    // The presets' tiles follow the dock's sections.
+    void setTilesGreyScale(float colour, float saturation) override
+    {
+        if (g_pPresetsDock != nullptr) g_pPresetsDock->setGreyScaleParams(colour, saturation);
+    }
+    void setTilesFilmType(int index) override
+    {
+        if (g_pPresetsDock != nullptr) g_pPresetsDock->setFilmType(index);
+    }
+    void setTilesStructure(int type, const float (&v)[5], bool show, const unsigned (&c)[4]) override
+    {
+        if (g_pPresetsDock != nullptr)
+            g_pPresetsDock->setStructureParams(type, v[0], v[1], v[2], v[3], v[4], show, c[0], c[1], c[2], c[3]);
+    }
+    void stopPresetPreviews() override
+    {
+        if (g_pPresetsDock != nullptr) g_pPresetsDock->stopPreviewTimer();
+    }
+    void updateCurrentPresetPreview() override
+    {
+        if (g_pPresetsDock != nullptr && g_pPresetsDock->isVisible()) g_pPresetsDock->updatePresetPreviews();
+    }
+
+    // Retouching windows and the preview around them.
+    void saveUndoPoint() override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->setUndo();
+    }
+    // The preview's mode switch and view state are the ones the variant browsers use.
+    void togglePreviewMode() override { VariantBrowserHost().togglePreviewMode(); }
+    void saveViewState() override { VariantBrowserHost().saveViewState(); }
+    void restoreViewState() override { VariantBrowserHost().restoreViewState(); }
+    // Until the stencil painter is built, the stencils of a loaded project wait here, so
+    // that saving the project again keeps them.
+    CStencilList* stencils() override { return &m_stencils; }
+
+    // The loupe.
+    const std::uint16_t* originalImage(int& width, int& height) override
+    {
+        width = height = 0;
+        return g_pMainWindow != nullptr ? g_pMainWindow->getOriginalImage(&width, &height) : nullptr;
+    }
+    const std::uint16_t* resultImage(int& width, int& height) override
+    {
+        width = height = 0;
+        return g_pMainWindow != nullptr ? g_pMainWindow->getPostProcessingImage(&width, &height) : nullptr;
+    }
+    bool isMouseOverPreview() const override
+    {
+        const HDRImagePreview* preview = g_pMainWindow != nullptr ? g_pMainWindow->m_pImagePreview : nullptr;
+        return preview != nullptr && preview->m_pPreviewLabel != nullptr && preview->m_pPreviewLabel->m_bMouseInside;
+    }
+    bool showsPostProcessing() const override
+    {
+        return g_pMainWindow != nullptr && g_pMainWindow->postProcessingAct != nullptr &&
+               g_pMainWindow->postProcessingAct->isChecked();
+    }
+
 private:
+    CStencilList m_stencils;
+
     // The curve-file dialogs start in the options' presets folder, else in the folder last
     // chosen, else in the user folder; without a presets folder the choice is remembered.
     static QString curveFileName(bool save)
@@ -231,4 +296,12 @@ QObject* CToolWindows::createPostProcessingDock(HDRMainWindow& window)
 void CToolWindows::releasePostProcessingDock(HDRMainWindow& /*window*/)
 {
     s_dockHost.release();
+}
+
+bool HDRMainWindow::updateRadarLabel(float x, float y)
+{
+    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget);
+    if (dock == nullptr) return false;
+    dock->updateRadarLabel(x, y);
+    return true;
 }

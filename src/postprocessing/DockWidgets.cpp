@@ -2,6 +2,10 @@
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 
+#include "gui/GUI_Hooks.h"
+#include "gui/HDRSlider.h"
+
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -33,4 +37,43 @@ void SetWidgetsVisible(const QList<QWidget*>& widgets, bool visible)
 {
     for (QWidget* widget : widgets)
         widget->setVisible(visible);
+}
+
+namespace
+{
+class CKeyThrottle : public QObject
+{
+public:
+    explicit CKeyThrottle(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+        {
+            const double now = GUI::NowMs();
+            if (now - m_dLast < 400.0) return true;
+            m_dLast = now;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    double m_dLast = -1.0e9;
+};
+} // namespace
+
+void ThrottleSliderKeys(HDRSlider* slider)
+{
+    slider->innerSlider()->installEventFilter(new CKeyThrottle(slider));
+}
+
+HDRSlider* MakeDockSlider(QWidget* parent, const QString& name, const QString& low, const QString& high,
+                          const QString& unit, int max, const char* groove, const QString& toolTip)
+{
+    auto* slider =
+        new HDRSlider(parent, name, low, high, unit, 0, max, 10, 1, false, QString::fromLatin1(groove), false);
+    slider->setToolTip(DockToolTip(toolTip));
+    ThrottleSliderKeys(slider);
+    return slider;
 }

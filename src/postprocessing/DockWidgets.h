@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class HDRSlider;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -19,3 +20,10 @@ QPushButton* MakeDockButton(QWidget* parent, GUI::IconName icon, const QString& 
 QLabel* MakeDockLabel(QWidget* parent, const QString& text, int width, int height, const QString& toolTip);
 // Shows or hides every widget of a list.
 void SetWidgetsVisible(const QList<QWidget*>& widgets, bool visible);
+// Keyboard steps of a slider come at most every 400 ms: each one may recompute the
+// whole image.
+void ThrottleSliderKeys(HDRSlider* slider);
+// A section slider of the dock: range 0..max, step 10, value step 1, the groove's stops,
+// a wrapped tool tip and throttled keyboard steps.
+HDRSlider* MakeDockSlider(QWidget* parent, const QString& name, const QString& low, const QString& high,
+                          const QString& unit, int max, const char* groove, const QString& toolTip);

@@ -1,5 +1,7 @@
 #include "postprocessing/FilmTypes.h"
 
+#include "engine/SystemFolders.h"
+
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -25,7 +27,7 @@ float number(const QDomElement& element, const char* name)
 
 QString CFilmTypeCatalogue::defaultPath()
 {
-    return QDir::currentPath() + "/settings/" + "/filmtypes_nivorel.xml";
+    return SystemFolders::dataFolder() + "/settings/" + "/filmtypes_nivorel.xml";
 }
 
 const SFilmTypeRecord* CFilmTypeCatalogue::record(int index) const

@@ -53,7 +53,7 @@ public:
     // Reads the catalogue; a missing or malformed file leaves it empty (the latter with
     // one console line). Prints "filmtypes: " and the accepted names.
     void load(const QString& path);
-    // current directory + "/settings/" + "/filmtypes_nivorel.xml"
+    // "settings/filmtypes_nivorel.xml" beside the program (its data folder when installed)
     static QString defaultPath();
 
     const QVector<SFilmTypeRow>& rows() const { return m_rows; }

@@ -59,29 +59,6 @@ float FractalGrainIsoDefault(float sourceNoise)
 
 namespace
 {
-// Keyboard steps of the grain sliders come at most every 400 ms: each one may recompute
-// the grain over the whole image.
-class CKeyThrottle : public QObject
-{
-public:
-    explicit CKeyThrottle(QObject* parent) : QObject(parent) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress)
-        {
-            const double now = GUI::NowMs();
-            if (now - m_dLast < 400.0) return true;
-            m_dLast = now;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    double m_dLast = -1.0e9;
-};
-
 HDRSlider* makeGrainSlider(QWidget* parent, const QString& name, const QString& unit, int max,
                            const QString& groove, float relativeDefault, const char* toolTip)
 {
@@ -90,7 +67,7 @@ HDRSlider* makeGrainSlider(QWidget* parent, const QString& name, const QString& 
     slider->setToolTip(DockToolTip(HDRPostProcessingDockWidget::tr(toolTip)));
     slider->setRelativeDefaultValue(relativeDefault);
     slider->resetToDefault();
-    slider->innerSlider()->installEventFilter(new CKeyThrottle(slider));
+    ThrottleSliderKeys(slider);
     return slider;
 }
 

@@ -15,6 +15,7 @@
 #include "gui/GUI_ListWidgets.h"
 #include "gui/GUI_Widgets.h"
 #include "gui/HDRCollapsible.h"
+#include "gui/HDRSlider.h"
 
 #include "engine/MP_Settings.h"
 
@@ -69,21 +70,41 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
         std::fflush(stdout);
         timer.restart();
     };
-    // Sections of other parts of the dock (optimizer, export area, loupe, grey conversion,
-    // film types, multiple tone mapping, structure detection, colour tones, painter
-    // launchers, web animation) join this sequence where they are built.
+    // The export area joins this sequence where it is built.
     ClearData();
     step("Clear Data");
+    SetupOptimizerTrends();
+    step("SetupOptimizerTrends");
     InitializeEditingMode();
     step("InitializeEditingMode");
+    InitializeRadarLabel();
+    step("InitializeRadarLabel");
     InitializeExpertInfoArea();
     step("InitializeExpertInfoArea");
     InitializeDeNoiseArea();
     step("InitializeDeNoiseArea");
     InitializeTonemappingPostprocessList();
     step("InitializeTonemappingPostprocessList");
+    InitializeGreyConversion();
+    step("InitializeGreyConversion");
+    InitializeFilmtypes();
+    step("InitializeFilmtypes");
+    InitializeMultipleTonemapping();
+    step("InitializeMultipleTonemapping");
+    InitializeStructureDetection();
+    step("InitializeStructureDetection");
+    InitializeOptimizerArea();
+    step("InitializeOptimizerArea");
+    InitializeColorTones();
+    step("InitializeColorTones");
     InitializeGrainEngine();
     step("InitializeGrainEngine");
+    InitializeSelectivePainter();
+    step("InitializeSelectivePainter");
+    InitializeStencilPainter();
+    step("InitializeStencilPainter");
+    InitializeWebAnimArea();
+    step("InitializeWebAnimArea");
     InitializeFilterStack();
     step("InitializeFilterStack");
     AddEffectsToStackedWidget();
@@ -209,6 +230,11 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
     show(m_pInfoAreaGroupBox, expert);
     show(m_pDeNoiseGroupBox, !expert);
     show(m_pGrainGroupBox, !expert);
+    show(m_pStencilGroupBox, !expert);
+    show(m_pSelectivePainterGroupBox, !expert);
+    for (QWidget* section : {m_pGreyGroupBox, m_pFilmTypGroupBox, m_pTonemappingMultipleGroupBox,
+                             m_pStructureGroupBox, m_pOptimizerGroupBox, m_pWebAnimGroupBox})
+        show(section, false);
 }
 
 // ---- Catalogue containers -----------------------------------------------------------------
@@ -522,7 +548,8 @@ void HDRPostProcessingDockWidget::setCurrentPostProcessing(CPostProcessing* pp)
     m_strTitle = tr("Expertenmodus") + QStringLiteral(": ") + pp->displayName();
     setWindowTitle(m_strTitle);
     m_pCurrentPostProcessing = pp;
-    // Without a grey-conversion section the object keeps its grey values.
+    pp->setGreyScaleColor(m_pGreyHueSlider->relativeValue());
+    pp->setGreyScaleSaturation(m_pGreyIntensitySlider->relativeValue());
     pp->setFilmType(currentFilmType());
 
     {
@@ -605,6 +632,7 @@ void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 namespace
 {
 const char* const kKeyPostProcess = "PostProcessingDock/PostProcess";
+const char* const kKeyRadar = "PostProcessingDock/Radar";
 const char* const kKeyAnalytic = "PostProcessingDock/DeNoiseAnalytic";
 const char* const kKeyAutomatic = "PostProcessingDock/DeNoiseAutomatic";
 const char* const kKeyRGB = "PostProcessingDock/DeNoiseRGB";
@@ -615,9 +643,10 @@ void HDRPostProcessingDockWidget::saveSectionStates()
 {
     IPostProcessingDockHost& host = PostProcessingDockHost();
     if (!host.hasMainWindow()) return;
-    // The loupe and the painter launchers add their keys where they are built.
     if (m_pPostProcessSection != nullptr)
         host.writeSectionState(QString::fromLatin1(kKeyPostProcess), m_pPostProcessSection->isExpanded());
+    if (m_pRadarSection != nullptr)
+        host.writeSectionState(QString::fromLatin1(kKeyRadar), m_pRadarSection->isExpanded());
     const std::pair<const char*, QPushButton*> toggles[] = {{kKeyAnalytic, m_pDeNoiseAnalyticPlusButton},
                                                             {kKeyAutomatic, m_pDeNoiseAutomaticPlusButton},
                                                             {kKeyRGB, m_pDeNoiseRGBPlusButton},
@@ -633,6 +662,8 @@ void HDRPostProcessingDockWidget::restoreSectionStates()
     if (m_pPostProcessSection != nullptr &&
         host.readSectionState(QString::fromLatin1(kKeyPostProcess), expanded))
         m_pPostProcessSection->setExpanded(expanded);
+    if (m_pRadarSection != nullptr && host.readSectionState(QString::fromLatin1(kKeyRadar), expanded))
+        m_pRadarSection->setExpanded(expanded);
     using Update = void (HDRPostProcessingDockWidget::*)();
     const std::tuple<const char*, QPushButton*, Update> toggles[] = {
         {kKeyAnalytic, m_pDeNoiseAnalyticPlusButton,

@@ -6,7 +6,10 @@
 // measured noise through IDenoiseSourceDisplay; the windows around it are reached
 // through IPostProcessingDockHost.
 
+#include "postprocessing/FilmTypes.h"
 #include "postprocessing/PostProcessingHost.h"
+
+#include "model/ProjectParticipants.h"
 
 #include "model/ModelHost.h"
 
@@ -23,6 +26,7 @@
 #include <memory>
 
 class COperatorCatalogue;
+struct SVariantRows;
 class CPostProcessing;
 class HDRCollapsible;
 class HDRPostProcessListWidget;
@@ -41,12 +45,14 @@ class QStackedWidget;
 class QVBoxLayout;
 namespace GUI
 {
+class CComboBox;
 class CLineEdit;
 }
 
 class HDRPostProcessingDockWidget : public HDRDockWidget,
                                     public IPostProcessingDock,
-                                    public IDenoiseSourceDisplay
+                                    public IDenoiseSourceDisplay,
+                                    public IProject
 {
     Q_OBJECT
 public:
@@ -145,8 +151,126 @@ public:
     int grainFormValue() const;
     SGrainSettings grainSettings() const override;
 
+    // ---- Film types ----
+    // The film-type index of the combo's current row; 0 for a separator or an empty combo.
+    int currentFilmType() const override;
+    float filmIntensity() const override;
+    float filmGraining() const override;
+    const CFilmTypeCatalogue* filmTypes() const override { return &m_filmTypes; }
+    // Applies the current film type to the section and to the presets, without recomputing.
+    void handleFilmTypIndexChanged();
+    void SetFilmTypPrePost();
+    // Reads a film-type catalogue into the table and the combo (the dock reads the
+    // program's own while it is built).
+    void loadFilmTypeCatalogue(const QString& path);
+    GUI::CComboBox* filmTypComboBox() const { return m_pFilmTypComboBox; }
+    QGroupBox* filmTypGroupBox() const { return m_pFilmTypGroupBox; }
+    QPushButton* filmTypResetButton() const { return m_pFilmTypResetButton; }
+    QPushButton* filmTypBrowserButton() const { return m_pFilmTypBrowserButton; }
+    QPushButton* filmTypPreButton() const { return m_pFilmTypPreButton; }
+    QPushButton* filmTypPostButton() const { return m_pFilmTypPostButton; }
+    HDRSlider* filmTypIntensitySlider() const { return m_pFilmTypIntensitySlider; }
+    HDRSlider* filmTypGrainingSlider() const { return m_pFilmTypGrainingSlider; }
+
+    // ---- Grey conversion and colour tones ----
+    void GreyScaleChanged();
+    void updateGreyScaleResetButton();
+    QGroupBox* greyGroupBox() const { return m_pGreyGroupBox; }
+    QPushButton* greyResetButton() const { return m_pGreyResetButton; }
+    // 0 white ... 7 violet
+    QPushButton* colourFilterButton(int i) const { return m_apColourFilterButtons[i]; }
+    HDRSlider* greyHueSlider() const { return m_pGreyHueSlider; }
+    HDRSlider* greyIntensitySlider() const { return m_pGreyIntensitySlider; }
+    QGroupBox* colourTonesGroupBox() const { return m_pColourTonesGroupBox; }
+    QPushButton* colourTonesResetButton() const { return m_pColourTonesResetButton; }
+    QPushButton* toningButton(int i) const { return m_apToningButtons[i]; } // 0..7 for tonings 1..8
+    HDRSlider* toningOpacitySlider() const { return m_pToningOpacitySlider; }
+    HDRSlider* toningSaturationSlider() const { return m_pToningSaturationSlider; }
+    HDRSlider* toningHueSlider() const { return m_pToningHueSlider; }
+    // The saturation groove of a toning hue (relative 0..1).
+    static QString toningSaturationGroove(float hue);
+
+    // ---- Correction and painter sections ----
+    QGroupBox* stencilGroupBox() const { return m_pStencilGroupBox; }
+    QPushButton* stencilOpenButton() const { return m_pStencilOpenButton; }
+    QPushButton* stencilActiveButton() const { return m_pStencilActiveButton; }
+    QGroupBox* selectivePainterGroupBox() const { return m_pSelectivePainterGroupBox; }
+    QPushButton* selectivePainterOpenButton() const { return m_pSelectivePainterOpenButton; }
+    QPushButton* selectivePainterActiveButton() const { return m_pSelectivePainterActiveButton; }
+    // Enables the open buttons of the painters the host has; the others say they follow later.
+    void updatePainterOpenButtons();
+
+    // ---- Optimizer assistant ----
+    enum EOptimizeChannel
+    {
+        eOptDenoise,
+        eOptGamma,
+        eOptContrast,
+        eOptColor,
+        eOptSharpen,
+        eOptChannels
+    };
+    static QString optimizerGrooveGradient(float automatic, float current);
+    void setOptimizeAutomatic(int channel, float automatic);
+    void resetOptimizerTrends();
+    QGroupBox* optimizerGroupBox() const { return m_pOptimizerGroupBox; }
+    QPushButton* optimizeButton(int channel) const { return m_apOptimizeButtons[channel]; }
+    HDRSlider* optimizeSlider(int channel) const { return m_apOptimizeSliders[channel]; }
+    float optimizeTrend(int channel) const { return m_afOptimizeTrends[channel]; }
+    float optimizeAutomatic(int channel) const { return m_afOptimizerValues[channel]; }
+    GUI::CComboBox* optimizeTypComboBox() const { return m_pOptimizeTypComboBox; }
+    HDRSlider* optimizeOpacitySlider() const { return m_pOptimizeOpacitySlider; }
+    QPushButton* optimizeResetButton() const { return m_pOptimizeResetButton; }
+    QPushButton* optimizeAllActiveButton() const { return m_pOptimizeAllActiveButton; }
+    QPushButton* optimizeAllInActiveButton() const { return m_pOptimizeAllInActiveButton; }
+
+    // ---- Structure detection ----
+    void setStructureDetectionType(int type);
+    int structureDetectionType() const;
+    void setStructureSliderValues(float smooth, float v1, float v2, float v3, float v4);
+    QGroupBox* structureGroupBox() const { return m_pStructureGroupBox; }
+    QPushButton* structureTypButton(int type) const { return m_apStructureTypButtons[type]; }
+    QPushButton* structureShowButton() const { return m_pStructureShowButton; }
+    QPushButton* structureToZeroButton() const { return m_pStructureTypToZeroButton; }
+    QPushButton* structureToFullButton() const { return m_pStructureTypToFullButton; }
+    HDRSlider* structureValueSlider(int i) const { return m_apStructureValueSliders[i]; }
+    HDRSlider* structureSmoothSlider() const { return m_pStructureSmoothSlider; }
+    unsigned structureColour(int i) const { return m_auiStructureColors[i]; }
+
+    // ---- Light effect and multiple tone mapping ----
+    void applyTonemappingMultipleMode();
+    void showTonemappingMultipleMode();
+    QGroupBox* tonemappingMultipleGroupBox() const { return m_pTonemappingMultipleGroupBox; }
+    QPushButton* tonemappingDaylightButton() const { return m_pTonemappingDaylightButton; }
+    QPushButton* tonemappingDuskButton() const { return m_pTonemappingDuskButton; }
+    QPushButton* tonemappingNightButton() const { return m_pTonemappingNightButton; }
+    HDRSlider* tonemappingEdgeProtectSlider() const { return m_pTonemappingEdgeProtectSlider; }
+
+    // ---- Loupe ----
+    void updateRadarLabel(float x, float y);
+    void clearRadarLabel();
+    void resetRadarPosition();
+    void updateRadarToolTip(const QString& text);
+    HDRCollapsible* radarSection() const { return m_pRadarSection; }
+    QLabel* radarLabel() const { return m_pRadarLabel; }
+    QPushButton* radarWindowButton() const { return m_pRadarWindowButton; }
+    int radarMode() const { return m_iRadarMode; }
+    float radarX() const { return m_fRadarX; }
+    float radarY() const { return m_fRadarY; }
+    bool radarLocked() const { return m_bRadarLocked; }
+
+    // ---- Web animation ----
+    QGroupBox* webAnimGroupBox() const { return m_pWebAnimGroupBox; }
+    GUI::CLineEdit* webAnimTitleEdit() const { return m_pWebAnimTitleEdit; }
+    GUI::CLineEdit* webAnimAuthorEdit() const { return m_pWebAnimAuthorEdit; }
+    HDRSlider* webAnimQualitySlider() const { return m_pWebAnimQualitySlider; }
+    QPushButton* webAnimSaveButton() const { return m_pWebAnimSaveButton; }
+
+    // ---- Project ----
+    void SaveProject(QSettings* settings, const QString& dataFolder) override;
+    void LoadProject(QSettings* settings, const QString& dataFolder) override;
+
     // ---- What the pipeline and the model read and write ----
-    int currentFilmType() const override { return 0; } // no film-type section in this dock yet
     float sourceNoise() const override { return m_fSourceNoise; }
     float resultNoise() const { return m_fResultNoise; }
     // The ISO step of the measured source noise (0 before a measurement).
@@ -322,6 +446,50 @@ public slots:
 
     void infoAreaClearButtonClicked();
 
+    void filmTypResetButtonClicked();
+    void filmTypIndexChanged();
+    void filmTypIntensitySliderChanged();
+    void filmTypGrainingSliderChanged();
+    void filmTypPreButtonClicked();
+    void filmTypPostButtonClicked();
+    void filmTypeTypBrowserButtonClicked();
+
+    void farbfilterButtonClicked();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
+    void colortonesButtonClicked();
+    void ColorTonesChanged();
+
+    void stencilActiveButtonClicked();
+    void selectivePainterActiveButtonClicked();
+    void selectivePainterOptimizerButtonClicked();
+    void stencilOpenButtonClicked();
+    void selectivePainterOpenButtonClicked();
+
+    void optimizeChannelButtonClicked();
+    void optimizeChannelSliderChanged();
+    void optimizeOpacitySliderChanged();
+    void optimizeTypComboBoxChanged(int index);
+    void optimizeAllActiveButtonClicked();
+    void optimizeAllInActiveButtonClicked();
+    void optimizeResetButtonClicked();
+    void optimizeTypBrowserButtonClicked();
+
+    void structureTypButtonClicked();
+    void structureSliderChanged();
+    void structureTypToZeroButtonClicked();
+    void structureTypToFullButtonClicked();
+
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
+
+    void RadarLabelClicked();
+    void OnRadarLock();
+    void RadarWindowButtonClicked();
+
+    void webAnimSaveButtonClicked();
+    void webAnimVideoSaveButtonClicked();
+
 protected:
     void infoText(QString& text) override;
 
@@ -336,6 +504,44 @@ private:
     void InitializeTonemappingPostprocessList();
     void InitializeGrainEngine();
     void InitializeFilterStack();
+    void InitializeGreyConversion();
+    void InitializeFilmtypes();
+    void InitializeColorTones();
+    // A section of the dock's column: a group box 254 pixels wide with a vertical layout.
+    QGroupBox* addSectionGroup(const QString& title, const QString& toolTip);
+    // Opens a retouching window: the undo point its option asks for, the usage count,
+    // the switches set for the window (prepare), the preview size it works at, the
+    // switches it sees (beforeShow), the window, the switches put back (afterShow) and,
+    // when accepted, the previous preview size.
+    struct SRetouchWindow
+    {
+        const char* undoOption;
+        const char* counter;
+        bool fullSize;
+        std::function<void()> prepare, beforeShow, afterShow;
+        std::function<bool()> show;
+    };
+    void openRetouchWindow(const SRetouchWindow& window);
+    // The choices of a combo box for a variants browser; render selects the row quietly
+    // and computes its result.
+    static SVariantRows comboVariantRows(GUI::CComboBox* combo, std::function<void(int)> render);
+    // Stops the tile previews, recomputes the current object and the current tile's picture.
+    void requestSectionRecompute();
+    void updateColorTonesControls();
+    // The ten colour-space buttons in the order of their project keys.
+    QList<QPushButton*> deNoiseColorSpaceButtonsInFileOrder() const;
+    void InitializeStencilPainter();
+    void InitializeSelectivePainter();
+    void SetupOptimizerTrends();
+    void InitializeOptimizerArea();
+    void InitializeStructureDetection();
+    void handOnStructure(int type);
+    void setStructureValuesQuiet(float value);
+    void InitializeMultipleTonemapping();
+    void InitializeRadarLabel();
+    void InitializeWebAnimArea();
+    // Both web exports: the quality, author and title handed to the series tools.
+    void startWebExport(bool video);
 
     void AddParameterPage(const SCatalogueEntry& entry);
     HDRCollapsible* makeListSection(const QString& title, const QString& tip);
@@ -467,6 +673,89 @@ private:
     QLabel* m_pInfoAreaGrainFraktalLabel = nullptr;
     QPushButton* m_pInfoAreaGrainFraktalClearButton = nullptr;
     QLabel* m_pInfoAreaNothingLabel = nullptr;
+
+    // Film types.
+    CFilmTypeCatalogue m_filmTypes;
+    QGroupBox* m_pFilmTypGroupBox = nullptr;
+    QPushButton* m_pFilmTypResetButton = nullptr;
+    QPushButton* m_pFilmTypBrowserButton = nullptr;
+    GUI::CComboBox* m_pFilmTypComboBox = nullptr;
+    QPushButton* m_pFilmTypPreButton = nullptr;
+    QPushButton* m_pFilmTypPostButton = nullptr;
+    HDRSlider* m_pFilmTypIntensitySlider = nullptr;
+    HDRSlider* m_pFilmTypGrainingSlider = nullptr;
+
+    // Grey conversion.
+    QGroupBox* m_pGreyGroupBox = nullptr;
+    QPushButton* m_pGreyResetButton = nullptr;
+    QPushButton* m_apColourFilterButtons[8] = {};
+    HDRSlider* m_pGreyHueSlider = nullptr;
+    HDRSlider* m_pGreyIntensitySlider = nullptr;
+
+    // Colour tones.
+    QGroupBox* m_pColourTonesGroupBox = nullptr;
+    QPushButton* m_pColourTonesResetButton = nullptr;
+    QPushButton* m_apToningButtons[8] = {};
+    HDRSlider* m_pToningOpacitySlider = nullptr;
+    HDRSlider* m_pToningSaturationSlider = nullptr;
+    HDRSlider* m_pToningHueSlider = nullptr;
+
+    // Correction and painter sections.
+    QGroupBox* m_pStencilGroupBox = nullptr;
+    QPushButton* m_pStencilOpenButton = nullptr;
+    QPushButton* m_pStencilActiveButton = nullptr;
+    QGroupBox* m_pSelectivePainterGroupBox = nullptr;
+    QPushButton* m_pSelectivePainterOpenButton = nullptr;
+    QPushButton* m_pSelectivePainterActiveButton = nullptr;
+
+    // Optimizer assistant (the automatic values are m_afOptimizerValues).
+    QGroupBox* m_pOptimizerGroupBox = nullptr;
+    QPushButton* m_pOptimizeResetButton = nullptr;
+    QPushButton* m_pOptimizeAllActiveButton = nullptr;
+    QPushButton* m_pOptimizeAllInActiveButton = nullptr;
+    QPushButton* m_pOptimizeTypBrowserButton = nullptr;
+    GUI::CComboBox* m_pOptimizeTypComboBox = nullptr;
+    HDRSlider* m_pOptimizeOpacitySlider = nullptr;
+    QPushButton* m_apOptimizeButtons[eOptChannels] = {};
+    HDRSlider* m_apOptimizeSliders[eOptChannels] = {};
+    float m_afOptimizeTrends[eOptChannels] = {};
+
+    // Structure detection (the remembered values are m_afStructureValues, four per type).
+    QGroupBox* m_pStructureGroupBox = nullptr;
+    QPushButton* m_apStructureTypButtons[11] = {};
+    QPushButton* m_pStructureShowButton = nullptr;
+    QPushButton* m_pStructureTypToZeroButton = nullptr;
+    QPushButton* m_pStructureTypToFullButton = nullptr;
+    QWidget* m_pStructureSeparatorTop = nullptr;
+    QWidget* m_pStructureSeparatorBottom = nullptr;
+    HDRSlider* m_pStructureSmoothSlider = nullptr;
+    HDRSlider* m_apStructureValueSliders[4] = {};
+    unsigned m_auiStructureColors[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+
+    // Light effect.
+    QGroupBox* m_pTonemappingMultipleGroupBox = nullptr;
+    QPushButton* m_pTonemappingDaylightButton = nullptr;
+    QPushButton* m_pTonemappingDuskButton = nullptr;
+    QPushButton* m_pTonemappingNightButton = nullptr;
+    HDRSlider* m_pTonemappingEdgeProtectSlider = nullptr;
+
+    // Loupe.
+    HDRCollapsible* m_pRadarSection = nullptr;
+    QPushButton* m_pRadarWindowButton = nullptr;
+    QLabel* m_pRadarLabel = nullptr;
+    int m_iRadarMode = 0;
+    float m_fRadarX = 0.5f;
+    float m_fRadarY = 0.5f;
+    bool m_bRadarLocked = false;
+    float m_fRadarLastX = 0.5f;
+    float m_fRadarLastY = 0.5f;
+
+    // Web animation.
+    QGroupBox* m_pWebAnimGroupBox = nullptr;
+    GUI::CLineEdit* m_pWebAnimTitleEdit = nullptr;
+    GUI::CLineEdit* m_pWebAnimAuthorEdit = nullptr;
+    HDRSlider* m_pWebAnimQualitySlider = nullptr;
+    QPushButton* m_pWebAnimSaveButton = nullptr;
 };
 
 // The one post-processing dock, set while its constructor runs; null before and after.

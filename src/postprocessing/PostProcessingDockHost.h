@@ -8,7 +8,10 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class CAddonTable;
+class CStencilList;
 class QAbstractSlider;
 class CPostProcessing;
 class HDRPostProcessingDockWidget;
@@ -101,6 +104,73 @@ public:
     virtual void countUsage(const QString& /*counter*/) {}
     // The result changed: the save action, the change count, the timeline and the title follow.
     virtual void noteResultChanged() {}
+
+    // ---- The presets' tiles follow the dock's sections ----
+    virtual void setTilesGreyScale(float /*colour*/, float /*saturation*/) {}
+    virtual void setTilesFilmType(int /*index*/) {}
+    virtual void setTilesStructure(int /*type*/, const float (&/*values*/)[5], bool /*show*/,
+                                   const unsigned (&/*colours*/)[4])
+    {
+    }
+    virtual void stopPresetPreviews() {}
+    // Recomputes the current tile's picture when the presets dock is shown.
+    virtual void updateCurrentPresetPreview() {}
+
+    // ---- Retouching windows ----
+    // Saves an undo point of the current result.
+    virtual void saveUndoPoint() {}
+    // The preview-size mode's switch (the preview's button, toggled: it recomputes) and
+    // the preview's zoom and scroll positions.
+    virtual void togglePreviewMode() {}
+    virtual void saveViewState() {}
+    virtual void restoreViewState() {}
+    // The stencil painter and the selective painter: whether the window exists, and
+    // running it modally on the result (true when the user accepted). The selective
+    // painter takes the mask types it offers as bits.
+    virtual bool hasStencilPainter() const { return false; }
+    virtual bool showStencilPainter() { return false; }
+    virtual bool hasSelectivePainter() const { return false; }
+    virtual bool showSelectivePainter(unsigned /*maskTypes*/) { return false; }
+    // The stencil painter's stencils; null without a painter.
+    virtual CStencilList* stencils() { return nullptr; }
+
+    // ---- Loupe ----
+    // The unprocessed image and the result (16-bit RGB) at the current preview mode; null
+    // without an image.
+    virtual const std::uint16_t* originalImage(int& width, int& height)
+    {
+        width = height = 0;
+        return nullptr;
+    }
+    virtual const std::uint16_t* resultImage(int& width, int& height)
+    {
+        width = height = 0;
+        return nullptr;
+    }
+    // The mouse is over the image preview's picture.
+    virtual bool isMouseOverPreview() const { return false; }
+    // The compare window: whether it exists, and running it on the series image and the
+    // result around (0.5, 0.5) with a title.
+    virtual bool hasCompareWindow() const { return false; }
+    virtual int showCompareWindow(const QString& /*title*/) { return 0; }
+
+    // ---- Optimizer ----
+    // The main window shows the post-processing result (its post-processing action).
+    virtual bool showsPostProcessing() const { return false; }
+
+    // ---- Series tools: the web animation and the video of the result ----
+    virtual bool hasWebExport() const { return false; }
+    // Arguments as the series tools take them: loop, frames per step, JPEG quality, frame
+    // width (0: chosen by the export) and four reserved values, then author and title as
+    // plain text (the page writer escapes them).
+    virtual void saveWebAnimation(bool /*loop*/, int /*step*/, int /*quality*/, int /*width*/, int, int, int,
+                                  int, const QString& /*author*/, const QString& /*title*/)
+    {
+    }
+    virtual void saveVideo(bool /*loop*/, int /*step*/, int /*quality*/, int /*width*/, int, int, int, int,
+                           const QString& /*author*/, const QString& /*title*/)
+    {
+    }
 };
 
 IPostProcessingDockHost& PostProcessingDockHost();

@@ -35,6 +35,16 @@ TEST(DockFrame, ModesShowAndHideTheSections)
         {"expert information", d->infoAreaGroupBox(), true, false},
         {"denoise panel", d->deNoiseGroupBox(), false, true},
         {"film grain", d->grainGroupBox(), false, true},
+        {"correction", d->stencilGroupBox(), false, true},
+        {"local adjustments", d->selectivePainterGroupBox(), false, true},
+        {"loupe", d->radarSection(), true, true},
+        {"grey conversion", d->greyGroupBox(), false, false},
+        {"film types", d->filmTypGroupBox(), false, false},
+        {"light effect", d->tonemappingMultipleGroupBox(), false, false},
+        {"structure", d->structureGroupBox(), false, false},
+        {"optimizer", d->optimizerGroupBox(), false, false},
+        {"colour tones", d->colourTonesGroupBox(), false, false},
+        {"web animation", d->webAnimGroupBox(), false, false},
     };
     auto check = [&](bool expert)
     {
@@ -227,7 +237,8 @@ TEST(DockFrame, RendersBothModes)
     d->showNoiseIsoIcon(true, 0.05f);
     d->setSourceNoiseText(QStringLiteral(" 3.33%"));
     d->setShotIsoText(800);
-    d->resize(282, 1100);
+    d->clearRadarLabel();
+    d->resize(282, 1400);
     d->show();
     for (bool expert : {false, true})
     {
@@ -263,9 +274,13 @@ TEST(DockFrame, ConstructionStepsAreTimedInOrder)
         if (const QRegularExpressionMatch m = step.match(line); m.hasMatch()) steps << m.captured(1);
     EXPECT_EQ(
         steps,
-        (QStringList{"Clear Data", "InitializeEditingMode", "InitializeExpertInfoArea",
-                     "InitializeDeNoiseArea", "InitializeTonemappingPostprocessList", "InitializeGrainEngine",
-                     "InitializeFilterStack", "AddEffectsToStackedWidget", "Addons AddEffectsToStackedWidget",
+        (QStringList{"Clear Data", "SetupOptimizerTrends", "InitializeEditingMode", "InitializeRadarLabel",
+                     "InitializeExpertInfoArea", "InitializeDeNoiseArea", "InitializeTonemappingPostprocessList",
+                     "InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
+                     "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones",
+                     "InitializeGrainEngine", "InitializeSelectivePainter", "InitializeStencilPainter",
+                     "InitializeWebAnimArea", "InitializeFilterStack", "AddEffectsToStackedWidget",
+                     "Addons AddEffectsToStackedWidget",
                      "AddEffectsToListWidgets", "RecalcExpertInfoArea", "updateListHeader",
                      "SetDynamicStyleSheets", "ResetAllFilterButtons", "SetupDockWidgetByMode"}));
     EXPECT_EQ(g_pPostProcessingDock, nullptr); // gone with the dock

@@ -4734,6 +4734,666 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
         <translation>Die Echtzeit-Wiedergabe läuft nur in der Vorschau. Jetzt in die Vorschau wechseln?</translation>
     </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Filmtyp</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Filmtyp zurücksetzen: kein Filmlook</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Alle Filmtypen am Bild vergleichen</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Filmlook, der dem Bild in einem Schritt gegeben wird</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Filmtyp vor den gewählten Filtern anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Filmtyp nach den gewählten Filtern anwenden</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Stärke des Filmlooks</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Menge des Filmkorns des Filmtyps</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Lichtwirkung</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Wie oft das Tonemapping wirkt: ein, zwei oder drei Durchgänge</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Tageslicht</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Ein Tonemapping-Durchgang: natürliches Licht</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Dämmerung</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Zwei Tonemapping-Durchgänge: weicheres, dichteres Licht</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Drei Tonemapping-Durchgänge: kräftige Lichtwirkung</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Detailschutz</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Schützt Kanten und feine Details vor Lichthöfen des Tonemappings</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Öffnet die große Vergleichsansicht von Original und Ergebnis</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Detail unter dem Mauszeiger, Original und Ergebnis; Klick wechselt die Ansicht, %1 hält die Stelle fest</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Vergleichsansicht</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Web-Animationen</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Speichert das Ergebnis als Bildfolge mit einer Webseite</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Titel, den die Webseite zeigt</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Autor, den die Webseite nennt</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>JPEG-Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Qualität der JPEG-Bilder der Animation</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Wählt einen Ordner und speichert die Web-Animation darin</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Web-Animation speichern</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimierungs-Assistent</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Schaltet einzelne Optimierungen ein und merkt sich Ihre Abweichungen davon</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Alle Optimierungstypen am Bild vergleichen</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Art der Optimierung</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Alle gelernten Trends löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Alle Optimierungen einschalten</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Alle aktivieren</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Alle Optimierungen abschalten</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Alle abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Deckkraft der Optimierung über dem Bild</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Alle Trends löschen?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Sollen alle Trends gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Optimierungen einschalten?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Öffnet das Fenster zum Entfernen von Kratzern und Sensorflecken</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Korrekturfenster öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Korrekturen ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Kratzer/Sensorflecken</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Kratzer und Sensorflecken durch Stempel aus einer sauberen Stelle entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen NIVOREL</source>
+        <translation>Öffnet das Fenster für lokale Anpassungen mit Masken</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen NIVOREL</source>
+        <translation>Lokale Anpassungen öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Lokale Anpassungen ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>Lokale Anpassungen</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Einstellungen mit dem Pinsel auf einzelne Bildbereiche begrenzen</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Struktur-Assistent</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Erkennt Bildbereiche wie Himmel oder Laub und gewichtet sie einzeln</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Erkannte Bereiche im Bild farbig zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Alle Bereiche auf 0 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Alle Bereiche auf 100 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Anteil dieses Bereichs</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Weichheit der Übergänge zwischen den Bereichen</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Ohne Farbfilter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Rotfilter: dunkler Himmel, helle Haut</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Orangefilter: kräftiger Himmel, weiche Haut</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Gelbfilter: etwas dunklerer Himmel</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Grünfilter: helles Laub</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Cyanfilter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Blaufilter: heller Himmel, mehr Dunst</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Violettfilter</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Schwarzweiß-Umwandlung</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Farbfilter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Farbe des Filters vor dem Objektiv</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Stärke des Farbfilters</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Deckkraft der Tonung</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Sättigung der Tonung</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Farbe der Tonung</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Tonungen</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Fertige Tonungen vom Sepia bis zu kühlen Farben</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Tonung entfernen</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Blautonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Grüngelbe Tonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Cyantonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Grüntonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Violetttonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Goldtonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Kupfertonung</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>optimale Entrauschung</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Rauschen nach der Messung optimal entfernen</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>schwächer</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>stärker</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Ihre Abweichung von der optimalen Entrauschung</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>optimaler Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Helligkeit und Tonwerte optimal verteilen</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Ihre Abweichung vom optimalen Tonwert</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>optimale Klarheit</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Mittenkontrast optimal einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Ihre Abweichung von der optimalen Klarheit</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>optimale Dynamik</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Farben optimal kräftigen</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Ihre Abweichung von der optimalen Farbdynamik</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>optimale Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Optimal nachschärfen</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Ihre Abweichung von der optimalen Schärfe</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Optimierungstyp: natürlich</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Optimierungstyp: brillant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Optimierungstyp: fein</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Optimierungstyp: weich</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Optimierungstyp: intensiv</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Optimierungstyp: gedeckte Farben</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Optimierungstyp: High Key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Optimierungstyp: Low Key</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Keine Strukturerkennung</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Landschaft: Wiese, Himmel, Wolken</translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation>organisch</translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation>blauer Himmel</translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation>Wolken/Nebel</translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation>andere</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Altstadt: Häuser, Steine, Himmel</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>Himmel</translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation>Holz/Steine</translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation>Beton/Wolken</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Strand: Sand, Wasser, Gischt</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>Sand</translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation>Wasser/Himmel</translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation>Wolken/Gischt</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Blumen: Blüten, Blätter, Himmel</translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation>Blüten</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Wald: grünes und herbstliches Laub</translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation>grünes Laub</translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation>Herbstlaub</translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation>Himmel/Wolken</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Wüste: Sand, Steine, Himmel</translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation>Sand/Steine</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Schneeberge: Schnee, Himmel, Wald</translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation>Schnee/Wolken</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Nach Schärfe: scharfe, mittlere und unscharfe Bereiche</translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation>hohe Schärfe</translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation>mittlere Schärfe</translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation>geringe Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Nach Helligkeit: Lichter, Mitteltöne, Schatten</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Nach Farbigkeit: kräftige, normale und blasse Farben</translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation>kräftige Farbe</translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation>normale Farbe</translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation>geringe Farbe</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>

@@ -4734,6 +4734,666 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
         <translation>Live playback only runs in the preview. Switch to the preview now?</translation>
     </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Film type</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Reset the film type: no film look</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Compare every film type on the picture</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Film look given to the picture in one step</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Apply the film type before the chosen filters</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Apply the film type after the chosen filters</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Strength of the film look</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Amount of the film type’s grain</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Light effect</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>How often tone mapping acts: one, two or three passes</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Daylight</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>One tone-mapping pass: natural light</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Dusk</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Two tone-mapping passes: softer, denser light</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Three tone-mapping passes: a strong light effect</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Detail protection</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Protects edges and fine detail from tone-mapping halos</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Opens the large comparison of source and result</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Detail under the pointer, source and result; click to switch the view, %1 holds the spot</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Web animations</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Saves the result as an image sequence with a web page</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Title shown on the web page</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Author named on the web page</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>JPEG quality</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Quality of the animation’s JPEG images</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Chooses a folder and saves the web animation in it</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Save web animation</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimisation assistant</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Switches single optimisations on and remembers how you depart from them</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Compare every optimisation type on the picture</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Kind of optimisation</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Clear all learned trends</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Switch all optimisations on</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>All on</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Switch all optimisations off</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>All off</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Opacity of the optimisation over the picture</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Clear all trends?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Clear all learned trends?</translation>
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Switch optimisations on?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>To compare the optimisation types well, the tonal and clarity optimisations should be on. Switch them on?</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Opens the window for removing scratches and sensor dust</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Open retouching</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Show or hide the corrections</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Scratches/sensor dust</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Remove scratches and sensor dust with stamps from a clean area</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen NIVOREL</source>
+        <translation>Opens the window for local adjustments with masks</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen NIVOREL</source>
+        <translation>Open local adjustments</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Show or hide the local adjustments</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>Local adjustments</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Limit settings to parts of the picture with a brush</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Structure assistant</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Detects areas such as sky or foliage and weights each one</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Show the detected areas in colour</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>All areas to 0 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>All areas to 100 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Share of this area</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Softness of the transitions between areas</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>No colour filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Red filter: dark sky, light skin</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Orange filter: deeper sky, smooth skin</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Yellow filter: a slightly darker sky</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Green filter: light foliage</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Cyan filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Blue filter: light sky, more haze</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Violet filter</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Reset the colour filter</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Colour of the filter in front of the lens</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Strength of the colour filter</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Opacity of the toning</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Saturation of the toning</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Colour of the toning</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Tonings</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Ready-made tonings from sepia to cool colours</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Remove the toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Blue toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Yellow-green toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Cyan toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Green toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Violet toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Gold toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Copper toning</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>Best noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Remove noise as the measurement suggests</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Your departure from the best noise reduction</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>Best tonal range</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Spread brightness and tones at their best</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>light</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Your departure from the best tonal range</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>Best clarity</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Set the midtone contrast at its best</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Your departure from the best clarity</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>Best vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Strengthen colours at their best</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Your departure from the best vibrance</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>Best sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Sharpen at its best</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Your departure from the best sharpness</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Optimisation: natural</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Optimisation: brilliant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Optimisation: fine</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Optimisation: soft</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Optimisation: intense</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Optimisation: muted colours</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Optimisation: high key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Optimisation: low key</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>No structure detection</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Landscape: meadow, sky, clouds</translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation>organic</translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation>blue sky</translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation>clouds/fog</translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Old town: houses, stone, sky</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>sky</translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation>wood/stone</translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation>concrete/clouds</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Beach: sand, water, spray</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>sand</translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation>water/sky</translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation>clouds/spray</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Flowers: blossoms, leaves, sky</translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation>blossoms</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Forest: green and autumn leaves</translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation>green leaves</translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation>autumn leaves</translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation>sky/clouds</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Desert: sand, rock, sky</translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation>sand/rock</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Snowy mountains: snow, sky, forest</translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation>snow/clouds</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>By sharpness: sharp, medium and soft areas</translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation>high sharpness</translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation>medium sharpness</translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation>low sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>By brightness: highlights, midtones, shadows</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>highlights</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>midtones</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>By colourfulness: strong, normal and pale colours</translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation>strong colour</translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation>normal colour</translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation>pale colour</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>

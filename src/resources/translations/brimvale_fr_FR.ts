@@ -4734,6 +4734,666 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
         <translation>La lecture en temps réel ne fonctionne qu’en mode aperçu. Passer maintenant en mode aperçu ?</translation>
     </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Type de film</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Réinitialiser le type de film : aucun rendu argentique</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Comparer tous les types de film sur l’image</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Rendu argentique appliqué à l’image en une seule étape</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Appliquer le type de film avant les filtres choisis</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Appliquer le type de film après les filtres choisis</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Intensité du rendu argentique</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Quantité de grain du type de film</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Effet de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Nombre de passes du mappage tonal : une, deux ou trois</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Lumière du jour</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Une passe de mappage tonal : lumière naturelle</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Crépuscule</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Deux passes de mappage tonal : lumière plus douce et plus dense</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Trois passes de mappage tonal : effet de lumière prononcé</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Protection des détails</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Protège les contours et les détails fins des halos du mappage tonal</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Ouvre la grande comparaison de l’original et du résultat</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Détail sous le pointeur, original et résultat ; un clic change la vue, %1 fige l’endroit</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Animations web</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Enregistre le résultat sous forme de séquence d’images avec une page web</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Titre affiché sur la page web</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Auteur mentionné sur la page web</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Qualité JPEG</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Qualité des images JPEG de l’animation</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Choisit un dossier et y enregistre l’animation web</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Enregistrer l’animation web</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Assistant d’optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Active des optimisations et retient vos écarts</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Comparer tous les types d’optimisation sur l’image</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Type d’optimisation</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Effacer toutes les tendances apprises</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Activer toutes les optimisations</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Tout activer</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Désactiver toutes les optimisations</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Opacité de l’optimisation sur l’image</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Effacer toutes les tendances ?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Faut-il effacer toutes les tendances apprises ?</translation>
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Activer les optimisations ?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>Pour bien comparer les types d’optimisation, les optimisations des tons et de la clarté doivent être actives. Les activer ?</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Ouvre la fenêtre de retouche des rayures et poussières du capteur</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Ouvrir la retouche</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Afficher ou masquer les corrections</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Rayures/poussières du capteur</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Supprimer rayures et poussières avec des tampons pris sur une zone propre</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen NIVOREL</source>
+        <translation>Ouvre la fenêtre des réglages locaux par masques</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen NIVOREL</source>
+        <translation>Ouvrir les réglages locaux</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Afficher ou masquer les réglages locaux</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>Réglages locaux</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Limiter les réglages à des zones de l’image au pinceau</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Assistant de structure</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Détecte des zones comme le ciel ou le feuillage et les pondère une à une</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Afficher les zones détectées en couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Toutes les zones à 0 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Toutes les zones à 100 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Part de cette zone</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Douceur des transitions entre les zones</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Sans filtre coloré</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Filtre rouge : ciel sombre, peau claire</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Filtre orange : ciel plus dense, peau douce</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Filtre jaune : ciel un peu plus sombre</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Filtre vert : feuillage clair</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Filtre cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Filtre bleu : ciel clair, plus de brume</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Filtre violet</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Réinitialiser le filtre coloré</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Couleur du filtre devant l’objectif</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Intensité du filtre coloré</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Opacité du virage</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Saturation du virage</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Couleur du virage</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Virages</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Virages prêts à l’emploi, du sépia aux teintes froides</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Supprimer le virage</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Virage bleu</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Virage jaune-vert</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Virage cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Virage vert</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Virage violet</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Virage doré</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Virage cuivré</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>Débruitage optimal</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Supprimer le bruit selon la mesure</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Votre écart par rapport au débruitage optimal</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>Tons optimaux</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Répartir au mieux luminosité et tons</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Votre écart par rapport aux tons optimaux</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>Clarté optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Régler au mieux le contraste des tons moyens</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Votre écart par rapport à la clarté optimale</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>Vibrance optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Renforcer au mieux les couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Votre écart par rapport à la vibrance optimale</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>Netteté optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Accentuer au mieux</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Votre écart par rapport à la netteté optimale</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Optimisation : naturelle</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Optimisation : éclatante</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Optimisation : fine</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Optimisation : douce</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Optimisation : intense</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Optimisation : couleurs sourdes</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Optimisation : high key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Optimisation : low key</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Aucune détection de structure</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Paysage : prairie, ciel, nuages</translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation>organique</translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation>ciel bleu</translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation>nuages/brume</translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation>autres</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Vieille ville : maisons, pierre, ciel</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>ciel</translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation>bois/pierre</translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation>béton/nuages</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Plage : sable, eau, écume</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>sable</translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation>eau/ciel</translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation>nuages/écume</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Fleurs : pétales, feuilles, ciel</translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation>fleurs</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Forêt : feuillage vert et d’automne</translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation>feuillage vert</translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation>feuillage d’automne</translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation>ciel/nuages</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Désert : sable, roche, ciel</translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation>sable/roche</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Montagnes enneigées : neige, ciel, forêt</translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation>neige/nuages</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Par netteté : zones nettes, moyennes et floues</translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation>netteté élevée</translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation>netteté moyenne</translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation>netteté faible</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Par luminosité : hautes lumières, tons moyens, ombres</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>hautes lumières</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>tons moyens</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>ombres</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Par saturation : couleurs vives, normales et pâles</translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation>couleur vive</translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation>couleur normale</translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation>couleur pâle</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
