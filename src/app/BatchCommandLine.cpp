@@ -182,7 +182,10 @@ int run(int argc, char** argv)
 
     int exitCode = 0;
     {
+        // Nobody is at the screen: a question would wait for ever.
+        HDRMainWindow::setUnattended(true);
         HDRMainWindow window(-2, QString(), QString());
+        HDRMainWindow::setUnattended(false);
         CPrintingProgress printer;
         IProgressSink* previousSink = progressInstalledSink();
         progressInstallSink(&printer);
