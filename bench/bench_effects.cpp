@@ -110,10 +110,5 @@ void BM_EffectKernel(benchmark::State& state)
     bench::RunKernelBenchmark(state, kKernels[state.range(0)], state.range(1));
 }
 
-BENCHMARK(BM_EffectKernel)
-    ->ArgNames({"kernel", "threads"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(kKernels)) - 1, 1), {1, 0}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime();
+BENCHMARK(BM_EffectKernel)->Apply([](benchmark::internal::Benchmark* b) { bench::KernelTableArguments(b, std::size(kKernels)); });
 } // namespace

@@ -101,10 +101,5 @@ void BM_GeometryKernel(benchmark::State& state)
     bench::RunKernelBenchmark(state, kKernels[state.range(0)], state.range(1));
 }
 
-BENCHMARK(BM_GeometryKernel)
-    ->ArgNames({"kernel", "threads"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(kKernels)) - 1, 1), {1, 0}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime();
+BENCHMARK(BM_GeometryKernel)->Apply([](benchmark::internal::Benchmark* b) { bench::KernelTableArguments(b, std::size(kKernels)); });
 } // namespace

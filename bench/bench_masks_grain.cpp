@@ -82,10 +82,5 @@ void BM_MaskGrainKernel(benchmark::State& state)
         MP_UI_FreeTexture(slot);
 }
 
-BENCHMARK(BM_MaskGrainKernel)
-    ->ArgNames({"kernel", "threads"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(kKernels)) - 1, 1), {1, 0}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime();
+BENCHMARK(BM_MaskGrainKernel)->Apply([](benchmark::internal::Benchmark* b) { bench::KernelTableArguments(b, std::size(kKernels)); });
 } // namespace

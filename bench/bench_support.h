@@ -212,4 +212,15 @@ inline void RunKernelBenchmark(benchmark::State& state, const SKernelSetting& ke
     state.counters["work_bytes_per_pixel"] = bytesPerPixel;
 }
 
+// Registers every row of a kernel table (arguments: row index, band threads with 0 = all)
+// once with one band thread and once with all of them.
+inline void KernelTableArguments(benchmark::internal::Benchmark* b, std::size_t rows)
+{
+    b->ArgNames({"kernel", "threads"})
+        ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(rows) - 1, 1), {1, 0}})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->UseRealTime();
+}
+
 } // namespace bench

@@ -41,7 +41,10 @@ nice -n 19 cmake --build "$BUILD" -j "$JOBS" --target "${HARNESSES[@]}" \
   $(printf '%s_corpus ' "${HARNESSES[@]}")
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=0"
+# The sanitizer runtime misreads the dynamic TLS blocks of libraries loaded at run time
+# (the OpenCL driver and its compiler) and crashes the leak check at exit; it scans
+# without following __tls_get_addr.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=0:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$BUILD/logs" "$BUILD/findings"

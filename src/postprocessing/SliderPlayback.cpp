@@ -141,7 +141,8 @@ void HDRPostProcessingDockWidget::playSlider(int k)
             markCurrentChanged();
             emit updateCurrentPostProcessing();
         }
-        budget.recomputed(double(timer.nsecsElapsed()) / 1.0e6);
+        const double fixed = CSliderPlaybackBudget::s_dFixedCostMs;
+        budget.recomputed(fixed >= 0.0 ? fixed : double(timer.nsecsElapsed()) / 1.0e6);
         if (last) return;
     }
 }

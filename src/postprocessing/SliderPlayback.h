@@ -16,6 +16,10 @@ public:
     void recomputed(double elapsedMs) { m_dBudgetMs = elapsedMs; }
     void skipped() { m_dBudgetMs -= kStepMs; }
 
+    // When not negative, every recomputation of a playback counts as taking this long in
+    // place of the measured time (tests whose outcome must not depend on the machine's load).
+    static inline double s_dFixedCostMs = -1.0;
+
 private:
     double m_dBudgetMs = 0.0;
 };

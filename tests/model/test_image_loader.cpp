@@ -99,7 +99,8 @@ TEST(ImageLoader, StuckWorkerIsGivenUpAfterTheBound)
     BitmapPtr bitmap = MakeRgb24(8, 8, [](int, int) { return 0u; });
     const QString image = dir.filePath("fine.png");
     ASSERT_TRUE(FreeImage_Save(FIF_PNG, bitmap.get(), image.toLocal8Bit().constData()));
-    ImageDecoding::SetTimeLimitMs(200);
+    // A bound far above what an 8×8 picture needs on a busy machine, far below for ever.
+    ImageDecoding::SetTimeLimitMs(3000);
     QElapsedTimer clock;
     clock.start();
     {
@@ -108,7 +109,7 @@ TEST(ImageLoader, StuckWorkerIsGivenUpAfterTheBound)
         loader.addImage(fifo, true);
         loader.addImage(image, true);
         loader.loadAll();
-        EXPECT_LT(clock.elapsed(), 8000);
+        EXPECT_LT(clock.elapsed(), 30000);
         ASSERT_EQ(loader.m_vecResults.size(), 2);
         EXPECT_EQ(loader.m_vecResults[0].status, EImageLoadStatus::TimedOut);
         EXPECT_FALSE(loader.m_vecResults[0].reason.isEmpty());

@@ -50,6 +50,8 @@ struct SPlayback
 {
     SPlayback()
     {
+        // Every step computes, however busy the machine is.
+        CSliderPlaybackBudget::s_dFixedCostMs = 0.0;
         for (int c = 0; c < d->catalogue().count() && op < 0; ++c)
         {
             const auto& controls = d->catalogue().entry(c).controls;
@@ -66,6 +68,9 @@ struct SPlayback
                              if (onCompute) onCompute();
                          });
     }
+    ~SPlayback() { CSliderPlaybackBudget::s_dFixedCostMs = -1.0; }
+    SPlayback(const SPlayback&) = delete;
+    SPlayback& operator=(const SPlayback&) = delete;
 
     // A right click on the slider and the menu's first entry chosen with the keyboard. With
     // NIVOREL_SCREENSHOT set to a file path the screen with the open menu is saved there
