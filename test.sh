@@ -7,6 +7,9 @@ cd "$(dirname "$0")"
 
 # Let compiler caches serve clones in other folders (CI builds a fresh clone).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+# Precompiled headers: their files are newer than the compile's start and carry the time
+# of their making; the cache compares their contents instead.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 BUILD=build/test
 JOBS=${NIVOREL_JOBS:-$(nproc)}

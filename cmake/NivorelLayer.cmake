@@ -1,3 +1,5 @@
+include("${CMAKE_CURRENT_LIST_DIR}/NivorelBuildSpeed.cmake")
+
 # One static library per source folder. Sources are collected from the folder
 # (and the sub-folders named with SUBDIRS), so adding a file needs no edit here.
 #
@@ -22,6 +24,7 @@ function(nivorel_layer target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${L_LIBS})
+  nivorel_library_pch(${target} "${L_LIBS}")
 endfunction()
 
 # One test executable per layer: every *.cpp of the test folder.
@@ -35,6 +38,8 @@ function(nivorel_layer_tests name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${L_LIBS} GTest::gtest GTest::gmock)
+  list(GET L_LIBS 0 library)
+  nivorel_test_speed(${name} ${library})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NIVOREL_TEST_HOME=${CMAKE_BINARY_DIR}/testhome"

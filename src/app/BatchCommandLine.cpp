@@ -176,13 +176,25 @@ int run(int argc, char** argv)
     CRuntimeSettings::instance()->loadLanguage();
     QCoreApplication::installTranslator(&CRuntimeSettings::instance()->qtTranslator);
     QCoreApplication::installTranslator(&CRuntimeSettings::instance()->translator);
+    // A fusion this build cannot make is refused before the engine and the window are built.
+    if (command.fusion && !BatchFusionAvailable())
+    {
+        std::printf("%s\n", BatchFusionUnavailableText().toLocal8Bit().constData());
+        CRuntimeSettings::destroyInstance();
+        OpenCLManager::deleteInstance();
+        std::fflush(stdout);
+        return 1;
+    }
     MP_UI_InitEngine(QFile::encodeName(QDir::currentPath() + "/textures/").constData(),
                      QThread::idealThreadCount());
     Startup::applyMemorySettings();
 
     int exitCode = 0;
     {
+        // Nobody is at the screen: a question would wait for ever.
+        HDRMainWindow::setUnattended(true);
         HDRMainWindow window(-2, QString(), QString());
+        HDRMainWindow::setUnattended(false);
         CPrintingProgress printer;
         IProgressSink* previousSink = progressInstalledSink();
         progressInstallSink(&printer);
@@ -227,12 +239,7 @@ int run(int argc, char** argv)
             QVector<SBatchSeriesJob> jobs;
             for (const QString& file : files)
                 jobs.append(SBatchSeriesJob{BatchSeriesTitle(QFileInfo(file).fileName()), {file}, true});
-            if (command.fusion && !BatchFusionAvailable())
-            {
-                std::printf("%s\n", BatchFusionUnavailableText().toLocal8Bit().constData());
-                exitCode = 1;
-            }
-            else if (jobs.isEmpty())
+            if (jobs.isEmpty())
             {
                 std::printf("%s\n", QCoreApplication::translate("HDRBatchWindow",
                                                                 "Der Quellordner enthält keine Bilddateien.")

@@ -58,6 +58,7 @@ void printTiming(double start, const char* step)
 }
 
 HDRMainWindow::RecoveryQuestion s_recoveryQuestion = nullptr;
+bool s_unattended = false;
 HDRMainWindow::CriticalMessage s_criticalMessage = nullptr;
 
 const char* const QUESTION_BUTTON_SHEET = "QPushButton{min-width:50px; min-height: 20px}";
@@ -67,6 +68,11 @@ const char* const QUESTION_BUTTON_SHEET = "QPushButton{min-width:50px; min-heigh
 void HDRMainWindow::setRecoveryQuestion(RecoveryQuestion question)
 {
     s_recoveryQuestion = question;
+}
+
+void HDRMainWindow::setUnattended(bool unattended)
+{
+    s_unattended = unattended;
 }
 
 void HDRMainWindow::setCriticalMessage(CriticalMessage show)
@@ -166,7 +172,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     // Recovery prompt: a project saved after a fatal error is offered when nothing was
     // passed on the command line.
     const QString recovery = recoveryProjectPath();
-    const bool recoveryFound = m_strStartArguments.isEmpty() && QFile::exists(recovery);
+    const bool recoveryFound = !s_unattended && m_strStartArguments.isEmpty() && QFile::exists(recovery);
     bool recoveryAccepted = false;
     if (recoveryFound)
     {
@@ -191,7 +197,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
         runFileCommand(nullptr, "interpretReceivedMessage");
 
     // The grain-engine question waits until the command line told whether a host started us.
-    QTimer::singleShot(1000, this, &HDRMainWindow::showInitialGrainEngineModeWindow);
+    if (!s_unattended) QTimer::singleShot(1000, this, &HDRMainWindow::showInitialGrainEngineModeWindow);
 
     // Recovery clean-up. A reopened project is taken over as new, unsaved work once it is
     // loaded (the project file goes then; its data folder when the window closes); a
@@ -207,7 +213,8 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
         }
     }
 
-    startDownloads();
+    // The version and news texts are for a person at the screen.
+    if (!s_unattended) startDownloads();
     qApp->installEventFilter(this);
     // A run that ends without closing the window keeps its layout as well.
     connect(qApp, &QCoreApplication::aboutToQuit, this,

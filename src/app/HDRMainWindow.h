@@ -292,6 +292,11 @@ public:
     // Answers the recovery question; tests install their own answer. Null asks the user.
     using RecoveryQuestion = bool (*)();
     static void setRecoveryQuestion(RecoveryQuestion question);
+    // A window made while this is set works for nobody at the screen (the command line's
+    // batch): it asks neither the recovery question nor the grain engine's default mode,
+    // leaves the recovery project and "graindefaultmode.ini" for the next start with a window
+    // and fetches no version or news texts.
+    static void setUnattended(bool unattended);
     // Shows a critical message; tests install their own. Null shows a message box.
     using CriticalMessage = void (*)(const QString& title, const QString& text);
     static void setCriticalMessage(CriticalMessage show);

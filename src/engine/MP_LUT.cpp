@@ -1,5 +1,6 @@
 #include "engine/MP_LUT.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -206,6 +207,13 @@ void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int w
     else if (maskFactor == 0.0f && s_colmap.blurWork)
         MP_calcBoxBlurRGB16(kernelSize, passes, width, height, guide, guide, s_colmap.blurWork);
     MP_free_TMcalcColmap();
+}
+
+void MP_TMcalcGuide(float scale, const uint16_t* source, uint16_t* guide, int width, int height)
+{
+    if (!guide || width <= 0 || height <= 0) return;
+    std::fill(guide, guide + static_cast<std::ptrdiff_t>(width) * height * 3, uint16_t(10922));
+    MP_TMcalcColmap(scale, source, guide, width, height, 6, 6);
 }
 
 void MP_free_TMcalcColmap()

@@ -37,5 +37,8 @@ int MP_calcBoxBlurRGB16(int size, int passes, int width, int height, const uint1
 // weights per pixel summing to about 32767). The two int words are not read.
 // Leaves the guide unwritten when no chromaticity bit is set.
 void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int width, int height, int, int);
+// The guide image as the guided kernels use it: equal weights (a third of 32767 each) that
+// MP_TMcalcColmap then builds on, so unset chromaticity bits leave a defined guide.
+void MP_TMcalcGuide(float scale, const uint16_t* source, uint16_t* guide, int width, int height);
 // Frees the guide's work buffers.
 void MP_free_TMcalcColmap();

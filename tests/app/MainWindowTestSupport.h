@@ -5,6 +5,7 @@
 #include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
 #include "app/MainWindowSeams.h"
+#include "engine/MP_Params.h"
 
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <cstdint>
 
 namespace MainWindowTest
 {
@@ -69,5 +72,12 @@ inline CExposure* addTestImage(CExposureSeries& series, int width, int height)
     series.m_pMaster = exposure;
     EXPECT_TRUE(series.AllocateBuffers());
     return exposure;
+}
+
+// A kernel executor of the pipeline that computes nothing: its work without the pictures.
+inline int noKernel(const char*, int, int, std::uint16_t*, std::uint16_t*, MP_Params*, int, float, float, bool,
+                    bool)
+{
+    return 0;
 }
 } // namespace MainWindowTest

@@ -266,11 +266,19 @@ TEST_F(BatchWindowTest, RunWritesEveryCheckedSeriesAsThePresetMakesIt)
 
 TEST_F(BatchWindowTest, CommandLineDenoisesAutomaticallyAndRefusesBadArguments)
 {
+    // Nobody answers at the command line: a recovery project (and the grain engine's first
+    // question) stay for the next start with a window instead of stopping the run.
+    QFile recovery(userFile("Recover.nivorelProject"));
+    ASSERT_TRUE(recovery.open(QIODevice::WriteOnly));
+    recovery.write("left by a crash");
+    recovery.close();
     QByteArray output;
     ASSERT_EQ(runBatchCommand(
                   {source.path(), target.path(), "-Auto", "2", "-Format", ".tiff", "-Filter", "a."}, &output),
               0)
         << output.constData();
+    EXPECT_EQ(readAll(recovery.fileName()), QByteArray("left by a crash"));
+    EXPECT_FALSE(QFile::exists(userFile("graindefaultmode.ini")));
     EXPECT_TRUE(output.contains("Final Value"));
     EXPECT_TRUE(QFile::exists(target.filePath("a_tif.tiff")));
     EXPECT_FALSE(QFile::exists(target.filePath("b_tif.tiff")));

@@ -38,10 +38,7 @@ SCropData crop(float left, float top, float right, float bottom, float aspect = 
     return data;
 }
 
-int noKernel(const char*, int, int, std::uint16_t*, std::uint16_t*, MP_Params*, int, float, float, bool, bool)
-{
-    return 0;
-}
+using MainWindowTest::noKernel;
 
 // A series of one 16 x 12 image whose pixels count up row by row, so every transform
 // leaves a pixel where it can be recognised.

@@ -419,10 +419,7 @@ struct STimer : IPresetPreviewTimer
     void startPreviewTimer(int ms) override { starts.push_back(ms); }
 };
 
-int noKernel(const char*, int, int, std::uint16_t*, std::uint16_t*, MP_Params*, int, float, float, bool, bool)
-{
-    return 0;
-}
+using MainWindowTest::noKernel;
 
 // Whether the work ran the pipeline: the main working image is marked first, and a run
 // refills it from the series plane.

@@ -12,7 +12,7 @@ namespace
 const QString kSourceFolder = QStringLiteral(NIVOREL_SOURCE_DIR);
 const QString kCatalogueFolder = kSourceFolder + "/resources/translations";
 
-struct SCatalogueEntry
+struct STsEntry
 {
     QString context;
     QString source;
@@ -20,14 +20,14 @@ struct SCatalogueEntry
     QString type; // "unfinished", "vanished", "obsolete" or empty
 };
 
-QList<SCatalogueEntry> readCatalogue(const QString& path, QString* language)
+QList<STsEntry> readCatalogue(const QString& path, QString* language)
 {
-    QList<SCatalogueEntry> entries;
+    QList<STsEntry> entries;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return entries;
     QXmlStreamReader xml(&file);
     QString context;
-    SCatalogueEntry entry;
+    STsEntry entry;
     while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd())
     {
         if (!xml.isStartElement()) continue;
@@ -37,7 +37,7 @@ QList<SCatalogueEntry> readCatalogue(const QString& path, QString* language)
         else if (name == u"name")
             context = xml.readElementText();
         else if (name == u"message")
-            entry = SCatalogueEntry{context, {}, {}, {}};
+            entry = STsEntry{context, {}, {}, {}};
         else if (name == u"source")
             entry.source = xml.readElementText();
         else if (name == u"translation")
@@ -85,11 +85,11 @@ TEST(TranslationCatalogues, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
     {
         SCOPED_TRACE(name.toStdString());
         QString language;
-        const QList<SCatalogueEntry> entries = readCatalogue(scratch.filePath(name), &language);
+        const QList<STsEntry> entries = readCatalogue(scratch.filePath(name), &language);
         EXPECT_EQ("brimvale_" + language + ".ts", name);
         EXPECT_GT(entries.size(), 500);
         QStringList faults;
-        for (const SCatalogueEntry& e : entries)
+        for (const STsEntry& e : entries)
         {
             if (!e.type.isEmpty())
                 faults << e.type + ": " + e.context + " / " + e.source;
@@ -113,7 +113,7 @@ TEST(TranslationCatalogues, KeysBecomeReadableTextInEveryLanguage)
     {
         SCOPED_TRACE(name.toStdString());
         QString language;
-        for (const SCatalogueEntry& e : readCatalogue(kCatalogueFolder + "/" + name, &language))
+        for (const STsEntry& e : readCatalogue(kCatalogueFolder + "/" + name, &language))
         {
             const bool key = e.source.startsWith("tooltip ", Qt::CaseInsensitive) ||
                              e.source.startsWith("m_p") || e.source.contains("VERSION_") ||

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -184,9 +185,19 @@ inline std::string caseName(const SKernelCase& c)
     return std::string(c.name);
 }
 
+// Engine allocations that arrive filled with `Byte`: a kernel that reads memory it never
+// wrote (or what an earlier kernel left there) gives different results under two fillings.
+template <unsigned char Byte> void* filledAlloc(std::size_t bytes)
+{
+    void* block = std::malloc(bytes);
+    if (block != nullptr) std::memset(block, Byte, bytes);
+    return block;
+}
+
 // The robustness check: for every size of a table (tiny ones included) and panorama off
 // and on, a separate-buffer run on one thread equals an in-place run on five threads, bit
-// for bit, and both succeed.
+// for bit, and both succeed; the engine's fresh memory holds zeros in the one and ones in
+// the other.
 inline void expectRobust(const SKernelCase& c)
 {
     struct SSize
@@ -201,8 +212,11 @@ inline void expectRobust(const SKernelCase& c)
         {
             auto block = blockFor(c.name, c.setup);
             const Image src = picture(s.w, s.h);
+            MP_SetAllocHook(&filledAlloc<0x00>);
             const SRun one = run(c.name, c.driver, src, s.w, s.h, *block, 1, false);
+            MP_SetAllocHook(&filledAlloc<0xFF>);
             const SRun many = run(c.name, c.driver, src, s.w, s.h, *block, 5, true);
+            MP_SetAllocHook(nullptr);
             SCOPED_TRACE(testing::Message()
                          << c.name << " " << s.w << "x" << s.h << " panorama " << panorama);
             EXPECT_EQ(one.result, MP_SUCCESS);

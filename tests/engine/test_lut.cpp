@@ -175,6 +175,14 @@ TEST_F(GuideImage, ChromaticityBitsAloneGiveThePlainWeights)
     EXPECT_GT(squared[0], guide[0]);
     // No chromaticity bit: the guide is not written.
     EXPECT_EQ(guideFor(0x20, img), uniform16(img.size(), 4444));
+    // The kernels' guide starts from equal weights: what it held before never shows.
+    for (int flags : {0x20, 0x100})
+    {
+        std::vector<uint16_t> kernels(img.size(), 4444);
+        MP_UI_SetOptionFlags(flags);
+        MP_TMcalcGuide(1.0f, img.data(), kernels.data(), kW, kH);
+        EXPECT_EQ(kernels, flags == 0x20 ? uniform16(img.size(), 10922) : guide) << flags;
+    }
 }
 
 TEST_F(GuideImage, BlurBitsBlurTheChromaticityGuide)

@@ -190,13 +190,13 @@ struct SFusionFixture
     std::vector<Map> ghosts;
     std::unique_ptr<FIBITMAP, decltype(&FreeImage_Unload)> bitmap{nullptr, &FreeImage_Unload};
 
-    SFusionJob Job(int slots)
+    SFusionJob Job(int slotCount)
     {
         bitmap.reset(FreeImage_AllocateT(FIT_RGBF, w, h));
         SFusionJob job;
         job.width = w;
         job.height = h;
-        for (int j = 0; j < slots; ++j)
+        for (int j = 0; j < slotCount; ++j)
         {
             job.images[j] = images[std::size_t(j)].data();
             job.weightMaps[j] = weights[std::size_t(j)].data();

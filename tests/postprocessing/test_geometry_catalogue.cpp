@@ -94,7 +94,7 @@ protected:
 };
 
 // A picture with structure everywhere, so that every correction changes it.
-std::vector<std::uint16_t> picture(int w, int h)
+std::vector<std::uint16_t> structuredPicture(int w, int h)
 {
     std::vector<std::uint16_t> img(std::size_t(w) * h * 3);
     for (int y = 0; y < h; ++y)
@@ -169,7 +169,7 @@ TEST_F(GeometryCatalogue, RowsAreTheCataloguesCorrections)
 TEST_F(GeometryCatalogue, PresetsAtTheDefaultsRunThroughThePipeline)
 {
     const int w = 64, h = 48;
-    const std::vector<std::uint16_t> source = picture(w, h);
+    const std::vector<std::uint16_t> source = structuredPicture(w, h);
     QTemporaryDir dir;
     for (const SGeometryOperator& o : kOperators)
     {

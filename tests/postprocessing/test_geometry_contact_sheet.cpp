@@ -17,7 +17,7 @@
 
 namespace
 {
-struct SByName
+struct SGeometryByName
 {
     const char* kernel;
     const char* label;
@@ -30,7 +30,7 @@ void at(MP_Params& p, int row, float x, float y)
     p.p[row][1] = y;
 }
 
-const SByName kByName[] = {
+const SGeometryByName kGeometryByName[] = {
     {MP_Kernel::Offset, "Offset 30 % / 20 %",
      [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.7f, p.p[2][1] = 100.0f; }},
     {MP_Kernel::HorMirror, "HorMirror right onto left",
@@ -123,7 +123,7 @@ TEST(GeometryContactSheet, EveryKernelRunsOnTheLandscape)
         add(
             kernel, op.strName + " 0.2", [&turned](MP_Params& p) { PPCopyOperatorRows(turned, &p); }, true);
     }
-    for (const SByName& k : kByName)
+    for (const SGeometryByName& k : kGeometryByName)
         add(k.kernel, k.label, k.setup, true);
     MP_UI_FreeTexture(2);
 

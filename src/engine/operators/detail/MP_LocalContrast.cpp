@@ -221,7 +221,7 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     if (lum == nullptr) return MP_OUTOFMEMORY;
     const bool report = variant != EVariant::Iter;
     const bool guided = planes.guide != nullptr && MP_UI_GetOptionFlags() > 0;
-    if (guided) MP_TMcalcColmap(params->p[0][0], planes.minMax, planes.guide, width, height, 6, 6);
+    if (guided) MP_TMcalcGuide(params->p[0][0], planes.minMax, planes.guide, width, height);
     MP_MT_CalcGrey16Luminance(planes.minMax, guided ? planes.guide : nullptr, lum, width, height, params);
     if (report) MP_reportDriverProgress(0.2f);
 

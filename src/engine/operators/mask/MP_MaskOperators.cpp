@@ -162,7 +162,8 @@ int runMeasure(const SMeasure& m, int width, int height, const std::uint16_t* so
     copySource(width, height, source, destination);
     if (m.curveRow >= 0) MP_FrameMaskingTable(m.curveRow, params);
     const bool guided = guide != nullptr && MP_UI_GetOptionFlags() > 0;
-    if (guided) MP_TMcalcColmap(0.25f, source, guide, width, height, guide1, guide2);
+    (void)guide1, (void)guide2;
+    if (guided) MP_TMcalcGuide(0.25f, source, guide, width, height);
     MP_MT_CalcGrey16Luminance(source, guided ? guide : nullptr, lum, width, height, params);
 
     switch (m.kind)

@@ -1,0 +1,101 @@
+# Compile time: precompiled headers and unity builds (DEVELOPERS.md, "Build time").
+#
+# Precompiled headers hold only system and library headers (the standard library, Qt,
+# GoogleTest), never the project's own, so editing a project header never rebuilds them.
+# One header set is compiled once per group of targets with the same compile flags and
+# reused by the others of the group (REUSE_FROM):
+#   - nivorel_engine: the standard library only (Qt's keyword macros such as "slots" would
+#     clash with the engine's names);
+#   - nivorel_model: adds QtCore and QtGui;
+#   - the widget layers: the first library that links Qt6::Widgets compiles the set with
+#     QtWidgets, every later one reuses it;
+#   - every test executable reuses the set of nivorel_test_pch (QtWidgets and GoogleTest),
+#     except the engine's, which gets the standard library and GoogleTest.
+# Libraries are compiled position-independent (-fPIC), executables as -fPIE: the compiler
+# refuses a precompiled header made with the other, so the two never share one.
+#
+# Test executables are unity builds: every batch of NIVOREL_UNITY_BATCH test files is
+# compiled as one file, so names a test file keeps to itself (anonymous namespaces,
+# static functions, file-wide using-directives) must not clash with those of other test
+# files of the same folder.
+
+option(NIVOREL_PCH "Precompiled system and library headers" ON)
+option(NIVOREL_UNITY_TESTS "Compile the test executables as unity builds" ON)
+set(NIVOREL_UNITY_BATCH 8 CACHE STRING "Test files compiled together in a unity build")
+
+set(NIVOREL_PCH_STD
+  <algorithm> <array> <atomic> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
+  <functional> <limits> <map> <memory> <mutex> <string> <thread> <utility> <vector>)
+set(NIVOREL_PCH_CORE
+  <QtCore/QByteArray> <QtCore/QCoreApplication> <QtCore/QDir> <QtCore/QFile> <QtCore/QFileInfo>
+  <QtCore/QObject> <QtCore/QSettings> <QtCore/QString> <QtCore/QStringList> <QtCore/QThread>
+  <QtCore/QTimer> <QtCore/QVector>)
+set(NIVOREL_PCH_GUI
+  <QtGui/QColor> <QtGui/QGuiApplication> <QtGui/QImage> <QtGui/QPainter> <QtGui/QPixmap>)
+set(NIVOREL_PCH_WIDGETS
+  <QtGui/QAction> <QtGui/QKeyEvent> <QtGui/QMouseEvent> <QtWidgets/QApplication>
+  <QtWidgets/QCheckBox> <QtWidgets/QComboBox> <QtWidgets/QDialog> <QtWidgets/QGroupBox>
+  <QtWidgets/QHBoxLayout> <QtWidgets/QLabel> <QtWidgets/QMessageBox> <QtWidgets/QPushButton>
+  <QtWidgets/QScrollArea> <QtWidgets/QVBoxLayout> <QtWidgets/QWidget>)
+set(NIVOREL_PCH_TESTS <QtCore/QTemporaryDir> <gtest/gtest.h>)
+
+if(NIVOREL_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_LAUNCHER)
+  # Lets a compiler cache in preprocessor mode see which precompiled header a file used.
+  add_compile_options(-fpch-preprocess)
+endif()
+
+# Precompiled headers of a layer library, by the Qt modules it links.
+function(nivorel_library_pch target libs)
+  if(NOT NIVOREL_PCH)
+    return()
+  endif()
+  if("Qt6::Widgets" IN_LIST libs)
+    get_property(owner GLOBAL PROPERTY NIVOREL_WIDGETS_PCH)
+    if(owner)
+      target_precompile_headers(${target} REUSE_FROM ${owner})
+    else()
+      set_property(GLOBAL PROPERTY NIVOREL_WIDGETS_PCH ${target})
+      target_precompile_headers(${target} PRIVATE
+        ${NIVOREL_PCH_STD} ${NIVOREL_PCH_CORE} ${NIVOREL_PCH_GUI} ${NIVOREL_PCH_WIDGETS})
+    endif()
+  elseif("Qt6::Gui" IN_LIST libs)
+    target_precompile_headers(${target} PRIVATE ${NIVOREL_PCH_STD} ${NIVOREL_PCH_CORE} ${NIVOREL_PCH_GUI})
+  else()
+    target_precompile_headers(${target} PRIVATE ${NIVOREL_PCH_STD})
+  endif()
+endfunction()
+
+# The executable whose precompiled headers every test executable reuses; it is never run.
+function(nivorel_test_pch_owner)
+  if(NOT NIVOREL_PCH OR TARGET nivorel_test_pch)
+    return()
+  endif()
+  set(main "${CMAKE_BINARY_DIR}/nivorel_test_pch.cpp")
+  file(CONFIGURE OUTPUT "${main}" CONTENT "int main() { return 0; }\n")
+  add_executable(nivorel_test_pch "${main}")
+  target_link_libraries(nivorel_test_pch PRIVATE nivorel_engine Qt6::Widgets GTest::gtest GTest::gmock)
+  target_precompile_headers(nivorel_test_pch PRIVATE
+    ${NIVOREL_PCH_STD} ${NIVOREL_PCH_CORE} ${NIVOREL_PCH_GUI} ${NIVOREL_PCH_WIDGETS} ${NIVOREL_PCH_TESTS})
+endfunction()
+
+# Precompiled headers and the unity build of the test executable of a layer library.
+function(nivorel_test_speed target library)
+  if(NIVOREL_PCH)
+    get_target_property(library_libs ${library} INTERFACE_LINK_LIBRARIES)
+    if("Qt6::Gui" IN_LIST library_libs OR "Qt6::Widgets" IN_LIST library_libs OR
+       "nivorel_model" IN_LIST library_libs OR "nivorel_gui" IN_LIST library_libs)
+      nivorel_test_pch_owner()
+      target_precompile_headers(${target} REUSE_FROM nivorel_test_pch)
+    else()
+      target_precompile_headers(${target} PRIVATE ${NIVOREL_PCH_STD} <gtest/gtest.h>)
+    endif()
+  endif()
+  if(NIVOREL_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${NIVOREL_UNITY_BATCH})
+    # A test file included into a unity source counts as a header to gcc, which then warns
+    # of every fixture kept in an anonymous namespace.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
