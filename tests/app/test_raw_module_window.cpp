@@ -28,14 +28,10 @@
 #include <algorithm>
 
 using MainWindowTest::cleanStart;
+using MainWindowTest::noKernel;
 
 namespace
 {
-int noKernel(const char*, int, int, std::uint16_t*, std::uint16_t*, MP_Params*, int, float, float, bool, bool)
-{
-    return 0;
-}
-
 double Mean(const std::uint16_t* plane, int width, int height)
 {
     double sum = 0.0;

@@ -22,14 +22,14 @@ using tone_testing::layer;
 using tone_testing::sliders;
 using tone_testing::spline;
 
-struct SByName
+struct SColourByName
 {
     const char* kernel;
     const char* label;
     operator_testing::Setup setup;
 };
 
-const SByName kByName[] = {
+const SColourByName kColourByName[] = {
     {MP_Kernel::ColorMix, "ColorMix 50 % amber",
      [](MP_Params& p)
      {
@@ -149,7 +149,7 @@ TEST(ColourContactSheet, EveryOperatorRunsOnTheLandscape)
         }
         add(k.kernel, label, [&op](MP_Params& p) { PPCopyOperatorRows(op, &p); });
     }
-    for (const SByName& k : kByName)
+    for (const SColourByName& k : kColourByName)
         add(k.kernel, k.label, k.setup);
 
     if (test_support::contactSheetFolder().isEmpty()) GTEST_SKIP() << "NIVOREL_CONTACT_SHEET_DIR not set";

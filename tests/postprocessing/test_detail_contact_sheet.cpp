@@ -16,14 +16,14 @@
 
 namespace
 {
-struct SByName
+struct SDetailByName
 {
     const char* kernel;
     const char* label;
     operator_testing::Setup setup;
 };
 
-const SByName kByName[] = {
+const SDetailByName kDetailByName[] = {
     {MP_Kernel::bwpoint, "bwpoint 10 % .. 90 %",
      [](MP_Params& p)
      {
@@ -110,7 +110,7 @@ TEST(DetailContactSheet, EveryOperatorRunsOnTheLandscape)
         const SOperator op = catalogueDefaults(catalogue.entry(index));
         add(kernel, op.strName, [&op](MP_Params& p) { PPCopyOperatorRows(op, &p); });
     }
-    for (const SByName& k : kByName)
+    for (const SDetailByName& k : kDetailByName)
         add(k.kernel, k.label, k.setup);
 
     if (test_support::contactSheetFolder().isEmpty()) GTEST_SKIP() << "NIVOREL_CONTACT_SHEET_DIR not set";

@@ -17,7 +17,7 @@
 
 namespace
 {
-struct SByName
+struct SEffectsByName
 {
     const char* kernel;
     const char* label;
@@ -28,7 +28,7 @@ constexpr auto& row4 = operator_testing::setRow4;
 constexpr auto& rgb = operator_testing::setColour;
 
 // Kernels the catalogue does not offer (or offers only in a later version).
-const SByName kByName[] = {
+const SEffectsByName kEffectsByName[] = {
     {MP_Kernel::MaskChannelR, "MaskChannelR",
      [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[2][0] = 0.5f, p.p[4][0] = 1.0f; }},
     {MP_Kernel::MaskChannelG, "MaskChannelG",
@@ -232,7 +232,7 @@ TEST(EffectsContactSheet, EveryOperatorRunsOnTheLandscape)
                 op.parameters[k].pfValues[0] = 1.0f;
         add(d.name, op.strName, [&op](MP_Params& p) { PPCopyOperatorRows(op, &p); });
     }
-    for (const SByName& k : kByName)
+    for (const SEffectsByName& k : kEffectsByName)
         add(k.kernel, k.label, k.setup);
     for (int slot = 0; slot < MP_MAX_TEXTURES; ++slot)
         MP_UI_FreeTexture(slot);

@@ -30,7 +30,7 @@ QByteArray slider(const char* name, const char* value)
 const QByteArray kPosition = "<position visible=\"1\" version=\"0\" tooltip=\"t\" name=\"Licht\" type=\"0\" x=\"0.3\" y=\"0.3\"/>";
 const QByteArray kCurve = "<spline visible=\"1\" version=\"0\" tooltip=\"t\" name=\"Kurve\" category=\"1\" default=\"1\" color=\"0\"/>";
 const QByteArray kColour = "<color visible=\"1\" version=\"0\" tooltip=\"t\" name=\"Linie\" r=\"0.1\" g=\"0.1\" b=\"0.3\"/>";
-const QByteArray kLayerAndGeometry = "<combo visible=\"1\" version=\"0\" tooltip=\"t\"/>"
+const QByteArray kPaintLayerAndGeometry = "<combo visible=\"1\" version=\"0\" tooltip=\"t\"/>"
                                      "<geometry visible=\"1\" version=\"0\" tooltip=\"t\" name=\"Geometrie\"/>";
 
 struct SPaintOperator
@@ -74,7 +74,7 @@ protected:
             xml += QByteArray("<operator visible=\"1\" version=\"0\" name=\"") + o.kernel + "\" kernel=\"" + o.kernel +
                    "\" type=\"artwork\" precalcSmooth=\"0\" readBWpoint=\"0\" calcBW=\"0\" calcGradation=\"0\" "
                    "pano=\"1\">" +
-                   o.controls + kLayerAndGeometry + "</operator>";
+                   o.controls + kPaintLayerAndGeometry + "</operator>";
         xml += "</operators>";
         writeDescriptor("paint.peaddon", "paint");
         writeTestFile(addons + "xml/extra.xml", xml);
@@ -97,7 +97,7 @@ protected:
     CKnownKernelsHost m_host;
 };
 
-std::vector<std::uint16_t> picture(int w, int h)
+std::vector<std::uint16_t> paintPicture(int w, int h)
 {
     std::vector<std::uint16_t> img(std::size_t(w) * h * 3);
     for (int y = 0; y < h; ++y)
@@ -112,7 +112,7 @@ std::vector<std::uint16_t> picture(int w, int h)
 TEST_F(PaintAddonCatalogue, EveryKernelLoadsOnItsRowsAndRunsThroughThePipeline)
 {
     const int w = 64, h = 48;
-    const std::vector<std::uint16_t> source = picture(w, h);
+    const std::vector<std::uint16_t> source = paintPicture(w, h);
     QTemporaryDir dir;
     for (const SPaintOperator& o : paintOperators())
     {

@@ -94,7 +94,7 @@ class SharpenGlowCatalogue : public AddonCatalogueFixture
 {
 };
 
-std::vector<std::uint16_t> picture(int w, int h)
+std::vector<std::uint16_t> glowPicture(int w, int h)
 {
     std::vector<std::uint16_t> img(std::size_t(w) * h * 3);
     for (int y = 0; y < h; ++y)
@@ -120,7 +120,7 @@ TEST_F(SharpenGlowCatalogue, NotBuiltInButAnAddonsCatalogueRunsThem)
     installCatalogue(QStringLiteral("sharpenglow"), operators);
 
     const int w = 48, h = 40;
-    const std::vector<std::uint16_t> source = picture(w, h);
+    const std::vector<std::uint16_t> source = glowPicture(w, h);
     for (const SAddonKernel& k : kernels())
     {
         SCOPED_TRACE(k.kernel);

@@ -11,7 +11,7 @@
 
 namespace
 {
-struct SByName
+struct SGlowByName
 {
     const char* kernel;
     const char* label;
@@ -24,7 +24,7 @@ void kernelRows(MP_Params& p, float radius, float strength)
     p.p[4][0] = 0.5f, p.p[5][0] = 0.5f, p.p[6][0] = 0.4f, p.p[7][1] = 100.0f;
 }
 
-const SByName kByName[] = {
+const SGlowByName kGlowByName[] = {
     {MP_Kernel::GradientSharpen, "GradientSharpen",
      [](MP_Params& p)
      {
@@ -84,7 +84,7 @@ TEST(SharpenGlowContactSheet, EveryKernelRunsOnTheLandscape)
     const int w = 240, h = 160;
     const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(w, h);
     std::vector<test_support::SContactTile> tiles{{"Original", test_support::contactImage(photo, w, h)}};
-    for (const SByName& k : kByName)
+    for (const SGlowByName& k : kGlowByName)
     {
         SCOPED_TRACE(k.label);
         const operator_testing::SRun r = operator_testing::runContactTile(k.kernel, photo, w, h, k.setup);

@@ -16,7 +16,7 @@
 
 namespace
 {
-struct SByName
+struct SToneByName
 {
     const char* kernel;
     const char* label;
@@ -41,7 +41,7 @@ void curve(MP_Params& p, int row, std::initializer_list<float> y)
     }
 }
 
-const SByName kByName[] = {
+const SToneByName kToneByName[] = {
     {MP_Kernel::HighlightProtect, "HighlightProtect", [](MP_Params& p) { rows(p, {0.3f, 1.0f, 0.6f}); }},
     {MP_Kernel::Greyscale, "Greyscale red filter", [](MP_Params& p) { rows(p, {0.9f, 0.7f, 0.5f, 0.3f, 0.2f, 0.5f}); }},
     {MP_Kernel::HalfWeighedBW, "HalfWeighedBW 50 %", [](MP_Params& p) { rows(p, {0.5f}); }},
@@ -125,7 +125,7 @@ TEST(ToneContactSheet, EveryOperatorRunsOnTheLandscape)
         }
         add(k.kernel, label, [&op](MP_Params& p) { PPCopyOperatorRows(op, &p); });
     }
-    for (const SByName& k : kByName)
+    for (const SToneByName& k : kToneByName)
         add(k.kernel, k.label, k.setup);
 
     if (test_support::contactSheetFolder().isEmpty()) GTEST_SKIP() << "NIVOREL_CONTACT_SHEET_DIR not set";
