@@ -74,9 +74,7 @@ QString CExposureSeries::GetCameraLabel(bool sanitise) const
     if (!sanitise) return text;
     for (QChar& c : text)
         if (!kLabelCharacters.contains(c, Qt::CaseSensitive)) c = '_';
-    text = text.trimmed();
-    // A text of blanks alone would name a file ".prf".
-    return text.isEmpty() ? QStringLiteral("Unknown") : text;
+    return text.trimmed();
 }
 
 QString CExposureSeries::BuildResultName(int maximumLength) const
