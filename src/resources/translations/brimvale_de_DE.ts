@@ -4488,7 +4488,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Lokale Anpassungen öffnen NIVOREL</source>
-        <translation>Lokale Anpassungen öffnen</translation>
+        <translation>Lokal anpassen</translation>
     </message>
     <message>
         <source>tooltip SelectivePainter an/aus</source>
