@@ -15,6 +15,7 @@
 #include "gui/GUI_Helpers.h"
 #include "gui/HDRAlgorithmBrowser.h"
 
+#include "bench_browser_support.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -28,19 +29,6 @@
 
 namespace
 {
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "nivorel_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = []
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 // The pipeline's view of the dock: the catalogue and the film type of the current row.
 class CFilmDock : public IPostProcessingDock
 {
@@ -61,41 +49,9 @@ public:
     CFilmDock m_dock;
 };
 
-class CBenchBrowserHost : public IVariantBrowserHost
-{
-public:
-    HDRAlgorithmBrowser* browser() override
-    {
-        if (!m_pBrowser)
-        {
-            GUI::InitCursors();
-            m_pBrowser = std::make_unique<HDRAlgorithmBrowser>(nullptr);
-        }
-        return m_pBrowser.get();
-    }
-    int runBrowser(HDRAlgorithmBrowser&) override { return -1; }
-    const std::uint16_t* displayImage(int& width, int& height) override
-    {
-        width = m_iWidth;
-        height = m_iHeight;
-        return postProcessingImage();
-    }
-    std::unique_ptr<HDRAlgorithmBrowser> m_pBrowser;
-    int m_iWidth = 0, m_iHeight = 0;
-};
-
 void BM_FilmTypeBrowser(benchmark::State& state)
 {
-    application();
-    static bool started = false;
-    if (!started)
-    {
-        MP_SetStartValues();
-        MP_InitLookupTables();
-        (void)MP_kernelDrivers();
-        MP_UI_SetTimingOutput(0);
-        started = true;
-    }
+    bench::StartBrowserEngine();
     const int threads = bench::UseThreads(state.range(0));
     CFilmHost host;
     const QString folder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
@@ -110,7 +66,7 @@ void BM_FilmTypeBrowser(benchmark::State& state)
     float pw = 0.0f, ph = 0.0f;
     MP_CalcSizeForMegapixelLimit(float(bench::kWidth), float(bench::kHeight), MP_UI_GetMaxMegapixel(), &pw, &ph,
                                  nullptr);
-    CBenchBrowserHost browser;
+    bench::CBenchBrowserHost browser;
     browser.m_iWidth = int(pw);
     browser.m_iHeight = int(ph);
     const std::vector<std::uint16_t> photo = bench::Photograph();

@@ -13,6 +13,7 @@
 #include "gui/GUI_Helpers.h"
 #include "gui/HDRAlgorithmBrowser.h"
 
+#include "bench_browser_support.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -25,54 +26,9 @@
 
 namespace
 {
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "nivorel_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = []
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
-class CBenchBrowserHost : public IVariantBrowserHost
-{
-public:
-    HDRAlgorithmBrowser* browser() override
-    {
-        if (!m_pBrowser)
-        {
-            GUI::InitCursors();
-            m_pBrowser = std::make_unique<HDRAlgorithmBrowser>(nullptr);
-        }
-        return m_pBrowser.get();
-    }
-    int runBrowser(HDRAlgorithmBrowser&) override { return -1; }
-    const std::uint16_t* displayImage(int& width, int& height) override
-    {
-        width = m_iWidth;
-        height = m_iHeight;
-        return postProcessingImage();
-    }
-    std::unique_ptr<HDRAlgorithmBrowser> m_pBrowser;
-    int m_iWidth = 0, m_iHeight = 0;
-};
-
 void BM_PresetBrowser(benchmark::State& state)
 {
-    application();
-    static bool started = false;
-    if (!started)
-    {
-        MP_SetStartValues();
-        MP_InitLookupTables();
-        (void)MP_kernelDrivers();
-        MP_UI_SetTimingOutput(0);
-        started = true;
-    }
+    bench::StartBrowserEngine();
     const int threads = bench::UseThreads(state.range(0));
     const int count = int(state.range(1));
     const QString folder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
@@ -92,7 +48,7 @@ void BM_PresetBrowser(benchmark::State& state)
     float pw = 0.0f, ph = 0.0f;
     MP_CalcSizeForMegapixelLimit(float(bench::kWidth), float(bench::kHeight), MP_UI_GetMaxMegapixel(), &pw, &ph,
                                  nullptr);
-    CBenchBrowserHost host;
+    bench::CBenchBrowserHost host;
     host.m_iWidth = int(pw);
     host.m_iHeight = int(ph);
     const std::vector<std::uint16_t> photo = bench::Photograph();
