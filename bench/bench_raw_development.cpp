@@ -1,11 +1,15 @@
 // The RAW development chain on a 12-megapixel picture: a neutral adjustment (one copy), a
 // typical one (temperature, exposure, contrast, vibrance, sharpening) and a heavy one
 // (luminance noise, colour clouds, banding), at one band thread and all; and decoding a
-// 12-megapixel DNG through the image library's RAW format.
+// 12-megapixel DNG through the image library's RAW format; and what the RAW adjustment
+// window does after a slider release (preview and thumbnails).
 
 #include "../tests/TinyDng.h"
 #include "bench_support.h"
 
+#include "engine/MP_Resample.h"
+#include "engine/operators/display/MP_DisplayConvert.h"
+#include "model/Exposure.h"
 #include "model/ExposureSeries.h"
 #include "raw/RawModuleDescriptors.h"
 
@@ -87,4 +91,68 @@ void BM_DecodeDng12MP(benchmark::State& state)
     state.counters["megapixels"] = double(bench::kWidth) * bench::kHeight / 1e6;
 }
 BENCHMARK(BM_DecodeDng12MP)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// What one slider release of the RAW adjustment window costs while its input is blocked:
+// the preview develops the 12-megapixel exposure with a typical adjustment and converts it
+// for display. Argument: band threads (0 = all).
+void BM_RawModuleSliderRelease(benchmark::State& state)
+{
+    bench::UseThreads(state.range(0));
+    MP_UI_SetTimingOutput(0);
+    const std::vector<std::uint16_t> source = bench::Photograph();
+    std::vector<std::uint16_t> result(source.size());
+    std::vector<std::uint32_t> display(size_t(bench::kWidth) * bench::kHeight);
+    CExposureSeries series;
+    const SRawModuleData values = Adjustment(1);
+    for (auto _ : state)
+    {
+        series.CalcRAWAdjustOnBuffer(values, bench::kWidth, bench::kHeight, source.data(), result.data(), -1, 0.0f,
+                                     1.0f, 1.0f);
+        MP_MT_ConvertRGB48ToARGB32(bench::kWidth, bench::kHeight, result.data(), display.data());
+    }
+    state.counters["megapixels"] = double(bench::kWidth) * bench::kHeight / 1e6;
+}
+BENCHMARK(BM_RawModuleSliderRelease)
+    ->ArgNames({"threads"})
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
+// Ten exposure thumbnails after a release: each resamples a quarter-size preview plane to
+// 160 x 120, develops it in place with the typical adjustment and converts it for display.
+void BM_RawModuleTenThumbnails(benchmark::State& state)
+{
+    bench::UseThreads(state.range(0));
+    MP_UI_SetTimingOutput(0);
+    const std::vector<std::uint16_t> full = bench::Photograph();
+    const int pw = bench::kWidth / 4, ph = bench::kHeight / 4;
+    std::vector<std::uint16_t> preview(size_t(pw) * ph * 3);
+    MP_MT_ResampleRGB16Rect(float(pw), float(ph), float(pw), float(bench::kWidth), float(bench::kHeight), 0, 0,
+                            float(bench::kWidth), float(bench::kHeight), full.data(), preview.data());
+    int tw = 0, th = 0;
+    FitThumbnailSize(pw, ph, &tw, &th);
+    std::vector<std::uint16_t> thumbnail(size_t(tw) * th * 3);
+    std::vector<std::uint32_t> display(size_t(tw) * th);
+    CExposureSeries series;
+    const SRawModuleData values = Adjustment(1);
+    for (auto _ : state)
+        for (int i = 0; i < 10; ++i)
+        {
+            MP_MT_ResampleRGB16Rect(float(tw), float(th), float(tw), float(pw), float(ph), 0, 0, float(pw), float(ph),
+                                    preview.data(), thumbnail.data());
+            series.CalcRAWAdjustOnBuffer(values, tw, th, thumbnail.data(), thumbnail.data(), -1, 0.0f, 1.0f, 1.0f);
+            MP_MT_ConvertRGB48ToARGB32(tw, th, thumbnail.data(), display.data());
+        }
+    state.counters["thumbnail_width"] = tw;
+    state.counters["thumbnail_height"] = th;
+}
+BENCHMARK(BM_RawModuleTenThumbnails)
+    ->ArgNames({"threads"})
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 } // namespace

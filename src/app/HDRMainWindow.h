@@ -11,6 +11,7 @@
 #include "gui/GUI_Hooks.h"
 #include "gui/ThemeIcons.h"
 #include "model/ModelHost.h"
+#include "model/RawModuleData.h"
 #include "postprocessing/AddonPackages.h"
 #include "postprocessing/PostProcessingHost.h"
 #include "project/OpenSaveHost.h"
@@ -42,6 +43,8 @@ class HDRPresetGroupBox;
 class HDRShortcutWindow;
 class HDRRAWDevelopmentWindow;
 class HDRRawformatWindow;
+class CRawModule;
+
 class HDRStatisticWindow;
 class HDRAboutWindow;
 class HDRWelcomeWindow;
@@ -488,6 +491,7 @@ public:
     QAction* exitAct = nullptr;
     QAction* postProcessingAct = nullptr;
     QAction* rawDevelopmentAct = nullptr;
+    QAction* rawModuleAct = nullptr;
     QAction* restoreDefaultWindowStateAct = nullptr;
     QAction* propertiesAct = nullptr;
     QAction* resetInterfaceSettingsAct = nullptr;
@@ -550,6 +554,7 @@ public:
     HDRShortcutWindow* m_pShortcutWindow = nullptr;
     HDRRAWDevelopmentWindow* m_pRawDevelopmentWindow = nullptr;
     HDRRawformatWindow* m_pRawformatWindow = nullptr;
+    CRawModule* m_pRawModule = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
     HDRBatchWindow* m_pBatchWindow = nullptr;
     HDRAboutWindow* m_pAboutWindow = nullptr;
@@ -619,6 +624,8 @@ public slots:
     void rawDevelopment();
     // Runs the supported-cameras window.
     void rawformat();
+    // Opens the RAW adjustment window on the current series.
+    void rawModule();
     // The usage report.
     void statistic();
     // The about window.
@@ -663,6 +670,9 @@ public slots:
     void OnImageCrop() override;
     // After a change of the images' geometry: a new series image, noise estimate and result.
     void geometryClicked();
+    // Develops every exposure of the series with the RAW adjustment, with progress, and
+    // recomputes; nothing without a series.
+    void developRawWithProgress(SRawModuleValues values);
     // The pixel rectangle of crop settings on the current series; -9 when it had to be
     // enlarged to the minimum size, -2 (and 0, 500, 0, 500) without settings or series.
     qint32 CalcCropRectCoordsFromCropData(SCropData* CropData, qint32* x1, qint32* x2, qint32* y1, qint32* y2);

@@ -481,7 +481,7 @@ void HDRMainWindow::activateExposureSeries(bool bHDR, bool bPostProcessing, bool
     showInfoAct->setEnabled(true);
     m_pInfoDockWidget->setVisible(showInfoAct->isChecked());
     m_pInfoDockWidgetStart->setVisible(false);
-    for (QAction* action : {saveProjectAsAct, setUndoAct, timelineWindowAct, frameColorAct})
+    for (QAction* action : {saveProjectAsAct, setUndoAct, timelineWindowAct, frameColorAct, rawModuleAct})
         action->setEnabled(true);
     fillImageToolBar(true);
     // The loader measures a newly opened picture itself; only a caller that asks for the

@@ -27,6 +27,7 @@
 #include "project/ImageWriter.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectParticipants.h"
+#include "raw/RawModule.h"
 
 #include <QAction>
 #include <QApplication>
@@ -217,6 +218,7 @@ bool HDRMainWindow::resetProject()
         m_pCropWindow->Reset(true, false);
     }
     if (auto* compare = qobject_cast<CCompareDockWidget*>(m_pCompareDock)) compare->Reset();
+    if (m_pRawModule != nullptr && m_pRawModule->isVisible()) m_pRawModule->CloseControlled();
     timing.step("CloseControlled()");
     if (m_pExposureSeries == nullptr && g_pExposureSeries == nullptr) return true;
 
@@ -272,6 +274,7 @@ bool HDRMainWindow::resetProject()
         timing.step("ClearAllPreviews()");
     }
     if (m_pTimelineDock != nullptr) m_pTimelineDock->clear();
+    if (m_pRawModule != nullptr) m_pRawModule->Clear();
     timing.step("Reset SubWindows");
 
     saveProjectAct->setEnabled(false);
@@ -284,6 +287,7 @@ bool HDRMainWindow::resetProject()
     m_bChangeCounted = false;
     getUndoAct->setEnabled(false);
     timelineWindowAct->setEnabled(false);
+    if (rawModuleAct != nullptr) rawModuleAct->setEnabled(false);
     fillImageToolBar(false);
     setDockMode(0);
     timing.step("updateDockWidgets(eNONE)");

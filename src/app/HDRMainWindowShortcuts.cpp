@@ -11,6 +11,7 @@
 #include "display/HDRImagePreview.h"
 #include "gui/CShortcutRegistry.h"
 #include "gui/HDRAlgorithmBrowser.h"
+#include "raw/RawModule.h"
 
 #include <QAction>
 #include <QShortcut>
@@ -96,6 +97,7 @@ void HDRMainWindow::createShortCuts()
     // The tool windows that make shortcuts of their own set their sections here, in the
     // order geometry painter, stencil painter, history, RAW module, selective painter,
     // variants browser, crop window and compare view, as each becomes part of the program.
+    if (m_pRawModule != nullptr) m_pRawModule->setupShortcuts(m_pShortcutRegistry);
     if (m_pAlgorithmBrowser != nullptr) m_pAlgorithmBrowser->installShortcuts(m_pShortcutRegistry);
     if (m_pCropWindow != nullptr) m_pCropWindow->InitShortcuts(m_pShortcutRegistry);
 

@@ -12,7 +12,15 @@
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "raw/HDRRawformatWindow.h"
+#include "raw/RawModule.h"
+#include "app/HDROptionsWindow.h"
+#include "app/MainWindowSeams.h"
+#include "display/HDRImagePreview.h"
+#include "engine/MP_State.h"
+#include "engine/MP_Progress.h"
+#include "gui/HDRProgressThread.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -33,6 +41,58 @@ QObject* CToolWindows::createRawformatWindow(HDRMainWindow& window)
     window.m_pRawformatWindow = cameras;
     cameras->hide();
     return cameras;
+}
+
+QObject* CToolWindows::createRAWModule(HDRMainWindow& window)
+{
+    SRawModuleHost host;
+    HDRMainWindow* w = &window;
+    host.series = [w] { return w->m_pExposureSeries; };
+    host.develop = [w](SRawModuleValues values) { w->developRawWithProgress(values); };
+    host.greenButton = [w](QPushButton* button) { w->SetGreenButtonStyleSheet(button); };
+    CRawModule::SetHost(host);
+    auto* module = new CRawModule(&window);
+    window.m_pRawModule = module;
+    module->hide();
+    return module;
+}
+
+void CToolWindows::releaseRAWModule(HDRMainWindow&)
+{
+    CRawModule::SetHost(SRawModuleHost());
+}
+
+void HDRMainWindow::rawModule()
+{
+    if (m_pRawModule == nullptr || m_pExposureSeries == nullptr) return;
+    if (m_pOptionsWindow != nullptr && m_pOptionsWindow->autoUndoRAW())
+    {
+        saveUndoPoint();
+        askCleanUndoSpace(true);
+    }
+    countStatistic(QStringLiteral("m_iRawWindowOpened"), 1);
+    MP_ClearBuffer();
+    if (m_pImagePreview != nullptr) m_pImagePreview->saveViewState();
+    const bool postProcessing = postProcessingAct->isChecked();
+    if (postProcessing && m_pPresetPreviewTimer != nullptr) m_pPresetPreviewTimer->stopPreviewTimer();
+    m_pRawModule->Prepare();
+    if (m_pImagePreview != nullptr) m_pImagePreview->restoreViewState();
+    if (postProcessing && m_pPresetPreviewTimer != nullptr) m_pPresetPreviewTimer->startPreviewTimer(0);
+}
+
+void HDRMainWindow::developRawWithProgress(SRawModuleValues values)
+{
+    if (m_pExposureSeries == nullptr) return;
+    constexpr int kStage = 22;
+    {
+        HDRProgressThread progress(1, 0);
+        progressRegisterStage(kStage, 0);
+        progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"));
+        progressSetValue(kStage, 0.0f);
+        m_pExposureSeries->DevelopRAW(values);
+        progressSetValue(kStage, 1.0f);
+    }
+    geometryClicked();
 }
 
 void HDRMainWindow::rawformat()

@@ -77,6 +77,8 @@ public:
     static QObject* createHistogramDock(HDRMainWindow& window);
     static QObject* createRAWDevelopmentWindow(HDRMainWindow& window);
     static QObject* createRawformatWindow(HDRMainWindow& window);
+    static QObject* createRAWModule(HDRMainWindow& window);
+    static void releaseRAWModule(HDRMainWindow& window);
     static QObject* createPostProcessingDock(HDRMainWindow& window);
     static void releasePostProcessingDock(HDRMainWindow& window);
     static QObject* createPresetsDock(HDRMainWindow& window);

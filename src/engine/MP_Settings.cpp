@@ -3,6 +3,7 @@
 #include "engine/MP_State.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -755,18 +756,23 @@ float MP_UI_GetPreviewCreationTotal()
 
 void MP_UI_SetGlobalCalculationProgress(float progress)
 {
-    MP_global_calculation_progress =
-        std::max(MP_global_calculation_progress, std::clamp(progress, 0.0f, 1.0f));
+    // A worker writes the progress while the GUI thread reads it: both go through atomic access.
+    std::atomic_ref<float> shared(MP_global_calculation_progress);
+    const float value = std::clamp(progress, 0.0f, 1.0f);
+    float current = shared.load();
+    while (current < value && !shared.compare_exchange_weak(current, value))
+    {
+    }
 }
 
 float MP_UI_GetGlobalCalculationProgress()
 {
-    return std::clamp(MP_global_calculation_progress, 0.0f, 1.0f);
+    return std::clamp(std::atomic_ref<float>(MP_global_calculation_progress).load(), 0.0f, 1.0f);
 }
 
 void MP_UI_ResetGlobalCalculationProgress()
 {
-    MP_global_calculation_progress = 0.0f;
+    std::atomic_ref<float>(MP_global_calculation_progress).store(0.0f);
 }
 
 void MP_UI_SetRawDevelopmentActive(int on)

@@ -114,6 +114,10 @@ public:
     void CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, int height, const unsigned short* source,
                                unsigned short* destination, int progressStage, float progressOffset,
                                float progressSpan, float progressDivisor);
+    // Develops every exposure's full-size plane in place with the adjustment (progress
+    // stage 22, one share per exposure; the geometry pass takes 70 % when it runs) and
+    // rebuilds their preview planes. Returns how many exposures were developed.
+    int DevelopRAW(SRawModuleValues values);
 
     // ---- Geometry: every image at once, one worker job each ----
     // Crops to [x0, x1) x [y0, y1), which must lie inside the images (else nothing

@@ -74,7 +74,9 @@ QString CExposureSeries::GetCameraLabel(bool sanitise) const
     if (!sanitise) return text;
     for (QChar& c : text)
         if (!kLabelCharacters.contains(c, Qt::CaseSensitive)) c = '_';
-    return text.trimmed();
+    text = text.trimmed();
+    // A text of blanks alone would name a file ".prf".
+    return text.isEmpty() ? QStringLiteral("Unknown") : text;
 }
 
 QString CExposureSeries::BuildResultName(int maximumLength) const

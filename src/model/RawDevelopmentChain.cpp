@@ -544,3 +544,26 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, 
                     MP_UI_GetGlobalCalculationProgress());
     MP_UI_SetPanoramaMode(panorama);
 }
+
+int CExposureSeries::DevelopRAW(SRawModuleValues values)
+{
+    constexpr int kStage = 22;
+    QVector<CExposure*> exposures;
+    for (CExposure* exposure : m_vecExposures)
+        if (exposure != nullptr && exposure->m_pFullBuffer != nullptr && exposure->m_iWidth > 0 &&
+            exposure->m_iHeight > 0)
+            exposures.append(exposure);
+    const int n = int(exposures.size());
+    const float s = IsRawAdjustActive(values) ? 0.7f : 1.0f;
+    for (int k = 1; k <= n; ++k)
+    {
+        CExposure* exposure = exposures[k - 1];
+        CalcRAWAdjustOnBuffer(values, exposure->m_iWidth, exposure->m_iHeight, exposure->m_pFullBuffer,
+                              exposure->m_pFullBuffer, kStage, s * float(k - 1) / float(n), s / float(n),
+                              float(n) * s);
+        exposure->RebuildPreviewPlanes();
+    }
+    // The selective painter's masks follow the geometry here once the painter is part of
+    // the program.
+    return n;
+}

@@ -1,7 +1,6 @@
 #include "raw/RawModuleDescriptors.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 
 #include <algorithm>
 
@@ -135,7 +134,6 @@ QString toolTipKey(const char* text)
     return QStringLiteral("tooltip Raw Adjust Window ") + QString::fromUtf8(text);
 }
 
-QString g_salt;
 } // namespace
 
 float SRawModuleValueFloatDesc::Fraction(int value) const
@@ -256,21 +254,4 @@ SRawModuleData CRawModuleValueContainer::DefaultSet() const
         set.SetFlag(desc.eValue, desc.bDefault);
     }
     return set;
-}
-
-QString CRawModuleProfileControls::ProfileHashSalt()
-{
-    return g_salt.isEmpty() ? QStringLiteral("c3e91fa7") : g_salt;
-}
-
-void CRawModuleProfileControls::SetProfileHashSalt(const QString& salt)
-{
-    g_salt = salt;
-}
-
-QString CRawModuleProfileControls::CalcProfileHash(const QString& fileName)
-{
-    const QByteArray digest =
-        QCryptographicHash::hash((fileName + ProfileHashSalt()).toUtf8(), QCryptographicHash::Md5);
-    return QString::fromLatin1(digest.toHex());
 }

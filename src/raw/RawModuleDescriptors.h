@@ -155,14 +155,3 @@ private:
     CRawModuleSpinBoxDescContainer* m_pSpinBoxes;
     CRawModuleCheckBoxDescContainer* m_pCheckBoxes;
 };
-
-// The profile hash: MD5 of the file name followed by the salt, as 32 lower-case hex digits.
-class CRawModuleProfileControls
-{
-public:
-    static QString CalcProfileHash(const QString& fileName);
-    // The salt, "c3e91fa7" unless the setting names another; existing profiles stay valid
-    // with the default.
-    static QString ProfileHashSalt();
-    static void SetProfileHashSalt(const QString& salt); // empty restores the default
-};

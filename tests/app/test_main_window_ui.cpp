@@ -321,7 +321,7 @@ TEST(MainWindowMenus, MenuBarAndToolbarModes)
               QStringList({"Exif", "Histogramm", "Interface ein/ausblenden", "|", "Styles... (StyleSheet 3)", "Font...",
                            "Fontsize...", "|", "Rahmenfarbe: Graukarte", "|", "Fenster zurücksetzen"}));
     EXPECT_EQ(entries(window.extrasMenu->actions(), window.extrasMenu),
-              QStringList({"RAW-Entwicklung nivorel...", "|", "Benchmark", "|", "Einstellungen...",
+              QStringList({"RAW-Entwicklung nivorel...", "RAW-Anpassung...", "|", "Benchmark", "|", "Einstellungen...",
                            "Zurücksetzen", "|", "Undopunkt setzen", "Timeline"}));
     EXPECT_EQ(window.styleMenu->actions().size(), 8);
     EXPECT_EQ(window.fontFamilyMenu->actions().value(0)->text(), "Defaultfont");
@@ -1006,7 +1006,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                             window.timelineWindowAct, window.importAddonAct, window.removeAddonAct,
                             window.infoAddonAct, window.shortcutAct, window.statisticAct, window.aboutAct,
                             window.rawDevelopmentAct, window.resetGfxCalcSettingsAct, window.rawformatAct,
-                            window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4],
+                            window.rawModuleAct, window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4],
                             window.fontFamilyActs[0], window.resetGrainEngineModeSettingsAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
     // The logo shows the news or the home page.
@@ -1050,6 +1050,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.getUndoAct,         window.shortcutAct,        window.statisticAct,    window.aboutAct,
                                    window.importAddonAct,     window.removeAddonAct,     window.infoAddonAct,
                                    window.rawDevelopmentAct,  window.resetGfxCalcSettingsAct, window.rawformatAct,
+                                   window.rawModuleAct,
                                    window.styleSheetFreeAct,  window.homepageAct,        window.updateCheckAct,
                                    window.batchProcessingAct, window.exposureSeriesBrowseAct};
     testing::internal::CaptureStdout();

@@ -225,6 +225,49 @@ TEST_F(RawChainTest, SeriesProgressStaysInsideItsShare)
     EXPECT_GT(end, 2.0f * s / n - 1e-3f);
 }
 
+TEST_F(RawChainTest, SeriesDevelopmentGivesEachExposureItsShareOfStage22)
+{
+    // Three exposures; the geometry pass runs, so the development takes s = 0.7 of the stage.
+    CExposureSeries series(CExposureSeries::SDetached{});
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* e = new CExposure;
+        e->m_iWidth = kW;
+        e->m_iHeight = kH;
+        e->m_iPreviewWidth = kW / 2;
+        e->m_iPreviewHeight = kH / 2;
+        ASSERT_TRUE(e->AllocateBuffers());
+        std::copy(m_Source.begin(), m_Source.end(), e->m_pFullBuffer);
+        series.AppendExposure(e);
+    }
+    SRawModuleData values = m_Neutral;
+    values.SetValue(V::eDENOISE_NOISE, 0.6f);
+    values.SetValue(V::eDISTORTION_ROTATE, 0.6f);
+    ASSERT_TRUE(IsRawAdjustActive(values));
+    EXPECT_EQ(series.DevelopRAW(values), 3);
+    ASSERT_FALSE(g_runs.empty());
+    const float s = 0.7f;
+    float low = 1.0f, high = 0.0f;
+    for (const SRun& run : g_runs)
+    {
+        EXPECT_EQ(run.stage, 22);
+        low = std::min(low, run.start);
+        high = std::max(high, run.start + run.span);
+    }
+    EXPECT_NEAR(low, 0.0f, 1e-6f);
+    EXPECT_NEAR(high, s, 1e-3f);
+    // Exposure k of n starts at s (k - 1) / n, and every exposure was developed in place.
+    for (int k : {2, 3})
+    {
+        bool found = false;
+        for (const SRun& run : g_runs)
+            found = found || std::abs(run.start - s * float(k - 1) / 3.0f) < 1e-5f;
+        EXPECT_TRUE(found) << k;
+    }
+    const size_t perExposure = g_runs.size() / 3;
+    EXPECT_EQ(g_runs.size(), 3 * perExposure);
+}
+
 TEST_F(RawChainTest, KernelsThatDoNotRunAreNamedOncePerRun)
 {
     g_answer = MP_NOTAVAILABLE;

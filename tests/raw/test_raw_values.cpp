@@ -1,5 +1,6 @@
 // The RAW adjustment value set, its profile file, the content lists and the descriptors.
 #include "raw/RawModuleDescriptors.h"
+#include "raw/RawModuleProfiles.h"
 
 #include <QCryptographicHash>
 #include <QSettings>

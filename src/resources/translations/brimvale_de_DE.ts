@@ -533,6 +533,486 @@
     </message>
 </context>
 <context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW-Anpassung</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Weißabgleich mit der Pipette: Klicken Sie im Vorschaubild auf eine Stelle, die neutral grau oder weiß sein soll.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Setzt die Weißabgleich-Farbe auf den Standardwert zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Setzt alle Regler dieses Bereichs auf ihre Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Bereich zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>Zeigt, ob dieser Bereich auf den Standardwerten steht („Defaults“) oder eigene Einstellungen enthält („User“). Für diesen Bereich gibt es keine Vorgaben.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Vorgaben für diesen Bereich: wählen Sie eine aus, um sie auf den Bereich anzuwenden.</translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation>Bereich Eigene Einstellungen überschreiben</translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Masterbild</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Blendet ein Raster über dem Vorschaubild ein, zum Ausrichten von Horizont und Linien.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Abstand der Rasterlinien.</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Deckkraft der Rasterlinien.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Entrauschen / Schärfen</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Verzeichnung</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation>Chromatische Adaption</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation>Bildrauschen</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>Bildschärfe</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Weißkorrektur</translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation>Schwarzkorrektur</translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation>EV-Wert</translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation>Helligkeit &amp; Kontrast</translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation>Schatten &amp; Licht</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Mikrodetails</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation>Farbfehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation>Farb FX</translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation>Farbkanäle</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation>Objektiv-Verzeichnung</translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation>Horizont &amp; Perspektive</translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation>Trapez-Korrektur</translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation>Aspekt-Ratio</translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation>Bildrettung</translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation>Spezial-Effekte</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Verläufe</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Eigene</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Rot, Grün und Blau des Bildpunkts unter dem Mauszeiger.</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Farbton, Sättigung und Helligkeit des Bildpunkts unter dem Mauszeiger.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <source>Anwenden</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Entwickelt alle Bilder der Serie mit diesen Einstellungen und schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Schließt das Fenster, ohne die Bilder zu verändern.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Vergrößerung des Vorschaubilds; ein Doppelklick ins Bild wechselt zwischen eingepasster Ansicht und 1:1.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Helligkeit der Anzeige; ändert nur die Darstellung, nicht die Entwicklung.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Legt ein neues eigenes Profil mit den Standardwerten an.</translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation>Profile (%1):</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Setzt alle Einstellungen auf die Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Setzt die Einstellungen auf die im Profil gespeicherten Werte zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Kamera- und eigene Profile; ein Rechtsklick auf einen Eintrag bietet Auswählen, Umbenennen und Löschen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Speichert die aktuellen Einstellungen im gewählten Profil.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Wählt das Profil dieser Kamera und ISO-Einstellung.</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>Sollen die Einstellungen gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>Soll das Profil gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben Sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Umbennen</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Profil umbennen</source>
+        <translation>Profil umbenennen</translation>
+    </message>
+    <message>
+        <source>Profil löschen</source>
+        <translation>Profil löschen</translation>
+    </message>
+    <message>
+        <source>Soll das Profil wirklich gelöscht werden?</source>
+        <translation>Soll das Profil wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+        <translation>Es können keine weiteren eigenen Profile hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>User Profil hinzufügen</source>
+        <translation>Eigenes Profil hinzufügen</translation>
+    </message>
+    <message>
+        <source>Mein Profil</source>
+        <translation>Mein Profil</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Horizont festlegen: ziehen Sie im Vorschaubild eine Linie entlang einer Kante, die waagerecht oder senkrecht sein soll.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Zeigt beim Festlegen des Horizonts den Winkelbereich an.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Zeigt alle Bereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Zeigt nur den Bereich „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>CScaleAndSaveWindow</name>
     <message>
         <source>Skalieren und Speichern</source>
@@ -2126,6 +2606,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Für diese Installation ist keine Homepage eingerichtet.</source>
         <translation>Für diese Installation ist keine Homepage eingerichtet.</translation>
+    </message>
+    <message>
+        <source>RAW-Anpassung...</source>
+        <translation>RAW-Anpassung...</translation>
     </message>
 </context>
 <context>
@@ -6983,6 +7467,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Maske speichern</source>
         <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW-Entwicklung</translation>
     </message>
 </context>
 <context>

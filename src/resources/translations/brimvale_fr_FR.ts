@@ -533,6 +533,486 @@
     </message>
 </context>
 <context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>Réglages RAW</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Rétablir tous les réglages à leurs valeurs par défaut ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Pipette de balance des blancs : cliquez dans l’aperçu sur une zone qui doit être d’un gris neutre ou blanche.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Rétablit la couleur de balance des blancs par défaut.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Rétablit tous les curseurs de cette section à leurs valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Réinitialiser la section</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Rétablir les réglages de cette section à leurs valeurs par défaut ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>Indique si cette section est à ses valeurs par défaut (« Defaults ») ou contient vos propres réglages (« User »). Aucun préréglage n’existe pour cette section.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Préréglages de cette section : choisissez-en un pour l’appliquer à la section.</translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation>Remplacer vos réglages de la section</translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation>Voulez-vous vraiment remplacer vos propres réglages de cette section ?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Image maîtresse</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Affiche une grille sur l’aperçu pour aligner l’horizon et les lignes.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Espacement des lignes de la grille.</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Visibilité</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Opacité des lignes de la grille.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Réduction du bruit / netteté</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtres couleur</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation>Adaptation chromatique</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation>Bruit de l’image</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Correction des blancs</translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation>Correction des noirs</translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation>Valeur IL</translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation>Luminosité et contraste</translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation>Ombres et hautes lumières</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro-détails</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation>Correction des franges colorées</translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation>Effets de couleur</translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation>Canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation>Distorsion de l’objectif</translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation>Horizon et perspective</translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation>Correction trapézoïdale</translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation>Rapport d’aspect</translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation>Sauvetage de l’image</translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation>Effets spéciaux</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Filtres dégradés</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RVB :</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Rouge, vert et bleu du pixel sous le pointeur.</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>TSL :</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Teinte, saturation et luminosité du pixel sous le pointeur.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <source>Anwenden</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Développe toutes les images de la série avec ces réglages et ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Ferme la fenêtre sans modifier les images.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Agrandissement de l’aperçu ; un double-clic sur l’image bascule entre la vue ajustée et le 1:1.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Luminosité de l’affichage ; ne modifie que la vue, pas le développement.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Crée un nouveau profil personnel avec les valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation>Profils (%1) :</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Rétablit tous les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Rétablit les valeurs enregistrées dans le profil.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Profils d’appareil et personnels ; un clic droit sur une entrée permet de la sélectionner, la renommer ou la supprimer.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Enregistre les réglages actuels dans le profil sélectionné.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Sélectionne le profil de cet appareil et de cette sensibilité ISO.</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation>Rétablir les réglages aux valeurs enregistrées ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>Enregistrer les réglages ?</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>Enregistrer le profil ?</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Umbennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Profil umbennen</source>
+        <translation>Renommer le profil</translation>
+    </message>
+    <message>
+        <source>Profil löschen</source>
+        <translation>Supprimer le profil</translation>
+    </message>
+    <message>
+        <source>Soll das Profil wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer le profil ?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+        <translation>Impossible d’ajouter d’autres profils personnels.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>User Profil hinzufügen</source>
+        <translation>Ajouter un profil personnel</translation>
+    </message>
+    <message>
+        <source>Mein Profil</source>
+        <translation>Mon profil</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Définir l’horizon : tracez dans l’aperçu une ligne le long d’un bord qui doit être horizontal ou vertical.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Affiche la plage d’angles pendant la définition de l’horizon.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Affiche toutes les sections.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>N’affiche que la section « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>CScaleAndSaveWindow</name>
     <message>
         <source>Skalieren und Speichern</source>
@@ -2126,6 +2606,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Für diese Installation ist keine Homepage eingerichtet.</source>
         <translation>Aucune page d’accueil n’est configurée pour cette installation.</translation>
+    </message>
+    <message>
+        <source>RAW-Anpassung...</source>
+        <translation>Réglages RAW...</translation>
     </message>
 </context>
 <context>
@@ -6983,6 +7467,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Maske speichern</source>
         <translation>Enregistrement du masque</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>Développement RAW</translation>
     </message>
 </context>
 <context>
