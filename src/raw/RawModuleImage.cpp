@@ -25,6 +25,11 @@
 #include <cstdio>
 
 CRawModuleCalcThread* g_pRawModuleCalcThread = nullptr;
+namespace
+{
+// Numbers the workers of the whole program; 0 is none.
+quint64 g_uiLastRawModuleWorker = 0;
+} // namespace
 Helper::CRGB48Buffer g_RawModuleImageBuffer;
 Helper::CRGB48Buffer g_RawModuleThumbnailBuffer;
 Helper::CARGB32Buffer g_RawModuleDisplayBuffer;
@@ -97,6 +102,7 @@ void CRawModuleLabel::RequestUpdate(bool bCalculate, int iExposure, const SRawMo
 {
     if (bCalculate)
     {
+        ++m_uiRequest;
         m_bCalcPending = true;
         m_bSpinnerVisible = false;
         m_iSpinnerStep = 0;
@@ -151,21 +157,28 @@ void CRawModuleLabel::StartThread(const SRawModuleCalcJob& job)
     if (g_pRawModuleCalcThread != nullptr) return;
     if (g_pRawModule == nullptr || !g_pRawModule->BeginBusyState(nullptr)) return;
     m_bCalculating = true;
+    m_uiRunningRequest = m_uiRequest;
+    m_uiWorker = ++g_uiLastRawModuleWorker;
     MP_UI_ResetGlobalCalculationProgress();
     // The options' luminance weights reach the engine here, on the GUI thread.
     ModelHost().applyLuminanceWeights();
     g_pRawModuleCalcThread = new CRawModuleCalcThread(this, job, CRawModule::CurrentSeries());
-    connect(g_pRawModuleCalcThread, &QThread::finished, this, &CRawModuleLabel::OnCalcFinished);
+    const quint64 worker = m_uiWorker;
+    connect(g_pRawModuleCalcThread, &QThread::finished, this, [this, worker] { FinishCalculation(worker); });
     g_pRawModuleCalcThread->start(QThread::InheritPriority);
 }
 
-void CRawModuleLabel::OnCalcFinished()
+void CRawModuleLabel::FinishCalculation(quint64 worker)
 {
-    delete g_pRawModuleCalcThread;
+    if (g_pRawModuleCalcThread == nullptr || g_pRawModuleCalcThread->parent() != this || worker != m_uiWorker)
+        return;
+    delete g_pRawModuleCalcThread; // waits for the last instructions of the worker
     g_pRawModuleCalcThread = nullptr;
-    m_bCalcPending = false;
-    m_bSpinnerVisible = false;
+    m_uiWorker = 0;
     m_bCalculating = false;
+    // A request made meanwhile keeps the label pending: the next update develops it.
+    m_bCalcPending = m_uiRequest != m_uiRunningRequest;
+    if (!m_bCalcPending) m_bSpinnerVisible = false;
     ShowBuffer(m_Result);
     if (g_pRawModule != nullptr) g_pRawModule->EndBusyState();
     emit SigUpdate(4);
@@ -185,6 +198,15 @@ void CRawModuleLabel::ShowBuffer(const SRawModuleBuffer& buffer)
 
 void CRawModuleLabel::OnProgressTimeout()
 {
+    // The end of the worker is noticed here too: its finished notification may wait in
+    // the event queue behind a handler that runs an event loop of its own (a question box,
+    // a nested wait), and the spinner must not turn on for that.
+    if (g_pRawModuleCalcThread != nullptr && g_pRawModuleCalcThread->parent() == this &&
+        g_pRawModuleCalcThread->isFinished())
+    {
+        FinishCalculation(m_uiWorker);
+        return;
+    }
     if (!m_bCalcPending) return;
     if (!m_pDelayTimer->isActive())
     {

@@ -70,6 +70,9 @@ public:
     void StartCalculation(int iExposure, const SRawModuleData& data);
     void StartThread(const SRawModuleCalcJob& job);
     void ShowBuffer(const SRawModuleBuffer& buffer);
+    // Ends the worker with the number `worker` when it is this label's current one; a
+    // repeated or late call does nothing.
+    void FinishCalculation(quint64 worker);
     // Forgets the state of a development (a new series).
     void ResetCalcState();
 
@@ -79,6 +82,11 @@ public:
     bool m_bSpinnerVisible = false;
     int m_iSpinnerStep = 0;
     int m_iExposure = -1;
+    // Every request counts up; the worker remembers the count it was started for, so a
+    // request made while it runs stays pending and is developed next.
+    quint64 m_uiRequest = 0;
+    quint64 m_uiRunningRequest = 0;
+    quint64 m_uiWorker = 0;
     SRawModuleBuffer m_Source;
     SRawModuleBuffer m_Result;
     QTimer* m_pDelayTimer;
@@ -89,7 +97,6 @@ signals:
 
 public slots:
     void OnProgressTimeout();
-    void OnCalcFinished();
 
 protected:
     // The spinner and the progress ring over the content.

@@ -2,6 +2,7 @@
 // its sliders develop the preview, "Anwenden" develops the series with those values and
 // "Schließen" leaves the series as it was.
 #include "MainWindowTestSupport.h"
+#include "../ModalWatchdog.h"
 
 #include "app/HDRMainWindow.h"
 #include "gui/GUI_Dialogs.h"
@@ -50,16 +51,19 @@ double MeanLuminance(const QPixmap& pixmap)
     return sum / std::max(1, image.width() * image.height());
 }
 
-void WaitIdle(CRawModule& m)
+// Lets the preview develop until nothing is pending; a development that does not end
+// within 30 s is a failure.
+bool RawWindowWaitIdle(CRawModule& m)
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 120000)
+    while (timer.elapsed() < 30000)
     {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (g_pRawModuleCalcThread == nullptr && !m.m_pImage->m_bCalcPending) return;
+        if (g_pRawModuleCalcThread == nullptr && !m.m_pImage->m_bCalcPending) return true;
     }
-    ADD_FAILURE() << "the preview did not finish";
+    ADD_FAILURE() << "the preview did not finish within 30 s";
+    return false;
 }
 
 void Drag(CRawModule& m, int item, int value)
@@ -105,33 +109,35 @@ TEST(RawModuleWindow, OpensFromTheExtrasMenuAndDevelopsTheSeriesWhenApplied)
 
         double previewBefore = 0.0, previewAfter = 0.0;
         bool ran = false;
+        test_support::CModalWatchdog watchdog(90);
         QTimer::singleShot(0,
                            [&]
                            {
                                ran = true;
                                CRawModule& m = *window.m_pRawModule;
-                               WaitIdle(m);
+                               const auto giveUp = [&m] { m.done(QDialog::Rejected); };
+                               if (!RawWindowWaitIdle(m)) return giveUp();
                                previewBefore = MeanLuminance(m.m_pImage->pixmap());
                                Drag(m, 0, 6500); // temperature
-                               WaitIdle(m);
+                               if (!RawWindowWaitIdle(m)) return giveUp();
                                Drag(m, 24, 1); // +1 EV
-                               WaitIdle(m);
+                               if (!RawWindowWaitIdle(m)) return giveUp();
                                previewAfter = MeanLuminance(m.m_pImage->pixmap());
                                // The camera profile was changed: "Nein" keeps its file.
-                               QTimer::singleShot(0,
-                                                  []
-                                                  {
-                                                      auto* box = qobject_cast<HDRMessageBox*>(
-                                                          QApplication::activeModalWidget());
-                                                      ASSERT_NE(box, nullptr);
-                                                      box->noButton()->click();
-                                                  });
+                               test_support::WhenReady(
+                                   [] { return qobject_cast<HDRMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+                                   [] {
+                                       qobject_cast<HDRMessageBox*>(QApplication::activeModalWidget())
+                                           ->noButton()
+                                           ->click();
+                                   });
                                QPushButton* button = apply ? m.m_pLowerControls->m_pApplyButton
                                                            : m.m_pLowerControls->m_pCloseButton;
                                QTest::mouseClick(button, Qt::LeftButton);
                            });
         window.rawModuleAct->trigger();
         ASSERT_TRUE(ran);
+        ASSERT_FALSE(watchdog.Fired());
         EXPECT_FALSE(window.m_pRawModule->isVisible());
         EXPECT_GT(previewAfter, previewBefore + 5.0);
         const double after = Mean(e->m_pFullBuffer, 64, 48);

@@ -11,6 +11,7 @@
 #include "raw/RawModuleProfiles.h"
 #include "raw/RawModuleSelector.h"
 
+#include "../ModalWatchdog.h"
 #include "../SyntheticPhotograph.h"
 #include "engine/SystemFolders.h"
 #include "gui/GUI_Helpers.h"
@@ -23,6 +24,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QWheelEvent>
@@ -35,6 +38,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace
 {
@@ -45,11 +49,11 @@ using V = SRawModuleData;
 struct SSeries
 {
     CExposureSeries series{CExposureSeries::SDetached()};
-    SSeries(int width, int height, const QString& make = "Brimcam", const QString& model = "Q7")
+    SSeries(int width, int height, const QString& make = "Brimcam", const QString& model = "Q7", int count = 3)
     {
         const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(width, height);
         const float gains[3] = {0.5f, 1.0f, 2.0f};
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < count; ++i)
         {
             auto* e = new CExposure;
             e->m_iWidth = width;
@@ -58,7 +62,7 @@ struct SSeries
             e->m_iPreviewHeight = std::max(1, height / 2);
             EXPECT_TRUE(e->AllocateBuffers());
             for (size_t s = 0; s < photo.size(); ++s)
-                e->m_pFullBuffer[s] = std::uint16_t(std::min(65535.0f, photo[s] * gains[i]));
+                e->m_pFullBuffer[s] = std::uint16_t(std::min(65535.0f, photo[s] * gains[i % 3]));
             e->RebuildPreviewPlanes();
             e->m_strMake = make;
             e->m_strModel = model;
@@ -135,18 +139,26 @@ protected:
         g_series = &s.series;
         CRawModule& m = Module();
         bool ran = false;
+        test_support::CModalWatchdog watchdog(90);
         QTimer::singleShot(0,
                            [&]
                            {
                                ran = true;
-                               WaitIdle(m);
-                               drive(m);
+                               if (WaitIdle(m)) drive(m);
                                if (!m.isVisible()) return;
+                               if (m.IsBusy())
+                               {
+                                   // A development that never ends: fail, and close all the same.
+                                   ADD_FAILURE() << "the window is still busy at the end";
+                                   m.done(QDialog::Rejected);
+                                   return;
+                               }
                                ExpectSaveQuestion(m);
                                m.reject();
                            });
         m.Prepare();
         EXPECT_TRUE(ran);
+        EXPECT_FALSE(m.isVisible());
     }
     static bool Pending(CRawModule& m)
     {
@@ -163,13 +175,13 @@ protected:
     {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 120000)
+        while (timer.elapsed() < 30000)
         {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             m_bSpinnerSeen = m_bSpinnerSeen || m.m_pImage->m_bSpinnerVisible;
             if (!Pending(m)) return true;
         }
-        ADD_FAILURE() << "the developments did not end";
+        ADD_FAILURE() << "the developments did not end within 30 s";
         return false;
     }
     static CRawModuleSlider* Slider(CRawModule& m, int item)
@@ -198,6 +210,36 @@ protected:
             for (int x = 0; x < image.width(); ++x)
                 sum += qGray(image.pixel(x, y));
         return sum / std::max(1, image.width() * image.height());
+    }
+
+    static void OnNextMenu(const std::function<void(QMenu*)>& choose)
+    {
+        test_support::WhenReady([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
+                  [choose] { choose(qobject_cast<QMenu*>(QApplication::activePopupWidget())); });
+    }
+    static void OnNextQuestion(QString& text, bool yes)
+    {
+        test_support::WhenReady([] { return qobject_cast<HDRMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+                  [&text, yes]
+                  {
+                      auto* box = qobject_cast<HDRMessageBox*>(QApplication::activeModalWidget());
+                      text = box->text();
+                      (yes ? box->yesButton() : box->noButton())->click();
+                  });
+    }
+    static QAction* MenuAction(QMenu* menu, const QString& text)
+    {
+        for (QAction* action : menu->actions())
+            if (action->text() == text) return action;
+        return nullptr;
+    }
+    // A right click on a row of the open profile list, as the user makes it.
+    static void RightClickProfileRow(CRawModuleProfileControls* p, int row)
+    {
+        QAbstractItemView* view = p->m_pProfileBox->view();
+        const QPoint pos = view->visualRect(view->model()->index(row, 0)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, view->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(view->viewport(), &event);
     }
 
     std::unique_ptr<CRawModule> m_pModule;
@@ -575,6 +617,179 @@ TEST_F(RawModuleTest, ProfilesLiveInTheFamilyFolder)
     // A camera text of blanks alone is "Unknown".
     SSeries blank(400, 300, "  ", " ");
     EXPECT_EQ(blank.series.GetCameraLabel(true), "Unknown");
+}
+
+TEST_F(RawModuleTest, ScrollingTheStripWhileAThumbnailIsPendingDevelopsItWithTheLatestValues)
+{
+    SSeries s(160, 120);
+    RunDialog(s,
+              [&](CRawModule& m)
+              {
+                  // A strip lower than its three entries: one of them is always out of sight.
+                  CRawModuleExposureSeries* strip = m.m_pExposureStrip;
+                  ASSERT_EQ(strip->EntryCount(), 3);
+                  strip->setFixedHeight(300);
+                  m.layout()->activate();
+                  QScrollBar* bar = strip->verticalScrollBar();
+                  bar->setValue(0);
+                  ASSERT_GT(bar->maximum(), 0);
+                  ASSERT_TRUE(WaitIdle(m));
+                  const CRawModuleExposureLabel* top = strip->Entry(0)->m_pLabel;
+                  const CRawModuleExposureLabel* bottom = strip->Entry(2)->m_pLabel;
+                  ASSERT_FALSE(top->visibleRegion().isEmpty());
+                  ASSERT_TRUE(bottom->visibleRegion().isEmpty());
+                  ASSERT_FALSE(top->pixmap().isNull());
+                  ASSERT_FALSE(bottom->pixmap().isNull()); // developed when the window opened
+                  const double topBefore = MeanLuminance(top->pixmap());
+                  const double bottomBefore = MeanLuminance(bottom->pixmap());
+
+                  // +1 EV: the bottom thumbnail, out of sight, waits; the strip is scrolled to
+                  // its end while the preview still develops.
+                  DragSlider(Slider(m, 24), 1);
+                  ASSERT_NE(g_pRawModuleCalcThread, nullptr);
+                  EXPECT_TRUE(bottom->m_bCalcPending);
+                  bar->setValue(bar->maximum());
+                  ASSERT_TRUE(WaitIdle(m));
+                  ASSERT_FALSE(bottom->visibleRegion().isEmpty());
+                  EXPECT_FALSE(bottom->m_bCalcPending);
+                  EXPECT_GT(MeanLuminance(bottom->pixmap()), bottomBefore + 5.0);
+                  // The one scrolled away keeps its picture and waits for the new values.
+                  ASSERT_TRUE(top->visibleRegion().isEmpty());
+                  EXPECT_TRUE(top->m_bCalcPending);
+                  EXPECT_DOUBLE_EQ(MeanLuminance(top->pixmap()), topBefore);
+                  bar->setValue(0);
+                  ASSERT_TRUE(WaitIdle(m));
+                  EXPECT_FALSE(top->m_bCalcPending);
+                  EXPECT_GT(MeanLuminance(top->pixmap()), topBefore + 5.0);
+              });
+}
+
+TEST_F(RawModuleTest, AValueChangedWhileTheWorkerRunsIsDevelopedNext)
+{
+    SSeries s(400, 300);
+    RunDialog(s,
+              [&](CRawModule& m)
+              {
+                  DragSlider(Slider(m, 24), 2);
+                  ASSERT_TRUE(WaitIdle(m));
+                  const QImage twoEv = m.m_pImage->pixmap().toImage();
+                  DragSlider(Slider(m, 24), 0);
+                  ASSERT_TRUE(WaitIdle(m));
+                  const QImage zeroEv = m.m_pImage->pixmap().toImage();
+                  ASSERT_NE(twoEv, zeroEv);
+
+                  // The second change comes before the first development has been shown.
+                  DragSlider(Slider(m, 24), 1);
+                  ASSERT_NE(g_pRawModuleCalcThread, nullptr);
+                  DragSlider(Slider(m, 24), 2);
+                  EXPECT_TRUE(m.m_pImage->m_bCalcPending);
+                  ASSERT_TRUE(WaitIdle(m));
+                  EXPECT_EQ(m.m_pImage->pixmap().toImage(), twoEv);
+              });
+}
+
+TEST_F(RawModuleTest, RightButtonShowsTheUndevelopedPictureAndItsHistogramUntilReleased)
+{
+    SSeries s(400, 300);
+    RunDialog(s,
+              [&](CRawModule& m)
+              {
+                  m.m_pHistogrammAera->setExpanded(true);
+                  DragSlider(Slider(m, 24), 1); // +1 EV
+                  ASSERT_TRUE(WaitIdle(m));
+                  CRawModuleImage* image = m.m_pImage;
+                  const QLabel* histogram = m.m_pHistogrammAera->m_pHistogramm;
+                  const QImage developed = image->pixmap().toImage();
+                  const QImage developedGraph = histogram->pixmap().toImage();
+                  ASSERT_FALSE(developed.isNull());
+                  ASSERT_FALSE(developedGraph.isNull());
+                  const QPoint centre = image->rect().center();
+
+                  QTest::mousePress(image, Qt::RightButton, Qt::NoModifier, centre);
+                  EXPECT_LT(MeanLuminance(image->pixmap()), MeanLuminance(QPixmap::fromImage(developed)) - 5.0);
+                  EXPECT_NE(histogram->pixmap().toImage(), developedGraph);
+                  EXPECT_FALSE(Pending(m)); // looking is no development
+                  QTest::mouseRelease(image, Qt::RightButton, Qt::NoModifier, centre);
+                  EXPECT_EQ(image->pixmap().toImage(), developed);
+                  EXPECT_EQ(histogram->pixmap().toImage(), developedGraph);
+              });
+}
+
+TEST_F(RawModuleTest, ProfileContextMenuSelectsRenamesAndDeletes)
+{
+    SSeries s(400, 300);
+    RunDialog(s,
+              [&](CRawModule& m)
+              {
+                  CRawModuleProfileControls* p = m.m_pProfileControls;
+                  const QString users = CRawModuleProfile::UserFolder();
+                  QStringList answers = {"beta", "alpha"};
+                  CRawModuleProfileControls::SetNameQuestion(
+                      [&](const QString&, const QString&, const QString&) { return answers.takeFirst(); });
+                  p->m_pAddButton->click();
+                  p->m_pAddButton->click();
+                  ASSERT_TRUE(WaitIdle(m));
+                  ASSERT_EQ(p->m_pProfileBox->itemText(0), "alpha");
+                  ASSERT_EQ(p->m_pProfileBox->itemText(1), "beta");
+                  ASSERT_EQ(p->m_pProfileBox->currentIndex(), 0); // the profile added last
+                  p->m_pProfileBox->showPopup();
+
+                  // On the current row only renaming is offered; Escape chooses nothing.
+                  OnNextMenu(
+                      [](QMenu* menu)
+                      {
+                          EXPECT_FALSE(MenuAction(menu, "Auswählen")->isEnabled());
+                          EXPECT_TRUE(MenuAction(menu, "Umbennen")->isEnabled());
+                          EXPECT_FALSE(MenuAction(menu, "Löschen")->isEnabled());
+                          QTest::keyClick(menu, Qt::Key_Escape);
+                      });
+                  RightClickProfileRow(p, 0);
+                  EXPECT_EQ(p->m_pProfileBox->currentIndex(), 0);
+
+                  const auto click = [](const QString& text)
+                  {
+                      OnNextMenu(
+                          [text](QMenu* menu)
+                          {
+                              QAction* action = MenuAction(menu, text);
+                              ASSERT_NE(action, nullptr);
+                              ASSERT_TRUE(action->isEnabled());
+                              QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                                menu->actionGeometry(action).center());
+                          });
+                  };
+                  // "Auswählen" on "beta" makes it the current profile.
+                  p->m_pProfileBox->showPopup();
+                  click("Auswählen");
+                  RightClickProfileRow(p, 1);
+                  ASSERT_TRUE(WaitIdle(m));
+                  EXPECT_EQ(p->m_pProfileBox->currentText(), "beta");
+
+                  // "Umbennen" on "alpha": the list is sorted again, the current one stays.
+                  CRawModuleProfileControls::SetNameQuestion([](auto&, auto&, auto&) { return QString("gamma"); });
+                  p->m_pProfileBox->showPopup();
+                  click("Umbennen");
+                  RightClickProfileRow(p, 0);
+                  ASSERT_TRUE(WaitIdle(m)); // a busy window would swallow the next clicks
+                  EXPECT_EQ(p->m_pProfileBox->itemText(0), "beta");
+                  EXPECT_EQ(p->m_pProfileBox->itemText(1), "gamma");
+                  EXPECT_EQ(p->m_pProfileBox->currentText(), "beta");
+
+                  // "Löschen" on "gamma" asks first; "Ja" removes its file.
+                  const int files = int(QDir(users).entryList({"*.prf"}, QDir::Files).size());
+                  QString question;
+                  p->m_pProfileBox->showPopup();
+                  click("Löschen");
+                  OnNextQuestion(question, true);
+                  RightClickProfileRow(p, 1);
+                  EXPECT_FALSE(question.isEmpty());
+                  EXPECT_EQ(int(QDir(users).entryList({"*.prf"}, QDir::Files).size()), files - 1);
+                  for (int i = 0; i < p->m_pProfileBox->count(); ++i)
+                      EXPECT_NE(p->m_pProfileBox->itemText(i), "gamma");
+                  EXPECT_EQ(p->m_pProfileBox->currentText(), "beta");
+                  p->m_pProfileBox->hidePopup();
+                  ASSERT_TRUE(WaitIdle(m));
+              });
 }
 
 TEST_F(RawModuleTest, ProjectDataRoundTripsAndKeepsOldFilesOnFailure)
