@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -150,11 +151,16 @@ inline float MP_glowSumValue(std::int64_t sum)
 template <int Channels> class CGlowDeposits
 {
 public:
-    explicit CGlowDeposits(std::int64_t* sums) : m_sums(sums), m_entries(kSlots) {}
+    // A table of at most 2^15 pixels, no larger than the picture.
+    CGlowDeposits(std::int64_t* sums, std::int64_t pixels)
+        : m_sums(sums),
+          m_entries(std::bit_ceil(static_cast<std::size_t>(std::clamp<std::int64_t>(pixels, 1, kSlots))))
+    {
+    }
 
     void add(std::int64_t pixel, const std::int64_t (&units)[Channels])
     {
-        SEntry& e = m_entries[static_cast<std::size_t>(pixel) & (kSlots - 1)];
+        SEntry& e = m_entries[static_cast<std::size_t>(pixel) & (m_entries.size() - 1)];
         if (e.pixel != pixel)
         {
             spill(e);
@@ -171,7 +177,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kSlots = std::size_t(1) << 15;
+    static constexpr std::int64_t kSlots = std::int64_t(1) << 15;
     struct SEntry
     {
         std::int64_t pixel = -1;
@@ -201,8 +207,8 @@ template <int Channels, class F>
 void MP_glowDepositPasses(int rows, int columns, int factor, std::int64_t* sums, F&& fn)
 {
     const int bands = std::max(1, MP_thread_count * MP_jobs_per_thread);
-    std::vector<CGlowDeposits<Channels>> deposits(static_cast<std::size_t>(bands),
-                                                  CGlowDeposits<Channels>(sums));
+    std::vector<CGlowDeposits<Channels>> deposits(
+        static_cast<std::size_t>(bands), CGlowDeposits<Channels>(sums, std::int64_t(rows) * columns));
     MP_glowStreakPasses(rows, columns, factor,
                         [&](int y0, int y1, int x0, int x1, int band)
                         { fn(y0, y1, x0, x1, deposits[std::size_t(band)]); });
