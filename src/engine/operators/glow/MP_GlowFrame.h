@@ -103,14 +103,16 @@ void MP_glowTrace(int n, P px, P py, P ux, P uy, int width, int height, Step&& s
 }
 
 // The streak passes over the start pixels of `rows` rows and `columns` columns: about rows /
-// (threads x factor) passes, each pass's rows cut into one block of whole columns per band, so
-// that concurrent streaks start far apart; fn(y0, y1, x0, x1, band). Reports the rows done as
-// progress after each pass.
+// (threads x factor) passes, each pass's rows cut into four blocks of whole columns per band,
+// band t taking the blocks t, t + bands, ..., so that concurrent streaks start far apart while
+// every band gets a share of each part of the picture; fn(y0, y1, x0, x1, band). Reports the
+// rows done as progress after each pass.
 template <class F> void MP_glowStreakPasses(int rows, int columns, int factor, F&& fn)
 {
     const int threads = std::max(1, MP_thread_count);
     const int passes = std::max(1, rows / (threads * factor));
     const int bands = std::max(1, MP_thread_count * MP_jobs_per_thread);
+    const int blocks = 4 * bands;
     int begin = 0;
     for (int k = 0; k < passes; ++k)
     {
@@ -120,8 +122,9 @@ template <class F> void MP_glowStreakPasses(int rows, int columns, int factor, F
                         [&](int t0, int t1)
                         {
                             for (int t = t0; t < t1; ++t)
-                                fn(begin, end, static_cast<int>(std::int64_t(columns) * t / bands),
-                                   static_cast<int>(std::int64_t(columns) * (t + 1) / bands), t);
+                                for (int b = t; b < blocks; b += bands)
+                                    fn(begin, end, static_cast<int>(std::int64_t(columns) * b / blocks),
+                                       static_cast<int>(std::int64_t(columns) * (b + 1) / blocks), t);
                         });
         begin = end;
         MP_reportDriverProgress(float(end) / float(rows));
