@@ -72,6 +72,47 @@ Image flat(int w, int h, std::uint16_t v)
 {
     return Image(std::size_t(w) * h * 3, v);
 }
+
+// The gradient data summed pixel by pixel over the whole footprint in float, the plain form
+// the kernels' fast sums must reproduce.
+Image glowGradientByFootprint(const std::vector<float>& luminance, int width, int height, int R,
+                              const MP_Params& params)
+{
+    Image gradient(std::size_t(width) * height * 3);
+    auto weight = [&](int j) { return MP_sign(float(j)) * float(R) / float(std::abs(j) + 1); };
+    auto store = [](float v)
+    { return static_cast<std::uint16_t>(std::clamp(v + 0.5f, 0.0f, 1.0f) * 65535.0f); };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const float v = luminance[std::size_t(y) * width + x];
+            float Sx = 0.0f, Ax = 0.0f, Sy = 0.0f, Ay = 0.0f, T = 0.0f;
+            int N = 0;
+            for (int k = std::max(-R, -y); k <= std::min(R, height - 1 - y); ++k)
+            {
+                const int L = std::clamp(int(params.lx[MP_MAX_KERNEL_HEIGHT + k]), 0, R + 1);
+                float Dk = 0.0f;
+                int nk = 0;
+                for (int l = std::max(-L, -x); l <= std::min(L, width - 1 - x); ++l)
+                {
+                    const float d = v - luminance[std::size_t(y + k) * width + std::size_t(x + l)];
+                    Sx += weight(l) * d;
+                    Ax += std::fabs(weight(l));
+                    Dk += d;
+                    ++nk;
+                }
+                Sy += Dk * weight(k);
+                Ay += float(nk) * std::fabs(weight(k));
+                T += Dk;
+                N += nk;
+            }
+            std::uint16_t* out = gradient.data() + (std::size_t(y) * width + x) * 3;
+            out[0] = store(Ax > 0.0f ? Sx * 10.0f / Ax : Sx);
+            out[1] = store(N > 0 ? T / (v + 0.001f) * (1.0f / float(N)) * 0.5f : 0.0f);
+            out[2] = store(Ay > 0.0f ? Sy * 10.0f / Ay : Sy);
+        }
+    return gradient;
+}
 } // namespace
 
 // In place equals separate buffers, one thread equals five (the streaks of concurrent tasks
@@ -126,6 +167,48 @@ TEST_F(GlowKernels, AFlatPictureHasNoGradientAndNoGlow)
         ASSERT_EQ(r.result, MP_SUCCESS);
         EXPECT_LE(maxDifference(r.image, grey), 1) << c.name;
     }
+}
+
+// The gradient data's running sums against the footprint summed pixel by pixel: the fast
+// form adds exact fixed-point sums where the plain one rounds every float addition, so a
+// value may differ by the last step of its 16-bit store, never by more; over round and odd
+// kernel shapes, even and odd radii, radii beyond the picture and thin pictures.
+TEST_F(GlowKernels, GradientDataMatchesTheFootprintSums)
+{
+    struct SCase
+    {
+        int w, h, R;
+        int shape; // 0: the round shape of radius R, 1: every row as wide as R + 1, 2: ragged
+    };
+    const SCase cases[] = {{61, 47, 1, 0}, {61, 47, 2, 0}, {61, 47, 6, 0}, {61, 47, 25, 0}, {90, 40, 9, 1},
+                           {45, 50, 7, 2}, {1, 30, 4, 0},  {30, 1, 5, 0},  {13, 9, 25, 0},  {1, 1, 3, 0}};
+    int differing = 0, values = 0;
+    for (const SCase& c : cases)
+    {
+        auto block = blockFor(MP_Kernel::Kirlian, kirlianRows);
+        MP_calcKernelGeometry(c.R, block.get());
+        for (int k = -c.R; k <= c.R; ++k)
+        {
+            std::int16_t& L = block->lx[MP_MAX_KERNEL_HEIGHT + k];
+            if (c.shape == 1) L = std::int16_t(c.R + 1);
+            if (c.shape == 2) L = std::int16_t((k * 7 + 3 * c.R) % (c.R + 3));
+        }
+        const Image src = picture(c.w, c.h, 11);
+        std::vector<float> lum(std::size_t(c.w) * c.h);
+        MP_glowLuminance(src.data(), lum.data(), c.w, c.h, block.get());
+        const Image plain = glowGradientByFootprint(lum, c.w, c.h, c.R, *block);
+        for (int threads : {1, 4})
+        {
+            MP_thread_count = threads;
+            Image fast(src.size(), 0);
+            MP_glowGradientData(lum.data(), fast.data(), c.w, c.h, c.R, block.get());
+            EXPECT_LE(maxDifference(fast, plain), 1) << c.w << "x" << c.h << " R " << c.R;
+            for (std::size_t i = 0; i < fast.size(); ++i)
+                differing += fast[i] != plain[i] ? 1 : 0;
+            values += int(fast.size());
+        }
+    }
+    EXPECT_LT(differing, values / 100);
 }
 
 // Kirlian without speed and noise: every streak deposits its whole series on its start pixel,

@@ -77,9 +77,8 @@ struct SFire : SRising
     float flame[3] = {0.0f, 0.0f, 0.0f};
     bool fixed = true;
     const std::uint16_t* source = nullptr; // the gradient is rescaled by the bending when fixed
-    std::int64_t* glow = nullptr;
 
-    void streak(int x, int y) const
+    void streak(int x, int y, CGlowDeposits<3>& glow) const
     {
         const std::int64_t at = std::int64_t(y) * width + x;
         const std::uint16_t* K = gradient + at * 3;
@@ -157,7 +156,6 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
     f.source = source;
     f.gradient = gradient.get();
     f.params = params;
-    f.glow = sums.get();
     // The fixed-point tracers add the bending-scaled gradient to their velocity directly.
     if (f.fixed)
     {
@@ -177,13 +175,13 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
                     });
     }
     std::fill(sums.get(), sums.get() + pixels * 3, 0);
-    MP_glowStreakPasses(height, 8,
-                        [&](int y0, int y1, int first, int step)
-                        {
-                            for (int y = y0; y < y1; ++y)
-                                for (int x = first; x < width; x += step)
-                                    f.streak(x, y);
-                        });
+    MP_glowDepositPasses<3>(height, width, 8, sums.get(),
+                            [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
+                            {
+                                for (int y = y0; y < y1; ++y)
+                                    for (int x = x0; x < x1; ++x)
+                                        f.streak(x, y, deposits);
+                            });
     timer.end("calc streaks");
 
     std::int64_t largest = 0;
@@ -248,9 +246,8 @@ struct STurbulence
 struct SSmoke : SRising
 {
     const STurbulence* field = nullptr;
-    std::int64_t* density = nullptr;
 
-    void streak(int x, int y) const
+    void streak(int x, int y, CGlowDeposits<1>& density) const
     {
         const std::uint16_t* K = gradient + (std::int64_t(y) * width + x) * 3;
         const SGlowStreakLength length = this->length(x, y, 0.001f);
@@ -262,7 +259,8 @@ struct SSmoke : SRising
                      width, height,
                      [&](std::int64_t pixel, float& vx, float& vy)
                      {
-                         MP_glowDeposit(density, pixel, w * theta);
+                         const std::int64_t units[1] = {MP_glowSumUnits(w * theta)};
+                         density.add(pixel, units);
                          const STurbulence& t = field[pixel];
                          const float t2 = theta * theta, t4 = t2 * t2;
                          vx = ((vx + t.tx) + t.ux * t4) * 0.998f;
@@ -361,17 +359,16 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
     s.gradient = gradient.get();
     s.field = field;
     s.params = params;
-    s.density = sums.get();
     std::fill(sums.get(), sums.get() + pixels, 0);
     // About one pixel in four starts a streak: those with even column and row, whatever the
     // passes and the number of threads.
-    MP_glowStreakPasses(height, 8,
-                        [&](int y0, int y1, int first, int step)
-                        {
-                            for (int y = y0 + (y0 & 1); y < y1; y += 2)
-                                for (int x = 2 * first; x < width; x += 2 * step)
-                                    s.streak(x, y);
-                        });
+    MP_glowDepositPasses<1>(height, width, 8, sums.get(),
+                            [&](int y0, int y1, int x0, int x1, CGlowDeposits<1>& deposits)
+                            {
+                                for (int y = y0 + (y0 & 1); y < y1; y += 2)
+                                    for (int x = x0 + (x0 & 1); x < x1; x += 2)
+                                        s.streak(x, y, deposits);
+                            });
     timer.end("calc streaks");
     for (std::int64_t i = 0; i < pixels; ++i)
         density.get()[i] = MP_glowSumValue(sums.get()[i]);

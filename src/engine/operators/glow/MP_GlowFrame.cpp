@@ -9,9 +9,9 @@
 #include "engine/MP_Tasks.h"
 #include "engine/operators/glow/MP_Glow.h"
 
-#include <array>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 SGlowSettings MP_glowSettings(const MP_Params* params)
 {
@@ -92,64 +92,269 @@ int MP_glowSmoothGradient(std::uint16_t* gradient, int width, int height, int b)
     return MP_MT_BlurRGB16GlowBufferKernelSize(5 * b, 5, width, height, gradient, gradient, 0, 6);
 }
 
+namespace
+{
+// The footprint of the gradient data: row k (-R..R) spans the columns -L(k)..L(k) of the
+// kernel shape (at most R + 1); for each column distance a (0..R + 1) the rows whose span
+// reaches it, as runs of consecutive rows.
+struct SGlowFootprint
+{
+    int R = 1;
+    std::vector<int> span;                 // L(k) at k + R
+    std::vector<int> runsOf;               // runs of distance a: [runsOf[a], runsOf[a + 1])
+    std::vector<int> runFirst, runLast;    // their rows k
+    std::vector<double> weight, weightAbs; // W(j) and |W(j)| at j + R + 1, |j| <= R + 1
+
+    SGlowFootprint(int radius, const MP_Params* params) : R(radius)
+    {
+        span.resize(std::size_t(2 * R + 1));
+        for (int k = -R; k <= R; ++k)
+            span[std::size_t(k + R)] = std::clamp(int(params->lx[MP_MAX_KERNEL_HEIGHT + k]), 0, R + 1);
+        runsOf.push_back(0);
+        for (int a = 0; a <= R + 1; ++a)
+        {
+            for (int k = -R; k <= R; ++k)
+            {
+                if (span[std::size_t(k + R)] < a) continue;
+                if (int(runFirst.size()) > runsOf.back() && runLast.back() == k - 1)
+                    runLast.back() = k;
+                else
+                    runFirst.push_back(k), runLast.push_back(k);
+            }
+            runsOf.push_back(int(runFirst.size()));
+        }
+        // Offset weights W(j) = sign(j) R / (|j| + 1), up to R + 1: the kernel shape's odd half
+        // widths reach one column beyond an even radius.
+        for (int j = -(R + 1); j <= R + 1; ++j)
+        {
+            const float v = MP_sign(float(j)) * float(R) / float(std::abs(j) + 1);
+            weight.push_back(double(v));
+            weightAbs.push_back(double(std::fabs(v)));
+        }
+    }
+    int runs() const { return int(runFirst.size()); }
+    int L(int k) const { return span[std::size_t(k + R)]; }
+    double W(int j) const { return weight[std::size_t(j + R + 1)]; }
+    double absW(int j) const { return weightAbs[std::size_t(j + R + 1)]; }
+};
+
+// The luminance in fixed point, held in doubles: whole numbers of units, so every window sum
+// below 2^53 is exact and a pixel's sums depend neither on the order they are gathered in nor
+// on where its band begins. 2^32 units per 1.0, fewer for pictures so wide that a row's sum
+// could pass 2^52; the luminance is kept to -4..4.
+double glowLumUnit(int width)
+{
+    double unit = 4294967296.0;
+    while (unit > 1.0 && (double(width) + 1.0) * 4.0 * unit >= 4503599627370496.0)
+        unit *= 0.5;
+    return unit;
+}
+
+// The sums of one row of the gradient data and their stores.
+struct SGlowGradientRow
+{
+    const SGlowFootprint* f = nullptr;
+    int width = 0, height = 0;
+    double unit = 1.0;
+    const float* luminance = nullptr;
+    std::uint16_t* gradient = nullptr;
+    // Row prefix sums of the rows y - R - 1 .. y + R (slot j mod 2R + 2), every run's column sums
+    // at row y, and the runs' row counts there.
+    std::vector<double> ring, columns;
+    std::vector<int> count;
+    std::vector<double> sx, sy, sum; // per column of the interior
+
+    double* prefix(int j) { return ring.data() + std::size_t(j % (2 * f->R + 2)) * (std::size_t(width) + 1); }
+    double sample(int j, int x)
+    {
+        const double* P = prefix(j);
+        return P[x + 1] - P[x];
+    }
+    double* column(int i) { return columns.data() + std::size_t(i) * width; }
+
+    void loadRow(int j)
+    {
+        double* P = prefix(j);
+        const float* row = luminance + std::int64_t(j) * width;
+        P[0] = 0.0;
+        for (int x = 0; x < width; ++x)
+            P[x + 1] = P[x] + std::nearbyint(std::clamp(double(row[x]), -4.0, 4.0) * unit);
+    }
+
+    void store(int x, int y, double Sx, double Ax, double Sy, double Ay, double T, double N)
+    {
+        auto quantise = [](double v)
+        {
+            const float c = std::clamp(static_cast<float>(v) + 0.5f, 0.0f, 1.0f);
+            return static_cast<std::uint16_t>(c * 65535.0f);
+        };
+        Sx /= unit, Sy /= unit, T /= unit;
+        const float lum = luminance[std::int64_t(y) * width + x];
+        std::uint16_t* out = gradient + (std::int64_t(y) * width + x) * 3;
+        out[0] = quantise(Ax > 0.0 ? Sx * 10.0 / Ax : Sx);
+        out[1] = quantise(N > 0.0 ? T / double(lum + 0.001f) / N * 0.5 : 0.0);
+        out[2] = quantise(Ay > 0.0 ? Sy * 10.0 / Ay : Sy);
+    }
+
+    // Pixel (x, y) with its footprint cut at every border: D(l) = n v - (the sum of column l's
+    // footprint rows), D(k) = n v - (the sum of row k's footprint columns).
+    void pixel(int x, int y)
+    {
+        const int R = f->R;
+        const double v = sample(y, x);
+        double Sx = 0.0, Ax = 0.0, T = 0.0, N = 0.0;
+        for (int l = std::max(-(R + 1), -x); l <= std::min(R + 1, width - 1 - x); ++l)
+        {
+            const int a = std::abs(l);
+            for (int i = f->runsOf[std::size_t(a)]; i < f->runsOf[std::size_t(a) + 1]; ++i)
+            {
+                const double n = count[std::size_t(i)];
+                const double D = n * v - column(i)[x + l];
+                Sx += f->W(l) * D;
+                Ax += f->absW(l) * n;
+                T += D;
+                N += n;
+            }
+        }
+        double Sy = 0.0, Ay = 0.0;
+        for (int k = std::max(-R, -y); k <= std::min(R, height - 1 - y); ++k)
+        {
+            const int l0 = std::max(-f->L(k), -x), l1 = std::min(f->L(k), width - 1 - x);
+            const double* P = prefix(y + k);
+            const double n = l1 - l0 + 1;
+            Sy += f->W(k) * (n * v - (P[x + l1 + 1] - P[x + l0]));
+            Ay += f->absW(k) * n;
+        }
+        store(x, y, Sx, Ax, Sy, Ay, T, N);
+    }
+
+    // The columns xa..xb - 1, whose footprints no side border cuts, together: the weights are
+    // odd in the offset and both sides of an offset have the same rows, so the pixel's own
+    // value drops out of the weighted sums, and N, Ax and Ay are the row's.
+    void interior(int y, int xa, int xb)
+    {
+        const int R = f->R;
+        const double* centre = prefix(y);
+        std::fill(sx.begin() + xa, sx.begin() + xb, 0.0);
+        std::fill(sy.begin() + xa, sy.begin() + xb, 0.0);
+        std::fill(sum.begin() + xa, sum.begin() + xb, 0.0);
+        double N = 0.0, Ax = 0.0;
+        for (int a = 0; a <= R + 1; ++a)
+            for (int i = f->runsOf[std::size_t(a)]; i < f->runsOf[std::size_t(a) + 1]; ++i)
+            {
+                const double n = count[std::size_t(i)];
+                if (n == 0.0) continue;
+                const double* C = column(i);
+                if (a == 0)
+                {
+                    for (int x = xa; x < xb; ++x)
+                        sum[std::size_t(x)] += C[x];
+                    N += n;
+                    continue;
+                }
+                const double w = f->W(a);
+                for (int x = xa; x < xb; ++x)
+                {
+                    sx[std::size_t(x)] += w * (C[x - a] - C[x + a]);
+                    sum[std::size_t(x)] += C[x - a] + C[x + a];
+                }
+                N += 2.0 * n;
+                Ax += 2.0 * f->absW(a) * n;
+            }
+        const int k0 = std::max(-R, -y), k1 = std::min(R, height - 1 - y);
+        double Ay = 0.0;
+        for (int k = k0; k <= k1; ++k)
+            Ay += f->absW(k) * double(2 * f->L(k) + 1);
+        for (int k = 1; k <= std::max(-k0, k1); ++k)
+        {
+            // The rows k and -k together: W(-k) = -W(k).
+            const double w = f->W(k);
+            const bool below = k <= k1, above = -k >= k0;
+            const int Lb = f->L(k), La = f->L(-k);
+            const double* Pb = below ? prefix(y + k) : nullptr;
+            const double* Pa = above ? prefix(y - k) : nullptr;
+            const double n = (below ? double(2 * Lb + 1) : 0.0) - (above ? double(2 * La + 1) : 0.0);
+            for (int x = xa; x < xb; ++x)
+            {
+                double D = n * (centre[x + 1] - centre[x]);
+                if (below) D -= Pb[x + Lb + 1] - Pb[x - Lb];
+                if (above) D += Pa[x + La + 1] - Pa[x - La];
+                sy[std::size_t(x)] += w * D;
+            }
+        }
+        for (int x = xa; x < xb; ++x)
+        {
+            const double T = N * (centre[x + 1] - centre[x]) - sum[std::size_t(x)];
+            store(x, y, sx[std::size_t(x)], Ax, sy[std::size_t(x)], Ay, T, N);
+        }
+    }
+
+    // Rows [y0, y1): every run's column sums slide down a row at a time.
+    void rows(int y0, int y1)
+    {
+        const int R = f->R, runs = f->runs();
+        ring.assign(std::size_t(2 * R + 2) * (std::size_t(width) + 1), 0.0);
+        columns.assign(std::size_t(runs) * width, 0.0);
+        count.assign(std::size_t(runs), 0);
+        sx.assign(std::size_t(width), 0.0), sy.assign(std::size_t(width), 0.0),
+            sum.assign(std::size_t(width), 0.0);
+        for (int j = std::max(0, y0 - R); j <= std::min(height - 1, y0 + R); ++j)
+            loadRow(j);
+        for (int i = 0; i < runs; ++i)
+            for (int j = std::max(0, y0 + f->runFirst[std::size_t(i)]);
+                 j <= std::min(height - 1, y0 + f->runLast[std::size_t(i)]); ++j)
+                for (int x = 0; x < width; ++x)
+                    column(i)[x] += sample(j, x);
+        // Columns more than R + 1 from both sides.
+        const int xa = std::min(width, R + 1), xb = std::max(xa, width - R - 1);
+        for (int y = y0; y < y1; ++y)
+        {
+            if (y > y0)
+            {
+                if (y + R < height) loadRow(y + R);
+                for (int i = 0; i < runs; ++i)
+                {
+                    double* C = column(i);
+                    const int enter = y + f->runLast[std::size_t(i)];
+                    const int leave = y - 1 + f->runFirst[std::size_t(i)];
+                    if (enter >= 0 && enter < height)
+                        for (int x = 0; x < width; ++x)
+                            C[x] += sample(enter, x);
+                    if (leave >= 0 && leave < height)
+                        for (int x = 0; x < width; ++x)
+                            C[x] -= sample(leave, x);
+                }
+            }
+            for (int i = 0; i < runs; ++i)
+            {
+                const int lo = std::max(0, y + f->runFirst[std::size_t(i)]);
+                const int hi = std::min(height - 1, y + f->runLast[std::size_t(i)]);
+                count[std::size_t(i)] = hi >= lo ? hi - lo + 1 : 0;
+            }
+            for (int x = 0; x < xa; ++x)
+                pixel(x, y);
+            if (xb > xa) interior(y, xa, xb);
+            for (int x = xb; x < width; ++x)
+                pixel(x, y);
+        }
+    }
+};
+} // namespace
+
 void MP_glowGradientData(const float* luminance, std::uint16_t* gradient, int width, int height, int R,
                          const MP_Params* params)
 {
-    R = std::clamp(R, 1, MP_MAX_KERNEL_HEIGHT - 1);
-    // Offset weights W(j) = sign(j) R / (|j| + 1), up to R + 1: the kernel shape's odd half
-    // widths reach one column beyond an even radius.
-    std::array<float, 2 * MP_MAX_KERNEL_HEIGHT + 1> weight{}, weightAbs{};
-    for (int j = -(R + 1); j <= R + 1; ++j)
-    {
-        const float v = MP_sign(float(j)) * float(R) / float(std::abs(j) + 1);
-        weight[std::size_t(MP_MAX_KERNEL_HEIGHT + j)] = v;
-        weightAbs[std::size_t(MP_MAX_KERNEL_HEIGHT + j)] = std::fabs(v);
-    }
-    auto store = [](float v)
-    {
-        const float c = std::clamp(v + 0.5f, 0.0f, 1.0f);
-        return static_cast<std::uint16_t>(c * 65535.0f);
-    };
+    const SGlowFootprint footprint(std::clamp(R, 1, MP_MAX_KERNEL_HEIGHT - 1), params);
+    const double unit = glowLumUnit(width);
     MP_glowRows(height,
                 [&](int y0, int y1)
                 {
-                    for (int y = y0; y < y1; ++y)
-                        for (int x = 0; x < width; ++x)
-                        {
-                            // The pixel's own luminance from the same plane, so that a flat
-                            // picture has no gradient at all.
-                            const float v = luminance[std::int64_t(y) * width + x];
-                            float Sx = 0.0f, Ax = 0.0f, Sy = 0.0f, Ay = 0.0f, T = 0.0f;
-                            int N = 0;
-                            const int k0 = std::max(-R, -y);
-                            const int k1 = y + R >= height - 1 ? height - 1 - y : R;
-                            for (int k = k0; k <= k1; ++k)
-                            {
-                                const int L = std::clamp(int(params->lx[MP_MAX_KERNEL_HEIGHT + k]), 0, R + 1);
-                                const int l0 = std::max(-L, -x);
-                                const int l1 = x + L >= width - 1 ? width - 1 - x : L;
-                                const float* row = luminance + std::int64_t(y + k) * width + x;
-                                float Dk = 0.0f;
-                                for (int l = l0; l <= l1; ++l)
-                                {
-                                    const float d = v - row[l];
-                                    Sx += weight[std::size_t(MP_MAX_KERNEL_HEIGHT + l)] * d;
-                                    Ax += weightAbs[std::size_t(MP_MAX_KERNEL_HEIGHT + l)];
-                                    Dk += d;
-                                }
-                                const int nk = l1 >= l0 ? l1 - l0 + 1 : 0;
-                                Sy += Dk * weight[std::size_t(MP_MAX_KERNEL_HEIGHT + k)];
-                                Ay += float(nk) * weightAbs[std::size_t(MP_MAX_KERNEL_HEIGHT + k)];
-                                T += Dk;
-                                N += nk;
-                            }
-                            const float gx = Ax > 0.0f ? Sx * 10.0f / Ax : Sx;
-                            const float gy = Ay > 0.0f ? Sy * 10.0f / Ay : Sy;
-                            const float c = N > 0 ? T / (v + 0.001f) * (1.0f / float(N)) * 0.5f : 0.0f;
-                            std::uint16_t* out = gradient + (std::int64_t(y) * width + x) * 3;
-                            out[0] = store(gx);
-                            out[1] = store(c);
-                            out[2] = store(gy);
-                        }
+                    SGlowGradientRow row;
+                    row.f = &footprint;
+                    row.width = width, row.height = height;
+                    row.unit = unit;
+                    row.luminance = luminance;
+                    row.gradient = gradient;
+                    row.rows(y0, y1);
                 });
 }

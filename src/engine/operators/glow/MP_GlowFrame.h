@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 // 32767 in a gradient channel stands for 0.
 inline constexpr int MP_GLOW_ZERO = 32767;
@@ -100,14 +102,17 @@ void MP_glowTrace(int n, P px, P py, P ux, P uy, int width, int height, Step&& s
     }
 }
 
-// The streak passes over `rows` rows: about rows / (threads x factor) passes, each given to
-// all bands, band t taking the columns t, t + bands, ...; fn(y0, y1, firstColumn, step).
-// Reports the rows done as progress after each pass.
-template <class F> void MP_glowStreakPasses(int rows, int factor, F&& fn)
+// The streak passes over the start pixels of `rows` rows and `columns` columns: about rows /
+// (threads x factor) passes, each pass's rows cut into four blocks of whole columns per band,
+// band t taking the blocks t, t + bands, ..., so that concurrent streaks start far apart while
+// every band gets a share of each part of the picture; fn(y0, y1, x0, x1, band). Reports the
+// rows done as progress after each pass.
+template <class F> void MP_glowStreakPasses(int rows, int columns, int factor, F&& fn)
 {
     const int threads = std::max(1, MP_thread_count);
     const int passes = std::max(1, rows / (threads * factor));
     const int bands = std::max(1, MP_thread_count * MP_jobs_per_thread);
+    const int blocks = 4 * bands;
     int begin = 0;
     for (int k = 0; k < passes; ++k)
     {
@@ -117,7 +122,9 @@ template <class F> void MP_glowStreakPasses(int rows, int factor, F&& fn)
                         [&](int t0, int t1)
                         {
                             for (int t = t0; t < t1; ++t)
-                                fn(begin, end, t, bands);
+                                for (int b = t; b < blocks; b += bands)
+                                    fn(begin, end, static_cast<int>(std::int64_t(columns) * b / blocks),
+                                       static_cast<int>(std::int64_t(columns) * (b + 1) / blocks), t);
                         });
         begin = end;
         MP_reportDriverProgress(float(end) / float(rows));
@@ -129,15 +136,91 @@ template <class F> void MP_glowStreakPasses(int rows, int factor, F&& fn)
 // threads.
 inline constexpr double MP_GLOW_SUM_UNIT = 4294967296.0;
 
-inline void MP_glowDeposit(std::int64_t* sums, std::int64_t at, float value)
+inline std::int64_t MP_glowSumUnits(float value)
 {
-    const std::int64_t v = std::llrint(static_cast<double>(value) * MP_GLOW_SUM_UNIT);
-    if (v != 0) std::atomic_ref<std::int64_t>(sums[at]).fetch_add(v, std::memory_order_relaxed);
+    return std::llrint(static_cast<double>(value) * MP_GLOW_SUM_UNIT);
 }
 
 inline float MP_glowSumValue(std::int64_t sum)
 {
     return static_cast<float>(static_cast<double>(sum) / MP_GLOW_SUM_UNIT);
+}
+
+// The deposits of one band into glow sums of `Channels` per pixel: the sums of recently
+// visited pixels wait in a small table (the slot is the pixel's index modulo its size) and
+// reach the shared sums, one atomic addition per channel, when their slot is wanted for
+// another pixel and at flush(). A streak and its neighbours visit the same pixels again and
+// again, so most deposits are plain additions; being integers the totals stay exact.
+template <int Channels> class CGlowDeposits
+{
+public:
+    // A table of at most 2^15 pixels, no larger than the picture.
+    CGlowDeposits(std::int64_t* sums, std::int64_t pixels)
+        : m_sums(sums),
+          m_entries(std::bit_ceil(static_cast<std::size_t>(std::clamp<std::int64_t>(pixels, 1, kSlots))))
+    {
+    }
+
+    void add(std::int64_t pixel, const std::int64_t (&units)[Channels])
+    {
+        SEntry& e = m_entries[static_cast<std::size_t>(pixel) & (m_entries.size() - 1)];
+        if (e.pixel != pixel)
+        {
+            spill(e);
+            e.pixel = pixel;
+        }
+        for (int c = 0; c < Channels; ++c)
+            e.sum[c] += units[c];
+    }
+
+    void flush()
+    {
+        for (SEntry& e : m_entries)
+            spill(e);
+    }
+
+private:
+    static constexpr std::int64_t kSlots = std::int64_t(1) << 15;
+    struct SEntry
+    {
+        std::int64_t pixel = -1;
+        std::int64_t sum[Channels] = {};
+    };
+
+    void spill(SEntry& e)
+    {
+        if (e.pixel < 0) return;
+        for (int c = 0; c < Channels; ++c)
+            if (e.sum[c] != 0)
+            {
+                std::atomic_ref<std::int64_t>(m_sums[e.pixel * Channels + c])
+                    .fetch_add(e.sum[c], std::memory_order_relaxed);
+                e.sum[c] = 0;
+            }
+        e.pixel = -1;
+    }
+
+    std::int64_t* m_sums;
+    std::vector<SEntry> m_entries;
+};
+
+// The streak passes of kernels that deposit into glow sums: each band gathers its deposits
+// in a table of its own (fn(y0, y1, x0, x1, deposits)), all flushed at the end.
+template <int Channels, class F>
+void MP_glowDepositPasses(int rows, int columns, int factor, std::int64_t* sums, F&& fn)
+{
+    const int bands = std::max(1, MP_thread_count * MP_jobs_per_thread);
+    std::vector<CGlowDeposits<Channels>> deposits(
+        static_cast<std::size_t>(bands), CGlowDeposits<Channels>(sums, std::int64_t(rows) * columns));
+    MP_glowStreakPasses(rows, columns, factor,
+                        [&](int y0, int y1, int x0, int x1, int band)
+                        { fn(y0, y1, x0, x1, deposits[std::size_t(band)]); });
+    MP_runBands(bands, bands,
+                [&](int t0, int t1)
+                {
+                    for (int t = t0; t < t1; ++t)
+                        deposits[std::size_t(t)].flush();
+                });
 }
 
 // How often a start weight can be multiplied by the decay before it falls below 0.0001, at
@@ -179,10 +262,12 @@ struct SGlowColourStreak
             step[c] = (target[c] - colour[c]) / steps;
         }
     }
-    void deposit(std::int64_t* sums, std::int64_t pixel) const
+    void deposit(CGlowDeposits<3>& deposits, std::int64_t pixel) const
     {
-        for (int c = 0; c < 3; ++c)
-            MP_glowDeposit(sums, pixel * 3 + c, colour[c] * weight);
+        const std::int64_t units[3] = {MP_glowSumUnits(colour[0] * weight),
+                                       MP_glowSumUnits(colour[1] * weight),
+                                       MP_glowSumUnits(colour[2] * weight)};
+        deposits.add(pixel, units);
     }
     void next()
     {

@@ -30,12 +30,11 @@ struct SKirlian
     const std::uint16_t* smoothed = nullptr;
     const std::uint16_t* gradient = nullptr;
     const std::int16_t* field = nullptr; // random vector field, (x, y) per pixel
-    std::int64_t* glow = nullptr;
 
     bool straight() const { return std::fabs(bend) < 0.001f && noise < 0.001f; }
 
     // One streak from pixel (x, y).
-    void streak(int x, int y) const
+    void streak(int x, int y, CGlowDeposits<3>& glow) const
     {
         const std::int64_t at = std::int64_t(y) * width + x;
         const std::uint16_t* K = gradient + at * 3;
@@ -146,15 +145,14 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
     k.smoothed = smoothed.get();
     k.gradient = gradient.get();
     k.field = field;
-    k.glow = glow.get();
     std::fill(glow.get(), glow.get() + pixels * 3, 0);
-    MP_glowStreakPasses(height, 2,
-                        [&](int y0, int y1, int first, int step)
-                        {
-                            for (int y = y0; y < y1; ++y)
-                                for (int x = first; x < width; x += step)
-                                    k.streak(x, y);
-                        });
+    MP_glowDepositPasses<3>(height, width, 2, glow.get(),
+                            [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
+                            {
+                                for (int y = y0; y < y1; ++y)
+                                    for (int x = x0; x < x1; ++x)
+                                        k.streak(x, y, deposits);
+                            });
     gradient.allocate(0);
     timer.end("calc streaks");
 

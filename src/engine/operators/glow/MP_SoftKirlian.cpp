@@ -136,11 +136,11 @@ int runParticles(bool fluid, int width, int height, const std::uint16_t* source,
                             p.scale(gradient.get() + i * 3);
                     });
     timer.end("mul gradients");
-    MP_glowStreakPasses(height, fluid ? 32 : 8,
-                        [&](int y0, int y1, int first, int step)
+    MP_glowStreakPasses(height, width, fluid ? 32 : 8,
+                        [&](int y0, int y1, int x0, int x1, int)
                         {
                             for (int y = y0; y < y1; ++y)
-                                for (int x = first; x < width; x += step)
+                                for (int x = x0; x < x1; ++x)
                                     p.path(x, y);
                         });
     timer.end("calc streaks");
