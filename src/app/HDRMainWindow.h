@@ -43,6 +43,7 @@ class HDRShortcutWindow;
 class HDRRAWDevelopmentWindow;
 class HDRRawformatWindow;
 class HDRStatisticWindow;
+class HDRBenchmarkWindow;
 class HDRAboutWindow;
 class HDRWelcomeWindow;
 class HDRBatchWindow;
@@ -106,6 +107,10 @@ public:
 
     // The command line of the start and the result of the calculation-method decision.
     const QString& startArguments() const { return m_strStartArguments; }
+    // The operating-system line and the device's OpenCL C version (empty without OpenCL),
+    // both as they were at construction.
+    QString systemText() const { return m_strSystemText; }
+    QString openCLVersionText() const { return m_strOpenCLVersionText; }
     int openCLErrorFlag() const { return m_iOpenCLErrorFlag; }
     // The last text handed over by a second start.
     const QString& lastReceivedMessage() const { return m_strLastReceivedMessage; }
@@ -551,6 +556,7 @@ public:
     HDRRAWDevelopmentWindow* m_pRawDevelopmentWindow = nullptr;
     HDRRawformatWindow* m_pRawformatWindow = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
     HDRBatchWindow* m_pBatchWindow = nullptr;
     HDRAboutWindow* m_pAboutWindow = nullptr;
     HDRWelcomeWindow* m_pWelcomeWindow = nullptr;
@@ -621,6 +627,8 @@ public slots:
     void rawformat();
     // The usage report.
     void statistic();
+    // Runs the benchmark window modally.
+    void benchmark();
     // The about window.
     void about();
     // Online texts: the downloads' arrivals, the update check, the logo and the home page.
@@ -802,6 +810,8 @@ private:
     void showInformationBox(const QString& title, const QString& html);
     QString m_strProjectPath;
     QString m_strStartArguments;
+    QString m_strSystemText;
+    QString m_strOpenCLVersionText;
     QString m_strLastReceivedMessage;
     int m_iOpenCLErrorFlag = 0;
     unsigned m_iStartTimeUtc = 0;
