@@ -1,4 +1,6 @@
 #include "app/HDRMainWindow.h"
+
+#include "engine/OpenCLManager.h"
 #include "gui/CTextureSelector.h"
 
 #include "app/HDROptionsWindow.h"
@@ -83,8 +85,9 @@ void HDRMainWindow::setCriticalMessage(CriticalMessage show)
 HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strWindowsVersion)
     : m_strStartArguments(std::move(strArguments)), m_iOpenCLErrorFlag(siErrorFlag)
 {
-    // The Windows version text of the start is accepted and not used further.
-    (void)strWindowsVersion;
+    // The operating-system line of the start; the benchmark report names it.
+    m_strSystemText = std::move(strWindowsVersion);
+    if (OpenCLManager* manager = OpenCLManager::getInstance()) m_strOpenCLVersionText = manager->cVersion();
     m_iStartTimeUtc = unsigned(QDateTime::currentSecsSinceEpoch());
     const double constructionStart = MP_TimerStart();
     // Texts that arrive before construction ends are measured from here; the end of the

@@ -46,6 +46,7 @@ class HDRRawformatWindow;
 class CRawModule;
 
 class HDRStatisticWindow;
+class HDRBenchmarkWindow;
 class HDRAboutWindow;
 class HDRWelcomeWindow;
 class HDRBatchWindow;
@@ -109,6 +110,10 @@ public:
 
     // The command line of the start and the result of the calculation-method decision.
     const QString& startArguments() const { return m_strStartArguments; }
+    // The operating-system line and the device's OpenCL C version (empty without OpenCL),
+    // both as they were at construction.
+    QString systemText() const { return m_strSystemText; }
+    QString openCLVersionText() const { return m_strOpenCLVersionText; }
     int openCLErrorFlag() const { return m_iOpenCLErrorFlag; }
     // The last text handed over by a second start.
     const QString& lastReceivedMessage() const { return m_strLastReceivedMessage; }
@@ -556,6 +561,7 @@ public:
     HDRRawformatWindow* m_pRawformatWindow = nullptr;
     CRawModule* m_pRawModule = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
     HDRBatchWindow* m_pBatchWindow = nullptr;
     HDRAboutWindow* m_pAboutWindow = nullptr;
     HDRWelcomeWindow* m_pWelcomeWindow = nullptr;
@@ -628,6 +634,8 @@ public slots:
     void rawModule();
     // The usage report.
     void statistic();
+    // Runs the benchmark window modally.
+    void benchmark();
     // The about window.
     void about();
     // Online texts: the downloads' arrivals, the update check, the logo and the home page.
@@ -812,6 +820,8 @@ private:
     void showInformationBox(const QString& title, const QString& html);
     QString m_strProjectPath;
     QString m_strStartArguments;
+    QString m_strSystemText;
+    QString m_strOpenCLVersionText;
     QString m_strLastReceivedMessage;
     int m_iOpenCLErrorFlag = 0;
     unsigned m_iStartTimeUtc = 0;

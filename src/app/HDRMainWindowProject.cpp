@@ -3,6 +3,7 @@
 // recovery save after a fatal error and closing.
 
 #include "app/HDRMainWindow.h"
+#include "app/HDRBenchmarkWindow.h"
 
 #include "tools/CompareDock.h"
 #include "tools/CropWindow.h"
@@ -211,6 +212,7 @@ bool HDRMainWindow::resetProject()
     CResetTiming timing;
     if (m_pOptionsWindow != nullptr && m_pOptionsWindow->isVisible()) m_pOptionsWindow->close();
     if (m_pAlgorithmBrowser != nullptr && m_pAlgorithmBrowser->isVisible()) m_pAlgorithmBrowser->cancelSelection();
+    if (m_pBenchmarkWindow != nullptr && m_pBenchmarkWindow->isVisible()) m_pBenchmarkWindow->exitClicked();
     if (showFullscreenAct->isChecked()) showFullscreenAct->trigger();
     if (m_pCropWindow != nullptr)
     {

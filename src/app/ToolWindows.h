@@ -91,6 +91,7 @@ public:
     static QObject* createTimelineDock(HDRMainWindow& window);
     static QObject* createShortcutWindow(HDRMainWindow& window);
     static QObject* createStatisticWindow(HDRMainWindow& window);
+    static QObject* createBenchmarkWindow(HDRMainWindow& window);
     static QObject* createAboutWindow(HDRMainWindow& window);
     static QObject* createBatchWindow(HDRMainWindow& window);
     static void releaseBatchWindow(HDRMainWindow& window);

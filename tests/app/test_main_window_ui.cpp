@@ -993,7 +993,6 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
     for (QAction* action :
          {window.showExifAct, window.panoramaViewAct, window.historyShowAct,
           window.sequencePlayerAct,
-          window.benchmarkAct,
           window.printResultImageAct, window.clipboardResultImageAct, window.sendResultImageToAct,
           window.sendResultImageToNoActs[3]})
         EXPECT_TRUE(window.isComingLater(action)) << action->text().toStdString();
@@ -1005,7 +1004,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                             window.exampleProject1Act, window.saveProjectAct, window.setUndoAct, window.getUndoAct,
                             window.timelineWindowAct, window.importAddonAct, window.removeAddonAct,
                             window.infoAddonAct, window.shortcutAct, window.statisticAct, window.aboutAct,
-                            window.rawDevelopmentAct, window.resetGfxCalcSettingsAct, window.rawformatAct,
+                            window.benchmarkAct, window.rawDevelopmentAct, window.resetGfxCalcSettingsAct, window.rawformatAct,
                             window.rawModuleAct, window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4],
                             window.fontFamilyActs[0], window.resetGrainEngineModeSettingsAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
@@ -1048,6 +1047,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.saveProjectAct,     window.saveProjectAsAct,   window.exampleProject1Act,
                                    window.exampleProject2Act, window.exampleProject3Act, window.setUndoAct,
                                    window.getUndoAct,         window.shortcutAct,        window.statisticAct,    window.aboutAct,
+                                   window.benchmarkAct,
                                    window.importAddonAct,     window.removeAddonAct,     window.infoAddonAct,
                                    window.rawDevelopmentAct,  window.resetGfxCalcSettingsAct, window.rawformatAct,
                                    window.rawModuleAct,

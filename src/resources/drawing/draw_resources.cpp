@@ -1,5 +1,6 @@
 // Draws the program's own pictures: the style-sheet images of check boxes, combo-box
-// arrows and the search field, and the splash image. (The theme icons that the silk set
+// arrows and the search field, the splash image, and the benchmark's picture, dial and
+// rating stars. (The theme icons that the silk set
 // lacks are SVG files written by scripts/draw-theme-icons.py.) The pictures are kept in
 // the repository; run this again after changing it:
 //
@@ -15,6 +16,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -161,6 +163,207 @@ void drawStartBack()
     p.drawText(QRect(0, 125, w, 40), Qt::AlignCenter, QStringLiteral("3"));
     save(image, "program/images/nivorelback.png");
 }
+
+// The benchmark's picture: a 3840 x 768 evening landscape in five scenes, one per tile of
+// the measurement, with the sensor noise of a high ISO (in 2 x 2 clumps, as a demosaiced
+// raw shows it) for the denoise kernels to work on.
+void drawBenchmarkPicture()
+{
+    const int w = 3840;
+    const int h = 768;
+    QImage image(w, h, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, h * 0.62);
+    sky.setColorAt(0.0, QColor(28, 52, 110));
+    sky.setColorAt(0.55, QColor(120, 120, 170));
+    sky.setColorAt(1.0, QColor(250, 176, 110));
+    p.fillRect(image.rect(), sky);
+    // The sun low over the second scene and its glow.
+    QRadialGradient glow(1150, 250, 520);
+    glow.setColorAt(0, QColor(255, 236, 190, 230));
+    glow.setColorAt(0.12, QColor(255, 200, 130, 150));
+    glow.setColorAt(1, QColor(255, 170, 100, 0));
+    p.fillRect(image.rect(), glow);
+    p.setBrush(QColor(255, 244, 220));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(1150, 250), 38, 38);
+    // Clouds: soft ellipses.
+    unsigned seed = 4711;
+    const auto rnd = [&seed]() { seed = seed * 1103515245u + 12345u; return double((seed >> 8) & 0xffff) / 65535.0; };
+    for (int i = 0; i < 70; ++i)
+    {
+        const double cx = rnd() * w, cy = 60 + rnd() * 220, rx = 60 + rnd() * 180, ry = 12 + rnd() * 30;
+        QRadialGradient cloud(cx, cy, rx);
+        cloud.setColorAt(0, QColor(255, 230, 225, 110));
+        cloud.setColorAt(1, QColor(255, 230, 225, 0));
+        p.save();
+        p.translate(cx, cy);
+        p.scale(1.0, ry / rx);
+        p.translate(-cx, -cy);
+        p.fillRect(QRectF(cx - rx, cy - rx, 2 * rx, 2 * rx), cloud);
+        p.restore();
+    }
+    // Three mountain ridges, far to near.
+    const QColor ridges[3] = {QColor(96, 92, 140), QColor(62, 66, 98), QColor(34, 44, 52)};
+    for (int r = 0; r < 3; ++r)
+    {
+        QPainterPath path;
+        path.moveTo(0, h);
+        for (int x = 0; x <= w; x += 4)
+        {
+            const double t = x / double(w);
+            const double y = h * (0.40 + 0.08 * r) + 60 * std::sin(t * (9 + 4 * r) + r) +
+                             28 * std::sin(t * (37 + 11 * r) + 2 * r) + 9 * std::sin(t * (131 + 17 * r));
+            path.lineTo(x, y);
+        }
+        path.lineTo(w, h);
+        path.closeSubpath();
+        p.fillPath(path, ridges[r]);
+    }
+    // A lake in the middle scenes with the sky mirrored in it.
+    QLinearGradient lake(0, h * 0.72, 0, h);
+    lake.setColorAt(0, QColor(220, 150, 110));
+    lake.setColorAt(1, QColor(40, 50, 90));
+    p.fillRect(QRectF(700, h * 0.72, 1900, h * 0.28), lake);
+    for (int i = 0; i < 160; ++i)
+    {
+        const double x = 700 + rnd() * 1900, y = h * 0.73 + rnd() * h * 0.26;
+        p.fillRect(QRectF(x, y, 20 + rnd() * 90, 1.5), QColor(255, 220, 170, 90));
+    }
+    // Fir trees on the shores: dark triangles with fine branches.
+    for (int i = 0; i < 150; ++i)
+    {
+        double x = rnd() * w;
+        if (x > 760 && x < 2540) x = rnd() < 0.5 ? rnd() * 700 : 2600 + rnd() * 1240;
+        const double base = h * (0.80 + 0.2 * rnd());
+        const double height = 80 + rnd() * 200;
+        QPainterPath tree;
+        tree.moveTo(x, base - height);
+        tree.lineTo(x - height * 0.18, base);
+        tree.lineTo(x + height * 0.18, base);
+        tree.closeSubpath();
+        p.fillPath(tree, QColor(16 + int(rnd() * 14), 30 + int(rnd() * 20), 22 + int(rnd() * 12)));
+        p.setPen(QPen(QColor(40, 60, 40, 160), 1));
+        for (double b = base - height * 0.9; b < base; b += 6)
+        {
+            const double half = (b - (base - height)) * 0.2;
+            p.drawLine(QPointF(x - half, b + 3), QPointF(x, b));
+            p.drawLine(QPointF(x + half, b + 3), QPointF(x, b));
+        }
+        p.setPen(Qt::NoPen);
+    }
+    // A wooden cabin with a lit window in the last scene: edges and a small bright spot.
+    p.fillRect(QRectF(3300, 560, 220, 130), QColor(96, 58, 36));
+    for (int y = 566; y < 690; y += 9)
+        p.fillRect(QRectF(3300, y, 220, 2), QColor(70, 40, 24));
+    QPainterPath roof;
+    roof.moveTo(3280, 562);
+    roof.lineTo(3410, 480);
+    roof.lineTo(3540, 562);
+    roof.closeSubpath();
+    p.fillPath(roof, QColor(50, 34, 30));
+    p.fillRect(QRectF(3350, 600, 40, 34), QColor(255, 214, 120));
+    p.end();
+
+    // Sensor noise: luminance and some colour, stronger in the shadows.
+    unsigned noise = 99991;
+    const auto gauss = [&noise]()
+    {
+        double sum = 0;
+        for (int k = 0; k < 4; ++k)
+        {
+            noise = noise * 1664525u + 1013904223u;
+            sum += double(noise >> 8) / double(1u << 24);
+        }
+        return (sum - 2.0) * 1.732;
+    };
+    for (int y = 0; y < h; y += 2)
+        for (int x = 0; x < w; x += 2)
+        {
+            const double lum = gauss() * 4.0;
+            const double cr = gauss() * 2.0, cb = gauss() * 2.0;
+            for (int dy = 0; dy < 2; ++dy)
+            {
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y + dy));
+                for (int dx = 0; dx < 2; ++dx)
+                {
+                    const QRgb c = line[x + dx];
+                    const double shadow = 1.6 - qGray(c) / 255.0;
+                    const auto ch = [&](int v, double extra)
+                    { return std::clamp(int(std::lround(v + (lum + extra) * shadow)), 0, 255); };
+                    line[x + dx] = qRgb(ch(qRed(c), cr), ch(qGreen(c), 0), ch(qBlue(c), cb));
+                }
+            }
+        }
+    save(image, "benchmark_images/Benchmark1.png");
+}
+
+// The speedometer's 63 x 63 dial: a dark face with a scale from red (slow, -120 degrees)
+// over yellow to green (fast, +120 degrees).
+void drawTacho()
+{
+    const int side = 63;
+    QImage image = canvas(side, side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(side / 2.0, side / 2.0);
+    QRadialGradient face(centre, side / 2.0);
+    face.setColorAt(0, QColor(40, 42, 48, 235));
+    face.setColorAt(0.9, QColor(20, 21, 25, 235));
+    face.setColorAt(1, QColor(90, 94, 104, 255));
+    p.setBrush(face);
+    p.setPen(QPen(QColor(150, 154, 164), 1.2));
+    p.drawEllipse(centre, side / 2.0 - 1, side / 2.0 - 1);
+    for (int i = 0; i <= 24; ++i)
+    {
+        const double angle = -120.0 + i * 10.0;
+        const double f = i / 24.0;
+        const QColor c = f < 0.5 ? QColor(255, int(510 * f), 0) : QColor(int(255 * (2 - 2 * f)), 255, 0);
+        const double rad = (angle - 90.0) * M_PI / 180.0;
+        const double outer = side / 2.0 - 4;
+        const double inner = outer - (i % 4 == 0 ? 7 : 4);
+        p.setPen(QPen(c, i % 4 == 0 ? 2.0 : 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(centre + QPointF(std::cos(rad) * inner, std::sin(rad) * inner),
+                   centre + QPointF(std::cos(rad) * outer, std::sin(rad) * outer));
+    }
+    p.setBrush(QColor(200, 204, 214));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(centre, 2.5, 2.5);
+    save(image, "benchmark_images/Tacho.png");
+}
+
+// The rating stars: 16 x 16, empty, a quarter, half, three quarters and full.
+void drawStars()
+{
+    const int fills[] = {0, 25, 50, 75, 100};
+    for (int fill : fills)
+    {
+        QImage image = canvas(16, 16);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath star;
+        for (int k = 0; k < 10; ++k)
+        {
+            const double r = k % 2 == 0 ? 7.6 : 3.3;
+            const double a = (-90.0 + k * 36.0) * M_PI / 180.0;
+            const QPointF pt(8 + r * std::cos(a), 8.4 + r * std::sin(a));
+            k == 0 ? star.moveTo(pt) : star.lineTo(pt);
+        }
+        star.closeSubpath();
+        p.fillPath(star, QColor(90, 90, 96));
+        if (fill > 0)
+        {
+            p.save();
+            p.setClipRect(QRectF(0.4, 0, 15.2 * fill / 100.0, 16));
+            p.fillPath(star, QColor(255, 196, 40));
+            p.restore();
+        }
+        p.setPen(QPen(QColor(60, 50, 20), 0.8));
+        p.drawPath(star);
+        save(image, QStringLiteral("benchmark_images/Star%1.png").arg(fill, 3, 10, QLatin1Char('0')));
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -187,5 +390,8 @@ int main(int argc, char** argv)
 
     drawSplash();
     drawStartBack();
+    drawBenchmarkPicture();
+    drawTacho();
+    drawStars();
     return 0;
 }

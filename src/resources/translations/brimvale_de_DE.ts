@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>Banding entfernen</source>
+        <translation>Banding entfernen</translation>
+    </message>
+    <message>
+        <source>Farbwolkung entfernen</source>
+        <translation>Farbwolkung entfernen</translation>
+    </message>
+    <message>
+        <source>Hotpixel entfernen</source>
+        <translation>Hotpixel entfernen</translation>
+    </message>
+    <message>
+        <source>Entrauschen &amp; Optimieren</source>
+        <translation>Entrauschen &amp; Optimieren</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Ihr Ergebnis</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Punkte</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
@@ -1736,6 +1771,45 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Wird abgebrochen</source>
         <translation>Wird nach dem aktuellen Bild abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Schriftgröße des Berichts</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>Textgröße: klein</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>Textgröße: normal</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>Textgröße: groß</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>Textgröße: sehr groß</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Benchmark beenden und Fenster schließen</translation>
+    </message>
+    <message>
+        <source> - %1 logical cores</source>
+        <translation> - %1 logische Kerne</translation>
     </message>
 </context>
 <context>
@@ -7684,6 +7758,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Statistik</source>
         <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>Megapixel/Sekunde</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Banding entfernen</source>
+        <translation>Banding removal</translation>
+    </message>
+    <message>
+        <source>Farbwolkung entfernen</source>
+        <translation>Colour blotch removal</translation>
+    </message>
+    <message>
+        <source>Hotpixel entfernen</source>
+        <translation>Hot pixel removal</translation>
+    </message>
+    <message>
+        <source>Entrauschen &amp; Optimieren</source>
+        <translation>Noise reduction &amp; optimising</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Your result</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marks</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
@@ -1736,6 +1771,45 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Wird abgebrochen</source>
         <translation>Stopping after the current image</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Text size of the report</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>Text size: small</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>Text size: normal</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>Text size: large</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>Text size: very large</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>End the benchmark and close the window</translation>
+    </message>
+    <message>
+        <source> - %1 logical cores</source>
+        <translation> - %1 logical cores</translation>
     </message>
 </context>
 <context>
@@ -7684,6 +7758,10 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Statistik</source>
         <translation>Usage statistics</translation>
+    </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>megapixels/second</translation>
     </message>
 </context>
 <context>

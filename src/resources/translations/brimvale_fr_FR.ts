@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Test de performance</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Banding entfernen</source>
+        <translation>Suppression du banding</translation>
+    </message>
+    <message>
+        <source>Farbwolkung entfernen</source>
+        <translation>Suppression des marbrures colorées</translation>
+    </message>
+    <message>
+        <source>Hotpixel entfernen</source>
+        <translation>Suppression des pixels chauds</translation>
+    </message>
+    <message>
+        <source>Entrauschen &amp; Optimieren</source>
+        <translation>Réduction du bruit &amp; optimisation</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Votre résultat</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
@@ -1736,6 +1771,45 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Wird abgebrochen</source>
         <translation>Arrêt après l’image en cours</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Test de performance</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Taille du texte du rapport</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>Taille du texte : petite</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>Taille du texte : normale</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>Taille du texte : grande</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>Taille du texte : très grande</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Terminer le test et fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source> - %1 logical cores</source>
+        <translation> - %1 cœurs logiques</translation>
     </message>
 </context>
 <context>
@@ -7684,6 +7758,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Statistik</source>
         <translation>Statistiques d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>mégapixels/seconde</translation>
     </message>
 </context>
 <context>
