@@ -329,10 +329,10 @@ TEST_F(SystemTexturesTest, TheProgramsBrushTexturesLoadAsDrawn)
             const std::size_t bytes = std::size_t(row.width) * row.height * 6;
             ASSERT_EQ(MP_UI_GetTextureWidth(slot), row.width);
             ASSERT_EQ(MP_UI_GetTextureBytesPerPixel(slot), 6);
-            const auto* fromFile = static_cast<const std::uint8_t*>(MP_UI_GetTextureData(slot));
+            const auto* fromFile = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(slot));
             const std::vector<std::uint8_t> file(fromFile, fromFile + bytes);
             ASSERT_EQ(MP_installGeneratedTextures(slot, slot), 1);
-            const auto* drawn = static_cast<const std::uint8_t*>(MP_UI_GetTextureData(slot));
+            const auto* drawn = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(slot));
             ASSERT_TRUE(std::equal(file.begin(), file.end(), drawn));
             ++loaded;
         }
