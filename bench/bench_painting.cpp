@@ -1,7 +1,7 @@
 // The painting kernels on the 12-megapixel photograph at preview factor 1 and 0.25, on 1 band
 // thread and on all: the light rays at the settings of the program's benchmark window, the wax
 // and plastics reliefs (about 2,000 plane samples a pixel at full size), oil, comic, pencil,
-// light painting, the two region-growing paintings, hatching and chalk.
+// light painting, the two region-growing paintings, hatching, chalk and the two brush paintings.
 
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
@@ -52,6 +52,12 @@ const bench::SKernelSetting kKernels[] = {
     PAINT_ROWS(MP_Kernel::ChalkPaint, "ChalkPaint",
                (p.p[0][0] = 0.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.3f, p.p[4][0] = 0.2f,
                 p.p[5][2] = 0.9f, p.p[5][3] = 0.85f, p.p[5][4] = 0.75f, p.p[6][1] = 100.0f)),
+    PAINT_ROWS(MP_Kernel::Paintbrush, "Paintbrush 33 passes with relief",
+               (p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 0.5f, p.p[3][0] = 0.85f, p.p[5][0] = 0.5f,
+                p.p[6][0] = p.p[6][1] = 0.3f, p.p[7][1] = 100.0f)),
+    PAINT_ROWS(MP_Kernel::AquaPaintbrush, "AquaPaintbrush 9 passes",
+               (p.p[0][0] = 0.3f, p.p[1][0] = 0.4f, p.p[2][0] = 0.7f, p.p[3][0] = 0.6f, p.p[4][0] = 0.5f,
+                p.p[5][0] = 0.3f, p.p[7][1] = 100.0f)),
 };
 #undef PAINT_ROWS
 
@@ -59,6 +65,8 @@ const bench::SKernelSetting kKernels[] = {
 void BM_PaintKernel(benchmark::State& state)
 {
     MP_installGeneratedTextures(510, 513); // the chalk papers
+    MP_installGeneratedTextures(440, 471); // the brush stamps
+    MP_installGeneratedTextures(770, 785); // the watercolour blots
     bench::RunKernelBenchmark(state, kKernels[state.range(0)], state.range(1));
 }
 

@@ -14,12 +14,16 @@ constexpr int kApertureL = 18;      // "li_bokeh", slots 660..677
 constexpr int kStructureSide = 993; // "2d_structure", slot 2
 constexpr int kChalkCount = 4;      // "2d_chalk", slots 510..513
 constexpr int kChalkSide = 512;
-constexpr int kCount = kGrainCount + kApertureA + kApertureL + 1 + kChalkCount;
+constexpr int kBrushCount = 32;     // "2d_pbrush", slots 440..471
+constexpr int kBlotCount = 16;      // "2d_Aquarell", slots 770..785
+constexpr int kBlotSide = 128;
+constexpr int kFirstBrush = kGrainCount + kApertureA + kApertureL + 1 + kChalkCount;
+constexpr int kCount = kFirstBrush + kBrushCount + kBlotCount;
 constexpr double kPi = 3.14159265358979323846;
 
 struct STable
 {
-    char names[kCount][24];
+    char names[kCount][32];
     SGeneratedTexture entries[kCount];
 };
 
@@ -45,6 +49,10 @@ const STable& table()
         add("2d_structure.dat", 0, 2, kStructureSide, true);
         for (int k = 1; k <= kChalkCount; ++k)
             add("2d_chalk%02d.dat", k, 509 + k, kChalkSide, true, true);
+        for (int k = 1; k <= kBrushCount; ++k)
+            add("2d_pbrush%02d.dat", k, 439 + k);
+        for (int k = 1; k <= kBlotCount; ++k)
+            add("2d_Aquarell%02d.dat", k, 769 + k, kBlotSide);
         return r;
     }();
     return t;
@@ -291,6 +299,130 @@ void drawChalkPaper(int k, std::uint16_t* rgb)
             p[0] = p[1] = p[2] = sample(paper);
         }
 }
+// ---- Brush stamps --------------------------------------------------------------------------
+// The paint a brush leaves in one touch, as coverage in grey: a stroke along a slanted axis
+// whose body is made of bristles (each with its own density and its own length, so the ends
+// fray), in four kinds cycling through the family: round soft dabs, flat bristle strokes, dry
+// strokes that break up along their length, and ragged blots. Slant and proportions change from
+// stamp to stamp; the outermost pixels stay empty, so no square edge ever shows.
+double hash01(std::uint32_t a, std::uint32_t b)
+{
+    std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return (h >> 8) * (1.0 / 16777216.0);
+}
+
+// Smooth 1-D value noise with `cells` lattice cells over 0..1, repeating with period 1 (so it
+// closes around a circle).
+double noise1(std::uint32_t seed, int cells, double t)
+{
+    const double f = t * cells;
+    const int i = int(std::floor(f));
+    auto at = [&](int k) { return hash01(seed, std::uint32_t((k % cells + cells) % cells)); };
+    const double a = at(i), b = at(i + 1);
+    return a + (b - a) * smoothstep(0.0, 1.0, f - i);
+}
+
+void drawBrush(int b, std::uint16_t* rgb)
+{
+    const int kind = b % 4;
+    const std::uint32_t seed = 0xB705u + 977u * std::uint32_t(b);
+    const double angle = (std::fmod(b * 47.0 + 15.0, 180.0) - 90.0) * kPi / 180.0;
+    const double ca = std::cos(angle), sa = std::sin(angle);
+    const double half = kSide * 0.5;
+    // Half length along the stroke and half width across it, in pixels.
+    const double length = (kind == 0 || kind == 3) ? 20.0 + 6.0 * hash01(seed, 1) : 25.0 + 4.0 * hash01(seed, 1);
+    const double across = kind == 0   ? length * (0.7 + 0.25 * hash01(seed, 2))
+                          : kind == 3 ? length * (0.8 + 0.2 * hash01(seed, 2))
+                                      : length * (0.4 + 0.25 * hash01(seed, 2));
+    const int bristles = kind == 0 ? 9 : 14 + int(16 * hash01(seed, 3));
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+        {
+            double sum = 0.0;
+            for (int sy = 0; sy < 2; ++sy)
+                for (int sx = 0; sx < 2; ++sx)
+                {
+                    const double px = x + 0.25 + 0.5 * sx - half, py = y + 0.25 + 0.5 * sy - half;
+                    const double u = (px * ca + py * sa) / length, v = (-px * sa + py * ca) / across;
+                    const double w = 0.5 * (v + 1.0); // 0..1 across the stroke
+                    double value = 0.0;
+                    if (kind == 3)
+                    {
+                        // A ragged blot: a disc whose rim wanders with the angle.
+                        const double phi = std::atan2(v, u) / (2.0 * kPi) + 0.5;
+                        const double rim = 0.75 + 0.25 * noise1(seed, 7, phi);
+                        const double d = std::hypot(u, v);
+                        value = (1.0 - smoothstep(rim - 0.12, rim, d)) * (0.75 + 0.25 * noise1(seed, 23, w));
+                    }
+                    else
+                    {
+                        if (w <= 0.0 || w >= 1.0) continue;
+                        // The bristle under this point: its density and where it ends.
+                        const int k = std::min(int(w * bristles), bristles - 1);
+                        const double density = 0.55 + 0.45 * hash01(seed, 100 + k);
+                        const double end = 1.0 - (kind == 0 ? 0.25 : 0.35) * hash01(seed, 200 + k);
+                        const double start = -1.0 + (kind == 0 ? 0.25 : 0.15) * hash01(seed, 300 + k);
+                        double along;
+                        if (kind == 0)
+                            along = 1.0 - smoothstep(end - 0.2, end, std::hypot(u, v)); // a round tuft
+                        else
+                            along = smoothstep(start, start + 0.15, u) * (1.0 - smoothstep(end - 0.2, end, u));
+                        const double edge = smoothstep(0.0, 0.08, w) * smoothstep(0.0, 0.08, 1.0 - w);
+                        value = density * along * edge;
+                        // Gaps between bristles, and dry strokes breaking up towards their end.
+                        value *= 0.8 + 0.2 * std::cos(2.0 * kPi * w * bristles);
+                        if (kind == 2)
+                        {
+                            const double dry = noise1(seed + k, 9, 0.5 * (u + 1.0));
+                            value *= smoothstep(0.2 + 0.5 * (u + 1.0) * 0.5, 0.45 + 0.5 * (u + 1.0) * 0.5, dry + 0.35);
+                        }
+                    }
+                    sum += std::clamp(value, 0.0, 1.0);
+                }
+            const double d = std::max(std::fabs(x + 0.5 - half), std::fabs(y + 0.5 - half));
+            storeGrey(rgb, x, y, d > half - 1.0 ? 0.0 : sum / 4.0);
+        }
+}
+
+// ---- Watercolour blots ------------------------------------------------------------------------
+// A wash of watercolour as it dries on paper: an irregular blot whose rim wanders in bays and
+// lobes, pale inside with the pigment gathered in a darker band along the rim, granulated by
+// the paper; empty outside and towards the border of the square.
+void drawBlot(int b, std::uint16_t* rgb)
+{
+    constexpr int n = kBlotSide;
+    const std::uint32_t seed = 0xA9A3u + 7919u * std::uint32_t(b);
+    const double half = n * 0.5;
+    const double radius = n * (0.3 + 0.06 * hash01(seed, 1));
+    const double stretch = 1.0 + 0.35 * hash01(seed, 2);
+    const double angle = hash01(seed, 3) * kPi;
+    const double ca = std::cos(angle), sa = std::sin(angle);
+    const double inside = 0.45 + 0.25 * hash01(seed, 4); // the wash's coverage
+    const double band = 0.06 + 0.08 * hash01(seed, 5);   // width of the rim, share of the radius
+    const SPeriodicNoise grain(16, seed ^ 0x6A41u), fine(64, seed ^ 0x1F0Du);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+        {
+            const double px = x + 0.5 - half, py = y + 0.5 - half;
+            const double u = (px * ca + py * sa) / stretch, v = -px * sa + py * ca;
+            const double phi = std::atan2(v, u) / (2.0 * kPi) + 0.5;
+            const double rim = radius * (0.8 + 0.14 * noise1(seed, 5, phi) + 0.06 * noise1(seed ^ 0x33u, 17, phi));
+            const double d = std::hypot(u, v) / rim; // 1 at the rim
+            const double wash = 1.0 - smoothstep(0.97, 1.03, d);
+            const double pooled = smoothstep(1.0 - 2.0 * band, 1.0 - 0.3 * band, d);
+            const double paper = 0.8 + 0.2 * (0.6 * grain.at((x + 0.5) / n, (y + 0.5) / n) +
+                                              0.4 * fine.at((x + 0.5) / n, (y + 0.5) / n));
+            const double value = wash * (inside + (1.0 - inside) * pooled) * paper;
+            const double border = std::max(std::fabs(px), std::fabs(py));
+            std::uint16_t* p = rgb + (std::size_t(y) * n + x) * 3;
+            p[0] = p[1] = p[2] = sample(border > half - 2.0 ? 0.0 : value);
+        }
+}
 } // namespace
 
 int MP_generatedTextureCount()
@@ -314,8 +446,12 @@ void MP_drawGeneratedTexture(int index, std::uint16_t* rgb)
         drawShape(kShapesL[index - kGrainCount - kApertureA], rgb);
     else if (index == kGrainCount + kApertureA + kApertureL)
         drawStructure(rgb);
-    else
+    else if (index < kFirstBrush)
         drawChalkPaper(index - (kGrainCount + kApertureA + kApertureL + 1), rgb);
+    else if (index < kFirstBrush + kBrushCount)
+        drawBrush(index - kFirstBrush, rgb);
+    else
+        drawBlot(index - kFirstBrush - kBrushCount, rgb);
 }
 
 std::vector<unsigned char> MP_generatedTextureFileBytes(int index)

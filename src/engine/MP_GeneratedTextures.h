@@ -12,7 +12,10 @@
 // its slot): seamless rounded glass blocks, the surface's slope across in red and down in
 // blue (0.5 flat), its height in green. Chalk papers ("2d_chalk01..04.dat", 512 x 512, halved
 // and 8-bit in slots 510..513): seamless paper grains in grey, from coarse to fine, one laid with
-// faint lines. MP_GeneratedTextures.cpp depends on nothing but the standard library, so the build
+// faint lines. Brush stamps ("2d_pbrush01..32.dat", 64 x 64, slots 440..471) and watercolour
+// blots ("2d_Aquarell01..16.dat", 128 x 128, slots 770..785), 16-bit: the paint one touch of a
+// brush leaves, as coverage in grey (the brush kernels read the green sample's high byte);
+// empty at the border of the square. MP_GeneratedTextures.cpp depends on nothing but the standard library, so the build
 // tool compiles it alone.
 
 #include <cstddef>
@@ -30,8 +33,8 @@ struct SGeneratedTexture
 };
 
 // Every generated texture: 18 grain stamps, 32 aperture shapes of the "an" group, 18 of
-// the "li" group, in slot order within each family, then the glass relief and the four chalk
-// papers.
+// the "li" group, in slot order within each family, then the glass relief, the four chalk
+// papers, the 32 brush stamps and the 16 watercolour blots.
 int MP_generatedTextureCount();
 const SGeneratedTexture& MP_generatedTexture(int index);
 

@@ -18,6 +18,11 @@ constexpr int kSide = 64;
 constexpr int kStamps = 68;      // grain stamps and aperture shapes, 64 x 64 each
 constexpr int kRelief = kStamps; // the glass relief, 993 x 993
 constexpr int kPapers = 4;       // the chalk papers after it, 512 x 512
+constexpr int kBrushes = 32;     // then the brush stamps, 64 x 64
+constexpr int kBlots = 16;       // and the watercolour blots, 128 x 128
+constexpr int kFirstBrush = kRelief + 1 + kPapers;
+constexpr int kFirstBlot = kFirstBrush + kBrushes;
+constexpr int kAll = kFirstBlot + kBlots;
 
 std::vector<std::uint16_t> draw(int index)
 {
@@ -92,7 +97,7 @@ double shareOfEdge(const std::vector<std::uint16_t>& rgb)
 
 TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainApertureAndReliefTextures)
 {
-    ASSERT_EQ(MP_generatedTextureCount(), kStamps + 1 + kPapers);
+    ASSERT_EQ(MP_generatedTextureCount(), kAll);
     struct Case
     {
         const char* name;
@@ -100,7 +105,9 @@ TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainApertureAndReliefTextures)
     };
     const Case cases[] = {{"gr_grain01.dat", 900}, {"gr_grain18.dat", 917}, {"an_Bokeh01.dat", 68},
                           {"an_Bokeh32.dat", 99},  {"li_bokeh01.dat", 660}, {"li_bokeh18.dat", 677},
-                          {"2d_structure.dat", 2},  {"2d_chalk01.dat", 510},  {"2d_chalk04.dat", 513}};
+                          {"2d_structure.dat", 2},  {"2d_chalk01.dat", 510},  {"2d_chalk04.dat", 513},
+                          {"2d_pbrush01.dat", 440}, {"2d_pbrush32.dat", 471}, {"2d_Aquarell01.dat", 770},
+                          {"2d_Aquarell16.dat", 785}};
     for (const Case& c : cases)
     {
         const int i = indexOf(c.name);
@@ -112,15 +119,16 @@ TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainApertureAndReliefTextures)
     for (int i = 0; i < MP_generatedTextureCount(); ++i)
     {
         const SGeneratedTexture& t = MP_generatedTexture(i);
-        EXPECT_EQ(t.width, i == kRelief ? 993 : (i > kRelief ? 512 : kSide));
+        const bool paper = i > kRelief && i < kFirstBrush;
+        EXPECT_EQ(t.width, i == kRelief ? 993 : (paper ? 512 : (i >= kFirstBlot ? 128 : kSide)));
         EXPECT_EQ(t.height, t.width);
-        EXPECT_EQ(t.halved, i >= kRelief);
-        EXPECT_EQ(t.eightBit, i > kRelief);
+        EXPECT_EQ(t.halved, i == kRelief || paper);
+        EXPECT_EQ(t.eightBit, paper);
         usedSlots.insert(t.slot);
         names.insert(t.fileName);
     }
-    EXPECT_EQ(usedSlots.size(), std::size_t(kStamps + 1 + kPapers));
-    EXPECT_EQ(names.size(), std::size_t(kStamps + 1 + kPapers));
+    EXPECT_EQ(usedSlots.size(), std::size_t(kAll));
+    EXPECT_EQ(names.size(), std::size_t(kAll));
 }
 
 // The build writes the files beside the program; they hold exactly what the code draws,
@@ -146,7 +154,12 @@ TEST(GeneratedTextures, FilesOfTheBuildHoldTheDrawnSamplesLittleEndian)
 
 TEST(GeneratedTextures, DrawingIsRepeatableAndGreyAndIgnoresUnknownIndices)
 {
+    std::vector<int> greyOnes;
     for (int i = 0; i < kStamps; ++i)
+        greyOnes.push_back(i);
+    for (int i = kFirstBrush; i < kAll; ++i)
+        greyOnes.push_back(i);
+    for (int i : greyOnes)
     {
         const std::vector<std::uint16_t> a = draw(i), b = draw(i);
         ASSERT_EQ(a, b) << MP_generatedTexture(i).fileName;
@@ -158,8 +171,8 @@ TEST(GeneratedTextures, DrawingIsRepeatableAndGreyAndIgnoresUnknownIndices)
     }
     const std::vector<std::uint16_t> untouched(kSide * kSide * 3, 0xABCD);
     EXPECT_EQ(draw(-1), untouched);
-    EXPECT_EQ(draw(kStamps + 1 + kPapers), untouched);
-    EXPECT_TRUE(MP_generatedTextureFileBytes(kStamps + 1 + kPapers).empty());
+    EXPECT_EQ(draw(kAll), untouched);
+    EXPECT_TRUE(MP_generatedTextureFileBytes(kAll).empty());
     EXPECT_EQ(draw(kRelief), draw(kRelief));
 }
 
@@ -249,7 +262,7 @@ TEST(GeneratedTextures, InstallFillsTheSlotsOfTheRangeOnly)
     const std::vector<std::uint16_t> expected = draw(indexOf("gr_grain05.dat"));
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), MP_UI_GetTextureData(904)));
 
-    EXPECT_EQ(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), kStamps + 1 + kPapers);
+    EXPECT_EQ(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), kAll);
     EXPECT_EQ(MP_UI_GetTextureWidth(99), kSide);
     EXPECT_EQ(MP_UI_GetTextureWidth(677), kSide);
     // The relief at half its size, as the texture loader keeps it.
@@ -330,4 +343,42 @@ TEST(GeneratedTextures, ChalkPapersAreSeamlessGrains)
     }
     EXPECT_NE(papers[0], papers[1]);
     EXPECT_NE(papers[2], papers[3]);
+}
+
+// Brush stamps and watercolour blots: the brush kernels read the green sample's high byte as
+// coverage and count a texel from 4 on. Each brush covers a good part of its square but leaves
+// its border empty (no square edge shows in a stroke), the stamps differ, and a blot is pale
+// inside with the pigment gathered towards its rim.
+TEST(GeneratedTextures, BrushStampsAndBlotsCoverTheirMiddleAndLeaveTheBorder)
+{
+    std::set<std::vector<std::uint16_t>> distinct;
+    for (int i = kFirstBrush; i < kAll; ++i)
+    {
+        const SGeneratedTexture& t = MP_generatedTexture(i);
+        const std::vector<std::uint16_t> rgb = draw(i);
+        distinct.insert(rgb);
+        const int n = t.width;
+        auto coverage = [&](int x, int y) { return rgb[(std::size_t(y) * n + x) * 3 + 1] >> 8; };
+        int covered = 0;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+            {
+                covered += coverage(x, y) >= 4;
+                if (x == 0 || y == 0 || x == n - 1 || y == n - 1)
+                {
+                    ASSERT_LT(coverage(x, y), 4) << t.fileName;
+                }
+            }
+        EXPECT_GT(covered, n * n / 10) << t.fileName;
+        EXPECT_LT(covered, n * n * 9 / 10) << t.fileName;
+        if (i >= kFirstBlot)
+        {
+            // Along the row through the middle: the rim (the largest coverage) beats the centre.
+            int peak = 0;
+            for (int x = 0; x < n; ++x)
+                peak = std::max(peak, coverage(x, n / 2));
+            EXPECT_GT(peak, coverage(n / 2, n / 2) + 30) << t.fileName;
+        }
+    }
+    EXPECT_EQ(distinct.size(), std::size_t(kBrushes + kBlots));
 }

@@ -2,6 +2,7 @@
 // pixel rule on a picture made for it, and the guards (work memory, wide footprints in panorama
 // mode).
 
+#include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Spline.h"
 #include "helpers_testing.h"
@@ -28,6 +29,9 @@ void installPaper()
     }
 }
 
+// The brush stamps (slots 440..471) and watercolour blots (770..785) the program ships.
+constexpr std::pair<int, int> kBrushSlotRanges[] = {{440, 471}, {770, 785}};
+
 class PaintKernels : public helpers_testing::EngineState
 {
 protected:
@@ -35,11 +39,16 @@ protected:
     {
         helpers_testing::EngineState::SetUp();
         installPaper();
+        for (const auto& [first, last] : kBrushSlotRanges)
+            ASSERT_EQ(MP_installGeneratedTextures(first, last), last - first + 1);
     }
     void TearDown() override
     {
         for (int slot = 510; slot <= 513; ++slot)
             MP_UI_FreeTexture(slot);
+        for (const auto& [first, last] : kBrushSlotRanges)
+            for (int slot = first; slot <= last; ++slot)
+                MP_UI_FreeTexture(slot);
         helpers_testing::EngineState::TearDown();
     }
 };
@@ -129,6 +138,20 @@ const std::vector<SKernelCase>& typicalCases()
              p.p[0][0] = 0.4f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.3f, p.p[4][0] = 0.2f;
              setColour(p, 5, 0.9f, 0.85f, 0.7f);
              p.p[6][1] = 100.0f;
+         }},
+        {MP_Kernel::Paintbrush, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.3f, p.p[1][0] = 0.1f, p.p[2][0] = 0.15f, p.p[3][0] = 0.8f, p.p[4][0] = 0.01f;
+             p.p[5][0] = 0.5f, p.p[6][0] = 0.3f, p.p[6][1] = 0.3f;
+             p.p[7][1] = 100.0f;
+         }},
+        {MP_Kernel::AquaPaintbrush, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.5f, p.p[1][0] = 0.2f, p.p[2][0] = 0.8f, p.p[3][0] = 0.5f, p.p[4][0] = 0.5f;
+             p.p[5][0] = 0.3f, p.p[6][0] = 0.002f;
+             p.p[7][1] = 100.0f;
          }},
     };
     return cases;
@@ -236,6 +259,11 @@ TEST_F(PaintKernels, ExamplesOfThePixelRules)
          [](MP_Params& p) { p.p[0][0] = -0.0102f, p.p[3][0] = 1.0f; }, &photo, {}},
         {"ColorPencilPaint with the curve at 1 on a flat image is white paper", MP_Kernel::ColorPencilPaint,
          [](MP_Params& p) { flatCurve(p, 2, 1.0f); }, &uniform, {65535, 65535, 65535}},
+        {"Paintbrush with cover 0 returns the source", MP_Kernel::Paintbrush,
+         [](MP_Params& p) { p.p[1][0] = 0.2f, p.p[2][0] = 0.2f, p.p[3][0] = 0.0f; }, &photo, {}},
+        {"Paintbrush strokes the colour of a uniform image (samples on the 13-bit grid) into it",
+         MP_Kernel::Paintbrush, [](MP_Params& p) { p.p[1][0] = 0.2f, p.p[2][0] = 0.2f, p.p[3][0] = 0.7f; },
+         &uniform, {}},
     };
     for (const SExample& e : examples)
     {
@@ -528,4 +556,110 @@ TEST_F(PaintKernels, ChalkDabsKeepTheirMaximumAcrossBands)
     const SRun many = run(MP_Kernel::ChalkPaint, nullptr, stripes, w, h, *block, 7, false);
     ASSERT_EQ(one.result, MP_SUCCESS);
     EXPECT_EQ(one.image, many.image);
+}
+
+namespace
+{
+// A brush of tw x th texels whose green high byte (the coverage) is `coverage` everywhere.
+void installFlatBrush(int slot, int tw, int th, int coverage)
+{
+    auto* block = static_cast<std::uint16_t*>(MP_Alloc(std::uint64_t(tw) * th * 6));
+    for (int i = 0; i < tw * th; ++i)
+        block[3 * i] = block[3 * i + 2] = 0xFFFF, block[3 * i + 1] = std::uint16_t(coverage << 8 | 0xFF);
+    MP_UI_SetTexture(slot, tw, th, block, 6);
+}
+
+struct SBrushKernel
+{
+    const char* name;
+    int slot; // the slot p[0][0] = 0 chooses
+    operator_testing::Setup setup;
+};
+
+const SBrushKernel kBrushKernels[] = {
+    {MP_Kernel::Paintbrush, 440, [](MP_Params& p) { p.p[1][0] = 0.1f, p.p[2][0] = 0.3f, p.p[3][0] = 1.0f; }},
+    {MP_Kernel::AquaPaintbrush, 770, [](MP_Params& p) { p.p[1][0] = 0.2f, p.p[2][0] = 1.0f, p.p[3][0] = 0.5f; }},
+};
+} // namespace
+
+// A brush slot is read only when it holds 16-bit texels: empty or 8-bit, the kernels answer -1
+// and write nothing. A brush whose coverage stays below 4 paints no stroke: Paintbrush gives
+// the photograph back, AquaPaintbrush leaves the paper white.
+TEST_F(PaintKernels, BrushSlotsAndStrokesWithoutCoverage)
+{
+    const int w = 40, h = 30;
+    const Image photo = picture(w, h);
+    for (const SBrushKernel& k : kBrushKernels)
+    {
+        SCOPED_TRACE(k.name);
+        const auto block = blockFor(k.name, k.setup);
+        installFlatBrush(k.slot, 16, 16, 3);
+        const SRun bare = run(k.name, nullptr, photo, w, h, *block, 3, false);
+        ASSERT_EQ(bare.result, MP_SUCCESS);
+        if (k.slot == 440)
+            EXPECT_EQ(bare.image, photo);
+        else
+            EXPECT_EQ(bare.image, Image(photo.size(), 0xFFFF));
+        installFlatBrush(k.slot, 16, 16, 255);
+        EXPECT_GT(maxDifference(run(k.name, nullptr, photo, w, h, *block, 3, false).image, photo), 1000);
+
+        MP_UI_FreeTexture(k.slot);
+        SRun refused = run(k.name, nullptr, photo, w, h, *block, 2, false);
+        EXPECT_EQ(refused.result, MP_OUTOFMEMORY);
+        EXPECT_EQ(refused.image, Image(photo.size(), 0xBEEF));
+        MP_UI_SetTexture(k.slot, 16, 16, MP_Alloc(16 * 16 * 3), 3); // 8-bit texels
+        refused = run(k.name, nullptr, photo, w, h, *block, 2, false);
+        EXPECT_EQ(refused.result, MP_OUTOFMEMORY);
+        EXPECT_EQ(refused.image, Image(photo.size(), 0xBEEF));
+    }
+}
+
+// Every work block the strokes need, the bands' mapping tables among them, is taken before
+// anything is painted: whichever of them is missing, the answer is -1 and the destination
+// stays as it was.
+TEST_F(PaintKernels, BrushWorkBlocksAreTakenBeforePainting)
+{
+    const int w = 24, h = 18;
+    const Image photo = picture(w, h);
+    const int blockCounts[] = {2, 4}; // canvas and tables; AquaPaintbrush also plane and mask
+    for (std::size_t i = 0; i < std::size(kBrushKernels); ++i)
+        for (int allowed = 0; allowed < blockCounts[i]; ++allowed)
+        {
+            const auto block = blockFor(kBrushKernels[i].name, kBrushKernels[i].setup);
+            expectNothingWrittenWithout(kBrushKernels[i].name, allowed, *block, photo, w, h);
+        }
+}
+
+// The wax relief of Paintbrush is the wax kernel run over the painting with the light of row 6
+// at the opacity of p[5][0].
+TEST_F(PaintKernels, PaintbrushReliefIsTheWaxLightOverThePainting)
+{
+    const int w = 50, h = 36;
+    const Image photo = picture(w, h);
+    auto blockOf = [](float relief)
+    {
+        return blockFor(MP_Kernel::Paintbrush,
+                        [&](MP_Params& p)
+                        {
+                            p.p[1][0] = 0.1f, p.p[2][0] = 0.2f, p.p[3][0] = 0.9f;
+                            p.p[5][0] = relief, p.p[6][0] = 0.2f, p.p[6][1] = 0.7f;
+                        });
+    };
+    auto brush = [&](float relief)
+    {
+        const SRun r = run(MP_Kernel::Paintbrush, nullptr, photo, w, h, *blockOf(relief), 3, false);
+        EXPECT_EQ(r.result, MP_SUCCESS);
+        return r.image;
+    };
+    const Image painted = brush(0.0f);
+    // The wax kernel on the painting with the brush's own block (its kernel shape and loop step).
+    auto wax = blockOf(0.6f);
+    wax->p[0][0] = 0.1f, wax->p[1][0] = 0.5f, wax->p[2][0] = 0.2f, wax->p[2][1] = 0.7f;
+    wax->p[3][0] = 0.0f, wax->p[3][1] = 0.6f * 100.0f;
+    std::fill(wax->p[4], wax->p[4] + MP_MAX_PARAMETERSETS, 0.0f);
+    const SRun lit = run(MP_Kernel::WaxPaint, &MP_calcPixelWaxPaint, painted, w, h, *wax, 3, false);
+    ASSERT_EQ(lit.result, MP_SUCCESS);
+    EXPECT_EQ(brush(0.6f), lit.image);
+    EXPECT_NE(lit.image, painted);
+    EXPECT_EQ(brush(0.01f), painted); // at 1 % and below the relief stays off
 }

@@ -11,8 +11,10 @@
 #include "postprocessing/PostProcessingRun.h"
 
 #include "engine/MP_Dispatcher.h"
+#include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Kernels.h"
+#include "engine/MP_State.h"
 
 #include <gtest/gtest.h>
 
@@ -58,9 +60,22 @@ const std::vector<SPaintOperator>& paintOperators()
         {MP_Kernel::Oelbild, slider("Radius", "0.1") + slider("Größe", "0.4") + slider("Toleranz", "0.3") + kPosition},
         {MP_Kernel::Hatching,
          slider("Dichte", "0.5") + slider("Länge", "0.5") + slider("Neigung", "0.7") + slider("Stärke", "1.0")},
+        {MP_Kernel::ChalkPaint,
+         slider("Papier", "0.0") + slider("Kontrast", "0.5") + slider("Größe", "0.5") + slider("Helligkeit", "0.3") +
+             slider("Bild", "0.2") + kColour},
+        {MP_Kernel::Paintbrush,
+         slider("Pinsel", "0.2") + slider("Durchgänge", "0.1") + slider("Größe", "0.3") + slider("Deckung", "0.8") +
+             slider("Variation", "0.0") + slider("Relief", "0.5") + kPosition},
+        {MP_Kernel::AquaPaintbrush,
+         slider("Pinsel", "0.2") + slider("Durchgänge", "0.2") + slider("Deckung", "0.8") +
+             slider("Details", "0.5") + slider("Abnahme", "0.5") + slider("Überlappung", "0.3") +
+             slider("Variation", "0.0")},
     };
     return operators;
 }
+
+// The textures of the chalk papers, brush stamps and watercolour blots, as the program loads them.
+constexpr std::pair<int, int> kPaintAddonTextureSlots[] = {{510, 513}, {440, 471}, {770, 785}};
 
 class PaintAddonCatalogue : public AddonFolderFixture
 {
@@ -85,9 +100,14 @@ protected:
         testing::internal::GetCapturedStdout();
         SetPostProcessingHost(&m_host);
         SetPPKernelExecutor(nullptr);
+        for (const auto& [first, last] : kPaintAddonTextureSlots)
+            ASSERT_EQ(MP_installGeneratedTextures(first, last), last - first + 1);
     }
     void TearDown() override
     {
+        for (const auto& [first, last] : kPaintAddonTextureSlots)
+            for (int slot = first; slot <= last; ++slot)
+                MP_UI_FreeTexture(slot);
         freePostProcessingImages();
         SetPostProcessingHost(nullptr);
     }

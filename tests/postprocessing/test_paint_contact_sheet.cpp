@@ -79,13 +79,31 @@ const STile kTiles[] = {
      }},
     {MP_Kernel::Hatching, "Hatching",
      [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.5f, p.p[2][0] = 0.7f, p.p[3][0] = 1.0f, p.p[4][1] = 100.0f; }},
+    {MP_Kernel::Paintbrush, "Paintbrush with relief",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 0.6f, p.p[3][0] = 0.85f, p.p[4][0] = 0.0f;
+         p.p[5][0] = 0.6f, p.p[6][0] = 0.3f, p.p[6][1] = 0.3f;
+         p.p[7][1] = 100.0f;
+     }},
+    {MP_Kernel::AquaPaintbrush, "AquaPaintbrush",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.3f, p.p[1][0] = 0.4f, p.p[2][0] = 0.7f, p.p[3][0] = 0.6f, p.p[4][0] = 0.5f;
+         p.p[5][0] = 0.3f, p.p[6][0] = 0.0f;
+         p.p[7][1] = 100.0f;
+     }},
 };
+
+// The textures the tiles read: chalk papers, brush stamps and watercolour blots.
+constexpr std::pair<int, int> kPaintTextureSlots[] = {{510, 513}, {440, 471}, {770, 785}};
 } // namespace
 
 TEST(PaintingContactSheet, EveryKernelRunsOnTheLandscape)
 {
     const int w = 240, h = 160;
-    ASSERT_EQ(MP_installGeneratedTextures(510, 513), 4); // the chalk papers
+    for (const auto& [first, last] : kPaintTextureSlots)
+        ASSERT_EQ(MP_installGeneratedTextures(first, last), last - first + 1);
     const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(w, h);
     std::vector<test_support::SContactTile> tiles{{"Original", test_support::contactImage(photo, w, h)}};
     for (const STile& t : kTiles)
@@ -96,8 +114,9 @@ TEST(PaintingContactSheet, EveryKernelRunsOnTheLandscape)
         EXPECT_NE(r.image, photo);
         tiles.push_back({t.label, test_support::contactImage(r.image, w, h)});
     }
-    for (int slot = 510; slot <= 513; ++slot)
-        MP_UI_FreeTexture(slot);
+    for (const auto& [first, last] : kPaintTextureSlots)
+        for (int slot = first; slot <= last; ++slot)
+            MP_UI_FreeTexture(slot);
     if (test_support::contactSheetFolder().isEmpty()) GTEST_SKIP() << "NIVOREL_CONTACT_SHEET_DIR not set";
     EXPECT_FALSE(test_support::writeContactSheet("painting.png", tiles, 4).isEmpty());
 }

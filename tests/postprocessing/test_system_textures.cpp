@@ -9,6 +9,11 @@
 #include "postprocessing/AddonPackages.h"
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_GeneratedTextures.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
 
 #include <set>
 
@@ -300,4 +305,37 @@ TEST_F(SystemTexturesTest, ImagesIntoBlocksAndMasks)
     ASSERT_EQ(loadImageIntoMask(picture, 5, 4, mask.data()), 0);
     for (const std::uint16_t sample : mask)
         EXPECT_EQ(sample, ((30 + 60 + 240) << 8) / 3);
+}
+
+// The brush stamps and watercolour blots the build writes beside the program load into their
+// slots (found by the table's names in the program's "textures" folder) exactly as the engine
+// draws them.
+TEST_F(SystemTexturesTest, TheProgramsBrushTexturesLoadAsDrawn)
+{
+    const QString programData = QFileInfo(QStringLiteral(NIVOREL_TEXTURES_DIR)).path();
+    const STextureFolders shipped = textureFolders(home.path() + "/user/", programData);
+    int loaded = 0;
+    for (const SSystemTextureRow& row : systemTextureTable())
+    {
+        if (QLatin1String(row.prefix) != QLatin1String("2d_pbrush") && QLatin1String(row.prefix) != QLatin1String("2d_Aquarell"))
+            continue;
+        for (int i = 0; i <= row.last - row.first; ++i)
+        {
+            const int slot = row.slot + i;
+            SCOPED_TRACE(systemTextureName(row, i).toStdString());
+            MP_UI_SetTextureTag(slot, 1);
+            loadTextureFile(shipped, systemTextureName(row, i), slot, systemTextureWidth(row, i),
+                            systemTextureHeight(row, i), 6, row.kind, row.halved, row.eightBit);
+            const std::size_t bytes = std::size_t(row.width) * row.height * 6;
+            ASSERT_EQ(MP_UI_GetTextureWidth(slot), row.width);
+            ASSERT_EQ(MP_UI_GetTextureBytesPerPixel(slot), 6);
+            const auto* fromFile = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(slot));
+            const std::vector<std::uint8_t> file(fromFile, fromFile + bytes);
+            ASSERT_EQ(MP_installGeneratedTextures(slot, slot), 1);
+            const auto* drawn = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(slot));
+            ASSERT_TRUE(std::equal(file.begin(), file.end(), drawn));
+            ++loaded;
+        }
+    }
+    EXPECT_EQ(loaded, 32 + 16);
 }

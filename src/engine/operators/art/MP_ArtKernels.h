@@ -126,16 +126,18 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::Paintbrush,
+        .driver = &MP_calcPixelPaintbrush,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 8},
+        .rows = {.layer = 7, .geometry = 8},
         .size = MP_sizePreview(5.0f),
     },
     {
         .name = MP_Kernel::AquaPaintbrush,
+        .driver = &MP_calcPixelAquaPaintbrush,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 8},
+        .rows = {.layer = 7, .geometry = 8},
         .size = MP_sizePreview(5.0f),
     },
     {

@@ -57,3 +57,15 @@ int MP_calcPixelHatching(int width, int height, const std::uint16_t* source, std
 // photograph on the paper, p[5][2..4] paper colour, row 6 layer, row 7 geometry.
 int MP_calcPixelChalkPaint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                            int srcBpp, int dstBpp, MP_Params* params);
+// Brush strokes stamped from a 16-bit brush texture (coverage: the green sample's high byte;
+// another slot content answers MP_OUTOFMEMORY with nothing written). Paintbrush repaints the
+// photograph with shrinking strokes: p[0][0] brush (slots 440..471), p[1][0] passes, p[2][0]
+// stroke size, p[3][0] paint cover, p[4][0] variation, p[5][0] wax relief opacity, p[6][0..1]
+// its light, row 7 layer, row 8 geometry. AquaPaintbrush paints on white paper, large strokes
+// where the picture is calm and small ones where it is busy: p[0][0] brush (slots 770..785),
+// p[1][0] passes, p[2][0] cover, p[3][0] detail sensitivity, p[4][0] size fall-off, p[5][0]
+// less overlap of the passes, p[6][0] variation, row 7 layer, row 8 geometry.
+int MP_calcPixelPaintbrush(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                           int srcBpp, int dstBpp, MP_Params* params);
+int MP_calcPixelAquaPaintbrush(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                               int srcBpp, int dstBpp, MP_Params* params);
