@@ -12,8 +12,10 @@
 // its slot): seamless rounded glass blocks, the surface's slope across in red and down in
 // blue (0.5 flat), its height in green. Chalk papers ("2d_chalk01..04.dat", 512 x 512, halved
 // and 8-bit in slots 510..513): seamless paper grains in grey, from coarse to fine, one laid with
-// faint lines. MP_GeneratedTextures.cpp depends on nothing but the standard library, so the build
-// tool compiles it alone.
+// faint lines. Colour moods ("2d_harmonic01..30.dat", 50 x 50 in slots 950..979), the reference
+// pictures of the colour harmonic: warm, cool, pastel, muted and high-contrast gradients and
+// blends (six each), the last a wheel of every hue. MP_GeneratedTextures.cpp depends on nothing
+// but the standard library, so the build tool compiles it alone.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,8 +32,8 @@ struct SGeneratedTexture
 };
 
 // Every generated texture: 18 grain stamps, 32 aperture shapes of the "an" group, 18 of
-// the "li" group, in slot order within each family, then the glass relief and the four chalk
-// papers.
+// the "li" group, in slot order within each family, then the glass relief, the four chalk
+// papers and the thirty colour moods.
 int MP_generatedTextureCount();
 const SGeneratedTexture& MP_generatedTexture(int index);
 

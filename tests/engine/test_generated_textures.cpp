@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ constexpr int kSide = 64;
 constexpr int kStamps = 68;      // grain stamps and aperture shapes, 64 x 64 each
 constexpr int kRelief = kStamps; // the glass relief, 993 x 993
 constexpr int kPapers = 4;       // the chalk papers after it, 512 x 512
+constexpr int kMoods = 30;       // the colour moods after them, 50 x 50
+constexpr int kFirstMood = kRelief + 1 + kPapers;
 
 std::vector<std::uint16_t> draw(int index)
 {
@@ -92,7 +95,7 @@ double shareOfEdge(const std::vector<std::uint16_t>& rgb)
 
 TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainApertureAndReliefTextures)
 {
-    ASSERT_EQ(MP_generatedTextureCount(), kStamps + 1 + kPapers);
+    ASSERT_EQ(MP_generatedTextureCount(), kStamps + 1 + kPapers + kMoods);
     struct Case
     {
         const char* name;
@@ -100,7 +103,8 @@ TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainApertureAndReliefTextures)
     };
     const Case cases[] = {{"gr_grain01.dat", 900}, {"gr_grain18.dat", 917}, {"an_Bokeh01.dat", 68},
                           {"an_Bokeh32.dat", 99},  {"li_bokeh01.dat", 660}, {"li_bokeh18.dat", 677},
-                          {"2d_structure.dat", 2},  {"2d_chalk01.dat", 510},  {"2d_chalk04.dat", 513}};
+                          {"2d_structure.dat", 2},  {"2d_chalk01.dat", 510},  {"2d_chalk04.dat", 513},
+                          {"2d_harmonic01.dat", 950}, {"2d_harmonic30.dat", 979}};
     for (const Case& c : cases)
     {
         const int i = indexOf(c.name);
@@ -112,15 +116,16 @@ TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainApertureAndReliefTextures)
     for (int i = 0; i < MP_generatedTextureCount(); ++i)
     {
         const SGeneratedTexture& t = MP_generatedTexture(i);
-        EXPECT_EQ(t.width, i == kRelief ? 993 : (i > kRelief ? 512 : kSide));
+        const bool paper = i > kRelief && i < kFirstMood;
+        EXPECT_EQ(t.width, i == kRelief ? 993 : (paper ? 512 : (i >= kFirstMood ? 50 : kSide)));
         EXPECT_EQ(t.height, t.width);
-        EXPECT_EQ(t.halved, i >= kRelief);
-        EXPECT_EQ(t.eightBit, i > kRelief);
+        EXPECT_EQ(t.halved, i == kRelief || paper);
+        EXPECT_EQ(t.eightBit, paper);
         usedSlots.insert(t.slot);
         names.insert(t.fileName);
     }
-    EXPECT_EQ(usedSlots.size(), std::size_t(kStamps + 1 + kPapers));
-    EXPECT_EQ(names.size(), std::size_t(kStamps + 1 + kPapers));
+    EXPECT_EQ(usedSlots.size(), std::size_t(MP_generatedTextureCount()));
+    EXPECT_EQ(names.size(), std::size_t(MP_generatedTextureCount()));
 }
 
 // The build writes the files beside the program; they hold exactly what the code draws,
@@ -158,8 +163,8 @@ TEST(GeneratedTextures, DrawingIsRepeatableAndGreyAndIgnoresUnknownIndices)
     }
     const std::vector<std::uint16_t> untouched(kSide * kSide * 3, 0xABCD);
     EXPECT_EQ(draw(-1), untouched);
-    EXPECT_EQ(draw(kStamps + 1 + kPapers), untouched);
-    EXPECT_TRUE(MP_generatedTextureFileBytes(kStamps + 1 + kPapers).empty());
+    EXPECT_EQ(draw(MP_generatedTextureCount()), untouched);
+    EXPECT_TRUE(MP_generatedTextureFileBytes(MP_generatedTextureCount()).empty());
     EXPECT_EQ(draw(kRelief), draw(kRelief));
 }
 
@@ -249,7 +254,7 @@ TEST(GeneratedTextures, InstallFillsTheSlotsOfTheRangeOnly)
     const std::vector<std::uint16_t> expected = draw(indexOf("gr_grain05.dat"));
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), MP_UI_GetTextureData(904)));
 
-    EXPECT_EQ(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), kStamps + 1 + kPapers);
+    EXPECT_EQ(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), MP_generatedTextureCount());
     EXPECT_EQ(MP_UI_GetTextureWidth(99), kSide);
     EXPECT_EQ(MP_UI_GetTextureWidth(677), kSide);
     // The relief at half its size, as the texture loader keeps it.
@@ -260,6 +265,12 @@ TEST(GeneratedTextures, InstallFillsTheSlotsOfTheRangeOnly)
     {
         ASSERT_EQ(MP_UI_GetTextureWidth(slot), 256);
         ASSERT_EQ(MP_UI_GetTextureBytesPerPixel(slot), 3);
+    }
+    // The colour moods whole and 16-bit.
+    for (int slot = 950; slot <= 979; ++slot)
+    {
+        ASSERT_EQ(MP_UI_GetTextureWidth(slot), 50);
+        ASSERT_EQ(MP_UI_GetTextureBytesPerPixel(slot), 6);
     }
 
     MP_SetAllocHook(&failingAlloc);
@@ -330,4 +341,67 @@ TEST(GeneratedTextures, ChalkPapersAreSeamlessGrains)
     }
     EXPECT_NE(papers[0], papers[1]);
     EXPECT_NE(papers[2], papers[3]);
+}
+
+// The colour moods of the colour harmonic: six warm ones (red above blue), six cool ones (blue
+// above red), six pastel ones (light and soft), six muted ones (little colour) and six of high
+// contrast (deep shadows and bright lights), the last a wheel of every hue; all different.
+TEST(GeneratedTextures, ColourMoodsMatchTheirFamilies)
+{
+    struct SMoodStats
+    {
+        double red = 0, blue = 0, luma = 0, chroma = 0, darkest = 1, brightest = 0;
+    };
+    std::vector<std::vector<std::uint16_t>> moods;
+    std::vector<SMoodStats> stats;
+    for (int k = 1; k <= kMoods; ++k)
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, "2d_harmonic%02d.dat", k);
+        const int i = indexOf(name);
+        ASSERT_EQ(i, kFirstMood + k - 1) << name;
+        moods.push_back(draw(i));
+        SMoodStats s;
+        const std::vector<std::uint16_t>& p = moods.back();
+        const double pixels = double(p.size() / 3);
+        for (std::size_t q = 0; q < p.size(); q += 3)
+        {
+            const double r = p[q] / 65535.0, g = p[q + 1] / 65535.0, b = p[q + 2] / 65535.0;
+            const double y = 0.299 * r + 0.587 * g + 0.114 * b;
+            s.red += r / pixels;
+            s.blue += b / pixels;
+            s.luma += y / pixels;
+            s.chroma += (std::max({r, g, b}) - std::min({r, g, b})) / pixels;
+            s.darkest = std::min(s.darkest, y);
+            s.brightest = std::max(s.brightest, y);
+        }
+        stats.push_back(s);
+    }
+    for (int k = 0; k < kMoods; ++k)
+    {
+        const SMoodStats& s = stats[std::size_t(k)];
+        SCOPED_TRACE(k + 1);
+        switch (k / 6)
+        {
+        case 0: EXPECT_GT(s.red, s.blue + 0.15); break;
+        case 1: EXPECT_GT(s.blue, s.red + 0.1); break;
+        case 2:
+            EXPECT_GT(s.luma, 0.8);
+            EXPECT_LT(s.chroma, 0.2);
+            break;
+        case 3:
+            EXPECT_LT(s.chroma, 0.16);
+            EXPECT_GT(s.brightest - s.darkest, 0.35);
+            break;
+        default:
+            if (k == kMoods - 1) break; // the hue wheel, below
+            EXPECT_LT(s.darkest, 0.08);
+            EXPECT_GT(s.brightest, 0.75);
+        }
+        EXPECT_GT(s.chroma, 0.02); // none is grey
+    }
+    EXPECT_GT(stats.back().chroma, 0.4); // the hue wheel
+    for (int a = 0; a < kMoods; ++a)
+        for (int b = a + 1; b < kMoods; ++b)
+            EXPECT_NE(moods[std::size_t(a)], moods[std::size_t(b)]) << a + 1 << " " << b + 1;
 }
