@@ -1,10 +1,12 @@
 // The colour kernels on a 12-megapixel photograph-like image, on 1 band thread and on all: the
 // per-pixel table kernels (HSL, hue shift, colour balance), the soft contrast and soft detail,
-// the chromatic zoom, the colour-space conversion on the processor and the look composites,
-// at settings that make each do work.
+// the chromatic zoom, the colour-space conversion on the processor, the look composites and the
+// grading after a reference picture, at settings that make each do work.
 
+#include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
+#include "engine/MP_State.h"
 
 #include "bench_support.h"
 
@@ -88,11 +90,20 @@ const bench::SKernelSetting kKernels[] = {
          p.p[3][2] = p.p[3][3] = p.p[3][4] = 0.15f;
          layer(p, 4);
      }},
+    {MP_Kernel::ColorHarmonic, "ColorHarmonic",
+     [](MP_Params& p)
+     {
+         rows(p, {0.5f, 0.8f, 0.55f, 0.6f, 0.55f, 0.5f, 0.5f});
+         layer(p, 7);
+     }},
 };
 
 // Arguments: kernel index, band threads (0 = all).
 void BM_ColourKernel(benchmark::State& state)
 {
+    // The colour harmonic's reference pictures.
+    if (MP_UI_GetTextureData(MP_COLOR_HARMONIC_FIRST_SLOT) == nullptr)
+        MP_installGeneratedTextures(MP_COLOR_HARMONIC_FIRST_SLOT, MP_COLOR_HARMONIC_LAST_SLOT);
     bench::RunKernelBenchmark(state, kKernels[state.range(0)], state.range(1));
 }
 

@@ -18,7 +18,10 @@ constexpr int kBrushCount = 32;     // "2d_pbrush", slots 440..471
 constexpr int kBlotCount = 16;      // "2d_Aquarell", slots 770..785
 constexpr int kBlotSide = 128;
 constexpr int kFirstBrush = kGrainCount + kApertureA + kApertureL + 1 + kChalkCount;
-constexpr int kCount = kFirstBrush + kBrushCount + kBlotCount;
+constexpr int kHarmonicCount = 30;  // "2d_harmonic", slots 950..979
+constexpr int kHarmonicSide = 50;
+constexpr int kHarmonicFirst = kFirstBrush + kBrushCount + kBlotCount;
+constexpr int kCount = kHarmonicFirst + kHarmonicCount;
 constexpr double kPi = 3.14159265358979323846;
 
 struct STable
@@ -53,6 +56,8 @@ const STable& table()
             add("2d_pbrush%02d.dat", k, 439 + k);
         for (int k = 1; k <= kBlotCount; ++k)
             add("2d_Aquarell%02d.dat", k, 769 + k, kBlotSide);
+        for (int k = 1; k <= kHarmonicCount; ++k)
+            add("2d_harmonic%02d.dat", k, 949 + k, kHarmonicSide);
         return r;
     }();
     return t;
@@ -423,6 +428,135 @@ void drawBlot(int b, std::uint16_t* rgb)
             p[0] = p[1] = p[2] = sample(border > half - 2.0 ? 0.0 : value);
         }
 }
+
+// ---- Reference pictures of the colour harmonic ---------------------------------------------
+// Colour moods as small pictures: a gradient of three colours down the picture, across its
+// diagonal or out from its centre, a blend of four corner colours, or a wheel of every hue.
+// A contrast above 1 steepens the gradient into an S-curve; a faint grain keeps the tones
+// from collecting in a few values.
+enum class EMoodLayout
+{
+    Down,
+    Diagonal,
+    Radial,
+    Corners,
+    HueWheel,
+};
+
+struct SMood
+{
+    EMoodLayout layout;
+    // 0xRRGGBB: three stops, or the corners top left, top right, bottom left, bottom right.
+    std::uint32_t colours[4];
+    double contrast;
+};
+
+// clang-format off
+constexpr SMood kMoods[kHarmonicCount] = {
+    // Warm
+    {EMoodLayout::Down,     {0x7A1F0E, 0xE8792B, 0xFFD27A, 0}, 1.0},        // sunset
+    {EMoodLayout::Radial,   {0xF4D9A8, 0xB8733A, 0x3B2412, 0}, 1.2},        // lamp-lit interior
+    {EMoodLayout::Diagonal, {0x6E2E1F, 0xC4643F, 0xE9B48A, 0}, 1.0},        // terracotta
+    {EMoodLayout::Diagonal, {0x5A4A1C, 0xD9A441, 0xFFF1C1, 0}, 1.1},        // golden field
+    {EMoodLayout::Corners,  {0x5C1F2E, 0xC2566B, 0xE89A7A, 0xF7C6B5}, 1.0}, // warm rose
+    {EMoodLayout::Corners,  {0x3D2B10, 0xA34D1A, 0x6B7A2A, 0xE0B040}, 1.0}, // autumn leaves
+    // Cool
+    {EMoodLayout::Down,     {0xC9DCEF, 0x3F6A9E, 0x0B1A33, 0}, 1.1},        // moonlight
+    {EMoodLayout::Diagonal, {0x062A3A, 0x1F7F8C, 0x9FE0DC, 0}, 1.0},        // open sea
+    {EMoodLayout::Radial,   {0xEEF3F8, 0x8EA6C2, 0x2D3A4F, 0}, 1.0},        // winter morning
+    {EMoodLayout::Diagonal, {0x1B2A30, 0x3C7A78, 0xB7C9CC, 0}, 1.0},        // teal and slate
+    {EMoodLayout::Down,     {0xD0A7C9, 0x4A3F8A, 0x10163A, 0}, 1.0},        // blue hour
+    {EMoodLayout::Corners,  {0x1E3B4A, 0x6FB1C9, 0xA8D8C8, 0xF2FBFF}, 1.0}, // glacier
+    // Pastel
+    {EMoodLayout::Corners,  {0xE8C8D8, 0xC8E4D0, 0xF8F0C8, 0xC8D8F0}, 1.0}, // spring
+    {EMoodLayout::Diagonal, {0xF5B8C8, 0xF4E6EE, 0xB8D8F5, 0}, 1.0},        // sugared almonds
+    {EMoodLayout::Down,     {0xE7F5F0, 0xF3ECD7, 0xB9E2CF, 0}, 1.0},        // mint cream
+    {EMoodLayout::Radial,   {0xFAF4FB, 0xF0D9E8, 0xC9BDE6, 0}, 1.0},        // lavender
+    {EMoodLayout::Diagonal, {0xF6C9A8, 0xFBE5CF, 0xFFF8EF, 0}, 1.0},        // peach
+    {EMoodLayout::Corners,  {0xAAC4DC, 0xDDE7F1, 0xF6E6E6, 0xE9D8C4}, 1.0}, // powder
+    // Muted
+    {EMoodLayout::Diagonal, {0x3C3D2C, 0x7D7A5C, 0xC2BCA0, 0}, 1.0},        // olive matte
+    {EMoodLayout::Down,     {0xD8CBB4, 0x9A8F80, 0x3A3F44, 0}, 0.8},        // faded print
+    {EMoodLayout::Radial,   {0xC4BFB5, 0x8A857C, 0x4A4844, 0}, 1.0},        // stone
+    {EMoodLayout::Diagonal, {0x4E3C3F, 0x9B7D7E, 0xD3C0BB, 0}, 1.0},        // dusty rose
+    {EMoodLayout::Corners,  {0x33413A, 0x71857A, 0x5E6A58, 0xB9C4B8}, 1.0}, // sage
+    {EMoodLayout::Down,     {0xDCD0BB, 0xA69479, 0x5B5042, 0}, 0.9},        // desert haze
+    // High contrast
+    {EMoodLayout::Radial,   {0xFFF0D0, 0x5E2A10, 0x050302, 0}, 2.2},        // warm noir
+    {EMoodLayout::Diagonal, {0x00141A, 0xE07B2E, 0xFFE2BF, 0}, 2.0},        // teal against orange
+    {EMoodLayout::Corners,  {0x120024, 0xD4148A, 0x2EE6FF, 0xFFE600}, 1.6}, // neon night
+    {EMoodLayout::Down,     {0xFFFFFF, 0x1450C8, 0x000820, 0}, 2.0},        // deep blue and white
+    {EMoodLayout::Diagonal, {0x000000, 0xB00010, 0xFFD0C0, 0}, 2.4},        // red and black
+    {EMoodLayout::HueWheel, {0, 0, 0, 0}, 1.0},                             // every hue
+};
+// clang-format on
+
+double channel(std::uint32_t colour, int c)
+{
+    return double((colour >> (16 - 8 * c)) & 0xFF) / 255.0;
+}
+
+// An S-curve of strength k through (0.5, 0.5); k = 1 keeps t.
+double sCurve(double t, double k)
+{
+    const double a = std::pow(t, k), b = std::pow(1.0 - t, k);
+    return a / (a + b);
+}
+
+void drawHarmonic(int k, std::uint16_t* rgb)
+{
+    const SMood& mood = kMoods[k];
+    constexpr int n = kHarmonicSide;
+    SRandom random{0x4A12C0u + 977u * static_cast<std::uint32_t>(k)};
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+        {
+            const double u = (x + 0.5) / n, v = (y + 0.5) / n;
+            double c[3];
+            if (mood.layout == EMoodLayout::Corners)
+            {
+                const double su = sCurve(u, mood.contrast), sv = sCurve(v, mood.contrast);
+                for (int i = 0; i < 3; ++i)
+                {
+                    const double top = channel(mood.colours[0], i) +
+                                       (channel(mood.colours[1], i) - channel(mood.colours[0], i)) * su;
+                    const double bottom = channel(mood.colours[2], i) +
+                                          (channel(mood.colours[3], i) - channel(mood.colours[2], i)) * su;
+                    c[i] = top + (bottom - top) * sv;
+                }
+            }
+            else if (mood.layout == EMoodLayout::HueWheel)
+            {
+                // Hue around the centre, full colour at the rim, white in the middle.
+                const double dx = u - 0.5, dy = v - 0.5;
+                const double hue = (std::atan2(dy, dx) + kPi) / (2.0 * kPi) * 6.0;
+                const double s = std::min(1.0, std::hypot(dx, dy) * 2.4);
+                for (int i = 0; i < 3; ++i)
+                {
+                    const double d =
+                        std::fabs(std::fmod(hue + 6.0 - 2.0 * i, 6.0) - 3.0); // 0..3, 3 at the channel's hue
+                    const double pure = std::clamp(d - 1.0, 0.0, 1.0);
+                    c[i] = 1.0 - s + s * pure;
+                }
+            }
+            else
+            {
+                double t = mood.layout == EMoodLayout::Down ? v
+                           : mood.layout == EMoodLayout::Diagonal
+                               ? 0.5 * (u + v)
+                               : std::min(1.0, std::hypot(u - 0.5, v - 0.5) * std::sqrt(2.0));
+                t = sCurve(t, mood.contrast);
+                const double w = t < 0.5 ? 2.0 * t : 2.0 * t - 1.0;
+                const std::uint32_t from = mood.colours[t < 0.5 ? 0 : 1], to = mood.colours[t < 0.5 ? 1 : 2];
+                for (int i = 0; i < 3; ++i)
+                    c[i] = channel(from, i) + (channel(to, i) - channel(from, i)) * w;
+            }
+            const double grain = (random.unit() - 0.5) * 0.02;
+            std::uint16_t* p = rgb + (std::size_t(y) * n + x) * 3;
+            for (int i = 0; i < 3; ++i)
+                p[i] = sample(c[i] + grain);
+        }
+}
 } // namespace
 
 int MP_generatedTextureCount()
@@ -450,8 +584,10 @@ void MP_drawGeneratedTexture(int index, std::uint16_t* rgb)
         drawChalkPaper(index - (kGrainCount + kApertureA + kApertureL + 1), rgb);
     else if (index < kFirstBrush + kBrushCount)
         drawBrush(index - kFirstBrush, rgb);
-    else
+    else if (index < kHarmonicFirst)
         drawBlot(index - kFirstBrush - kBrushCount, rgb);
+    else
+        drawHarmonic(index - kHarmonicFirst, rgb);
 }
 
 std::vector<unsigned char> MP_generatedTextureFileBytes(int index)

@@ -15,8 +15,11 @@
 // faint lines. Brush stamps ("2d_pbrush01..32.dat", 64 x 64, slots 440..471) and watercolour
 // blots ("2d_Aquarell01..16.dat", 128 x 128, slots 770..785), 16-bit: the paint one touch of a
 // brush leaves, as coverage in grey (the brush kernels read the green sample's high byte);
-// empty at the border of the square. MP_GeneratedTextures.cpp depends on nothing but the standard library, so the build
-// tool compiles it alone.
+// empty at the border of the square. Colour moods ("2d_harmonic01..30.dat", 50 x 50 in slots
+// 950..979), the reference pictures of the colour harmonic: warm, cool, pastel, muted and
+// high-contrast gradients and blends (six each), the last a wheel of every hue.
+// MP_GeneratedTextures.cpp depends on nothing but the standard library, so the build tool
+// compiles it alone.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +37,7 @@ struct SGeneratedTexture
 
 // Every generated texture: 18 grain stamps, 32 aperture shapes of the "an" group, 18 of
 // the "li" group, in slot order within each family, then the glass relief, the four chalk
-// papers, the 32 brush stamps and the 16 watercolour blots.
+// papers, the 32 brush stamps, the 16 watercolour blots and the thirty colour moods.
 int MP_generatedTextureCount();
 const SGeneratedTexture& MP_generatedTexture(int index);
 

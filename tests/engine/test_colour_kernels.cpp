@@ -176,14 +176,6 @@ Image apply(const char* name, const Image& src, int w, int h, const operator_tes
     EXPECT_EQ(r.result, MP_SUCCESS) << name;
     return r.image;
 }
-
-int channelDifference(const Image& a, const Image& b, int channel)
-{
-    int d = 0;
-    for (std::size_t i = std::size_t(channel); i < a.size(); i += 3)
-        d = std::max(d, std::abs(int(a[i]) - int(b[i])));
-    return d;
-}
 } // namespace
 
 TEST_F(ColourFamily, EveryKernelIsRobust)

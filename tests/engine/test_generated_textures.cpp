@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,10 +20,12 @@ constexpr int kStamps = 68;      // grain stamps and aperture shapes, 64 x 64 ea
 constexpr int kRelief = kStamps; // the glass relief, 993 x 993
 constexpr int kPapers = 4;       // the chalk papers after it, 512 x 512
 constexpr int kBrushes = 32;     // then the brush stamps, 64 x 64
-constexpr int kBlots = 16;       // and the watercolour blots, 128 x 128
+constexpr int kBlots = 16;       // the watercolour blots, 128 x 128
+constexpr int kMoods = 30;       // and the colour moods, 50 x 50
 constexpr int kFirstBrush = kRelief + 1 + kPapers;
 constexpr int kFirstBlot = kFirstBrush + kBrushes;
-constexpr int kAll = kFirstBlot + kBlots;
+constexpr int kFirstMood = kFirstBlot + kBlots;
+constexpr int kAll = kFirstMood + kMoods;
 
 std::vector<std::uint16_t> draw(int index)
 {
@@ -107,7 +110,7 @@ TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainApertureAndReliefTextures)
                           {"an_Bokeh32.dat", 99},  {"li_bokeh01.dat", 660}, {"li_bokeh18.dat", 677},
                           {"2d_structure.dat", 2},  {"2d_chalk01.dat", 510},  {"2d_chalk04.dat", 513},
                           {"2d_pbrush01.dat", 440}, {"2d_pbrush32.dat", 471}, {"2d_Aquarell01.dat", 770},
-                          {"2d_Aquarell16.dat", 785}};
+                          {"2d_Aquarell16.dat", 785}, {"2d_harmonic01.dat", 950}, {"2d_harmonic30.dat", 979}};
     for (const Case& c : cases)
     {
         const int i = indexOf(c.name);
@@ -120,7 +123,8 @@ TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainApertureAndReliefTextures)
     {
         const SGeneratedTexture& t = MP_generatedTexture(i);
         const bool paper = i > kRelief && i < kFirstBrush;
-        EXPECT_EQ(t.width, i == kRelief ? 993 : (paper ? 512 : (i >= kFirstBlot ? 128 : kSide)));
+        EXPECT_EQ(t.width, i == kRelief ? 993
+                                        : (paper ? 512 : (i >= kFirstMood ? 50 : (i >= kFirstBlot ? 128 : kSide))));
         EXPECT_EQ(t.height, t.width);
         EXPECT_EQ(t.halved, i == kRelief || paper);
         EXPECT_EQ(t.eightBit, paper);
@@ -274,6 +278,12 @@ TEST(GeneratedTextures, InstallFillsTheSlotsOfTheRangeOnly)
         ASSERT_EQ(MP_UI_GetTextureWidth(slot), 256);
         ASSERT_EQ(MP_UI_GetTextureBytesPerPixel(slot), 3);
     }
+    // The colour moods whole and 16-bit.
+    for (int slot = 950; slot <= 979; ++slot)
+    {
+        ASSERT_EQ(MP_UI_GetTextureWidth(slot), 50);
+        ASSERT_EQ(MP_UI_GetTextureBytesPerPixel(slot), 6);
+    }
 
     MP_SetAllocHook(&failingAlloc);
     EXPECT_EQ(MP_installGeneratedTextures(660, 677), -1);
@@ -381,4 +391,66 @@ TEST(GeneratedTextures, BrushStampsAndBlotsCoverTheirMiddleAndLeaveTheBorder)
         }
     }
     EXPECT_EQ(distinct.size(), std::size_t(kBrushes + kBlots));
+
+// The colour moods of the colour harmonic: six warm ones (red above blue), six cool ones (blue
+// above red), six pastel ones (light and soft), six muted ones (little colour) and six of high
+// contrast (deep shadows and bright lights), the last a wheel of every hue; all different.
+TEST(GeneratedTextures, ColourMoodsMatchTheirFamilies)
+{
+    struct SMoodStats
+    {
+        double red = 0, blue = 0, luma = 0, chroma = 0, darkest = 1, brightest = 0;
+    };
+    std::vector<std::vector<std::uint16_t>> moods;
+    std::vector<SMoodStats> stats;
+    for (int k = 1; k <= kMoods; ++k)
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, "2d_harmonic%02d.dat", k);
+        const int i = indexOf(name);
+        ASSERT_EQ(i, kFirstMood + k - 1) << name;
+        moods.push_back(draw(i));
+        SMoodStats s;
+        const std::vector<std::uint16_t>& p = moods.back();
+        const double pixels = double(p.size() / 3);
+        for (std::size_t q = 0; q < p.size(); q += 3)
+        {
+            const double r = p[q] / 65535.0, g = p[q + 1] / 65535.0, b = p[q + 2] / 65535.0;
+            const double y = 0.299 * r + 0.587 * g + 0.114 * b;
+            s.red += r / pixels;
+            s.blue += b / pixels;
+            s.luma += y / pixels;
+            s.chroma += (std::max({r, g, b}) - std::min({r, g, b})) / pixels;
+            s.darkest = std::min(s.darkest, y);
+            s.brightest = std::max(s.brightest, y);
+        }
+        stats.push_back(s);
+    }
+    for (int k = 0; k < kMoods; ++k)
+    {
+        const SMoodStats& s = stats[std::size_t(k)];
+        SCOPED_TRACE(k + 1);
+        switch (k / 6)
+        {
+        case 0: EXPECT_GT(s.red, s.blue + 0.15); break;
+        case 1: EXPECT_GT(s.blue, s.red + 0.1); break;
+        case 2:
+            EXPECT_GT(s.luma, 0.8);
+            EXPECT_LT(s.chroma, 0.2);
+            break;
+        case 3:
+            EXPECT_LT(s.chroma, 0.16);
+            EXPECT_GT(s.brightest - s.darkest, 0.35);
+            break;
+        default:
+            if (k == kMoods - 1) break; // the hue wheel, below
+            EXPECT_LT(s.darkest, 0.08);
+            EXPECT_GT(s.brightest, 0.75);
+        }
+        EXPECT_GT(s.chroma, 0.02); // none is grey
+    }
+    EXPECT_GT(stats.back().chroma, 0.4); // the hue wheel
+    for (int a = 0; a < kMoods; ++a)
+        for (int b = a + 1; b < kMoods; ++b)
+            EXPECT_NE(moods[std::size_t(a)], moods[std::size_t(b)]) << a + 1 << " " << b + 1;
 }

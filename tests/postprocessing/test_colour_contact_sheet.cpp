@@ -1,7 +1,8 @@
 // The colour operators side by side on the synthetic landscape: the catalogue's operators at
 // their defaults (a few moved off neutral so the sheet shows them), the kernels run by name
 // only at the settings of the table below. With NIVOREL_CONTACT_SHEET_DIR set the sheet is
-// written as "colour.png".
+// written as "colour.png". And the colour harmonic's reference pictures as the program ships
+// them, loaded into their slots by the texture loader.
 
 #include "CatalogueTestSupport.h"
 #include "ContactSheet.h"
@@ -9,10 +10,15 @@
 #include "engine/operator_testing.h"
 #include "engine/tone_testing.h"
 
+#include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
+#include "engine/MP_State.h"
 #include "model/ColorSpaceMatrices.h"
 #include "postprocessing/AddonPackages.h"
 #include "postprocessing/PostProcessingRun.h"
+#include "postprocessing/textures/SystemTextures.h"
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +107,18 @@ const SColourByName kColourByName[] = {
          sliders(p, {0.7f, 0.5f, 0.5f});
          layer(p, 3, 0, 100);
      }},
+    {MP_Kernel::ColorHarmonic, "ColorHarmonic sunset",
+     [](MP_Params& p)
+     {
+         sliders(p, {0.0f, 0.8f, 0.5f, 0.5f, 0.5f, 1.0f, 1.0f});
+         layer(p, 7, 0, 100);
+     }},
+    {MP_Kernel::ColorHarmonic, "ColorHarmonic teal/orange",
+     [](MP_Params& p)
+     {
+         sliders(p, {25.0f / 29.0f, 1.0f, 0.5f, 0.55f, 0.55f, 1.0f, 0.5f});
+         layer(p, 7, 0, 100);
+     }},
 };
 
 struct SCatalogued
@@ -126,6 +144,7 @@ TEST(ColourContactSheet, EveryOperatorRunsOnTheLandscape)
     const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(w, h);
     COperatorCatalogue catalogue;
     loadOperatorCatalogues(catalogue, CAddonTable(), QString());
+    ASSERT_EQ(MP_installGeneratedTextures(MP_COLOR_HARMONIC_FIRST_SLOT, MP_COLOR_HARMONIC_LAST_SLOT), 30);
     std::vector<test_support::SContactTile> tiles{{"Original", test_support::contactImage(photo, w, h)}};
 
     auto add = [&](const char* kernel, const QString& label, const operator_testing::Setup& setup)
@@ -154,4 +173,44 @@ TEST(ColourContactSheet, EveryOperatorRunsOnTheLandscape)
 
     if (test_support::contactSheetFolder().isEmpty()) GTEST_SKIP() << "NIVOREL_CONTACT_SHEET_DIR not set";
     EXPECT_FALSE(test_support::writeContactSheet("colour.png", tiles, 6).isEmpty());
+}
+
+// The program's "textures" folder holds the thirty reference pictures; asked for, the texture
+// loader puts them into slots 950..979 as drawn, and the colour harmonic grades with them.
+TEST(ColourReferenceTextures, LoadFromTheProgramsTextureFolder)
+{
+    MP_ResetTextureSlots();
+    const STextureFolders folders{QString(), QString(), QString(NIVOREL_TEXTURES_DIR) + "/"};
+    const SSystemTextureRow* harmonic = nullptr;
+    for (const SSystemTextureRow& row : systemTextureTable())
+        if (std::strcmp(row.prefix, "2d_harmonic") == 0) harmonic = &row;
+    ASSERT_NE(harmonic, nullptr);
+    ASSERT_EQ(harmonic->last - harmonic->first + 1, 30);
+    int index = 0;
+    while (index < MP_generatedTextureCount() &&
+           std::strcmp(MP_generatedTexture(index).fileName, "2d_harmonic01.dat") != 0)
+        ++index;
+    for (int i = 0; i < 30; ++i)
+    {
+        const int slot = harmonic->slot + i;
+        MP_UI_SetTextureTag(slot, 1);
+        loadTextureFile(folders, systemTextureName(*harmonic, i), slot, harmonic->width, harmonic->height, 6,
+                        harmonic->kind, harmonic->halved, harmonic->eightBit);
+        ASSERT_EQ(MP_UI_GetTextureWidth(slot), 50) << slot;
+        ASSERT_EQ(MP_UI_GetTextureBytesPerPixel(slot), 6) << slot;
+        std::vector<std::uint16_t> drawn(50 * 50 * 3);
+        MP_drawGeneratedTexture(index + i, drawn.data());
+        ASSERT_TRUE(std::equal(drawn.begin(), drawn.end(), MP_UI_GetTextureData(slot))) << slot;
+    }
+    const int w = 60, h = 40;
+    const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(w, h);
+    const operator_testing::SRun r = operator_testing::runContactTile(MP_Kernel::ColorHarmonic, photo, w, h,
+                                                                      [](MP_Params& p)
+                                                                      {
+                                                                          sliders(p, {1.0f, 1.0f});
+                                                                          layer(p, 7, 0, 100);
+                                                                      });
+    EXPECT_EQ(r.result, MP_SUCCESS);
+    EXPECT_NE(r.image, photo);
+    MP_ResetTextureSlots();
 }

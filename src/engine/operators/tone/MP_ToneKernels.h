@@ -3,6 +3,7 @@
 
 #include "engine/MP_KernelActivity.h"
 #include "engine/MP_KernelDescriptor.h"
+#include "engine/operators/color/MP_ColorHarmonic.h"
 #include "engine/operators/tone/MP_AutoCorrection.h"
 #include "engine/operators/tone/MP_Balance.h"
 #include "engine/operators/tone/MP_BasicTools.h"
@@ -312,8 +313,9 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::ColorHarmonic,
+        .driver = &MP_calcPixelColorHarmonic,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 8},
+        .rows = {.layer = 7, .geometry = 8},
         .size = MP_sizeFixed(0.0f),
         .filterClass = 1,
     },
