@@ -32,11 +32,21 @@ bool SSePa_ParamBase::GroupWords(int dataId, QString& first, QString& second)
     return true;
 }
 
-bool SSePa_ParamBase::BeginGroup(QSettings* settings, int dataId) const
+bool SSePa_ParamBase::BeginGroup(QSettings* settings, int dataId, bool reading) const
 {
+    const int id = dataId != 0 ? dataId : iDataId;
     QString first, second;
-    if (!GroupWords(dataId != 0 ? dataId : iDataId, first, second)) return false;
-    settings->beginGroup(GroupName(first, second));
+    if (!GroupWords(id, first, second)) return false;
+    QString name = GroupName(first, second);
+    // Composite sub-types are 100 + slot.
+    if (reading && second == QLatin1String("Composite") && iIndex >= 0 && !settings->childGroups().contains(name))
+    {
+        SSePa_ParamBase bySubType = *this;
+        bySubType.iIndex = 100 + iIndex;
+        const QString other = bySubType.GroupName(first, second);
+        if (settings->childGroups().contains(other)) name = other;
+    }
+    settings->beginGroup(name);
     return true;
 }
 
@@ -79,7 +89,7 @@ void SSePa_MaskBufferParam::LoadData(QSettings* settings, const SSePa_DataVersio
     {
         std::printf("SSePa_MaskBufferParam::LoadData() -> Converting saved data from V1.x to V2.x...\n");
         settings->endGroup();
-        BeginGroup(settings, iDataId - 12);
+        BeginGroup(settings, iDataId - 12, true);
     }
     bActive = settings->value(QStringLiteral("bActive"), bActive).toBool();
     fIntensityRel = GUI::Clamp(settings->value(QStringLiteral("fIntensityRel"), fIntensityRel).toFloat(), 0.0f, 1.0f);
@@ -88,7 +98,7 @@ void SSePa_MaskBufferParam::LoadData(QSettings* settings, const SSePa_DataVersio
     if (convert)
     {
         settings->endGroup();
-        BeginGroup(settings);
+        BeginGroup(settings, 0, true);
     }
 }
 
@@ -218,7 +228,7 @@ template <typename TBuffer>
 void CSePa_BufferContainer<TBuffer>::LoadRecord(QSettings* settings, TBuffer& buffer, const SSePa_DataVersion& version)
 {
     buffer.m_pParam->Reset();
-    if (!buffer.m_pParam->BeginGroup(settings)) return;
+    if (!buffer.m_pParam->BeginGroup(settings, 0, true)) return;
     buffer.m_pParam->LoadData(settings, &version);
     settings->endGroup();
 }

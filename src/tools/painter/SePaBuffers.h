@@ -38,8 +38,10 @@ struct SSePa_ParamBase
     // "Type_3D", "Mask_Standard_03", "Image_Composite_00", "PaintParam_Colorfilter_07".
     QString GroupName(const QString& first, const QString& second) const;
     // The group of this record (or of dataId when it is not 0): false, and no group
-    // begun, for an identifier outside 1..19. The caller ends the group.
-    bool BeginGroup(QSettings* settings, int dataId = 0) const;
+    // begun, for an identifier outside 1..19. The caller ends the group. Reading, a
+    // composite record whose group is missing takes the group named by its sub-type
+    // identifier instead ("Type_Composite_101" for slot 1), which other writers use.
+    bool BeginGroup(QSettings* settings, int dataId = 0, bool reading = false) const;
     // The two words of a data identifier; false outside 1..19.
     static bool GroupWords(int dataId, QString& first, QString& second);
 };

@@ -303,7 +303,7 @@ int readInRange(QSettings* settings, const char* key, int current, int lo, int h
 void SSePa_TypeParam::Load(QSettings* settings)
 {
     Clear();
-    if (!BeginGroup(settings)) return;
+    if (!BeginGroup(settings, 0, true)) return;
     if (iDataId == 2)
     {
         strCOM_ImagePath = settings->value(QStringLiteral("strCOM_ImagePath"), strCOM_ImagePath).toString();

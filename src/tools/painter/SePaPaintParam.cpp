@@ -207,7 +207,7 @@ void CSePa_PaintParamTable::tLoad(QSettings* settings)
         {
             if (!CSePa_MaskDescription::sIsSlotEnabled(t, i)) continue;
             CSePa_PaintParam& p = *m_records[size_t(FirstIndex(t) + i)];
-            if (!p.BeginGroup(settings)) continue;
+            if (!p.BeginGroup(settings, 0, true)) continue;
             SSePa_BrushValues& v = p.m_values;
             v.m_bRayCastEnabled = settings->value(QStringLiteral("m_bRayCastEnabled"), v.m_bRayCastEnabled).toBool();
             v.m_bPickLuminanceEnabled =

@@ -222,3 +222,31 @@ TEST(SePaFiles, OnlyThePaintersNames)
                              "OtherMask01.dat"})
         EXPECT_FALSE(CSePa_PainterData::IsPainterFileName(name)) << name;
 }
+
+// Composite groups named by the sub-type identifier are read as well; saving names them by
+// the slot.
+TEST(SePaFiles, CompositeGroupsBySubType)
+{
+    QTemporaryDir dir;
+    QDir().mkdir(dir.path() + "/SelectivePainter");
+    {
+        QSettings w(dir.path() + "/SelectivePainter/SelectivePainter.ini", QSettings::IniFormat);
+        w.setValue("VersionMajor", 2);
+        w.setValue("VersionMinor", 0);
+        w.setValue("MaskResolution", QSize(6, 4));
+        w.setValue("Mask_Composite_101/bActive", true);
+        w.setValue("Type_Composite_101/iCOM_OriginalWidth", 320);
+        w.setValue("Mask_Composite_02/bActive", true);
+        w.setValue("Mask_Composite_102/bActive", false); // the slot's own group wins
+    }
+    CSePa_PainterData data;
+    data.LoadProject(dir.path());
+    EXPECT_TRUE(data.Masks().GetMask(CSePa_MaskDescription(1, 101)).m_pParam->bActive);
+    EXPECT_EQ(data.Masks().GetParam(CSePa_MaskDescription(1, 101)).iCOM_OriginalWidth, 320);
+    EXPECT_TRUE(data.Masks().GetMask(CSePa_MaskDescription(1, 102)).m_pParam->bActive);
+
+    data.SaveProject(dir.path());
+    QSettings r(dir.path() + "/SelectivePainter/SelectivePainter.ini", QSettings::IniFormat);
+    EXPECT_TRUE(r.childGroups().contains("Mask_Composite_01"));
+    EXPECT_FALSE(r.childGroups().contains("Mask_Composite_101"));
+}
