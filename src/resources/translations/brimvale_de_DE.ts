@@ -1283,6 +1283,117 @@
     </message>
 </context>
 <context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Original einblenden</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Farben verstärken</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Farben abschwächen</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Farbton verschieben</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Details verstärken</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Details glätten</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Kontrast erhöhen</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Kontrast verringern</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Rote Augen</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Hautretusche</translation>
+    </message>
+    <message>
+        <source>mask_standard_Nivorel</source>
+        <translation>Nivorel-Effekt einblenden</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Rotfilter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Orangefilter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Gelbfilter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Gelbgrünfilter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Grünfilter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Cyanfilter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Blaufilter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Violettfilter</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Montage %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Textur %1</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>mask_colorize_%1</source>
+        <translation>Einfärben %1</translation>
+    </message>
+</context>
+<context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>

@@ -1283,6 +1283,117 @@
     </message>
 </context>
 <context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Blend in the original</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Brighten</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Boost color</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Reduce color</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Shift hue</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Enhance detail</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Soften detail</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Increase contrast</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Reduce contrast</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Skin retouching</translation>
+    </message>
+    <message>
+        <source>mask_standard_Nivorel</source>
+        <translation>Blend in the Nivorel effect</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Red filter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Orange filter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Yellow filter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Yellow-green filter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Green filter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Cyan filter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Blue filter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Purple filter</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Composite %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Depth map</translation>
+    </message>
+    <message>
+        <source>mask_colorize_%1</source>
+        <translation>Colorize %1</translation>
+    </message>
+</context>
+<context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>

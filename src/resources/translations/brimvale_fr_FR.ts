@@ -1283,6 +1283,117 @@
     </message>
 </context>
 <context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Fondu avec l&apos;original</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Éclaircir</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Renforcer les couleurs</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Atténuer les couleurs</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Décaler la teinte</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Renforcer la netteté</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Flouter</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Renforcer les détails</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Adoucir les détails</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Augmenter le contraste</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Réduire le contraste</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Yeux rouges</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Retouche de la peau</translation>
+    </message>
+    <message>
+        <source>mask_standard_Nivorel</source>
+        <translation>Fondu de l&apos;effet Nivorel</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Filtre rouge</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Filtre orange</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Filtre jaune</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Filtre jaune-vert</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Filtre vert</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Filtre cyan</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Filtre bleu</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Filtre violet</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Montage %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Carte de profondeur</translation>
+    </message>
+    <message>
+        <source>mask_colorize_%1</source>
+        <translation>Coloriser %1</translation>
+    </message>
+</context>
+<context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>

@@ -115,20 +115,21 @@ struct SSePa_Range
 // outside 0..1 gives an end; NaN gives the lower end).
 float MP_SPMapRelative(float rel, SSePa_Range range);
 
-// The relative values of one composite mask, as its type record stores them (here all
-// 0, no texture: the type records' own reset values come with them).
+// The relative values of one composite mask, as its records store them; the defaults are
+// the records' reset values (a mask's intensity 1, each value at its default's place in
+// its range).
 struct SSePa_CompositeRel
 {
-    float fIntensityRel = 0.0f;
-    float fCOM_ZoomRel = 0.0f;
-    float fCOM_ScrollHRel = 0.0f;
-    float fCOM_ScrollVRel = 0.0f;
+    float fIntensityRel = 1.0f;
+    float fCOM_ZoomRel = 0.5f;
+    float fCOM_ScrollHRel = 0.5f;
+    float fCOM_ScrollVRel = 0.5f;
     bool bCOM_Tiling = false;
-    float fCOM_LuminanceRel = 0.0f;
-    float fCOM_ContrastRel = 0.0f;
-    float fCOM_SaturationRel = 0.0f;
+    float fCOM_LuminanceRel = 0.5f;
+    float fCOM_ContrastRel = 0.5f;
+    float fCOM_SaturationRel = 0.5f;
     bool bCOM_AutoAspect = false;
-    float fCOM_AspectRel = 0.0f;
+    float fCOM_AspectRel = 0.5f;
     int iCOM_OriginalWidth = 0;
     int iCOM_OriginalHeight = 0;
     int iLayerFX = 0;
@@ -137,26 +138,26 @@ struct SSePa_CompositeRel
 // The relative values of one texture mask.
 struct SSePa_TextureRel
 {
-    float fIntensityRel = 0.0f;
+    float fIntensityRel = 1.0f;
     int iTXT_TextureIdx = -1;
     int iTXT_TextureQuality = 0;
     float fTXT_ScaleRel = 0.0f;
-    float fTXT_ScaleHRel = 0.0f;
-    float fTXT_ScaleVRel = 0.0f;
-    float fTXT_PerspectiveHRel = 0.0f;
-    float fTXT_PerspectiveVRel = 0.0f;
-    float fTXT_OffsetHRel = 0.0f;
-    float fTXT_OffsetVRel = 0.0f;
-    float fTXT_LuminanceRel = 0.0f;
-    float fTXT_ContrastRel = 0.0f;
-    float fTXT_GammaRRel = 0.0f;
-    float fTXT_GammaGRel = 0.0f;
-    float fTXT_GammaBRel = 0.0f;
-    float fTXT_ColorSourceRel = 0.0f;
+    float fTXT_ScaleHRel = 0.5f;
+    float fTXT_ScaleVRel = 0.5f;
+    float fTXT_PerspectiveHRel = 0.5f;
+    float fTXT_PerspectiveVRel = 0.5f;
+    float fTXT_OffsetHRel = 0.5f;
+    float fTXT_OffsetVRel = 0.5f;
+    float fTXT_LuminanceRel = 0.5f;
+    float fTXT_ContrastRel = 0.5f;
+    float fTXT_GammaRRel = 0.5f;
+    float fTXT_GammaGRel = 0.5f;
+    float fTXT_GammaBRel = 0.5f;
+    float fTXT_ColorSourceRel = 0.5f;
     float fTXT_SpecularityRel = 0.0f;
-    float fTXT_ImageStructureRel = 0.0f;
-    float fTXT_DistortHRel = 0.0f;
-    float fTXT_DistortVRel = 0.0f;
+    float fTXT_ImageStructureRel = 0.2f;
+    float fTXT_DistortHRel = 0.5f;
+    float fTXT_DistortVRel = 0.5f;
     int iLayerFX = 0;
 };
 

@@ -1,0 +1,139 @@
+// The selective painter's data side on a 12-megapixel photograph, 1 band thread and all:
+// one brush dab per mouse move over a 12-megapixel mask (stamp, dab, overlay), the
+// undo snapshot of a stroke, erosion and dilation five times and the strong smoothing of a
+// 3000 x 2000 mask, saving and loading the painter's data files, and the painter's peak
+// resident memory once it is opened on the photograph.
+
+#include "tools/painter/SePaHost.h"
+#include "tools/painter/SePaPainterData.h"
+
+#include "bench_support.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+namespace
+{
+struct SSePaBenchHost : ISePa_PainterHost
+{
+    std::vector<std::uint16_t> picture = bench::Photograph();
+    int width = bench::kWidth, height = bench::kHeight;
+    Helper::SImageView seriesImage() const override
+    {
+        return Helper::SImageView(const_cast<std::uint16_t*>(picture.data()), QSize(width, height));
+    }
+    Helper::SImageView postProcessingImage() const override { return seriesImage(); }
+};
+
+SSePaBenchHost& sepaBenchHost()
+{
+    static SSePaBenchHost host;
+    return host;
+}
+
+// The painter opened on the photograph with the expose mask selected, active and painted.
+struct SSePaBenchPainter
+{
+    CSePa_PainterData data;
+    SSePaBenchPainter()
+    {
+        data.SetHost(&sepaBenchHost());
+        data.PrepareEditing(SEPA_ALL_TYPES);
+        data.Masks().OnSelectMask(CSePa_MaskDescription(0, 1));
+        TSePa_MaskBuffer& mask = data.Masks().GetMask(CSePa_MaskDescription(0, 1));
+        std::uint16_t* p = mask.Samples();
+        for (int i = 0; i < mask.GetWidth() * mask.GetHeight(); ++i)
+            p[i] = std::uint16_t((i * 37) & 0xFFFF);
+        mask.m_pParam->bOccupied = mask.m_pParam->bActive = true;
+    }
+};
+
+void BM_SePaDrawPerMove(benchmark::State& state)
+{
+    state.counters["threads"] = bench::UseThreads(state.range(0));
+    SSePaBenchPainter p;
+    CSePa_Painter& painter = p.data.Painter();
+    painter.SetActive(1, -1);
+    painter.BeginDrawBlock();
+    int x = 500;
+    for (auto _ : state)
+    {
+        x = x >= 3500 ? 500 : x + 7;
+        painter.SetPaintPosition(QPoint(x, 1500), QPoint(x, 1500));
+        painter.Draw();
+    }
+    painter.EndDrawBlock();
+}
+BENCHMARK(BM_SePaDrawPerMove)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SePaUndoSnapshot(benchmark::State& state)
+{
+    SSePaBenchPainter p;
+    for (auto _ : state)
+        p.data.Masks().PrepareUndoStep(true);
+}
+BENCHMARK(BM_SePaUndoSnapshot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Erode and dilate five times, then the strong smoothing, of a 3000 x 2000 mask.
+void BM_SePaMaskOperations(benchmark::State& state)
+{
+    state.counters["threads"] = bench::UseThreads(state.range(0));
+    SSePaBenchHost& host = sepaBenchHost();
+    host.width = 3000;
+    host.height = 2000;
+    {
+        SSePaBenchPainter p;
+        for (auto _ : state)
+        {
+            p.data.Masks().PerformOnSelectedMask(0, true);
+            p.data.Masks().PerformOnSelectedMask(1, true);
+            p.data.Masks().PerformOnSelectedMask(2, true);
+        }
+    }
+    host.width = bench::kWidth;
+    host.height = bench::kHeight;
+}
+BENCHMARK(BM_SePaMaskOperations)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The data files with four painted masks and one composite picture at 12 megapixels.
+void BM_SePaSaveAndLoad(benchmark::State& state)
+{
+    state.counters["threads"] = bench::UseThreads(state.range(0));
+    SSePaBenchPainter p;
+    for (int id : {2, 8, 13})
+    {
+        TSePa_MaskBuffer& mask = p.data.Masks().GetMask(CSePa_MaskDescription(0, id));
+        std::fill(mask.Samples(), mask.Samples() + std::size_t(bench::kWidth) * bench::kHeight, std::uint16_t(id * 999));
+        mask.m_pParam->bOccupied = true;
+    }
+    TSePa_ImageBuffer& picture = p.data.Images().GetImage(0);
+    std::copy(sepaBenchHost().picture.begin(), sepaBenchHost().picture.end(), picture.Samples());
+    picture.m_pParam->bOccupied = true;
+    QTemporaryDir dir;
+    CSePa_PainterData loaded;
+    for (auto _ : state)
+    {
+        p.data.SaveProject(dir.path());
+        loaded.LoadProject(dir.path());
+    }
+}
+BENCHMARK(BM_SePaSaveAndLoad)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The process's peak resident memory once the painter is open on the photograph.
+void BM_SePaPeakMemory(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        SSePaBenchPainter p;
+        p.data.Painter().CalcResult(SSePa_PaintArea());
+        benchmark::DoNotOptimize(p.data.GetParamBlock());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_SePaPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+} // namespace

@@ -1,0 +1,369 @@
+#include "tools/painter/SePaPainter.h"
+
+#include "engine/MP_Engine.h"
+#include "engine/operators/painter/MP_PainterBrush.h"
+#include "engine/operators/painter/MP_PainterCompositor.h"
+#include "engine/operators/painter/MP_PainterMaskTools.h"
+#include "gui/GUI_Helpers.h"
+#include "tools/painter/SePaHost.h"
+#include "tools/painter/SePaImageContainer.h"
+#include "tools/painter/SePaMaskContainer.h"
+
+#include <cstring>
+
+CSePa_Painter::CSePa_Painter(CSePa_MaskContainer* masks, CSePa_ImageContainer* images, CSePa_PaintParamTable* params,
+                             ISePa_PainterHost* host)
+    : m_pMasks(masks), m_pImages(images), m_pParams(params), m_pHost(host)
+{
+    MP_SPResetPaintData(m_data);
+    m_brushArea.Reset();
+    m_otherArea.Reset();
+}
+
+CSePa_Painter::~CSePa_Painter()
+{
+    ReleaseBuffers();
+}
+
+void CSePa_Painter::ReleaseBuffers()
+{
+    m_bufStamp.Destroy();
+    m_bufResult.Destroy();
+    m_brushArea.Reset();
+}
+
+void CSePa_Painter::SetActive(int mode, int dataId)
+{
+    std::printf("CSePa_Painter::SetActive() -> Mode: %d - DataId: %d\n", mode, dataId);
+    m_iMode = mode;
+    m_iDataId = mode != 0 ? dataId : -1;
+}
+
+Helper::SImageView CSePa_Painter::PostProcessingImage() const
+{
+    return m_pHost != nullptr ? m_pHost->postProcessingImage() : Helper::SImageView();
+}
+
+CSePa_PaintParam& CSePa_Painter::SelectedParam()
+{
+    return m_pParams->GetPaintParam(m_pMasks->GetSelection());
+}
+
+// ---- The parameter block ---------------------------------------------------------------------
+
+void CSePa_Painter::PrepareData(bool internal)
+{
+    std::printf("CSePa_Painter::PrepareData() -> Prepared for %s use.\n", internal ? "internal" : "external");
+    MP_SPResetPaintData(m_data);
+    if (m_pMasks->IsCreated())
+    {
+        m_data.iMaskWidth = m_pMasks->GetWidth();
+        m_data.iMaskHeight = m_pMasks->GetHeight();
+    }
+    PrepareStandardData();
+    PrepareCompositeData();
+    PrepareTextureData();
+    if (!internal || m_pHost == nullptr) return;
+    const Helper::SImageView series = m_pHost->seriesImage();
+    const Helper::SImageView image = m_pHost->postProcessingImage();
+    if (!series.IsValid() || !image.IsValid() || series.width != image.width || series.height != image.height ||
+        !m_bufResult.IsValid() || m_bufResult.GetWidth() != image.width || m_bufResult.GetHeight() != image.height)
+        return;
+    m_data.pOriginal = series.data;
+    m_data.pInput = image.data;
+    m_data.pOutput = m_bufResult.GetData();
+    m_data.iWidth = m_bufResult.GetWidth();
+    m_data.iHeight = m_bufResult.GetHeight();
+}
+
+void CSePa_Painter::PrepareStandardData()
+{
+    for (int i = 0; i < SEPA_STANDARD_MASKS; ++i)
+    {
+        const CSePa_MaskDescription d = CSePa_MaskDescription::FromIndex(SEPA_TYPE_STANDARD, i);
+        TSePa_MaskBuffer& mask = m_pMasks->GetMask(d);
+        const SSePa_MaskBufferParam& p = *mask.m_pParam;
+        MP_SPSetStandardEntry(m_data, i, p.bActive ? mask.Samples() : nullptr, p.bActive, p.fIntensityRel);
+    }
+}
+
+void CSePa_Painter::PrepareCompositeData()
+{
+    for (int i = 0; i < SEPA_COMPOSITE_MASKS; ++i)
+    {
+        const CSePa_MaskDescription d = CSePa_MaskDescription::FromIndex(SEPA_TYPE_COMPOSITE, i);
+        TSePa_MaskBuffer& mask = m_pMasks->GetMask(d);
+        const SSePa_MaskBufferParam& p = *mask.m_pParam;
+        std::uint16_t* samples = nullptr;
+        std::uint16_t* image = nullptr;
+        if (p.bActive)
+        {
+            samples = mask.Samples();
+            TSePa_ImageBuffer* picture = &m_pImages->GetImage(i);
+            if (!picture->m_pParam->bOccupied)
+                picture = m_pImages->IsCreated() ? &m_pImages->GetCheckerboard() : &m_pImages->GetImage(-1);
+            image = picture->Samples();
+        }
+        MP_SPSetCompositeEntry(m_data, i, samples, image, p.bActive, m_pMasks->GetParam(d).CompositeRel(p));
+    }
+}
+
+void CSePa_Painter::PrepareTextureData()
+{
+    for (int i = 0; i < SEPA_TEXTURE_MASKS; ++i)
+    {
+        const CSePa_MaskDescription d = CSePa_MaskDescription::FromIndex(SEPA_TYPE_TEXTURE, i);
+        TSePa_MaskBuffer& mask = m_pMasks->GetMask(d);
+        const SSePa_MaskBufferParam& p = *mask.m_pParam;
+        MP_SPSetTextureEntry(m_data, i, p.bActive ? mask.Samples() : nullptr, p.bActive,
+                             m_pMasks->GetParam(d).TextureRel(p));
+    }
+}
+
+// ---- A run of the window -----------------------------------------------------------------------------
+
+void CSePa_Painter::Init(int typeBits)
+{
+    PrepareData(false);
+    MP_UI_ReleaseCreateMaskBuffer();
+    ReleaseBuffers();
+    m_iMode = 0;
+    m_iBlock = 0;
+    m_iStampCount = 0;
+    m_bMaskOff = false;
+    m_iDataId = -1;
+    m_lastStamp = QPoint(-1, -1);
+    m_otherArea.Reset();
+    MP_SPResetPaintData(m_data);
+    m_iTypeBits = typeBits;
+    if (!m_pMasks->IsDisplayReady()) throw CSePa_ExceptionMasksNotAvailable();
+    const Helper::SImageView series = m_pHost != nullptr ? m_pHost->seriesImage() : Helper::SImageView();
+    const Helper::SImageView image = PostProcessingImage();
+    if (!series.IsValid() || !image.IsValid() || series.width != image.width || series.height != image.height)
+        throw Helper::CExceptionInvalidImageMetric();
+    m_bufResult.Create(QSize(image.width, image.height), Helper::eCP_NO_CLEAR);
+    std::memcpy(m_bufResult.GetData(), image.data, size_t(image.width) * image.height * 6);
+}
+
+// ---- Strokes ----------------------------------------------------------------------------------------------
+
+void CSePa_Painter::SetPaintPosition(const QPoint& widgetPos, const QPoint& maskPos)
+{
+    m_brushArea.Reset();
+    if (!IsPaintMode()) return;
+    const Helper::SImageView image = PostProcessingImage();
+    if (!image.IsValid() || maskPos.x() < 0 || maskPos.y() < 0 || maskPos.x() >= image.width ||
+        maskPos.y() >= image.height)
+        return;
+    const SSePa_BrushParam brush = SelectedParam().GetBrush();
+    if (MP_UI_CalcBrushStamp(brush.iBrushMethod, maskPos.x(), maskPos.y(), image.width, image.height, image.data,
+                             brush.fSize, brush.fOpacity, brush.fEdgeDetect, brush.fSoftness) != MP_SUCCESS)
+        return;
+    const QColor colour = m_pHost != nullptr ? m_pHost->overlayColor() : QColor(255, 0, 0);
+    m_bufStamp.Create(QSize(MP_BRUSH_STAMP_SIZE, MP_BRUSH_STAMP_SIZE), Helper::eCP_NO_CLEAR);
+    MP_UI_CalcMaskOverlayARGB32(MP_BRUSH_STAMP_SIZE, MP_BRUSH_STAMP_SIZE, 0, 0, MP_BRUSH_STAMP_SIZE,
+                                MP_BRUSH_STAMP_SIZE, MP_BRUSH_STAMP_SIZE, MP_BRUSH_STAMP_SIZE, MP_UI_GetBrushStamp(),
+                                m_bufStamp.GetData(), 1, 0.25f, colour.red(), colour.green(), colour.blue());
+    const QImage cursor(reinterpret_cast<const uchar*>(m_bufStamp.GetData()), MP_BRUSH_STAMP_SIZE, MP_BRUSH_STAMP_SIZE,
+                        MP_BRUSH_STAMP_SIZE * 4, QImage::Format_ARGB32);
+    m_brushArea.Set(widgetPos, maskPos, brush.iDiameter, brush.fSize, cursor);
+}
+
+bool CSePa_Painter::BeginBlock(int block, const char* name, const char* disabledText)
+{
+    std::printf("CSePa_Painter::%s()\n", name);
+    emit SigRestoreEditFocus();
+    m_iBlock = block;
+    m_bMaskOff = false;
+    if (!m_pMasks->IsSelectedMaskActive())
+    {
+        std::printf("CSePa_Painter::%s() -> %s\n", name, disabledText);
+        m_bMaskOff = true;
+    }
+    m_pMasks->PrepareUndoStep(true);
+    return true;
+}
+
+void CSePa_Painter::BeginDrawBlock()
+{
+    if (!IsPaintMode()) return;
+    m_lastStamp = QPoint(-1, -1);
+    m_iStampCount = 0;
+    BeginBlock(1, "BeginDrawBlock", "Mask needs to be enabled.");
+}
+
+int CSePa_Painter::GetDabSpacing()
+{
+    return GUI::ClampInt(SelectedParam().GetBrush().iDiameter / 4, 1, 5);
+}
+
+bool CSePa_Painter::IsDabDue(const QPoint& maskPos)
+{
+    if (m_lastStamp.x() < 0 || m_lastStamp.y() < 0) return true;
+    const long long dx = maskPos.x() - m_lastStamp.x(), dy = maskPos.y() - m_lastStamp.y();
+    const long long spacing = GetDabSpacing();
+    return dx * dx + dy * dy >= spacing * spacing;
+}
+
+void CSePa_Painter::Draw()
+{
+    if (!IsPaintMode() || m_iBlock != 1 || !m_pMasks->IsSelectionValid()) return;
+    TSePa_MaskBuffer& mask = m_pMasks->GetMask(m_pMasks->GetSelection());
+    if (!mask.HasSamples() || !m_brushArea.IsValid() || !IsDabDue(m_brushArea.imagePos)) return;
+    const int level = GUI::InterpolateUShort(0, 65535, SelectedParam().GetBrush().fOpacity);
+    const int x = m_brushArea.imagePos.x(), y = m_brushArea.imagePos.y();
+    const int w = mask.GetWidth(), h = mask.GetHeight();
+    std::uint16_t* samples = mask.Samples();
+    switch (m_iMode)
+    {
+    case 1:
+        MP_UI_PaintMaskAdd(x, y, w, h, samples);
+        break;
+    case 2:
+        MP_UI_PaintMaskAddTo(x, y, w, h, samples, level);
+        break;
+    case 3:
+        MP_UI_PaintMaskErase(x, y, w, h, samples);
+        break;
+    case 4:
+        MP_UI_PaintMaskEraseTo(x, y, w, h, samples, level);
+        break;
+    default:
+        MP_UI_PaintMaskSmooth(x, y, w, h, samples);
+        break;
+    }
+    m_pMasks->MarkSelectedMaskPainted(m_brushArea);
+    ++m_iStampCount;
+    m_lastStamp = m_brushArea.imagePos;
+}
+
+bool CSePa_Painter::EndDrawBlock()
+{
+    if (!IsPaintMode() || m_iBlock != 1) return false;
+    std::printf("CSePa_Painter::EndDrawBlock() -> %d Brush(es) has/have been committed.\n", m_iStampCount);
+    m_iBlock = 0;
+    if (m_iStampCount < 1) return false;
+    m_pMasks->UpdateOverlayAll();
+    if (m_bMaskOff || m_iStampCount > 1)
+        CalcResult(SSePa_PaintArea());
+    else
+        CalcResult(m_brushArea);
+    return true;
+}
+
+void CSePa_Painter::BeginPickBlock()
+{
+    if (m_iMode == 6) BeginBlock(2, "BeginPickBlock", "Mask needs to be anabled.");
+}
+
+void CSePa_Painter::Pick(const QPoint& maskPos, bool preview)
+{
+    if (m_iMode != 6) return;
+    if (!preview && (m_iBlock != 2 || !m_pMasks->IsSelectionValid())) return;
+    TSePa_MaskBuffer& target = preview ? m_pMasks->GetOverlayMask() : m_pMasks->GetMask(m_pMasks->GetSelection());
+    const Helper::SImageView image = PostProcessingImage();
+    if (!target.HasSamples() || !image.IsValid()) return;
+    const bool inside =
+        maskPos.x() >= 0 && maskPos.y() >= 0 && maskPos.x() < image.width && maskPos.y() < image.height;
+    if (!inside)
+    {
+        if (preview) m_pMasks->ClearOverlayMask();
+        return;
+    }
+    const SSePa_BrushParam brush = SelectedParam().GetBrush();
+    // The engine's functions take the preview flag: final picks replace, previews add.
+    MP_UI_CreateMaskAtPos(brush.iPickMethod == 2 ? 0 : 1, preview ? 1 : 0, maskPos.x(), maskPos.y(), target.GetWidth(),
+                          target.GetHeight(), target.Samples(), image.data, brush.fTolerance);
+    if (preview)
+        m_pMasks->ShowOverlayMask();
+    else
+        m_pMasks->MarkSelectedMaskPainted(SSePa_PaintArea());
+}
+
+bool CSePa_Painter::EndPickBlock()
+{
+    if (m_iMode != 6 || m_iBlock != 2) return false;
+    std::printf("CSePa_Painter::EndPickBlock()\n");
+    CalcResult(SSePa_PaintArea());
+    m_iBlock = 0;
+    return true;
+}
+
+void CSePa_Painter::BeginPickMaskBlock()
+{
+    if (m_iMode != 7) return;
+    std::printf("CSePa_Painter::BeginPickMaskBlock()\n");
+    m_iBlock = 3;
+}
+
+void CSePa_Painter::PickMask(const QPoint& maskPos)
+{
+    if (m_iMode != 7 || m_iBlock != 3 || !m_pMasks->IsSelectionValid()) return;
+    TSePa_MaskBuffer& mask = m_pMasks->GetMask(m_pMasks->GetSelection());
+    if (!mask.HasSamples() || maskPos.x() < 0 || maskPos.y() < 0 || maskPos.x() >= mask.GetWidth() ||
+        maskPos.y() >= mask.GetHeight())
+        return;
+    Helper::CMono16Buffer::SPixel pixel;
+    pixel.value = mask.PickValue(maskPos);
+    std::printf("CSePa_Painter::PickMask() -> Pos: %d / %d -> Data: %d\n", maskPos.x(), maskPos.y(), int(pixel.value));
+    emit SigPixelPicked(m_iDataId, pixel);
+}
+
+bool CSePa_Painter::EndPickMaskBlock()
+{
+    if (m_iMode != 7 || m_iBlock != 3) return false;
+    std::printf("CSePa_Painter::EndPickMaskBlock()\n");
+    m_iBlock = 0;
+    emit SigStopPainting();
+    return true;
+}
+
+void CSePa_Painter::BeginFillBlock()
+{
+    if (m_iMode == 8) BeginBlock(4, "BeginFillBlock", "Mask needs to be anabled.");
+}
+
+void CSePa_Painter::Fill(const QPoint& maskPos)
+{
+    if (m_iMode != 8 || m_iBlock != 4 || !m_pMasks->IsSelectionValid()) return;
+    TSePa_MaskBuffer& mask = m_pMasks->GetMask(m_pMasks->GetSelection());
+    const Helper::SImageView image = PostProcessingImage();
+    if (!mask.HasSamples() || !image.IsValid()) return;
+    const int opacity = GUI::InterpolateUShort(0, 65535, SelectedParam().GetBrush().fOpacity);
+    if (maskPos.x() < 0 || maskPos.y() < 0 || maskPos.x() >= image.width || maskPos.y() >= image.height)
+    {
+        std::printf("CSePa_Painter::Fill() -> Position isn't within image.\n");
+        return;
+    }
+    MP_UI_FillMaskAtPos(maskPos.x(), maskPos.y(), mask.GetWidth(), mask.GetHeight(), mask.Samples(), opacity);
+    m_pMasks->MarkSelectedMaskPainted(SSePa_PaintArea());
+}
+
+bool CSePa_Painter::EndFillBlock()
+{
+    if (m_iMode != 8 || m_iBlock != 4) return false;
+    std::printf("CSePa_Painter::EndFillBlock()\n");
+    CalcResult(SSePa_PaintArea());
+    m_iBlock = 0;
+    return true;
+}
+
+int CSePa_Painter::CalcResult(const SSePa_PaintArea& area)
+{
+    if (IsPaintMode())
+        std::printf("CSePa_Painter::CalcResult() -> Brush area only: %s\n", area.IsValid() ? "Yes" : "No");
+    PrepareData(true);
+    if (area.IsValid())
+    {
+        m_data.iPosX = area.imagePos.x();
+        m_data.iPosY = area.imagePos.y();
+        m_data.fBrushSize = area.fSize;
+    }
+    const int rc = MP_UI_CalcSPEffects(&m_data, m_iTypeBits);
+    const char* name = rc == MP_SUCCESS       ? "MP_SUCCESS"
+                       : rc == MP_OUTOFMEMORY ? "MP_OUTOFMEMORY"
+                       : rc == MP_ZEROPOINTER ? "MP_ZEROPOINTER"
+                                              : "___UNKNOWN___";
+    std::printf("CSePa_Painter::CalcResult() -> Calculation: %s\n", name);
+    return rc;
+}

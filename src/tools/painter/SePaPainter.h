@@ -1,0 +1,105 @@
+#pragma once
+// The selective painter's paint engine: the current tool, the open stroke, the
+// compositor's parameter block rebuilt from the containers, the brush, pick and fill
+// strokes on the selected mask and the preview of the masks' effects. GUI thread only.
+
+#include "engine/operators/painter/MP_PainterData.h"
+#include "model/HelperBuffers.h"
+#include "tools/painter/SePaPaintParam.h"
+
+#include <QObject>
+
+class CSePa_MaskContainer;
+class CSePa_ImageContainer;
+class ISePa_PainterHost;
+
+class CSePa_Painter : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Paint modes: 0 none, 1 add, 2 add to the opacity's level, 3 subtract, 4 subtract to
+    // the level, 5 smooth, 6 pick, 7 pick mask value, 8 fill.
+    // Open strokes: 0 none, 1 brush, 2 pick, 3 mask value pick, 4 fill.
+    CSePa_Painter(CSePa_MaskContainer* masks, CSePa_ImageContainer* images, CSePa_PaintParamTable* params,
+                  ISePa_PainterHost* host = nullptr);
+    ~CSePa_Painter() override;
+
+    void SetHost(ISePa_PainterHost* host) { m_pHost = host; }
+
+    void SetActive(int mode, int dataId);
+    int GetMode() const { return m_iMode; }
+    int GetBlock() const { return m_iBlock; }
+    int GetDataId() const { return m_iDataId; }
+    int GetStampCount() const { return m_iStampCount; }
+    bool IsPaintMode() const { return m_iMode >= 1 && m_iMode <= 5; }
+    // The brush area in brush modes, else the always empty one.
+    const SSePa_PaintArea& GetCurrentArea() const { return IsPaintMode() ? m_brushArea : m_otherArea; }
+
+    // Prepares a run of the window: throws CSePa_ExceptionMasksNotAvailable when the masks
+    // are not prepared for editing, Helper::CExceptionInvalidImageMetric when the series and
+    // post-processing images are missing or differ in size.
+    void Init(int typeBits);
+    // Drops the result and cursor buffers (the window closed).
+    void ReleaseBuffers();
+
+    // Rebuilds the block from the containers; internal binds it to the painter's images.
+    void PrepareData(bool internal);
+    SSePa_PaintData* GetParamBlock() { return &m_data; }
+    void ResetParamBlock() { MP_SPResetPaintData(m_data); }
+    Helper::CRGB48Buffer& GetResult() { return m_bufResult; }
+
+    // Strokes, positions in mask pixels.
+    void SetPaintPosition(const QPoint& widgetPos, const QPoint& maskPos);
+    void BeginDrawBlock();
+    void Draw();
+    bool EndDrawBlock();
+    void BeginPickBlock();
+    void Pick(const QPoint& maskPos, bool preview);
+    bool EndPickBlock();
+    void BeginPickMaskBlock();
+    void PickMask(const QPoint& maskPos);
+    bool EndPickMaskBlock();
+    void BeginFillBlock();
+    void Fill(const QPoint& maskPos);
+    bool EndFillBlock();
+
+    // Recomputes the preview (an empty area: the whole image); the compositor's result.
+    int CalcResult(const SSePa_PaintArea& area);
+    // Brush diameter / 4, within 1..5; a dab is due when the stroke has none yet or the
+    // last lies at least that far away.
+    int GetDabSpacing();
+    bool IsDabDue(const QPoint& maskPos);
+
+signals:
+    void SigUpdate(quint32 flags);
+    void SigPixelPicked(int dataId, Helper::CMono16Buffer::SPixel pixel);
+    void SigStopPainting();
+    void SigRestoreEditFocus();
+
+private:
+    void PrepareStandardData();
+    void PrepareCompositeData();
+    void PrepareTextureData();
+    bool BeginBlock(int block, const char* name, const char* disabledText);
+    CSePa_PaintParam& SelectedParam();
+    Helper::SImageView PostProcessingImage() const;
+
+    CSePa_MaskContainer* m_pMasks;
+    CSePa_ImageContainer* m_pImages;
+    CSePa_PaintParamTable* m_pParams;
+    ISePa_PainterHost* m_pHost;
+
+    int m_iMode = 0;
+    int m_iBlock = 0;
+    bool m_bMaskOff = false;
+    int m_iStampCount = 0;
+    int m_iTypeBits = SEPA_ALL_TYPES;
+    int m_iDataId = -1;
+    QPoint m_lastStamp{-1, -1};
+    SSePa_PaintData m_data;
+    SSePa_PaintArea m_brushArea;
+    SSePa_PaintArea m_otherArea;
+    Helper::CRGB48Buffer m_bufResult;
+    Helper::CARGB32Buffer m_bufStamp;
+};

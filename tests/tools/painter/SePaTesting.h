@@ -1,0 +1,96 @@
+#pragma once
+// Fixtures of the selective painter's tests: a host with a synthetic photograph, masks
+// filled with known samples and a scratch data folder.
+
+#include "gui/GUI_Helpers.h"
+#include "tools/painter/SePaHost.h"
+#include "tools/painter/SePaPainterData.h"
+
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <vector>
+
+// A host holding a series image and a post-processing image of one size (or two sizes).
+struct SSePaTestHost : ISePa_PainterHost
+{
+    std::vector<std::uint16_t> series, image;
+    int width = 0, height = 0;
+    int seriesWidth = 0, seriesHeight = 0;
+    QString fileToLoad;
+    int loadResult = 0;
+    int saved = 0;
+
+    SSePaTestHost(int w, int h) { Resize(w, h, w, h); }
+    void Resize(int w, int h, int sw, int sh)
+    {
+        width = w;
+        height = h;
+        seriesWidth = sw;
+        seriesHeight = sh;
+        image.assign(size_t(w) * h * 3, 0);
+        series.assign(size_t(sw) * sh * 3, 0);
+        // Smooth gradients: the brush and the similarity masks find no edges in them.
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                std::uint16_t* p = &image[(size_t(y) * w + x) * 3];
+                p[0] = std::uint16_t(20000 + x * 300);
+                p[1] = std::uint16_t(20000 + y * 300);
+                p[2] = 30000;
+            }
+        for (size_t i = 0; i < series.size(); ++i)
+            series[i] = std::uint16_t((i * 331u) & 0xFFFFu);
+    }
+    Helper::SImageView seriesImage() const override
+    {
+        return Helper::SImageView(const_cast<std::uint16_t*>(series.data()), QSize(seriesWidth, seriesHeight));
+    }
+    Helper::SImageView postProcessingImage() const override
+    {
+        return Helper::SImageView(const_cast<std::uint16_t*>(image.data()), QSize(width, height));
+    }
+    QString maskImageToLoad() override { return fileToLoad; }
+    int loadImageIntoMask(const QString&, int w, int h, std::uint16_t* mask) override
+    {
+        if (loadResult == 0)
+            for (int i = 0; i < w * h; ++i)
+                mask[i] = 4242;
+        return loadResult;
+    }
+    int saveMaskImage(const std::uint16_t*, int, int) override
+    {
+        ++saved;
+        return 0;
+    }
+};
+
+// Every sample of a mask set to its index times a factor.
+inline void sepaFillPattern(TSePa_MaskBuffer& mask, unsigned factor)
+{
+    std::uint16_t* p = mask.Samples();
+    for (int i = 0; i < mask.GetWidth() * mask.GetHeight(); ++i)
+        p[i] = std::uint16_t((unsigned(i) * factor + 1u) & 0xFFFFu);
+    mask.m_pParam->bOccupied = true;
+}
+
+inline std::vector<std::uint16_t> sepaSamples(TSePa_MaskBuffer& mask)
+{
+    return std::vector<std::uint16_t>(mask.Samples(), mask.Samples() + size_t(mask.GetWidth()) * mask.GetHeight());
+}
+
+// The painter data prepared for editing at the host's size with one mask selected.
+inline void sepaOpenPainter(CSePa_PainterData& data, SSePaTestHost& host, const CSePa_MaskDescription& selected)
+{
+    data.SetHost(&host);
+    data.PrepareEditing(SEPA_ALL_TYPES);
+    data.Masks().OnSelectMask(selected);
+}
+
+// The widget kit's checkerboard, as the painter installs it.
+inline void sepaInstallCheckerboard()
+{
+    Helper::SetCheckerboardPainter(
+        [](QImage& image, int count, QColor background, QColor cells)
+        { return GUI::DrawCheckerboard(image, count, background, cells); });
+}
