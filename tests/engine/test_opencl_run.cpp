@@ -529,3 +529,40 @@ TEST(OpenCLPixelsPerPack, FollowTheKernelSizeAndShape)
         EXPECT_EQ(MP_calcPixelsPerKernelPack(c.name, &params), c.expected * 8192) << c.name;
     }
 }
+
+// TMintense may go to a device, but the device program has no tone-mapping kernel: the run
+// completes on the CPU with the CPU's result, and the kernel is remembered as missing.
+TEST_F(OpenCLRunTest, ToneMappingKernelWithoutATwinGivesTheCpuResult)
+{
+    ScopedDriver cpu(MP_Kernel::TMintense, &MP_calcPixelTMintense);
+    ASSERT_EQ(MP_kernelRunsOnCPU(MP_Kernel::TMintense), 0);
+    const int width = 30, height = 20;
+    const Image source = randomImage(width, height, 23);
+    MP_Params params = medianBlock(0.01f);
+    params.p[1][0] = 0.6f;
+    params.p[2][0] = 0.3f;
+    for (int i = 0; i < 6; ++i)
+    {
+        params.p[5][2 * i] = 0.2f * static_cast<float>(i);
+        params.p[5][2 * i + 1] = 1.0f;
+    }
+    params.p[6][1] = 100.0f;
+    params.unit_kernel_multiplier = 1.0f;
+    params.cpu_loopstep_mulitplier = 17.5f;
+    MP_calcKernelGeometry(5, &params);
+    MP_UI_SetTimingOutput(1);
+    Image image = source;
+    ASSERT_EQ(runInPlace(MP_Kernel::TMintense, width, height, image, params), 0) << lastOutput;
+    EXPECT_NE(lastOutput.find("ERROR checkErr: clCreateKernel (-46)"), std::string::npos) << lastOutput;
+    MP_Params again = params;
+    Image reference(source.size(), 0);
+    ASSERT_EQ(MP_calcPixelTMintense(width, height, source.data(), reference.data(), 6, 6, &again), MP_SUCCESS);
+    EXPECT_EQ(image, reference);
+    EXPECT_NE(image, source);
+
+    image = source;
+    ASSERT_EQ(runInPlace(MP_Kernel::TMintense, width, height, image, params), 0);
+    EXPECT_EQ(lastOutput.find("ERROR"), std::string::npos) << lastOutput;
+    EXPECT_NE(lastOutput.find("/CPU/komplett"), std::string::npos) << lastOutput;
+    EXPECT_EQ(image, reference);
+}

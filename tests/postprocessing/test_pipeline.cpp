@@ -587,6 +587,24 @@ TEST_F(Pipeline, ToneOperatorsRunAtTheirCatalogueDefaults)
     freePostProcessingImages();
 }
 
+// Fattal tone mapping at the catalogue's defaults runs through the tone-mapping pass alone, with
+// the multiple mode's extra passes and with the 3-D mode's sharpening and smoothing steps.
+TEST_F(Pipeline, ToneMappingRunsAtTheCatalogueDefaultsInEveryMode)
+{
+    for (const auto& [multiple, d3] : {std::pair{0, 0}, {2, 0}, {0, 2}, {1, 1}})
+    {
+        SCOPED_TRACE(testing::Message() << "multiple " << multiple << " 3-D " << d3);
+        MP_UI_SetTonemappingMultipleMode(multiple);
+        MP_UI_SetTM3dMode(d3);
+        expectCatalogueDefaultsRun({MP_Kernel::TMfattal});
+        EXPECT_NE(std::vector<std::uint16_t>(postProcessingImage(), postProcessingImage() + m_picture.size()),
+                  m_picture);
+    }
+    MP_UI_SetTonemappingMultipleMode(0);
+    MP_UI_SetTM3dMode(0);
+    freePostProcessingImages();
+}
+
 // A film type with a gradation, brightness and contrast and a saturation runs the gradation
 // curve, brightness-contrast-gamma and colour intensity kernels, and each computes.
 TEST_F(Pipeline, FilmTypeRunsItsToneKernels)

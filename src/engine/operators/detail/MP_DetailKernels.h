@@ -10,6 +10,7 @@
 #include "engine/operators/color/MP_Hue.h"
 #include "engine/operators/color/MP_SoftContrast.h"
 #include "engine/operators/detail/MP_Aura.h"
+#include "engine/operators/detail/MP_Bloom.h"
 #include "engine/operators/detail/MP_ChromaContour.h"
 #include "engine/operators/detail/MP_ColorIntensity.h"
 #include "engine/operators/detail/MP_Exposure.h"
@@ -233,6 +234,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::ImageBloom,
+        .driver = &MP_calcPixelImageBloom,
         .device = MP_switchedOffTwin(21),
         .rows = {.curve = 3, .geometry = 5},
         .size = MP_sizeSlider(500.0f),
@@ -241,6 +243,7 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
     },
     {
         .name = MP_Kernel::NeonLight,
+        .driver = &MP_calcPixelNeonLight,
         .device = MP_cpuOnly(),
         .rows = {.geometry = 5},
         .size = MP_sizeFixed(0.0f),

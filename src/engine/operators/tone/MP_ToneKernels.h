@@ -15,6 +15,9 @@
 #include "engine/operators/tone/MP_Percentile.h"
 #include "engine/operators/tone/MP_ChromaticAberration.h"
 #include "engine/operators/tone/MP_CurveCorrection.h"
+#include "engine/operators/tone/MP_ToneMapping.h"
+#include "engine/operators/tone/MP_Retinex.h"
+#include "engine/operators/tone/MP_TMIterative.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -78,6 +81,7 @@ inline constexpr char percentbwpoint[] = "MP_calcPixelpercentbwpoint";
 inline constexpr SKernelDescriptor MP_toneKernels[] = {
     {
         .name = MP_Kernel::TMmeandiff,
+        .driver = &MP_calcPixelTMmeandiff,
         .device = MP_switchedOffTwin(5),
         .rows = {.curve = 5, .geometry = 7},
         .size = MP_sizeSlider(500.0f),
@@ -87,6 +91,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::TMmeanlog,
+        .driver = &MP_calcPixelTMmeanlog,
         .device = MP_switchedOffTwin(2),
         .rows = {.curve = 5, .geometry = 7},
         .size = MP_sizeSlider(500.0f),
@@ -96,6 +101,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::TMmeanlin,
+        .driver = &MP_calcPixelTMmeanlin,
         .device = MP_switchedOffTwin(6),
         .rows = {.curve = 5, .geometry = 7},
         .size = MP_sizeSlider(500.0f),
@@ -105,6 +111,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::TMmeanexp,
+        .driver = &MP_calcPixelTMmeanexp,
         .device = MP_switchedOffTwin(3),
         .rows = {.curve = 5, .geometry = 7},
         .size = MP_sizeSlider(500.0f),
@@ -114,6 +121,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::TMfattal,
+        .driver = &MP_calcPixelTMfattal,
         .device = MP_switchedOffTwin(1),
         .rows = {.curve = 5, .layer = 6, .geometry = 7},
         .size = MP_sizeSlider(500.0f),
@@ -123,6 +131,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::TMgradlum,
+        .driver = &MP_calcPixelTMgradlum,
         .device = MP_switchedOffTwin(7),
         .rows = {.curve = 5, .geometry = 7},
         .size = MP_sizeSlider(500.0f),
@@ -132,6 +141,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::TMconstgradlum,
+        .driver = &MP_calcPixelTMconstgradlum,
         .device = MP_switchedOffTwin(8),
         .rows = {.curve = 5, .geometry = 7},
         .size = MP_sizeSlider(500.0f),
@@ -141,6 +151,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::TMsigmoid,
+        .driver = &MP_calcPixelTMsigmoid,
         .device = MP_switchedOffTwin(4),
         .rows = {.curve = 5, .geometry = 7},
         .size = MP_sizeSlider(500.0f),
@@ -149,6 +160,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::TMlummeangrad,
+        .driver = &MP_calcPixelTMlummeangrad,
         .device = MP_switchedOffTwin(9),
         .rows = {.curve = 5, .geometry = 7},
         .size = MP_sizeSlider(500.0f),
@@ -158,6 +170,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::TMintense,
+        .driver = &MP_calcPixelTMintense,
         .device = MP_deviceTwinWithoutGuideImage(),
         .rows = {.curve = 5, .geometry = 7},
         .size = MP_sizeSlider(500.0f),
@@ -166,6 +179,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::TMitercontrast,
+        .driver = &MP_calcPixelTMitercontrast,
         .device = MP_cpuOnly(),
         .rows = {.curve = 5, .geometry = 7},
         .size = MP_sizeSlider(500.0f),
@@ -175,6 +189,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::TMiterbrillance,
+        .driver = &MP_calcPixelTMiterbrillance,
         .device = MP_cpuOnly(),
         .rows = {.curve = 5, .geometry = 7},
         .size = MP_sizeSlider(500.0f),
@@ -379,6 +394,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::Retinex,
+        .driver = &MP_calcPixelRetinex,
         .device = MP_cpuOnly(),
         .rows = {.curve = 5, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
@@ -387,6 +403,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
     },
     {
         .name = MP_Kernel::LumRetinex,
+        .driver = &MP_calcPixelLumRetinex,
         .device = MP_cpuOnly(),
         .rows = {.curve = 5, .geometry = 7},
         .size = MP_sizeFixed(0.0f),

@@ -1,0 +1,63 @@
+// The tone-mapping family on a 12-megapixel photograph-like image, on 1 band thread and on
+// all, at full size and at the preview factor 0.25: Fattal tone mapping at the catalogue's
+// defaults, a local-mean and a gradient kernel, the two Retinex kernels, the iterative tone
+// mapping and the bloom.
+
+#include "engine/MP_Kernels.h"
+#include "engine/MP_Params.h"
+
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <iterator>
+
+namespace
+{
+// Radius, intensity, light compression, macro and micro detail; the masking spline flat at
+// 1, the layer row at 100 % and the preview factor.
+template <int PreviewPercent> void tonemappingControls(MP_Params& p)
+{
+    const float rows[5] = {0.5f, 0.65f, 0.25f, 0.5f, 0.0f};
+    for (int r = 0; r < 5; ++r)
+        p.p[r][0] = rows[r];
+    bench::FlatCurve(p, 5);
+    p.p[6][1] = 100.0f;
+    p.previewscalingfactor = float(PreviewPercent) / 100.0f;
+}
+
+template <int PreviewPercent> void bloomControls(MP_Params& p)
+{
+    p.p[0][0] = 0.05f;
+    p.p[1][0] = 0.8f;
+    p.p[2][0] = 0.3f;
+    bench::FlatCurve(p, 3);
+    p.p[4][1] = 100.0f;
+    p.previewscalingfactor = float(PreviewPercent) / 100.0f;
+}
+
+const bench::SKernelSetting kTonemappingKernels[] = {
+    {MP_Kernel::TMfattal, "TMfattal defaults, preview 1", tonemappingControls<100>},
+    {MP_Kernel::TMfattal, "TMfattal defaults, preview 0.25", tonemappingControls<25>},
+    {MP_Kernel::TMmeanlog, "TMmeanlog, preview 1", tonemappingControls<100>},
+    {MP_Kernel::TMmeanlog, "TMmeanlog, preview 0.25", tonemappingControls<25>},
+    {MP_Kernel::TMconstgradlum, "TMconstgradlum, preview 1", tonemappingControls<100>},
+    {MP_Kernel::TMconstgradlum, "TMconstgradlum, preview 0.25", tonemappingControls<25>},
+    {MP_Kernel::Retinex, "Retinex 3 scales", tonemappingControls<100>},
+    {MP_Kernel::LumRetinex, "LumRetinex 3 scales", tonemappingControls<100>},
+    {MP_Kernel::TMitercontrast, "TMitercontrast, preview 1", tonemappingControls<100>},
+    {MP_Kernel::TMitercontrast, "TMitercontrast, preview 0.25", tonemappingControls<25>},
+    {MP_Kernel::ImageBloom, "ImageBloom, preview 1", bloomControls<100>},
+    {MP_Kernel::ImageBloom, "ImageBloom, preview 0.25", bloomControls<25>},
+};
+
+// Arguments: kernel index, band threads (0 = all).
+void BM_TonemappingKernel(benchmark::State& state)
+{
+    bench::RunKernelBenchmark(state, kTonemappingKernels[state.range(0)], state.range(1));
+}
+
+BENCHMARK(BM_TonemappingKernel)
+    ->Apply([](benchmark::internal::Benchmark* b)
+            { bench::KernelTableArguments(b, std::size(kTonemappingKernels)); });
+} // namespace

@@ -1,0 +1,406 @@
+#include "engine/operators/tone/MP_Retinex.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_KernelFrame.h"
+#include "engine/MP_LUT.h"
+#include "engine/MP_Progress.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_Spline.h"
+#include "engine/MP_State.h"
+#include "engine/operators/tone/MP_ToneFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+constexpr int kRetinexGeometryRow = 7;
+constexpr int kRetinexMaxTasks = 32;
+
+float g_afRetinexSigma[5];
+
+// The tasks of a core pass: T = MP_thread_count (1..32), task i over [N i / T, N (i + 1) / T),
+// fn(task, first, end); then wait.
+template <class F> void retinexTasks(std::int64_t count, F&& fn)
+{
+    struct SBand
+    {
+        F* fn;
+        std::int64_t first;
+        std::int64_t end;
+        int task;
+    };
+    const int tasks = std::clamp(MP_thread_count, 1, kRetinexMaxTasks);
+    SBand bands[kRetinexMaxTasks];
+    for (int i = 0; i < tasks; ++i)
+    {
+        const std::int64_t first = count * i / tasks;
+        const std::int64_t end = std::min(count * (i + 1) / tasks, count);
+        bands[i] = {&fn, first, end, i};
+        if (end <= first) continue;
+        MP_MT_BandArgs args;
+        args.job = &bands[i];
+        MP_MT_StartTask(
+            [](const MP_MT_BandArgs& a)
+            {
+                const auto& b = *static_cast<const SBand*>(a.job);
+                (*b.fn)(b.task, b.first, b.end);
+            },
+            args);
+    }
+    MP_MT_WaitTasks();
+}
+
+void retinexProgress(float base, float fraction, float span)
+{
+    progressSetValue(MP_progress_stage, base + fraction * span);
+}
+
+struct SRetinexCore
+{
+    int width = 0;
+    int height = 0;
+    float* acc = nullptr;
+    MP_WorkBuffer<float> plane1, plane2, lines;
+    int lineLength = 0;
+
+    bool allocate(int w, int h)
+    {
+        width = w;
+        height = h;
+        const std::int64_t pixels = std::int64_t(w) * h;
+        lineLength = std::max(w, h) + 3;
+        acc = static_cast<float*>(MP_GetBuffer(std::uint64_t(pixels) * 3 * sizeof(float)));
+        return acc != nullptr && plane1.allocate(pixels) && plane2.allocate(pixels) &&
+               lines.allocate(std::int64_t(kRetinexMaxTasks) * 2 * lineLength);
+    }
+    float* line(int task, int which) const
+    {
+        return lines.get() + (std::int64_t(task) * 2 + which) * lineLength;
+    }
+
+    // plane1 blurred at one width: rows into plane2, columns back into plane1.
+    void blur(float sigma)
+    {
+        MP_RecursiveGaussCoeffs c;
+        MP_calcRecursiveGaussCoefficients(&c, sigma);
+        float* p1 = plane1.get();
+        float* p2 = plane2.get();
+        const int w = width;
+        const int h = height;
+        retinexTasks(h,
+                     [&](int task, std::int64_t y0, std::int64_t y1)
+                     {
+                         for (std::int64_t y = y0; y < y1; ++y)
+                             MP_calcRecursiveGaussLine(p1 + y * w, p2 + y * w, line(task, 0), line(task, 1),
+                                                       w, c);
+                     });
+        retinexTasks(w,
+                     [&](int task, std::int64_t x0, std::int64_t x1)
+                     {
+                         for (std::int64_t x = x0; x < x1; ++x)
+                             MP_calcRecursiveGaussLineStrided(p2 + x, p1 + x, line(task, 0), line(task, 1), h,
+                                                              w, c);
+                     });
+    }
+
+    // acc[3i + channel] = ln(plane1) for the first scale, += for the others.
+    void accumulate(int channel, bool first)
+    {
+        const float* p1 = plane1.get();
+        retinexTasks(std::int64_t(width) * height,
+                     [&](int, std::int64_t i0, std::int64_t i1)
+                     {
+                         for (std::int64_t i = i0; i < i1; ++i)
+                         {
+                             const float v = std::log(p1[i]);
+                             acc[i * 3 + channel] = first ? v : acc[i * 3 + channel] + v;
+                         }
+                     });
+    }
+
+    // Colour restoration with the source's samples (per channel, or one luminance term from
+    // the third float), then the output window; progress at 0.7, 0.8 and 0.9 of the span.
+    void finish(const std::uint16_t* source, std::uint16_t* result, float d, int n, bool luminance,
+                float base, float span)
+    {
+        retinexProgress(base, 0.7f, span);
+        retinexTasks(std::int64_t(width) * height,
+                     [&](int, std::int64_t i0, std::int64_t i1)
+                     {
+                         for (std::int64_t i = i0; i < i1; ++i)
+                         {
+                             const std::uint16_t* s = source + i * 3;
+                             float* a = acc + i * 3;
+                             const float sum = std::log(float(s[0]) + float(s[1]) + float(s[2]) + 3.0f);
+                             const float l = a[2] / float(n);
+                             for (int c = 0; c < 3; ++c)
+                             {
+                                 const float u =
+                                     luminance ? std::max(float(s[c]) + 1.0f, 8.0f) : float(s[c]) + 1.0f;
+                                 a[c] = (std::log(u) - (luminance ? l : a[c] / float(n))) *
+                                        (std::log(u * 128.0f) - sum);
+                             }
+                         }
+                     });
+        retinexProgress(base, 0.8f, span);
+        retinexTasks(std::int64_t(width) * height * 3,
+                     [&](int, std::int64_t i0, std::int64_t i1)
+                     {
+                         for (std::int64_t i = i0; i < i1; ++i)
+                             result[i] = MP_retinexWindowSample(acc[i], d);
+                     });
+        retinexProgress(base, 0.9f, span);
+    }
+};
+
+int retinexSigmaMax(int width, int height)
+{
+    return std::clamp(static_cast<int>(double(std::max(width, height)) / 20.0), 20, 250);
+}
+
+// The RGB core: false (result untouched) when its buffers cannot be had.
+bool retinexRGB(const std::uint16_t* source, std::uint16_t* result, int width, int height, float d,
+                int scales, float base, float span)
+{
+    const int n = std::clamp(scales, 1, 5);
+    SRetinexCore core;
+    if (!core.allocate(width, height)) return false;
+    MP_calcRetinexScales(g_afRetinexSigma, n, float(retinexSigmaMax(width, height)));
+    const std::int64_t pixels = std::int64_t(width) * height;
+    int done = 0;
+    for (int c = 0; c < 3; ++c)
+    {
+        float* p1 = core.plane1.get();
+        retinexTasks(pixels,
+                     [&](int, std::int64_t i0, std::int64_t i1)
+                     {
+                         for (std::int64_t i = i0; i < i1; ++i)
+                             p1[i] = float(source[i * 3 + c]) * (1.0f / 256.0f) + 1.0f;
+                     });
+        for (int j = 0; j < n; ++j)
+        {
+            core.blur(g_afRetinexSigma[j]);
+            core.accumulate(c, j == 0);
+            retinexProgress(base, float(++done) * 0.7f / float(3 * n), span);
+        }
+    }
+    core.finish(source, result, d, n, false, base, span);
+    return true;
+}
+
+// The luminance core: one plane (guide-weighted when a guide is given), its log sum in the
+// third float of each pixel, one luminance term for the three channels.
+bool retinexLum(const std::uint16_t* source, std::uint16_t* result, int width, int height, float d,
+                int scales, float base, float span, const MP_Params* params, const std::uint16_t* guide)
+{
+    const int n = std::clamp(scales, 1, 5);
+    SRetinexCore core;
+    if (!core.allocate(width, height)) return false;
+    MP_calcRetinexScales(g_afRetinexSigma, n, float(retinexSigmaMax(width, height)));
+    const std::int64_t pixels = std::int64_t(width) * height;
+    float* p1 = core.plane1.get();
+    retinexTasks(pixels,
+                 [&](int, std::int64_t i0, std::int64_t i1)
+                 {
+                     for (std::int64_t i = i0; i < i1; ++i)
+                     {
+                         const std::uint16_t* s = source + i * 3;
+                         float l;
+                         if (guide != nullptr)
+                         {
+                             const std::uint16_t* g = guide + i * 3;
+                             l = (float(s[0]) * g[0] + float(s[1]) * g[1] + float(s[2]) * g[2]) *
+                                 (1.0f / 32767.0f);
+                         }
+                         else
+                             l = params->lumr * s[0] + params->lumg * s[1] + params->lumb * s[2];
+                         p1[i] = l * (1.0f / 256.0f) + 1.0f;
+                     }
+                 });
+    for (int j = 0; j < n; ++j)
+    {
+        core.blur(g_afRetinexSigma[j]);
+        core.accumulate(2, j == 0);
+        retinexProgress(base, float(j + 1) * 0.7f / float(n), span);
+    }
+    core.finish(source, result, d, n, true, base, span);
+    return true;
+}
+
+// The last pass: the Retinex image mixed with the source by the spline (times the strength)
+// at the source's mean sample, then laid over the source by layer row 6 and geometry row 7.
+void retinexMix(int width, int height, const std::uint16_t* source, const std::uint16_t* result,
+                std::uint16_t* destination, MP_Params* params)
+{
+    MP_prepareGeometrySets(width, height, kRetinexGeometryRow, params);
+    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params,
+                                            kRetinexGeometryRow - 1, kRetinexGeometryRow);
+    auto weight = [](const std::uint16_t* s)
+    { return g_afMaskingLUT[static_cast<int>(float(int(s[0]) + s[1] + s[2]) * 0.33333f) & 65535]; };
+    MP_toneRunPixels(
+        pass, params, 0,
+        [&](const std::uint16_t* s, std::uint16_t* d, std::int64_t i)
+        {
+            const float m = weight(s);
+            const std::uint16_t* r = result + i * 3;
+            std::uint16_t out[3];
+            for (int c = 0; c < 3; ++c)
+                out[c] = MP_toneStore(m * float(r[c]) + (1.0f - m) * float(s[c]));
+            d[0] = out[0];
+            d[1] = out[1];
+            d[2] = out[2];
+        },
+        [&](MP_float3 c, std::int64_t i)
+        {
+            const float m = weight(source + i * 3);
+            const MP_float3 r = MP_toneUnitPixel(result + i * 3);
+            return MP_float3{m * r.r + (1.0f - m) * c.r, m * r.g + (1.0f - m) * c.g,
+                             m * r.b + (1.0f - m) * c.b};
+        });
+}
+
+// g_afMaskingLUT = the row-5 spline times the strength.
+void retinexMaskingTable(MP_Params* params, float strength)
+{
+    const float* row = params->p[5];
+    MP_toneTablePass(
+        [&](int first, int end)
+        {
+            MP_calcCubicSplineTable(first, end, g_afMaskingLUT, row[0], row[2], row[4], row[6], row[8],
+                                    row[10], row[1], row[3], row[5], row[7], row[9], row[11]);
+            for (int i = first; i < end; ++i)
+                g_afMaskingLUT[i] *= strength;
+        });
+}
+
+int retinexRun(bool luminance, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+               MP_Params* params, std::uint16_t* result, std::uint16_t* guide, bool finalReport)
+{
+    const float base = MP_progress_base;
+    const float span = MP_progress_span;
+    const int scales = static_cast<int>(params->p[0][0] * 4.0f + 1.0f);
+    const float strength = luminance ? std::pow(std::max(params->p[1][0], 0.0f), 0.8f) : params->p[1][0];
+    const float d = luminance ? params->p[2][0] * 2.25f + 1.25f : params->p[2][0] * 1.5f + 1.0f;
+    const bool guided = luminance && MP_UI_GetOptionFlags() > 0;
+    if (guided) MP_TMcalcGuide(0.25f, source, guide, width, height);
+    retinexMaskingTable(params, strength);
+    const bool ok = luminance ? retinexLum(source, result, width, height, d, scales, base, span, params,
+                                           guided ? guide : nullptr)
+                              : retinexRGB(source, result, width, height, d, scales, base, span);
+    if (ok) retinexMix(width, height, source, result, destination, params);
+    if (finalReport) retinexProgress(base, 1.0f, span);
+    return ok ? MP_SUCCESS : MP_OUTOFMEMORY;
+}
+
+int retinexDriver(bool luminance, int width, int height, const std::uint16_t* source,
+                  std::uint16_t* destination, MP_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const std::int64_t samples = std::int64_t(MP_toneImageSamples(width, height));
+    MP_WorkBuffer<std::uint16_t> result(samples), guide;
+    if (!result || (luminance && !guide.allocate(samples)))
+    {
+        retinexProgress(MP_progress_base, 1.0f, MP_progress_span);
+        return MP_OUTOFMEMORY;
+    }
+    return retinexRun(luminance, width, height, source, destination, params, result.get(), guide.get(), true);
+}
+} // namespace
+
+void MP_calcRecursiveGaussCoefficients(MP_RecursiveGaussCoeffs* record, float sigma)
+{
+    float q;
+    if (sigma >= 2.5f)
+        q = 0.98711f * sigma - 0.9633f;
+    else if (sigma >= 0.5f)
+        q = 3.97156f - 4.14554f * std::sqrt(1.0f - 0.26891f * sigma);
+    else
+        q = 0.1147705f;
+    const float q2 = q * q, q3 = q2 * q;
+    record->b0 = 1.57825f + 2.44413f * q + 1.4281f * q2 + 0.422205f * q3;
+    record->b1 = 2.44413f * q + 2.85619f * q2 + 1.26661f * q3;
+    record->b2 = -(1.4281f * q2 + 1.26661f * q3);
+    record->b3 = 0.422205f * q3;
+    record->B = 1.0f - (record->b1 + record->b2 + record->b3) / record->b0;
+}
+
+void MP_calcRecursiveGaussLineStrided(const float* input, float* output, float* lineBuffer1,
+                                      float* lineBuffer2, int count, std::int64_t stride,
+                                      const MP_RecursiveGaussCoeffs& c)
+{
+    if (count <= 0) return;
+    // Forward into lineBuffer1[3 ..], three copies of the first sample before it.
+    float* w = lineBuffer1 + 3;
+    w[-1] = w[-2] = w[-3] = input[0];
+    for (int k = 0; k < count; ++k)
+        w[k] = c.B * input[std::int64_t(k) * stride] +
+               (c.b1 * w[k - 1] + c.b2 * w[k - 2] + c.b3 * w[k - 3]) / c.b0;
+    // Backward into lineBuffer2[0 .. count - 1], three copies of the last forward sample after it.
+    float* o = lineBuffer2;
+    o[count] = o[count + 1] = o[count + 2] = w[count - 1];
+    for (int k = count - 1; k >= 0; --k)
+    {
+        o[k] = c.B * w[k] + (c.b1 * o[k + 1] + c.b2 * o[k + 2] + c.b3 * o[k + 3]) / c.b0;
+        output[std::int64_t(k) * stride] = o[k];
+    }
+}
+
+void MP_calcRecursiveGaussLine(const float* input, float* output, float* lineBuffer1, float* lineBuffer2,
+                               int count, const MP_RecursiveGaussCoeffs& c)
+{
+    MP_calcRecursiveGaussLineStrided(input, output, lineBuffer1, lineBuffer2, count, 1, c);
+}
+
+void MP_calcRetinexScales(float* table, int n, float sigmaMax)
+{
+    const float last = float(std::max(1, n - 1));
+    for (int i = 0; i < n; ++i)
+    {
+        const float f = float(i) / last;
+        table[i] = 2.0f + (sigmaMax * 0.5f) * (f * f);
+    }
+}
+
+std::uint16_t MP_retinexWindowSample(float value, float d)
+{
+    const float lower = 20.0f - 3.0f * d;
+    const float upper = 20.0f + 3.0f * d;
+    float range = upper - lower;
+    if (range == 0.0f) range = 1.0f;
+    return MP_toneStore(std::clamp((value - lower) * 65535.0f / range, 0.0f, 65535.0f));
+}
+
+int MP_calcPixelRetinex(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                        int, MP_Params* params)
+{
+    return retinexDriver(false, width, height, source, destination, params);
+}
+
+int MP_calcPixelLumRetinex(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                           int, int, MP_Params* params)
+{
+    return retinexDriver(true, width, height, source, destination, params);
+}
+
+int MP_calcPixelRetinexIter(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                            int, int, MP_Params* params, std::uint16_t* bufferA, std::uint16_t*)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (bufferA == nullptr) return MP_OUTOFMEMORY;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    return retinexRun(false, width, height, source, destination, params, bufferA, nullptr, false);
+}
+
+int MP_calcPixelLumRetinexIter(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                               int, int, MP_Params* params, std::uint16_t* bufferA, std::uint16_t* bufferB)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (bufferA == nullptr || bufferB == nullptr) return MP_OUTOFMEMORY;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    return retinexRun(true, width, height, source, destination, params, bufferA, bufferB, false);
+}

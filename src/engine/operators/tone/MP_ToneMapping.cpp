@@ -1,0 +1,550 @@
+#include "engine/operators/tone/MP_ToneMapping.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_KernelFrame.h"
+#include "engine/MP_LUT.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_Spline.h"
+#include "engine/MP_State.h"
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
+#include "engine/operators/mask/MP_MaskToolbox.h"
+#include "engine/operators/tone/MP_ToneFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+constexpr int kTMTable = 65536;
+constexpr int kTMGeometryRow = 7;
+constexpr float kTMDamping = 0.7f;
+
+// The file's tables, refilled by each driver before its row passes.
+float g_afTMRangeWeightLUT[kTMTable]; // 1 / (i / 65535 + 0.001)
+float g_afTMSqrtLUT[kTMTable];        // sqrt(i / 65535)
+float g_afTMMaskingLUT[kTMTable];     // the "Maskierung" spline of row 5
+float g_afTMLogGainLUT[kTMTable];     // TMmeanlog's gain per local mean
+float g_afTMGradPowerLUT[kTMTable];   // TMlummeangrad's (i / 65535)^(1 - s / 2)
+float g_afTMIterGainLUT[kTMTable];    // the iterator step's gain per local mean
+
+enum class ETM
+{
+    Meandiff,
+    Meanlog,
+    Meanlin,
+    Meanexp,
+    Fattal,
+    Intense,
+    Gradlum,
+    Constgradlum,
+    Sigmoid,
+    Lummeangrad,
+    IterStep,
+};
+
+// Kernels whose general callbacks take the centre luminance from the source pixel.
+constexpr bool tmCentreFromSource(ETM k)
+{
+    return k == ETM::Fattal || k == ETM::IterStep;
+}
+// Kernels whose radial weights have the scale 65535 / (2 r²) (the others 1 / r²).
+constexpr bool tmGaussianSpace(ETM k)
+{
+    return k == ETM::Meanlog || k == ETM::Meanlin || k == ETM::Meanexp;
+}
+
+struct STMJob : MP_MT_BandJob
+{
+    ETM kind = ETM::Fattal;
+    int radius = 1;
+    int step = 1;
+    bool panorama = false;
+    bool edgeProtect = false;
+    bool guided = false; // the option flags ask for the guide image
+    float strength = 0.0f;
+    float lightCompression = 0.0f;
+    float macroDetail = 0.0f; // kept for the record: no CPU callback reads them
+    float microDetail = 0.0f;
+    float centreWeight = 0.0f; // radius-1 block: the whole weight of the centre
+    float sideRadial = 0.0f;   // and the spatial factors of side and corner neighbours
+    float cornerRadial = 0.0f;
+    std::uint16_t* out = nullptr; // where the rows go
+};
+
+STMJob s_tmJob;
+
+// A table index trunc(v) taken modulo the table, as the chain reads its tables; values
+// beyond the int range keep to the last entry.
+int tmWrapIndex(float v)
+{
+    if (!(v > 0.0f)) return 0;
+    if (v >= 2147483520.0f) return kTMTable - 1;
+    return static_cast<int>(v) & (kTMTable - 1);
+}
+
+struct STMSums
+{
+    float w = 0.0f; // weights
+    float s = 0.0f; // weighted luminance
+    float d = 0.0f; // weighted absolute difference
+    float g = 0.0f; // weighted signed difference, centre minus neighbour
+    float t = 0.0f; // TMmeanlin's signed detail term
+    float rgb[3] = {0.0f, 0.0f, 0.0f};
+};
+
+template <ETM K> inline void tmAdd(STMSums& sums, int l16, int n, float spatial, const std::uint16_t* pixel)
+{
+    const int diff = l16 - n;
+    const int delta = diff < 0 ? -diff : diff;
+    const float w = g_afTMRangeWeightLUT[delta] * spatial;
+    sums.w += w;
+    sums.s += float(n) * w;
+    sums.d += float(delta) * w;
+    if constexpr (K == ETM::Sigmoid || K == ETM::Lummeangrad) sums.g += float(diff) * w;
+    if constexpr (K == ETM::Meanlin) sums.t += (n > l16 ? -g_afTMSqrtLUT[delta] : g_afTMSqrtLUT[delta]) * w;
+    if constexpr (K == ETM::Meandiff)
+    {
+        sums.rgb[0] += float(pixel[0]) * w;
+        sums.rgb[1] += float(pixel[1]) * w;
+        sums.rgb[2] += float(pixel[2]) * w;
+    }
+}
+
+// The stepped superquadric footprint of the general callbacks.
+template <ETM K> STMSums tmGatherFootprint(const STMJob& job, const MP_Params* params, int x, int y, int l16)
+{
+    STMSums sums;
+    if constexpr (K == ETM::Meandiff) sums.rgb[0] = sums.rgb[1] = sums.rgb[2] = 0.01f;
+    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, job.panorama, params,
+                               [&](int dx, int dy, int column, int row)
+                               {
+                                   const std::int64_t at = std::int64_t(row) * job.width + column;
+                                   tmAdd<K>(sums, l16, job.lumPlane[at], MP_radialWeight(dx, dy),
+                                            job.source + at * 3);
+                               });
+    return sums;
+}
+
+// The 3 x 3 block of the radius-1 callbacks: rows clamped, the side columns wrapped in
+// panorama mode and clamped otherwise (a single column is its own neighbour).
+template <ETM K> STMSums tmGatherBlock(const STMJob& job, int x, int y, int l16)
+{
+    STMSums sums;
+    const int w = job.width;
+    const int rows[3] = {std::max(y - 1, 0), y, std::min(y + 1, job.height - 1)};
+    int left = x - 1, right = x + 1;
+    if (left < 0) left = job.panorama ? w - 1 : 0;
+    if (right >= w) right = job.panorama ? 0 : w - 1;
+    const int columns[3] = {left, x, right};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+        {
+            const std::int64_t at = std::int64_t(rows[j]) * w + columns[i];
+            if (i == 1 && j == 1)
+            {
+                // The centre: a difference of 0 at its own weight.
+                const float cw = job.centreWeight;
+                sums.w += cw;
+                sums.s += float(l16) * cw;
+                if constexpr (K == ETM::Meandiff)
+                    for (int c = 0; c < 3; ++c)
+                        sums.rgb[c] += float(job.source[at * 3 + c]) * cw;
+                continue;
+            }
+            const float spatial = (i == 1 || j == 1) ? job.sideRadial : job.cornerRadial;
+            tmAdd<K>(sums, l16, job.lumPlane[at], spatial, job.source + at * 3);
+        }
+    return sums;
+}
+
+float tmLength(MP_float3 b)
+{
+    return std::sqrt(b.r * b.r + b.g * b.g + b.b * b.b + 0.001f);
+}
+
+MP_float3 tmScale(MP_float3 b, float g)
+{
+    return {b.r * g, b.g * g, b.b * g};
+}
+
+// Step b of the chain: the kernel's gain on the compressed colour b.
+template <ETM K>
+MP_float3 tmGain(const STMJob& job, const STMSums& sums, MP_float3 b, float lum, int l16, float mean,
+                 float spread, float gradient)
+{
+    const float s = job.strength;
+    if constexpr (K == ETM::Meandiff)
+    {
+        const float k = (1.0f / sums.w) / 65535.0f;
+        const MP_float3 m{k * sums.rgb[0], k * sums.rgb[1], k * sums.rgb[2]};
+        const float v = 1.0f / std::sqrt(std::sqrt(m.r * m.g * m.b + 0.001f));
+        const float t = s * (lum + 0.001f) / (mean + 0.001f);
+        return {t * v * m.r + (1.0f - s) * b.r, t * v * m.g + (1.0f - s) * b.g,
+                t * v * m.b + (1.0f - s) * b.b};
+    }
+    else if constexpr (K == ETM::Meanlog)
+        return tmScale(b, g_afTMLogGainLUT[tmWrapIndex(sums.s / sums.w)]);
+    else if constexpr (K == ETM::Meanlin)
+    {
+        const float m = std::clamp(mean - sums.t / sums.w, 0.0f, 1.0f);
+        return tmScale(b, s * (lum + 1.0f) / (tmLength(b) * (m + 1.0f)) + (1.0f - s));
+    }
+    else if constexpr (K == ETM::Meanexp)
+    {
+        const float v = s * 0.999f;
+        if (!(mean > 0.0f)) return b;
+        return tmScale(b, std::pow((lum + v) * 0.75f / mean, 1.5f * v));
+    }
+    else if constexpr (K == ETM::Fattal)
+    {
+        const float v = mean > 0.0f ? std::pow(mean * (1.0f / s), spread + 0.05f) * (s / mean) : 0.0f;
+        return tmScale(b, (1.0f - s) + s * v);
+    }
+    else if constexpr (K == ETM::Intense)
+    {
+        const float q = lum > 0.0f ? (0.4f * s + 0.1f) / lum * 1.5f : 0.0f;
+        const float e = 1.5f - lum;
+        return {std::pow(b.r * q, e), std::pow(b.g * q, e), std::pow(b.b * q, e)};
+    }
+    else if constexpr (K == ETM::Gradlum)
+    {
+        const float t = 0.99f * s;
+        const float v = mean * (1.0f / (lum + 0.01f)) * spread;
+        return tmScale(b, v / tmLength(b) + (t * 0.75f / (lum + 0.01f) + (1.0f - t)) * (1.0f - v));
+    }
+    else if constexpr (K == ETM::Constgradlum)
+    {
+        const float q = std::sqrt(std::sqrt(spread));
+        return tmScale(b, s * (q + (1.0f - q) * 0.75f / (mean + 0.01f)) + (1.0f - s));
+    }
+    else if constexpr (K == ETM::Sigmoid)
+    {
+        const float x = 16.0f * gradient - (8.0f * g_afLog2LUT[l16] - 4.0f);
+        return tmScale(b, lum * (std::exp(x) + 1.0f) * (s * (1.0f + 1.0f / tmLength(b)) * 0.5f) + (1.0f - s));
+    }
+    else if constexpr (K == ETM::Lummeangrad)
+    {
+        const float p = g_afTMGradPowerLUT[tmWrapIndex(std::fabs(gradient) * 65535.0f)];
+        const float m = gradient >= 0.0f ? 1.0f / (mean + 0.01f) + p : 1.0f / (mean + 0.01f) - p;
+        return tmScale(b, s * m + (1.0f - s));
+    }
+    else
+        return tmScale(b, g_afTMIterGainLUT[tmWrapIndex(mean * 65535.0f)]);
+}
+
+// The effect colour of pixel (x, y), before the final clamp: steps a to e of the chain.
+template <ETM K, bool R1> MP_float3 tmPixel(const STMJob& job, const MP_Params* params, int x, int y)
+{
+    const std::int64_t at = std::int64_t(y) * job.width + x;
+    const std::uint16_t* px = job.source + at * 3;
+    const MP_float3 c = MP_toneUnitPixel(px);
+    int l16 = job.lumPlane[at];
+    float lum = float(l16) * (1.0f / 65535.0f);
+    if constexpr (tmCentreFromSource(K) && !R1)
+    {
+        if (job.guided)
+        {
+            const std::uint16_t* g = job.guide + at * 3;
+            lum = c.r * float(g[0]) / 32767.0f + c.g * float(g[1]) / 32767.0f + c.b * float(g[2]) / 32767.0f;
+        }
+        else
+            lum = c.r * params->lumr + c.g * params->lumg + c.b * params->lumb;
+        l16 = MP_toneIndex(lum * 65535.0f);
+    }
+    STMSums sums;
+    if constexpr (R1)
+        sums = tmGatherBlock<K>(job, x, y, l16);
+    else
+        sums = tmGatherFootprint<K>(job, params, x, y, l16);
+    if (!(sums.w > 0.0f))
+    {
+        // No neighbour on the step grid (a tiny image with a long step): the pixel alone.
+        sums = STMSums{};
+        sums.w = 1.0f;
+        sums.s = float(l16);
+        for (int k = 0; k < 3; ++k)
+            sums.rgb[k] = float(px[k]);
+    }
+    const float k = (1.0f / sums.w) / 65535.0f;
+    const float mean = k * sums.s;
+    const float spread = k * sums.d;
+    const float gradient = k * sums.g;
+
+    const MP_float3 b = MP_calcTMtonecompressionLUT(c, lum, job.lightCompression);
+    MP_float3 e = tmGain<K>(job, sums, b, lum, l16, mean, spread, gradient);
+    e = MP_calcTMdarkDampBrightness(b, e, params->lumr, params->lumg, params->lumb, kTMDamping, lum);
+    if (job.edgeProtect)
+    {
+        const float a = g_afEdgeProtectLUT[tmWrapIndex(spread * job.strength * 65535.0f)];
+        e = {e.r * a + b.r * (1.0f - a), e.g * a + b.g * (1.0f - a), e.b * a + b.b * (1.0f - a)};
+    }
+    const int maskAt = (K == ETM::Gradlum && !R1) ? tmWrapIndex(lum * 65535.0f) : (l16 & (kTMTable - 1));
+    const float m = g_afTMMaskingLUT[maskAt];
+    return {e.r * m + c.r * (1.0f - m), e.g * m + c.g * (1.0f - m), e.b * m + c.b * (1.0f - m)};
+}
+
+template <ETM K, bool R1> void tmRows(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const STMJob*>(args.job);
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+            MP_FrameWritePixel(job.out + (std::int64_t(y) * job.width + x) * 3,
+                               tmPixel<K, R1>(job, args.params, x, y));
+}
+
+template <ETM K> void tmRowsBlend(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const STMJob*>(args.job);
+    MP_MT_BandJob out = job;
+    out.destination = job.out;
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+            MP_FrameBlendPixel<EFrameSamples::Fast>(out, args.params, kTMGeometryRow, x, y,
+                                                    [&](MP_float3)
+                                                    { return tmPixel<K, false>(job, args.params, x, y); });
+}
+
+// The blending, plain and radius-1 row callbacks of each kernel.
+struct STMCallbacks
+{
+    MP_MT_BandFunc blend;
+    MP_MT_BandFunc rows;
+    MP_MT_BandFunc rowsR1;
+};
+
+template <ETM K> constexpr STMCallbacks tmCallbacks()
+{
+    return {&tmRowsBlend<K>, &tmRows<K, false>, &tmRows<K, true>};
+}
+
+STMCallbacks tmCallbacksOf(ETM k)
+{
+    switch (k)
+    {
+    case ETM::Meandiff:
+        return tmCallbacks<ETM::Meandiff>();
+    case ETM::Meanlog:
+        return tmCallbacks<ETM::Meanlog>();
+    case ETM::Meanlin:
+        return tmCallbacks<ETM::Meanlin>();
+    case ETM::Meanexp:
+        return tmCallbacks<ETM::Meanexp>();
+    case ETM::Fattal:
+        return tmCallbacks<ETM::Fattal>();
+    case ETM::Intense:
+        return tmCallbacks<ETM::Intense>();
+    case ETM::Gradlum:
+        return tmCallbacks<ETM::Gradlum>();
+    case ETM::Constgradlum:
+        return tmCallbacks<ETM::Constgradlum>();
+    case ETM::Sigmoid:
+        return tmCallbacks<ETM::Sigmoid>();
+    case ETM::Lummeangrad:
+        return tmCallbacks<ETM::Lummeangrad>();
+    case ETM::IterStep:
+        break;
+    }
+    return tmCallbacks<ETM::IterStep>();
+}
+
+// The table pass: range weights, square roots and the masking spline of row 5, and the
+// kernel's own gain table.
+void tmTables(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const STMJob*>(args.job);
+    const float* row = args.params->p[5];
+    for (int i = args.y0; i < args.y1; ++i)
+    {
+        g_afTMRangeWeightLUT[i] = 1.0f / (float(i) / 65535.0f + 0.001f);
+        g_afTMSqrtLUT[i] = std::sqrt(float(i) / 65535.0f);
+    }
+    MP_calcCubicSplineTable(args.y0, args.y1, g_afTMMaskingLUT, row[0], row[2], row[4], row[6], row[8],
+                            row[10], row[1], row[3], row[5], row[7], row[9], row[11]);
+    const float s = job.strength;
+    if (job.kind == ETM::Meanlog)
+    {
+        const float p = s * 0.999f;
+        const float g = std::pow(g_afLog2LUT[tmWrapIndex(p * 65535.0f)], p);
+        for (int i = args.y0; i < args.y1; ++i)
+            g_afTMLogGainLUT[i] = g / std::pow(g_afLog2LUT[i], p);
+    }
+    else if (job.kind == ETM::Lummeangrad)
+    {
+        const double e = 1.0 - 0.5 * double(s);
+        for (int i = args.y0; i < args.y1; ++i)
+            g_afTMGradPowerLUT[i] = static_cast<float>(std::pow(double(i) / 65535.0, e));
+    }
+    else if (job.kind == ETM::IterStep)
+    {
+        for (int i = args.y0; i < args.y1; ++i)
+        {
+            if (i == 0)
+            {
+                g_afTMIterGainLUT[0] = 1.0f - s;
+                continue;
+            }
+            const double x = double(i) / 65535.0;
+            const float root = std::pow(static_cast<float>(x / double(s)), 1.0f / 16.0f);
+            g_afTMIterGainLUT[i] =
+                static_cast<float>(double(root) * double(s) * double(s) / x + (1.0 - double(s)));
+        }
+    }
+}
+
+float tmStrength(ETM k, float p1)
+{
+    switch (k)
+    {
+    case ETM::Meandiff:
+        return 0.99f * p1 + 0.01f;
+    case ETM::IterStep:
+        return p1 * 0.999f + 0.001f;
+    default:
+        return p1 + 0.001f;
+    }
+}
+
+// The driver flow shared by every kernel of the file. lumPlane and colourMap are the
+// caller's work buffers of the iterator step (null for the drivers, which take their own).
+int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+          MP_Params* params, std::uint16_t* lumPlane, std::uint16_t* colourMap)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const std::int64_t pixels = std::int64_t(width) * height;
+
+    int radius = MP_FrameSliderRadius(params->p[0][0], params);
+    int step = params->loopstep;
+    MP_applyLoopstep(&step, &radius, params);
+    radius = std::clamp(radius, 1, MP_MAX_TM_KERNELSIZE);
+    MP_prepareGeometrySets(width, height, kTMGeometryRow, params);
+
+    // Work buffers: where each kernel takes them.
+    MP_WorkBuffer<std::uint16_t> ownLum, ownGuide;
+    std::uint16_t* lum = lumPlane;
+    std::uint16_t* guide = colourMap;
+    std::uint16_t* out = destination;
+    if (kind == ETM::IterStep)
+    {
+        if (lum == nullptr || guide == nullptr) return MP_OUTOFMEMORY;
+    }
+    else
+    {
+        const bool scratchLum = kind == ETM::Meanlog || kind == ETM::Meanlin || kind == ETM::Meanexp;
+        if (scratchLum)
+            lum = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(pixels) * 2));
+        else if (ownLum.allocate(pixels))
+            lum = ownLum.get();
+        if (kind == ETM::Fattal)
+            guide = lum != nullptr ? static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(pixels) * 6))
+                                   : nullptr;
+        else if (ownGuide.allocate(pixels * 3))
+            guide = ownGuide.get();
+        if (kind == ETM::Meandiff && lum != nullptr && guide != nullptr)
+            out = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(pixels) * 6));
+        if (lum == nullptr || guide == nullptr || out == nullptr) return MP_OUTOFMEMORY;
+    }
+
+    const bool guided = MP_UI_GetOptionFlags() > 0;
+    if (guided) MP_TMcalcGuide(params->p[0][0], source, guide, width, height);
+    MP_MT_CalcGrey16Luminance(source, guided ? guide : nullptr, lum, width, height, params);
+
+    const float r2 = float(radius) * float(radius);
+    MP_FrameRunRadialWeightPass(radius, tmGaussianSpace(kind) ? 65535.0f / (2.0f * r2) : 1.0f / r2, params);
+
+    STMJob& job = s_tmJob;
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kTMGeometryRow - 1);
+    job.kind = kind;
+    job.radius = radius;
+    job.step = step;
+    job.panorama = MP_UI_GetPanoramaMode() != 0;
+    job.guided = guided;
+    job.strength = tmStrength(kind, params->p[1][0]);
+    job.lightCompression = params->p[2][0];
+    job.macroDetail = params->p[3][0];
+    job.microDetail = params->p[4][0];
+    job.lumPlane = lum;
+    job.guide = guide;
+    job.out = out;
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    MP_FrameRunTablePass(tmTables, args);
+    MP_calcLUTPower(params->p[2][0]);
+    job.edgeProtect = params->tmedgeprotectmul >= 0.001f;
+    if (kind != ETM::IterStep || job.edgeProtect)
+        MP_calcLUTPowerFalloff(params->tmedgeprotectexp, params->tmedgeprotectmul);
+    if (kind == ETM::IterStep)
+    {
+        job.centreWeight = 999.99994f;
+        job.sideRadial = 0.999985f;
+        job.cornerRadial = 0.999969f;
+    }
+    else
+    {
+        job.centreWeight = MP_radialWeight(0, 0) * g_afTMRangeWeightLUT[0];
+        job.sideRadial = MP_radialWeight(0, -1);
+        job.cornerRadial = MP_radialWeight(-1, -1);
+    }
+
+    const STMCallbacks callbacks = tmCallbacksOf(kind);
+    const MP_MT_BandFunc fn = MP_FrameBlendNeeded(job, params)
+                                  ? callbacks.blend
+                                  : (radius == 1 ? callbacks.rowsR1 : callbacks.rows);
+    MP_FrameRunRowPasses(fn, args, height, kind == ETM::IterStep ? 0 : 1);
+    if (out != destination) std::memcpy(destination, out, std::size_t(pixels) * 6);
+    return MP_SUCCESS;
+}
+} // namespace
+
+MP_float3 MP_calcTMtonecompressionLUT(MP_float3 c, float lum, float lightCompression)
+{
+    const float v = lightCompression * 0.99f + 0.01f;
+    const float t = lum - (1.0f - v);
+    if (!(t > 0.0f)) return c;
+    const float r = t / v;
+    auto one = [&](float x)
+    { return g_afToneCompressionLUT[tmWrapIndex(x * 65535.0f)] * r + x * (1.0f - r); };
+    return {one(c.r), one(c.g), one(c.b)};
+}
+
+MP_float3 MP_calcTMdarkDampBrightness(MP_float3 base, MP_float3 result, float lumr, float lumg, float lumb,
+                                      float damping, float lum)
+{
+    const float y = std::clamp(lumr * result.r + lumg * result.g + lumb * result.b, 0.0f, 1.0f);
+    const float h = (0.5f - lum) * 2.0f;
+    const float cube = h * h * h;
+    const float d = cube * cube;
+    const float g = 1.0f - y * damping;
+    const float kb = d + (1.0f - d) * (1.0f - g);
+    const float ke = (1.0f - d) * g;
+    return {base.r * kb + result.r * ke, base.g * kb + result.g * ke, base.b * kb + result.b * ke};
+}
+
+#define NIVOREL_TM_DRIVER(Name, Kind)                                                                        \
+    int MP_calcPixel##Name(int width, int height, const std::uint16_t* source, std::uint16_t* destination,   \
+                           int, int, MP_Params* params)                                                      \
+    {                                                                                                        \
+        return tmRun(ETM::Kind, width, height, source, destination, params, nullptr, nullptr);               \
+    }
+
+NIVOREL_TM_DRIVER(TMmeandiff, Meandiff)
+NIVOREL_TM_DRIVER(TMmeanlog, Meanlog)
+NIVOREL_TM_DRIVER(TMmeanlin, Meanlin)
+NIVOREL_TM_DRIVER(TMmeanexp, Meanexp)
+NIVOREL_TM_DRIVER(TMfattal, Fattal)
+NIVOREL_TM_DRIVER(TMintense, Intense)
+NIVOREL_TM_DRIVER(TMgradlum, Gradlum)
+NIVOREL_TM_DRIVER(TMconstgradlum, Constgradlum)
+NIVOREL_TM_DRIVER(TMsigmoid, Sigmoid)
+NIVOREL_TM_DRIVER(TMlummeangrad, Lummeangrad)
+#undef NIVOREL_TM_DRIVER
+
+int MP_calcTMiterStep(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                      int, MP_Params* params, std::uint16_t* luminancePlane, std::uint16_t* colourMap)
+{
+    return tmRun(ETM::IterStep, width, height, source, destination, params, luminancePlane, colourMap);
+}

@@ -1,0 +1,247 @@
+// The local tone-mapping kernels and the iterator's tone-mapping step: robustness by name,
+// the gains on pictures whose neighbourhoods are known, the radius-1 block, the settings that
+// leave a picture alone and the work buffers of the step.
+
+#include "engine/MP_Kernels.h"
+#include "engine/MP_LUT.h"
+#include "engine/operators/tone/MP_ToneMapping.h"
+#include "helpers_testing.h"
+#include "operator_testing.h"
+#include "tone_testing.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace operator_testing;
+
+namespace
+{
+class ToneMapping : public helpers_testing::EngineState
+{
+};
+
+const char* const kTMKernels[] = {MP_Kernel::TMmeandiff,   MP_Kernel::TMmeanlog,      MP_Kernel::TMmeanlin,
+                                  MP_Kernel::TMmeanexp,    MP_Kernel::TMfattal,       MP_Kernel::TMintense,
+                                  MP_Kernel::TMgradlum,    MP_Kernel::TMconstgradlum, MP_Kernel::TMsigmoid,
+                                  MP_Kernel::TMlummeangrad};
+
+// Radius, intensity and light compression; a flat "Maskierung" at 1 and the layer row at 100 %.
+void tmRows(MP_Params& p, float radius, float intensity, float light)
+{
+    tone_testing::sliders(p, {radius, intensity, light, 0.5f, 0.0f});
+    tone_testing::spline(p, 5, {1, 1, 1, 1, 1, 1});
+    tone_testing::layer(p, 6, 0, 100);
+}
+
+// The iterator step on work buffers of its own.
+int tmIterStepWithBuffers(int w, int h, const std::uint16_t* s, std::uint16_t* d, int sb, int db,
+                          MP_Params* p)
+{
+    std::vector<std::uint16_t> plane(std::size_t(w) * h), map(std::size_t(w) * h * 3);
+    return MP_calcTMiterStep(w, h, s, d, sb, db, p, plane.data(), map.data());
+}
+
+// Left half dark, right half bright: two flat areas.
+Image tmTwoAreas(int w, int h, std::uint16_t dark, std::uint16_t bright)
+{
+    Image img(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                img[(std::size_t(y) * w + x) * 3 + c] = x < w / 2 ? dark : bright;
+    return img;
+}
+
+std::uint16_t tmSampleAt(const Image& img, int w, int x, int y)
+{
+    return img[(std::size_t(y) * w + x) * 3 + 1];
+}
+} // namespace
+
+TEST_F(ToneMapping, EveryKernelIsRobust)
+{
+    for (const char* name : kTMKernels)
+    {
+        // A stepped footprint, then the radius-1 block.
+        expectRobustWithLayerAndGeometry({name, nullptr, [](MP_Params& p) { tmRows(p, 0.012f, 0.7f, 0.4f); }},
+                                         7);
+        expectRobust({name, nullptr, [](MP_Params& p) { tmRows(p, 0.0f, 0.7f, 0.4f); }});
+    }
+    const operator_testing::Setup step = [](MP_Params& p) { tmRows(p, 0.01f, 0.65f, 0.3f); };
+    expectRobustWithLayerAndGeometry({"TMiterStep", &tmIterStepWithBuffers, step}, 7);
+    expectRobust({"TMiterStep", &tmIterStepWithBuffers, [](MP_Params& p) { tmRows(p, 0.0f, 0.65f, 0.3f); }});
+}
+
+TEST_F(ToneMapping, GuideImageAndEdgeProtectionKeepThemRobust)
+{
+    MP_UI_SetOptionFlags(MP_COLMAP_EXPONENT_MASK & 0x100);
+    for (const char* name : {MP_Kernel::TMfattal, MP_Kernel::TMsigmoid, MP_Kernel::TMmeandiff})
+        expectRobust({name, nullptr,
+                      [](MP_Params& p)
+                      {
+                          tmRows(p, 0.01f, 0.8f, 0.5f);
+                          p.tmedgeprotectexp = 0.5f;
+                          p.tmedgeprotectmul = 1.5f;
+                      }});
+}
+
+TEST_F(ToneMapping, ConstGradLumOnAUniformPictureFollowsItsGain)
+{
+    // Spread 0 and mean L: g = s 0.75 / (L + 0.01) + 1 - s, then the chain's damping.
+    const int w = 9, h = 7;
+    const std::uint16_t grey = 20000;
+    const Image src = tone_testing::uniform(w, h, grey, grey, grey);
+    for (const float radius : {0.0f, 0.01f})
+    {
+        SCOPED_TRACE(radius);
+        const SRun r = tone_testing::runWith(MP_Kernel::TMconstgradlum, src, w, h,
+                                             [&](MP_Params& p) { tmRows(p, radius, 0.6f, 0.0f); });
+        ASSERT_EQ(r.result, MP_SUCCESS);
+        auto block = blockFor(MP_Kernel::TMconstgradlum, nullptr);
+        const int l16 = (int(block->lumr * 16384) * grey + int(block->lumg * 16384) * grey +
+                         int(block->lumb * 16384) * grey) >>
+                        14;
+        const float lum = float(l16) / 65535.0f;
+        const float c = float(grey) * 65537.0f / 4294967296.0f;
+        const float s = 0.6f + 0.001f;
+        const float g = s * 0.75f / (lum + 0.01f) + 1.0f - s;
+        const MP_float3 out = MP_calcTMdarkDampBrightness({c, c, c}, {c * g, c * g, c * g}, block->lumr,
+                                                          block->lumg, block->lumb, 0.7f, lum);
+        const int expected = int(out.g * 65535.0f);
+        EXPECT_GT(expected, int(grey) + 500) << "the gain brightens";
+        for (std::uint16_t v : r.image)
+            EXPECT_NEAR(int(v), expected, 1);
+    }
+}
+
+TEST_F(ToneMapping, ZeroMaskingSplineReturnsTheSource)
+{
+    const int w = 24, h = 18;
+    const Image src = picture(w, h);
+    for (const char* name : kTMKernels)
+        for (const float radius : {0.0f, 0.012f})
+        {
+            const SRun r = tone_testing::runWith(name, src, w, h,
+                                                 [&](MP_Params& p)
+                                                 {
+                                                     tmRows(p, radius, 0.9f, 0.8f);
+                                                     tone_testing::spline(p, 5, {0, 0, 0, 0, 0, 0});
+                                                 });
+            ASSERT_EQ(r.result, MP_SUCCESS) << name;
+            EXPECT_LE(maxDifference(r.image, src), 1) << name << " radius " << radius;
+        }
+}
+
+TEST_F(ToneMapping, FattalAtCatalogueDefaultsEvensOutFlatAreas)
+{
+    const int w = 64, h = 32;
+    const Image src = tmTwoAreas(w, h, 6000, 56000);
+    auto defaults = [](MP_Params& p)
+    {
+        tone_testing::sliders(p, {0.5f, 0.65f, 0.25f, 0.5f, 0.0f});
+        tone_testing::spline(p, 5, {1, 1, 1, 1, 1, 1});
+        tone_testing::layer(p, 6, 0, 100);
+    };
+    const SRun r = tone_testing::runWith(MP_Kernel::TMfattal, src, w, h, defaults);
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    // The dark area's mean lies below the strength 0.651: brightened; the bright one above: darkened.
+    EXPECT_GT(tmSampleAt(r.image, w, 4, h / 2), 6000 + 1000);
+    EXPECT_LT(tmSampleAt(r.image, w, w - 5, h / 2), 56000 - 1000);
+
+    // The detail sliders are kept but move nothing.
+    const Image photo = picture(w, h);
+    const SRun plain = tone_testing::runWith(MP_Kernel::TMfattal, photo, w, h, defaults);
+    const SRun detailed = tone_testing::runWith(MP_Kernel::TMfattal, photo, w, h,
+                                                [&](MP_Params& p)
+                                                {
+                                                    defaults(p);
+                                                    p.p[3][0] = 1.0f;
+                                                    p.p[4][0] = 1.0f;
+                                                });
+    EXPECT_EQ(plain.image, detailed.image);
+}
+
+TEST_F(ToneMapping, MeanDiffAtIntensityZeroStillChangesThePicture)
+{
+    const int w = 30, h = 20;
+    const Image src = picture(w, h);
+    const SRun r = tone_testing::runWith(MP_Kernel::TMmeandiff, src, w, h,
+                                         [](MP_Params& p) { tmRows(p, 0.01f, 0.0f, 0.0f); });
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    EXPECT_GT(maxDifference(r.image, src), 50);
+}
+
+TEST_F(ToneMapping, OnePixelWideImagesAtRadiusOneEndAndUseThemselvesAsSides)
+{
+    // The radius-1 block of a single column: its side neighbours are the column itself, so a
+    // uniform column stays uniform.
+    const Image src = tone_testing::uniform(1, 5, 12000, 15000, 9000);
+    for (const char* name : kTMKernels)
+        for (int panorama : {0, 1})
+        {
+            MP_UI_SetPanoramaMode(panorama);
+            const SRun r =
+                tone_testing::runWith(name, src, 1, 5, [](MP_Params& p) { tmRows(p, 0.0f, 0.7f, 0.3f); });
+            ASSERT_EQ(r.result, MP_SUCCESS) << name;
+            for (int y = 1; y < 5; ++y)
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_EQ(r.image[std::size_t(y) * 3 + c], r.image[c]) << name;
+        }
+}
+
+TEST_F(ToneMapping, RadiiBeyondTheTablesAreCutTo500)
+{
+    // A preview factor of 3 asks for 1500 px: the kernel keeps within the ±500 tables.
+    const int w = 20, h = 12;
+    const Image src = picture(w, h);
+    const SRun r = tone_testing::runWith(MP_Kernel::TMfattal, src, w, h,
+                                         [](MP_Params& p)
+                                         {
+                                             tmRows(p, 1.0f, 0.6f, 0.3f);
+                                             p.previewscalingfactor = 3.0f;
+                                         });
+    EXPECT_EQ(r.result, MP_SUCCESS);
+}
+
+TEST_F(ToneMapping, IterStepGainIsOneWhereTheMeanEqualsTheStrength)
+{
+    const int w = 12, h = 10;
+    const std::uint16_t grey = 26214; // 0.4
+    const Image src = tone_testing::uniform(w, h, grey, grey, grey);
+    auto block =
+        blockFor(MP_Kernel::TMfattal, [](MP_Params& p) { tmRows(p, 0.01f, (0.4f - 0.001f) / 0.999f, 0.0f); });
+    const SRun r = run("TMiterStep", &tmIterStepWithBuffers, src, w, h, *block, 3, true);
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    EXPECT_LE(maxDifference(r.image, src), 1);
+
+    // Against a darker surround the same strength brightens.
+    const Image dark = tone_testing::uniform(w, h, 8000, 8000, 8000);
+    const SRun brighter = run("TMiterStep", &tmIterStepWithBuffers, dark, w, h, *block, 3, false);
+    EXPECT_GT(brighter.image[0], 8000 + 1000);
+}
+
+TEST_F(ToneMapping, IterStepWithoutItsWorkBuffersWritesNothing)
+{
+    const int w = 8, h = 6;
+    const Image src = picture(w, h);
+    auto block = blockFor(MP_Kernel::TMfattal, [](MP_Params& p) { tmRows(p, 0.01f, 0.6f, 0.2f); });
+    std::vector<std::uint16_t> plane(std::size_t(w) * h), map(std::size_t(w) * h * 3);
+    Image dst(src.size(), 0xBEEF);
+    EXPECT_EQ(MP_calcTMiterStep(w, h, src.data(), dst.data(), 6, 6, block.get(), nullptr, map.data()),
+              MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_calcTMiterStep(w, h, src.data(), dst.data(), 6, 6, block.get(), plane.data(), nullptr),
+              MP_OUTOFMEMORY);
+    EXPECT_EQ(dst, Image(src.size(), 0xBEEF));
+}
+
+TEST_F(ToneMapping, MissingWorkBuffersWriteNothing)
+{
+    const int w = 16, h = 12;
+    const Image src = picture(w, h);
+    for (const char* name : kTMKernels)
+    {
+        auto block = blockFor(name, [](MP_Params& p) { tmRows(p, 0.01f, 0.6f, 0.2f); });
+        for (int allowed : {0, 1})
+            expectNothingWrittenWithout(name, allowed, *block, src, w, h);
+    }
+}
