@@ -589,6 +589,13 @@ public:
     bool m_bAutoDenoiseFollows = false;
 
 public slots:
+    // The fusion dock's requests: fuse the series again when its inputs changed, or now;
+    // recompute (then fuse when asked) or clear the ghost maps.
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void forceOperatorUpdate();
+    void deGhostUpdated(bool bForceOperatorUpdate);
+    void deGhostReset(bool bForceOperatorUpdate);
     // A second start's command line; interpreted by the project and file code.
     void receiveMessage(QString message);
     void CreatePixmapThreadSafeSlot();

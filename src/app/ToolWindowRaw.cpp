@@ -12,6 +12,7 @@
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "raw/HDRRawformatWindow.h"
+#include "tools/HDROperatorDockWidget.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -23,6 +24,10 @@ QObject* CToolWindows::createRAWDevelopmentWindow(HDRMainWindow& window)
     auto* dialog = new HDRRAWDevelopmentWindow(&window);
     window.SetGreenButtonStyleSheet(dialog->m_pConfirmButton);
     window.m_pRawDevelopmentWindow = dialog;
+    // The fusion dock keeps the de-ghost settings the dialog hands over.
+    if (auto* dock = qobject_cast<HDROperatorDockWidget*>(window.m_pHDROperatorDock))
+        QObject::connect(dialog, &HDRRAWDevelopmentWindow::deGhostHandOver, dock,
+                         &HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment);
     dialog->hide();
     return dialog;
 }

@@ -1010,6 +1010,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Speichere</source>
         <translation>Speichere</translation>
     </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Zu wenig Arbeitsspeicher</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -2126,6 +2130,369 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Für diese Installation ist keine Homepage eingerichtet.</source>
         <translation>Für diese Installation ist keine Homepage eingerichtet.</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR Algorithmen</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Wie weich die Übergänge zwischen den Belichtungen ausfallen.</translation>
+    </message>
+    <message>
+        <source>HDROperatorDockWidget nivorel</source>
+        <translation>&lt;h3&gt;HDR Algorithmen&lt;/h3&gt;&lt;p&gt;Wählen Sie, wie die Belichtungen der Reihe zu einem Bild verschmolzen werden. Die Voreinstellung bestimmt das Verfahren und seine Werte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Abschließen und das Ergebnis an Lightroom übergeben.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Abschließen und das Ergebnis an Photoshop übergeben.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Abschließen und das Ergebnis an Photoshop Elements übergeben.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Abbrechen, ohne ein Ergebnis zu übergeben.</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>HDR Methode</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Das Verfahren, mit dem die Belichtungen verschmolzen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Diskrete Fusion mit 32 Bit.</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Integrale Fusion mit 64 Bit für den größten Dynamikumfang.</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Szenario</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Metrik: Tageslicht</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Metrik: Landschaft</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Metrik: blaue Stunde</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Metrik: Architektur</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Metrik: Innenraum</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Metrik: Nachtaufnahme</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Metrik: Innen &amp; Außen</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Die Art der Aufnahme, nach der die integrale Fusion gewichtet.</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Diskrete Fusion (standard)</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Integrale Fusion (Ultra HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Diskrete oder integrale Fusion der Belichtungen.</translation>
+    </message>
+    <message>
+        <source>Fusion Sums Groupbox</source>
+        <translation>Fokus-Summen</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Groupbox</source>
+        <translation>Wie die Schärfe der Aufnahmen eines Fokusstapels zusammengezählt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Squared</source>
+        <translation>Schärfe quadratisch gewichten.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Cubed</source>
+        <translation>Schärfe kubisch gewichten.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Infinity</source>
+        <translation>Nur die schärfste Aufnahme je Bildpunkt verwenden.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Razor Sharp</source>
+        <translation>Messerscharfe Übergänge zwischen den Schärfeebenen.</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>HDR Presets</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Voreinstellungen für die Verschmelzung der Belichtungen.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Bewegte Motivteile erkennen und nur aus einer Belichtung übernehmen.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>lokale Suche</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Bewegung in kleinen Bildbereichen einzeln suchen.</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landschaft/Himmel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Straßen/Gebäude</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Menschen/Tiere</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sportwagen/Feuer</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Das Motiv, auf das die lokale Suche abgestimmt ist.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Wie stark bewegte Bereiche aus nur einer Belichtung genommen werden.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Wie scharf der Rand der erkannten Bewegung gezogen wird.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Die Bilder bilden ein Panorama: die Ränder werden zusammenhängend behandelt.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Tiefenkarte invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Nah und fern der Tiefenkarte vertauschen.</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Wie stark die Tiefenkarte geglättet wird.</translation>
+    </message>
+    <message>
+        <source>Depthmap Erode</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Wie weit die Ränder der Tiefenkarte zurückgenommen werden.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Tiefenkarte speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Die Tiefenkarte als Bild speichern.</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>HDR-Dynamik</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Wie stark der Kontrastumfang der Belichtungen zusammengefasst wird.</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>Hochkontrast</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Die Dynamik für ein kontrastreiches Bild einstellen.</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Die Dynamik nach der Helligkeit des Ergebnisses ausgewogen einstellen.</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Komprimiert</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Die Dynamik stark zusammenfassen, für viel Zeichnung in Lichtern und Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>Die Gewichtskurve der Fusion über der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>Der Dynamikumfang der Belichtungsreihe.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>individuell</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>sehr weich</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>automatische Geisterbildkorrektur aktivieren?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>automatische Geisterbildkorrektur deaktivieren?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>HDR-Dynamik Optimierung</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamik: nur im Vollbild-Modus</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dynamik:</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropie scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropie normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropie weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropie sehr weich</translation>
     </message>
 </context>
 <context>

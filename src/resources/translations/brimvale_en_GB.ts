@@ -1010,6 +1010,10 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Speichere</source>
         <translation>Saving</translation>
     </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -2126,6 +2130,369 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Für diese Installation ist keine Homepage eingerichtet.</source>
         <translation>No home page has been set up for this installation.</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR algorithms</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>How soft the transitions between the exposures are.</translation>
+    </message>
+    <message>
+        <source>HDROperatorDockWidget nivorel</source>
+        <translation>&lt;h3&gt;HDR algorithms&lt;/h3&gt;&lt;p&gt;Choose how the exposures of the bracket are merged into one picture. The preset sets the method and its values.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Finish and hand the result back to Lightroom.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Finish and hand the result back to Photoshop.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Finish and hand the result back to Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Cancel without handing back a result.</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>HDR method</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>The method that merges the exposures.</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Discrete 32-bit fusion.</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Integral 64-bit fusion for the widest dynamic range.</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Metric: daylight</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Metric: landscape</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Metric: blue hour</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Metric: architecture</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Metric: interior</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Metric: night shot</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Metric: indoor &amp; outdoor</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>The kind of scene the integral fusion weights for.</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Discrete fusion (standard)</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Integral fusion (ultra HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Discrete or integral fusion of the exposures.</translation>
+    </message>
+    <message>
+        <source>Fusion Sums Groupbox</source>
+        <translation>Focus sums</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Groupbox</source>
+        <translation>How the sharpness of the frames of a focus stack is summed.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Squared</source>
+        <translation>Weight sharpness squared.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Cubed</source>
+        <translation>Weight sharpness cubed.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Infinity</source>
+        <translation>Use only the sharpest frame at each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Razor Sharp</source>
+        <translation>Razor-sharp transitions between the focus planes.</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>HDR presets</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Presets for merging the exposures.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Deghosting</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Find moving subjects and take them from one exposure only.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>local search</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Search for movement in small areas one by one.</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landscape/sky</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Streets/buildings</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>People/animals</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Cars/fire</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>The subject the local search is tuned for.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>How strongly moving areas are taken from one exposure.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>How sharply the edge of the detected movement is drawn.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>The pictures form a panorama: the edges are treated as joined.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Depth map</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Invert depth map</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Swap near and far in the depth map.</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>How much the depth map is smoothed.</translation>
+    </message>
+    <message>
+        <source>Depthmap Erode</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>How far the edges of the depth map are pulled back.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Save the depth map as a picture.</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>HDR dynamics</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>How strongly the tonal range of the exposures is compressed.</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>High contrast</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Set the dynamics for a high-contrast picture.</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Set balanced dynamics from the brightness of the result.</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Compressed</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Compress the dynamics strongly for detail in highlights and shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>The fusion&apos;s weight curve over brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>The dynamic range of the bracket.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>smoothing</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>very soft</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>Turn on automatic deghosting?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>Turn off automatic deghosting?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Discard the current weights and turn on automatic deghosting?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Discard the current weights and turn off deghosting?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>Optimising HDR dynamics</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>It is best to optimise the HDR dynamics in preview mode. Switch to it for the time being?</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamic range: full-size mode only</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dynamic range:</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropy sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropy normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropy soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropy very soft</translation>
     </message>
 </context>
 <context>

@@ -1010,6 +1010,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Speichere</source>
         <translation>Enregistrement de</translation>
     </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -2126,6 +2130,369 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Für diese Installation ist keine Homepage eingerichtet.</source>
         <translation>Aucune page d’accueil n’est configurée pour cette installation.</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algorithmes HDR</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Douceur des transitions entre les expositions.</translation>
+    </message>
+    <message>
+        <source>HDROperatorDockWidget nivorel</source>
+        <translation>&lt;h3&gt;Algorithmes HDR&lt;/h3&gt;&lt;p&gt;Choisissez comment les expositions de la série sont fusionnées en une seule image. Le préréglage fixe la méthode et ses valeurs.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Terminer et renvoyer le résultat à Lightroom.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Terminer et renvoyer le résultat à Photoshop.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Terminer et renvoyer le résultat à Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Annuler sans renvoyer de résultat.</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>Méthode HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>La méthode qui fusionne les expositions.</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Fusion discrète en 32 bits.</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Fusion intégrale en 64 bits pour la plus grande dynamique.</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Scène</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Métrique : lumière du jour</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Métrique : paysage</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Métrique : heure bleue</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Métrique : architecture</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Métrique : intérieur</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Métrique : photo de nuit</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Métrique : intérieur et extérieur</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Le type de scène selon lequel la fusion intégrale pondère.</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Fusion discrète (standard)</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Fusion intégrale (ultra HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Fusion discrète ou intégrale des expositions.</translation>
+    </message>
+    <message>
+        <source>Fusion Sums Groupbox</source>
+        <translation>Sommes de netteté</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Groupbox</source>
+        <translation>Comment la netteté des vues d&apos;un empilement de mise au point est additionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Squared</source>
+        <translation>Pondérer la netteté au carré.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Cubed</source>
+        <translation>Pondérer la netteté au cube.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Infinity</source>
+        <translation>N&apos;utiliser que la vue la plus nette pour chaque pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Razor Sharp</source>
+        <translation>Transitions très nettes entre les plans de netteté.</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>Préréglages HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Préréglages pour la fusion des expositions.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des fantômes</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Repérer les sujets en mouvement et les prendre d&apos;une seule exposition.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>recherche locale</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Chercher le mouvement zone par zone.</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paysage/ciel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Rues/bâtiments</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Personnes/animaux</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Voitures/feu</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Le sujet pour lequel la recherche locale est réglée.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Dans quelle mesure les zones en mouvement sont prises d&apos;une seule exposition.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Netteté du bord du mouvement détecté.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Les images forment un panorama : les bords sont traités comme joints.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Inverser la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Inverser le proche et le lointain de la carte de profondeur.</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Intensité du lissage de la carte de profondeur.</translation>
+    </message>
+    <message>
+        <source>Depthmap Erode</source>
+        <translation>Érosion</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Dans quelle mesure les bords de la carte de profondeur sont réduits.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Enregistrer la carte de profondeur comme image.</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>Dynamique HDR</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Intensité de la compression de la plage tonale des expositions.</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Régler la dynamique pour une image contrastée.</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Régler une dynamique équilibrée d&apos;après la luminosité du résultat.</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Compressé</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Compresser fortement la dynamique pour du détail dans les hautes lumières et les ombres.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>La courbe de pondération de la fusion selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>La plage dynamique de la série.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>lissage</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>personnalisé</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>très doux</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>Activer la correction automatique des fantômes ?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>Désactiver la correction automatique des fantômes ?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Supprimer les pondérations actuelles et activer la correction automatique des fantômes ?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Supprimer les pondérations actuelles et désactiver la correction des fantômes ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>Optimisation de la dynamique HDR</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Il est conseillé d&apos;optimiser la dynamique HDR en mode aperçu. L&apos;activer le temps de l&apos;optimisation ?</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamique : en pleine taille seulement</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dynamique :</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropie nette</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropie normale</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropie douce</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropie très douce</translation>
     </message>
 </context>
 <context>
