@@ -130,7 +130,10 @@ TEST_F(FusionDock, PresetsSelectTheirOperatorAndAnnounceEachChange)
         EXPECT_EQ(updates.count(), c.emitted) << c.preset;
         EXPECT_EQ(dock->m_pSmoothingComboBox->currentText(), QString::fromUtf8(c.smoothingItem)) << c.preset;
         const int row = dock->m_pOperatorList->currentRow();
-        if (c.smoothing >= 0) EXPECT_EQ(dock->parameterSlider(row, 4)->value(), c.smoothing) << c.preset;
+        if (c.smoothing >= 0)
+        {
+            EXPECT_EQ(dock->parameterSlider(row, 4)->value(), c.smoothing) << c.preset;
+        }
         // What the series reads follows at once.
         EXPECT_EQ(fusionDockKernel(), dock->m_pOperatorList->currentItem()->data(Qt::UserRole).toString());
     }
@@ -221,11 +224,14 @@ TEST_F(FusionDock, DeGhostSettingsMirrorTheRawDevelopmentOptionsBothWays)
     EXPECT_EQ(forced.count(), 0);
 
     // A change in the dock reaches the RAW development options first, then the ghost maps.
+    // (The local check box works only while the group is switched on.)
+    dock->m_pDeGhostGroupBox->setChecked(true);
     dock->m_pDeGhostLocalCheckBox->click();
     EXPECT_EQ(host.rawSyncs, 1);
     EXPECT_FALSE(host.lastSync.local);
     EXPECT_EQ(host.lastSync.localMethod, 1);
     EXPECT_EQ(host.deGhostUpdates, 1);
+    EXPECT_FALSE(dock->m_pDeGhostLocalComboBox->isEnabled());
 }
 
 TEST_F(FusionDock, DynamicsLabelAndOptimisation)
@@ -282,6 +288,7 @@ TEST_F(FusionDock, ProjectKeysRoundTripQuietlyAndBadIndicesFallBack)
     dock->m_pDeGhostGroupBox->setChecked(false);
     QSignalSpy updates(dock.get(), &HDROperatorDockWidget::operatorUpdated);
     QSignalSpy forced(dock.get(), &HDROperatorDockWidget::operatorUpdatedForced);
+    const int syncsBefore = host.rawSyncs;
     {
         QSettings settings(path, QSettings::IniFormat);
         ASSERT_TRUE(IProject::LoadAll(&settings, folder.path()));
@@ -294,7 +301,8 @@ TEST_F(FusionDock, ProjectKeysRoundTripQuietlyAndBadIndicesFallBack)
     EXPECT_EQ(dock->m_pSigmoidSlider->value(), 50);
     EXPECT_TRUE(dock->m_pDeGhostGroupBox->isChecked());
     EXPECT_EQ(dock->m_pDeGhostLocalComboBox->currentIndex(), 0);
-    EXPECT_EQ(host.rawSyncs, 1) << "the RAW development options take the loaded settings";
+    EXPECT_EQ(host.rawSyncs, syncsBefore + 1) << "the RAW development options take the loaded settings";
+    EXPECT_EQ(host.lastSync, dock->deGhostSettings());
     EXPECT_EQ(fusionDockKernel(), QStringLiteral("MP_calcPixelFastHDRentropy"));
 
     // Indices out of range and an empty project: the first row, preset 0, the defaults.
