@@ -454,7 +454,7 @@ TEST(Series, FullSizeCalculationFusesTheActiveImagesWithTheOperatorsWeights)
     EXPECT_FALSE(series.CalculateHDR(false));
     EXPECT_TRUE(series.CalculateHDR(false));
     series.StoreCalcState();
-    series.m_strFusionKernelName = MP_Kernel::HDRaverage;
+    series.m_strFusionKernelName = MP_Kernel::FastHDRentropy;
     EXPECT_TRUE(series.CalcStateChanged(true));
     EXPECT_TRUE(series.CalcStateChanged(false)); // reset cleared the snapshot
 
