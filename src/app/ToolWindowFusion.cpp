@@ -9,6 +9,7 @@
 #include "display/HDRImagePreview.h"
 #include "engine/denoise/MP_ImageStatistics.h"
 #include "gui/HDRProgressThread.h"
+#include "gui/HDRSlider.h"
 #include "model/ExposureSeries.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "tools/HDROperatorDockWidget.h"
@@ -44,7 +45,7 @@ public:
     }
     bool seriesMeanLuminance(float& mean) override
     {
-        if (g_pMainWindow == nullptr || g_pMainWindow->m_pExposureSeries == nullptr) return false;
+        if (g_pMainWindow == nullptr || g_pExposureSeries == nullptr) return false;
         int w = 0, h = 0;
         const std::uint16_t* image = g_pMainWindow->getSeriesImage(&w, &h);
         if (image == nullptr || w <= 0 || h <= 0) return false;
