@@ -65,6 +65,7 @@ TEST(FusionDockWindow, PresetBoxFusesTheSeriesAgainAndTheResetStandsAtTheSoftEnt
     // A preset chosen in the box: the series fuses again with that operator.
     CExposureSeries* series = fusionWindowSeries();
     window.setExposureSeries(series);
+    CRuntimeSettings::instance()->bRealtimeMode = true; // operator changes fuse at once
     dock->m_pPresetComboBox->setCurrentIndex(3);
     EXPECT_EQ(series->m_strFusionKernelName, QStringLiteral("MP_calcPixelFastHDRentropy"));
     EXPECT_FLOAT_EQ(series->m_afFusionParameters[4][0], 0.2f);
