@@ -348,6 +348,7 @@ public:
     CPostProcessing* currentPostProcessing() const { return m_pPostProcessing; }
     void setCurrentPostProcessing(CPostProcessing* setting) { m_pPostProcessing = setting; }
     bool isPostProcessingMode() const;
+    bool fusionDockActive() const;
     std::uint16_t* getDisplayImage(int* w, int* h);
     std::uint16_t* getSeriesImage(int* w, int* h);
     std::uint16_t* getOriginalImage(int* w, int* h);

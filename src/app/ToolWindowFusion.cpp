@@ -129,10 +129,18 @@ void CToolWindows::releaseHDROperatorDock(HDRMainWindow& /*window*/)
 
 // ---- the window's answers ------------------------------------------------------------------
 
+// A changed operator fuses the series only while the series is being worked on: with the
+// exposure dock in the build, while it shows; until then, while the fusion dock is up.
+bool HDRMainWindow::fusionDockActive() const
+{
+    if (m_pExposureSeries == nullptr || m_pExposureSeries->GetExposureCount() == 0) return false;
+    if (m_pExposureSeriesDock != nullptr) return !isPostProcessingMode();
+    return m_pHDROperatorDock != nullptr && !m_pHDROperatorDock->isHidden();
+}
+
 void HDRMainWindow::operatorUpdated()
 {
-    if (m_pExposureSeries == nullptr || m_pExposureSeries->GetExposureCount() == 0 || isPostProcessingMode())
-        return;
+    if (!fusionDockActive()) return;
     if (!CRuntimeSettings::instance()->bRealtimeMode)
     {
         // The refresh button fuses when the user asks.
@@ -148,8 +156,7 @@ void HDRMainWindow::operatorUpdated()
 
 void HDRMainWindow::operatorUpdatedForced()
 {
-    if (m_pExposureSeries == nullptr || m_pExposureSeries->GetExposureCount() == 0 || isPostProcessingMode())
-        return;
+    if (!fusionDockActive()) return;
     {
         HDRProgressThread progress(1, progressDelay());
         m_pExposureSeries->CalculateHDR(true);

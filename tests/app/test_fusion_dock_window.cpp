@@ -66,6 +66,7 @@ TEST(FusionDockWindow, PresetBoxFusesTheSeriesAgainAndTheResetStandsAtTheSoftEnt
     CExposureSeries* series = fusionWindowSeries();
     window.setExposureSeries(series);
     CRuntimeSettings::instance()->bRealtimeMode = true; // operator changes fuse at once
+    window.setDockMode(2); // the series docks are up
     dock->m_pPresetComboBox->setCurrentIndex(3);
     EXPECT_EQ(series->m_strFusionKernelName, QStringLiteral("MP_calcPixelFastHDRentropy"));
     EXPECT_FLOAT_EQ(series->m_afFusionParameters[4][0], 0.2f);
