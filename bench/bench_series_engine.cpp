@@ -181,6 +181,39 @@ BENCHMARK(BM_ExposureFusion)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The series image of three 12-megapixel frames at full size: the fusion operator's
+// weight maps (the entropy operator of the catalogue, or the constant average) and the
+// weighted merge. Arguments: threads (0 = all), operator (0 average, 1 entropy).
+void BM_WeightedSeriesFusion(benchmark::State& state)
+{
+    SRun run(state.range(0));
+    run.host.setPreviewMode(false);
+    auto series = Series();
+    if (state.range(1) == 0)
+    {
+        series->m_strFusionKernelName = QStringLiteral("MP_calcPixelHDRaverage");
+        series->m_afFusionParameters[2][0] = 0.2f;
+    }
+    else
+    {
+        series->m_strFusionKernelName = QStringLiteral("MP_calcPixelFastHDRentropy");
+        series->m_afFusionParameters[3][0] = 0.5f;
+        series->m_afFusionParameters[4][0] = 0.2f;
+    }
+    series->UpdateMaster();
+    bool done = true;
+    for (auto _ : state)
+        done = series->CalculateHDR(true) && done;
+    if (!done) state.SkipWithError("the series was not fused");
+    state.counters["threads"] = MP_thread_count;
+}
+BENCHMARK(BM_WeightedSeriesFusion)
+    ->ArgNames({"threads", "entropy"})
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // Arguments: threads (0 = all), method (1 median, 2 sigma clipping, 3 non-linear).
 void BM_StackPixels(benchmark::State& state)
 {

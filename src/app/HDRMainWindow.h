@@ -356,6 +356,7 @@ public:
     CPostProcessing* currentPostProcessing() const { return m_pPostProcessing; }
     void setCurrentPostProcessing(CPostProcessing* setting) { m_pPostProcessing = setting; }
     bool isPostProcessingMode() const;
+    bool fusionDockActive() const;
     std::uint16_t* getDisplayImage(int* w, int* h);
     std::uint16_t* getSeriesImage(int* w, int* h);
     std::uint16_t* getOriginalImage(int* w, int* h);
@@ -600,6 +601,13 @@ public:
     bool m_bAutoDenoiseFollows = false;
 
 public slots:
+    // The fusion dock's requests: fuse the series again when its inputs changed, or now;
+    // recompute (then fuse when asked) or clear the ghost maps.
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void forceOperatorUpdate();
+    void deGhostUpdated(bool bForceOperatorUpdate);
+    void deGhostReset(bool bForceOperatorUpdate);
     // A second start's command line; interpreted by the project and file code.
     void receiveMessage(QString message);
     void CreatePixmapThreadSafeSlot();

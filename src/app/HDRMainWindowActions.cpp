@@ -152,9 +152,8 @@ void HDRMainWindow::createActions()
     exposureSeriesBrowseAct =
         makeCommand("batchbrowser", tr("Bilddaten-Browser..."), &HDRMainWindow::exposureSeriesBrowse,
                     bool(hooks.exposureSeriesBrowse));
-    // The 32-bit fusion batch needs the fusion of a series, which this build does not have.
     batchProcessingHDR32Act = makeCommand("batchHDR32", tr("32-Bit Fusion Stapelverarbeitung..."),
-                                          &HDRMainWindow::batchProcessingHDR32, false);
+                                          &HDRMainWindow::batchProcessingHDR32, true);
 
     saveResultImageAct = makeCommand("saveResultImage", tr("Ergebnisbild speichern..."),
                                      &HDRMainWindow::saveResultImage, bool(hooks.saveResultImage));

@@ -3,6 +3,7 @@
 #include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
 #include "app/MainWindowSeams.h"
+#include "tools/HDROperatorDockWidget.h"
 
 #include "display/HDRHistogramDockWidget.h"
 #include "display/HDRImagePreview.h"
@@ -175,22 +176,28 @@ QSize HDRMainWindow::histogramSize() const
 
 void HDRMainWindow::setDockMode(int mode)
 {
+    // The modes switch as soon as the fusion dock and the two post-processing docks exist;
+    // the exposure dock joins when it is part of the build.
+    if (m_pHDROperatorDock == nullptr || m_pPresetsDockWidget == nullptr ||
+        m_pPostProcessingDockWidget == nullptr)
+        return;
     QDockWidget* docks[] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,
                             m_pPostProcessingDockWidget};
+    const bool visible[] = {mode == 1 || mode == 2, mode == 1 || mode == 2, mode == 3 || mode == 4,
+                            mode == 3 || mode == 4};
     for (QDockWidget* dock : docks)
-        if (dock == nullptr) return;
-    for (QDockWidget* dock : docks)
-        dock->blockSignals(true);
-    m_pExposureSeriesDock->setVisible(mode == 1 || mode == 2);
-    m_pHDROperatorDock->setVisible(mode == 1 || mode == 2);
-    m_pPresetsDockWidget->setVisible(mode == 3 || mode == 4);
-    m_pPostProcessingDockWidget->setVisible(mode == 3 || mode == 4);
+        if (dock != nullptr) dock->blockSignals(true);
+    for (int i = 0; i < 4; ++i)
+        if (docks[i] != nullptr) docks[i]->setVisible(visible[i]);
     if (mode == 2) m_pHDROperatorDock->raise();
     if (mode == 3) m_pPresetsDockWidget->raise();
     if (mode == 4) m_pPostProcessingDockWidget->raise();
     postProcessingAct->setChecked(mode == 3 || mode == 4);
     for (QDockWidget* dock : docks)
-        dock->blockSignals(false);
+        if (dock != nullptr) dock->blockSignals(false);
+    if (mode == 1 || mode == 2)
+        if (auto* fusion = qobject_cast<HDROperatorDockWidget*>(m_pHDROperatorDock))
+            fusion->updateDynamicRangeLabel();
 }
 
 void HDRMainWindow::setImageActionsEnabled(bool enabled)

@@ -7,6 +7,7 @@
 
 #include "tools/CompareDock.h"
 #include "tools/CropWindow.h"
+#include "tools/HDROperatorDockWidget.h"
 
 #include "app/AppPaths.h"
 #include "app/HDROptionsWindow.h"
@@ -278,6 +279,20 @@ bool HDRMainWindow::resetProject()
     if (m_pTimelineDock != nullptr) m_pTimelineDock->clear();
     if (m_pRawModule != nullptr) m_pRawModule->Clear();
     timing.step("Reset SubWindows");
+    if (auto* fusion = qobject_cast<HDROperatorDockWidget*>(m_pHDROperatorDock))
+    {
+        fusion->SetDeGhostValuesFromRAWDevelopment();
+        timing.step("SetDeGhostValuesFromRAWDevelopment()");
+        fusion->updateHostExportButtons(QStringLiteral("none"), QString());
+        {
+            const QSignalBlocker quiet(fusion);
+            fusion->resetOperators();
+        }
+        fusion->ResetPreset();
+        timing.step("m_pHDROperatorDock->ResetPreset()");
+        fusion->resetDepthMap();
+        timing.step("Reset DepthMap");
+    }
 
     saveProjectAct->setEnabled(false);
     saveProjectAsAct->setEnabled(false);

@@ -19,6 +19,7 @@
 #include "engine/MP_State.h"
 #include "engine/MP_Progress.h"
 #include "gui/HDRProgressThread.h"
+#include "tools/HDROperatorDockWidget.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -31,6 +32,10 @@ QObject* CToolWindows::createRAWDevelopmentWindow(HDRMainWindow& window)
     auto* dialog = new HDRRAWDevelopmentWindow(&window);
     window.SetGreenButtonStyleSheet(dialog->m_pConfirmButton);
     window.m_pRawDevelopmentWindow = dialog;
+    // The fusion dock keeps the de-ghost settings the dialog hands over.
+    if (auto* dock = qobject_cast<HDROperatorDockWidget*>(window.m_pHDROperatorDock))
+        QObject::connect(dialog, &HDRRAWDevelopmentWindow::deGhostHandOver, dock,
+                         &HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment);
     dialog->hide();
     return dialog;
 }

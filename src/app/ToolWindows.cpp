@@ -24,7 +24,8 @@ using C = CToolWindows;
 // clang-format off
 const SToolWindowRow kRows[] = {
     {1, "m_pExposureSeriesDock", "m_pExposureSeriesDock", "createExposureDock", nullptr, nullptr, {}},
-    {2, "m_pHDROperatorDock", "m_pHDROperatorDock", "createHDROperatorDock", nullptr, nullptr, {}},
+    {2, "m_pHDROperatorDock", "m_pHDROperatorDock", "createHDROperatorDock", &C::createHDROperatorDock,
+     &C::releaseHDROperatorDock, {}},
     {3, "m_pExifDock", "m_pExifDock", "createExifDock", nullptr, nullptr,
      {&W::showExifAct, "showExifInfo",
       QT_TRANSLATE_NOOP("HDRMainWindow", "Exif"),

@@ -100,6 +100,8 @@ public:
     static void releaseTimelineDock(HDRMainWindow& window);
     static QObject* createCropWindow(HDRMainWindow& window);
     static QObject* createCompareDock(HDRMainWindow& window);
+    static QObject* createHDROperatorDock(HDRMainWindow& window);
+    static void releaseHDROperatorDock(HDRMainWindow& window);
     static void releaseCompareDock(HDRMainWindow& window);
     static void releaseCropWindow(HDRMainWindow& window);
     static QObject* createAlgorithmBrowserWindow(HDRMainWindow& window);

@@ -2,6 +2,7 @@
 
 #include "batch/BatchFiles.h"
 
+#include "engine/MP_LUT.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -18,6 +19,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
+
+#include <FreeImage.h>
 
 #include <algorithm>
 #include <cmath>
@@ -488,9 +491,41 @@ std::uint16_t* BatchCalculateDenoise(const QStringList& files, const QString& ti
     return postProcessingImage();
 }
 
+FIBITMAP* BatchCalculateFusion(const QStringList& files, const QString& title,
+                               std::unique_ptr<CExposureSeries>& series)
+{
+    series = std::make_unique<CExposureSeries>(CExposureSeries::SDetached{});
+    series->TakePublishedFusionOperator();
+    progressMessage(BATCH_PROGRESS_STAGE,
+                    runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Bildvorbereitung")) +
+                        QStringLiteral(": ") + title,
+                    0);
+    VecSExp list;
+    for (const QString& file : files)
+        list.append(SExp{file});
+    series->LoadImages(list);
+    if (series->GetExposureCount() == 0)
+    {
+        progressMessage(BATCH_PROGRESS_STAGE,
+                        runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread",
+                                                  "Belichtungsreihe konnte nicht geladen werden.")),
+                        1);
+        return nullptr;
+    }
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, series->m_iWidth, series->m_iHeight);
+    if (bitmap == nullptr) return nullptr;
+    MP_calcLUTSignedCurve(ModelHost().rawImportSettings().fDeGhostBlend);
+    if (!series->FuseIntoBitmap(bitmap))
+    {
+        FreeImage_Unload(bitmap);
+        return nullptr;
+    }
+    return bitmap;
+}
+
 bool BatchFusionAvailable()
 {
-    return false;
+    return true;
 }
 
 QString BatchFusionUnavailableText()
@@ -555,9 +590,29 @@ SBatchRunResult RunBatch(const SBatchRunSettings& settings, const QVector<SBatch
             const double t0 = MP_TimerStart();
             if (settings.fusion)
             {
-                // The fusion of a series is not part of this build: nothing is written.
-                progressMessage(BATCH_PROGRESS_STAGE, BatchFusionUnavailableText(), 2);
-                ++result.failed;
+                std::unique_ptr<CExposureSeries> series;
+                FIBITMAP* fused = BatchCalculateFusion(job.files, job.title, series);
+                if (fused != nullptr)
+                {
+                    const QString path =
+                        BatchOutputPath(settings.target, job.title, settings.extension, true);
+                    progressMessage(BATCH_PROGRESS_STAGE,
+                                    runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Speichere")) +
+                                        QStringLiteral(" ") + QFileInfo(path).fileName(),
+                                    0);
+                    if (SaveHdrImageToFile(path, series->m_iWidth, series->m_iHeight, fused))
+                        ++result.written;
+                    else
+                        ++result.failed;
+                    FreeImage_Unload(fused);
+                }
+                else
+                {
+                    progressMessage(
+                        BATCH_PROGRESS_STAGE,
+                        runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Zu wenig Arbeitsspeicher")), 2);
+                    ++result.failed;
+                }
             }
             else
             {

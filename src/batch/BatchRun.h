@@ -15,6 +15,7 @@
 #include <memory>
 
 class CExposureSeries;
+struct FIBITMAP;
 class CPostProcessing;
 
 // Progress stage of the batch's preparation and run.
@@ -115,8 +116,14 @@ std::uint16_t* BatchCalculateDenoise(const QStringList& files, const QString& ti
                                      const SBatchRunSettings& settings, IBatchPresets& presets,
                                      std::unique_ptr<CExposureSeries>& series);
 
-// Whether the 32-bit fusion of a series is part of this build. Until it is, a run in the
-// fusion mode writes nothing and says so.
+// Loads the files at full size into a new series of its own and fuses it with the fusion
+// operator the fusion dock publishes into a float RGB bitmap (owned by the caller); null
+// when nothing could be loaded, memory is short or no fusion operator is chosen. The series
+// is handed to the caller through `series` either way.
+FIBITMAP* BatchCalculateFusion(const QStringList& files, const QString& title,
+                               std::unique_ptr<CExposureSeries>& series);
+
+// Whether the 32-bit fusion of a series is part of this build.
 bool BatchFusionAvailable();
 // "Die 32-Bit-Fusion ist in dieser Version nicht verfügbar." in the user's language.
 QString BatchFusionUnavailableText();

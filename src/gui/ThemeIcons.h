@@ -500,6 +500,17 @@ inline constexpr std::string_view kThemeIconNames[] = {
     "StrukturTyp_08_Sharpness",
     "StrukturTyp_09_Luminanz",
     "StrukturTyp_10_Saturation",
+    // Fusion dock
+    "PluginSendTo",
+    "PluginCancel",
+    "HDRMode1",
+    "HDRMode2",
+    "FusionSum",
+    "FusionSum2",
+    "FusionSum3",
+    "FusionSharp",
+    "ExposureSeriesInvertOrder",
+    "TiefenkarteSpeichern",
 };
 
 inline constexpr int kThemeIconCount = int(std::size(kThemeIconNames));

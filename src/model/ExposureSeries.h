@@ -10,6 +10,9 @@
 #include <QVector>
 
 // One file to load.
+struct MP_Params;
+struct SFusionJob;
+
 struct SExp
 {
     QString path;               // empty: skip the entry
@@ -97,6 +100,11 @@ public:
     // Fuses the active images of the working size into a float RGB bitmap of that size;
     // false when the series has no image, the bitmap does not fit or memory is short.
     bool FuseIntoBitmap(FIBITMAP* bitmap);
+    // Runs the series' fusion kernel on every active image of the working size into its
+    // weight map and fills the job's slots (at most three) with the images and their maps.
+    // False, with the reason printed, for a kernel that is not a fusion weight kernel, a
+    // missing map or a kernel that fails.
+    bool CalculateWeightMaps(SFusionJob& job, const MP_Params& params);
     // False when skipped because nothing changed, or when no series image could be made.
     bool CalculateHDR(bool force);
     // Takes the fusion dock's published operator (kernel name and parameter array) as the

@@ -4,6 +4,7 @@
 #include "model/KernelRunner.h"
 #include "model/ModelHost.h"
 #include "model/SeriesTexts.h"
+#include "model/engine/MP_Fusion.h"
 
 #include "engine/MP_Kernels.h"
 #include "engine/MP_LUT.h"
@@ -248,8 +249,22 @@ bool CExposureSeries::CalculatePass(bool lastPass)
     MP_TimerStartGlobal();
     MP_ClearBuffer();
     const double start = MP_TimerStart();
-    MP_MT_CopyRows(destination, base, height, size_t(width) * 6);
-    if (timing) std::printf("%11.4f ms copy image to HDR\n", MP_TimerElapsedMs(start));
+    // One active image is the series image; more are fused with the operator's weights.
+    if (CountActiveExposures() < 2)
+    {
+        MP_MT_CopyRows(destination, base, height, size_t(width) * 6);
+        if (timing) std::printf("%11.4f ms copy image to HDR\n", MP_TimerElapsedMs(start));
+    }
+    else
+    {
+        SFusionJob job;
+        if (!CalculateWeightMaps(job, *params) || !MP_CalcExposureMerge(&job, destination))
+        {
+            std::printf("CExposureSeries::CalculateHDR() -> The images could not be fused\n");
+            return false;
+        }
+        if (timing) std::printf("%11.4f ms weighted fusion to HDR\n", MP_TimerElapsedMs(start));
+    }
 
     if (preview)
     {

@@ -2,10 +2,13 @@
 // into a float bitmap.
 
 #include "model/ExposureSeries.h"
+#include "model/FusionOperator.h"
+#include "model/KernelRunner.h"
 #include "model/SeriesTexts.h"
 #include "model/engine/MP_Fusion.h"
 #include "model/engine/MP_MTB.h"
 
+#include "engine/MP_Dispatcher.h"
 #include "engine/MP_Math.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -14,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace
 {
@@ -116,23 +121,56 @@ void CExposureSeries::GlobalWeightsFromCongruence(bool withLuminance)
     MP_Free(scratch);
 }
 
-bool CExposureSeries::FuseIntoBitmap(FIBITMAP* bitmap)
+bool CExposureSeries::CalculateWeightMaps(SFusionJob& job, const MP_Params& params)
 {
-    SFusionJob job;
+    job = SFusionJob();
     job.width = GetWorkingWidth();
     job.height = GetWorkingHeight();
+    const QByteArray kernel = m_strFusionKernelName.toLatin1();
+    if (!IsFusionWeightKernel(m_strFusionKernelName))
+    {
+        std::printf("CExposureSeries: no fusion operator (kernel \"%s\")\n", kernel.constData());
+        return false;
+    }
+    // The kernel reads the operator's parameter rows; the header stays the caller's.
+    auto block = std::make_unique<MP_Params>(params);
+    std::memset(block->p, 0, sizeof(block->p));
+    for (int k = 0; k < kFusionParameterRows; ++k)
+        std::memcpy(block->p[k], m_afFusionParameters[k], sizeof(m_afFusionParameters[k]));
     int slot = 0;
     for (CExposure* e : m_vecExposures)
     {
         if (!e->m_bActive || slot >= 3) continue;
-        job.images[slot] = e->GetWorkingBuffer();
-        job.weightMaps[slot] = e->GetWorkingWeightMap();
-        job.ghostMaps[slot] = reinterpret_cast<const std::int16_t*>(e->GetWorkingGhostMap());
+        unsigned short* image = e->GetWorkingBuffer();
+        unsigned short* weight = e->GetWorkingWeightMap();
+        unsigned short* ghost = e->GetWorkingGhostMap();
+        if (image == nullptr || weight == nullptr || ghost == nullptr || e->GetWorkingWidth() != job.width ||
+            e->GetWorkingHeight() != job.height)
+        {
+            std::printf("CExposureSeries: image %d has no planes of the working size\n", slot);
+            return false;
+        }
+        const int result = MP_calcPixelByName(kernel.constData(), job.width, job.height, image, weight, 6, 2,
+                                              block.get(), 4, float(slot) / 3.0f, 1.0f / 3.0f);
+        if (result != MP_SUCCESS)
+        {
+            std::printf("CExposureSeries: %s failed: %s\n", kernel.constData(), MP_ErrorName(result));
+            return false;
+        }
+        job.images[slot] = image;
+        job.weightMaps[slot] = weight;
+        job.ghostMaps[slot] = reinterpret_cast<const std::int16_t*>(ghost);
         job.averageLuminance[slot] = e->m_fAverageLuminance;
-        if (e->m_bMaster) job.master = e->GetWorkingBuffer();
+        if (e->m_bMaster) job.master = image;
         ++slot;
     }
+    return slot > 0;
+}
+
+bool CExposureSeries::FuseIntoBitmap(FIBITMAP* bitmap)
+{
+    SFusionJob job;
+    if (!CalculateWeightMaps(job, *MakeLuminanceParams())) return false;
     job.bitmap = bitmap;
-    if (slot == 0) return false;
     return MP_CalcExposureFusion(&job, 0, job.height, 4);
 }

@@ -737,6 +737,20 @@ void HDRRAWDevelopmentWindow::resetSettings()
 {
     defaultClicked();
     saveSettings(QStringLiteral("rawdev"));
+    emit deGhostHandOver();
+}
+
+SDeGhostControls HDRRAWDevelopmentWindow::deGhostControls() const
+{
+    return {m_pDeGhostGroupBox,    m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox,
+            m_pDeGhostBlendSlider, m_pDeGhostSlider,        m_pDeGhostPanoramaCheckBox};
+}
+
+bool HDRRAWDevelopmentWindow::syncFromOperatorDock(const SDeGhostSettings& settings)
+{
+    deGhostControls().write(settings, false);
+    importSettings(); // the loaders' copy follows
+    return m_pDeGhostPanoramaCheckBox->isChecked();
 }
 
 void HDRRAWDevelopmentWindow::imageTypeClicked()
@@ -793,6 +807,7 @@ void HDRRAWDevelopmentWindow::done(int r)
     HDRInfoDialog::done(r);
     saveSettings(QStringLiteral("rawdev"));
     importSettings(); // the loaders' copy follows
+    emit deGhostHandOver();
     emit closed();
 }
 

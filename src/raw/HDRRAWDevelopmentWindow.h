@@ -4,6 +4,7 @@
 // window; import, loading and the series read its state through rawImportSettings() and
 // its getters. Every close writes "rawdev.ini" in the user folder; construction reads it.
 
+#include "gui/DeGhostSettings.h"
 #include "gui/GUI_Dialogs.h"
 #include "model/ModelHost.h"
 
@@ -85,8 +86,15 @@ public:
     // The settings file of that name in the user folder.
     static QString settingsPath(const QString& name);
 
+    // The six de-ghost controls as one set (the fusion dock keeps the same six).
+    SDeGhostControls deGhostControls() const;
+    // Takes over the fusion dock's de-ghost settings; returns the panorama state.
+    bool syncFromOperatorDock(const SDeGhostSettings& settings);
+
 signals:
     void closed();
+    // The de-ghost settings are to go to the fusion dock: on every close and on a reset.
+    void deGhostHandOver();
 
 public slots:
     void whiteBalanceSelected(int row);

@@ -320,9 +320,36 @@ TEST_F(BatchWindowTest, CommandLineDenoisesAutomaticallyAndRefusesBadArguments)
         EXPECT_EQ(runBatchCommand(arguments, &text), 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(text.contains("usage: nivorel -Batch")) << arguments.join(' ').toStdString();
     }
-    // The fusion is not part of this build: it writes nothing and says so.
-    EXPECT_EQ(runBatchCommand({source.path(), target.path(), "-Fusion"}, &output), 1);
-    EXPECT_FALSE(QFile::exists(target.filePath("a_tif.hdr")));
+    // The fusion with the fusion dock's operator: a float picture per series, read back as
+    // 96-bit RGB inside 0..1 and not flat.
+    for (const char* format : {".pfm", ".hdr"})
+    {
+        SCOPED_TRACE(format);
+        QTemporaryDir fused;
+        ASSERT_EQ(runBatchCommand({source.path(), fused.path(), "-Fusion", "-Format", format}, &output), 0)
+            << output.constData();
+        const QString path = fused.filePath(QStringLiteral("a_tif") + QLatin1String(format));
+        FIBITMAP* read = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0),
+                                        QFile::encodeName(path).constData(), 0);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(FreeImage_GetImageType(read), FIT_RGBF);
+        EXPECT_EQ(int(FreeImage_GetWidth(read)), kWidth);
+        EXPECT_EQ(int(FreeImage_GetHeight(read)), kHeight);
+        float low = 1.0f, high = 0.0f;
+        for (int y = 0; y < kHeight; y += 7)
+        {
+            const auto* line = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(read, y));
+            for (int x = 0; x < kWidth; x += 5)
+            {
+                low = std::min(low, line[x].green);
+                high = std::max(high, line[x].green);
+            }
+        }
+        FreeImage_Unload(read);
+        EXPECT_GE(low, 0.0f);
+        EXPECT_LE(high, 1.01f);
+        EXPECT_GT(high - low, 0.1f);
+    }
 }
 
 TEST_F(BatchWindowTest, CancelStopsAfterTheCurrentSeriesAndAScannedFolderAsSeen)

@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace
 {
@@ -393,7 +396,7 @@ TEST(Series, TakesThePublishedFusionOperatorAndRecalculatesOnItsChange)
     PublishFusionOperator(QString(), none);
 }
 
-TEST(Series, FullSizeCalculationCopiesTheMaster)
+TEST(Series, FullSizeCalculationFusesTheActiveImagesWithTheOperatorsWeights)
 {
     CTestHost host;
     host.setPreviewMode(false);
@@ -407,10 +410,43 @@ TEST(Series, FullSizeCalculationCopiesTheMaster)
     CExposure* master = series.GetMaster();
     ASSERT_NE(master, nullptr);
 
-    EXPECT_TRUE(series.CalculateHDR(false));
+    // No operator: two images are not fused into anything, and that is said.
+    FusionParameterArray none = {};
+    PublishFusionOperator(QString(), none);
+    series.m_strFusionKernelName.clear();
+    EXPECT_FALSE(series.CalculateHDR(true));
+
+    // One weight for every pixel of both images: their mean.
+    series.m_strFusionKernelName = MP_Kernel::HDRaverage;
+    series.m_afFusionParameters[2][0] = 0.2f;
+    EXPECT_TRUE(series.CalculateHDR(true));
     EXPECT_FALSE(host.previewMode()); // restored after both passes
     ASSERT_NE(series.m_pFullBuffer, nullptr);
-    EXPECT_EQ(std::memcmp(series.m_pFullBuffer, master->m_pFullBuffer, size_t(64) * 64 * 6), 0);
+    int off = 0;
+    for (std::size_t i = 0; i < std::size_t(64) * 64 * 3; ++i)
+    {
+        const int mean = (int(low->m_pFullBuffer[i]) + int(high->m_pFullBuffer[i]) + 1) / 2;
+        off += std::abs(int(series.m_pFullBuffer[i]) - mean) > 1;
+    }
+    EXPECT_EQ(off, 0);
+    EXPECT_NE(std::memcmp(series.m_pFullBuffer, master->m_pFullBuffer, size_t(64) * 64 * 6), 0);
+
+    // The catalogue's entropy operator: its weights keep every pixel between the two images.
+    std::vector<std::uint16_t> mean(series.m_pFullBuffer, series.m_pFullBuffer + std::size_t(64) * 64 * 3);
+    series.m_strFusionKernelName = MP_Kernel::FastHDRentropy;
+    series.m_afFusionParameters[3][0] = 0.5f;
+    series.m_afFusionParameters[4][0] = 0.2f;
+    EXPECT_TRUE(series.CalculateHDR(true));
+    for (std::size_t i = 0; i < mean.size(); ++i)
+    {
+        const int a = low->m_pFullBuffer[i], b = high->m_pFullBuffer[i];
+        ASSERT_GE(int(series.m_pFullBuffer[i]), std::min(a, b) - 1) << i;
+        ASSERT_LE(int(series.m_pFullBuffer[i]), std::max(a, b) + 1) << i;
+    }
+    series.m_strFusionKernelName = MP_Kernel::HDRaverage;
+    std::memset(series.m_afFusionParameters, 0, sizeof(series.m_afFusionParameters));
+    series.m_afFusionParameters[2][0] = 0.2f;
+    ASSERT_TRUE(series.CalculateHDR(true));
 
     // The snapshot: unchanged inputs skip the calculation once, then it runs again.
     series.StoreCalcState();
@@ -418,14 +454,14 @@ TEST(Series, FullSizeCalculationCopiesTheMaster)
     EXPECT_FALSE(series.CalculateHDR(false));
     EXPECT_TRUE(series.CalculateHDR(false));
     series.StoreCalcState();
-    series.m_strFusionKernelName = MP_Kernel::HDRaverage;
+    series.m_strFusionKernelName = MP_Kernel::FastHDRentropy;
     EXPECT_TRUE(series.CalcStateChanged(true));
     EXPECT_TRUE(series.CalcStateChanged(false)); // reset cleared the snapshot
 
     // The master switched off: the last active image below 0.5 is the base; with every
     // image off the master still is.
     master->m_bActive = false;
-    CExposure* other = master == low ? high : low;
+    CExposure* other = master == low ? high : low; // one active image is copied
     EXPECT_TRUE(series.CalculateHDR(true));
     EXPECT_EQ(std::memcmp(series.m_pFullBuffer, other->m_pFullBuffer, size_t(64) * 64 * 6), 0);
     other->m_bActive = false;

@@ -16,6 +16,60 @@ float MP_FusionWeight(int /*kind*/, float r, float g, float b)
     return 1.0f - (r + g + b) * 0.33333f;
 }
 
+float MP_FusionPixelWeight(std::uint16_t weight, std::int16_t ghost)
+{
+    const float raw = (float(weight) + 2.0f * float(g_asSignedCurveLUT[int(ghost) + 32768])) / 65535.0f;
+    return std::max(raw, 1.0f / 65535.0f);
+}
+
+namespace
+{
+// The slots that take part: image, weight map and ghost map all set.
+int fusionSlots(const SFusionJob& job, int (&taking)[3])
+{
+    int n = 0;
+    for (int j = 0; j < 3; ++j)
+        if (job.images[j] != nullptr && job.weightMaps[j] != nullptr && job.ghostMaps[j] != nullptr)
+            taking[n++] = j;
+    return n;
+}
+} // namespace
+
+bool MP_CalcExposureMerge(const SFusionJob* job, std::uint16_t* destination)
+{
+    if (job == nullptr || destination == nullptr || job->width <= 0 || job->height <= 0) return false;
+    int taking[3];
+    const int n = fusionSlots(*job, taking);
+    if (n == 0) return false;
+    const int width = job->width;
+    MP_RunRowBands(MP_MT_CurrentGroup(), job->height,
+                   [&](int y0, int y1)
+                   {
+                       for (int y = y0; y < y1; ++y)
+                           for (int x = 0; x < width; ++x)
+                           {
+                               const std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
+                               float w[3], sum = 0.0f;
+                               for (int k = 0; k < n; ++k)
+                               {
+                                   const int j = taking[k];
+                                   w[k] = MP_FusionPixelWeight(job->weightMaps[j][i], job->ghostMaps[j][i]);
+                                   sum += w[k];
+                               }
+                               for (int c = 0; c < 3; ++c)
+                               {
+                                   float v = 0.0f;
+                                   for (int k = 0; k < n; ++k)
+                                       v += w[k] * float(job->images[taking[k]][i * 3 + std::size_t(c)]);
+                                   v = v / sum + 0.5f;
+                                   destination[i * 3 + std::size_t(c)] =
+                                       std::uint16_t(v < 0.0f ? 0.0f : (v > 65535.0f ? 65535.0f : v));
+                               }
+                           }
+                   });
+    return true;
+}
+
 bool MP_CalcExposureFusion(SFusionJob* job, int firstRow, int endRow, int progressStage)
 {
     if (job == nullptr || job->bitmap == nullptr) return false;
@@ -26,10 +80,8 @@ bool MP_CalcExposureFusion(SFusionJob* job, int firstRow, int endRow, int progre
         return false;
     firstRow = std::clamp(firstRow, 0, height);
     endRow = std::clamp(endRow, firstRow, height);
-    int taking[3], n = 0;
-    for (int j = 0; j < 3; ++j)
-        if (job->images[j] != nullptr && job->weightMaps[j] != nullptr && job->ghostMaps[j] != nullptr)
-            taking[n++] = j;
+    int taking[3];
+    const int n = fusionSlots(*job, taking);
     const float parameter = MP_UI_GetFusionParameter();
     const bool direct = n >= 2 && parameter == 1.0f;
     const int kind = MP_UI_GetFusionOption();
@@ -52,11 +104,7 @@ bool MP_CalcExposureFusion(SFusionJob* job, int firstRow, int endRow, int progre
                 for (int k = 0; k < n; ++k)
                 {
                     const int j = taking[k];
-                    const int ghost = job->ghostMaps[j][i];
-                    const float raw =
-                        (float(job->weightMaps[j][i]) + 2.0f * float(g_asSignedCurveLUT[ghost + 32768])) /
-                        65535.0f;
-                    w[k] = std::max(raw, 1.0f / 65535.0f);
+                    w[k] = MP_FusionPixelWeight(job->weightMaps[j][i], job->ghostMaps[j][i]);
                     sum += w[k];
                     for (int c = 0; c < 3; ++c)
                         v[k][c] = float(job->images[j][i * 3 + std::size_t(c)]) / 65535.0f;

@@ -27,6 +27,16 @@ struct SFusionJob
 // gives 1 - mean.
 float MP_FusionWeight(int kind, float r, float g, float b);
 
+// The weight of a slot's pixel from its weight map and ghost map samples: the map value
+// lowered or raised by the ghost curve, at least 1/65535.
+float MP_FusionPixelWeight(std::uint16_t weight, std::int16_t ghost);
+
+// The weighted mean of the slots' 16-bit RGB images into a 16-bit RGB destination
+// (width x height x 3 samples), rounded to the nearest value, with the weights of
+// MP_FusionPixelWeight. Bands of rows on the engine's threads; identical for any thread
+// count. False, with nothing written, when no slot is complete or the sizes are wrong.
+bool MP_CalcExposureMerge(const SFusionJob* job, std::uint16_t* destination);
+
 // Fuses rows [firstRow, endRow) into the job's bitmap, then stretches them so that the
 // darkest pixel mean is 0 and the brightest 1 (left out when all means are equal) and
 // raises them to the gamma. A slot takes part when its image, weight map and ghost map
