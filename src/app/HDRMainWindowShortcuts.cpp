@@ -4,6 +4,7 @@
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 
+#include "tools/CompareWindow.h"
 #include "tools/CropWindow.h"
 #include "app/HDRShortcutWindow.h"
 #include "app/ToolWindows.h"
@@ -98,6 +99,7 @@ void HDRMainWindow::createShortCuts()
     // variants browser, crop window and compare view, as each becomes part of the program.
     if (m_pAlgorithmBrowser != nullptr) m_pAlgorithmBrowser->installShortcuts(m_pShortcutRegistry);
     if (m_pCropWindow != nullptr) m_pCropWindow->InitShortcuts(m_pShortcutRegistry);
+    if (m_pSRCompareWindow != nullptr) m_pSRCompareWindow->InitShortcuts(m_pShortcutRegistry);
 
     if (m_pShortcutWindow != nullptr) m_pShortcutWindow->buildShortcutPage(m_pShortcutRegistry);
     delete m_pShortcutRegistry;

@@ -102,7 +102,7 @@ const SToolWindowRow kRows[] = {
       {EMainMenu::Extras, 90}}},
     {26, "m_pRawModule", "raw_adjust_window", "createRAWModule", nullptr, nullptr, {}},
     {27, "m_pSelectivePainter", "selective_painter_window", "createSelectivePainter", nullptr, nullptr, {}},
-    {28, "m_pSRCompareWindow", "super_resolution_compare_window", nullptr, nullptr, nullptr, {}},
+    {28, "m_pSRCompareWindow", "super_resolution_compare_window", nullptr, &C::createSRCompareWindow, nullptr, {}},
     {29, "m_pTextureSelector", "texture_selector_window", "createTextureSelector", nullptr, nullptr, {}},
     {30, "m_pStatisticWindow", "statistic_window", "createStatisticWindow", &C::createStatisticWindow, nullptr,
      {&W::statisticAct, "Statistic",

@@ -98,6 +98,7 @@ public:
     static QObject* createCropWindow(HDRMainWindow& window);
     static QObject* createCompareDock(HDRMainWindow& window);
     static void releaseCompareDock(HDRMainWindow& window);
+    static QObject* createSRCompareWindow(HDRMainWindow& window);
     static void releaseCropWindow(HDRMainWindow& window);
     static QObject* createAlgorithmBrowserWindow(HDRMainWindow& window);
     static void releaseAlgorithmBrowserWindow(HDRMainWindow& window);
