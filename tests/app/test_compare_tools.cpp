@@ -56,17 +56,11 @@ TEST(CompareTools, DockBesideThePreviewAndTheLoupesCompareWindow)
     EXPECT_TRUE(ppDock->radarWindowButton()->isEnabled());
     EXPECT_FALSE(ppDock->radarWindowButton()->toolTip().contains(HDRMainWindow::laterToolTip()));
 
-    // The loaders lock the dock around the reset and leave it unlocked.
     g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
     window.compareWindowAct->trigger();
     ASSERT_TRUE(dock->isVisible());
-    testing::internal::CaptureStdout();
     window.receiveMessage(input);
-    const std::string log = testing::internal::GetCapturedStdout();
     ASSERT_NE(g_pExposureSeries, nullptr);
-    EXPECT_NE(log.find("CCompareDockWidget::SetUpdateLocked(): 1"), std::string::npos);
-    EXPECT_NE(log.find("CCompareDockWidget::SetUpdateLocked(): 0"), std::string::npos);
-    EXPECT_FALSE(dock->IsUpdateLocked());
     for (int i = 0; i < 20; ++i)
     {
         QApplication::processEvents();
@@ -109,6 +103,13 @@ TEST(CompareTools, DockBesideThePreviewAndTheLoupesCompareWindow)
     EXPECT_TRUE(shown);
     EXPECT_FALSE(compare->View()->HoldsImageMemory());
 
+    // A new project locks the dock around the reset and leaves it unlocked.
     MP_UI_SetProjectChanged(0);
-    window.resetProject();
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(window.newProject());
+    const std::string log = testing::internal::GetCapturedStdout();
+    const size_t locked = log.find("CCompareDockWidget::SetUpdateLocked(): 1");
+    ASSERT_NE(locked, std::string::npos);
+    EXPECT_NE(log.find("CCompareDockWidget::SetUpdateLocked(): 0", locked), std::string::npos);
+    EXPECT_FALSE(dock->IsUpdateLocked());
 }
