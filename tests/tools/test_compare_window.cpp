@@ -13,9 +13,12 @@
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -373,12 +376,36 @@ TEST(CompareWindow, SmallImagesNeedNoRadarAndMissingImagesShowTheBackground)
                });
 }
 
-// The window as a person sees it: NIVOREL_SCREENSHOT_COMPARE_WINDOW names the PNG file.
+// The window as a person sees it: NIVOREL_SCREENSHOT_COMPARE_WINDOW names the PNG file. The
+// texts are British English; the processed picture is a smooth scene, the original the same
+// scene with strong noise.
 TEST(CompareWindowScreenshot, RadarAndLoupe)
 {
     const QString path = qEnvironmentVariable("NIVOREL_SCREENSHOT_COMPARE_WINDOW");
     if (path.isEmpty()) GTEST_SKIP() << "NIVOREL_SCREENSHOT_COMPARE_WINDOW not set";
+    QTranslator translator;
+    if (translator.load(QCoreApplication::applicationDirPath() + "/translations/brimvale_en_GB.qm"))
+        QCoreApplication::installTranslator(&translator);
     SComparePictures pictures(3000, 2000);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < pictures.height; ++y)
+        for (int x = 0; x < pictures.width; ++x)
+        {
+            const double fx = double(x) / pictures.width, fy = double(y) / pictures.height;
+            const double sky = fy < 0.55 + 0.08 * std::sin(fx * 9.0) ? 1.0 : 0.0;
+            const double r = 8000 + 30000 * fx + 12000 * sky, g = 14000 + 20000 * (1.0 - fy) + 6000 * sky,
+                         b = 9000 + 38000 * sky * (1.0 - fy);
+            std::uint16_t* p = &pictures.processed[(size_t(y) * pictures.width + x) * 3];
+            std::uint16_t* o = &pictures.original[(size_t(y) * pictures.width + x) * 3];
+            const double v[3] = {r, g, b};
+            for (int c = 0; c < 3; ++c)
+            {
+                seed = seed * 1664525u + 1013904223u;
+                const double noise = (double(seed >> 16) / 65536.0 - 0.5) * 14000.0;
+                p[c] = std::uint16_t(std::clamp(v[c], 0.0, 65535.0));
+                o[c] = std::uint16_t(std::clamp(v[c] + noise, 0.0, 65535.0));
+            }
+        }
     pictures.data.title = nullptr;
     CSRCompareWindow window(nullptr);
     compareRun(window, pictures.data,
@@ -387,8 +414,9 @@ TEST(CompareWindowScreenshot, RadarAndLoupe)
                    CSuRe_Image* view = window.View();
                    window.TopControls()->ZoomButton()->click();
                    window.TopControls()->ZoomModeButton(1)->click();
-                   compareSend(view, QEvent::MouseMove, view->ImageArea().center() - QPoint(200, 100));
+                   compareSend(view, QEvent::MouseMove, view->ImageArea().center() - QPoint(150, 60));
                    QApplication::processEvents();
                    EXPECT_TRUE(window.grab().save(path));
                });
+    QCoreApplication::removeTranslator(&translator);
 }
