@@ -866,6 +866,44 @@ def luminance_on_off():
     return s.text()
 
 
+# ---- Compare window --------------------------------------------------------------------
+
+
+def compare_display_type(mode):
+    """Processed (colour) and original (grey) halves: split at one divider (modes 0, 1)
+    or two pictures side by side (modes 2, 3); the processed side is left in 0 and 2."""
+    colour, grey = "#4a90d9", "#9a9a9a"
+    left, right = (colour, grey) if mode in (0, 2) else (grey, colour)
+    s = Svg()
+    if mode in (0, 1):
+        s.add(rect(1, 3, 7, 10, left))
+        s.add(rect(8, 3, 7, 10, right))
+        s.add(path("M4 9L6 6.5L8 9", stroke="#ffffff", width=1, extra=ROUND))
+        s.add(path("M8 9L10 6.5L12 9", stroke="#ffffff", width=1, extra=ROUND))
+        s.add(rect(1, 3, 14, 10, None, "#3c3c3c", width=1))
+        s.add(path("M8 2V14", stroke="#e8332c", width=1.2))
+    else:
+        for x, fill in ((0.5, left), (8.5, right)):
+            s.add(rect(x, 4, 7, 8, fill))
+            s.add(path("M%g 10L%g 7L%g 10" % (x + 1.5, x + 3.5, x + 5.5), stroke="#ffffff", width=1,
+                       extra=ROUND))
+            s.add(rect(x, 4, 7, 8, None, "#3c3c3c", width=1))
+    return s.text()
+
+
+def compare_zoom_mode(offset):
+    """The loupe around the pointer (centred) or beside it (offset)."""
+    s = Svg()
+    x, y = (3, 3) if not offset else (6.5, 6.5)
+    s.add(rect(x, y, 8.5, 8.5, "#d8e8f8", "#2a5aa8", width=1))
+    s.add(path("M%g %gh3M%g %gv3" % (x + 2.75, y + 4.25, x + 4.25, y + 2.75), stroke="#2a5aa8", width=1))
+    if offset:
+        s.add(path("M1.5 1.5L5 5M1.5 1.5V4.5M1.5 1.5H4.5", stroke="#3c3c3c", width=1.2, extra=ROUND))
+    else:
+        s.add(path("M7.25 7.25L10 10M7.25 7.25V9.5M7.25 7.25H9.5", stroke="#3c3c3c", width=1, extra=ROUND))
+    return s.text()
+
+
 # ---- All of them -----------------------------------------------------------------------
 
 
@@ -926,6 +964,10 @@ def pictures():
     out["CompareLuminanceSelectOnOff"] = luminance_on_off()
     for mode in range(1, 4):
         out["CompareLuminanceSelect%d" % mode] = luminance_select(mode)
+    for mode in range(4):
+        out["SRCompare_DisplayType_%d" % mode] = compare_display_type(mode)
+    out["SRCompare_ZoomMode1"] = compare_zoom_mode(False)
+    out["SRCompare_ZoomMode2"] = compare_zoom_mode(True)
     return out
 
 

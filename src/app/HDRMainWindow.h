@@ -54,6 +54,7 @@ class HDRStyleSelectWindow;
 class HDRGrainDefaultWindow;
 struct SCropData;
 class CCropWindow;
+class CSRCompareWindow;
 class CShortcutRegistry;
 class QShortcut;
 class HDRInfoDockWidget;
@@ -369,6 +370,12 @@ public:
     void showSeriesImage(bool bSelected, bool bShow, bool bRefreshOnly);
     void updateHistogramPixmaps(IExposure* pImage, bool bPostProcessing, int w, int h, bool bToDock);
     void compareDockRefresh() override;
+    // The compare dock does not refresh while the loaders run (no refresh when unlocked:
+    // the loaders refresh it afterwards).
+    void setCompareUpdateLocked(bool locked) override;
+    // The compare window on the series image and the post-processing result; its answer,
+    // or -1 without a window.
+    int showCompareWindow(const QString& title);
     void syncInfoDialogAction(bool bChecked);
     QSize histogramSize() const;
 
@@ -567,6 +574,7 @@ public:
     HDRAboutWindow* m_pAboutWindow = nullptr;
     HDRWelcomeWindow* m_pWelcomeWindow = nullptr;
     CCropWindow* m_pCropWindow = nullptr;
+    CSRCompareWindow* m_pSRCompareWindow = nullptr;
     HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;

@@ -4,6 +4,7 @@
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 
+#include "tools/CompareWindow.h"
 #include "tools/CropWindow.h"
 #include "app/HDRShortcutWindow.h"
 #include "app/ToolWindows.h"
@@ -100,6 +101,7 @@ void HDRMainWindow::createShortCuts()
     if (m_pRawModule != nullptr) m_pRawModule->setupShortcuts(m_pShortcutRegistry);
     if (m_pAlgorithmBrowser != nullptr) m_pAlgorithmBrowser->installShortcuts(m_pShortcutRegistry);
     if (m_pCropWindow != nullptr) m_pCropWindow->InitShortcuts(m_pShortcutRegistry);
+    if (m_pSRCompareWindow != nullptr) m_pSRCompareWindow->InitShortcuts(m_pShortcutRegistry);
 
     if (m_pShortcutWindow != nullptr) m_pShortcutWindow->buildShortcutPage(m_pShortcutRegistry);
     delete m_pShortcutRegistry;

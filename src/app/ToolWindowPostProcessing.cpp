@@ -241,6 +241,14 @@ public:
         const HDRImagePreview* preview = g_pMainWindow != nullptr ? g_pMainWindow->m_pImagePreview : nullptr;
         return preview != nullptr && preview->m_pPreviewLabel != nullptr && preview->m_pPreviewLabel->m_bMouseInside;
     }
+    bool hasCompareWindow() const override
+    {
+        return g_pMainWindow != nullptr && g_pMainWindow->m_pSRCompareWindow != nullptr;
+    }
+    int showCompareWindow(const QString& title) override
+    {
+        return g_pMainWindow != nullptr ? g_pMainWindow->showCompareWindow(title) : -1;
+    }
     bool showsPostProcessing() const override
     {
         return g_pMainWindow != nullptr && g_pMainWindow->postProcessingAct != nullptr &&

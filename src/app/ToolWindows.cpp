@@ -107,7 +107,7 @@ const SToolWindowRow kRows[] = {
       &W::rawModule, false, false,
       {EMainMenu::Extras, 15}}},
     {27, "m_pSelectivePainter", "selective_painter_window", "createSelectivePainter", nullptr, nullptr, {}},
-    {28, "m_pSRCompareWindow", "super_resolution_compare_window", nullptr, nullptr, nullptr, {}},
+    {28, "m_pSRCompareWindow", "super_resolution_compare_window", nullptr, &C::createSRCompareWindow, nullptr, {}},
     {29, "m_pTextureSelector", "texture_selector_window", "createTextureSelector", nullptr, nullptr, {}},
     {30, "m_pStatisticWindow", "statistic_window", "createStatisticWindow", &C::createStatisticWindow, nullptr,
      {&W::statisticAct, "Statistic",

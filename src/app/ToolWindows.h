@@ -103,6 +103,7 @@ public:
     static QObject* createHDROperatorDock(HDRMainWindow& window);
     static void releaseHDROperatorDock(HDRMainWindow& window);
     static void releaseCompareDock(HDRMainWindow& window);
+    static QObject* createSRCompareWindow(HDRMainWindow& window);
     static void releaseCropWindow(HDRMainWindow& window);
     static QObject* createAlgorithmBrowserWindow(HDRMainWindow& window);
     static void releaseAlgorithmBrowserWindow(HDRMainWindow& window);

@@ -457,6 +457,15 @@ inline constexpr std::string_view kThemeIconNames[] = {
     "RAWProfileRename",
     "RAWProfileDelete",
 
+    // Compare window: display modes and loupe placement (drawn), radar and loupe (silk)
+    "SRCompare_DisplayType_0",
+    "SRCompare_DisplayType_1",
+    "SRCompare_DisplayType_2",
+    "SRCompare_DisplayType_3",
+    "SRCompare_ZoomMode1",
+    "SRCompare_ZoomMode2",
+    "SRCompare_Radar",
+    "SRCompare_Zoom",
     // Post-processing dock: film types, grey conversion, colour tones, painters, loupe,
     // optimizer, structure detection, web animation
     "FilmTypeToDefault",

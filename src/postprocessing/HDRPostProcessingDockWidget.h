@@ -254,6 +254,8 @@ public:
     HDRCollapsible* radarSection() const { return m_pRadarSection; }
     QLabel* radarLabel() const { return m_pRadarLabel; }
     QPushButton* radarWindowButton() const { return m_pRadarWindowButton; }
+    // The compare button is on offer once the host has a compare window (built after the dock).
+    void updateCompareWindowButton();
     int radarMode() const { return m_iRadarMode; }
     float radarX() const { return m_fRadarX; }
     float radarY() const { return m_fRadarY; }

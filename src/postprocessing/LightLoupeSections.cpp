@@ -140,11 +140,7 @@ void HDRPostProcessingDockWidget::InitializeRadarLabel()
     m_pRadarWindowButton->setText(QStringLiteral(" ") + tr("RadarWindow Button"));
     connect(m_pRadarWindowButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::RadarWindowButtonClicked);
-    if (!PostProcessingDockHost().hasCompareWindow())
-    {
-        m_pRadarWindowButton->setEnabled(false);
-        m_pRadarWindowButton->setToolTip(DockToolTip(tr("Diese Funktion folgt in einer späteren Version.")));
-    }
+    updateCompareWindowButton();
     m_pRadarSection->addWidget(m_pRadarWindowButton, true, true);
     auto* spacer = new QLabel(m_pRadarSection);
     spacer->setFixedHeight(5);
@@ -153,6 +149,14 @@ void HDRPostProcessingDockWidget::InitializeRadarLabel()
     m_pRadarLabel->setFixedSize(kRadarWidth, kRadarHeight);
     m_pRadarSection->addWidget(m_pRadarLabel, true, true);
     resetRadarPosition();
+}
+
+void HDRPostProcessingDockWidget::updateCompareWindowButton()
+{
+    const bool available = PostProcessingDockHost().hasCompareWindow();
+    m_pRadarWindowButton->setEnabled(available);
+    m_pRadarWindowButton->setToolTip(DockToolTip(available ? tr("Tooltip RadarWindow Button")
+                                                           : tr("Diese Funktion folgt in einer späteren Version.")));
 }
 
 void HDRPostProcessingDockWidget::updateRadarToolTip(const QString& text)

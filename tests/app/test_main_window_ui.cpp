@@ -1006,8 +1006,14 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                             window.infoAddonAct, window.shortcutAct, window.statisticAct, window.aboutAct,
                             window.benchmarkAct, window.rawDevelopmentAct, window.resetGfxCalcSettingsAct, window.rawformatAct,
                             window.rawModuleAct, window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4],
-                            window.fontFamilyActs[0], window.resetGrainEngineModeSettingsAct})
+                            window.fontFamilyActs[0], window.resetGrainEngineModeSettingsAct,
+                            window.compareWindowAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
+    // The loupe's compare window is part of the program.
+    const QPushButton* compareButton =
+        static_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget)->radarWindowButton();
+    EXPECT_TRUE(compareButton->isEnabled());
+    EXPECT_FALSE(compareButton->toolTip().contains(tip));
     // The logo shows the news or the home page.
     EXPECT_TRUE(window.logoButton->isEnabled());
     for (const QPushButton* button : {window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})

@@ -539,6 +539,31 @@ TEST_F(DockAssistants, LoupeLockedKeepsItsPoint)
     EXPECT_FALSE(d->radarWindowButton()->isEnabled());
 }
 
+TEST_F(DockAssistants, LoupeOpensTheCompareWindowOnceThereIsOne)
+{
+    CSectionHost host;
+    SDockUnderTest d;
+    QPushButton* button = d->radarWindowButton();
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(button->toolTip().contains("Diese Funktion folgt in einer späteren Version."));
+    // The compare window is built after the dock: the main window asks the button again.
+    struct CCompareWindowHost : CSectionHost
+    {
+        QStringList titles;
+        bool hasCompareWindow() const override { return true; }
+        int showCompareWindow(const QString& title) override
+        {
+            titles << title;
+            return 0;
+        }
+    } withWindow;
+    d->updateCompareWindowButton();
+    ASSERT_TRUE(button->isEnabled());
+    EXPECT_FALSE(button->toolTip().contains("Diese Funktion folgt in einer späteren Version."));
+    button->click();
+    EXPECT_EQ(withWindow.titles, QStringList{"Vergleichsansicht"});
+}
+
 // ---- Correction and painter sections ----
 
 TEST_F(DockPainters, OpenButtonsWaitForThePainters)

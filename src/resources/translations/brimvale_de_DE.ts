@@ -1048,6 +1048,13 @@
     </message>
 </context>
 <context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>Compare view</source>
+        <translation>Vergleichsansicht</translation>
+    </message>
+</context>
+<context>
     <name>CScaleAndSaveWindow</name>
     <message>
         <source>Skalieren und Speichern</source>
@@ -1391,6 +1398,71 @@
     <message>
         <source>mask_colorize_%1</source>
         <translation>Einfärben %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Original Image FAMILY_NIVOREL</source>
+        <translation>Originalbild</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image FAMILY_NIVOREL</source>
+        <translation>Bearbeitetes Bild</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Vergleichsansicht ohne Übernahme schließen</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Vergleichsansicht schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Geteilte Ansicht: links der Trennlinie das bearbeitete Bild, rechts das Original. Ziehen Sie das Bild, um den Ausschnitt zu verschieben.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Geteilte Ansicht: links der Trennlinie das Original, rechts das bearbeitete Bild. Ziehen Sie das Bild, um den Ausschnitt zu verschieben.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Nebeneinander: links das bearbeitete Bild, rechts das Original, beide mit demselben Ausschnitt.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Nebeneinander: links das Original, rechts das bearbeitete Bild, beide mit demselben Ausschnitt.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Übersicht ein- oder ausblenden: das ganze Bild mit dem sichtbaren Ausschnitt markiert. Ein Klick in die Übersicht springt an diese Stelle.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Lupe ein- oder ausschalten: zeigt die Stelle unter dem Mauszeiger dreifach vergrößert.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Lupe mittig über dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Lupe neben dem Mauszeiger</translation>
     </message>
 </context>
 <context>

@@ -1048,6 +1048,13 @@
     </message>
 </context>
 <context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>Compare view</source>
+        <translation>Comparison view</translation>
+    </message>
+</context>
+<context>
     <name>CScaleAndSaveWindow</name>
     <message>
         <source>Skalieren und Speichern</source>
@@ -1391,6 +1398,71 @@
     <message>
         <source>mask_colorize_%1</source>
         <translation>Colourise %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Original Image FAMILY_NIVOREL</source>
+        <translation>Original image</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image FAMILY_NIVOREL</source>
+        <translation>Processed image</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Close the comparison view without accepting it</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Close the comparison view</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Split view: the processed image left of the divider, the original right of it. Drag the picture to move the view.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Split view: the original left of the divider, the processed image right of it. Drag the picture to move the view.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Side by side: the processed image on the left, the original on the right, both showing the same area.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Side by side: the original on the left, the processed image on the right, both showing the same area.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Show or hide the overview: the whole picture with the visible area marked. Click into it to jump there.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Switch the loupe on or off: it shows the area under the pointer enlarged three times.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Loupe centred on the pointer</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Loupe beside the pointer</translation>
     </message>
 </context>
 <context>

@@ -1048,6 +1048,13 @@
     </message>
 </context>
 <context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>Compare view</source>
+        <translation>Vue de comparaison</translation>
+    </message>
+</context>
+<context>
     <name>CScaleAndSaveWindow</name>
     <message>
         <source>Skalieren und Speichern</source>
@@ -1391,6 +1398,71 @@
     <message>
         <source>mask_colorize_%1</source>
         <translation>Coloriser %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Original Image FAMILY_NIVOREL</source>
+        <translation>Image originale</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image FAMILY_NIVOREL</source>
+        <translation>Image traitée</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Fermer la vue de comparaison sans valider</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Fermer la vue de comparaison</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Vue partagée : l’image traitée à gauche du séparateur, l’original à droite. Faites glisser l’image pour déplacer le cadrage.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Vue partagée : l’original à gauche du séparateur, l’image traitée à droite. Faites glisser l’image pour déplacer le cadrage.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Côte à côte : l’image traitée à gauche, l’original à droite, avec le même cadrage.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Côte à côte : l’original à gauche, l’image traitée à droite, avec le même cadrage.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Afficher ou masquer l’aperçu : l’image entière avec la zone visible encadrée. Cliquez dedans pour vous y rendre.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Activer ou désactiver la loupe : elle montre la zone sous le pointeur agrandie trois fois.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Loupe centrée sur le pointeur</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Loupe à côté du pointeur</translation>
     </message>
 </context>
 <context>
