@@ -18,14 +18,14 @@
 
 namespace
 {
-void writeText(const QString& path, const QByteArray& text)
+void settingsWriteText(const QString& path, const QByteArray& text)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
 }
 
-QByteArray readText(const QString& path)
+QByteArray settingsReadText(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -51,7 +51,7 @@ TEST(SettingsFiles, DamagedStyleValuesAreIgnoredAndDropped)
         SCOPED_TRACE(std::string(c.key) + "=" + c.value.toStdString());
         QTemporaryDir folder;
         const QString dir = folder.path() + "/";
-        writeText(dir + "stylecode.ini", "[General]\nstylecode=3\nstylecolor=255\nstyleborder=true\n"
+        settingsWriteText(dir + "stylecode.ini", "[General]\nstylecode=3\nstylecolor=255\nstyleborder=true\n"
                                          "stylefontsize=4\nstylefontfamily=Liberation Serif\n" +
                                              QByteArray(c.key) + "=" + c.value + "\n");
         const StyleCodes::SStyleSettings read = StyleCodes::ReadStyleSettings(dir);
@@ -71,7 +71,7 @@ TEST(SettingsFiles, DamagedStatisticCountersStartAgain)
 {
     QTemporaryDir folder;
     const QString dir = folder.path() + "/";
-    writeText(dir + "statistic.ini", "[General]\nm_iProgramStarted=12\nm_iImagesSaved=\x01\x02zz\n");
+    settingsWriteText(dir + "statistic.ini", "[General]\nm_iProgramStarted=12\nm_iImagesSaved=\x01\x02zz\n");
     HDRStatistic statistic(dir);
     EXPECT_EQ(statistic.value("m_iProgramStarted"), 12);
     EXPECT_EQ(statistic.value("m_iImagesSaved"), 0);
@@ -84,9 +84,9 @@ TEST(SettingsFiles, DamagedFavouriteLinesAreDropped)
     QTemporaryDir folder;
     const QString dir = folder.path() + "/";
     const QString good = dir + "presets/soft.ini";
-    writeText(dir + "favourites.ini", good.toUtf8() + "\nrelative/name.ini\n\x07\x08\n\n\xff\xfe\n");
+    settingsWriteText(dir + "favourites.ini", good.toUtf8() + "\nrelative/name.ini\n\x07\x08\n\n\xff\xfe\n");
     EXPECT_EQ(readFavourites(dir), QStringList{good});
-    EXPECT_EQ(readText(dir + "favourites.ini"), good.toUtf8() + "\n"); // left clean
+    EXPECT_EQ(settingsReadText(dir + "favourites.ini"), good.toUtf8() + "\n"); // left clean
     EXPECT_TRUE(isFavouritePath(dir, good));
 }
 

@@ -161,7 +161,7 @@ TEST(GeneratedTextures, DrawingIsRepeatableAndGreyAndIgnoresUnknownIndices)
     std::vector<int> greyOnes;
     for (int i = 0; i < kStamps; ++i)
         greyOnes.push_back(i);
-    for (int i = kFirstBrush; i < kAll; ++i)
+    for (int i = kFirstBrush; i < kFirstMood; ++i)
         greyOnes.push_back(i);
     for (int i : greyOnes)
     {
@@ -362,7 +362,7 @@ TEST(GeneratedTextures, ChalkPapersAreSeamlessGrains)
 TEST(GeneratedTextures, BrushStampsAndBlotsCoverTheirMiddleAndLeaveTheBorder)
 {
     std::set<std::vector<std::uint16_t>> distinct;
-    for (int i = kFirstBrush; i < kAll; ++i)
+    for (int i = kFirstBrush; i < kFirstMood; ++i)
     {
         const SGeneratedTexture& t = MP_generatedTexture(i);
         const std::vector<std::uint16_t> rgb = draw(i);
@@ -391,6 +391,7 @@ TEST(GeneratedTextures, BrushStampsAndBlotsCoverTheirMiddleAndLeaveTheBorder)
         }
     }
     EXPECT_EQ(distinct.size(), std::size_t(kBrushes + kBlots));
+}
 
 // The colour moods of the colour harmonic: six warm ones (red above blue), six cool ones (blue
 // above red), six pastel ones (light and soft), six muted ones (little colour) and six of high
