@@ -31,6 +31,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 namespace
@@ -321,7 +323,7 @@ TEST_F(BatchWindowTest, CommandLineDenoisesAutomaticallyAndRefusesBadArguments)
         EXPECT_TRUE(text.contains("usage: nivorel -Batch")) << arguments.join(' ').toStdString();
     }
     // The fusion with the fusion dock's operator: a float picture per series, read back as
-    // 96-bit RGB inside 0..1 and not flat.
+    // 96-bit RGB with finite, non-negative values (a high dynamic range may pass 1), not flat.
     for (const char* format : {".pfm", ".hdr"})
     {
         SCOPED_TRACE(format);
@@ -341,13 +343,13 @@ TEST_F(BatchWindowTest, CommandLineDenoisesAutomaticallyAndRefusesBadArguments)
             const auto* line = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(read, y));
             for (int x = 0; x < kWidth; x += 5)
             {
+                ASSERT_TRUE(std::isfinite(line[x].green)) << x << "," << y;
                 low = std::min(low, line[x].green);
                 high = std::max(high, line[x].green);
             }
         }
         FreeImage_Unload(read);
         EXPECT_GE(low, 0.0f);
-        EXPECT_LE(high, 1.01f);
         EXPECT_GT(high - low, 0.1f);
     }
 }

@@ -11,6 +11,7 @@
 #include "model/ImageFileAccess.h"
 
 #include "engine/MP_Settings.h"
+#include "engine/operators/fusion/MP_FusionKernels.h"
 
 #include <gtest/gtest.h>
 
@@ -546,6 +547,8 @@ TEST_F(ImageWriter, ASeriesSavesAsFusedFloatFiles)
         e->m_bMaster = k == 0;
         series.AppendExposure(e);
     }
+    // The fusion dock's plain average: equal weights everywhere.
+    series.m_strFusionKernelName = QString::fromLatin1(MP_Kernel::HDRaverage);
     for (const char* name : {"fused.tif32", "fused.exr"})
     {
         ASSERT_TRUE(SaveImageToFile(file(name), m_picture.data(), 100, true, nullptr, kW, kH, QString(), nullptr))
