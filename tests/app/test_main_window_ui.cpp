@@ -1058,7 +1058,8 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.rawDevelopmentAct,  window.resetGfxCalcSettingsAct, window.rawformatAct,
                                    window.rawModuleAct,
                                    window.styleSheetFreeAct,  window.homepageAct,        window.updateCheckAct,
-                                   window.batchProcessingAct, window.exposureSeriesBrowseAct};
+                                   window.batchProcessingAct, window.batchProcessingHDR32Act,
+                                   window.exposureSeriesBrowseAct};
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)
