@@ -1,5 +1,6 @@
 #include "app/HDRBenchmarkWindow.h"
 
+#include "display/DisplayHelpers.h"
 #include "gui/DesktopServices.h"
 #include "gui/GUI_Inputs.h"
 
@@ -33,11 +34,6 @@
 namespace
 {
 constexpr int kSide = HDRBenchmarkWindow::kTileSide;
-
-QString wrappedToolTip(const QString& text)
-{
-    return "<H4><p>" + text + "</p></H4><p></p>";
-}
 
 // The kernel records of one frame. Records given with eight values are cleared before
 // they are set; the others are only written where listed.
@@ -156,7 +152,7 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent, QString systemText, QStr
     m_pTextSizeComboBox = new GUI::CComboBox(this, false);
     sizeRow->addWidget(m_pTextSizeComboBox, 0, Qt::AlignRight | Qt::AlignVCenter);
     m_pTextSizeComboBox->setFixedSize(450, 24);
-    m_pTextSizeComboBox->setToolTip(wrappedToolTip(tr("tooltip BenchnarkWindow TextSize Combobox")));
+    m_pTextSizeComboBox->setToolTip(WrapToolTip(tr("tooltip BenchnarkWindow TextSize Combobox")));
     for (const char* text : {QT_TR_NOOP("textgröße: klein"), QT_TR_NOOP("textgröße: normal"),
                              QT_TR_NOOP("textgröße: groß"), QT_TR_NOOP("textgröße: sehr groß")})
         m_pTextSizeComboBox->addItem(QIcon(), tr(text), QVariant());
@@ -184,7 +180,7 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent, QString systemText, QStr
     m_pExitButton = new QPushButton(tr("Benchmark Exit"), this);
     exitRow->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignVCenter);
     m_pExitButton->setFixedSize(76, 34);
-    m_pExitButton->setToolTip(wrappedToolTip(tr("tooltip BenchnarkWindow verlassen")));
+    m_pExitButton->setToolTip(WrapToolTip(tr("tooltip BenchnarkWindow verlassen")));
     connect(m_pExitButton, &QPushButton::clicked, this, &HDRBenchmarkWindow::exitClicked);
 
     m_pTile16 = static_cast<std::uint16_t*>(std::malloc(std::size_t(kSide) * kSide * 6));

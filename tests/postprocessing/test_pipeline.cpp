@@ -121,6 +121,18 @@ std::vector<std::uint16_t> noisyPicture(int w, int h, unsigned seed)
     return picture;
 }
 
+// The real kernel runner, with every run's name and answer noted.
+std::vector<std::pair<std::string, int>> g_answered;
+
+int runAndNote(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
+               MP_Params* params, int stage, float start, float span, bool upload, bool readBack)
+{
+    const int code = OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6,
+                                                                 params, stage, start, span, upload, readBack);
+    g_answered.emplace_back(name, code);
+    return code;
+}
+
 class Pipeline : public ::testing::Test
 {
 protected:
@@ -150,6 +162,41 @@ protected:
     }
     // Each operator alone in a preset at its catalogue defaults runs through the real kernels
     // without a failure.
+    // A film type ("Zero", then the one given by its attributes) runs through the pipeline:
+    // every kernel answers success, each named kernel ran, and the picture changed.
+    void expectFilmTypeRuns(const char* filmTypes, std::initializer_list<const char*> expected)
+    {
+        ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
+        MP_InitLookupTables();
+        SetPPKernelExecutor(&runAndNote);
+        const int w = 40, h = 30;
+        QTemporaryDir dir;
+        QFile xml(dir.filePath("f.xml"));
+        ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
+        xml.write(filmTypes);
+        xml.close();
+        m_host.m_dock.catalogue.load(dir.filePath("f.xml"));
+        m_host.m_dock.filmType = 1;
+        g_answered.clear();
+        m_picture = noisyPicture(w, h, 5);
+        const std::vector<std::uint16_t> before = m_picture;
+        setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
+        m_pp = std::make_unique<CPostProcessing>();
+        m_pp->Process(w, h, false);
+        m_host.m_dock.filmType = 0;
+        std::vector<std::string> kernels;
+        for (const auto& [name, code] : g_answered)
+        {
+            kernels.push_back(name);
+            EXPECT_EQ(code, MP_SUCCESS) << name;
+        }
+        for (const char* kernel : expected)
+            EXPECT_NE(std::find(kernels.begin(), kernels.end(), std::string(kernel)), kernels.end()) << kernel;
+        const std::uint16_t* out = postProcessingImage();
+        EXPECT_FALSE(std::equal(before.begin(), before.end(), out));
+        freePostProcessingImages();
+    }
+
     void expectCatalogueDefaultsRun(std::initializer_list<const char*> kernels)
     {
         ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
@@ -186,6 +233,7 @@ protected:
     std::unique_ptr<CPostProcessing> m_pp = std::make_unique<CPostProcessing>();
     std::vector<std::uint16_t> m_picture;
 };
+
 } // namespace
 
 TEST_F(Pipeline, LuminanceDenoiseRunsTwoPassesWithTheirSpansAndFlags)
@@ -488,21 +536,6 @@ TEST_F(Pipeline, DetailOperatorsRunAtTheirCatalogueDefaults)
     freePostProcessingImages();
 }
 
-namespace
-{
-// The real kernel runner, with every run's name and answer noted.
-std::vector<std::pair<std::string, int>> g_answered;
-
-int runAndNote(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
-               MP_Params* params, int stage, float start, float span, bool upload, bool readBack)
-{
-    const int code = OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6,
-                                                                 params, stage, start, span, upload, readBack);
-    g_answered.emplace_back(name, code);
-    return code;
-}
-} // namespace
-
 // The kernels the pipeline itself adds: the tone mapping's 3-D passes, a film type's
 // sharpening, glow and black and white point, an operator's local contrast before and black
 // and white point after its kernel. Each runs, none answers "not available".
@@ -609,37 +642,10 @@ TEST_F(Pipeline, ToneMappingRunsAtTheCatalogueDefaultsInEveryMode)
 // curve, brightness-contrast-gamma and colour intensity kernels, and each computes.
 TEST_F(Pipeline, FilmTypeRunsItsToneKernels)
 {
-    ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
-    MP_InitLookupTables();
-    SetPPKernelExecutor(&runAndNote);
-    const int w = 40, h = 30;
-    QTemporaryDir dir;
-    QFile xml(dir.filePath("f.xml"));
-    ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
-    xml.write("<filmtypes><operator name=\"Zero\" visible=\"1\"/><operator name=\"Warm\" visible=\"1\" version=\"200\""
+    expectFilmTypeRuns("<filmtypes><operator name=\"Zero\" visible=\"1\"/><operator name=\"Warm\" visible=\"1\" version=\"200\""
               " gradation=\"0.05\" brightness=\"0.6\" contrast=\"0.6\" saturation=\"0.7\" temperature=\"0.36\" pal_red=\"0.5\" pal_ora=\"0.5\" pal_yel=\"0.5\""
-              " pal_grn=\"0.5\" pal_cya=\"0.5\" pal_blu=\"0.5\" pal_pur=\"0.5\" pal_mag=\"0.5\"/></filmtypes>");
-    xml.close();
-    m_host.m_dock.catalogue.load(dir.filePath("f.xml"));
-    m_host.m_dock.filmType = 1;
-    g_answered.clear();
-    m_picture = noisyPicture(w, h, 5);
-    const std::vector<std::uint16_t> before = m_picture;
-    setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
-    m_pp = std::make_unique<CPostProcessing>();
-    m_pp->Process(w, h, false);
-    m_host.m_dock.filmType = 0;
-    std::vector<std::string> kernels;
-    for (const auto& [name, code] : g_answered)
-    {
-        kernels.push_back(name);
-        EXPECT_EQ(code, MP_SUCCESS) << name;
-    }
-    for (const char* kernel : {MP_Kernel::GradationLagrange, MP_Kernel::BasicTools, MP_Kernel::ColorIntensity})
-        EXPECT_NE(std::find(kernels.begin(), kernels.end(), std::string(kernel)), kernels.end()) << kernel;
-    const std::uint16_t* out = postProcessingImage();
-    EXPECT_FALSE(std::equal(before.begin(), before.end(), out));
-    freePostProcessingImages();
+              " pal_grn=\"0.5\" pal_cya=\"0.5\" pal_blu=\"0.5\" pal_pur=\"0.5\" pal_mag=\"0.5\"/></filmtypes>",
+                       {MP_Kernel::GradationLagrange, MP_Kernel::BasicTools, MP_Kernel::ColorIntensity});
 }
 
 // The colour operators of the catalogue, each alone in a preset at its catalogue defaults,
@@ -658,37 +664,9 @@ TEST_F(Pipeline, ColourOperatorsRunAtTheirCatalogueDefaults)
 // the palette, the colour mix and the temperature, and each computes.
 TEST_F(Pipeline, FilmTypeRunsItsColourKernels)
 {
-    ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
-    MP_InitLookupTables();
-    SetPPKernelExecutor(&runAndNote);
-    const int w = 40, h = 30;
-    QTemporaryDir dir;
-    QFile xml(dir.filePath("f.xml"));
-    ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
-    xml.write("<filmtypes><operator name=\"Zero\" visible=\"1\"/><operator name=\"Infra\" visible=\"1\" version=\"200\""
+    expectFilmTypeRuns("<filmtypes><operator name=\"Zero\" visible=\"1\"/><operator name=\"Infra\" visible=\"1\" version=\"200\""
               " temperature=\"0.7\" pal_red=\"0.8\" pal_ora=\"0.5\" pal_yel=\"0.5\" pal_grn=\"0.3\" pal_cya=\"0.5\""
               " pal_blu=\"0.6\" pal_pur=\"0.5\" pal_mag=\"0.5\" infrared=\"0.6\" colorize_i=\"0.4\""
-              " colorize_r=\"0.9\" colorize_g=\"0.7\" colorize_b=\"0.4\"/></filmtypes>");
-    xml.close();
-    m_host.m_dock.catalogue.load(dir.filePath("f.xml"));
-    m_host.m_dock.filmType = 1;
-    g_answered.clear();
-    m_picture = noisyPicture(w, h, 5);
-    const std::vector<std::uint16_t> before = m_picture;
-    setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
-    m_pp = std::make_unique<CPostProcessing>();
-    m_pp->Process(w, h, false);
-    m_host.m_dock.filmType = 0;
-    std::vector<std::string> kernels;
-    for (const auto& [name, code] : g_answered)
-    {
-        kernels.push_back(name);
-        EXPECT_EQ(code, MP_SUCCESS) << name;
-    }
-    for (const char* kernel :
-         {MP_Kernel::HueExpose, MP_Kernel::ColorPalette, MP_Kernel::ColorMix, MP_Kernel::ColorTemperature})
-        EXPECT_NE(std::find(kernels.begin(), kernels.end(), std::string(kernel)), kernels.end()) << kernel;
-    const std::uint16_t* out = postProcessingImage();
-    EXPECT_FALSE(std::equal(before.begin(), before.end(), out));
-    freePostProcessingImages();
+              " colorize_r=\"0.9\" colorize_g=\"0.7\" colorize_b=\"0.4\"/></filmtypes>",
+                       {MP_Kernel::HueExpose, MP_Kernel::ColorPalette, MP_Kernel::ColorMix, MP_Kernel::ColorTemperature});
 }
