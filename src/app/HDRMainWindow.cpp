@@ -1,5 +1,6 @@
 #include "app/HDRMainWindow.h"
 
+#include "project/HistoryStore.h"
 #include "engine/OpenCLManager.h"
 #include "gui/CTextureSelector.h"
 

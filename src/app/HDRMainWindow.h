@@ -27,6 +27,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <memory>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -47,6 +48,8 @@ class CRawModule;
 
 class HDRStatisticWindow;
 class HDRBenchmarkWindow;
+class HDRHistoryView;
+class CHistoryStore;
 class HDRAboutWindow;
 class HDRWelcomeWindow;
 class HDRBatchWindow;
@@ -121,6 +124,21 @@ public:
 
     // Saves the open project for recovery after a fatal error; false when nothing was saved.
     bool saveRecoveryProject(const QString& path);
+
+    // --- history (HDRMainWindowHistory.cpp) -----------------------------------------------
+    // The folder "History/" of the user folder; the store is null without a user folder.
+    QString historyFolder() const;
+    const CHistoryStore* historyStore();
+    // A new entry for the loaded images or the project just saved (not in batch mode or
+    // while an entry is reopened), with its thumbnail; then duplicates and the oldest
+    // entries beyond the limits go.
+    void addHistoryEntry(bool bIsProject) override;
+    void CreateHistoryLists(QStringList* projects, QStringList* images, bool withProjects, bool withImages,
+                            bool showProgress);
+    void clearHistory();
+    // Reopens an entry: its project, or its images as a new series. Writes no new entry.
+    void loadHistoryEntry(const QString& path);
+    HDRHistoryView* historyView() const { return m_pHistoryView; }
 
     // --- projects (HDRMainWindowProject.cpp) ---------------------------------------------
     // Writes / reads the project at the project path; false when it failed (reported).
@@ -570,6 +588,8 @@ public:
     CRawModule* m_pRawModule = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
     HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
+    HDRHistoryView* m_pHistoryView = nullptr;
+    std::unique_ptr<CHistoryStore> m_pHistoryStore;
     HDRBatchWindow* m_pBatchWindow = nullptr;
     HDRAboutWindow* m_pAboutWindow = nullptr;
     HDRWelcomeWindow* m_pWelcomeWindow = nullptr;
@@ -652,6 +672,8 @@ public slots:
     void statistic();
     // Runs the benchmark window modally.
     void benchmark();
+    // Runs the history viewer and reopens the entry chosen there.
+    void historyShow();
     // The about window.
     void about();
     // Online texts: the downloads' arrivals, the update check, the logo and the home page.

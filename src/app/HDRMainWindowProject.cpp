@@ -410,7 +410,7 @@ void HDRMainWindow::saveProject()
         box.exec();
         return;
     }
-    if (saveProjectToFile()) addHistoryEntry();
+    if (saveProjectToFile()) addHistoryEntry(true);
 }
 
 QString HDRMainWindow::projectDialogFolder() const
@@ -436,7 +436,7 @@ void HDRMainWindow::saveProjectAs()
     rememberProjectFolder(chosen);
     m_strProjectPath = ProjectFile::WithExtension(chosen);
     countStatistic("m_iProjectsSaved", 1);
-    if (saveProjectToFile()) addHistoryEntry();
+    if (saveProjectToFile()) addHistoryEntry(true);
 }
 
 void HDRMainWindow::saveProjectUndo()

@@ -1,6 +1,7 @@
 // The main window's keyboard shortcuts and their overview window.
 #include "app/AppPaths.h"
 #include "app/HDRMainWindow.h"
+#include "app/HDRHistoryView.h"
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 
@@ -98,6 +99,7 @@ void HDRMainWindow::createShortCuts()
     // The tool windows that make shortcuts of their own set their sections here, in the
     // order geometry painter, stencil painter, history, RAW module, selective painter,
     // variants browser, crop window and compare view, as each becomes part of the program.
+    if (m_pHistoryView != nullptr) m_pHistoryView->setupShortcuts(m_pShortcutRegistry);
     if (m_pRawModule != nullptr) m_pRawModule->setupShortcuts(m_pShortcutRegistry);
     if (m_pAlgorithmBrowser != nullptr) m_pAlgorithmBrowser->installShortcuts(m_pShortcutRegistry);
     if (m_pCropWindow != nullptr) m_pCropWindow->InitShortcuts(m_pShortcutRegistry);

@@ -92,6 +92,7 @@ public:
     static QObject* createShortcutWindow(HDRMainWindow& window);
     static QObject* createStatisticWindow(HDRMainWindow& window);
     static QObject* createBenchmarkWindow(HDRMainWindow& window);
+    static QObject* createHistoryWindow(HDRMainWindow& window);
     static QObject* createAboutWindow(HDRMainWindow& window);
     static QObject* createBatchWindow(HDRMainWindow& window);
     static void releaseBatchWindow(HDRMainWindow& window);

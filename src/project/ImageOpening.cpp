@@ -257,7 +257,7 @@ void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool forceNewProject)
     if (timing && forceNewProject)
         std::printf("%11.4f ms SetDenoiseSourceValue()\n", MP_TimerElapsedMs(measuring));
     host.activateExposureSeries(forceNewProject);
-    host.addHistoryEntry();
+    host.addHistoryEntry(false);
     if (timing) std::printf("%11.4f ms Open -> result\n", MP_TimerElapsedMs(start));
 }
 

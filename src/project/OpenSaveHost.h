@@ -52,7 +52,8 @@ public:
     // forceNewProject the series' noise has just been measured and the denoise panel's
     // optimal preset is chosen.
     virtual void activateExposureSeries(bool /*forceNewProject*/) {}
-    virtual void addHistoryEntry() {}
+    // Records the loaded images (false) or the project just saved (true) in the history.
+    virtual void addHistoryEntry(bool /*bIsProject*/) {}
     // The warning "Es können maximal %1 Bilder geladen werden." (modal, "Hinweis").
     virtual void showTooManyImagesWarning(int maximum);
     // A modal progress display with the given stage count and display delay.

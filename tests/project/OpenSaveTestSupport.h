@@ -53,7 +53,7 @@ public:
         return cancelReset ? false : IOpenSaveHost::resetProject();
     }
     void activateExposureSeries(bool force) override { calls.append(force ? "activate(new)" : "activate"); }
-    void addHistoryEntry() override { calls.append("history"); }
+    void addHistoryEntry(bool project) override { calls.append(project ? "history project" : "history"); }
     void showTooManyImagesWarning(int maximum) override { calls.append(QString("warning %1").arg(maximum)); }
     QString singleImagePath() const override { return singleFolder; }
     QString seriesPath() const override { return seriesFolder; }

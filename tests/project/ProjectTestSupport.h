@@ -3,6 +3,8 @@
 
 #include "engine/MP_Progress.h"
 
+#include <FreeImage.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -95,3 +97,13 @@ inline QByteArray readText(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
+
+// Owns a bitmap of the image library.
+struct BitmapFree
+{
+    void operator()(FIBITMAP* bitmap) const
+    {
+        if (bitmap != nullptr) FreeImage_Unload(bitmap);
+    }
+};
+using Bitmap = std::unique_ptr<FIBITMAP, BitmapFree>;

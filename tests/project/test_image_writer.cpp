@@ -29,12 +29,6 @@ namespace
 {
 constexpr int kW = 40, kH = 34; // JPEG 2000 needs 32 pixels a side
 
-struct BitmapFree
-{
-    void operator()(FIBITMAP* b) const { FreeImage_Unload(b); }
-};
-using Bitmap = std::unique_ptr<FIBITMAP, BitmapFree>;
-
 std::vector<std::uint16_t> readBack(const QString& path, int* width = nullptr, int* height = nullptr)
 {
     // The program's own loading road: formats without a hardened codec go through the helper.

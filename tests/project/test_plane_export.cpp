@@ -42,7 +42,7 @@ public:
     QStringList captions, proposals, filters, selected;
 };
 
-std::vector<std::uint16_t> readBack(const QString& path, unsigned* bpp = nullptr)
+std::vector<std::uint16_t> planeReadBack(const QString& path, unsigned* bpp = nullptr)
 {
     FIBITMAP* bitmap = ImageDecoding::Load(path, false).bitmap;
     if (bitmap == nullptr) return {};
@@ -80,7 +80,7 @@ TEST(PlaneExport, TextureSlotsBecomeSixteenBitPictures)
     EXPECT_EQ(host.selected[0], "Jpeg 8-Bit (*.jpg)");
     EXPECT_EQ(host.filters[0], PlaneExport::dialogFilter());
     unsigned bpp = 0;
-    EXPECT_EQ(readBack(host.answer, &bpp), (std::vector<std::uint16_t>{65280, 0, 32768, 256, 512, 768}));
+    EXPECT_EQ(planeReadBack(host.answer, &bpp), (std::vector<std::uint16_t>{65280, 0, 32768, 256, 512, 768}));
     EXPECT_EQ(bpp, 48u);
 
     // Slots outside the user textures give -10 without a dialog; no file gives MP_NOPATH.
@@ -133,7 +133,7 @@ TEST(PlaneExport, DepthMapIsGreyFromGreenAndMaskFillsEveryChannel)
     EXPECT_EQ(PlaneExport::saveDepthMap(depth, 2, 1), MP_SUCCESS);
     EXPECT_EQ(host.proposals.last(), dir.path() + "/Bergsee_depthmap");
     EXPECT_EQ(host.selected.last(), "TIFF 16-Bit (*.tiff)");
-    EXPECT_EQ(readBack(host.answer), (std::vector<std::uint16_t>{1000, 1000, 1000, 60000, 60000, 60000}));
+    EXPECT_EQ(planeReadBack(host.answer), (std::vector<std::uint16_t>{1000, 1000, 1000, 60000, 60000, 60000}));
 
     // Without a results folder the dialog starts in the last folder and remembers the new one.
     host.results.clear();
@@ -145,6 +145,6 @@ TEST(PlaneExport, DepthMapIsGreyFromGreenAndMaskFillsEveryChannel)
     const std::uint16_t mask[] = {7, 65535};
     EXPECT_EQ(PlaneExport::saveMaskImage(mask, 2, 1), MP_SUCCESS);
     EXPECT_EQ(host.proposals.last(), dir.path() + "/MyImage_mask");
-    EXPECT_EQ(readBack(host.answer), (std::vector<std::uint16_t>{7, 7, 7, 65535, 65535, 65535}));
+    EXPECT_EQ(planeReadBack(host.answer), (std::vector<std::uint16_t>{7, 7, 7, 65535, 65535, 65535}));
     EXPECT_EQ(lastDialogPath("lastDialogPath"), dir.filePath("sub"));
 }

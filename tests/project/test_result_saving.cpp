@@ -19,15 +19,6 @@ using namespace ResultSaving;
 
 namespace
 {
-struct BitmapFree
-{
-    void operator()(FIBITMAP* bitmap) const
-    {
-        if (bitmap != nullptr) FreeImage_Unload(bitmap);
-    }
-};
-using Bitmap = std::unique_ptr<FIBITMAP, BitmapFree>;
-
 class ResultSavingTest : public testing::Test
 {
 protected:
