@@ -339,24 +339,48 @@ TEST_F(LookKernels, PolygonizeColoursEachPolygonWithItsMean)
         for (int k = 0; k < 3; ++k)
             ASSERT_EQ(r.image[i * 3 + k], s[k] / s[3]) << i;
     }
-    // Full merge (every channel within 4095 of a representative): fewer colours than cells.
-    const SRun merged = looksRun(
-        MP_Kernel::Polygonize,
-        [&](MP_Params& p)
-        {
-            setup(p);
-            p.p[6][0] = 1.0f;
-        },
-        photo, w, h);
-    std::set<std::uint64_t> cellColours, mergedColours;
-    for (int i = 0; i < w * h; ++i)
+    // The colour merge against its definition: in index order every polygon not yet claimed claims
+    // each later unclaimed one within the threshold in all three channels (as representatives'
+    // colours, wherever they lie); each group then takes its mean.
+    for (const float merge : {0.05f, 0.3f, 1.0f})
     {
-        const auto key = [](const Image& img, int at)
-        { return std::uint64_t(img[at * 3]) << 32 | std::uint64_t(img[at * 3 + 1]) << 16 | img[at * 3 + 2]; };
-        cellColours.insert(key(r.image, i));
-        mergedColours.insert(key(merged.image, i));
+        SCOPED_TRACE(merge);
+        const int threshold = int(merge * 4096.0f);
+        const int n = mesh.largest + 1;
+        std::vector<int> rep(n);
+        for (int i = 0; i < n; ++i)
+            rep[i] = i;
+        const auto colour = [&](int t, int k) { return sums[std::size_t(t) * 4 + 3] ? sums[std::size_t(t) * 4 + k] / sums[std::size_t(t) * 4 + 3] : 0; };
+        for (int a = 0; a < n; ++a)
+            if (rep[a] == a)
+                for (int b = a + 1; b < n; ++b)
+                    if (rep[b] == b && std::abs(int(colour(a, 0)) - int(colour(b, 0))) < threshold &&
+                        std::abs(int(colour(a, 1)) - int(colour(b, 1))) < threshold &&
+                        std::abs(int(colour(a, 2)) - int(colour(b, 2))) < threshold)
+                        rep[b] = a;
+        std::vector<std::uint64_t> group(std::size_t(n) * 4, 0);
+        for (int t = 0; t < n; ++t)
+            for (int k = 0; k < 4; ++k)
+                group[std::size_t(rep[t]) * 4 + k] += sums[std::size_t(t) * 4 + k];
+        const SRun merged = looksRun(
+            MP_Kernel::Polygonize,
+            [&](MP_Params& p)
+            {
+                setup(p);
+                p.p[6][0] = merge;
+            },
+            photo, w, h);
+        int groups = 0;
+        for (int t = 0; t < n; ++t)
+            groups += rep[t] == t ? 1 : 0;
+        EXPECT_LT(groups, n);
+        for (int i = 0; i < w * h; ++i)
+        {
+            const std::uint64_t* g = group.data() + std::size_t(rep[mesh.index[i]]) * 4;
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(merged.image[i * 3 + k], g[k] / g[3]) << i;
+        }
     }
-    EXPECT_LT(mergedColours.size(), cellColours.size());
 }
 
 TEST_F(LookKernels, PolygonizeOutlinesInTheOutlineColour)

@@ -188,27 +188,42 @@ void polygonMeanColours(const std::uint16_t* image, const int* index, std::int64
 
 // Polygons within `threshold` of a representative's colour in every channel join it: in index
 // order, each polygon not yet claimed claims every later unclaimed one. rep[i] is the result.
-void polygonMerge(const std::uint16_t* colours, int largest, int threshold, int* rep, int* alive)
+// The polygons wait in a list sorted by red; a representative looks only at its red window of
+// the list, and leaves the list with every polygon it claims. `lists` holds 4 x (largest + 1).
+void polygonMerge(const std::uint16_t* colours, int largest, int threshold, int* rep, int* lists)
 {
-    int count = 0;
-    for (int i = 0; i <= largest; ++i)
-        rep[i] = i, alive[count++] = i;
-    for (int at = 0; at < count; ++at)
+    const int n = largest + 1;
+    int* order = lists;         // polygons by red, then index
+    int* place = lists + n;     // each polygon's place in order
+    int* next = lists + 2 * n;  // the waiting list over order (n: the end)
+    int* prev = lists + 3 * n;  // (-1: the start)
+    const auto red = [&](int i) { return int(colours[std::int64_t(i) * 3]); };
+    for (int i = 0; i < n; ++i)
+        rep[i] = i, order[i] = i;
+    std::sort(order, order + n, [&](int a, int b) { return red(a) != red(b) ? red(a) < red(b) : a < b; });
+    for (int at = 0; at < n; ++at)
+        place[order[at]] = at, next[at] = at + 1, prev[at] = at - 1;
+    const auto leave = [&](int at)
     {
-        const int h = alive[at];
+        if (prev[at] >= 0) next[prev[at]] = next[at];
+        if (next[at] < n) prev[next[at]] = prev[at];
+    };
+    const auto close = [&](const std::uint16_t* a, const std::uint16_t* b)
+    {
+        return std::abs(int(a[0]) - int(b[0])) < threshold && std::abs(int(a[1]) - int(b[1])) < threshold &&
+               std::abs(int(a[2]) - int(b[2])) < threshold;
+    };
+    for (int h = 0; h < n; ++h)
+    {
+        if (rep[h] != h) continue; // claimed: it has left the list
+        const int here = place[h];
         const std::uint16_t* ch = colours + std::int64_t(h) * 3;
-        int kept = at + 1;
-        for (int j = at + 1; j < count; ++j)
-        {
-            const int k = alive[j];
-            const std::uint16_t* ck = colours + std::int64_t(k) * 3;
-            if (std::abs(int(ch[0]) - int(ck[0])) < threshold && std::abs(int(ch[1]) - int(ck[1])) < threshold &&
-                std::abs(int(ch[2]) - int(ck[2])) < threshold)
-                rep[k] = h;
-            else
-                alive[kept++] = k;
-        }
-        count = kept;
+        // Everything still waiting has a higher index than h.
+        for (int at = next[here]; at < n && red(order[at]) - red(h) < threshold; at = next[at])
+            if (close(ch, colours + std::int64_t(order[at]) * 3)) rep[order[at]] = h, leave(at);
+        for (int at = prev[here]; at >= 0 && red(h) - red(order[at]) < threshold; at = prev[at])
+            if (close(ch, colours + std::int64_t(order[at]) * 3)) rep[order[at]] = h, leave(at);
+        leave(here);
     }
 }
 
@@ -217,20 +232,20 @@ struct SPolygonWork
 {
     MP_WorkBuffer<float> lum, vx, vy;
     MP_WorkBuffer<std::uint16_t> edge, colours;
-    MP_WorkBuffer<int> index, triangles, rep, alive;
+    MP_WorkBuffer<int> index, triangles, rep, lists;
     MP_WorkBuffer<std::uint64_t> sums;
     MP_CurveTable curve;
     SPolygonWork(int width, int height)
         : lum(std::int64_t(width) * height), vx(MP_POLYGON_MAX_VERTICES), vy(MP_POLYGON_MAX_VERTICES),
           edge(std::int64_t(width) * height), colours(std::int64_t(MP_POLYGON_MAX_TRIANGLES) * 3),
           index(std::int64_t(width) * height), triangles(std::int64_t(MP_POLYGON_MAX_TRIANGLES) * 3),
-          rep(MP_POLYGON_MAX_TRIANGLES), alive(MP_POLYGON_MAX_TRIANGLES),
+          rep(MP_POLYGON_MAX_TRIANGLES), lists(std::int64_t(MP_POLYGON_MAX_TRIANGLES) * 4),
           sums(std::int64_t(MP_POLYGON_MAX_TRIANGLES) * 4)
     {
     }
     bool ok() const
     {
-        return lum && vx && vy && edge && colours && index && triangles && rep && alive && sums && curve;
+        return lum && vx && vy && edge && colours && index && triangles && rep && lists && sums && curve;
     }
 };
 
@@ -318,11 +333,11 @@ int MP_calcPixelPolygonize(int width, int height, const std::uint16_t* source, s
     polygonMeanColours(input, index, pixels, mesh.largest, work.sums.get(), colours);
     progress.report(0.4f);
 
-    const int threshold = static_cast<int>(params->p[6][0] * 16.0f * 256.0f);
+    const int threshold = static_cast<int>(polygonUnit(params->p[6][0]) * 16.0f * 256.0f);
     if (threshold >= 1 && mesh.largest >= 0)
     {
         const int* rep = work.rep.get();
-        polygonMerge(colours, mesh.largest, threshold, work.rep.get(), work.alive.get());
+        polygonMerge(colours, mesh.largest, threshold, work.rep.get(), work.lists.get());
         for (std::int64_t i = 0; i < pixels; ++i)
             index[i] = rep[index[i]];
         polygonMeanColours(input, index, pixels, mesh.largest, work.sums.get(), colours);
@@ -335,7 +350,7 @@ int MP_calcPixelPolygonize(int width, int height, const std::uint16_t* source, s
                              });
     progress.report(0.43f);
 
-    const float restore = params->p[5][0];
+    const float restore = params->p[5][0] > 0.0f ? params->p[5][0] : 0.0f;
     if (restore > 0.0f)
     {
         const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
