@@ -158,6 +158,16 @@ struct SKernelSetting
     void (*controls)(MP_Params&);
 };
 
+// Two rows of a kernel table: the controls `body` at full size, and the same at a quarter-size
+// preview (body assigns to the block p).
+#define BENCH_PREVIEW_ROWS(kernel, label, body)                                                                 \
+    {kernel, label " preview 1", [](MP_Params& p) { body; }},                                                  \
+        {kernel, label " preview 0.25", [](MP_Params& p)                                                       \
+         {                                                                                                     \
+             body;                                                                                             \
+             p.previewscalingfactor = 0.25f;                                                                   \
+         }}
+
 // A six-knot curve flat at 1 in parameter row `row`.
 inline void FlatCurve(MP_Params& p, int row)
 {

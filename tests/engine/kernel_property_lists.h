@@ -315,11 +315,11 @@ inline const SGroup kGeometryRows[] = {
           "UnderWater 3dshowz SubSharpen "},
     {"3", "Sharpen DeNoiseAverage DeNoiseMedian DeNoiseMinMax AddFrame Offset Pointilize HorMirror "
           "VerMirror LensCorrection ExposureValue BalanceShadowLight manualbwpoint DynamicLuminance "
-          "DoubleDynamicLuminance StructureFilmframe Aging Flags Motiv HWMotiv OriginalBlend "
+          "DoubleDynamicLuminance StructureFilmframe Flags Motiv HWMotiv OriginalBlend "
           "LocalWhitebalance ChromaticAberration ColorIntensity ColorVibrance ColorMix ColorTemperature "
           "ColorTint ColorLightShadow AddReflector Sepia AutoRGBTransform Daytime RadialBlur "
           "ArtworkEnhance SinCity InvSinCity Painting 3dsmooth 3dstereo "},
-    {"4", "DeNoiseVariance SkySmooth DeNoiseHD DeNoiseUHD DeNoiseU2HD DeNoiseLumHD DeNoiseLumUHD "
+    {"4", "Aging DeNoiseVariance SkySmooth DeNoiseHD DeNoiseUHD DeNoiseU2HD DeNoiseLumHD DeNoiseLumUHD "
           "DeNoiseLumU2HD RemoveArtifacts DirSharpen HDSharpen HDLumSharpen UHDLumSharpen "
           "U2HDLumSharpen Horizon Dissolve Airbag GlasStruct HighlightProtect HighlightRecover "
           "LightTuner ColorGradation LogColorGradation ColorFilter AddGrain BleachBypass VeilingGlare "

@@ -4,6 +4,7 @@
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/operators/art/MP_Art.h"
 #include "engine/operators/paint/MP_Paint.h"
+#include "engine/operators/styles/MP_Styles.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -164,8 +165,9 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::ColorSolarize,
+        .driver = &MP_calcPixelColorSolarize,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 2},
+        .rows = {.layer = 1, .geometry = 2},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -203,9 +205,10 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::Kaleidoskop,
+        .driver = &MP_calcPixelKaleidoskop,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 6},
+        .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -245,8 +248,9 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::Aging,
+        .driver = &MP_calcPixelAging,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 3},
+        .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
@@ -270,8 +274,9 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::BlackWhite,
+        .driver = &MP_calcPixelBlackWhite,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 4},
+        .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeSlider(500.0f),
     },
     {
@@ -302,74 +307,86 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::Psycho,
+        .driver = &MP_calcPixelPsycho,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 3, .geometry = 5},
+        .rows = {.curve = 3, .layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::Polygonize,
+        .driver = &MP_calcPixelPolygonize,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 9},
+        .rows = {.layer = 8, .geometry = 9},
         .size = MP_sizeSlider(50.0f),
     },
     {
         .name = MP_Kernel::StyleIndianSummer,
+        .driver = &MP_calcPixelStyleIndianSummer,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 6},
+        .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizePreview(500.0f),
     },
     {
         .name = MP_Kernel::StyleButtercream,
+        .driver = &MP_calcPixelStyleButtercream,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizePreview(50.0f),
     },
     {
         .name = MP_Kernel::StyleHolga,
+        .driver = &MP_calcPixelStyleHolga,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizePreview(80.0f),
     },
     {
         .name = MP_Kernel::StyleOrton,
+        .driver = &MP_calcPixelStyleOrton,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 4},
+        .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizePreview(100.0f),
     },
     {
         .name = MP_Kernel::StyleLomo,
+        .driver = &MP_calcPixelStyleLomo,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizePreview(100.0f),
     },
     {
         .name = MP_Kernel::StyleDurede,
+        .driver = &MP_calcPixelStyleDurede,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizePreview(500.0f),
     },
     {
         .name = MP_Kernel::StyleLithPrint,
+        .driver = &MP_calcPixelStyleLithPrint,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizePreview(500.0f),
     },
     {
         .name = MP_Kernel::StyleInfrared,
+        .driver = &MP_calcPixelStyleInfrared,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 4},
+        .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizePreview(500.0f),
     },
     {
         .name = MP_Kernel::StyleHighKey,
+        .driver = &MP_calcPixelStyleHighKey,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 6},
+        .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizePreview(500.0f),
     },
     {
         .name = MP_Kernel::StyleLowKey,
+        .driver = &MP_calcPixelStyleLowKey,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizePreview(500.0f),
     },
     {
@@ -388,8 +405,9 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::StyleCross,
+        .driver = &MP_calcPixelStyleCross,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 7},
+        .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizePreview(500.0f),
     },
 };

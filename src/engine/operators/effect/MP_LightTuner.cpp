@@ -130,11 +130,12 @@ struct KAddReflector
     }
 };
 
-// Derivative weights D[i] and |D[i]|, i = -radius..radius.
+// Derivative weights D[i] and |D[i]| for every offset of the table: the kernel shape's odd half
+// widths reach one column past an even radius.
 void fillSlopeWeights(EKind kind, int radius, float* slope, float* weight)
 {
     const float k = float(radius);
-    for (int i = -radius; i <= radius; ++i)
+    for (int i = -kCentre; i <= kCentre; ++i)
     {
         const float fi = float(i);
         const float d = kind == EKind::Relief ? k * MP_sign(fi) / (std::fabs(fi) + 1.0f)

@@ -107,7 +107,8 @@ template <class K> int runRelief(int width, int height, const std::uint16_t* sou
 
     float* slope = weights.get() + kCentre;
     float* absolute = weights.get() + MP_OFFSET_TABLE_SIZE + kCentre;
-    for (int k = -kernelsize; k <= kernelsize; ++k)
+    // Every offset of the table: the kernel shape's odd half widths reach past an even radius.
+    for (int k = -kCentre; k <= kCentre; ++k)
     {
         const float fk = static_cast<float>(k);
         slope[k] = static_cast<float>(kernelsize) * MP_sign(fk) / (std::fabs(fk) + 1.0f);

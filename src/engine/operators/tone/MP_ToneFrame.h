@@ -197,6 +197,12 @@ void MP_toneCompositeFinish(int width, int height, const std::uint16_t* source, 
 void MP_toneClearRows(MP_Params& params, int from, int to);
 // A layer row of type 0 at 100 %.
 void MP_toneSetPlainLayer(MP_Params& params, int row);
+// A chained kernel's own rows on a private block: its layer row plain, its geometry row cleared.
+inline void MP_toneSetPlainRows(MP_Params& params, SKernelRows rows)
+{
+    MP_toneSetPlainLayer(params, rows.layer);
+    MP_toneClearRows(params, rows.geometry, rows.geometry);
+}
 // A six-knot spline row from the knots (x, y).
 void MP_toneSetSpline(MP_Params& params, int row, const float (&x)[6], const float (&y)[6]);
 

@@ -1,0 +1,111 @@
+#pragma once
+// The recipe styles: a fixed chain of other kernels, each given a few cells of a private copy of
+// the caller's parameter block, run on one work image and laid over the source once by the
+// style's own layer and geometry rows. Each style is a table (SStyleRecipe); one runner serves
+// them all.
+
+#include "engine/MP_KernelDescriptor.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+struct MP_Params;
+
+// The values a recipe's cells are made of, read from the caller's block once per run.
+enum EStyleInput : std::uint8_t
+{
+    kStyleNone,     // 0
+    kStyleS,        // p[0][0]
+    kStyleP1,       // p[1][0]
+    kStyleP2,       // p[2][0]
+    kStyleP3,       // p[3][0]
+    kStyleP4,       // p[4][0]
+    kStyleP5,       // p[5][0]
+    kStyleP3Y,      // p[3][1]
+    kStyleColour3R, // p[3][2..4]
+    kStyleColour3G,
+    kStyleColour3B,
+    kStyleColour2R, // p[2][2..4]
+    kStyleColour2G,
+    kStyleColour2B,
+    kStyleDerived0, // values the recipe derives itself
+    kStyleDerived1,
+    kStyleDerived2,
+    kStyleInputCount
+};
+
+// constant + factor x input + factor2 x input2.
+struct SStyleTerm
+{
+    float constant = 0.0f;
+    float factor = 0.0f;
+    EStyleInput input = kStyleNone;
+    float factor2 = 0.0f;
+    EStyleInput input2 = kStyleNone;
+};
+
+struct SStyleCell
+{
+    int row = 0;
+    int column = 0;
+    SStyleTerm value;
+};
+
+// A six-knot curve row: x at 0, 0.2 .. 1 in the even columns, the values in the odd ones.
+struct SStyleCurve
+{
+    int row = 0;
+    SStyleTerm y[6];
+};
+
+struct SStyleStep
+{
+    const char* kernel = nullptr;
+    std::vector<SStyleCell> cells;
+    std::vector<SStyleCurve> curves;
+    int layerRow = 0;       // the called kernel's layer row; its geometry row (the next) is cleared
+    float layerType = 0.0f;
+    SStyleTerm layerOpacity{100.0f}; // percent
+    float radius = -1.0f;   // the kernel shape rebuilt for radius x 500 (with p[0][0] = radius); -1 none
+    bool advances = true;   // the progress base moves on after the step
+};
+
+struct SStyleRecipe
+{
+    const char* name = nullptr;
+    int layerRow = 0;
+    int geometryRow = 0;
+    // Fills kStyleDerived0..2 from the caller's block; null when the recipe derives nothing.
+    void (*derive)(const MP_Params& caller, float* inputs) = nullptr;
+    std::vector<SStyleStep> steps;
+};
+
+// Aging and the ten photographic styles.
+std::span<const SStyleRecipe> MP_styleRecipes();
+const SStyleRecipe* MP_findStyleRecipe(const char* name);
+
+// The inputs of a recipe from the caller's block (kStyleInputCount values).
+void MP_styleInputs(const SStyleRecipe* recipe, const MP_Params& caller, float* inputs);
+float MP_styleValue(const SStyleTerm& term, const float* inputs);
+
+// Prepares the working copy for a step: its cells and curves, the kernel shape where the step
+// rebuilds it, the called kernel's geometry row cleared and its layer row set.
+void MP_styleApplyStep(const SStyleStep& step, const float* inputs, MP_Params& work);
+
+// Runs the recipe: the first step reads the source and writes a work image, the others run in
+// place on it; each gets an N-th of the progress span. MP_OUTOFMEMORY without the work image
+// (nothing written). The chained kernels' own results are not examined.
+int MP_runStyleRecipe(const SStyleRecipe& recipe, int width, int height, const std::uint16_t* source,
+                      std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+
+// How the styles call a chained kernel: its declared driver, or this hook when one is set
+// (tests record the calls). Null puts the drivers back.
+using MP_StyleKernelCall = int (*)(const char* kernel, int width, int height, const std::uint16_t* source,
+                                   std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+void MP_setStyleKernelCall(MP_StyleKernelCall call);
+int MP_styleCallKernel(const char* kernel, int width, int height, const std::uint16_t* source,
+                       std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+
+// The two chained steps of the autumn style: bloom (by p[4][0]) and grain (by p[3][0]).
+std::span<const SStyleStep> MP_indianSummerSteps();

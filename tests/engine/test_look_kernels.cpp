@@ -1,0 +1,853 @@
+// The look kernels: the colour looks, the local threshold, the polygon picture, the kaleidoscope,
+// the aging composite and the style recipes. Every kernel through the robustness check; the
+// examples that pin each rule; the recipes' chains as a recording hook sees them.
+
+#include "engine/MP_Kernels.h"
+#include "engine/operators/art/MP_Kaleidoskop.h"
+#include "engine/operators/art/MP_Polygonize.h"
+#include "engine/operators/color/MP_HSV.h"
+#include "engine/operators/styles/MP_StyleRecipe.h"
+#include "helpers_testing.h"
+#include "operator_testing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+
+using namespace operator_testing;
+
+namespace
+{
+class LookKernels : public helpers_testing::EngineState
+{
+protected:
+    void TearDown() override
+    {
+        MP_setStyleKernelCall(nullptr);
+        helpers_testing::EngineState::TearDown();
+    }
+};
+
+int looksGeometryRow(const char* name)
+{
+    return MP_findKernel(name)->rows.geometry;
+}
+
+// A six-knot curve flat at `level` in row `row`.
+void looksCurve(MP_Params& p, int row, float level)
+{
+    for (int k = 0; k < 6; ++k)
+        p.p[row][2 * k] = 0.2f * float(k), p.p[row][2 * k + 1] = level;
+}
+
+// The controls of each kernel at visible values (layer rows at 100 % by the harness).
+const std::vector<SKernelCase>& lookCases()
+{
+    static const std::vector<SKernelCase> cases = {
+        {MP_Kernel::Psycho, nullptr, [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[1][0] = 0.6f, p.p[2][0] = 0.3f; }},
+        {MP_Kernel::ColorSolarize, nullptr, [](MP_Params& p) { p.p[0][0] = 0.5f; }},
+        {MP_Kernel::BlackWhite, nullptr, [](MP_Params& p) { p.p[0][0] = 0.02f, p.p[1][0] = 0.5f, looksCurve(p, 2, 1.0f); }},
+        {MP_Kernel::Polygonize, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.1f, p.p[1][0] = 0.3f, p.p[2][0] = 0.3f, p.p[3][0] = 0.0f, p.p[4][0] = 0.5f;
+             p.p[5][0] = 0.3f, p.p[6][0] = 0.2f;
+             setColour(p, 7, 0.1f, 0.1f, 0.2f);
+         }},
+        {MP_Kernel::Polygonize, nullptr,
+         [](MP_Params& p) { p.p[0][0] = 0.05f, p.p[1][0] = 0.0f, p.p[3][0] = 1.0f; }},
+        {MP_Kernel::Kaleidoskop, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 0.4f, p.p[3][0] = 0.2f;
+             p.p[4][0] = 0.4f, p.p[4][1] = 0.6f;
+         }},
+        {MP_Kernel::Aging, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.7f, p.p[1][0] = 0.4f;
+             setColour(p, 2, 0.8f, 0.6f, 0.3f);
+         }},
+        {MP_Kernel::StyleButtercream, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.6f, p.p[1][0] = 0.5f, p.p[2][0] = 0.2f;
+             setColour(p, 3, 0.9f, 0.8f, 0.5f);
+         }},
+        {MP_Kernel::StyleHolga, nullptr,
+         [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.5f, p.p[2][0] = 0.2f, p.p[3][0] = 0.5f, p.p[3][1] = 0.5f; }},
+        {MP_Kernel::StyleOrton, nullptr, [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.5f, p.p[2][0] = 0.2f; }},
+        {MP_Kernel::StyleLomo, nullptr,
+         [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.5f, p.p[2][0] = 0.2f, p.p[3][0] = 0.4f, p.p[3][1] = 0.6f; }},
+        {MP_Kernel::StyleDurede, nullptr,
+         [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.5f, p.p[2][0] = 0.4f, p.p[3][0] = 0.3f; }},
+        {MP_Kernel::StyleLithPrint, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.6f, p.p[1][0] = 0.5f, p.p[2][0] = 0.2f;
+             setColour(p, 3, 0.7f, 0.5f, 0.3f);
+         }},
+        {MP_Kernel::StyleInfrared, nullptr, [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.5f, p.p[2][0] = 0.2f; }},
+        {MP_Kernel::StyleHighKey, nullptr,
+         [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.4f, p.p[2][0] = 0.5f, p.p[3][0] = 0.3f, p.p[4][0] = 0.2f; }},
+        {MP_Kernel::StyleLowKey, nullptr,
+         [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.4f, p.p[2][0] = 0.5f, p.p[3][0] = 0.3f; }},
+        {MP_Kernel::StyleCross, nullptr,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.8f, p.p[1][0] = 0.4f, p.p[2][0] = 0.3f, p.p[3][0] = 0.5f, p.p[4][0] = 0.2f;
+             p.p[5][0] = 0.5f;
+         }},
+        {MP_Kernel::StyleIndianSummer, nullptr,
+         [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.6f, p.p[2][0] = 0.6f, p.p[3][0] = 0.2f, p.p[4][0] = 0.3f; }},
+    };
+    return cases;
+}
+
+Image looksFlat(int w, int h, std::uint16_t r, std::uint16_t g, std::uint16_t b)
+{
+    Image img(std::size_t(w) * h * 3);
+    for (std::size_t i = 0; i < img.size(); i += 3)
+        img[i] = r, img[i + 1] = g, img[i + 2] = b;
+    return img;
+}
+
+SRun looksRun(const char* name, const Setup& setup, const Image& src, int w, int h, bool inPlace = false)
+{
+    const auto block = blockFor(name, setup);
+    return run(name, nullptr, src, w, h, *block, 3, inPlace);
+}
+} // namespace
+
+// In place equals separate buffers, one thread equals five, tiny images (1 x 1, 1 x N, N x 1),
+// panorama on and off: every kernel plain, with a blend mode at 70 % and with a geometry set.
+TEST_F(LookKernels, EveryKernelIsRobust)
+{
+    for (const SKernelCase& c : lookCases())
+        expectRobustWithLayerAndGeometry(c, looksGeometryRow(c.name));
+}
+
+TEST_F(LookKernels, EveryKernelActsAndKeepsOutsideItsGeometry)
+{
+    for (const SKernelCase& c : lookCases())
+        expectActsOnlyInsideGeometry(c, looksGeometryRow(c.name), 200);
+}
+
+// Without their work memory the kernels answer MP_OUTOFMEMORY and write nothing.
+TEST_F(LookKernels, WithoutWorkMemoryNothingIsWritten)
+{
+    const int w = 24, h = 18;
+    const Image src = picture(w, h);
+    for (const SKernelCase& c : lookCases())
+    {
+        if (std::string(c.name) == MP_Kernel::ColorSolarize) continue; // needs no memory
+        const auto block = blockFor(c.name, c.setup);
+        expectNothingWrittenWithout(c.name, 0, *block, src, w, h);
+    }
+    // Polygonize's last block, the private block of its wax step.
+    const auto block = blockFor(MP_Kernel::Polygonize, lookCases()[3].setup);
+    expectNothingWrittenWithout(MP_Kernel::Polygonize, 12, *block, src, w, h);
+}
+
+// ---- Colour looks -----------------------------------------------------------------------------
+
+TEST_F(LookKernels, PsychoAtNeutralOnlyRoundsThroughHsv)
+{
+    const int w = 9, h = 4;
+    Image grey(std::size_t(w) * h * 3);
+    for (int i = 0; i < w * h; ++i)
+        grey[i * 3] = grey[i * 3 + 1] = grey[i * 3 + 2] = std::uint16_t(2000 + 7000 * i % 63000);
+    grey[0] = grey[1] = grey[2] = 0; // black stays black
+    const auto setup = [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 0.0f; };
+    const SRun r = looksRun(MP_Kernel::Psycho, setup, grey, w, h);
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    for (int i = 0; i < w * h; ++i)
+    {
+        const float V = float(grey[i * 3]) / 65535.0f;
+        const float S = V > 0.0f ? 0.001f / V : 0.0f;
+        // (V, V - 0.001, V - 0.001) as the pair computes it: V (1 - S).
+        EXPECT_EQ(r.image[i * 3], grey[i * 3]) << i;
+        EXPECT_NEAR(r.image[i * 3 + 1], std::uint16_t(V * (1.0f - S) * 65535.0f), 1) << i;
+        EXPECT_NEAR(r.image[i * 3 + 2], std::uint16_t(V * (1.0f - S) * 65535.0f), 1) << i;
+        if (V > 0.0f)
+        {
+            EXPECT_NEAR(int(grey[i * 3]) - int(r.image[i * 3 + 1]), 66, 1) << i; // 0.001 x 65535
+        }
+    }
+    EXPECT_EQ(r.image[1], 0);
+}
+
+TEST_F(LookKernels, PsychoTurnsHueByBrightnessAndKeepsWhereTheMaskIsZero)
+{
+    const int w = 16, h = 8;
+    const Image photo = picture(w, h);
+    // Masking curve at 0: the source comes back.
+    const SRun masked = looksRun(
+        MP_Kernel::Psycho, [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[2][0] = 0.4f, looksCurve(p, 3, 0.0f); }, photo, w,
+        h);
+    EXPECT_EQ(masked.image, photo);
+    // A quarter turn: a red pixel of full saturation becomes yellow-green (hue 90).
+    const Image red = looksFlat(w, h, 60000, 0, 0);
+    const SRun turned = looksRun(MP_Kernel::Psycho, [](MP_Params& p) { p.p[0][0] = 0.75f, p.p[1][0] = 0.5f; }, red, w, h);
+    const SColourHSV x =
+        MP_colourToHSV(turned.image[0] / 65535.0f, turned.image[1] / 65535.0f, turned.image[2] / 65535.0f);
+    EXPECT_NEAR(x.h, 90.0f, 0.5f);
+    EXPECT_NEAR(x.v, 60000.0f / 65535.0f, 1e-4f);
+}
+
+TEST_F(LookKernels, ColorSolarizeFoldsTheLuminance)
+{
+    const int w = 6, h = 5;
+    // A full red channel weighed 2 / k: k x lum is exactly 2 for one of these strengths.
+    float strength = -1.0f, weight = 0.0f;
+    for (float p0 : {0.4f, 0.5f, 0.6f, 0.7f, 0.8f})
+    {
+        const float k = p0 * 5.0f + 0.999f;
+        if ((2.0f / k) * 1.0f * k == 2.0f && strength < 0.0f) strength = p0, weight = 2.0f / k;
+    }
+    ASSERT_GE(strength, 0.0f);
+    const auto redLum = [](MP_Params& p) { p.lumr = 1.0f, p.lumg = 0.0f, p.lumb = 0.0f; };
+    const Image twice = looksFlat(w, h, 65535, 12000, 3000);
+    const SRun r = looksRun(
+        MP_Kernel::ColorSolarize,
+        [&](MP_Params& p)
+        {
+            p.lumr = weight, p.lumg = 0.0f, p.lumb = 0.0f;
+            p.p[0][0] = strength;
+        },
+        twice, w, h);
+    EXPECT_EQ(r.image, twice) << "k x lum = 2 folds to 0 and leaves the pixel";
+    // Black stays black; at k x lum = 1 the brightest channel goes to full scale.
+    const Image black = looksFlat(w, h, 0, 0, 0);
+    EXPECT_EQ(looksRun(MP_Kernel::ColorSolarize, [](MP_Params& p) { p.p[0][0] = 0.9f; }, black, w, h).image, black);
+    const Image half = looksFlat(w, h, 32768, 16384, 8192);
+    const SRun top = looksRun(
+        MP_Kernel::ColorSolarize,
+        [&](MP_Params& p)
+        {
+            redLum(p);
+            p.p[0][0] = (65535.0f / 32768.0f - 0.999f) / 5.0f;
+        },
+        half, w, h);
+    EXPECT_NEAR(top.image[0], 65535, 8);
+    EXPECT_NEAR(top.image[1], 32768, 8);
+    EXPECT_NEAR(top.image[2], 16384, 8);
+}
+
+// ---- Local threshold ------------------------------------------------------------------------
+
+TEST_F(LookKernels, BlackWhiteUniformTurnsBlackAndZeroMaskKeepsTheSource)
+{
+    const int w = 20, h = 14;
+    const Image uniform = looksFlat(w, h, 30000, 30000, 30000);
+    const SRun black = looksRun(
+        MP_Kernel::BlackWhite, [](MP_Params& p) { p.p[0][0] = 0.01f, p.p[1][0] = 0.5f, looksCurve(p, 2, 1.0f); }, uniform,
+        w, h);
+    EXPECT_EQ(black.image, Image(uniform.size(), 0));
+    const Image photo = picture(w, h);
+    const SRun kept = looksRun(
+        MP_Kernel::BlackWhite, [](MP_Params& p) { p.p[0][0] = 0.01f, p.p[1][0] = 0.5f, looksCurve(p, 2, 0.0f); }, photo, w,
+        h);
+    EXPECT_EQ(kept.image, photo);
+}
+
+TEST_F(LookKernels, BlackWhiteSplitsAnEdgeAtTheLocalMedian)
+{
+    // Left half dark, right half bright, a low quantile: beside the edge the dark side turns black
+    // and the bright side white (a tenth of its neighbourhood lies below it), every pixel pure.
+    const int w = 24, h = 6;
+    Image edge = looksFlat(w, h, 15000, 15000, 15000);
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x)
+            for (int k = 0; k < 3; ++k)
+                edge[(std::size_t(y) * w + x) * 3 + k] = 50000;
+    const SRun r = looksRun(
+        MP_Kernel::BlackWhite, [](MP_Params& p) { p.p[0][0] = 0.008f, p.p[1][0] = 0.1f, looksCurve(p, 2, 1.0f); }, edge, w,
+        h);
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    for (std::uint16_t v : r.image)
+        EXPECT_TRUE(v == 0 || v == 65535);
+    for (int y = 0; y < h; ++y)
+    {
+        EXPECT_EQ(r.image[(std::size_t(y) * w + w / 2 - 1) * 3], 0) << y;
+        EXPECT_EQ(r.image[(std::size_t(y) * w + w / 2) * 3], 65535) << y;
+    }
+}
+
+// ---- Polygonize -----------------------------------------------------------------------------
+
+TEST_F(LookKernels, PolygonMeshOfASquareImage)
+{
+    const int w = 60, h = 60;
+    const Image photo = picture(w, h);
+    auto block = blockFor(MP_Kernel::Polygonize, [](MP_Params& p) { p.p[0][0] = 0.1f, p.p[1][0] = 0.0f; });
+    SPolygonizeMesh mesh, again;
+    ASSERT_TRUE(MP_polygonizeMesh(w, h, photo.data(), block.get(), mesh));
+    EXPECT_EQ(mesh.settings.columns, 5);
+    EXPECT_EQ(mesh.settings.rows, 5);
+    EXPECT_EQ(mesh.vx.size(), 36u);
+    EXPECT_EQ(mesh.triangles.size(), 50u * 3);
+    EXPECT_EQ(mesh.largest, 49);
+    // The corners of the picture stay where they are; border nodes slide along their border.
+    EXPECT_EQ(mesh.vx[0], 0.0f);
+    EXPECT_EQ(mesh.vy[0], 0.0f);
+    EXPECT_EQ(mesh.vx[35], 1.0f);
+    EXPECT_EQ(mesh.vy[35], 1.0f);
+    for (int g = 0; g <= 5; ++g)
+    {
+        EXPECT_EQ(mesh.vy[g], 0.0f);
+        EXPECT_EQ(mesh.vx[g * 6], 0.0f);
+    }
+    // The fixed seed: a second run gives the same mesh.
+    ASSERT_TRUE(MP_polygonizeMesh(w, h, photo.data(), block.get(), again));
+    EXPECT_EQ(mesh.vx, again.vx);
+    EXPECT_EQ(mesh.vy, again.vy);
+    EXPECT_EQ(mesh.index, again.index);
+    // Landscape: five cells across the longer side.
+    const Image wide = picture(90, 40);
+    ASSERT_TRUE(MP_polygonizeMesh(90, 40, wide.data(), block.get(), mesh));
+    EXPECT_EQ(mesh.settings.columns, 5);
+    EXPECT_EQ(mesh.settings.rows, 2);
+    // Quadrilaterals: two triangles a polygon.
+    block->p[3][0] = 1.0f;
+    ASSERT_TRUE(MP_polygonizeMesh(w, h, photo.data(), block.get(), mesh));
+    EXPECT_EQ(mesh.largest, 24);
+}
+
+TEST_F(LookKernels, PolygonizeColoursEachPolygonWithItsMean)
+{
+    const int w = 50, h = 40;
+    const Image photo = picture(w, h);
+    const auto setup = [](MP_Params& p) { p.p[0][0] = 0.1f, p.p[1][0] = 0.1f, p.p[3][0] = 1.0f; };
+    auto block = blockFor(MP_Kernel::Polygonize, setup);
+    SPolygonizeMesh mesh;
+    ASSERT_TRUE(MP_polygonizeMesh(w, h, photo.data(), block.get(), mesh));
+    const SRun r = looksRun(MP_Kernel::Polygonize, setup, photo, w, h);
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    // Shape 4: one colour per cell, the truncated mean of the cell's pixels.
+    std::vector<std::uint64_t> sums(std::size_t(mesh.largest + 1) * 4, 0);
+    for (int i = 0; i < w * h; ++i)
+    {
+        std::uint64_t* s = sums.data() + std::size_t(mesh.index[i]) * 4;
+        s[0] += photo[i * 3], s[1] += photo[i * 3 + 1], s[2] += photo[i * 3 + 2], s[3] += 1;
+    }
+    for (int i = 0; i < w * h; ++i)
+    {
+        const std::uint64_t* s = sums.data() + std::size_t(mesh.index[i]) * 4;
+        for (int k = 0; k < 3; ++k)
+            ASSERT_EQ(r.image[i * 3 + k], s[k] / s[3]) << i;
+    }
+    // The colour merge against its definition: in index order every polygon not yet claimed claims
+    // each later unclaimed one within the threshold in all three channels (as representatives'
+    // colours, wherever they lie); each group then takes its mean.
+    for (const float merge : {0.05f, 0.3f, 1.0f})
+    {
+        SCOPED_TRACE(merge);
+        const int threshold = int(merge * 4096.0f);
+        const int n = mesh.largest + 1;
+        std::vector<int> rep(n);
+        for (int i = 0; i < n; ++i)
+            rep[i] = i;
+        const auto colour = [&](int t, int k) { return sums[std::size_t(t) * 4 + 3] ? sums[std::size_t(t) * 4 + k] / sums[std::size_t(t) * 4 + 3] : 0; };
+        for (int a = 0; a < n; ++a)
+            if (rep[a] == a)
+                for (int b = a + 1; b < n; ++b)
+                    if (rep[b] == b && std::abs(int(colour(a, 0)) - int(colour(b, 0))) < threshold &&
+                        std::abs(int(colour(a, 1)) - int(colour(b, 1))) < threshold &&
+                        std::abs(int(colour(a, 2)) - int(colour(b, 2))) < threshold)
+                        rep[b] = a;
+        std::vector<std::uint64_t> group(std::size_t(n) * 4, 0);
+        for (int t = 0; t < n; ++t)
+            for (int k = 0; k < 4; ++k)
+                group[std::size_t(rep[t]) * 4 + k] += sums[std::size_t(t) * 4 + k];
+        const SRun merged = looksRun(
+            MP_Kernel::Polygonize,
+            [&](MP_Params& p)
+            {
+                setup(p);
+                p.p[6][0] = merge;
+            },
+            photo, w, h);
+        int groups = 0;
+        for (int t = 0; t < n; ++t)
+            groups += rep[t] == t ? 1 : 0;
+        EXPECT_LT(groups, n);
+        for (int i = 0; i < w * h; ++i)
+        {
+            const std::uint64_t* g = group.data() + std::size_t(rep[mesh.index[i]]) * 4;
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(merged.image[i * 3 + k], g[k] / g[3]) << i;
+        }
+    }
+}
+
+TEST_F(LookKernels, PolygonizeOutlinesInTheOutlineColour)
+{
+    const int w = 40, h = 30;
+    const Image photo = picture(w, h);
+    const auto setup = [](MP_Params& p)
+    {
+        p.p[0][0] = 0.1f, p.p[1][0] = 0.1f, p.p[3][0] = 1.0f, p.p[4][0] = 1.0f;
+        setColour(p, 7, 1.0f, 0.0f, 0.5f);
+    };
+    auto block = blockFor(MP_Kernel::Polygonize, setup);
+    SPolygonizeMesh mesh;
+    ASSERT_TRUE(MP_polygonizeMesh(w, h, photo.data(), block.get(), mesh));
+    const SRun r = looksRun(MP_Kernel::Polygonize, setup, photo, w, h);
+    const SRun plain = looksRun(
+        MP_Kernel::Polygonize,
+        [&](MP_Params& p)
+        {
+            setup(p);
+            p.p[4][0] = 0.0f;
+        },
+        photo, w, h);
+    int outlined = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const auto at = [&](int xx, int yy) { return mesh.index[std::size_t(std::clamp(yy, 0, h - 1)) * w + std::clamp(xx, 0, w - 1)]; };
+            const int i = at(x, y);
+            const bool outline = i != at(x, y - 1) || i != at(x, y + 1) || i != at(x - 1, y) || i != at(x + 1, y);
+            const std::size_t p = (std::size_t(y) * w + x) * 3;
+            if (outline)
+            {
+                ++outlined;
+                EXPECT_EQ(r.image[p], 65535);
+                EXPECT_EQ(r.image[p + 1], 0);
+                EXPECT_EQ(r.image[p + 2], 32767);
+            }
+            else
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_EQ(r.image[p + k], plain.image[p + k]);
+        }
+    EXPECT_GT(outlined, w);
+}
+
+TEST_F(LookKernels, PolygonizeOnPicturesWithoutAGridAndOnSeparateBuffers)
+{
+    // A single row or column, and 200 x 3 at five cells (no cell down): the picture comes back.
+    for (const auto& [w, h] : {std::pair{1, 9}, {9, 1}, {200, 3}, {1, 1}})
+    {
+        const Image photo = picture(w, h);
+        const SRun r = looksRun(MP_Kernel::Polygonize, lookCases()[3].setup, photo, w, h);
+        EXPECT_EQ(r.result, MP_SUCCESS);
+        EXPECT_EQ(r.image, photo) << w << "x" << h;
+    }
+    // 200 x 3 at 200 cells has a grid and a result of its own.
+    const Image strip = picture(200, 3);
+    const SRun fine = looksRun(MP_Kernel::Polygonize, [](MP_Params& p) { p.p[1][0] = 1.0f; }, strip, 200, 3);
+    EXPECT_NE(fine.image, strip);
+    // A separate destination holding something else: the result is that of the source.
+    const int w = 30, h = 20;
+    const Image photo = picture(w, h);
+    const SRun inPlace = looksRun(MP_Kernel::Polygonize, lookCases()[3].setup, photo, w, h, true);
+    const SRun apart = looksRun(MP_Kernel::Polygonize, lookCases()[3].setup, photo, w, h, false);
+    EXPECT_EQ(inPlace.image, apart.image);
+}
+
+// ---- Kaleidoskop ------------------------------------------------------------------------------
+
+TEST_F(LookKernels, KaleidoskopPassesNeverDarkenAndMakeTheResult)
+{
+    const int w = 36, h = 28;
+    const Image photo = picture(w, h);
+    auto block = blockFor(MP_Kernel::Kaleidoskop, lookCases()[5].setup);
+    EXPECT_EQ(MP_kaleidoskopSettings(w, h, block.get()).segments, 5);
+    block->p[0][0] = 0.0f;
+    EXPECT_EQ(MP_kaleidoskopSettings(w, h, block.get()).segments, 3);
+    block->p[0][0] = 1.0f;
+    EXPECT_EQ(MP_kaleidoskopSettings(w, h, block.get()).segments, 16);
+    block->p[1][0] = 0.5f;
+    EXPECT_EQ(MP_kaleidoskopSettings(w, h, block.get()).twist, 0.0f);
+    block->p[0][0] = 0.0f;
+    block->p[1][0] = 0.3f;
+
+    // The chain by hand: three rotation passes, each no darker than its input, then the weighed
+    // black and white point at the spread.
+    const SKaleidoskopSettings s = MP_kaleidoskopSettings(w, h, block.get());
+    std::vector<float> sine(65536);
+    for (int i = 0; i < 65536; ++i)
+        sine[i] = std::sin(2.0f * 3.14159265f * float(i) / 65535.0f);
+    Image current = photo, next(photo.size());
+    for (int pass = 0; pass < s.segments; ++pass)
+    {
+        MP_kaleidoskopRotate(current.data(), next.data(), w, h, s, sine.data());
+        for (std::size_t i = 0; i < next.size(); ++i)
+            ASSERT_GE(next[i], current[i]) << pass << " " << i;
+        EXPECT_NE(next, current);
+        std::swap(current, next);
+    }
+    auto tone = std::make_unique<MP_Params>(*block);
+    tone->p[0][0] = s.spread;
+    tone->p[1][0] = 0.0f, tone->p[1][1] = 100.0f;
+    std::fill(std::begin(tone->p[2]), std::end(tone->p[2]), 0.0f);
+    Image toned(photo.size());
+    ASSERT_EQ(MP_calcPixelWeighedBW(w, h, current.data(), toned.data(), 6, 6, tone.get()), MP_SUCCESS);
+    const SRun r = run(MP_Kernel::Kaleidoskop, nullptr, photo, w, h, *block, 3, false);
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    EXPECT_LE(maxDifference(r.image, toned), 1);
+}
+
+// ---- The recipes ----------------------------------------------------------------------------
+namespace
+{
+struct SRecordedCall
+{
+    std::string kernel;
+    std::unique_ptr<MP_Params> block;
+    float base = 0.0f, span = 0.0f;
+    const std::uint16_t* source = nullptr;
+    std::uint16_t* destination = nullptr;
+    Image after; // the work image after the call (when the real kernel ran)
+    int width = 0, height = 0;
+};
+std::vector<SRecordedCall> g_recipeCalls;
+bool g_recipeCallsRun = false;
+
+int recordRecipeCall(const char* kernel, int width, int height, const std::uint16_t* source,
+                     std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params)
+{
+    SRecordedCall c;
+    c.kernel = kernel;
+    c.block = std::make_unique<MP_Params>(*params);
+    c.base = MP_progress_base, c.span = MP_progress_span;
+    c.source = source, c.destination = destination;
+    c.width = width, c.height = height;
+    if (g_recipeCallsRun)
+    {
+        MP_findKernel(kernel)->driver(width, height, source, destination, srcBpp, dstBpp, params);
+        c.after.assign(destination, destination + std::size_t(width) * height * 3);
+    }
+    g_recipeCalls.push_back(std::move(c));
+    return MP_SUCCESS;
+}
+
+struct SRecipeCase
+{
+    const char* kernel;
+    std::span<const SStyleStep> steps;
+    int layerRow;
+    int geometryRow;
+};
+
+std::vector<SRecipeCase> recipeCases()
+{
+    std::vector<SRecipeCase> out;
+    for (const SStyleRecipe& r : MP_styleRecipes())
+        out.push_back({r.name, r.steps, r.layerRow, r.geometryRow});
+    out.push_back({MP_Kernel::StyleIndianSummer, MP_indianSummerSteps(), 5, 6});
+    return out;
+}
+
+// The cells a step writes, as (row, column).
+std::set<std::pair<int, int>> recipeWritten(const SStyleStep& step)
+{
+    std::set<std::pair<int, int>> cells;
+    for (const SStyleCell& c : step.cells)
+        cells.insert({c.row, c.column});
+    for (const SStyleCurve& c : step.curves)
+        for (int k = 0; k < 12; ++k)
+            cells.insert({c.row, k});
+    if (step.radius >= 0.0f) cells.insert({0, 0});
+    for (int k = 0; k < MP_MAX_PARAMETERSETS; ++k)
+        cells.insert({step.layerRow + 1, k});
+    cells.insert({step.layerRow, 0});
+    cells.insert({step.layerRow, 1});
+    return cells;
+}
+} // namespace
+
+// Each recipe's table: the kernels it chains exist, are built and take their layer row just before
+// their geometry row, which the step clears.
+TEST_F(LookKernels, RecipeTablesNameBuiltKernelsOnTheirRows)
+{
+    const std::vector<SRecipeCase> cases = recipeCases();
+    EXPECT_EQ(cases.size(), 12u);
+    for (const SRecipeCase& c : cases)
+        for (const SStyleStep& step : c.steps)
+        {
+            SCOPED_TRACE(std::string(c.kernel) + " " + step.kernel);
+            const SKernelDescriptor* d = MP_findKernel(step.kernel);
+            ASSERT_NE(d, nullptr);
+            EXPECT_NE(d->driver, nullptr);
+            EXPECT_EQ(d->rows.geometry, step.layerRow + 1);
+            if (d->rows.layer >= 0)
+            {
+                EXPECT_EQ(d->rows.layer, step.layerRow);
+            }
+            const SKernelDescriptor* own = MP_findKernel(c.kernel);
+            EXPECT_EQ(own->rows.layer, c.layerRow);
+            EXPECT_EQ(own->rows.geometry, c.geometryRow);
+        }
+}
+
+// A recording hook sees every step of every recipe in order: the tabled cells on a private copy
+// of the caller's block, the layer row set and the geometry row cleared, the kernel shape rebuilt
+// where the table says, every other cell as the steps before left it, and its progress share.
+TEST_F(LookKernels, RecordingHookSeesEveryTabledStep)
+{
+    const int w = 16, h = 12;
+    const Image photo = picture(w, h);
+    MP_setStyleKernelCall(&recordRecipeCall);
+    for (const SRecipeCase& c : recipeCases())
+    {
+        SCOPED_TRACE(c.kernel);
+        const SKernelCase* setup = nullptr;
+        for (const SKernelCase& k : lookCases())
+            if (std::string(k.name) == c.kernel) setup = &k;
+        ASSERT_NE(setup, nullptr);
+        auto caller = blockFor(c.kernel,
+                               [&](MP_Params& p)
+                               {
+                                   setup->setup(p);
+                                   for (int r = 0; r < MP_MAX_PARAMETER; ++r)
+                                       for (int k = 0; k < 20; ++k)
+                                           if (p.p[r][k] == 0.0f) p.p[r][k] = 0.01f * float(r + 1) + 0.001f * float(k);
+                                   p.p[c.layerRow][0] = 0.0f, p.p[c.layerRow][1] = 100.0f;
+                                   std::fill(std::begin(p.p[c.geometryRow]), std::end(p.p[c.geometryRow]), 0.0f);
+                               });
+        const auto before = std::make_unique<MP_Params>(*caller);
+        g_recipeCalls.clear();
+        Image out(photo.size());
+        ASSERT_EQ(MP_calcPixelByName(c.kernel, w, h, photo.data(), out.data(), 6, 6, caller.get(), 0, 0.2f, 0.6f),
+                  MP_SUCCESS);
+        const bool indian = std::string(c.kernel) == MP_Kernel::StyleIndianSummer;
+        const std::size_t shares = indian ? 3 : c.steps.size();
+        ASSERT_EQ(g_recipeCalls.size(), c.steps.size());
+        float in[kStyleInputCount];
+        MP_styleInputs(MP_findStyleRecipe(c.kernel), *before, in);
+        auto expected = std::make_unique<MP_Params>(*before);
+        int advanced = indian ? 1 : 0;
+        for (std::size_t i = 0; i < c.steps.size(); ++i)
+        {
+            const SStyleStep& step = c.steps[i];
+            const SRecordedCall& call = g_recipeCalls[i];
+            SCOPED_TRACE(i);
+            EXPECT_EQ(call.kernel, step.kernel);
+            const MP_Params& got = *call.block;
+            for (const SStyleCell& cell : step.cells)
+                EXPECT_FLOAT_EQ(got.p[cell.row][cell.column], MP_styleValue(cell.value, in));
+            for (const SStyleCurve& curve : step.curves)
+                for (int k = 0; k < 6; ++k)
+                {
+                    EXPECT_FLOAT_EQ(got.p[curve.row][2 * k], 0.2f * float(k));
+                    EXPECT_FLOAT_EQ(got.p[curve.row][2 * k + 1], MP_styleValue(curve.y[k], in));
+                }
+            EXPECT_EQ(got.p[step.layerRow][0], step.layerType);
+            EXPECT_FLOAT_EQ(got.p[step.layerRow][1], MP_styleValue(step.layerOpacity, in));
+            for (int k = 0; k < MP_MAX_PARAMETERSETS; ++k)
+                ASSERT_EQ(got.p[step.layerRow + 1][k], 0.0f) << k;
+            if (step.radius >= 0.0f)
+            {
+                EXPECT_EQ(got.p[0][0], step.radius);
+                MP_calcKernelGeometry(int(got.previewscalingfactor * (step.radius * 500.0f) * got.unit_kernel_multiplier),
+                                      expected.get());
+            }
+            EXPECT_EQ(std::memcmp(got.lx, expected->lx, sizeof(got.lx)), 0) << "kernel shape";
+            // Every other cell as the earlier steps (or the caller) left it.
+            const std::set<std::pair<int, int>> written = recipeWritten(step);
+            for (int r = 0; r < MP_MAX_PARAMETER; ++r)
+                for (int k = 0; k < MP_MAX_PARAMETERSETS; ++k)
+                    if (!written.contains({r, k}))
+                    {
+                        ASSERT_EQ(got.p[r][k], expected->p[r][k]) << r << "," << k;
+                    }
+            std::memcpy(expected->p, got.p, sizeof(got.p));
+            // Progress: an N-th of the span, the base moved on after each advancing step.
+            EXPECT_FLOAT_EQ(call.span, 0.6f / float(shares));
+            EXPECT_NEAR(call.base, 0.2f + float(advanced) * 0.6f / float(shares), 1e-6f);
+            advanced += step.advances || indian ? 1 : 0;
+            EXPECT_EQ(call.source, i == 0 && !indian ? photo.data() : call.destination);
+        }
+        // The caller's block comes back as it was but for its geometry row.
+        for (int r = 0; r < MP_MAX_PARAMETER; ++r)
+            if (r != c.geometryRow)
+            {
+                EXPECT_EQ(std::memcmp(caller->p[r], before->p[r], sizeof(caller->p[r])), 0) << r;
+            }
+        EXPECT_EQ(std::memcmp(caller->lx, before->lx, sizeof(caller->lx)), 0);
+        EXPECT_EQ(MP_progress_base, 0.2f);
+        EXPECT_EQ(MP_progress_span, 0.6f);
+    }
+}
+
+// The tables against the design's own figures, cell by cell, for the steps that show each kind
+// of cell: a product with a control, a power, a colour or position copy, a layer opacity by the
+// strength, a curve, the cross curves and the steps that do not move the progress on.
+TEST_F(LookKernels, RecipesCarryTheDesignedValues)
+{
+    const int w = 8, h = 6;
+    const Image photo = picture(w, h);
+    MP_setStyleKernelCall(&recordRecipeCall);
+    const auto calls = [&](const char* kernel, const operator_testing::Setup& setup)
+    {
+        auto block = blockFor(kernel, setup);
+        g_recipeCalls.clear();
+        Image out(photo.size());
+        EXPECT_EQ(MP_calcPixelByName(kernel, w, h, photo.data(), out.data(), 6, 6, block.get(), 0, 0.0f, 1.0f),
+                  MP_SUCCESS);
+        std::vector<std::string> names;
+        for (const SRecordedCall& c : g_recipeCalls)
+            names.push_back(c.kernel);
+        return names;
+    };
+    // Aging at P = 0.4, V = 0.3 with a toning colour.
+    EXPECT_EQ(calls(MP_Kernel::Aging,
+                    [](MP_Params& p)
+                    {
+                        p.p[0][0] = 0.4f, p.p[1][0] = 0.3f;
+                        setColour(p, 2, 0.9f, 0.7f, 0.4f);
+                    }),
+              (std::vector<std::string>{MP_Kernel::FractalGrain, MP_Kernel::ColorIntensity, MP_Kernel::Sepia,
+                                        MP_Kernel::BasicTools, MP_Kernel::FractalGrain}));
+    {
+        const MP_Params& g1 = *g_recipeCalls[0].block;
+        EXPECT_FLOAT_EQ(g1.p[0][0], 0.13f * 0.4f);
+        EXPECT_FLOAT_EQ(g1.p[1][0], float(std::pow(0.3, double(0.81f))));
+        EXPECT_FLOAT_EQ(g1.p[2][0], 0.7f);
+        EXPECT_FLOAT_EQ(g1.p[3][3], 0.8f);
+        EXPECT_EQ(g1.p[4][1], 100.0f);
+        EXPECT_FLOAT_EQ(g_recipeCalls[1].block->p[0][0], 0.4f);
+        const MP_Params& sepia = *g_recipeCalls[2].block;
+        EXPECT_FLOAT_EQ(sepia.p[0][1], 0.4f);
+        EXPECT_FLOAT_EQ(sepia.p[0][3], 0.36f);
+        EXPECT_FLOAT_EQ(sepia.p[0][11], 0.0f);
+        EXPECT_FLOAT_EQ(sepia.p[1][2], 0.9f);
+        EXPECT_FLOAT_EQ(sepia.p[1][4], 0.4f);
+        EXPECT_FLOAT_EQ(g_recipeCalls[3].block->p[1][0], 0.42f);
+        EXPECT_FLOAT_EQ(g_recipeCalls[4].block->p[0][0], 0.11f * 0.4f);
+        EXPECT_FLOAT_EQ(g_recipeCalls[4].block->p[1][0], float(std::pow(0.7, double(0.75f))));
+    }
+    // Aging at P = 0, V = 0 and V = 1.
+    calls(MP_Kernel::Aging, [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.0f; });
+    EXPECT_EQ(g_recipeCalls[0].block->p[0][0], 0.0f);
+    EXPECT_EQ(g_recipeCalls[0].block->p[1][0], 0.0f);
+    EXPECT_EQ(g_recipeCalls[4].block->p[1][0], 1.0f);
+    EXPECT_EQ(g_recipeCalls[1].block->p[0][0], 0.5f);
+    EXPECT_EQ(g_recipeCalls[3].block->p[1][0], 0.5f);
+    calls(MP_Kernel::Aging, [](MP_Params& p) { p.p[1][0] = 1.0f; });
+    EXPECT_EQ(g_recipeCalls[0].block->p[1][0], 1.0f);
+    EXPECT_EQ(g_recipeCalls[4].block->p[1][0], 0.0f);
+    // Buttercream at s = 0: the sepia step at opacity 0; its local contrast keeps the caller's shape.
+    calls(MP_Kernel::StyleButtercream, [](MP_Params& p) { p.p[0][0] = 0.0f; });
+    EXPECT_EQ(g_recipeCalls[2].block->p[2][1], 0.0f);
+    EXPECT_EQ(g_recipeCalls[3].kernel, MP_Kernel::LocalContrast);
+    // Holga: the colour shift as layer type 1, the blur as type 6, both at 100 s %.
+    calls(MP_Kernel::StyleHolga, [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[3][0] = 0.3f, p.p[3][1] = 0.7f; });
+    EXPECT_EQ(g_recipeCalls[0].block->p[5][0], 1.0f);
+    EXPECT_EQ(g_recipeCalls[0].block->p[5][1], 50.0f);
+    EXPECT_EQ(g_recipeCalls[0].block->p[4][1], 0.7f);
+    EXPECT_EQ(g_recipeCalls[1].block->p[3][0], 6.0f);
+    EXPECT_EQ(g_recipeCalls[3].kernel, MP_Kernel::CenterLight);
+    EXPECT_FLOAT_EQ(g_recipeCalls[3].block->p[1][0], 0.3f);
+    // Durede: nine steps, eight advances (the denoise step shares the following sharpen's stretch).
+    EXPECT_EQ(calls(MP_Kernel::StyleDurede, [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[2][0] = 0.4f, p.p[3][0] = 0.2f; }).size(),
+              9u);
+    EXPECT_FLOAT_EQ(g_recipeCalls[2].block->p[1][0], 0.5f * 0.4f + 0.1f * 0.5f);
+    EXPECT_FLOAT_EQ(g_recipeCalls[0].block->p[1][0], 0.8f);
+    EXPECT_EQ(g_recipeCalls[6].kernel, MP_Kernel::DeNoiseAverage);
+    EXPECT_EQ(g_recipeCalls[6].base, g_recipeCalls[7].base);
+    EXPECT_NEAR(g_recipeCalls[8].base, 7.0f / 9.0f, 1e-6f);
+    // HighKey eleven steps ending in the tint, LowKey ten; their tone curves.
+    EXPECT_EQ(calls(MP_Kernel::StyleHighKey, [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[4][0] = 0.6f; }).back(),
+              MP_Kernel::ColorTint);
+    EXPECT_EQ(g_recipeCalls.size(), 11u);
+    EXPECT_FLOAT_EQ(g_recipeCalls[3].block->p[0][5], 0.4f + 0.24f * 0.5f);
+    EXPECT_FLOAT_EQ(g_recipeCalls[10].block->p[0][0], 0.3f);
+    EXPECT_EQ(calls(MP_Kernel::StyleLowKey, [](MP_Params& p) { p.p[0][0] = 0.5f; }).back(), MP_Kernel::WeighedBW);
+    EXPECT_FLOAT_EQ(g_recipeCalls[5].block->p[0][7], 0.6f - 0.24f * 0.5f);
+    EXPECT_FLOAT_EQ(g_recipeCalls[2].block->p[2][3], 1.0f);
+    // Cross: the red curve of red balance 0.9 with green and blue neutral.
+    calls(MP_Kernel::StyleCross, [](MP_Params& p) { p.p[0][0] = 0.9f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[5][0] = 0.3f; });
+    EXPECT_FLOAT_EQ(g_recipeCalls[0].block->p[0][3], 0.2f + 0.195f * 0.4f);
+    EXPECT_FLOAT_EQ(g_recipeCalls[0].block->p[1][3], 0.2f + 0.195f * -0.1f);
+    EXPECT_EQ(g_recipeCalls[3].block->p[5][0], 0.3f);
+    EXPECT_EQ(g_recipeCalls[3].block->p[7][1], 100.0f);
+    EXPECT_FLOAT_EQ(g_recipeCalls[3].span, 0.25f);
+    // LithPrint and Infrared: the bloom shares the grain's stretch.
+    calls(MP_Kernel::StyleInfrared, [](MP_Params& p) { p.p[0][0] = 0.5f; });
+    EXPECT_EQ(g_recipeCalls[4].kernel, MP_Kernel::ImageBloom);
+    EXPECT_EQ(g_recipeCalls[4].base, g_recipeCalls[5].base);
+    EXPECT_FLOAT_EQ(g_recipeCalls[3].block->p[1][0], 0.95f * 0.5f);
+    // Indian summer: only the steps whose control passes 0.001.
+    EXPECT_EQ(calls(MP_Kernel::StyleIndianSummer, [](MP_Params& p) { p.p[3][0] = 0.0f, p.p[4][0] = 0.001f; }).size(), 0u);
+    EXPECT_EQ(calls(MP_Kernel::StyleIndianSummer, [](MP_Params& p) { p.p[3][0] = 0.3f, p.p[4][0] = 0.0f; }),
+              std::vector<std::string>{MP_Kernel::AddGrain});
+    EXPECT_NEAR(g_recipeCalls[0].base, 2.0f / 3.0f, 1e-6f);
+    EXPECT_EQ(g_recipeCalls[0].block->p[2][1], 0.3f);
+}
+
+// With the real kernels, a plain layer and no geometry, the destination is the work image after
+// the last step, byte for byte; a layer at 50 % makes the final blend run.
+TEST_F(LookKernels, RecipesEndInTheWorkImageOrBlendIt)
+{
+    const int w = 20, h = 14;
+    const Image photo = picture(w, h);
+    MP_setStyleKernelCall(&recordRecipeCall);
+    g_recipeCallsRun = true;
+    for (const SRecipeCase& c : recipeCases())
+    {
+        SCOPED_TRACE(c.kernel);
+        const SKernelCase* setup = nullptr;
+        for (const SKernelCase& k : lookCases())
+            if (std::string(k.name) == c.kernel) setup = &k;
+        g_recipeCalls.clear();
+        const SRun plain = looksRun(c.kernel, setup->setup, photo, w, h, true);
+        ASSERT_EQ(plain.result, MP_SUCCESS);
+        ASSERT_FALSE(g_recipeCalls.empty());
+        EXPECT_EQ(plain.image, g_recipeCalls.back().after);
+        g_recipeCalls.clear();
+        const SRun half = looksRun(
+            c.kernel,
+            [&](MP_Params& p)
+            {
+                setup->setup(p);
+                p.p[c.layerRow][1] = 50.0f;
+            },
+            photo, w, h, false);
+        ASSERT_EQ(half.result, MP_SUCCESS);
+        const Image& work = g_recipeCalls.back().after;
+        for (std::size_t i = 0; i < photo.size(); ++i)
+            ASSERT_NEAR(half.image[i], (int(photo[i]) + int(work[i])) / 2, 2) << i;
+    }
+    g_recipeCallsRun = false;
+}
+
+TEST_F(LookKernels, IndianSummerTurnsGreensTowardAutumn)
+{
+    const auto hsv = [](float h, float s, float v)
+    {
+        const MP_float3 c = MP_colourFromHSV(h, s, v, {0, 0, 0});
+        return std::array<float, 3>{c.r, c.g, c.b};
+    };
+    const auto turn = [](float a, std::array<float, 3> c)
+    {
+        const float rgb[3] = {c[0], c[1], c[2]};
+        float out[3];
+        MP_indianSummerPixel(a, 0.0f, 0.0f, rgb, out);
+        return MP_colourToHSV(out[0], out[1], out[2]);
+    };
+    EXPECT_NEAR(turn(0.5f, hsv(100.0f, 0.5f, 0.36f)).h, 60.0f, 0.05f);
+    EXPECT_NEAR(turn(0.5f, hsv(100.0f, 0.5f, 0.36f)).s, 0.5f, 1e-5f);
+    EXPECT_NEAR(turn(0.5f, hsv(100.0f, 0.5f, 1.0f)).h, 100.0f, 0.05f);
+    EXPECT_NEAR(turn(0.5f, hsv(49.0f, 0.5f, 0.4f)).h, 49.0f, 0.05f);
+    EXPECT_NEAR(turn(0.5f, hsv(62.5f, 0.5f, 0.36f)).h, 62.5f - 0.5f * 0.5f * 62.5f * 0.8f, 0.05f);
+    // Blue-dominant, grey and black pixels pass unchanged, exactly.
+    for (const std::array<float, 3> c : {std::array<float, 3>{0.2f, 0.5f, 0.6f}, {0.4f, 0.42f, 0.41f}, {0, 0, 0}})
+    {
+        const float rgb[3] = {c[0], c[1], c[2]};
+        float out[3];
+        MP_indianSummerPixel(1.0f, 0.2f, 0.2f, rgb, out);
+        EXPECT_EQ(std::vector<float>(out, out + 3), std::vector<float>(rgb, rgb + 3));
+    }
+    // Through the driver: the controls at rest leave blue sky exactly and a green field about as it was.
+    const int w = 12, h = 10;
+    const Image photo = picture(w, h);
+    const SRun rest = looksRun(MP_Kernel::StyleIndianSummer, [](MP_Params& p) { p.p[1][0] = 0.5f, p.p[2][0] = 0.5f; },
+                               photo, w, h);
+    EXPECT_LE(maxDifference(rest.image, photo), 2);
+    EXPECT_EQ(rest.image[0], photo[0]); // the sky at the top is blue
+}
