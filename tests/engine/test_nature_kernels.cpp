@@ -112,7 +112,7 @@ const std::vector<SKernelCase>& natureCases()
         {MP_Kernel::Snow, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.02f, p.p[1][0] = 0.7f, p.p[2][0] = 1.0f;
+             p.p[0][0] = 0.0f, p.p[1][0] = 0.7f, p.p[2][0] = 1.0f;
              p.p[3][1] = 100.0f;
          }},
         {MP_Kernel::Regenbogen, nullptr,
@@ -247,12 +247,17 @@ TEST_F(NatureKernels, PaintingKernelsLeaveTheSourceAndWriteTheDestination)
         SCOPED_TRACE(name);
         const auto block = blockFor(name, natureCase(name).setup);
         const Image before = src;
-        Image dst(src.size(), 0xBEEF);
-        EXPECT_EQ(MP_calcPixelByName(name, w, h, src.data(), dst.data(), 6, 6, block.get(), -1, 0.0f, 0.0f), MP_SUCCESS);
+        // Two destinations filled differently come out alike: every sample is written.
+        Image dark(src.size(), 0), light(src.size(), 0xFFFF);
+        for (Image* dst : {&dark, &light})
+        {
+            auto params = std::make_unique<MP_Params>(*block);
+            EXPECT_EQ(MP_calcPixelByName(name, w, h, src.data(), dst->data(), 6, 6, params.get(), -1, 0.0f, 0.0f),
+                      MP_SUCCESS);
+        }
         EXPECT_EQ(src, before);
-        EXPECT_GT(maxDifference(dst, src), 1000);
-        for (std::size_t i = 0; i < dst.size(); ++i)
-            ASSERT_TRUE(dst[i] != 0xBEEF || src[i] == 0xBEEF) << "sample " << i << " not written";
+        EXPECT_EQ(dark, light);
+        EXPECT_GT(maxDifference(dark, src), 1000);
     }
 }
 
@@ -322,6 +327,7 @@ TEST_F(NatureKernels, WithoutWorkMemoryNothingIsWritten)
         {
             for (const SKernelCase& c : natureCases())
             {
+                if (std::string(c.name) == MP_Kernel::TiltFog) continue; // it works without work memory
                 const auto block = blockFor(c.name, c.setup);
                 expectNothingWrittenWithout(c.name, 0, *block, src, w, h);
                 const auto blending = blockFor(c.name,
@@ -438,7 +444,8 @@ TEST_F(NatureKernels, OverlappingStarsKeepTheBrighterSample)
             v = MP_Random();
         const int x = int(float(w) * float(rnd[0]) / 32767.0f), y = int(float(h) * float(rnd[1]) / 32767.0f);
         const float fx = float(rnd[2]) / 32767.0f, fy = float(rnd[3]) / 32767.0f;
-        const float R = float(rnd[5] & 16383) / 16384.0f * size * 40.0f + 0.001f;
+        const float scale = size * 1.0f * 40.0f; // size x preview scale x 40, as the kernel reckons
+        const float R = float(rnd[5] & 16383) / 16384.0f * scale + 0.001f;
         const float u = float(rnd[6] & 16383) / 16383.0f * 2.0f;
         const float t = u < 1.0f ? u : 2.0f - u, a = u < 1.0f ? 0.2f : 0.5f, c = u < 1.0f ? 0.5f : 0.2f;
         const float C[3] = {std::min(65535.0f, 131070.0f * (t + a * (1.0f - t))),

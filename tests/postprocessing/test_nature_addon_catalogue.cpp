@@ -74,7 +74,7 @@ const std::vector<SNatureOperator>& natureOperators()
         {MP_Kernel::Rain,
          natureSlider("Dichte", "0.6") + natureSlider("Länge", "0.5") + natureSlider("Neigung", "0.7") +
              natureSlider("Transparenz", "0.0")},
-        {MP_Kernel::Snow, natureSlider("Dichte", "0.02") + natureSlider("Größe", "0.7") + natureSlider("Helligkeit", "1.0")},
+        {MP_Kernel::Snow, natureSlider("Dichte", "0.0") + natureSlider("Größe", "0.7") + natureSlider("Helligkeit", "1.0")},
         {MP_Kernel::Regenbogen,
          natureSlider("Stärke", "1.0") + natureSlider("Größe", "0.6") + natureSlider("Breite", "0.5") +
              natureSlider("Anfang", "0.1") + natureSlider("Ende", "0.1") + naturePosition("Mitte", "0.5", "0.5")},

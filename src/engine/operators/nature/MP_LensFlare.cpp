@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -175,8 +176,15 @@ int runLens(bool flare, int width, int height, const std::uint16_t* source, std:
     MP_MT_BandJob layer;
     MP_FrameBeginJob(layer, width, height, source, destination, params, rows);
     const bool blend = MP_FrameBlendNeeded(layer, params);
-    const std::uint16_t* copy = flare && !blend ? source : MP_natureCopyOfSource(source, width, height);
-    if (copy == nullptr) return MP_OUTOFMEMORY;
+    // The flare reads the picture itself unless a blend needs the copy; the glow always copies.
+    auto* scratch = static_cast<std::uint16_t*>(MP_GetBuffer(MP_artImageBytes(width, height)));
+    if (scratch == nullptr) return MP_OUTOFMEMORY;
+    const std::uint16_t* copy = source;
+    if (!flare || blend)
+    {
+        std::memcpy(scratch, source, MP_artImageBytes(width, height));
+        copy = scratch;
+    }
 
     const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
     SLens lens;
