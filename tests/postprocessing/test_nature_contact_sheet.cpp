@@ -78,7 +78,7 @@ const SNatureTile kNatureTiles[] = {
     {MP_Kernel::Rain, "Rain",
      [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.4f, p.p[2][0] = 0.6f, p.p[3][0] = 0.0f, p.p[4][1] = 100.0f; }},
     {MP_Kernel::Snow, "Snow",
-     [](MP_Params& p) { p.p[0][0] = 0.1f, p.p[1][0] = 0.8f, p.p[2][0] = 1.0f, p.p[3][1] = 100.0f; }},
+     [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.8f, p.p[2][0] = 0.6f, p.p[3][1] = 100.0f; }},
     {MP_Kernel::Regenbogen, "Regenbogen",
      [](MP_Params& p)
      {
@@ -89,7 +89,7 @@ const SNatureTile kNatureTiles[] = {
     {MP_Kernel::PolarLight, "PolarLight",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.7f, p.p[1][0] = 0.5f, p.p[2][0] = 0.6f;
+         p.p[0][0] = 1.0f, p.p[1][0] = 0.8f, p.p[2][0] = 0.6f;
          operator_testing::setRow4(p, 4, 0.05f, 0.55f, 0.95f, 0.45f);
          operator_testing::setColour(p, 5, 0.2f, 1.0f, 0.5f);
          p.p[6][1] = 100.0f;
