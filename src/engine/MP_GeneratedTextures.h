@@ -17,7 +17,12 @@
 // brush leaves, as coverage in grey (the brush kernels read the green sample's high byte);
 // empty at the border of the square. Colour moods ("2d_harmonic01..30.dat", 50 x 50 in slots
 // 950..979), the reference pictures of the colour harmonic: warm, cool, pastel, muted and
-// high-contrast gradients and blends (six each), the last a wheel of every hue.
+// high-contrast gradients and blends (six each), the last a wheel of every hue. Nature: the
+// moon ("nat_moon.dat", 1000 x 1000, halved and 8-bit in slot 1), a grey surface with seas and
+// craters filling the square; the snow-flake atlas ("nat_snow.dat", 576 x 640, 16-bit in slot
+// 32): 64 x 64 tiles, flakes by size class in rows 0..9 and columns 0..7, each within the middle
+// its class shows, and ten light structure tiles in column 8; eight fogs ("nat_fog01..08.dat",
+// 512 x 512, halved and 8-bit in slots 520..527), seamless soft noise.
 // The drawing code lives in engine/textures/ and depends on nothing but the standard library, so
 // the build tool compiles it alone; MP_TextureDrawing.h there says how a family is added.
 

@@ -35,6 +35,12 @@ void MP_artFinishEffect(const std::uint16_t* source, const std::uint16_t* effect
                         int width, int height, MP_Params* params, SKernelRows rows, int progressCadence)
 {
     MP_prepareGeometrySets(width, height, rows.geometry, params);
+    MP_artFinishPrepared(source, effect, destination, width, height, params, rows, progressCadence);
+}
+
+void MP_artFinishPrepared(const std::uint16_t* source, const std::uint16_t* effect, std::uint16_t* destination,
+                          int width, int height, MP_Params* params, SKernelRows rows, int progressCadence)
+{
     MP_MT_BandJob layer;
     MP_FrameBeginJob(layer, width, height, source, destination, params, rows);
     if (!MP_FrameBlendNeeded(layer, params))

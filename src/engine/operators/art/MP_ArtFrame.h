@@ -146,3 +146,6 @@ void MP_artLumPlane16(const std::uint16_t* source, std::uint16_t* plane, int wid
 // effect.
 void MP_artFinishEffect(const std::uint16_t* source, const std::uint16_t* effect, std::uint16_t* destination,
                         int width, int height, MP_Params* params, SKernelRows rows, int progressCadence);
+// The same after the geometry of rows.geometry has been prepared.
+void MP_artFinishPrepared(const std::uint16_t* source, const std::uint16_t* effect, std::uint16_t* destination,
+                          int width, int height, MP_Params* params, SKernelRows rows, int progressCadence);

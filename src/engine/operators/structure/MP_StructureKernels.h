@@ -2,6 +2,7 @@
 // Structure and nature kernels: their names and descriptors.
 
 #include "engine/MP_KernelDescriptor.h"
+#include "engine/operators/nature/MP_Nature.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -44,53 +45,61 @@ inline constexpr char PolarLight[] = "MP_calcPixelPolarLight";
 inline constexpr char StructureLinen[] = "MP_calcPixelStructureLinen";
 } // namespace MP_Kernel
 
-// Drivers not built yet: every record has a null driver and answers MP_NOTAVAILABLE.
-// StructureLinen is named by the registry lists only; nothing runs it by name.
+// Records without a driver answer MP_NOTAVAILABLE until theirs is built; the nature drivers
+// are in engine/operators/nature/. StructureLinen is named by the registry lists only; nothing
+// runs it by name.
 
 // The family's table: one record per kernel.
 inline constexpr SKernelDescriptor MP_structureKernels[] = {
     {
         .name = MP_Kernel::Daytime,
+        .driver = &MP_calcPixelDaytime,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 1, .geometry = 3},
+        .rows = {.curve = 1, .layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::Yeartime,
+        .driver = &MP_calcPixelYeartime,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 2},
+        .rows = {.layer = 1, .geometry = 2},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::TiltFog,
+        .driver = &MP_calcPixelTiltFog,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 7},
+        .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::Flash,
+        .driver = &MP_calcPixelFlash,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 9},
+        .rows = {.layer = 8, .geometry = 9},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::Stars,
+        .driver = &MP_calcPixelStars,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 6},
+        .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::Reflection,
+        .driver = &MP_calcPixelReflection,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::Moon,
+        .driver = &MP_calcPixelMoon,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 7},
+        .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -227,38 +236,44 @@ inline constexpr SKernelDescriptor MP_structureKernels[] = {
     },
     {
         .name = MP_Kernel::LensFlare,
+        .driver = &MP_calcPixelLensFlare,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 8},
+        .rows = {.layer = 7, .geometry = 8},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::LensGlow,
+        .driver = &MP_calcPixelLensGlow,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 8},
+        .rows = {.layer = 7, .geometry = 8},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::Rain,
+        .driver = &MP_calcPixelRain,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::Snow,
+        .driver = &MP_calcPixelSnow,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 4},
+        .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::Regenbogen,
+        .driver = &MP_calcPixelRegenbogen,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 7},
+        .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::PolarLight,
+        .driver = &MP_calcPixelPolarLight,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 7},
+        .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
     },
     {
