@@ -283,6 +283,8 @@ public:
     // A run's first failing kernel goes to the status line and, once per new failure, to
     // standard output; a run without failures clears the status line.
     void reportRunResult(const SPPKernelFailure& failure) override;
+    // The stencil painter's list copied within the image; false without stencils.
+    bool runStencils(std::uint16_t* image, int width, int height) override;
     // The failure the status line shows; empty when the last full run succeeded.
     const QString& runFailureText() const { return m_strRunFailure; }
     // The status line's text of it; null until the first failure.

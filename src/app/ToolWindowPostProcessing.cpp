@@ -19,6 +19,7 @@
 #include "postprocessing/VariantBrowserLoop.h"
 
 #include "display/HDRImagePreview.h"
+#include "engine/operators/stencil/MP_Stencil.h"
 #include "display/PreviewLabel.h"
 
 #include "model/ExposureSeries.h"
@@ -311,5 +312,15 @@ bool HDRMainWindow::updateRadarLabel(float x, float y)
     auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget);
     if (dock == nullptr) return false;
     dock->updateRadarLabel(x, y);
+    return true;
+}
+
+bool HDRMainWindow::runStencils(std::uint16_t* image, int width, int height)
+{
+    CStencilList* list = PostProcessingDockHost().stencils();
+    if (list == nullptr || list->getStencilCount() == 0 || image == nullptr) return false;
+    const SStencilSet& set = list->BuildSet();
+    MP_StencilCopyAll(set.iCount, set.fDstX, set.fDstY, set.fRadius, set.fSrcX, set.fSrcY, width, height, image,
+                      image);
     return true;
 }

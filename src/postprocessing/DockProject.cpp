@@ -252,7 +252,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
             s.dSrcY = srcY;
             s.dDstX = dstX;
             s.dDstY = dstY;
-            stencils->setStencil(d, s);
+            stencils->setStencil(d, SanitizedStencil(s));
         }
     }
     checkWhenPresent("StencilActive", m_pStencilActiveButton);

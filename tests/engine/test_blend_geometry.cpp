@@ -183,6 +183,23 @@ TEST_F(GeometrySets, AdditiveOnly)
     EXPECT_EQ(opacity(*params, 48, 24), 1.0f);
 }
 
+TEST_F(GeometrySets, TheDefaultShapeOfThePainterAndAShapeOfStrengthZero)
+{
+    // A new positive shape: half the image wide and high, centred, medium edge, full strength.
+    const GeometrySet fresh{0, 1, 0.25f, 0.25f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f};
+    expectMatchesReference({fresh}, 64, 48, false);
+    const auto params = prepare({fresh}, 64, 48);
+    EXPECT_EQ(opacity(*params, 2, 2), 0.0f);
+    EXPECT_EQ(opacity(*params, 32, 24), 1.0f);
+
+    // Strength 0 as the only positive shape: the operator acts nowhere.
+    GeometrySet none = fresh;
+    none.strength = 0.0f;
+    const auto nowhere = prepare({none}, 64, 48);
+    for (int y = 0; y < 48; y += 3)
+        for (int x = 0; x < 64; x += 3) ASSERT_EQ(opacity(*nowhere, x, y), 0.0f) << x << "," << y;
+}
+
 TEST_F(GeometrySets, SubtractiveOnly)
 {
     const std::vector<GeometrySet> sets = {

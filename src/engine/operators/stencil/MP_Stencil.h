@@ -1,5 +1,9 @@
 #pragma once
-// Stencil tool, engine side: the matcher's quality settings and its colour-direction table.
+// Stencil tool, engine side: a round destination area of an image replaced by a soft-edged
+// copy of a round source area of the same radius. The matcher's quality settings, its
+// colour-direction table, the automatic source search, the copy of one stencil or of a
+// list, the disc mask and the painter's variation view. Positions are relative to the
+// image (x of the width, y of the height); a radius is relative to the shorter side.
 
 #include <cstdint>
 
@@ -15,3 +19,62 @@ extern std::int32_t g_iStencilColorDirection[MP_STENCIL_DIRECTION_STEPS * MP_STE
                                              MP_STENCIL_DIRECTION_STEPS];
 
 void MP_InitStencilColorDirectionTable();
+
+// ---- Quality --------------------------------------------------------------------------
+// 0 (and every negative value and 100) fast, 1 good, 2 excellent, 3 wide range, 4 ultra
+// wide range; any other value leaves the settings as they are.
+void MP_UI_SetStencilQuality(int quality);
+
+// ---- Source search ----------------------------------------------------------------------
+// At most this many search tasks; task t writes slot t of the result arrays.
+constexpr int MP_STENCIL_MAX_TASKS = 32;
+extern float g_fStencilTaskX[MP_STENCIL_MAX_TASKS];
+extern float g_fStencilTaskY[MP_STENCIL_MAX_TASKS];
+extern float g_fStencilTaskError[MP_STENCIL_MAX_TASKS];
+
+// No candidate centre keeps its source circle clear of every destination and inside the image.
+constexpr int MP_STENCIL_NOPOSITION = -3;
+
+// Finds a source centre for stencil `index` of the list (count entries) in a width x
+// height RGB16 image: the candidate whose rings of pixels differ least from the rings
+// around the destination, never one whose source circle touches a destination circle.
+// Writes the relative centre to *srcX, *srcY and returns MP_SUCCESS; MP_OUTOFMEMORY with
+// (-1, -1); MP_ZEROPOINTER with the outputs untouched; MP_STENCIL_NOPOSITION with (-1, -1)
+// for a destination outside 0..1, or -1 / working size when no candidate qualifies.
+// scale below 1 searches a smaller copy of the image. Not reentrant (GUI thread).
+int MP_StencilFindBestMatch(float scale, int count, int index, const float* dstX, const float* dstY,
+                            const float* radius, int width, int height, const std::uint16_t* image, float* srcX,
+                            float* srcY);
+
+// ---- Copy ---------------------------------------------------------------------------------
+// Blends the source disc onto the destination disc with the weight (1 - rho^4) x 4096:
+// full at the centre, 0 at the rim. MP_ZEROPOINTER when an image is missing.
+int MP_StencilCopy(float dstX, float dstY, float radius, float srcX, float srcY, int width, int height,
+                   std::uint16_t* target, const std::uint16_t* source);
+// Copies the stencils in list order; a stencil whose destination or source lies outside
+// 0..1 is skipped. target and source may be the same buffer: later stencils then read
+// what earlier ones wrote.
+void MP_StencilCopyAll(int count, const float* dstX, const float* dstY, const float* radius, const float* srcX,
+                       const float* srcY, int width, int height, std::uint16_t* target,
+                       const std::uint16_t* source);
+
+// Sets the mask bytes of the disc to 1. MP_ZEROPOINTER without a mask.
+int MP_StencilMarkDisc(float x, float y, float radius, int width, int height, unsigned char* mask);
+
+// ---- Variation view -----------------------------------------------------------------------
+// Contrast curve of the last variation view: pow(i / 65535, 1.6 - intensity) x 65535.
+constexpr int MP_STENCIL_CURVE_SIZE = 65536;
+extern float g_fStencilVariationCurve[MP_STENCIL_CURVE_SIZE];
+
+inline float MP_StencilVariationExponent(float intensity) { return 2.0f * (0.8f - 0.5f * intensity); }
+// Weight out of 256 of the variation map against the picture.
+inline int MP_StencilVariationWeight(float intensity)
+{
+    return static_cast<int>(256.0f * (0.96f + 0.04f * intensity));
+}
+
+// Turns the target into a contrast-stretched map of local variation of the source (the
+// same buffer is allowed), so that small spots stand out. Does nothing without images or
+// memory.
+void MP_StencilShowVariation(float intensity, int width, int height, const std::uint16_t* source,
+                             std::uint16_t* target);

@@ -1,0 +1,313 @@
+#include "engine/MP_Engine.h"
+#include "engine/MP_State.h"
+#include "engine/operators/stencil/MP_Stencil.h"
+#include "test_state_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A picture of coarse random texture (4 x 4 blocks), so that every ring of pixels is
+// unlike every other, with the square around `from` copied to `to`.
+struct StencilPicture
+{
+    int width = 200, height = 150;
+    std::vector<std::uint16_t> pixels;
+
+    explicit StencilPicture(unsigned seed, int block = 4)
+    {
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> level(0, 65535);
+        pixels.resize(std::size_t(width) * height * 3);
+        const int across = width / block + 1;
+        std::vector<std::uint16_t> blocks(std::size_t(across) * (height / block + 1) * 3);
+        for (auto& b : blocks) b = static_cast<std::uint16_t>(level(random));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c)
+                    at(x, y)[c] = blocks[(std::size_t(y / block) * across + x / block) * 3 + c];
+    }
+    std::uint16_t* at(int x, int y) { return pixels.data() + (std::size_t(y) * width + x) * 3; }
+    void copySquare(int fromX, int fromY, int toX, int toY, int half)
+    {
+        for (int dy = -half; dy <= half; ++dy)
+            for (int dx = -half; dx <= half; ++dx)
+                for (int c = 0; c < 3; ++c) at(toX + dx, toY + dy)[c] = at(fromX + dx, fromY + dy)[c];
+    }
+    float relX(int x) const { return (float(x) + 0.5f) / float(width); }
+    float relY(int y) const { return (float(y) + 0.5f) / float(height); }
+};
+
+class Stencil : public testing::Test
+{
+protected:
+    void SetUp() override { MP_InitStencilColorDirectionTable(); }
+    MP_TestRestore<int> m_circles{g_iStencilCircleCount};
+    MP_TestRestore<float> m_inner{g_fStencilMatchParams[0]}, m_outer{g_fStencilMatchParams[1]},
+        m_density{g_fStencilMatchParams[2]};
+    MP_TestRestore<int> m_threads{MP_thread_count};
+};
+
+TEST_F(Stencil, QualityTableAndValuesThatChangeNothing)
+{
+    struct Row
+    {
+        int quality, circles;
+        float inner, outer, density;
+    };
+    const Row rows[] = {{0, 3, 0.75f, 1.0f, 0.2f},   {-1, 3, 0.75f, 1.0f, 0.2f},  {100, 3, 0.75f, 1.0f, 0.2f},
+                        {1, 5, 0.75f, 1.0f, 0.25f},  {2, 7, 0.75f, 1.0f, 0.3f},   {3, 9, 0.75f, 1.1f, 0.35f},
+                        {4, 11, 0.75f, 1.2f, 0.4f}};
+    for (const Row& row : rows)
+    {
+        MP_UI_SetStencilQuality(2); // something else first
+        MP_UI_SetStencilQuality(row.quality);
+        EXPECT_EQ(g_iStencilCircleCount, row.circles) << row.quality;
+        EXPECT_EQ(g_fStencilMatchParams[0], row.inner) << row.quality;
+        EXPECT_EQ(g_fStencilMatchParams[1], row.outer) << row.quality;
+        EXPECT_EQ(g_fStencilMatchParams[2], row.density) << row.quality;
+    }
+    for (int unknown : {5, 99})
+    {
+        MP_UI_SetStencilQuality(3);
+        MP_UI_SetStencilQuality(unknown);
+        EXPECT_EQ(g_iStencilCircleCount, 9) << unknown;
+        EXPECT_EQ(g_fStencilMatchParams[1], 1.1f) << unknown;
+        EXPECT_EQ(g_fStencilMatchParams[2], 0.35f) << unknown;
+    }
+}
+
+TEST_F(Stencil, CopyBlendsTheSourceDiscWithFullWeightAtTheCentre)
+{
+    StencilPicture picture(1);
+    const std::vector<std::uint16_t> before = picture.pixels;
+    std::vector<std::uint16_t> source(before.size(), 40000);
+    // Radius 0: exactly the centre pixel, with weight 4096, so it becomes the source.
+    ASSERT_EQ(MP_StencilCopy(picture.relX(50), picture.relY(60), 0.0f, picture.relX(120), picture.relY(30),
+                             picture.width, picture.height, picture.pixels.data(), source.data()),
+              MP_SUCCESS);
+    int changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) changed += picture.pixels[i] != before[i];
+    EXPECT_EQ(picture.at(50, 60)[0], 40000);
+    EXPECT_EQ(picture.at(50, 60)[2], 40000);
+    EXPECT_LE(changed, 3);
+
+    // Radius 10 px: centre fully the source, the weight (1 - rho^4) x 4096 between, the rim untouched.
+    picture.pixels = before;
+    const float radius = 10.0f / 150.0f;
+    MP_StencilCopy(picture.relX(100), picture.relY(75), radius, picture.relX(30), picture.relY(30), picture.width,
+                   picture.height, picture.pixels.data(), source.data());
+    EXPECT_EQ(picture.at(100, 75)[1], 40000);
+    const float f = radius * 150.0f, rho2 = 25.0f / (f * f);
+    const int weight = int((1.0f - rho2 * rho2) * 4096.0f);
+    const std::uint16_t* old = before.data() + (std::size_t(75) * 200 + 105) * 3;
+    EXPECT_EQ(picture.at(105, 75)[1], (weight * 40000 + (4096 - weight) * int(old[1])) >> 12);
+    EXPECT_EQ(picture.at(110, 75)[1], before[(std::size_t(75) * 200 + 110) * 3 + 1]);
+
+    EXPECT_EQ(MP_StencilCopy(0.5f, 0.5f, 0.1f, 0.2f, 0.2f, 10, 10, nullptr, source.data()), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_StencilCopy(0.5f, 0.5f, 0.1f, 0.2f, 0.2f, 10, 10, picture.pixels.data(), nullptr), MP_ZEROPOINTER);
+}
+
+TEST_F(Stencil, CopyAllSkipsStencilsOutsideTheImageAndReadsWhatEarlierOnesWrote)
+{
+    struct Case
+    {
+        float dstX, srcX;
+        bool copied;
+    };
+    const Case cases[] = {{1.0f, 0.3f, true}, {1.0001f, 0.3f, false}, {-0.0001f, 0.3f, false},
+                          {0.5f, 1.0001f, false}, {0.5f, NAN, false}};
+    for (const Case& c : cases)
+    {
+        std::vector<std::uint16_t> image(std::size_t(40) * 20 * 3, 100);
+        std::vector<std::uint16_t> source(image.size(), 9000);
+        const float dstY = 0.5f, srcY = 0.5f, radius = 0.1f;
+        MP_StencilCopyAll(1, &c.dstX, &dstY, &radius, &c.srcX, &srcY, 40, 20, image.data(), source.data());
+        // The centre column of x = 1.0 lies just outside; its left neighbour is blended.
+        const int x = std::clamp(int(40 * c.dstX) - 1, 0, 39);
+        EXPECT_EQ(image[(std::size_t(10) * 40 + x) * 3] != 100, c.copied) << c.dstX << " " << c.srcX;
+    }
+
+    // In place: the second stencil takes its source from the first one's destination.
+    std::vector<std::uint16_t> image(std::size_t(40) * 20 * 3, 100);
+    image[(std::size_t(10) * 40 + 5) * 3] = 7000;
+    const float dx[] = {0.5f, 0.9f}, dy[] = {0.5f, 0.5f}, r[] = {0.0f, 0.0f};
+    const float sx[] = {5.5f / 40, 0.5f}, sy[] = {0.5f, 0.5f};
+    MP_StencilCopyAll(2, dx, dy, r, sx, sy, 40, 20, image.data(), image.data());
+    EXPECT_EQ(image[(std::size_t(10) * 40 + 36) * 3], 7000);
+    MP_StencilCopyAll(2, nullptr, dy, r, sx, sy, 40, 20, image.data(), image.data()); // nothing, no crash
+}
+
+TEST_F(Stencil, DiscMarking)
+{
+    std::vector<unsigned char> mask(100, 0);
+    ASSERT_EQ(MP_StencilMarkDisc(0.55f, 0.55f, 0.0f, 10, 10, mask.data()), MP_SUCCESS);
+    EXPECT_EQ(std::count(mask.begin(), mask.end(), 1), 1);
+    EXPECT_EQ(mask[55], 1);
+    std::fill(mask.begin(), mask.end(), 0);
+    MP_StencilMarkDisc(0.0f, 0.0f, 0.2f, 10, 10, mask.data()); // a quarter of a radius-2 disc at the corner
+    EXPECT_EQ(std::count(mask.begin(), mask.end(), 1), 4);
+    EXPECT_EQ(MP_StencilMarkDisc(0.5f, 0.5f, 0.1f, 10, 10, nullptr), MP_ZEROPOINTER);
+}
+
+TEST_F(Stencil, SearchFindsTheDuplicatedPatchWithAnyThreadCount)
+{
+    StencilPicture picture(7);
+    picture.copySquare(60, 70, 150, 50, 14);
+    const float dstX = picture.relX(60), dstY = picture.relY(70), radius = 10.0f / 150.0f;
+    for (int quality : {0, 1, 4})
+        for (int threads : {1, 3, 8})
+        {
+            MP_thread_count = threads;
+            MP_UI_SetStencilQuality(quality);
+            float sx = 0, sy = 0;
+            ASSERT_EQ(MP_StencilFindBestMatch(1.0f, 1, 0, &dstX, &dstY, &radius, picture.width, picture.height,
+                                              picture.pixels.data(), &sx, &sy),
+                      MP_SUCCESS);
+            EXPECT_EQ(int(sx * picture.width), 150) << quality << " " << threads;
+            EXPECT_EQ(int(sy * picture.height), 50) << quality << " " << threads;
+        }
+}
+
+TEST_F(Stencil, SearchNeverPicksASourceOverlappingADestination)
+{
+    StencilPicture picture(11);
+    picture.copySquare(60, 70, 150, 50, 14);
+    // The second stencil sits on the duplicate: its place is taken.
+    const float dx[] = {picture.relX(60), picture.relX(150), picture.relX(100)};
+    const float dy[] = {picture.relY(70), picture.relY(50), picture.relY(120)};
+    const float r[] = {10.0f / 150, 8.0f / 150, 12.0f / 150};
+    MP_thread_count = 4;
+    MP_UI_SetStencilQuality(1);
+    for (int index = 0; index < 3; ++index)
+    {
+        float sx = 0, sy = 0;
+        ASSERT_EQ(MP_StencilFindBestMatch(1.0f, 3, index, dx, dy, r, picture.width, picture.height,
+                                          picture.pixels.data(), &sx, &sy),
+                  MP_SUCCESS);
+        const int x = int(sx * picture.width), y = int(sy * picture.height);
+        for (int i = 0; i < 3; ++i)
+        {
+            const float gap = std::hypot(float(x - int(dx[i] * 200)), float(y - int(dy[i] * 150)));
+            EXPECT_GE(gap, (r[i] + r[index]) * 150 + 1) << index << " against " << i;
+        }
+    }
+}
+
+TEST_F(Stencil, SearchWithoutAUsablePosition)
+{
+    StencilPicture picture(3);
+    MP_thread_count = 2;
+    MP_UI_SetStencilQuality(1);
+    float sx = 5, sy = 5;
+    // Every candidate masked by the stencil's own destination disc.
+    const float cx = 0.5f, cy = 0.5f, big = 0.25f;
+    EXPECT_EQ(MP_StencilFindBestMatch(1.0f, 1, 0, &cx, &cy, &big, 200, 150, picture.pixels.data(), &sx, &sy),
+              MP_STENCIL_NOPOSITION);
+    EXPECT_LT(sx, 0.0f);
+    EXPECT_LT(sy, 0.0f);
+
+    // A destination outside the image.
+    const float outside = 1.0001f, small = 0.05f;
+    EXPECT_EQ(MP_StencilFindBestMatch(1.0f, 1, 0, &outside, &cy, &small, 200, 150, picture.pixels.data(), &sx, &sy),
+              MP_STENCIL_NOPOSITION);
+    EXPECT_EQ(sx, -1.0f);
+
+    // One direction only, and its ring point lies below the last row for every candidate:
+    // no comparison at all is no match (the search once took the first candidate as perfect).
+    MP_UI_SetStencilQuality(0);
+    const float bottom = picture.relY(149), tiny = 1.2f / 150;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(MP_StencilFindBestMatch(1.0f, 1, 0, &cx, &bottom, &tiny, 200, 150, picture.pixels.data(), &sx, &sy),
+              MP_STENCIL_NOPOSITION);
+    const std::string line = testing::internal::GetCapturedStdout();
+    EXPECT_NE(line.find("ME: -1.000000"), std::string::npos) << line;
+
+    // Missing pointers: outputs untouched.
+    sx = sy = 7;
+    EXPECT_EQ(MP_StencilFindBestMatch(1.0f, 1, 0, &cx, &cy, nullptr, 200, 150, picture.pixels.data(), &sx, &sy),
+              MP_ZEROPOINTER);
+    EXPECT_EQ(sx, 7.0f);
+}
+
+TEST_F(Stencil, CandidatesWithoutAnyComparedDirectionDoNotHideARealMatch)
+{
+    // One direction straight down, its outer ring point 4 rows below the centre but the
+    // margin only 3: candidates in the lowest row compare nothing. They must not win.
+    StencilPicture picture(13, 1);
+    picture.copySquare(60, 70, 150, 40, 6);
+    picture.at(150, 43)[0] += 300; // a near match, not a perfect one
+    g_iStencilCircleCount = 3;
+    g_fStencilMatchParams[0] = 0.75f;
+    g_fStencilMatchParams[1] = 1.5f;
+    g_fStencilMatchParams[2] = 0.05f;
+    const float dstX = picture.relX(60), dstY = picture.relY(70), radius = 3.0f / 150.0f;
+    for (int threads : {1, 4})
+    {
+        MP_thread_count = threads;
+        float sx = 0, sy = 0;
+        ASSERT_EQ(MP_StencilFindBestMatch(1.0f, 1, 0, &dstX, &dstY, &radius, picture.width, picture.height,
+                                          picture.pixels.data(), &sx, &sy),
+                  MP_SUCCESS)
+            << threads;
+        EXPECT_EQ(int(sx * picture.width), 150) << threads;
+        EXPECT_EQ(int(sy * picture.height), 40) << threads;
+    }
+}
+
+TEST_F(Stencil, SearchOnAReducedWorkingImageStaysNearThePatch)
+{
+    StencilPicture picture(5);
+    picture.copySquare(60, 70, 150, 50, 16);
+    const float dstX = picture.relX(60), dstY = picture.relY(70), radius = 12.0f / 150.0f;
+    MP_thread_count = 2;
+    MP_UI_SetStencilQuality(1);
+    float sx = 0, sy = 0;
+    ASSERT_EQ(MP_StencilFindBestMatch(0.5f, 1, 0, &dstX, &dstY, &radius, picture.width, picture.height,
+                                      picture.pixels.data(), &sx, &sy),
+              MP_SUCCESS);
+    EXPECT_NEAR(sx * 200, 150, 3);
+    EXPECT_NEAR(sy * 150, 50, 3);
+}
+
+TEST_F(Stencil, VariationViewCurveAndWeight)
+{
+    EXPECT_FLOAT_EQ(MP_StencilVariationExponent(0.0f), 1.6f);
+    EXPECT_EQ(MP_StencilVariationWeight(0.0f), 245);
+    EXPECT_FLOAT_EQ(MP_StencilVariationExponent(1.0f), 0.6f);
+    EXPECT_EQ(MP_StencilVariationWeight(1.0f), 256);
+
+    StencilPicture picture(9);
+    // A flat grey picture with one dark spot: the spot's ring is the brightest part of the map.
+    std::fill(picture.pixels.begin(), picture.pixels.end(), 30000);
+    for (int y = 70; y < 74; ++y)
+        for (int x = 100; x < 104; ++x)
+            for (int c = 0; c < 3; ++c) picture.at(x, y)[c] = 2000;
+    MP_thread_count = 3;
+    MP_StencilShowVariation(0.0f, picture.width, picture.height, picture.pixels.data(), picture.pixels.data());
+    for (int i : {0, 1000, 32768, 65535})
+        EXPECT_FLOAT_EQ(g_fStencilVariationCurve[i], std::pow(float(i) / 65535.0f, 1.6f) * 65535.0f) << i;
+    // At intensity 0 the picture dominates: the spot stays the darkest part.
+    EXPECT_LT(picture.at(101, 71)[0], picture.at(20, 20)[0]);
+
+    // At intensity 1 the picture is replaced by the map: flat areas black, the spot's edge bright.
+    std::fill(picture.pixels.begin(), picture.pixels.end(), 30000);
+    for (int y = 70; y < 74; ++y)
+        for (int x = 100; x < 104; ++x)
+            for (int c = 0; c < 3; ++c) picture.at(x, y)[c] = 2000;
+    MP_StencilShowVariation(1.0f, picture.width, picture.height, picture.pixels.data(), picture.pixels.data());
+    EXPECT_FLOAT_EQ(g_fStencilVariationCurve[1000], std::pow(1000.0f / 65535.0f, 0.6f) * 65535.0f);
+    EXPECT_EQ(picture.at(20, 20)[0], 0);
+    EXPECT_GT(picture.at(98, 71)[0], 30000);
+    MP_StencilShowVariation(0.0f, 10, 10, nullptr, picture.pixels.data()); // nothing, no crash
+}
+
+} // namespace
