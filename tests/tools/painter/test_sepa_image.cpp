@@ -4,9 +4,14 @@
 
 #include "SePaTesting.h"
 #include "tools/painter/SePaImage.h"
+#include "tools/painter/SePaPaintControls.h"
 #include "tools/painter/SePaRadar.h"
+#include "tools/painter/SePaSections.h"
+#include "gui/ThemeIcons.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QPushButton>
 #include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -343,4 +348,62 @@ TEST(SePaRadarView, ThumbnailSizesKindsAndLazyRendering)
     const int renders = plain.RenderCount();
     plain.RefreshContent();
     EXPECT_EQ(plain.RenderCount(), renders);
+}
+
+// The painter's parts as the window arranges them, with a painted mask under its overlay:
+// NIVOREL_SCREENSHOT_PAINTER names the picture to write (run under Xvfb).
+TEST(SePaPainterScreenshot, PaintedMaskOverlayAndControls)
+{
+    const QString path = qEnvironmentVariable("NIVOREL_SCREENSHOT_PAINTER");
+    if (path.isEmpty()) GTEST_SKIP() << "NIVOREL_SCREENSHOT_PAINTER not set";
+    GUI::UseIconTheme();
+    SSePaTestHost host(600, 400);
+    CSePa_PainterData data;
+    sepaOpenPainter(data, host, CSePa_MaskDescription(0, 1));
+    data.Masks().GetMask(CSePa_MaskDescription(0, 1)).m_pParam->bActive = true;
+    CSePa_PaintParam& brush = data.PaintParams().GetPaintParam(CSePa_MaskDescription(0, 1));
+    brush.m_range.iMinDiameter = brush.m_range.iMaxDiameter = 60;
+
+    QWidget window;
+    auto* columns = new QHBoxLayout(&window);
+    auto* left = new QVBoxLayout();
+    auto* right = new QVBoxLayout();
+    auto* paint = new CSePa_PaintControls(&data, 1440, &window);
+    auto* view = new CSePa_Image(&data, &window);
+    left->addWidget(paint);
+    left->addWidget(view, 1);
+    auto* main = new CSePa_MainControls(view, &host, &window);
+    auto* display = new CSePa_MaskDisplayControls(&window);
+    auto* page = new CSePa_PageControls(&window);
+    right->addWidget(main);
+    right->addWidget(display);
+    right->addStretch(1);
+    right->addWidget(page);
+    columns->addLayout(left, 1);
+    columns->addLayout(right);
+    QObject::connect(view, &CSePa_Image::SigUpdate, view, &CSePa_Image::Update);
+    QObject::connect(view, &CSePa_Image::SigSetZoomAera, main->Radar(), &CSePa_Radar::OnSetZoomAera);
+    window.resize(1296, 874);
+    window.show();
+    QApplication::processEvents();
+    paint->Init();
+    paint->PaintModeButton(0)->click();
+    paint->UpdateControls();
+    view->RenderImage();
+    main->Init(true);
+    main->Update(CSePa_Image::eRadar, false);
+    view->SetMaskOpacity(display->GetMaskOpacity());
+
+    const QRect r = view->GetImageRect();
+    const auto at = [&](double x, double y) { return QPoint(r.left() + int(x * r.width()), r.top() + int(y * r.height())); };
+    QTest::mouseMove(view, at(0.2, 0.6));
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at(0.2, 0.6));
+    for (int i = 1; i <= 30; ++i)
+        QTest::mouseMove(view, at(0.2 + i * 0.015, 0.6 - i * 0.01));
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, at(0.65, 0.3));
+    view->Update(CSePa_Image::eRender);
+    QTest::mouseMove(view, at(0.75, 0.5));
+    QApplication::processEvents();
+    EXPECT_TRUE(data.Masks().GetMask(CSePa_MaskDescription(0, 1)).m_pParam->bOccupied);
+    EXPECT_TRUE(window.grab().save(path));
 }
