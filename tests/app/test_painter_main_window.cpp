@@ -51,7 +51,7 @@ TEST(PainterInMainWindow, MasksFollowTheImageAndTheProject)
     QTemporaryDir dir;
     CRuntimeSettings::instance()->bPreviewMode = false;
     const QString input = dir.filePath("noisy.tif");
-    PictureTest::WriteNoisyPicture(input, 90, 60);
+    PictureTest::WriteNoisyPicture(input, 300, 200);
     HDRMainWindow window(0, QString(), QString());
     g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
     ASSERT_NE(window.m_pSelectivePainterData, nullptr);
