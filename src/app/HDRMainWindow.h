@@ -45,6 +45,7 @@ class HDRShortcutWindow;
 class HDRRAWDevelopmentWindow;
 class HDRRawformatWindow;
 class CRawModule;
+class CSePa_PainterData;
 
 class HDRStatisticWindow;
 class HDRBenchmarkWindow;
@@ -426,6 +427,12 @@ public:
     bool showCropWindowOnSave() const override;
     bool runCropWindow(ResultSaving::SSaveCropChoice& choice) override;
     std::uint16_t* postProcessingImage(int& width, int& height) override;
+    const SSePa_PaintData* selectivePainterBlock() const override;
+    // The painter's masks follow the series' geometry; a refused command clears the
+    // painter and says why.
+    void transformSelectivePainter(bool (CSePa_PainterData::*transform)());
+    void cropSelectivePainter(int x1, int y1, int x2, int y2, int seriesWidth, int seriesHeight);
+    void reportSelectivePainterFailure();
     void togglePreviewModeButton() override;
     // The options' default folders for the open and save dialogs (empty: none set).
     QString singleImagePath() const override;
@@ -588,6 +595,9 @@ public:
     HDRRAWDevelopmentWindow* m_pRawDevelopmentWindow = nullptr;
     HDRRawformatWindow* m_pRawformatWindow = nullptr;
     CRawModule* m_pRawModule = nullptr;
+    // What the selective painter keeps between its runs: masks, composite images, brush
+    // records and the effect block the pipeline reads. Owned by the main window.
+    CSePa_PainterData* m_pSelectivePainterData = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
     HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
     HDRHistoryView* m_pHistoryView = nullptr;
@@ -807,7 +817,8 @@ private:
     bool processCurrentPlane(CPostProcessing* setting);
     void showPostProcessingResult();
     // One geometry command: the progress display, the usage counter and the series.
-    void transformSeries(const QString& title, const char* counter, int (CExposureSeries::*transform)());
+    void transformSeries(const QString& title, const char* counter, int (CExposureSeries::*transform)(),
+                         bool (CSePa_PainterData::*painter)());
 
     // Leaves the depth bracket on every path out of a slot.
     class UpdateBracket

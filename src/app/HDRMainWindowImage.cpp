@@ -4,6 +4,7 @@
 #include "app/HDRMainWindow.h"
 
 #include "tools/CropWindow.h"
+#include "tools/painter/SePaPainterData.h"
 #include "app/MainWindowSeams.h"
 
 #include "display/HDRImagePreview.h"
@@ -77,7 +78,7 @@ void HDRMainWindow::showFilterPluginModeMessage(int code)
 // ---- geometry of the whole series ----------------------------------------------------------
 
 void HDRMainWindow::transformSeries(const QString& title, const char* counter,
-                                    int (CExposureSeries::*transform)())
+                                    int (CExposureSeries::*transform)(), bool (CSePa_PainterData::*painter)())
 {
     if (postProcessingAct->isChecked() && m_pPresetPreviewTimer != nullptr)
         m_pPresetPreviewTimer->stopPreviewTimer();
@@ -91,7 +92,7 @@ void HDRMainWindow::transformSeries(const QString& title, const char* counter,
         if (m_pExposureSeries != nullptr && m_pExposureSeries->GetExposureCount() > 0)
             (m_pExposureSeries->*transform)();
         progressSetValue(kGeometryStage, 0.5f);
-        // The selective painter's masks follow its images here once it is part of the program.
+        transformSelectivePainter(painter);
         progressSetValue(kGeometryStage, 1.0f);
     }
     geometryClicked();
@@ -99,12 +100,14 @@ void HDRMainWindow::transformSeries(const QString& title, const char* counter,
 
 void HDRMainWindow::Mirror()
 {
-    transformSeries(tr("Bilddaten werden gespiegelt"), "m_iHMirrorClicked", &CExposureSeries::Mirror);
+    transformSeries(tr("Bilddaten werden gespiegelt"), "m_iHMirrorClicked", &CExposureSeries::Mirror,
+                    &CSePa_PainterData::PerformMirror);
 }
 
 void HDRMainWindow::Flip()
 {
-    transformSeries(tr("Bilddaten werden gespiegelt"), "m_iVMirrorClicked", &CExposureSeries::Flip);
+    transformSeries(tr("Bilddaten werden gespiegelt"), "m_iVMirrorClicked", &CExposureSeries::Flip,
+                    &CSePa_PainterData::PerformFlip);
 }
 
 void HDRMainWindow::RotateLeft()
@@ -114,7 +117,8 @@ void HDRMainWindow::RotateLeft()
         showFilterPluginModeMessage(0);
         return;
     }
-    transformSeries(tr("Bilddaten werden gedreht"), "m_iRotateLeftClicked", &CExposureSeries::RotateLeft);
+    transformSeries(tr("Bilddaten werden gedreht"), "m_iRotateLeftClicked", &CExposureSeries::RotateLeft,
+                    &CSePa_PainterData::PerformRotateLeft);
 }
 
 void HDRMainWindow::RotateRight()
@@ -124,7 +128,8 @@ void HDRMainWindow::RotateRight()
         showFilterPluginModeMessage(0);
         return;
     }
-    transformSeries(tr("Bilddaten werden gedreht"), "m_iRotateRightClicked", &CExposureSeries::RotateRight);
+    transformSeries(tr("Bilddaten werden gedreht"), "m_iRotateRightClicked", &CExposureSeries::RotateRight,
+                    &CSePa_PainterData::PerformRotateRight);
 }
 
 void HDRMainWindow::geometryClicked()
@@ -196,8 +201,10 @@ void HDRMainWindow::CropExposureSeriesFromCropData(SCropData* CropData)
         box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
         box.exec();
     }
+    const int seriesWidth = m_pExposureSeries->m_iWidth, seriesHeight = m_pExposureSeries->m_iHeight;
     if (m_pExposureSeries->Resize(x1, y1, x2, y2, true) != 0) return;
     m_pExposureSeries->UpdateSyntheticExposures();
+    cropSelectivePainter(x1, y1, x2, y2, seriesWidth, seriesHeight);
     if (m_pImagePreview != nullptr) m_pImagePreview->hidePreviewModeButton(true);
 }
 
@@ -228,7 +235,6 @@ void HDRMainWindow::OnImageCrop()
         progressSetValue(kCropStage, 0.01f);
         CropExposureSeriesFromCropData(&data);
         progressSetValue(kCropStage, 0.5f);
-        // The selective painter's masks follow the images here once it is part of the program.
         progressSetValue(kCropStage, 1.0f);
     }
     geometryClicked();

@@ -29,6 +29,7 @@
 #include "project/ImageWriter.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectParticipants.h"
+#include "tools/painter/SePaPainterData.h"
 #include "raw/RawModule.h"
 
 #include <QAction>
@@ -278,6 +279,7 @@ bool HDRMainWindow::resetProject()
     }
     if (m_pTimelineDock != nullptr) m_pTimelineDock->clear();
     if (m_pRawModule != nullptr) m_pRawModule->Clear();
+    if (m_pSelectivePainterData != nullptr) m_pSelectivePainterData->Clear();
     timing.step("Reset SubWindows");
     if (auto* fusion = qobject_cast<HDROperatorDockWidget*>(m_pHDROperatorDock))
     {

@@ -109,6 +109,7 @@ public:
     static QObject* createAlgorithmBrowserWindow(HDRMainWindow& window);
     static void releaseAlgorithmBrowserWindow(HDRMainWindow& window);
     static QObject* createPresetCombineWindow(HDRMainWindow& window);
+    static QObject* createSelectivePainter(HDRMainWindow& window);
 };
 
 // A window's dock, built hidden with the main window as parent and kept in its member.

@@ -71,6 +71,11 @@ struct SSePa_MaskBufferParam : SSePa_BufferParam
     float fIntensityRel = 1.0f;
     int iLayerFX = 0; // layer blend mode of composite and texture masks; 0: none
 
+    // A selectable mask carries its own compositing values and is offered in the mask
+    // controls; a subordinate one follows the first selectable mask of its type. The flag
+    // is the record's own-parameter flag, which every mask the program creates sets.
+    bool IsSelectable() const { return bOwnParam; }
+
     void Reset() override;
     void SaveData(QSettings* settings) const override;
     // Files of version 1.x keep the three compositing keys of standard, composite and

@@ -175,6 +175,25 @@ SSePa_TypeParam& CSePa_MaskContainer::GetParam(const CSePa_MaskDescription& d)
     return m_fallbackType;
 }
 
+SSePa_MaskBufferParam& CSePa_MaskContainer::GetSelectableMaskParam(const CSePa_MaskDescription& d)
+{
+    if (CSePa_MaskDescription::sIsEnabled(d.iType, d.iSubType))
+    {
+        const int index = d.Index();
+        const int count = CSePa_MaskDescription::sSubTypeCount(d.iType);
+        if (index >= 0 && index < count)
+        {
+            SSePa_MaskBufferParam& own = *Mask(d.iType, index)->m_pParam;
+            if (own.IsSelectable()) return own;
+            for (int i = 0; i < count; ++i)
+                if (CSePa_MaskDescription::sIsSlotEnabled(d.iType, i) && Mask(d.iType, i)->m_pParam->IsSelectable())
+                    return *Mask(d.iType, i)->m_pParam;
+        }
+    }
+    m_pFallback->m_pParam->Reset();
+    return *m_pFallback->m_pParam;
+}
+
 TSePa_MaskBuffer* CSePa_MaskContainer::SelectedMask()
 {
     if (!IsSelectionValid()) return nullptr;

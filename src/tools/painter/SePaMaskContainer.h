@@ -44,6 +44,10 @@ public:
     TSePa_MaskBuffer& GetMask(const CSePa_MaskDescription& description);
     // The type record of an enabled sub-type; else the cleared fallback record.
     SSePa_TypeParam& GetParam(const CSePa_MaskDescription& description);
+    // The compositing record that decides for a mask: its own when it is selectable, else
+    // that of the first selectable enabled sub-type of its type (list order), else the
+    // reset fallback record.
+    SSePa_MaskBufferParam& GetSelectableMaskParam(const CSePa_MaskDescription& description);
     TSePa_MaskBuffer& GetClipboardMask() { return *m_pClipboard; }
     TSePa_MaskBuffer& GetOverlayMask() { return *m_pOverlay; }
     TSePa_MaskBuffer* GetSlot(int index) { return m_slots[size_t(index)].get(); }

@@ -24,6 +24,7 @@ public:
     ~CSePa_PainterData() override;
 
     void SetHost(ISePa_PainterHost* host);
+    ISePa_PainterHost* Host() const { return m_pHost; }
 
     CSePa_MaskContainer& Masks() { return m_masks; }
     CSePa_ImageContainer& Images() { return m_images; }

@@ -200,6 +200,37 @@ TEST(SePaBuffers, LookUpsAnswerUnknownMasksWithTheFallback)
     EXPECT_EQ(fallback.iTXT_TextureIdx, -1);
 }
 
+// A subordinate mask (its record not its own) follows the first selectable sub-type of
+// its type; a type with none, or an unknown mask, gets the reset fallback record.
+TEST(SePaBuffers, SelectableMaskParamFollowsTheFirstSelectableSubType)
+{
+    CSePa_MaskContainer masks;
+    masks.tCreateMasks(QSize(4, 4));
+    const CSePa_MaskDescription std1(0, 1), std2(0, 2), std3(0, 3);
+    masks.GetMask(std1).m_pParam->bActive = true;
+    masks.GetMask(std3).m_pParam->fIntensityRel = 0.25f;
+    EXPECT_EQ(&masks.GetSelectableMaskParam(std3), masks.GetMask(std3).m_pParam.get());
+
+    // The first enabled standard slot is id 1 (slot 0 is not offered); 3 follows it.
+    masks.GetMask(std3).m_pParam->bOwnParam = false;
+    EXPECT_FALSE(masks.GetMask(std3).m_pParam->IsSelectable());
+    EXPECT_TRUE(masks.GetSelectableMaskParam(std3).bActive);
+    EXPECT_EQ(&masks.GetSelectableMaskParam(std3), masks.GetMask(std1).m_pParam.get());
+    masks.GetMask(std1).m_pParam->bOwnParam = false;
+    EXPECT_EQ(&masks.GetSelectableMaskParam(std3), masks.GetMask(std2).m_pParam.get());
+
+    for (int i = 0; i < CSePa_MaskDescription::sSubTypeCount(0); ++i)
+        if (CSePa_MaskDescription::sIsSlotEnabled(0, i))
+            masks.GetMask(CSePa_MaskDescription::FromIndex(0, i)).m_pParam->bOwnParam = false;
+    for (const CSePa_MaskDescription& d : {std3, CSePa_MaskDescription(0, 0), CSePa_MaskDescription(-1, -1)})
+    {
+        SSePa_MaskBufferParam& fallback = masks.GetSelectableMaskParam(d);
+        EXPECT_EQ(fallback.iDataId, 0);
+        EXPECT_FALSE(fallback.bActive);
+        EXPECT_FLOAT_EQ(fallback.fIntensityRel, 1.0f);
+    }
+}
+
 TEST(SePaBuffers, MaskRecordKeysAndTheirFirstVersion)
 {
     QTemporaryDir dir;

@@ -1,0 +1,130 @@
+// The selective painter in the main window: its data (masks, composite images, brush
+// records and the effect block) built at start-up and kept until shutdown, the project
+// participant that writes and reads the painter's folder, and the images the painter
+// works on.
+#include "app/HDRMainWindow.h"
+#include "app/ToolWindows.h"
+
+#include "gui/GUI_Helpers.h"
+#include "model/ProjectParticipants.h"
+#include "tools/painter/SePaHost.h"
+#include "tools/painter/SePaPainterData.h"
+#include "engine/operators/painter/MP_PainterData.h"
+
+#include <QMetaType>
+
+#include <stdexcept>
+
+namespace
+{
+class CPainterHost : public ISePa_PainterHost
+{
+public:
+    Helper::SImageView seriesImage() const override
+    {
+        int w = 0, h = 0;
+        std::uint16_t* data = g_pMainWindow != nullptr ? g_pMainWindow->getSeriesImage(&w, &h) : nullptr;
+        return Helper::SImageView(data, QSize(w, h));
+    }
+    Helper::SImageView postProcessingImage() const override
+    {
+        int w = 0, h = 0;
+        std::uint16_t* data = g_pMainWindow != nullptr ? g_pMainWindow->getPostProcessingImage(&w, &h) : nullptr;
+        return Helper::SImageView(data, QSize(w, h));
+    }
+};
+
+// The painter's part of a project: its folder in the project's data folder. A failed
+// write keeps the folder of the earlier save and fails the project save; damaged data
+// leaves the painter cleared and is reported.
+class CPainterProject : public QObject, public IProject
+{
+public:
+    explicit CPainterProject(CSePa_PainterData& data) : QObject(&data), m_data(data) {}
+    void SaveProject(QSettings* /*settings*/, const QString& dataFolder) override
+    {
+        try
+        {
+            m_data.SaveProject(dataFolder);
+        }
+        catch (const std::exception& e)
+        {
+            GUI::ShowSystemError(e);
+            IProject::NoteFailure();
+        }
+    }
+    void LoadProject(QSettings* /*settings*/, const QString& dataFolder) override
+    {
+        try
+        {
+            m_data.LoadProject(dataFolder);
+        }
+        catch (const std::exception& e)
+        {
+            m_data.Clear();
+            GUI::ShowSystemError(e);
+            IProject::NoteFailure();
+        }
+    }
+
+private:
+    CSePa_PainterData& m_data;
+};
+
+CPainterHost g_painterHost;
+
+void registerPainterTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<CSePa_MaskDescription>("CSePa_MaskDescription");
+        qRegisterMetaType<TSePa_MaskBuffer::SPixel>("TSePa_MaskBuffer_Pixel");
+        return true;
+    }();
+    (void)registered;
+}
+} // namespace
+
+QObject* CToolWindows::createSelectivePainter(HDRMainWindow& window)
+{
+    registerPainterTypes();
+    auto* data = new CSePa_PainterData(&window);
+    data->SetHost(&g_painterHost);
+    window.m_pSelectivePainterData = data;
+    new CPainterProject(*data); // a child of the data, registered while it lives
+    // The window that paints on this data is not part of the build yet: nothing carries
+    // the table's object name.
+    return nullptr;
+}
+
+const SSePa_PaintData* HDRMainWindow::selectivePainterBlock() const
+{
+    if (m_pSelectivePainterData == nullptr) return nullptr;
+    // Without masks the painter has nothing to add to the result.
+    const SSePa_PaintData* block = m_pSelectivePainterData->GetParamBlock();
+    return block != nullptr && block->iMaskWidth > 0 && block->iMaskHeight > 0 ? block : nullptr;
+}
+
+void HDRMainWindow::transformSelectivePainter(bool (CSePa_PainterData::*transform)())
+{
+    if (m_pSelectivePainterData == nullptr) return;
+    if (!(m_pSelectivePainterData->*transform)()) reportSelectivePainterFailure();
+}
+
+void HDRMainWindow::cropSelectivePainter(int x1, int y1, int x2, int y2, int seriesWidth, int seriesHeight)
+{
+    if (m_pSelectivePainterData == nullptr || seriesWidth < 1 || seriesHeight < 1) return;
+    const QSize size = m_pSelectivePainterData->Masks().GetSize();
+    if (size.width() < 1 || size.height() < 1) return;
+    // The masks may have another size than the series (a project of another size): the
+    // rectangle is carried over in proportion.
+    auto scale = [](int v, int to, int from) { return int((qint64(v) * to + from / 2) / from); };
+    const int left = scale(x1, size.width(), seriesWidth), right = scale(x2, size.width(), seriesWidth);
+    const int top = scale(y1, size.height(), seriesHeight), bottom = scale(y2, size.height(), seriesHeight);
+    if (!m_pSelectivePainterData->PerformCrop(left, top, right, bottom)) reportSelectivePainterFailure();
+}
+
+void HDRMainWindow::reportSelectivePainterFailure()
+{
+    const QString reason = m_pSelectivePainterData->LastError();
+    GUI::ShowSystemError(std::runtime_error(reason.toStdString()));
+}
