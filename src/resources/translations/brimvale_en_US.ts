@@ -521,6 +521,54 @@
         <source>Glätte Geisterbildbereiche</source>
         <translation>Smoothing the ghost areas</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create Exposure Series</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>How many exposures should the series contain?</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Three</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Five</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Seven</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Nine</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Eleven</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>What exposure range should the new series cover?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Which method should be used?</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposure (EV)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma Correction</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -2875,6 +2923,82 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>HDR Algorithmen</source>
         <translation>HDR algorithms</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln...</source>
+        <translation>Stack Image Sequence...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen...</source>
+        <translation>Create Exposure Series...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren...</source>
+        <translation>Export Exposure Series...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export Exposure Series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Creating the exposure series.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher verfügbar.</source>
+        <translation>Not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Die Belichtung konnte nicht berechnet werden.</source>
+        <translation>The exposure could not be calculated.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Open Automatically</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Open the new exposure series in your external editor?</translation>
+    </message>
+    <message>
+        <source>Eine Belichtungsreihe kann nur als .tif oder .tiff exportiert werden.</source>
+        <translation>An exposure series can only be exported as .tif or .tiff.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exporting the exposure series.</translation>
+    </message>
+    <message>
+        <source>konnte nicht gelesen werden</source>
+        <translation>could not be read</translation>
+    </message>
+    <message>
+        <source>leere oder unvollständige Datei</source>
+        <translation>empty or incomplete file</translation>
+    </message>
+    <message>
+        <source>Datei zu groß</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst ein Bild laden.</source>
+        <translation>Please open an image first.</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Save Video</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose Destination Folder</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Created with</translation>
     </message>
 </context>
 <context>
@@ -8095,6 +8219,22 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>RAW-Entwicklung</source>
         <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Creating Exposure Series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporting Exposure Series</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web Animation</translation>
     </message>
 </context>
 <context>
