@@ -3000,6 +3000,22 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Erstellt mit</source>
         <translation>Created with</translation>
     </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>MasterBias</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>MasterDark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>MasterFlat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>MasterLight</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

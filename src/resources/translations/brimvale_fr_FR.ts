@@ -3000,6 +3000,22 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Erstellt mit</source>
         <translation>Créé avec</translation>
     </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>MasterOffset</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>MasterDark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>MasterFlat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>MasterLight</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
