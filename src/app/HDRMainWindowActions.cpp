@@ -3,6 +3,7 @@
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
+#include "app/SeriesTools.h"
 #include "app/ToolWindows.h"
 
 #include "gui/GUI_Inputs.h"
@@ -399,6 +400,19 @@ void HDRMainWindow::createMenus()
             else
                 target->addSeparator();
         }
+
+    // The series tools, in front of the options: stacking (later), a series made from the
+    // result, the series written as files.
+    QAction* stack = makeAction("SequencePlayer", tr("Bildsequenz stapeln..."), false);
+    stack->setObjectName(QStringLiteral("stackImagesAct"));
+    QAction* create = makeCommand("BatchSeriesLoad", tr("Belichtungsreihe erzeugen..."),
+                                  [this] { SeriesTools::createExposureSeries(*this, QString()); });
+    create->setObjectName(QStringLiteral("createExposureSeriesAct"));
+    QAction* exportSeries = makeCommand("sendResultImageTo_menu", tr("Belichtungsreihe exportieren..."),
+                                        [this] { SeriesTools::exportExposureSeries(*this, QString()); });
+    exportSeries->setObjectName(QStringLiteral("exportExposureSeriesAct"));
+    extrasMenu->insertActions(propertiesAct, {stack, create, exportSeries});
+    extrasMenu->insertSeparator(propertiesAct);
 
     for (QMenu* bar : {fileMenu, editMenu, viewMenu, extrasMenu, addonsMenu, informationMenu})
         menuBar()->addMenu(bar);

@@ -5,6 +5,7 @@
 #include "app/CropRect.h"
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
+#include "app/SeriesTools.h"
 #include "app/ToolWindows.h"
 #include "app/WindowHost.h"
 
@@ -93,6 +94,17 @@ bool HDRMainWindow::runCropWindow(ResultSaving::SSaveCropChoice& choice)
     if (result.bCancelled) return false;
     choice = CropChoiceForWriter(result.data);
     return true;
+}
+
+SCropStageData FrameCaptionStage(const QString& caption)
+{
+    SCropData data;
+    data.bCrop = true; // the whole image: nothing is cut
+    data.bSubTitleBottom = true;
+    data.bSubTitleBackground = true;
+    data.iSubTitleSize = 0;
+    data.strText = caption;
+    return CropChoiceForWriter(data).data;
 }
 
 bool HDRMainWindow::showCropWindowOnSave() const

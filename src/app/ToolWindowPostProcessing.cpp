@@ -5,6 +5,7 @@
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/HDRStatistic.h"
+#include "app/SeriesTools.h"
 #include "app/ToolWindows.h"
 #include "app/WindowHost.h"
 
@@ -254,6 +255,17 @@ public:
     {
         return g_pMainWindow != nullptr && g_pMainWindow->postProcessingAct != nullptr &&
                g_pMainWindow->postProcessingAct->isChecked();
+    }
+    bool hasWebExport() const override { return g_pMainWindow != nullptr; }
+    void saveWebAnimation(bool, int, int quality, int, int, int, int, int, const QString& author,
+                          const QString& title) override
+    {
+        if (g_pMainWindow != nullptr) SeriesTools::saveWebAnimation(*g_pMainWindow, quality, title, author);
+    }
+    void saveVideo(bool, int, int quality, int, int, int, int, int, const QString& author,
+                   const QString& title) override
+    {
+        if (g_pMainWindow != nullptr) SeriesTools::saveVideo(*g_pMainWindow, quality, title, author);
     }
 
 private:

@@ -1059,7 +1059,9 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.rawModuleAct,
                                    window.styleSheetFreeAct,  window.homepageAct,        window.updateCheckAct,
                                    window.batchProcessingAct, window.batchProcessingHDR32Act,
-                                   window.exposureSeriesBrowseAct};
+                                   window.exposureSeriesBrowseAct,
+                                   window.findChild<QAction*>(QStringLiteral("createExposureSeriesAct")),
+                                   window.findChild<QAction*>(QStringLiteral("exportExposureSeriesAct"))};
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)
