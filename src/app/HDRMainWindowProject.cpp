@@ -276,6 +276,7 @@ bool HDRMainWindow::resetProject()
         g_pPresetsDock->ClearAllPreviews();
         timing.step("ClearAllPreviews()");
     }
+    resetExposureTools();
     if (m_pTimelineDock != nullptr) m_pTimelineDock->clear();
     if (m_pRawModule != nullptr) m_pRawModule->Clear();
     timing.step("Reset SubWindows");
@@ -304,6 +305,7 @@ bool HDRMainWindow::resetProject()
     m_bChangeCounted = false;
     getUndoAct->setEnabled(false);
     timelineWindowAct->setEnabled(false);
+    sequencePlayerAct->setEnabled(false);
     if (rawModuleAct != nullptr) rawModuleAct->setEnabled(false);
     fillImageToolBar(false);
     setDockMode(0);
