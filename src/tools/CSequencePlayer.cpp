@@ -36,11 +36,11 @@ QSize sequenceImageSize(const CExposureSeries* series)
     return series != nullptr ? QSize(series->GetWorkingWidth(), series->GetWorkingHeight()) : QSize();
 }
 
-// An ARGB32 buffer as a pixmap (rows without gap).
+// An ARGB32 buffer as a pixmap of its own (rows without gap); the buffer is reused.
 QPixmap sequencePixmap(const std::vector<std::uint32_t>& buffer, int w, int h)
 {
     const QImage image(reinterpret_cast<const uchar*>(buffer.data()), w, h, 4 * w, QImage::Format_ARGB32);
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(image.copy());
 }
 
 void growSequenceBuffer(std::vector<std::uint32_t>& buffer, const QRectF& rect)

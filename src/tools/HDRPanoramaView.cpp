@@ -76,8 +76,9 @@ QSize HDRPanoramaView::ViewSize(int screenWidth, int screenHeight)
     int w = 0, h = 0;
     do
     {
-        w = (int(float(screenWidth) * k) / 32) * 32;
-        h = (int(float(screenWidth) * k * 0.5f) / 32) * 32;
+        // The product is taken in double: 1920 x 0.9f lies just below 1728.
+        w = (int(double(screenWidth) * double(k)) / 32) * 32;
+        h = (int(double(screenWidth) * double(k) * 0.5) / 32) * 32;
         if (h < screenHeight) break;
         k -= 0.05f;
     } while (k > 0.05f);
@@ -205,7 +206,8 @@ void HDRPanoramaView::calcView()
                                height, image, buffer);
         const QImage frame(reinterpret_cast<const uchar*>(buffer), m_iViewWidth, m_iViewHeight,
                            4 * m_iViewWidth, QImage::Format_RGB32);
-        m_pImageLabel->setPixmap(QPixmap::fromImage(frame));
+        // The frame lives in the engine's scratch buffer: the pixmap takes its own copy.
+        m_pImageLabel->setPixmap(QPixmap::fromImage(frame.copy()));
     }
     m_pImageLabel->m_fFrameMs = float(MP_TimerElapsedMs(start));
     m_bRedraw = false;

@@ -7,6 +7,7 @@
 
 #include "../ModalWatchdog.h"
 #include "display/HDRImagePreview.h"
+#include "engine/MP_Settings.h"
 #include "display/PreviewLabel.h"
 #include "gui/HDRExposureLabel.h"
 #include "gui/HDRSlider.h"

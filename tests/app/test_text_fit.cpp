@@ -27,7 +27,7 @@
 
 namespace
 {
-void settle()
+void settleTextFit()
 {
     for (int i = 0; i < 5; ++i)
     {
@@ -137,7 +137,7 @@ TEST_P(TextFit, NoTextIsCut)
         for (QLabel* value : {preview->m_pRedLabel, preview->m_pGreenLabel, preview->m_pBlueLabel})
             value->setText(QStringLiteral("255"));
         preview->m_pPositionCaptionLabel->setText(QCoreApplication::translate("HDRImagePreview", "Position"));
-        settle();
+        settleTextFit();
         ASSERT_TRUE(dock->deNoiseAnalyticPlusButton()->isVisible());
         ASSERT_TRUE(window.m_pHistogramDock->m_pLuminanceBox->isVisible());
         EXPECT_EQ(cutTexts(&window).join('\n').toStdString(), "");
@@ -152,7 +152,7 @@ TEST_P(TextFit, NoTextIsCut)
         for (int i = 0; i < options->m_pTabWidget->count(); ++i)
         {
             options->m_pTabWidget->setCurrentIndex(i);
-            settle();
+            settleTextFit();
             EXPECT_EQ(cutTexts(options).join('\n').toStdString(), "") << "options page " << i;
         }
         options->hide();

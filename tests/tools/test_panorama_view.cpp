@@ -74,15 +74,15 @@ TEST(PanoramaView, WheelDragAndInvertSwitchesThroughTheControls)
 
     // The wheel: +120 aims at 1.48 times the zoom, -120 at 0.52 times; always 0.5..5.
     view.m_fZoom = 1.0f;
-    panoramaWheel(view.m_pScrollArea, 120);
+    panoramaWheel(view.m_pScrollArea->viewport(), 120);
     EXPECT_FLOAT_EQ(view.m_fZoomTarget, 1.48f);
-    panoramaWheel(view.m_pScrollArea, -120);
+    panoramaWheel(view.m_pScrollArea->viewport(), -120);
     EXPECT_FLOAT_EQ(view.m_fZoomTarget, 0.52f);
     view.m_fZoom = 4.0f;
-    panoramaWheel(view.m_pScrollArea, 120);
+    panoramaWheel(view.m_pScrollArea->viewport(), 120);
     EXPECT_FLOAT_EQ(view.m_fZoomTarget, 5.0f);
     view.m_fZoom = 0.6f;
-    panoramaWheel(view.m_pScrollArea, -120);
+    panoramaWheel(view.m_pScrollArea->viewport(), -120);
     EXPECT_FLOAT_EQ(view.m_fZoomTarget, 0.5f);
 
     // The invert switches are written to "panorama.ini" and read back by another viewer.
