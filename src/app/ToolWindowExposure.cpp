@@ -240,7 +240,7 @@ void HDRMainWindow::globalWeightChanged(CExposure* pExposure, float fGlobalWeigh
         if (dock != nullptr && pExposure->m_fGlobalWeight != -1.0f) dock->ResetPresetToIndex(0);
         m_pExposureSeries->StoreCalcState();
         pExposure->m_fGlobalWeight = fGlobalWeight;
-        if (m_pExposureSeries->CalcStateChanged(true) && fuseOrMarkStale()) showSeriesImage(true, true, true);
+        if (m_pExposureSeries->CalcStateChanged(false) && fuseOrMarkStale()) showSeriesImage(true, true, true);
     }
     setDockMode(1);
 }

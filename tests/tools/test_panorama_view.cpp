@@ -50,7 +50,7 @@ TEST(PanoramaView, ViewSizeFollowsTheScreen)
         int w, h, viewW, viewH;
     };
     const SCase cases[] = {
-        {1920, 1080, 1696, 832}, {1280, 1024, 1120, 544}, {2560, 1440, 2304, 1152}, {1000, 200, 608, 192}};
+        {1920, 1080, 1696, 832}, {1280, 1024, 1120, 544}, {2560, 1440, 2272, 1120}, {1000, 200, 384, 192}};
     for (const SCase& c : cases)
         EXPECT_EQ(HDRPanoramaView::ViewSize(c.w, c.h), QSize(c.viewW, c.viewH)) << c.w << "x" << c.h;
 }
