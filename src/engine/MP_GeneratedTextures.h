@@ -18,8 +18,8 @@
 // empty at the border of the square. Colour moods ("2d_harmonic01..30.dat", 50 x 50 in slots
 // 950..979), the reference pictures of the colour harmonic: warm, cool, pastel, muted and
 // high-contrast gradients and blends (six each), the last a wheel of every hue.
-// MP_GeneratedTextures.cpp depends on nothing but the standard library, so the build tool
-// compiles it alone.
+// The drawing code lives in engine/textures/ and depends on nothing but the standard library, so
+// the build tool compiles it alone; MP_TextureDrawing.h there says how a family is added.
 
 #include <cstddef>
 #include <cstdint>
@@ -35,9 +35,10 @@ struct SGeneratedTexture
     bool eightBit = false; // its slot holds 8-bit texels (the high bytes)
 };
 
-// Every generated texture: 18 grain stamps, 32 aperture shapes of the "an" group, 18 of
-// the "li" group, in slot order within each family, then the glass relief, the four chalk
-// papers, the 32 brush stamps, the 16 watercolour blots and the thirty colour moods.
+// Every generated texture, family after family, in slot order within each family: first 18 grain
+// stamps, 32 aperture shapes of the "an" group, 18 of the "li" group, the glass relief, the four
+// chalk papers, the 32 brush stamps, the 16 watercolour blots and the thirty colour moods, then
+// the families added later.
 int MP_generatedTextureCount();
 const SGeneratedTexture& MP_generatedTexture(int index);
 

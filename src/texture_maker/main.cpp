@@ -1,11 +1,7 @@
 // Writes the program's own textures as raw texture files into a folder (the build's
-// "textures" folder beside the program): the grain stamps "gr_grain01.dat" ..
-// "gr_grain18.dat" and the aperture shapes "an_Bokeh01.dat" .. "an_Bokeh32.dat" and
-// "li_bokeh01.dat" .. "li_bokeh18.dat", the glass relief "2d_structure.dat", the chalk papers
-// "2d_chalk01.dat" .. "2d_chalk04.dat", the brush stamps "2d_pbrush01.dat" .. "2d_pbrush32.dat",
-// the watercolour blots "2d_Aquarell01.dat" .. "2d_Aquarell16.dat" and the colour moods
-// "2d_harmonic01.dat" .. "2d_harmonic30.dat". Each file is written under a temporary name and
-// renamed, so an interrupted build never leaves a short file behind.
+// "textures" folder beside the program), one file per generated texture under the name its
+// family gives it (e.g. "gr_grain01.dat", "2d_structure.dat"). Each file is written under a
+// temporary name and renamed, so an interrupted build never leaves a short file behind.
 // Usage: nivorel_make_textures <output folder>
 #include "engine/MP_GeneratedTextures.h"
 

@@ -1,9 +1,6 @@
-#include "engine/MP_GeneratedTextures.h"
-
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <vector>
+// The textures the program has drawn from its first versions: grain stamps, aperture shapes,
+// the glass relief, chalk papers, brush stamps, watercolour blots and colour moods.
+#include "engine/textures/MP_TextureDrawing.h"
 
 namespace
 {
@@ -17,76 +14,8 @@ constexpr int kChalkSide = 512;
 constexpr int kBrushCount = 32;     // "2d_pbrush", slots 440..471
 constexpr int kBlotCount = 16;      // "2d_Aquarell", slots 770..785
 constexpr int kBlotSide = 128;
-constexpr int kFirstBrush = kGrainCount + kApertureA + kApertureL + 1 + kChalkCount;
 constexpr int kHarmonicCount = 30;  // "2d_harmonic", slots 950..979
 constexpr int kHarmonicSide = 50;
-constexpr int kHarmonicFirst = kFirstBrush + kBrushCount + kBlotCount;
-constexpr int kCount = kHarmonicFirst + kHarmonicCount;
-constexpr double kPi = 3.14159265358979323846;
-
-struct STable
-{
-    char names[kCount][32];
-    SGeneratedTexture entries[kCount];
-};
-
-const STable& table()
-{
-    static const STable t = []
-    {
-        STable r{};
-        int i = 0;
-        auto add = [&](const char* pattern, int number, int slot, int side = kSide, bool halved = false,
-                       bool eightBit = false)
-        {
-            std::snprintf(r.names[i], sizeof r.names[i], pattern, number);
-            r.entries[i] = {r.names[i], slot, side, side, halved, eightBit};
-            ++i;
-        };
-        for (int k = 1; k <= kGrainCount; ++k)
-            add("gr_grain%02d.dat", k, 899 + k);
-        for (int k = 1; k <= kApertureA; ++k)
-            add("an_Bokeh%02d.dat", k, 67 + k);
-        for (int k = 1; k <= kApertureL; ++k)
-            add("li_bokeh%02d.dat", k, 659 + k);
-        add("2d_structure.dat", 0, 2, kStructureSide, true);
-        for (int k = 1; k <= kChalkCount; ++k)
-            add("2d_chalk%02d.dat", k, 509 + k, kChalkSide, true, true);
-        for (int k = 1; k <= kBrushCount; ++k)
-            add("2d_pbrush%02d.dat", k, 439 + k);
-        for (int k = 1; k <= kBlotCount; ++k)
-            add("2d_Aquarell%02d.dat", k, 769 + k, kBlotSide);
-        for (int k = 1; k <= kHarmonicCount; ++k)
-            add("2d_harmonic%02d.dat", k, 949 + k, kHarmonicSide);
-        return r;
-    }();
-    return t;
-}
-
-// Small deterministic generator (xorshift32): the same numbers on every platform.
-struct SRandom
-{
-    std::uint32_t state;
-    std::uint32_t next()
-    {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return state;
-    }
-    double unit() { return (next() >> 8) * (1.0 / 16777216.0); } // 0 <= value < 1
-};
-
-double smoothstep(double edge0, double edge1, double x)
-{
-    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
-    return t * t * (3.0 - 2.0 * t);
-}
-
-std::uint16_t sample(double value)
-{
-    return static_cast<std::uint16_t>(std::clamp(value, 0.0, 1.0) * 65535.0 + 0.5);
-}
 
 void storeGrey(std::uint16_t* rgb, int x, int y, double value)
 {
@@ -102,7 +31,7 @@ void drawGrain(int g, std::uint16_t* rgb)
 {
     const double radius = 1.2 + 0.55 * g;
     const int softness = g % 3;
-    const int grains = std::max(1, static_cast<int>(0.35 * kSide * kSide / (kPi * radius * radius) + 0.5));
+    const int grains = std::max(1, static_cast<int>(0.35 * kSide * kSide / (kTexturePi * radius * radius) + 0.5));
     struct SGrain
     {
         double x, y, strength;
@@ -177,10 +106,10 @@ constexpr SShape kShapesL[kApertureL] = {
 double boundary(const SShape& shape, double outer, double phi)
 {
     if (shape.sides < 3) return outer;
-    const double sector = 2.0 * kPi / shape.sides;
-    double a = std::fmod(phi - shape.rotation * kPi / 180.0, sector);
+    const double sector = 2.0 * kTexturePi / shape.sides;
+    double a = std::fmod(phi - shape.rotation * kTexturePi / 180.0, sector);
     if (a < 0) a += sector;
-    const double polygon = outer * std::cos(kPi / shape.sides) / std::cos(a - sector * 0.5);
+    const double polygon = outer * std::cos(kTexturePi / shape.sides) / std::cos(a - sector * 0.5);
     return polygon + (outer - polygon) * shape.round;
 }
 
@@ -220,7 +149,7 @@ void drawShape(const SShape& shape, std::uint16_t* rgb)
 // texture tiles without seams: each pixel belongs to the nearest cell centre and rises as
 // a flattened dome towards it. Red and blue carry the slope across and down (0.5 where the
 // glass is flat), green the height.
-void drawStructure(std::uint16_t* rgb)
+void drawStructure(int, std::uint16_t* rgb)
 {
     constexpr int n = kStructureSide, cells = 31;
     const double cell = double(n) / cells;
@@ -262,29 +191,6 @@ void drawStructure(std::uint16_t* rgb)
         }
 }
 // ---- Chalk papers --------------------------------------------------------------------------
-// Periodic value noise: a lattice of `cells` x `cells` random values that wraps around,
-// interpolated smoothly, so the paper tiles without seams.
-struct SPeriodicNoise
-{
-    int cells;
-    std::vector<double> values;
-    SPeriodicNoise(int n, std::uint32_t seed) : cells(n), values(std::size_t(n) * n)
-    {
-        SRandom random{seed};
-        for (double& v : values)
-            v = random.unit();
-    }
-    double at(double x, double y) const // x, y in 0..1
-    {
-        const double fx = x * cells, fy = y * cells;
-        const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
-        const double tx = smoothstep(0.0, 1.0, fx - x0), ty = smoothstep(0.0, 1.0, fy - y0);
-        auto v = [&](int i, int j) { return values[std::size_t((j % cells + cells) % cells) * cells + (i % cells + cells) % cells]; };
-        const double top = v(x0, y0) + (v(x0 + 1, y0) - v(x0, y0)) * tx;
-        const double bottom = v(x0, y0 + 1) + (v(x0 + 1, y0 + 1) - v(x0, y0 + 1)) * tx;
-        return top + (bottom - top) * ty;
-    }
-};
 
 // Paper k (0..3): a grain of three octaves whose finest cell shrinks with k, mostly light with
 // dark pits where the chalk does not reach; paper 2 is laid with faint horizontal lines.
@@ -298,7 +204,7 @@ void drawChalkPaper(int k, std::uint16_t* rgb)
         {
             const double u = (x + 0.5) / n, v = (y + 0.5) / n;
             double g = 0.2 * coarse.at(u, v) + 0.35 * middle.at(u, v) + 0.45 * fine.at(u, v);
-            if (k == 2) g = 0.85 * g + 0.15 * (0.5 + 0.5 * std::cos(2.0 * kPi * 64.0 * v));
+            if (k == 2) g = 0.85 * g + 0.15 * (0.5 + 0.5 * std::cos(2.0 * kTexturePi * 64.0 * v));
             const double paper = 0.35 + 0.65 * smoothstep(0.25, 0.75, g);
             std::uint16_t* p = rgb + (std::size_t(y) * n + x) * 3;
             p[0] = p[1] = p[2] = sample(paper);
@@ -310,33 +216,12 @@ void drawChalkPaper(int k, std::uint16_t* rgb)
 // fray), in four kinds cycling through the family: round soft dabs, flat bristle strokes, dry
 // strokes that break up along their length, and ragged blots. Slant and proportions change from
 // stamp to stamp; the outermost pixels stay empty, so no square edge ever shows.
-double hash01(std::uint32_t a, std::uint32_t b)
-{
-    std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    h *= 0x297A2D39u;
-    h ^= h >> 15;
-    return (h >> 8) * (1.0 / 16777216.0);
-}
-
-// Smooth 1-D value noise with `cells` lattice cells over 0..1, repeating with period 1 (so it
-// closes around a circle).
-double noise1(std::uint32_t seed, int cells, double t)
-{
-    const double f = t * cells;
-    const int i = int(std::floor(f));
-    auto at = [&](int k) { return hash01(seed, std::uint32_t((k % cells + cells) % cells)); };
-    const double a = at(i), b = at(i + 1);
-    return a + (b - a) * smoothstep(0.0, 1.0, f - i);
-}
 
 void drawBrush(int b, std::uint16_t* rgb)
 {
     const int kind = b % 4;
     const std::uint32_t seed = 0xB705u + 977u * std::uint32_t(b);
-    const double angle = (std::fmod(b * 47.0 + 15.0, 180.0) - 90.0) * kPi / 180.0;
+    const double angle = (std::fmod(b * 47.0 + 15.0, 180.0) - 90.0) * kTexturePi / 180.0;
     const double ca = std::cos(angle), sa = std::sin(angle);
     const double half = kSide * 0.5;
     // Half length along the stroke and half width across it, in pixels.
@@ -359,7 +244,7 @@ void drawBrush(int b, std::uint16_t* rgb)
                     if (kind == 3)
                     {
                         // A ragged blot: a disc whose rim wanders with the angle.
-                        const double phi = std::atan2(v, u) / (2.0 * kPi) + 0.5;
+                        const double phi = std::atan2(v, u) / (2.0 * kTexturePi) + 0.5;
                         const double rim = 0.75 + 0.25 * noise1(seed, 7, phi);
                         const double d = std::hypot(u, v);
                         value = (1.0 - smoothstep(rim - 0.12, rim, d)) * (0.75 + 0.25 * noise1(seed, 23, w));
@@ -380,7 +265,7 @@ void drawBrush(int b, std::uint16_t* rgb)
                         const double edge = smoothstep(0.0, 0.08, w) * smoothstep(0.0, 0.08, 1.0 - w);
                         value = density * along * edge;
                         // Gaps between bristles, and dry strokes breaking up towards their end.
-                        value *= 0.8 + 0.2 * std::cos(2.0 * kPi * w * bristles);
+                        value *= 0.8 + 0.2 * std::cos(2.0 * kTexturePi * w * bristles);
                         if (kind == 2)
                         {
                             const double dry = noise1(seed + k, 9, 0.5 * (u + 1.0));
@@ -405,7 +290,7 @@ void drawBlot(int b, std::uint16_t* rgb)
     const double half = n * 0.5;
     const double radius = n * (0.3 + 0.06 * hash01(seed, 1));
     const double stretch = 1.0 + 0.35 * hash01(seed, 2);
-    const double angle = hash01(seed, 3) * kPi;
+    const double angle = hash01(seed, 3) * kTexturePi;
     const double ca = std::cos(angle), sa = std::sin(angle);
     const double inside = 0.45 + 0.25 * hash01(seed, 4); // the wash's coverage
     const double band = 0.06 + 0.08 * hash01(seed, 5);   // width of the rim, share of the radius
@@ -415,7 +300,7 @@ void drawBlot(int b, std::uint16_t* rgb)
         {
             const double px = x + 0.5 - half, py = y + 0.5 - half;
             const double u = (px * ca + py * sa) / stretch, v = -px * sa + py * ca;
-            const double phi = std::atan2(v, u) / (2.0 * kPi) + 0.5;
+            const double phi = std::atan2(v, u) / (2.0 * kTexturePi) + 0.5;
             const double rim = radius * (0.8 + 0.14 * noise1(seed, 5, phi) + 0.06 * noise1(seed ^ 0x33u, 17, phi));
             const double d = std::hypot(u, v) / rim; // 1 at the rim
             const double wash = 1.0 - smoothstep(0.97, 1.03, d);
@@ -529,7 +414,7 @@ void drawHarmonic(int k, std::uint16_t* rgb)
             {
                 // Hue around the centre, full colour at the rim, white in the middle.
                 const double dx = u - 0.5, dy = v - 0.5;
-                const double hue = (std::atan2(dy, dx) + kPi) / (2.0 * kPi) * 6.0;
+                const double hue = (std::atan2(dy, dx) + kTexturePi) / (2.0 * kTexturePi) * 6.0;
                 const double s = std::min(1.0, std::hypot(dx, dy) * 2.4);
                 for (int i = 0; i < 3; ++i)
                 {
@@ -557,51 +442,32 @@ void drawHarmonic(int k, std::uint16_t* rgb)
                 p[i] = sample(c[i] + grain);
         }
 }
+
+void drawShapeA(int k, std::uint16_t* rgb)
+{
+    drawShape(kShapesA[k], rgb);
+}
+
+void drawShapeL(int k, std::uint16_t* rgb)
+{
+    drawShape(kShapesL[k], rgb);
+}
+
+// clang-format off
+constexpr SGeneratedTextureFamily kBaseFamilies[] = {
+    {"gr_grain%02d.dat",    kGrainCount,    900, kSide,          kSide,          false, false, drawGrain},
+    {"an_Bokeh%02d.dat",    kApertureA,      68, kSide,          kSide,          false, false, drawShapeA},
+    {"li_bokeh%02d.dat",    kApertureL,     660, kSide,          kSide,          false, false, drawShapeL},
+    {"2d_structure.dat",    1,                2, kStructureSide, kStructureSide, true,  false, drawStructure},
+    {"2d_chalk%02d.dat",    kChalkCount,    510, kChalkSide,     kChalkSide,     true,  true,  drawChalkPaper},
+    {"2d_pbrush%02d.dat",   kBrushCount,    440, kSide,          kSide,          false, false, drawBrush},
+    {"2d_Aquarell%02d.dat", kBlotCount,     770, kBlotSide,      kBlotSide,      false, false, drawBlot},
+    {"2d_harmonic%02d.dat", kHarmonicCount, 950, kHarmonicSide,  kHarmonicSide,  false, false, drawHarmonic},
+};
+// clang-format on
 } // namespace
 
-int MP_generatedTextureCount()
+std::span<const SGeneratedTextureFamily> MP_baseTextureFamilies()
 {
-    return kCount;
-}
-
-const SGeneratedTexture& MP_generatedTexture(int index)
-{
-    return table().entries[std::clamp(index, 0, kCount - 1)];
-}
-
-void MP_drawGeneratedTexture(int index, std::uint16_t* rgb)
-{
-    if (index < 0 || index >= kCount || rgb == nullptr) return;
-    if (index < kGrainCount)
-        drawGrain(index, rgb);
-    else if (index < kGrainCount + kApertureA)
-        drawShape(kShapesA[index - kGrainCount], rgb);
-    else if (index < kGrainCount + kApertureA + kApertureL)
-        drawShape(kShapesL[index - kGrainCount - kApertureA], rgb);
-    else if (index == kGrainCount + kApertureA + kApertureL)
-        drawStructure(rgb);
-    else if (index < kFirstBrush)
-        drawChalkPaper(index - (kGrainCount + kApertureA + kApertureL + 1), rgb);
-    else if (index < kFirstBrush + kBrushCount)
-        drawBrush(index - kFirstBrush, rgb);
-    else if (index < kHarmonicFirst)
-        drawBlot(index - kFirstBrush - kBrushCount, rgb);
-    else
-        drawHarmonic(index - kHarmonicFirst, rgb);
-}
-
-std::vector<unsigned char> MP_generatedTextureFileBytes(int index)
-{
-    if (index < 0 || index >= kCount) return {};
-    const SGeneratedTexture& t = table().entries[index];
-    const std::size_t samples = static_cast<std::size_t>(t.width) * t.height * 3;
-    std::vector<std::uint16_t> rgb(samples);
-    MP_drawGeneratedTexture(index, rgb.data());
-    std::vector<unsigned char> bytes(samples * 2);
-    for (std::size_t i = 0; i < samples; ++i)
-    {
-        bytes[2 * i] = static_cast<unsigned char>(rgb[i] & 0xFF);
-        bytes[2 * i + 1] = static_cast<unsigned char>(rgb[i] >> 8);
-    }
-    return bytes;
+    return kBaseFamilies;
 }
