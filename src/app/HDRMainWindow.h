@@ -32,12 +32,16 @@
 #include <cstdint>
 #include <functional>
 
+class CExposure;
 class CExposureSeries;
 class CPostProcessing;
 class CTextureSelector;
 class HDRAlgorithmBrowser;
 class HDRPresetCombineWindow;
 class FileDownloader;
+class HDRExposureDockWidget;
+class HDRPanoramaView;
+class CSequencePlayer;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
 class HDRPresetGroupBox;
@@ -407,6 +411,32 @@ public:
     void activateExposureSeries(bool bHDR, bool bPostProcessing, bool bAnalyse);
     unsigned postProcessingUpdateDepth() const;
 
+    // --- the exposure dock and the series tools (ToolWindowExposure.cpp, SeriesTools.cpp) ---
+    HDRExposureDockWidget* exposureDock() const;
+    // The dock's weight preset, which the fusion applies first; -1 without the dock.
+    int exposureWeightingIndex() const override;
+    // The dock shows the series (or empties); with refreshOnly only its thumbnails.
+    void refreshExposureDock(bool bRefreshOnly);
+    void clearExposureLabelMarks();
+    // The project reset of the exposure dock and the series viewers.
+    void resetExposureTools();
+    // Fuses the series again (forced); with bShow shows it in the exposure layout.
+    void recalcFusion(bool bShow);
+    void activateExposure(CExposure* pExposure, bool bActive);
+    void syntheticExposure(CExposure* pExposure);
+    void deleteExposure(CExposure* pExposure);
+    void displayExposureColour(CExposure* pExposure);
+    void displayExposureWeightmap(CExposure* pExposure);
+    void globalWeightChanged(CExposure* pExposure, float fGlobalWeight);
+    void synExposureValueChanged(CExposure* pExposure, float fExposureValue);
+    // The EXIF dock shows the image's metadata (nothing without the dock).
+    void showExposureExifOf(CExposure* pExposure);
+    void calcExposureSeriesAnalysis();
+    void removeUnusedExposures();
+    // The panorama viewer and the sequence player, run modally (ToolWindowViewers.cpp).
+    void panoramaView();
+    void sequencePlayer();
+
     // --- opening images and saving the result (HDRMainWindowOpenSave.cpp) ---------------
     bool newProject() override;
     bool resetProject() override;
@@ -611,6 +641,8 @@ public:
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
     HDRGrainDefaultWindow* m_pGrainDefaultWindow = nullptr;
+    HDRPanoramaView* m_pPanoramaView = nullptr;
+    CSequencePlayer* m_pSequencePlayer = nullptr;
     // The main window's own shortcuts of section "Other" (null: none in the file).
     QShortcut* m_pZoomInShortcut = nullptr;
     QShortcut* m_pZoomOutShortcut = nullptr;
@@ -779,6 +811,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    bool fuseOrMarkStale();
+    void displayExposure(CExposure* pExposure, bool bColour);
     // A file dialog through the test hook, or the real one.
     QString askFile(bool save, const QString& caption, const QString& folder, const QString& filter);
     // The start folder of the texture-database and add-on dialogs.

@@ -2,6 +2,7 @@
 // computed, and how the result reaches the preview and the histogram dock.
 #include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
+#include "tools/HDRExposureDockWidget.h"
 #include "app/MainWindowSeams.h"
 #include "tools/HDROperatorDockWidget.h"
 
@@ -210,7 +211,6 @@ void HDRMainWindow::setImageActionsEnabled(bool enabled)
 
 void HDRMainWindow::showSeriesImage(bool bSelected, bool bShow, bool bRefreshOnly)
 {
-    (void)bRefreshOnly; // the exposure dock's refresh mode, once that dock exists
     const double start = MP_TimerStart();
     const QSize histogram = histogramSize();
     if (m_pExposureSeries != nullptr && m_pExposureSeries->GetExposureCount() > 0)
@@ -240,10 +240,12 @@ void HDRMainWindow::showSeriesImage(bool bSelected, bool bShow, bool bRefreshOnl
             }
             m_pDisplayedExposure = nullptr;
         }
+        refreshExposureDock(bRefreshOnly);
         setImageActionsEnabled(true);
     }
     else
     {
+        refreshExposureDock(bRefreshOnly);
         m_pImagePreview->clearImage();
         setImageActionsEnabled(false);
         showHistogramAct->setIcon(GUI::ThemeIcon("histogramm"));
@@ -302,7 +304,9 @@ void HDRMainWindow::showResultImage()
         const QSize size = histogramSize();
         updateHistogramPixmaps(m_pExposureSeries, false, size.width(), size.height(), true);
         m_pDisplayedExposure = nullptr;
+        showExposureExifOf(m_pExposureSeries->GetMaster());
     }
+    if (HDRExposureDockWidget* dock = exposureDock()) dock->resetLabelHighlights();
 }
 
 void HDRMainWindow::highlightPresetsDockWidget()
@@ -471,6 +475,7 @@ void HDRMainWindow::activateExposureSeries(bool bHDR, bool bPostProcessing, bool
     if (!m_bSystemTexturesLoaded) LoadAllTextures();
     MP_UI_SetExposureEditMode(0);
     showSeriesImage(false, true, false);
+    if (m_pExposureSeries != nullptr) showExposureExifOf(m_pExposureSeries->GetMaster());
     const bool hdrLayout = bHDR && !bPostProcessing;
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->setVisible(hdrLayout);
     if (m_pHDROperatorDock) m_pHDROperatorDock->setVisible(hdrLayout);
@@ -485,10 +490,12 @@ void HDRMainWindow::activateExposureSeries(bool bHDR, bool bPostProcessing, bool
                                            m_pExposureSeries->m_iPreviewWidth < m_pExposureSeries->m_iWidth);
     if (m_pExposureSeries != nullptr && m_pExposureSeries->CalcStateChanged(true))
         m_pImagePreview->setModified(false);
+    if (HDRExposureDockWidget* dock = exposureDock()) dock->scrollToTop();
     showInfoAct->setEnabled(true);
     m_pInfoDockWidget->setVisible(showInfoAct->isChecked());
     m_pInfoDockWidgetStart->setVisible(false);
-    for (QAction* action : {saveProjectAsAct, setUndoAct, timelineWindowAct, frameColorAct, rawModuleAct})
+    for (QAction* action :
+         {saveProjectAsAct, setUndoAct, timelineWindowAct, frameColorAct, rawModuleAct, sequencePlayerAct})
         action->setEnabled(true);
     fillImageToolBar(true);
     // The loader measures a newly opened picture itself; only a caller that asks for the

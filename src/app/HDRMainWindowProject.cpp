@@ -277,6 +277,7 @@ bool HDRMainWindow::resetProject()
         g_pPresetsDock->ClearAllPreviews();
         timing.step("ClearAllPreviews()");
     }
+    resetExposureTools();
     if (m_pTimelineDock != nullptr) m_pTimelineDock->clear();
     if (m_pRawModule != nullptr) m_pRawModule->Clear();
     if (m_pSelectivePainterData != nullptr) m_pSelectivePainterData->Clear();
@@ -306,6 +307,7 @@ bool HDRMainWindow::resetProject()
     m_bChangeCounted = false;
     getUndoAct->setEnabled(false);
     timelineWindowAct->setEnabled(false);
+    sequencePlayerAct->setEnabled(false);
     if (rawModuleAct != nullptr) rawModuleAct->setEnabled(false);
     fillImageToolBar(false);
     setDockMode(0);

@@ -273,6 +273,7 @@ void HDRMainWindow::resetGfxCalcSettings()
 
 void HDRMainWindow::showStartState()
 {
+    refreshExposureDock(false); // no panel keeps an image that is gone
     if (m_pExposureSeriesDock)
     {
         m_pExposureSeriesDock->raise();

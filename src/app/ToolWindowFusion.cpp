@@ -129,13 +129,12 @@ void CToolWindows::releaseHDROperatorDock(HDRMainWindow& /*window*/)
 
 // ---- the window's answers ------------------------------------------------------------------
 
-// A changed operator fuses the series only while the series is being worked on: with the
-// exposure dock in the build, while it shows; until then, while the fusion dock is up.
+// A changed operator fuses the series only while the series is being worked on, that is
+// while the exposure dock is up (the dock modes show it together with the fusion dock).
 bool HDRMainWindow::fusionDockActive() const
 {
     if (m_pExposureSeries == nullptr || m_pExposureSeries->GetExposureCount() == 0) return false;
-    if (m_pExposureSeriesDock != nullptr) return !isPostProcessingMode();
-    return m_pHDROperatorDock != nullptr && !m_pHDROperatorDock->isHidden();
+    return m_pExposureSeriesDock != nullptr && !m_pExposureSeriesDock->isHidden();
 }
 
 void HDRMainWindow::operatorUpdated()

@@ -110,6 +110,11 @@ public:
     static void releaseAlgorithmBrowserWindow(HDRMainWindow& window);
     static QObject* createPresetCombineWindow(HDRMainWindow& window);
     static QObject* createSelectivePainter(HDRMainWindow& window);
+    static QObject* createExposureDock(HDRMainWindow& window);
+    static void releaseExposureDock(HDRMainWindow& window);
+    static QObject* createExifDock(HDRMainWindow& window);
+    static QObject* createPanoramaWindow(HDRMainWindow& window);
+    static QObject* createSequencePlayerWindow(HDRMainWindow& window);
 };
 
 // A window's dock, built hidden with the main window as parent and kept in its member.

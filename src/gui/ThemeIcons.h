@@ -538,6 +538,17 @@ inline constexpr std::string_view kThemeIconNames[] = {
     "FusionSharp",
     "ExposureSeriesInvertOrder",
     "TiefenkarteSpeichern",
+    // Exposure dock, panorama viewer and sequence player
+    "ExposureDelete",
+    "ExposureSeriesAnalyse",
+    "ExposureRemoveUnused",
+    "MouseInvertVertikal",
+    "MouseInvertHorizontal",
+    "SequenceEnableBlend",
+    "SequenceFlipFlop",
+    "SequenceForward",
+    "SequenceBackward",
+    "SequencePlay",
 };
 
 inline constexpr int kThemeIconCount = int(std::size(kThemeIconNames));

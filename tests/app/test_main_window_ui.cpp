@@ -991,8 +991,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
 
     // Windows not built yet, features not built yet, file commands nobody installed.
     for (QAction* action :
-         {window.showExifAct, window.panoramaViewAct, window.historyShowAct,
-          window.sequencePlayerAct,
+         {window.historyShowAct,
           window.printResultImageAct, window.clipboardResultImageAct, window.sendResultImageToAct,
           window.sendResultImageToNoActs[3]})
         EXPECT_TRUE(window.isComingLater(action)) << action->text().toStdString();
@@ -1007,7 +1006,8 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                             window.benchmarkAct, window.rawDevelopmentAct, window.resetGfxCalcSettingsAct, window.rawformatAct,
                             window.rawModuleAct, window.styleSheetFreeAct, window.styleSheetActs[0], window.fontSizeActs[4],
                             window.fontFamilyActs[0], window.resetGrainEngineModeSettingsAct,
-                            window.compareWindowAct})
+                            window.compareWindowAct, window.showExifAct, window.panoramaViewAct,
+                            window.sequencePlayerAct})
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
     // The loupe's compare window is part of the program.
     const QPushButton* compareButton =
@@ -1059,7 +1059,8 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.rawModuleAct,
                                    window.styleSheetFreeAct,  window.homepageAct,        window.updateCheckAct,
                                    window.batchProcessingAct, window.batchProcessingHDR32Act,
-                                   window.exposureSeriesBrowseAct,
+                                   window.exposureSeriesBrowseAct, window.panoramaViewAct,
+                                   window.sequencePlayerAct,              window.historyShowAct,
                                    window.findChild<QAction*>(QStringLiteral("createExposureSeriesAct")),
                                    window.findChild<QAction*>(QStringLiteral("exportExposureSeriesAct"))};
     testing::internal::CaptureStdout();

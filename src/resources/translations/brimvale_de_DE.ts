@@ -569,6 +569,78 @@
             <source>Gamma Korrektur</source>
             <translation>Gamma Korrektur</translation>
         </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+            <translation>Unscharfe Bilder deaktivieren</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+            <translation>Fehlbelichtete Bilder deaktivieren</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Alle entfernen</source>
+            <translation>Alle auffälligen Bilder deaktivieren</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Schließen</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Window Caption</source>
+            <translation>Analyse der Belichtungsreihe</translation>
+        </message>
+        <message>
+            <source>Methode auswählen?</source>
+            <translation>Methode auswählen?</translation>
+        </message>
+        <message>
+            <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+            <translation>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</translation>
+        </message>
+        <message>
+            <source>Gewichtsbasiert</source>
+            <translation>Gewichtsbasiert</translation>
+        </message>
+        <message>
+            <source>Inhaltsbasiert</source>
+            <translation>Inhaltsbasiert</translation>
+        </message>
+        <message>
+            <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+            <translation>Wollen Sie das ermittelte ungenutzte Bild (%1 von %2) aus dem Speicher entfernen?</translation>
+        </message>
+        <message>
+            <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+            <translation>Wollen Sie die %1 ermittelten ungenutzten Bilder (von %2) aus dem Speicher entfernen?</translation>
+        </message>
+        <message>
+            <source>Ungenutztes Bild entfernen?</source>
+            <translation>Ungenutztes Bild entfernen?</translation>
+        </message>
+        <message>
+            <source>Ungenutzte Bilder entfernen?</source>
+            <translation>Ungenutzte Bilder entfernen?</translation>
+        </message>
+        <message>
+            <source>Entfernen</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message>
+            <source>Reduzierte Bildasequenz laden?</source>
+            <translation>Reduzierte Bildsequenz laden?</translation>
+        </message>
+        <message>
+            <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+            <translation>Wollen Sie die reduzierte Bildsequenz erneut laden?</translation>
+        </message>
+        <message>
+            <source>Neu Laden</source>
+            <translation>Neu laden</translation>
+        </message>
+        <message>
+            <source>Nicht neu laden</source>
+            <translation>Nicht neu laden</translation>
+        </message>
     </context>
     <context>
         <name>CImageLoader</name>
@@ -1601,6 +1673,67 @@
         </message>
     </context>
     <context>
+        <name>CSePlBottomControls</name>
+        <message>
+            <source>tooltip Sequence Player Window Defaults</source>
+            <translation>Wiedergabe, Geschwindigkeit und Überblendung auf die Standardwerte zurücksetzen</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Close</source>
+            <translation>Bildsequenz-Player schließen</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSePlTopControls</name>
+        <message>
+            <source>tooltip Sequence Player Window Enable Image Blend</source>
+            <translation>Benachbarte Bilder weich überblenden</translation>
+        </message>
+        <message>
+            <source>Gewichtung</source>
+            <translation>Gewichtung</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Weight Blend</source>
+            <translation>Wie stark Gewichtungs- und Geisterbildkarten die Bilder abschatten</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSequencePlayer</name>
+        <message>
+            <source>Sequence Player</source>
+            <translation>Bildsequenz-Player</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Mode PingPong</source>
+            <translation>Hin und her abspielen</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Mode Forward</source>
+            <translation>Vorwärts abspielen</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Mode Backward</source>
+            <translation>Rückwärts abspielen</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Play Pause</source>
+            <translation>Wiedergabe starten oder anhalten</translation>
+        </message>
+        <message>
+            <source>Geschwindigkeit</source>
+            <translation>Geschwindigkeit</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Speed</source>
+            <translation>Wiedergabegeschwindigkeit</translation>
+        </message>
+    </context>
+    <context>
         <name>CSuRe_InfoAera</name>
         <message>
             <source>Compare Window Original Image FAMILY_NIVOREL</source>
@@ -2197,6 +2330,146 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <message>
             <source> - %1 logical cores</source>
             <translation> - %1 logische Kerne</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRExifDockwidget</name>
+        <message>
+            <source>GPS auf Google Maps öffnen</source>
+            <translation>GPS-Position auf der Karte öffnen</translation>
+        </message>
+        <message>
+            <source>tooltip GPS auf Google Maps öffnen</source>
+            <translation>Öffnet die Aufnahmeposition des Masterbildes im Webbrowser auf einer Karte</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRExposureDockWidget</name>
+        <message>
+            <source>HDR WeightPreset custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset equal</source>
+            <translation>Gleich gewichtet</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset Luminance</source>
+            <translation>Nach Helligkeit</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset Congruence</source>
+            <translation>Nach Übereinstimmung</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset LuminanceCongruence</source>
+            <translation>Nach Helligkeit und Übereinstimmung</translation>
+        </message>
+        <message>
+            <source>HDR WeightPresets</source>
+            <translation>Gewichtungsvorgaben</translation>
+        </message>
+        <message>
+            <source>tooltip HDRWeightPreset Groupbox</source>
+            <translation>Wie die globalen Gewichte der Bilder vor der Fusion bestimmt werden</translation>
+        </message>
+        <message>
+            <source>tooltip Belichtungsreihenbild an/aus</source>
+            <translation>Bild in die Fusion einbeziehen oder ausschließen</translation>
+        </message>
+        <message>
+            <source>tooltip Belichtungsreihe analysieren</source>
+            <translation>Belichtungsreihe auf dunkle, helle und unscharfe Bilder prüfen</translation>
+        </message>
+        <message>
+            <source>tooltip Ungenutzte Bilder entfernen</source>
+            <translation>Bilder finden und entfernen, die kaum zur Fusion beitragen</translation>
+        </message>
+        <message>
+            <source>HDRExposureDockWidget nivorel</source>
+            <translation>&lt;b&gt;Belichtungsreihe&lt;/b&gt;&lt;br/&gt;Hier sehen Sie die Bilder der Belichtungsreihe. Über das Kästchen im Titel nehmen Sie ein Bild in die Fusion auf oder schließen es aus; ein Klick auf ein Vorschaubild zeigt das Bild oder seine Gewichtungskarte, ein zweiter Klick wieder das Ergebnis. Mit den Reglern ändern Sie das globale Gewicht und den Belichtungswert eines Bildes.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe</source>
+            <translation>Belichtungsreihe</translation>
+        </message>
+        <message numerus="yes">
+            <source>Belichtungsreihe mit %n Bild(ern)</source>
+            <translation>
+                <numerusform>Belichtungsreihe mit %n Bild</numerusform>
+                <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRExposureGroupBox</name>
+        <message>
+            <source>tooltip Belichtungsreihenbild</source>
+            <translation>Bild anzeigen; ein zweiter Klick zeigt wieder das Ergebnis</translation>
+        </message>
+        <message>
+            <source>tooltip Gewichtungsbild</source>
+            <translation>Gewichtungskarte anzeigen; ein zweiter Klick zeigt wieder das Ergebnis</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>Master</translation>
+        </message>
+        <message>
+            <source>Synthetisch</source>
+            <translation>Synthetisch</translation>
+        </message>
+        <message>
+            <source>tooltip Synthetisch checkbox</source>
+            <translation>Aus dem Masterbild ein synthetisches Bild erzeugen</translation>
+        </message>
+        <message>
+            <source>Bild entfernen</source>
+            <translation>Bild entfernen</translation>
+        </message>
+        <message>
+            <source>Globales Gewicht</source>
+            <translation>Globales Gewicht</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>schwach</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>stark</translation>
+        </message>
+        <message>
+            <source>tooltip Global weight slider</source>
+            <translation>Wie stark dieses Bild in die Fusion eingeht</translation>
+        </message>
+        <message>
+            <source>Belichtungswert</source>
+            <translation>Belichtungswert</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation>dunkel</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <translation>hell</translation>
+        </message>
+        <message>
+            <source>tooltip EV slider</source>
+            <translation>Bild dunkler oder heller belichten</translation>
+        </message>
+        <message>
+            <source>Löschen nicht möglich</source>
+            <translation>Löschen nicht möglich</translation>
+        </message>
+        <message>
+            <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+            <translation>Dieses Bild kann nicht gelöscht werden, da es momentan das einzige aktive Bild ist.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -3286,6 +3559,66 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <message>
             <source>Masterlight</source>
             <translation>Masterlight</translation>
+        </message>
+        <message>
+            <source>Keine ungenutzten Bilder gefunden</source>
+            <translation>Keine ungenutzten Bilder gefunden</translation>
+        </message>
+        <message>
+            <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+            <translation>Es wurden keine ungenutzten Bilder gefunden.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe</source>
+            <translation>Belichtungsreihe</translation>
+        </message>
+        <message>
+            <source>Exif-Informationen</source>
+            <translation>EXIF-Informationen</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Einleitung</source>
+            <translation>Die Bilder der Belichtungsreihe wurden auf Über- und Unterbelichtung sowie auf Unschärfe gegenüber ihren Nachbarn geprüft.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+            <translation>Nur ein Bild ist aktiv; es gibt nichts zu vergleichen.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+            <translation>In den aktiven Bildern der Belichtungsreihe wurden keine Auffälligkeiten gefunden.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum -2</source>
+            <translation>sehr dunkel</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum -1</source>
+            <translation>dunkel</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum 1</source>
+            <translation>hell</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum 2</source>
+            <translation>sehr hell</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Sharp 1</source>
+            <translation>leicht unscharf</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Sharp 2</source>
+            <translation>unscharf</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: BildNr</source>
+            <translation>Bild</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+            <translation>Beim Deaktivieren bleibt mindestens ein Bild aktiv.</translation>
         </message>
     </context>
     <context>
@@ -4647,6 +4980,45 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <message>
             <source>Achtung: Abtastdichte Stufe 6</source>
             <translation>Achtung: Abtastdichte Stufe 6</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPanoramaView</name>
+        <message>
+            <source>Panorama Viewer</source>
+            <translation>Panorama-Ansicht</translation>
+        </message>
+        <message>
+            <source>Panorama Reset</source>
+            <translation>Zurücksetzen</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview reset</source>
+            <translation>Ansicht auf den Anfang zurücksetzen</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseVertikalInvert</source>
+            <translation>Senkrechte Mausrichtung umkehren</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseHorizontalInvert</source>
+            <translation>Waagerechte Mausrichtung umkehren</translation>
+        </message>
+        <message>
+            <source>Panorama Automatic</source>
+            <translation>Rundgang</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview automatic</source>
+            <translation>Automatischer Rundgang durch das Panorama</translation>
+        </message>
+        <message>
+            <source>Panorama Exit</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview verlassen</source>
+            <translation>Panorama-Ansicht schließen</translation>
         </message>
     </context>
     <context>
@@ -8526,6 +8898,18 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <message>
             <source>Web-Animation</source>
             <translation>Web-Animation</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe analysieren</source>
+            <translation>Belichtungsreihe analysieren</translation>
+        </message>
+        <message>
+            <source>Signifikanz-Prüfung</source>
+            <translation>Signifikanzprüfung</translation>
+        </message>
+        <message>
+            <source>Nicht signifikante Bilder entfernen...</source>
+            <translation>Ungenutzte Bilder werden entfernt...</translation>
         </message>
     </context>
     <context>

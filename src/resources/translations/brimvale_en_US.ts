@@ -569,6 +569,78 @@
             <source>Gamma Korrektur</source>
             <translation>Gamma Correction</translation>
         </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+            <translation>Switch off blurred images</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+            <translation>Switch off badly exposed images</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Alle entfernen</source>
+            <translation>Switch off all flagged images</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Schließen</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Window Caption</source>
+            <translation>Bracketed series analysis</translation>
+        </message>
+        <message>
+            <source>Methode auswählen?</source>
+            <translation>Choose a method?</translation>
+        </message>
+        <message>
+            <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+            <translation>Which method should judge how much each image contributes?</translation>
+        </message>
+        <message>
+            <source>Gewichtsbasiert</source>
+            <translation>By weight</translation>
+        </message>
+        <message>
+            <source>Inhaltsbasiert</source>
+            <translation>By content</translation>
+        </message>
+        <message>
+            <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+            <translation>Remove the unused image found (%1 of %2) from memory?</translation>
+        </message>
+        <message>
+            <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+            <translation>Remove the %1 unused images found (of %2) from memory?</translation>
+        </message>
+        <message>
+            <source>Ungenutztes Bild entfernen?</source>
+            <translation>Remove unused image?</translation>
+        </message>
+        <message>
+            <source>Ungenutzte Bilder entfernen?</source>
+            <translation>Remove unused images?</translation>
+        </message>
+        <message>
+            <source>Entfernen</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>Reduzierte Bildasequenz laden?</source>
+            <translation>Load the reduced sequence?</translation>
+        </message>
+        <message>
+            <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+            <translation>Load the reduced image sequence again from its files?</translation>
+        </message>
+        <message>
+            <source>Neu Laden</source>
+            <translation>Reload</translation>
+        </message>
+        <message>
+            <source>Nicht neu laden</source>
+            <translation>Don't reload</translation>
+        </message>
     </context>
     <context>
         <name>CImageLoader</name>
@@ -1601,6 +1673,67 @@
         </message>
     </context>
     <context>
+        <name>CSePlBottomControls</name>
+        <message>
+            <source>tooltip Sequence Player Window Defaults</source>
+            <translation>Reset playback, speed and blending to their defaults</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Close</source>
+            <translation>Close the sequence player</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation>Close</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSePlTopControls</name>
+        <message>
+            <source>tooltip Sequence Player Window Enable Image Blend</source>
+            <translation>Cross-fade neighboring images smoothly</translation>
+        </message>
+        <message>
+            <source>Gewichtung</source>
+            <translation>Weighting</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Weight Blend</source>
+            <translation>How strongly the weight and ghost maps shade the images</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSequencePlayer</name>
+        <message>
+            <source>Sequence Player</source>
+            <translation>Sequence Player</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Mode PingPong</source>
+            <translation>Play back and forth</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Mode Forward</source>
+            <translation>Play forward</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Mode Backward</source>
+            <translation>Play backward</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Play Pause</source>
+            <translation>Start or pause playback</translation>
+        </message>
+        <message>
+            <source>Geschwindigkeit</source>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Speed</source>
+            <translation>Playback speed</translation>
+        </message>
+    </context>
+    <context>
         <name>CSuRe_InfoAera</name>
         <message>
             <source>Compare Window Original Image FAMILY_NIVOREL</source>
@@ -2197,6 +2330,146 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <message>
             <source> - %1 logical cores</source>
             <translation> - %1 logical cores</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRExifDockwidget</name>
+        <message>
+            <source>GPS auf Google Maps öffnen</source>
+            <translation>Show GPS position on a map</translation>
+        </message>
+        <message>
+            <source>tooltip GPS auf Google Maps öffnen</source>
+            <translation>Opens the master image's shooting position on a map in the web browser</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRExposureDockWidget</name>
+        <message>
+            <source>HDR WeightPreset custom</source>
+            <translation>Custom</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset equal</source>
+            <translation>Equal weights</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset Luminance</source>
+            <translation>By brightness</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset Congruence</source>
+            <translation>By congruence</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset LuminanceCongruence</source>
+            <translation>By brightness and congruence</translation>
+        </message>
+        <message>
+            <source>HDR WeightPresets</source>
+            <translation>Weight presets</translation>
+        </message>
+        <message>
+            <source>tooltip HDRWeightPreset Groupbox</source>
+            <translation>How the images' global weights are set before fusing</translation>
+        </message>
+        <message>
+            <source>tooltip Belichtungsreihenbild an/aus</source>
+            <translation>Include this image in the fusion or leave it out</translation>
+        </message>
+        <message>
+            <source>tooltip Belichtungsreihe analysieren</source>
+            <translation>Check the series for dark, bright and blurred images</translation>
+        </message>
+        <message>
+            <source>tooltip Ungenutzte Bilder entfernen</source>
+            <translation>Find and remove images that hardly contribute to the fusion</translation>
+        </message>
+        <message>
+            <source>HDRExposureDockWidget nivorel</source>
+            <translation>&lt;b&gt;Bracketed series&lt;/b&gt;&lt;br/&gt;These are the images of the series. The box in a title takes an image into the fusion or leaves it out; a click on a thumbnail shows the image or its weight map, a second click the result again. The sliders change an image's global weight and exposure value.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe</source>
+            <translation>Bracketed series</translation>
+        </message>
+        <message numerus="yes">
+            <source>Belichtungsreihe mit %n Bild(ern)</source>
+            <translation>
+                <numerusform>Bracketed series with %n image</numerusform>
+                <numerusform>Bracketed series with %n images</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRExposureGroupBox</name>
+        <message>
+            <source>tooltip Belichtungsreihenbild</source>
+            <translation>Show this image; a second click shows the result again</translation>
+        </message>
+        <message>
+            <source>tooltip Gewichtungsbild</source>
+            <translation>Show the weight map; a second click shows the result again</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>Master</translation>
+        </message>
+        <message>
+            <source>Synthetisch</source>
+            <translation>Synthetic</translation>
+        </message>
+        <message>
+            <source>tooltip Synthetisch checkbox</source>
+            <translation>Make a synthetic image from the master image</translation>
+        </message>
+        <message>
+            <source>Bild entfernen</source>
+            <translation>Remove image</translation>
+        </message>
+        <message>
+            <source>Globales Gewicht</source>
+            <translation>Global weight</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>tooltip Global weight slider</source>
+            <translation>How much this image counts in the fusion</translation>
+        </message>
+        <message>
+            <source>Belichtungswert</source>
+            <translation>Exposure value</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation>dark</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <translation>bright</translation>
+        </message>
+        <message>
+            <source>tooltip EV slider</source>
+            <translation>Make this image darker or brighter</translation>
+        </message>
+        <message>
+            <source>Löschen nicht möglich</source>
+            <translation>Cannot remove</translation>
+        </message>
+        <message>
+            <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+            <translation>This image cannot be removed: it is the only active image at the moment.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -3286,6 +3559,66 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <message>
             <source>Masterlight</source>
             <translation>MasterLight</translation>
+        </message>
+        <message>
+            <source>Keine ungenutzten Bilder gefunden</source>
+            <translation>No unused images found</translation>
+        </message>
+        <message>
+            <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+            <translation>Every image contributes to the fusion; none was found unused.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe</source>
+            <translation>Bracketed series</translation>
+        </message>
+        <message>
+            <source>Exif-Informationen</source>
+            <translation>EXIF information</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Einleitung</source>
+            <translation>The images of the series were checked for over- and underexposure and for blur compared with their neighbors.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+            <translation>Only one image is active; there is nothing to compare.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+            <translation>Nothing unusual was found in the active images of the series.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum -2</source>
+            <translation>very dark</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum -1</source>
+            <translation>dark</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum 1</source>
+            <translation>bright</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum 2</source>
+            <translation>very bright</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Sharp 1</source>
+            <translation>slightly blurred</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Sharp 2</source>
+            <translation>blurred</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: BildNr</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+            <translation>At least one image stays active when images are switched off.</translation>
         </message>
     </context>
     <context>
@@ -4647,6 +4980,45 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <message>
             <source>Achtung: Abtastdichte Stufe 6</source>
             <translation>Caution: sampling density level 6</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPanoramaView</name>
+        <message>
+            <source>Panorama Viewer</source>
+            <translation>Panorama viewer</translation>
+        </message>
+        <message>
+            <source>Panorama Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview reset</source>
+            <translation>Return the view to its start</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseVertikalInvert</source>
+            <translation>Invert the vertical mouse direction</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseHorizontalInvert</source>
+            <translation>Invert the horizontal mouse direction</translation>
+        </message>
+        <message>
+            <source>Panorama Automatic</source>
+            <translation>Tour</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview automatic</source>
+            <translation>Tour the panorama automatically</translation>
+        </message>
+        <message>
+            <source>Panorama Exit</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview verlassen</source>
+            <translation>Close the panorama viewer</translation>
         </message>
     </context>
     <context>
@@ -8526,6 +8898,18 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <message>
             <source>Web-Animation</source>
             <translation>Web Animation</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe analysieren</source>
+            <translation>Analyzing the series</translation>
+        </message>
+        <message>
+            <source>Signifikanz-Prüfung</source>
+            <translation>Checking contributions</translation>
+        </message>
+        <message>
+            <source>Nicht signifikante Bilder entfernen...</source>
+            <translation>Removing unused images...</translation>
         </message>
     </context>
     <context>

@@ -569,6 +569,78 @@
             <source>Gamma Korrektur</source>
             <translation>Correction gamma</translation>
         </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+            <translation>Désactiver les images floues</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+            <translation>Désactiver les images mal exposées</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Alle entfernen</source>
+            <translation>Désactiver toutes les images signalées</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Schließen</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Window Caption</source>
+            <translation>Analyse de la série d’expositions</translation>
+        </message>
+        <message>
+            <source>Methode auswählen?</source>
+            <translation>Choisir une méthode ?</translation>
+        </message>
+        <message>
+            <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+            <translation>Quelle méthode souhaitez-vous utiliser pour évaluer la contribution de chaque image ?</translation>
+        </message>
+        <message>
+            <source>Gewichtsbasiert</source>
+            <translation>Selon la pondération</translation>
+        </message>
+        <message>
+            <source>Inhaltsbasiert</source>
+            <translation>Selon le contenu</translation>
+        </message>
+        <message>
+            <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+            <translation>Retirer de la mémoire l’image inutilisée trouvée (%1 sur %2) ?</translation>
+        </message>
+        <message>
+            <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+            <translation>Retirer de la mémoire les %1 images inutilisées trouvées (sur %2) ?</translation>
+        </message>
+        <message>
+            <source>Ungenutztes Bild entfernen?</source>
+            <translation>Retirer l’image inutilisée ?</translation>
+        </message>
+        <message>
+            <source>Ungenutzte Bilder entfernen?</source>
+            <translation>Retirer les images inutilisées ?</translation>
+        </message>
+        <message>
+            <source>Entfernen</source>
+            <translation>Retirer</translation>
+        </message>
+        <message>
+            <source>Reduzierte Bildasequenz laden?</source>
+            <translation>Charger la séquence réduite ?</translation>
+        </message>
+        <message>
+            <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+            <translation>Recharger la séquence d’images réduite depuis ses fichiers ?</translation>
+        </message>
+        <message>
+            <source>Neu Laden</source>
+            <translation>Recharger</translation>
+        </message>
+        <message>
+            <source>Nicht neu laden</source>
+            <translation>Ne pas recharger</translation>
+        </message>
     </context>
     <context>
         <name>CImageLoader</name>
@@ -1601,6 +1673,67 @@
         </message>
     </context>
     <context>
+        <name>CSePlBottomControls</name>
+        <message>
+            <source>tooltip Sequence Player Window Defaults</source>
+            <translation>Rétablir la lecture, la vitesse et le fondu par défaut</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Close</source>
+            <translation>Fermer le lecteur de séquence</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSePlTopControls</name>
+        <message>
+            <source>tooltip Sequence Player Window Enable Image Blend</source>
+            <translation>Fondu enchaîné entre images voisines</translation>
+        </message>
+        <message>
+            <source>Gewichtung</source>
+            <translation>Pondération</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Weight Blend</source>
+            <translation>Intensité de l’ombrage des images par les cartes de pondération et de fantômes</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSequencePlayer</name>
+        <message>
+            <source>Sequence Player</source>
+            <translation>Lecteur de séquence</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Mode PingPong</source>
+            <translation>Lecture aller-retour</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Mode Forward</source>
+            <translation>Lecture avant</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Mode Backward</source>
+            <translation>Lecture arrière</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Play Pause</source>
+            <translation>Démarrer ou mettre en pause la lecture</translation>
+        </message>
+        <message>
+            <source>Geschwindigkeit</source>
+            <translation>Vitesse</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Speed</source>
+            <translation>Vitesse de lecture</translation>
+        </message>
+    </context>
+    <context>
         <name>CSuRe_InfoAera</name>
         <message>
             <source>Compare Window Original Image FAMILY_NIVOREL</source>
@@ -2197,6 +2330,146 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <message>
             <source> - %1 logical cores</source>
             <translation> - %1 cœurs logiques</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRExifDockwidget</name>
+        <message>
+            <source>GPS auf Google Maps öffnen</source>
+            <translation>Afficher la position GPS sur une carte</translation>
+        </message>
+        <message>
+            <source>tooltip GPS auf Google Maps öffnen</source>
+            <translation>Ouvre la position de prise de vue de l’image maîtresse sur une carte dans le navigateur</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRExposureDockWidget</name>
+        <message>
+            <source>HDR WeightPreset custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset equal</source>
+            <translation>Poids égaux</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset Luminance</source>
+            <translation>Selon la luminosité</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset Congruence</source>
+            <translation>Selon la concordance</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset LuminanceCongruence</source>
+            <translation>Selon la luminosité et la concordance</translation>
+        </message>
+        <message>
+            <source>HDR WeightPresets</source>
+            <translation>Préréglages de pondération</translation>
+        </message>
+        <message>
+            <source>tooltip HDRWeightPreset Groupbox</source>
+            <translation>Manière dont les poids globaux des images sont fixés avant la fusion</translation>
+        </message>
+        <message>
+            <source>tooltip Belichtungsreihenbild an/aus</source>
+            <translation>Inclure cette image dans la fusion ou l’exclure</translation>
+        </message>
+        <message>
+            <source>tooltip Belichtungsreihe analysieren</source>
+            <translation>Rechercher dans la série les images sombres, claires et floues</translation>
+        </message>
+        <message>
+            <source>tooltip Ungenutzte Bilder entfernen</source>
+            <translation>Trouver et retirer les images qui contribuent peu à la fusion</translation>
+        </message>
+        <message>
+            <source>HDRExposureDockWidget nivorel</source>
+            <translation>&lt;b&gt;Série d’expositions&lt;/b&gt;&lt;br/&gt;Voici les images de la série. La case du titre inclut une image dans la fusion ou l’en exclut ; un clic sur une vignette affiche l’image ou sa carte de pondération, un second clic de nouveau le résultat. Les curseurs modifient le poids global et la valeur d’exposition d’une image.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe</source>
+            <translation>Série d’expositions</translation>
+        </message>
+        <message numerus="yes">
+            <source>Belichtungsreihe mit %n Bild(ern)</source>
+            <translation>
+                <numerusform>Série de %n image</numerusform>
+                <numerusform>Série de %n images</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRExposureGroupBox</name>
+        <message>
+            <source>tooltip Belichtungsreihenbild</source>
+            <translation>Afficher cette image ; un second clic réaffiche le résultat</translation>
+        </message>
+        <message>
+            <source>tooltip Gewichtungsbild</source>
+            <translation>Afficher la carte de pondération ; un second clic réaffiche le résultat</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>Maître</translation>
+        </message>
+        <message>
+            <source>Synthetisch</source>
+            <translation>Synthétique</translation>
+        </message>
+        <message>
+            <source>tooltip Synthetisch checkbox</source>
+            <translation>Créer une image synthétique à partir de l’image maîtresse</translation>
+        </message>
+        <message>
+            <source>Bild entfernen</source>
+            <translation>Retirer l’image</translation>
+        </message>
+        <message>
+            <source>Globales Gewicht</source>
+            <translation>Poids global</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>faible</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>fort</translation>
+        </message>
+        <message>
+            <source>tooltip Global weight slider</source>
+            <translation>Importance de cette image dans la fusion</translation>
+        </message>
+        <message>
+            <source>Belichtungswert</source>
+            <translation>Valeur d’exposition</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation>sombre</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <translation>clair</translation>
+        </message>
+        <message>
+            <source>tooltip EV slider</source>
+            <translation>Assombrir ou éclaircir cette image</translation>
+        </message>
+        <message>
+            <source>Löschen nicht möglich</source>
+            <translation>Suppression impossible</translation>
+        </message>
+        <message>
+            <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+            <translation>Impossible de retirer cette image : c’est actuellement la seule image active.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -3286,6 +3559,66 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <message>
             <source>Masterlight</source>
             <translation>MasterLight</translation>
+        </message>
+        <message>
+            <source>Keine ungenutzten Bilder gefunden</source>
+            <translation>Aucune image inutilisée</translation>
+        </message>
+        <message>
+            <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+            <translation>Toutes les images contribuent à la fusion ; aucune n’est inutilisée.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe</source>
+            <translation>Série d’expositions</translation>
+        </message>
+        <message>
+            <source>Exif-Informationen</source>
+            <translation>Informations EXIF</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Einleitung</source>
+            <translation>Les images de la série ont été vérifiées : surexposition, sous-exposition et flou par rapport à leurs voisines.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+            <translation>Une seule image est active : il n’y a rien à comparer.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+            <translation>Aucune anomalie n’a été trouvée dans les images actives de la série.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum -2</source>
+            <translation>très sombre</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum -1</source>
+            <translation>sombre</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum 1</source>
+            <translation>clair</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum 2</source>
+            <translation>très clair</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Sharp 1</source>
+            <translation>légèrement flou</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Sharp 2</source>
+            <translation>flou</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: BildNr</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+            <translation>Au moins une image reste active lors de la désactivation.</translation>
         </message>
     </context>
     <context>
@@ -4647,6 +4980,45 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <message>
             <source>Achtung: Abtastdichte Stufe 6</source>
             <translation>Attention : densité d’échantillonnage niveau 6</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPanoramaView</name>
+        <message>
+            <source>Panorama Viewer</source>
+            <translation>Visionneuse panoramique</translation>
+        </message>
+        <message>
+            <source>Panorama Reset</source>
+            <translation>Réinitialiser</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview reset</source>
+            <translation>Revenir à la vue de départ</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseVertikalInvert</source>
+            <translation>Inverser la direction verticale de la souris</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseHorizontalInvert</source>
+            <translation>Inverser la direction horizontale de la souris</translation>
+        </message>
+        <message>
+            <source>Panorama Automatic</source>
+            <translation>Visite</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview automatic</source>
+            <translation>Visite automatique du panorama</translation>
+        </message>
+        <message>
+            <source>Panorama Exit</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview verlassen</source>
+            <translation>Fermer la visionneuse panoramique</translation>
         </message>
     </context>
     <context>
@@ -8526,6 +8898,18 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <message>
             <source>Web-Animation</source>
             <translation>Animation web</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe analysieren</source>
+            <translation>Analyse de la série</translation>
+        </message>
+        <message>
+            <source>Signifikanz-Prüfung</source>
+            <translation>Évaluation des contributions</translation>
+        </message>
+        <message>
+            <source>Nicht signifikante Bilder entfernen...</source>
+            <translation>Retrait des images inutilisées...</translation>
         </message>
     </context>
     <context>
