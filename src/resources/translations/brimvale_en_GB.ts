@@ -1,1841 +1,1841 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
-    <context>
-        <name>Benchmark</name>
-        <message>
-            <source>Benchmark</source>
-            <translation>Benchmark</translation>
-        </message>
-        <message>
-            <source>Entrauschen</source>
-            <translation>Noise reduction</translation>
-        </message>
-        <message>
-            <source>Banding entfernen</source>
-            <translation>Banding removal</translation>
-        </message>
-        <message>
-            <source>Farbwolkung entfernen</source>
-            <translation>Colour blotch removal</translation>
-        </message>
-        <message>
-            <source>Hotpixel entfernen</source>
-            <translation>Hot pixel removal</translation>
-        </message>
-        <message>
-            <source>Entrauschen &amp; Optimieren</source>
-            <translation>Noise reduction &amp; optimising</translation>
-        </message>
-        <message>
-            <source>Ihr Ergebnis</source>
-            <translation>Your result</translation>
-        </message>
-        <message>
-            <source>Marks</source>
-            <translation>Marks</translation>
-        </message>
-    </context>
-    <context>
-        <name>CCompareDockWidget</name>
-        <message>
-            <source>Compare Window</source>
-            <translation>Compare</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Vertikal</source>
-            <translation>Vertical split line</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Horizontal</source>
-            <translation>Horizontal split line</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Diagonal1</source>
-            <translation>Diagonal split from top right to bottom left</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Diagonal2</source>
-            <translation>Diagonal split from top left to bottom right</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Buffer Flip</source>
-            <translation>Swaps the before and after sides</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Luminance Toggle</source>
-            <translation>Marks brightness zones in both pictures</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Luminance Mode</source>
-            <translation>Changes the marked zones: around the thresholds, between them, outside them</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Luminance Thresholds</source>
-            <translation>Lower and upper brightness thresholds; double-click resets a marker</translation>
-        </message>
-    </context>
-    <context>
-        <name>CCropBottomControls</name>
-        <message>
-            <source>Reset</source>
-            <translation>Reset</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Reset</source>
-            <translation>Resets the crop, aspect ratio, guides, caption and scaling</translation>
-        </message>
-        <message>
-            <source>Skalieren und Speichern</source>
-            <translation>Resize and Save</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Skalieren und Speichern</source>
-            <translation>Chooses the pixel size in which the cropped picture is saved</translation>
-        </message>
-        <message>
-            <source>Speichern</source>
-            <translation>Save</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Speichern</source>
-            <translation>Saves the picture with this crop</translation>
-        </message>
-        <message>
-            <source>Übernehmen</source>
-            <translation>Apply</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Exposure Series Übernehmen</source>
-            <translation>Crops every image of the exposure series to this frame</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Abbrechen</source>
-            <translation>Closes the window without saving</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Exposure Series Abbrechen</source>
-            <translation>Closes the window without cropping the exposure series</translation>
-        </message>
-    </context>
-    <context>
-        <name>CCropSubtitleControls</name>
-        <message>
-            <source>Texteingabe</source>
-            <translation>Caption</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window SubTitle</source>
-            <translation>Text written into the saved picture</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Background</source>
-            <translation>Darkens the background behind the caption</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Font Small</source>
-            <translation>Small caption</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Font Normal</source>
-            <translation>Medium caption</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Font Large</source>
-            <translation>Large caption</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Position Bottom</source>
-            <translation>Caption at the bottom</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Position Top</source>
-            <translation>Caption at the top</translation>
-        </message>
-    </context>
-    <context>
-        <name>CCropTopControls</name>
-        <message>
-            <source>ItemDesc_Aspect_Free</source>
-            <translation>Free</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Free_AB_Fixed</source>
-            <translation>Original aspect ratio</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Free_AB</source>
-            <translation>Custom ratio</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Foto</source>
-            <translation>Photo print</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
-            <translation>Medium format 6x4.5</translation>
-        </message>
-        <message>
-            <source>(hoch)</source>
-            <translation>(portrait)</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
-            <translation>Medium format 6x6</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
-            <translation>Medium format 6x7</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Mittelformat_Gross</source>
-            <translation>Medium format 6x9</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Pocket_Film</source>
-            <translation>Pocket film</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Instamatic_Filme</source>
-            <translation>126 cartridge film</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
-            <translation>35 mm square</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Minox_Filme</source>
-            <translation>Subminiature film</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Portraet</source>
-            <translation>Portrait</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Din_A4</source>
-            <translation>A4</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Din_B4</source>
-            <translation>B4</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Din_C4</source>
-            <translation>C4</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Din_D4</source>
-            <translation>D4</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Goldener_Schnitt</source>
-            <translation>Golden ratio</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Postkarte</source>
-            <translation>Postcard</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Postkarte_Gross</source>
-            <translation>Large postcard</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Postkarte_US</source>
-            <translation>Postcard (US)</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
-            <translation>Large postcard (US)</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Monitor</source>
-            <translation>Screen</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Reset Aspect Ratio</source>
-            <translation>Resets the frame to the largest rectangle of the aspect ratio</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Aspect Ratio</source>
-            <translation>Aspect ratio of the crop</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Aspect Ratio Value A</source>
-            <translation>Width of the aspect ratio</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Aspect Ratio Value B</source>
-            <translation>Height of the aspect ratio</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Center Crop</source>
-            <translation>Resizes the frame symmetrically about its centre</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Helplines None</source>
-            <translation>No guides</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
-            <translation>Golden ratio guides</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Helplines Drittel</source>
-            <translation>Rule of thirds</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Helplines GoldenSpiral</source>
-            <translation>Golden spiral</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Center Marking</source>
-            <translation>Marks the centre of the crop</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
-            <translation>Flips the golden spiral horizontally</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
-            <translation>Flips the golden spiral vertically</translation>
-        </message>
-    </context>
-    <context>
-        <name>CCropWindow</name>
-        <message>
-            <source>tooltip Crop Window Image Crop Size</source>
-            <translation>Size of the crop in the full-size picture</translation>
-        </message>
-        <message>
-            <source>Crop Window Title</source>
-            <translation>Crop and Save</translation>
-        </message>
-        <message>
-            <source>Crop Window Exposure Series Title</source>
-            <translation>Crop Exposure Series</translation>
-        </message>
-        <message>
-            <source>%1 x %2  Pixel</source>
-            <translation>%1 x %2  pixels</translation>
-        </message>
-    </context>
-    <context>
-        <name>CExposureSeries</name>
-        <message>
-            <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-            <translation>The maximum number of image files that can be loaded has been reached.</translation>
-        </message>
-        <message>
-            <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-            <translation>The loaded image file does not have the matching resolution.</translation>
-        </message>
-        <message>
-            <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-            <translation>The loaded image file’s resolution is too low.</translation>
-        </message>
-        <message>
-            <source>Bild wird vorbereitet</source>
-            <translation>Preparing the image</translation>
-        </message>
-        <message>
-            <source>Es konnten nicht alle Bilder geladen werden.</source>
-            <translation>Not all images could be loaded.</translation>
-        </message>
-        <message>
-            <source>Berechne HDR-Bild</source>
-            <translation>Computing the HDR image</translation>
-        </message>
-        <message>
-            <source>Erzeuge Gewichtungsmaps</source>
-            <translation>Creating weight maps</translation>
-        </message>
-        <message>
-            <source>HDR-Berechnung abgeschlossen</source>
-            <translation>HDR calculation complete</translation>
-        </message>
-        <message>
-            <source>Eine Datei konnte nicht geschrieben werden</source>
-            <translation>A file could not be written</translation>
-        </message>
-        <message>
-            <source>Datei fehlt</source>
-            <translation>file missing</translation>
-        </message>
-        <message>
-            <source>Datei zu lang</source>
-            <translation>file too long</translation>
-        </message>
-        <message>
-            <source>Bildgröße ungültig</source>
-            <translation>invalid image size</translation>
-        </message>
-        <message>
-            <source>Datei beschädigt</source>
-            <translation>file damaged</translation>
-        </message>
-        <message>
-            <source>Speichere Projektdatei.</source>
-            <translation>Saving project file.</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenbild wird komprimiert</source>
-            <translation>Compressing series image</translation>
-        </message>
-        <message>
-            <source>Bitte Geduld</source>
-            <translation>Please wait</translation>
-        </message>
-        <message>
-            <source>Dateifehler:</source>
-            <translation>File error:</translation>
-        </message>
-        <message>
-            <source>Projekt gespeichert</source>
-            <translation>Project saved</translation>
-        </message>
-        <message>
-            <source>Speichermodus %1 unbekannt</source>
-            <translation>unknown storage mode %1</translation>
-        </message>
-        <message>
-            <source>Lade Projektdatei.</source>
-            <translation>Loading project file.</translation>
-        </message>
-        <message>
-            <source>Projekt could not be loaded</source>
-            <translation>Project could not be loaded</translation>
-        </message>
-        <message>
-            <source>kein Originalbild</source>
-            <translation>no original image</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenbild wird dekomprimiert</source>
-            <translation>Decompressing series image</translation>
-        </message>
-        <message>
-            <source>Erzeuge Previewbilder</source>
-            <translation>Creating previews</translation>
-        </message>
-        <message>
-            <source>Erzeuge synthetische Bilder</source>
-            <translation>Creating synthetic exposures</translation>
-        </message>
-        <message>
-            <source>Projekt geladen</source>
-            <translation>Project loaded</translation>
-        </message>
-        <message>
-            <source>Der Ausschnitt liegt nicht innerhalb des Bildes.</source>
-            <translation>The crop lies outside the image.</translation>
-        </message>
-        <message>
-            <source>Berechne Bildausrichtung</source>
-            <translation>Aligning the images</translation>
-        </message>
-        <message>
-            <source>Berechne Rotate-Bildausrichtung</source>
-            <translation>Correcting camera rotation</translation>
-        </message>
-        <message>
-            <source>Berechne Verschiebungs-Bildausrichtung</source>
-            <translation>Correcting camera shift</translation>
-        </message>
-        <message>
-            <source>Berechne Zoom-Bildausrichtung</source>
-            <translation>Correcting camera zoom</translation>
-        </message>
-        <message>
-            <source>Berechne Detail-Bildausrichtung</source>
-            <translation>Correcting movement, shear and local rotation</translation>
-        </message>
-        <message>
-            <source>Berechne Mikrodetail-Bildausrichtung</source>
-            <translation>Correcting micro-detail</translation>
-        </message>
-        <message>
-            <source>Masterbild wird temporär umbelichtet</source>
-            <translation>Temporarily re-exposing the master image</translation>
-        </message>
-        <message>
-            <source>wird temporär umbelichtet</source>
-            <translation>is being temporarily re-exposed</translation>
-        </message>
-        <message>
-            <source>wurde erfolgreich ausgerichtet</source>
-            <translation>was aligned</translation>
-        </message>
-        <message>
-            <source>erreichte keine Verbesserung</source>
-            <translation>could not be aligned any better</translation>
-        </message>
-        <message>
-            <source>benötigt keine Ausrichtung</source>
-            <translation>needs no alignment</translation>
-        </message>
-        <message>
-            <source>enthält zu wenig Information</source>
-            <translation>holds too little detail to align</translation>
-        </message>
-        <message>
-            <source>enthält einen Leerzeiger</source>
-            <translation>has no image data</translation>
-        </message>
-        <message>
-            <source>nicht genug freier Speicher verfügbar</source>
-            <translation>not enough free memory</translation>
-        </message>
-        <message>
-            <source>Unnötige Bereiche werden entfernt</source>
-            <translation>Cropping the uncovered edges</translation>
-        </message>
-        <message>
-            <source>Masterbild wird wieder hergestellt</source>
-            <translation>Restoring the master image</translation>
-        </message>
-        <message>
-            <source>Erstelle Preview Belichtungsreihe</source>
-            <translation>Building the series previews</translation>
-        </message>
-        <message>
-            <source>Berechne Belichtungsreihen Optimierung</source>
-            <translation>Optimising the exposure spread</translation>
-        </message>
-        <message>
-            <source>Belichtungen werden ermittelt</source>
-            <translation>Measuring the exposures</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihen Optimierung abgeschlossen</source>
-            <translation>Exposure spread optimised</translation>
-        </message>
-        <message>
-            <source>Ermittle Geisterbilder</source>
-            <translation>Finding ghosts</translation>
-        </message>
-        <message>
-            <source>Glätte Geisterbildbereiche</source>
-            <translation>Smoothing the ghost areas</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe erzeugen</source>
-            <translation>Create exposure series</translation>
-        </message>
-        <message>
-            <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
-            <translation>How many exposures should the series contain?</translation>
-        </message>
-        <message>
-            <source>Drei</source>
-            <translation>Three</translation>
-        </message>
-        <message>
-            <source>Fünf</source>
-            <translation>Five</translation>
-        </message>
-        <message>
-            <source>Sieben</source>
-            <translation>Seven</translation>
-        </message>
-        <message>
-            <source>Neun</source>
-            <translation>Nine</translation>
-        </message>
-        <message>
-            <source>Elf</source>
-            <translation>Eleven</translation>
-        </message>
-        <message>
-            <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
-            <translation>What exposure range should the new series cover?</translation>
-        </message>
-        <message>
-            <source>Welches Verfahren soll verwendet werden?</source>
-            <translation>Which method should be used?</translation>
-        </message>
-        <message>
-            <source>Belichtung (EV)</source>
-            <translation>Exposure (EV)</translation>
-        </message>
-        <message>
-            <source>Gamma Korrektur</source>
-            <translation>Gamma correction</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
-            <translation>Switch off blurred images</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
-            <translation>Switch off badly exposed images</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Alle entfernen</source>
-            <translation>Switch off all flagged images</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Schließen</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Window Caption</source>
-            <translation>Bracketed series analysis</translation>
-        </message>
-        <message>
-            <source>Methode auswählen?</source>
-            <translation>Choose a method?</translation>
-        </message>
-        <message>
-            <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
-            <translation>Which method should judge how much each image contributes?</translation>
-        </message>
-        <message>
-            <source>Gewichtsbasiert</source>
-            <translation>By weight</translation>
-        </message>
-        <message>
-            <source>Inhaltsbasiert</source>
-            <translation>By content</translation>
-        </message>
-        <message>
-            <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
-            <translation>Remove the unused image found (%1 of %2) from memory?</translation>
-        </message>
-        <message>
-            <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
-            <translation>Remove the %1 unused images found (of %2) from memory?</translation>
-        </message>
-        <message>
-            <source>Ungenutztes Bild entfernen?</source>
-            <translation>Remove unused image?</translation>
-        </message>
-        <message>
-            <source>Ungenutzte Bilder entfernen?</source>
-            <translation>Remove unused images?</translation>
-        </message>
-        <message>
-            <source>Entfernen</source>
-            <translation>Remove</translation>
-        </message>
-        <message>
-            <source>Reduzierte Bildasequenz laden?</source>
-            <translation>Load the reduced sequence?</translation>
-        </message>
-        <message>
-            <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
-            <translation>Load the reduced image sequence again from its files?</translation>
-        </message>
-        <message>
-            <source>Neu Laden</source>
-            <translation>Reload</translation>
-        </message>
-        <message>
-            <source>Nicht neu laden</source>
-            <translation>Don't reload</translation>
-        </message>
-    </context>
-    <context>
-        <name>CImageLoader</name>
-        <message>
-            <source>Ladevorgang</source>
-            <translation>Loading</translation>
-        </message>
-        <message>
-            <source>Lade Bild</source>
-            <translation>Loading image</translation>
-        </message>
-        <message>
-            <source>Prüfe Datei</source>
-            <translation>Checking file</translation>
-        </message>
-    </context>
-    <context>
-        <name>CLoadThread</name>
-        <message>
-            <source>Datei ist kein Bild</source>
-            <translation>The file is not an image</translation>
-        </message>
-    </context>
-    <context>
-        <name>CPostProcessing</name>
-        <message>
-            <source>nicht verfügbar</source>
-            <translation>not available</translation>
-        </message>
-        <message>
-            <source>zu wenig Arbeitsspeicher</source>
-            <translation>not enough memory</translation>
-        </message>
-        <message>
-            <source>Bilddaten fehlen</source>
-            <translation>image data missing</translation>
-        </message>
-        <message>
-            <source>in dieser Version unbekannt</source>
-            <translation>unknown to this version</translation>
-        </message>
-        <message>
-            <source>Berechnungsfehler (%1)</source>
-            <translation>processing error (%1)</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModule</name>
-        <message>
-            <source>Raw Adjust Window</source>
-            <translation>RAW Adjustment</translation>
-        </message>
-        <message>
-            <source>Einstellungen zurücksetzen</source>
-            <translation>Reset settings</translation>
-        </message>
-        <message>
-            <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
-            <translation>Reset all settings to their defaults?</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>No</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleColorPicker</name>
-        <message>
-            <source>Farbe</source>
-            <translation>Colour</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
-            <translation>White balance pipette: click a spot in the preview that should be neutral grey or white.</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
-            <translation>Resets the white balance colour to its default.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleControls</name>
-        <message>
-            <source>tooltip Raw Adjust Window Group Defaults</source>
-            <translation>Resets every control of this section to its default.</translation>
-        </message>
-        <message>
-            <source>Bereich zurücksetzen</source>
-            <translation>Reset section</translation>
-        </message>
-        <message>
-            <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
-            <translation>Reset the settings of this section to their defaults?</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>No</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window No Presets Available</source>
-            <translation>Shows whether this section is at its defaults (“Defaults”) or holds your own settings (“User”). There are no presets for this section.</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window List Of Section Presets</source>
-            <translation>Presets for this section: choose one to apply it to the section.</translation>
-        </message>
-        <message>
-            <source>Bereich Eigene Einstellungen überschreiben</source>
-            <translation>Overwrite your own section settings</translation>
-        </message>
-        <message>
-            <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
-            <translation>Really overwrite your own settings of this section?</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleExposure</name>
-        <message>
-            <source>Masterbild</source>
-            <translation>Master image</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleGridControl</name>
-        <message>
-            <source>tooltip Raw Adjust Window Grid</source>
-            <translation>Shows a grid over the preview for lining up the horizon and lines.</translation>
-        </message>
-        <message>
-            <source>-</source>
-            <translation>-</translation>
-        </message>
-        <message>
-            <source>+</source>
-            <translation>+</translation>
-        </message>
-        <message>
-            <source>Größe</source>
-            <translation>Size</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Grid Size</source>
-            <translation>Spacing of the grid lines.</translation>
-        </message>
-        <message>
-            <source>Sichtbarkeit</source>
-            <translation>Visibility</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Grid Visibility</source>
-            <translation>Opacity of the grid lines.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleGroupData</name>
-        <message>
-            <source>Weißabgleich</source>
-            <translation>White balance</translation>
-        </message>
-        <message>
-            <source>Entrauschen / Schärfen</source>
-            <translation>Noise reduction / sharpening</translation>
-        </message>
-        <message>
-            <source>Farbbalance</source>
-            <translation>Colour balance</translation>
-        </message>
-        <message>
-            <source>Belichtung</source>
-            <translation>Exposure</translation>
-        </message>
-        <message>
-            <source>Detail</source>
-            <translation>Detail</translation>
-        </message>
-        <message>
-            <source>Farbfilter</source>
-            <translation>Colour filters</translation>
-        </message>
-        <message>
-            <source>Farbe</source>
-            <translation>Colour</translation>
-        </message>
-        <message>
-            <source>Palette</source>
-            <translation>Palette</translation>
-        </message>
-        <message>
-            <source>Verzeichnung</source>
-            <translation>Distortion</translation>
-        </message>
-        <message>
-            <source>FX</source>
-            <translation>Effects</translation>
-        </message>
-        <message>
-            <source>Allgemein</source>
-            <translation>General</translation>
-        </message>
-        <message>
-            <source>Chromatische Adaption</source>
-            <translation>Chromatic adaptation</translation>
-        </message>
-        <message>
-            <source>Präzision</source>
-            <translation>Precision</translation>
-        </message>
-        <message>
-            <source>Bildrauschen</source>
-            <translation>Image noise</translation>
-        </message>
-        <message>
-            <source>Bildschärfe</source>
-            <translation>Sharpness</translation>
-        </message>
-        <message>
-            <source>Balance</source>
-            <translation>Balance</translation>
-        </message>
-        <message>
-            <source>Weißkorrektur</source>
-            <translation>White correction</translation>
-        </message>
-        <message>
-            <source>Schwarzkorrektur</source>
-            <translation>Black correction</translation>
-        </message>
-        <message>
-            <source>EV-Wert</source>
-            <translation>EV value</translation>
-        </message>
-        <message>
-            <source>Helligkeit &amp; Kontrast</source>
-            <translation>Brightness &amp; contrast</translation>
-        </message>
-        <message>
-            <source>Schatten &amp; Licht</source>
-            <translation>Shadows &amp; highlights</translation>
-        </message>
-        <message>
-            <source>Details</source>
-            <translation>Details</translation>
-        </message>
-        <message>
-            <source>Mikrodetails</source>
-            <translation>Micro detail</translation>
-        </message>
-        <message>
-            <source>Weiche Details</source>
-            <translation>Soft detail</translation>
-        </message>
-        <message>
-            <source>Farbfehlerkorrektur</source>
-            <translation>Colour fringe correction</translation>
-        </message>
-        <message>
-            <source>Farb FX</source>
-            <translation>Colour effects</translation>
-        </message>
-        <message>
-            <source>Farbkanäle</source>
-            <translation>Colour channels</translation>
-        </message>
-        <message>
-            <source>Farbpalette</source>
-            <translation>Colour palette</translation>
-        </message>
-        <message>
-            <source>Objektiv-Verzeichnung</source>
-            <translation>Lens distortion</translation>
-        </message>
-        <message>
-            <source>Horizont &amp; Perspektive</source>
-            <translation>Horizon &amp; perspective</translation>
-        </message>
-        <message>
-            <source>Trapez-Korrektur</source>
-            <translation>Keystone correction</translation>
-        </message>
-        <message>
-            <source>Aspekt-Ratio</source>
-            <translation>Aspect ratio</translation>
-        </message>
-        <message>
-            <source>Bildrettung</source>
-            <translation>Image rescue</translation>
-        </message>
-        <message>
-            <source>Spezial-Effekte</source>
-            <translation>Special effects</translation>
-        </message>
-        <message>
-            <source>Verläufe</source>
-            <translation>Graduated filters</translation>
-        </message>
-        <message>
-            <source>Defaults</source>
-            <translation>Defaults</translation>
-        </message>
-        <message>
-            <source>User</source>
-            <translation>User</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleHistogrammAera</name>
-        <message>
-            <source>Histogramm</source>
-            <translation>Histogram</translation>
-        </message>
-        <message>
-            <source>RGB:</source>
-            <translation>RGB:</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
-            <translation>Red, green and blue of the pixel under the pointer.</translation>
-        </message>
-        <message>
-            <source>HSL:</source>
-            <translation>HSL:</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
-            <translation>Hue, saturation and lightness of the pixel under the pointer.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleLowerControls</name>
-        <message>
-            <source>Anwenden</source>
-            <translation>Apply</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Anwenden</source>
-            <translation>Develops every image of the series with these settings and closes the window.</translation>
-        </message>
-        <message>
-            <source>Schließen</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Schließen</source>
-            <translation>Closes the window without changing the images.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleOptionsAera</name>
-        <message>
-            <source>Optionen</source>
-            <translation>Options</translation>
-        </message>
-        <message>
-            <source>-</source>
-            <translation>-</translation>
-        </message>
-        <message>
-            <source>+</source>
-            <translation>+</translation>
-        </message>
-        <message>
-            <source>Zoom</source>
-            <translation>Zoom</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Zoom</source>
-            <translation>Magnification of the preview; a double click on the image switches between the fitted view and 1:1.</translation>
-        </message>
-        <message>
-            <source>Helligkeit</source>
-            <translation>Brightness</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Brightness</source>
-            <translation>Brightness of the display; changes only the view, not the development.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleProfileControls</name>
-        <message>
-            <source>tooltip Raw Adjust Window Add User Profile</source>
-            <translation>Creates a new user profile with the default values.</translation>
-        </message>
-        <message>
-            <source>Profile (%1):</source>
-            <translation>Profiles (%1):</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Reset To Defaults</source>
-            <translation>Resets every setting to its default.</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Reset To Profile</source>
-            <translation>Returns the settings to the values stored in the profile.</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window List Of Profiles</source>
-            <translation>Camera and user profiles; right-click an entry to select, rename or delete it.</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Save Profile</source>
-            <translation>Saves the current settings into the selected profile.</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Set Auto Profile</source>
-            <translation>Selects the profile of this camera and ISO setting.</translation>
-        </message>
-        <message>
-            <source>Einstellungen zurücksetzen</source>
-            <translation>Reset settings</translation>
-        </message>
-        <message>
-            <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
-            <translation>Return the settings to the stored values?</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>No</translation>
-        </message>
-        <message>
-            <source>Einstellungen speichern</source>
-            <translation>Save settings</translation>
-        </message>
-        <message>
-            <source>Sollen die Einstellungen gespeichert werden?</source>
-            <translation>Save the settings?</translation>
-        </message>
-        <message>
-            <source>Profil speichern</source>
-            <translation>Save profile</translation>
-        </message>
-        <message>
-            <source>Soll das Profil gespeichert werden?</source>
-            <translation>Save the profile?</translation>
-        </message>
-        <message>
-            <source>Vergeben sie einen Namen:</source>
-            <translation>Enter a name:</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Auswählen</source>
-            <translation>Select</translation>
-        </message>
-        <message>
-            <source>Umbennen</source>
-            <translation>Rename</translation>
-        </message>
-        <message>
-            <source>Löschen</source>
-            <translation>Delete</translation>
-        </message>
-        <message>
-            <source>Profil umbennen</source>
-            <translation>Rename profile</translation>
-        </message>
-        <message>
-            <source>Profil löschen</source>
-            <translation>Delete profile</translation>
-        </message>
-        <message>
-            <source>Soll das Profil wirklich gelöscht werden?</source>
-            <translation>Really delete the profile?</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Information</translation>
-        </message>
-        <message>
-            <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
-            <translation>No more user profiles can be added.</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>User Profil hinzufügen</source>
-            <translation>Add user profile</translation>
-        </message>
-        <message>
-            <source>Mein Profil</source>
-            <translation>My profile</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleRotatePicker</name>
-        <message>
-            <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
-            <translation>Set the horizon: drag a line in the preview along an edge that should be level or upright.</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
-            <translation>Shows the angle range while you set the horizon.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleSelector</name>
-        <message>
-            <source>tooltip Raw Adjust Window Category Selector All</source>
-            <translation>Shows every section.</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Category Selector %1</source>
-            <translation>Shows only the section “%1”.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSRCompareWindow</name>
-        <message>
-            <source>Compare view</source>
-            <translation>Comparison view</translation>
-        </message>
-    </context>
-    <context>
-        <name>CScaleAndSaveWindow</name>
-        <message>
-            <source>Skalieren und Speichern</source>
-            <translation>Resize and Save</translation>
-        </message>
-        <message>
-            <source>Crop Window Scale Parameter Headline</source>
-            <translation>Presets</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Scale Presets</source>
-            <translation>Target size for web services, screens, area fractions and pixel counts</translation>
-        </message>
-        <message>
-            <source>Crop Window Scale User Parameter Headline</source>
-            <translation>Custom size</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Scale Percent Value</source>
-            <translation>Scale as a percentage of the side lengths</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Scale Width Value</source>
-            <translation>Target width in pixels; the height follows the aspect ratio</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Scale Height Value</source>
-            <translation>Target height in pixels; the width follows the aspect ratio</translation>
-        </message>
-        <message>
-            <source>Skalierung:</source>
-            <translation>Scale:</translation>
-        </message>
-        <message>
-            <source>Auflösung:</source>
-            <translation>Size:</translation>
-        </message>
-        <message>
-            <source>ScalePresetNone</source>
-            <translation>No scaling</translation>
-        </message>
-        <message>
-            <source>ScalePresetUser</source>
-            <translation>Custom size</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area_2</source>
-            <translation>Half the area</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area_4</source>
-            <translation>Quarter of the area (half the sides)</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area_9</source>
-            <translation>Ninth of the area (third of the sides)</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area_16</source>
-            <translation>Sixteenth of the area (quarter of the sides)</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area_25</source>
-            <translation>Twenty-fifth of the area (fifth of the sides)</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area_100</source>
-            <translation>Hundredth of the area (tenth of the sides)</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Facebook_1200</source>
-            <translation>Facebook: 1200 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresteWidth_Facebook_820</source>
-            <translation>Facebook: 820 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Flicker_2048</source>
-            <translation>Flickr: 2048 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Flicker_1600</source>
-            <translation>Flickr: 1600 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Instagram_1080</source>
-            <translation>Instagram: 1080 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresteWidth_Instagram_600</source>
-            <translation>Instagram: 600 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_LinkedIn1_1536</source>
-            <translation>LinkedIn: 1536 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_LinkedIn_974</source>
-            <translation>LinkedIn: 974 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_LinkedIn_646</source>
-            <translation>LinkedIn: 646 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresteWidth_LinkedIn_550</source>
-            <translation>LinkedIn: 550 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Pinterest_1000</source>
-            <translation>Pinterest: 1000 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Pinterest_600</source>
-            <translation>Pinterest: 600 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Twitter_600</source>
-            <translation>Twitter: 1500 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresteWidth_Twitter_1024</source>
-            <translation>Twitter: 1024 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Twitter_400</source>
-            <translation>Twitter: 400 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Xing_1280</source>
-            <translation>Xing: 1280 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Xing_984</source>
-            <translation>Xing: 984 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresteWidth_Youtube_2560</source>
-            <translation>YouTube: 2560 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Youtube_800</source>
-            <translation>YouTube: 800 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Monitor_3840</source>
-            <translation>Screen: 3840 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Monitor_2560</source>
-            <translation>Screen: 2560 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresteWidth_Monitor_1920</source>
-            <translation>Screen: 1920 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Monitor_1600</source>
-            <translation>Screen: 1600 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Monitor_1280</source>
-            <translation>Screen: 1280 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Monitor_1024</source>
-            <translation>Screen: 1024 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Monitor_800</source>
-            <translation>Screen: 800 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresteWidth_Monitor_640</source>
-            <translation>Screen: 640 pixels wide</translation>
-        </message>
-        <message>
-            <source>ScalePresetHeight_Monitor_2160</source>
-            <translation>Screen: 2160 pixels high</translation>
-        </message>
-        <message>
-            <source>ScalePresetHeight_Monitor_1440</source>
-            <translation>Screen: 1440 pixels high</translation>
-        </message>
-        <message>
-            <source>ScalePresetHeight_Monitor_1200</source>
-            <translation>Screen: 1200 pixels high</translation>
-        </message>
-        <message>
-            <source>ScalePresetHeight_Monitor_1080</source>
-            <translation>Screen: 1080 pixels high</translation>
-        </message>
-        <message>
-            <source>ScalePresetHeight_Monitor_1024</source>
-            <translation>Screen: 1024 pixels high</translation>
-        </message>
-        <message>
-            <source>ScalePresetHeight_Monitor_768</source>
-            <translation>Screen: 768 pixels high</translation>
-        </message>
-        <message>
-            <source>ScalePresetHeight_Monitor_600</source>
-            <translation>Screen: 600 pixels high</translation>
-        </message>
-        <message>
-            <source>ScalePresetHeight_Monitor_480</source>
-            <translation>Screen: 480 pixels high</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area2_50</source>
-            <translation>50 megapixels</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area2_20</source>
-            <translation>20 megapixels</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area2_10</source>
-            <translation>10 megapixels</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area2_5</source>
-            <translation>5 megapixels</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area2_2</source>
-            <translation>2 megapixels</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area2_1</source>
-            <translation>1 megapixel</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSePa_MainControls</name>
-        <message>
-            <source>Selective Painter Window Radar Collapsible Title</source>
-            <translation>Overview</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Radar Collapsible</source>
-            <translation>The whole picture; the frame shows the visible part</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
-            <translation>View at 1:1</translation>
-        </message>
-        <message>
-            <source>Zoom</source>
-            <translation>Zoom</translation>
-        </message>
-        <message>
-            <source>-</source>
-            <translation>-</translation>
-        </message>
-        <message>
-            <source>+</source>
-            <translation>+</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Zoom</source>
-            <translation>Magnification of the view</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSePa_MaskControls</name>
-        <message>
-            <source>mask_standard_originalblend</source>
-            <translation>Blend in the original</translation>
-        </message>
-        <message>
-            <source>mask_standard_expose_pos</source>
-            <translation>Brighten</translation>
-        </message>
-        <message>
-            <source>mask_standard_expose_neg</source>
-            <translation>Darken</translation>
-        </message>
-        <message>
-            <source>mask_standard_colorize_pos</source>
-            <translation>Boost colour</translation>
-        </message>
-        <message>
-            <source>mask_standard_colorize_neg</source>
-            <translation>Reduce colour</translation>
-        </message>
-        <message>
-            <source>mask_standard_hueshift</source>
-            <translation>Shift hue</translation>
-        </message>
-        <message>
-            <source>mask_standard_sharpen</source>
-            <translation>Sharpen</translation>
-        </message>
-        <message>
-            <source>mask_standard_blur</source>
-            <translation>Blur</translation>
-        </message>
-        <message>
-            <source>mask_standard_details_pos</source>
-            <translation>Enhance detail</translation>
-        </message>
-        <message>
-            <source>mask_standard_details_neg</source>
-            <translation>Soften detail</translation>
-        </message>
-        <message>
-            <source>mask_standard_contrast_pos</source>
-            <translation>Increase contrast</translation>
-        </message>
-        <message>
-            <source>mask_standard_contrast_neg</source>
-            <translation>Reduce contrast</translation>
-        </message>
-        <message>
-            <source>mask_standard_redeyes</source>
-            <translation>Red eyes</translation>
-        </message>
-        <message>
-            <source>mask_standard_beauty</source>
-            <translation>Skin retouching</translation>
-        </message>
-        <message>
-            <source>mask_standard_Nivorel</source>
-            <translation>Blend in the Nivorel effect</translation>
-        </message>
-        <message>
-            <source>mask_colorfilter_red</source>
-            <translation>Red filter</translation>
-        </message>
-        <message>
-            <source>mask_colorfilter_orange</source>
-            <translation>Orange filter</translation>
-        </message>
-        <message>
-            <source>mask_colorfilter_yellow</source>
-            <translation>Yellow filter</translation>
-        </message>
-        <message>
-            <source>mask_colorfilter_yellow_green</source>
-            <translation>Yellow-green filter</translation>
-        </message>
-        <message>
-            <source>mask_colorfilter_green</source>
-            <translation>Green filter</translation>
-        </message>
-        <message>
-            <source>mask_colorfilter_cyan</source>
-            <translation>Cyan filter</translation>
-        </message>
-        <message>
-            <source>mask_colorfilter_blue</source>
-            <translation>Blue filter</translation>
-        </message>
-        <message>
-            <source>mask_colorfilter_purple</source>
-            <translation>Purple filter</translation>
-        </message>
-        <message>
-            <source>mask_composite_%1</source>
-            <translation>Composite %1</translation>
-        </message>
-        <message>
-            <source>mask_texture_%1</source>
-            <translation>Texture %1</translation>
-        </message>
-        <message>
-            <source>mask_3d_depth_map</source>
-            <translation>Depth map</translation>
-        </message>
-        <message>
-            <source>mask_colorize_%1</source>
-            <translation>Colourise %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSePa_MaskDisplayControls</name>
-        <message>
-            <source>Mask opacity</source>
-            <translation>Mask opacity</translation>
-        </message>
-        <message>
-            <source>-</source>
-            <translation>-</translation>
-        </message>
-        <message>
-            <source>+</source>
-            <translation>+</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Mask Opacity</source>
-            <translation>Opacity of the mask shown over the picture</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Mask Color</source>
-            <translation>Colour the mask is shown in</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSePa_PageControls</name>
-        <message>
-            <source>Schließen</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Close</source>
-            <translation>Close the window and keep the masks</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSePa_PaintControls</name>
-        <message>
-            <source>tooltip Selective Painter Window Paint Mode Add</source>
-            <translation>Paint: add to the mask</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
-            <translation>Paint: build the mask up to the opacity</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Paint Mode Subtract</source>
-            <translation>Erase: remove from the mask</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
-            <translation>Erase: reduce the mask down to the opacity</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Paint Mode Smooth</source>
-            <translation>Soften the mask</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Paint Mode Pick</source>
-            <translation>Create a mask from similar colours or brightness</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Paint Mode Fill</source>
-            <translation>Fill the mask</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Brush Mode Fill</source>
-            <translation>The brush covers its whole area</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Pick Mode Color</source>
-            <translation>Select by colour</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Brush Mode Raycast</source>
-            <translation>The brush follows the edges in the picture</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
-            <translation>Select by brightness</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Size</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Brush Size</source>
-            <translation>Brush diameter</translation>
-        </message>
-        <message>
-            <source>Toleranz</source>
-            <translation>Tolerance</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Pick Tolerance</source>
-            <translation>How similar colours or brightness must be to join the mask</translation>
-        </message>
-        <message>
-            <source>Opacity</source>
-            <translation>Opacity</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Brush Opacity</source>
-            <translation>Brush opacity</translation>
-        </message>
-        <message>
-            <source>Edgedetect</source>
-            <translation>Edge detection</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Brush Edgedetect</source>
-            <translation>How firmly the brush stops at edges in the picture</translation>
-        </message>
-        <message>
-            <source>Softness</source>
-            <translation>Softness</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Brush Softness</source>
-            <translation>Softness of the brush edge</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSePlBottomControls</name>
-        <message>
-            <source>tooltip Sequence Player Window Defaults</source>
-            <translation>Reset playback, speed and blending to their defaults</translation>
-        </message>
-        <message>
-            <source>tooltip Sequence Player Window Close</source>
-            <translation>Close the sequence player</translation>
-        </message>
-        <message>
-            <source>Schließen</source>
-            <translation>Close</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSePlTopControls</name>
-        <message>
-            <source>tooltip Sequence Player Window Enable Image Blend</source>
-            <translation>Cross-fade neighbouring images smoothly</translation>
-        </message>
-        <message>
-            <source>Gewichtung</source>
-            <translation>Weighting</translation>
-        </message>
-        <message>
-            <source>tooltip Sequence Player Window Weight Blend</source>
-            <translation>How strongly the weight and ghost maps shade the images</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSequencePlayer</name>
-        <message>
-            <source>Sequence Player</source>
-            <translation>Sequence Player</translation>
-        </message>
-        <message>
-            <source>tooltip Sequence Player Window Mode PingPong</source>
-            <translation>Play back and forth</translation>
-        </message>
-        <message>
-            <source>tooltip Sequence Player Window Mode Forward</source>
-            <translation>Play forward</translation>
-        </message>
-        <message>
-            <source>tooltip Sequence Player Window Mode Backward</source>
-            <translation>Play backward</translation>
-        </message>
-        <message>
-            <source>tooltip Sequence Player Window Play Pause</source>
-            <translation>Start or pause playback</translation>
-        </message>
-        <message>
-            <source>Geschwindigkeit</source>
-            <translation>Speed</translation>
-        </message>
-        <message>
-            <source>tooltip Sequence Player Window Speed</source>
-            <translation>Playback speed</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSuRe_InfoAera</name>
-        <message>
-            <source>Compare Window Original Image FAMILY_NIVOREL</source>
-            <translation>Original image</translation>
-        </message>
-        <message>
-            <source>Compare Window Processed Image FAMILY_NIVOREL</source>
-            <translation>Processed image</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSuRe_PageControls</name>
-        <message>
-            <source>Compare Window Discard</source>
-            <translation>Discard</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Discard</source>
-            <translation>Close the comparison view without accepting it</translation>
-        </message>
-        <message>
-            <source>Compare Window Accept</source>
-            <translation>Done</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Accept</source>
-            <translation>Close the comparison view</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSuRe_TopControls</name>
-        <message>
-            <source>tooltip Super Resolution Compare Window Display Mode0</source>
-            <translation>Split view: the processed image left of the divider, the original right of it. Drag the picture to move the view.</translation>
-        </message>
-        <message>
-            <source>tooltip Super Resolution Compare Window Display Mode1</source>
-            <translation>Split view: the original left of the divider, the processed image right of it. Drag the picture to move the view.</translation>
-        </message>
-        <message>
-            <source>tooltip Super Resolution Compare Window Display Mode2</source>
-            <translation>Side by side: the processed image on the left, the original on the right, both showing the same area.</translation>
-        </message>
-        <message>
-            <source>tooltip Super Resolution Compare Window Display Mode3</source>
-            <translation>Side by side: the original on the left, the processed image on the right, both showing the same area.</translation>
-        </message>
-        <message>
-            <source>tooltip Super Resolution Compare Window Radar</source>
-            <translation>Show or hide the overview: the whole picture with the visible area marked. Click into it to jump there.</translation>
-        </message>
-        <message>
-            <source>tooltip Super Resolution Compare Window Zoom</source>
-            <translation>Switch the loupe on or off: it shows the area under the pointer enlarged three times.</translation>
-        </message>
-        <message>
-            <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
-            <translation>Loupe centred on the pointer</translation>
-        </message>
-        <message>
-            <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
-            <translation>Loupe beside the pointer</translation>
-        </message>
-    </context>
-    <context>
-        <name>CTextureSelector</name>
-        <message>
-            <source>Texture Selector</source>
-            <translation>Texture selector</translation>
-        </message>
-    </context>
-    <context>
-        <name>CTextureSets</name>
-        <message>
-            <source>Nicht genug Arbeitsspeicher</source>
-            <translation>Not enough memory</translation>
-        </message>
-        <message>
-            <source>Keine Datei gewählt.</source>
-            <translation>No file chosen.</translation>
-        </message>
-        <message>
-            <source>Ungültiger Texturplatz.</source>
-            <translation>Invalid texture slot.</translation>
-        </message>
-        <message>
-            <source>Die Texturdatenbank ist beschädigt oder unvollständig.</source>
-            <translation>The texture database is damaged or incomplete.</translation>
-        </message>
-        <message>
-            <source>Die Texturdatei konnte nicht geschrieben werden.</source>
-            <translation>The texture file could not be written.</translation>
-        </message>
-        <message>
-            <source>Das Bild konnte nicht gelesen werden.</source>
-            <translation>The image could not be read.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Aufruf:
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Banding entfernen</source>
+        <translation>Banding removal</translation>
+    </message>
+    <message>
+        <source>Farbwolkung entfernen</source>
+        <translation>Colour blotch removal</translation>
+    </message>
+    <message>
+        <source>Hotpixel entfernen</source>
+        <translation>Hot pixel removal</translation>
+    </message>
+    <message>
+        <source>Entrauschen &amp; Optimieren</source>
+        <translation>Noise reduction &amp; optimising</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Your result</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marks</translation>
+    </message>
+</context>
+<context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Vertical split line</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Horizontal split line</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Diagonal split from top right to bottom left</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Diagonal split from top left to bottom right</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Swaps the before and after sides</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Marks brightness zones in both pictures</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Changes the marked zones: around the thresholds, between them, outside them</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Lower and upper brightness thresholds; double-click resets a marker</translation>
+    </message>
+</context>
+<context>
+    <name>CCropBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset</source>
+        <translation>Resets the crop, aspect ratio, guides, caption and scaling</translation>
+    </message>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation>Resize and Save</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Skalieren und Speichern</source>
+        <translation>Chooses the pixel size in which the cropped picture is saved</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation>Saves the picture with this crop</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation>Crops every image of the exposure series to this frame</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation>Closes the window without saving</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation>Closes the window without cropping the exposure series</translation>
+    </message>
+</context>
+<context>
+    <name>CCropSubtitleControls</name>
+    <message>
+        <source>Texteingabe</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <translation>Text written into the saved picture</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <translation>Darkens the background behind the caption</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
+        <translation>Small caption</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation>Medium caption</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation>Large caption</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <translation>Caption at the bottom</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <translation>Caption at the top</translation>
+    </message>
+</context>
+<context>
+    <name>CCropTopControls</name>
+    <message>
+        <source>ItemDesc_Aspect_Free</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB_Fixed</source>
+        <translation>Original aspect ratio</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB</source>
+        <translation>Custom ratio</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Foto</source>
+        <translation>Photo print</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
+        <translation>Medium format 6x4.5</translation>
+    </message>
+    <message>
+        <source>(hoch)</source>
+        <translation>(portrait)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
+        <translation>Medium format 6x6</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
+        <translation>Medium format 6x7</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Gross</source>
+        <translation>Medium format 6x9</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Pocket_Film</source>
+        <translation>Pocket film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Instamatic_Filme</source>
+        <translation>126 cartridge film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
+        <translation>35 mm square</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Minox_Filme</source>
+        <translation>Subminiature film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Portraet</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_B4</source>
+        <translation>B4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_C4</source>
+        <translation>C4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_D4</source>
+        <translation>D4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Goldener_Schnitt</source>
+        <translation>Golden ratio</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte</source>
+        <translation>Postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_Gross</source>
+        <translation>Large postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US</source>
+        <translation>Postcard (US)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
+        <translation>Large postcard (US)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Monitor</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <translation>Resets the frame to the largest rectangle of the aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <translation>Aspect ratio of the crop</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <translation>Width of the aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <translation>Height of the aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <translation>Resizes the frame symmetrically about its centre</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <translation>No guides</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <translation>Golden ratio guides</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <translation>Rule of thirds</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <translation>Golden spiral</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <translation>Marks the centre of the crop</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <translation>Flips the golden spiral horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <translation>Flips the golden spiral vertically</translation>
+    </message>
+</context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <translation>Size of the crop in the full-size picture</translation>
+    </message>
+    <message>
+        <source>Crop Window Title</source>
+        <translation>Crop and Save</translation>
+    </message>
+    <message>
+        <source>Crop Window Exposure Series Title</source>
+        <translation>Crop Exposure Series</translation>
+    </message>
+    <message>
+        <source>%1 x %2  Pixel</source>
+        <translation>%1 x %2  pixels</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>The maximum number of image files that can be loaded has been reached.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>The loaded image file does not have the matching resolution.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>The loaded image file’s resolution is too low.</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Preparing the image</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Not all images could be loaded.</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Computing the HDR image</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Creating weight maps</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR calculation complete</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>A file could not be written</translation>
+    </message>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>file missing</translation>
+    </message>
+    <message>
+        <source>Datei zu lang</source>
+        <translation>file too long</translation>
+    </message>
+    <message>
+        <source>Bildgröße ungültig</source>
+        <translation>invalid image size</translation>
+    </message>
+    <message>
+        <source>Datei beschädigt</source>
+        <translation>file damaged</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Saving project file.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compressing series image</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Project saved</translation>
+    </message>
+    <message>
+        <source>Speichermodus %1 unbekannt</source>
+        <translation>unknown storage mode %1</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Loading project file.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Project could not be loaded</translation>
+    </message>
+    <message>
+        <source>kein Originalbild</source>
+        <translation>no original image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Decompressing series image</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Creating previews</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Creating synthetic exposures</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Project loaded</translation>
+    </message>
+    <message>
+        <source>Der Ausschnitt liegt nicht innerhalb des Bildes.</source>
+        <translation>The crop lies outside the image.</translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Aligning the images</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Correcting camera rotation</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Correcting camera shift</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Correcting camera zoom</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Correcting movement, shear and local rotation</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Correcting micro-detail</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Temporarily re-exposing the master image</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>is being temporarily re-exposed</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>was aligned</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>could not be aligned any better</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>needs no alignment</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>holds too little detail to align</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>has no image data</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>not enough free memory</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Cropping the uncovered edges</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restoring the master image</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Building the series previews</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Optimising the exposure spread</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Measuring the exposures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Exposure spread optimised</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Finding ghosts</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Smoothing the ghost areas</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>How many exposures should the series contain?</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Three</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Five</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Seven</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Nine</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Eleven</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>What exposure range should the new series cover?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Which method should be used?</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposure (EV)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Switch off blurred images</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Switch off badly exposed images</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Switch off all flagged images</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Bracketed series analysis</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Choose a method?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Which method should judge how much each image contributes?</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>By weight</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>By content</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Remove the unused image found (%1 of %2) from memory?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Remove the %1 unused images found (of %2) from memory?</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Remove unused image?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Remove unused images?</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Load the reduced sequence?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Load the reduced image sequence again from its files?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Don&apos;t reload</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Loading image</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Checking file</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>The file is not an image</translation>
+    </message>
+</context>
+<context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>Bilddaten fehlen</source>
+        <translation>image data missing</translation>
+    </message>
+    <message>
+        <source>in dieser Version unbekannt</source>
+        <translation>unknown to this version</translation>
+    </message>
+    <message>
+        <source>Berechnungsfehler (%1)</source>
+        <translation>processing error (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW Adjustment</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all settings to their defaults?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>White balance pipette: click a spot in the preview that should be neutral grey or white.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Resets the white balance colour to its default.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Resets every control of this section to its default.</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Reset section</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset the settings of this section to their defaults?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>Shows whether this section is at its defaults (“Defaults”) or holds your own settings (“User”). There are no presets for this section.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Presets for this section: choose one to apply it to the section.</translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation>Overwrite your own section settings</translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation>Really overwrite your own settings of this section?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Master image</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Shows a grid over the preview for lining up the horizon and lines.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Spacing of the grid lines.</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Opacity of the grid lines.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Noise reduction / sharpening</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filters</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation>Chromatic adaptation</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation>Image noise</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>White correction</translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation>Black correction</translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation>EV value</translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation>Brightness &amp; contrast</translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation>Shadows &amp; highlights</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Soft detail</translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation>Colour fringe correction</translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation>Colour effects</translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation>Colour channels</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Colour palette</translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation>Lens distortion</translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation>Horizon &amp; perspective</translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation>Keystone correction</translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation>Image rescue</translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation>Special effects</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Graduated filters</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Red, green and blue of the pixel under the pointer.</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Hue, saturation and lightness of the pixel under the pointer.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <source>Anwenden</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Develops every image of the series with these settings and closes the window.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Closes the window without changing the images.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Magnification of the preview; a double click on the image switches between the fitted view and 1:1.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Brightness of the display; changes only the view, not the development.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Creates a new user profile with the default values.</translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation>Profiles (%1):</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Resets every setting to its default.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Returns the settings to the values stored in the profile.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Camera and user profiles; right-click an entry to select, rename or delete it.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Saves the current settings into the selected profile.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Selects the profile of this camera and ISO setting.</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation>Return the settings to the stored values?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>Save the settings?</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Save profile</translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>Save the profile?</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Umbennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Profil umbennen</source>
+        <translation>Rename profile</translation>
+    </message>
+    <message>
+        <source>Profil löschen</source>
+        <translation>Delete profile</translation>
+    </message>
+    <message>
+        <source>Soll das Profil wirklich gelöscht werden?</source>
+        <translation>Really delete the profile?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+        <translation>No more user profiles can be added.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>User Profil hinzufügen</source>
+        <translation>Add user profile</translation>
+    </message>
+    <message>
+        <source>Mein Profil</source>
+        <translation>My profile</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Set the horizon: drag a line in the preview along an edge that should be level or upright.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Shows the angle range while you set the horizon.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Shows every section.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Shows only the section “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>Compare view</source>
+        <translation>Comparison view</translation>
+    </message>
+</context>
+<context>
+    <name>CScaleAndSaveWindow</name>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation>Resize and Save</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale Parameter Headline</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Presets</source>
+        <translation>Target size for web services, screens, area fractions and pixel counts</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale User Parameter Headline</source>
+        <translation>Custom size</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Percent Value</source>
+        <translation>Scale as a percentage of the side lengths</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Width Value</source>
+        <translation>Target width in pixels; the height follows the aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Height Value</source>
+        <translation>Target height in pixels; the width follows the aspect ratio</translation>
+    </message>
+    <message>
+        <source>Skalierung:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Auflösung:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>ScalePresetNone</source>
+        <translation>No scaling</translation>
+    </message>
+    <message>
+        <source>ScalePresetUser</source>
+        <translation>Custom size</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_2</source>
+        <translation>Half the area</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_4</source>
+        <translation>Quarter of the area (half the sides)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_9</source>
+        <translation>Ninth of the area (third of the sides)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_16</source>
+        <translation>Sixteenth of the area (quarter of the sides)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_25</source>
+        <translation>Twenty-fifth of the area (fifth of the sides)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_100</source>
+        <translation>Hundredth of the area (tenth of the sides)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Facebook_1200</source>
+        <translation>Facebook: 1200 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Facebook_820</source>
+        <translation>Facebook: 820 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Flicker_2048</source>
+        <translation>Flickr: 2048 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Flicker_1600</source>
+        <translation>Flickr: 1600 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Instagram_1080</source>
+        <translation>Instagram: 1080 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Instagram_600</source>
+        <translation>Instagram: 600 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn1_1536</source>
+        <translation>LinkedIn: 1536 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn_974</source>
+        <translation>LinkedIn: 974 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn_646</source>
+        <translation>LinkedIn: 646 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_LinkedIn_550</source>
+        <translation>LinkedIn: 550 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Pinterest_1000</source>
+        <translation>Pinterest: 1000 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Pinterest_600</source>
+        <translation>Pinterest: 600 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Twitter_600</source>
+        <translation>Twitter: 1500 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Twitter_1024</source>
+        <translation>Twitter: 1024 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Twitter_400</source>
+        <translation>Twitter: 400 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Xing_1280</source>
+        <translation>Xing: 1280 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Xing_984</source>
+        <translation>Xing: 984 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Youtube_2560</source>
+        <translation>YouTube: 2560 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Youtube_800</source>
+        <translation>YouTube: 800 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_3840</source>
+        <translation>Screen: 3840 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_2560</source>
+        <translation>Screen: 2560 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Monitor_1920</source>
+        <translation>Screen: 1920 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1600</source>
+        <translation>Screen: 1600 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1280</source>
+        <translation>Screen: 1280 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1024</source>
+        <translation>Screen: 1024 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_800</source>
+        <translation>Screen: 800 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Monitor_640</source>
+        <translation>Screen: 640 pixels wide</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_2160</source>
+        <translation>Screen: 2160 pixels high</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1440</source>
+        <translation>Screen: 1440 pixels high</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1200</source>
+        <translation>Screen: 1200 pixels high</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1080</source>
+        <translation>Screen: 1080 pixels high</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1024</source>
+        <translation>Screen: 1024 pixels high</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_768</source>
+        <translation>Screen: 768 pixels high</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_600</source>
+        <translation>Screen: 600 pixels high</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_480</source>
+        <translation>Screen: 480 pixels high</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_50</source>
+        <translation>50 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_20</source>
+        <translation>20 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_10</source>
+        <translation>10 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_5</source>
+        <translation>5 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_2</source>
+        <translation>2 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_1</source>
+        <translation>1 megapixel</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>The whole picture; the frame shows the visible part</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>View at 1:1</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Magnification of the view</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Blend in the original</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Brighten</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Boost colour</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Reduce colour</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Shift hue</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Enhance detail</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Soften detail</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Increase contrast</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Reduce contrast</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Skin retouching</translation>
+    </message>
+    <message>
+        <source>mask_standard_Nivorel</source>
+        <translation>Blend in the Nivorel effect</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Red filter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Orange filter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Yellow filter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Yellow-green filter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Green filter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Cyan filter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Blue filter</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Purple filter</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Composite %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Depth map</translation>
+    </message>
+    <message>
+        <source>mask_colorize_%1</source>
+        <translation>Colourise %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Mask opacity</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Opacity of the mask shown over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Colour the mask is shown in</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Close the window and keep the masks</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Paint: add to the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Paint: build the mask up to the opacity</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Erase: remove from the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Erase: reduce the mask down to the opacity</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Soften the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Create a mask from similar colours or brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Fill the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>The brush covers its whole area</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Select by colour</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>The brush follows the edges in the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Select by brightness</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Brush diameter</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>How similar colours or brightness must be to join the mask</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Brush opacity</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Edge detection</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>How firmly the brush stops at edges in the picture</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Softness of the brush edge</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Reset playback, speed and blending to their defaults</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Close the sequence player</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Cross-fade neighbouring images smoothly</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Weighting</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>How strongly the weight and ghost maps shade the images</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Sequence Player</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Play back and forth</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Play forward</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Play backward</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Start or pause playback</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Playback speed</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Original Image FAMILY_NIVOREL</source>
+        <translation>Original image</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image FAMILY_NIVOREL</source>
+        <translation>Processed image</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Close the comparison view without accepting it</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Close the comparison view</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Split view: the processed image left of the divider, the original right of it. Drag the picture to move the view.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Split view: the original left of the divider, the processed image right of it. Drag the picture to move the view.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Side by side: the processed image on the left, the original on the right, both showing the same area.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Side by side: the original on the left, the processed image on the right, both showing the same area.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Show or hide the overview: the whole picture with the visible area marked. Click into it to jump there.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Switch the loupe on or off: it shows the area under the pointer enlarged three times.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Loupe centred on the pointer</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Loupe beside the pointer</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texture selector</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSets</name>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Keine Datei gewählt.</source>
+        <translation>No file chosen.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Texturplatz.</source>
+        <translation>Invalid texture slot.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank ist beschädigt oder unvollständig.</source>
+        <translation>The texture database is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatei konnte nicht geschrieben werden.</source>
+        <translation>The texture file could not be written.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>The image could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Aufruf:
   nivorel [Bilddatei ...]
   nivorel Projektdatei.nivorelProject
   nivorel -rawdevelopment Bilddatei
@@ -1851,7 +1851,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
   -h, --help          zeigt diese Hilfe
   --version           zeigt die Version
 </source>
-            <translation>Usage:
+        <translation>Usage:
   nivorel [image file ...]
   nivorel project-file.nivorelProject
   nivorel -rawdevelopment image-file
@@ -1867,7367 +1867,7367 @@ series, or a project. If Nivorel is already running, it opens the files there.
   -h, --help          shows this help
   --version           shows the version
 </translation>
-        </message>
-        <message>
-            <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
-            <translation>Nivorel needs a graphical display, but neither DISPLAY nor WAYLAND_DISPLAY is set (without a display: nivorel --help).</translation>
-        </message>
-    </context>
-    <context>
-        <name>GUI::CGlobalSectionFrame</name>
-        <message>
-            <source>Speichern</source>
-            <translation>Save</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Scale Speichern</source>
-            <translation>Saves the picture at the chosen size</translation>
-        </message>
-        <message>
-            <source>Zurück</source>
-            <translation>Back</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Scale Abbrechen</source>
-            <translation>Back to cropping; the choice is kept</translation>
-        </message>
-    </context>
-    <context>
-        <name>GUI::CLineEdit</name>
-        <message>
-            <source>tooltip LineEdit Clear Button</source>
-            <translation>Clear the entry</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRAboutWindow</name>
-        <message>
-            <source>Über Nivorel</source>
-            <translation>About Nivorel</translation>
-        </message>
-        <message>
-            <source>About Groupbox Version</source>
-            <translation>Version</translation>
-        </message>
-        <message>
-            <source>About Groupbox Credits</source>
-            <translation>Credits</translation>
-        </message>
-        <message>
-            <source>About credits Liste</source>
-            <translation>Nivorel 3 was developed by the Pellmora workshop.&lt;br&gt;Thanks to all the photographers who contributed test pictures and feedback, and to the developers of the free libraries the program is built on.</translation>
-        </message>
-        <message>
-            <source>About Groupbox License</source>
-            <translation>Licences</translation>
-        </message>
-        <message>
-            <source>About License Liste</source>
-            <translation>&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License 3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;libjpeg, libpng, libtiff, OpenJPEG, LibRaw, OpenEXR&lt;/b&gt; (through FreeImage) – each under its own free licence&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – zlib licence&lt;br&gt;&lt;b&gt;Silk icons&lt;/b&gt; by Mark James – Creative Commons Attribution 2.5&lt;br&gt;&lt;b&gt;OpenCL&lt;/b&gt; runtime – loaded from the system at run time</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>About verlassen</source>
-            <translation>Closes this window.</translation>
-        </message>
-        <message>
-            <source>NIVOREL About copyright text &amp; links</source>
-            <translation>Noise reduction and finishing for photographers.&lt;br&gt;© 2026 Pellmora. All rights reserved.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRAlgorithmBrowser</name>
-        <message>
-            <source>Varianten-Browser</source>
-            <translation>Variants Browser</translation>
-        </message>
-        <message>
-            <source>Browser schließen</source>
-            <translation>Close Browser</translation>
-        </message>
-        <message>
-            <source>tooltip VariantenBrowser schließen</source>
-            <translation>Closes the browser without applying a variant</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRApplication</name>
-        <message>
-            <source>Betriebssystem</source>
-            <translation>Operating system</translation>
-        </message>
-        <message>
-            <source>Client Version</source>
-            <translation>Client version</translation>
-        </message>
-        <message>
-            <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
-            <translation>A serious memory error has occurred</translation>
-        </message>
-        <message>
-            <source>Ein schwerwiegender Fehler ist aufgetreten</source>
-            <translation>A serious error has occurred</translation>
-        </message>
-        <message>
-            <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
-            <translation>A project file has been saved. This project will be loaded automatically the next time the program starts normally.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRBatchExposureWidget</name>
-        <message>
-            <source>gefundene Belichtungsreihe nivorel Browser</source>
-            <translation>Image found. Double-click or right-click: open it as a project.</translation>
-        </message>
-        <message>
-            <source>gefundene Belichtungsreihe nivorel</source>
-            <translation>Image found. Only ticked images are processed; right-click opens the menu.</translation>
-        </message>
-        <message>
-            <source>Als Projekt öffnen</source>
-            <translation>Open as project</translation>
-        </message>
-        <message>
-            <source>Bild deaktivieren</source>
-            <translation>Deactivate image</translation>
-        </message>
-        <message>
-            <source>Bild entfernen</source>
-            <translation>Remove image</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRBatchProcessThread</name>
-        <message>
-            <source>Bildvorbereitung</source>
-            <translation>Preparing image</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe konnte nicht geladen werden.</source>
-            <translation>The image could not be loaded.</translation>
-        </message>
-        <message>
-            <source>Entrauschen</source>
-            <translation>Denoising</translation>
-        </message>
-        <message>
-            <source>abgeschlossen</source>
-            <translation>done</translation>
-        </message>
-        <message>
-            <source>geschätze Restzeit</source>
-            <translation>estimated time left</translation>
-        </message>
-        <message>
-            <source>Minuten</source>
-            <translation>minutes</translation>
-        </message>
-        <message>
-            <source>Minute</source>
-            <translation>minute</translation>
-        </message>
-        <message>
-            <source>Sekunden</source>
-            <translation>seconds</translation>
-        </message>
-        <message>
-            <source>Sekunde</source>
-            <translation>second</translation>
-        </message>
-        <message>
-            <source>Speichere</source>
-            <translation>Saving</translation>
-        </message>
-        <message>
-            <source>Zu wenig Arbeitsspeicher</source>
-            <translation>Not enough memory</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRBatchWindow</name>
-        <message>
-            <source>Die 32-Bit-Fusion ist in dieser Version nicht verfügbar.</source>
-            <translation>32-bit fusion is not available in this version.</translation>
-        </message>
-        <message>
-            <source>Stapelverarbeitung</source>
-            <translation>Batch processing</translation>
-        </message>
-        <message>
-            <source>Quelldaten</source>
-            <translation>Source</translation>
-        </message>
-        <message>
-            <source>Quellordner:</source>
-            <translation>Source folder:</translation>
-        </message>
-        <message>
-            <source>Tooltip Quellpfad auswählen</source>
-            <translation>Choose the folder holding the images to process.</translation>
-        </message>
-        <message>
-            <source>Unterverzeichnisse einbeziehen</source>
-            <translation>Include subfolders</translation>
-        </message>
-        <message>
-            <source>Checkbox rekursiv</source>
-            <translation>Also take the images of every subfolder.</translation>
-        </message>
-        <message>
-            <source>Ausgabedaten</source>
-            <translation>Output</translation>
-        </message>
-        <message>
-            <source>Zielordner:</source>
-            <translation>Target folder:</translation>
-        </message>
-        <message>
-            <source>Tooltip Ausgabepfad auswählen</source>
-            <translation>Choose the folder the results are saved to.</translation>
-        </message>
-        <message>
-            <source>Zielformat:</source>
-            <translation>Output format:</translation>
-        </message>
-        <message>
-            <source>Speicherformat wählen</source>
-            <translation>Choose the file format of the results.</translation>
-        </message>
-        <message>
-            <source>Dateifilter</source>
-            <translation>File filter</translation>
-        </message>
-        <message>
-            <source>Dateityp:</source>
-            <translation>File type:</translation>
-        </message>
-        <message>
-            <source>tooltip Dateiextension Filter wählen</source>
-            <translation>Only take images of this file type.</translation>
-        </message>
-        <message>
-            <source>alle Bilder</source>
-            <translation>all images</translation>
-        </message>
-        <message>
-            <source>Kamera RAW</source>
-            <translation>Camera raw</translation>
-        </message>
-        <message>
-            <source>Jpeg</source>
-            <translation>JPEG</translation>
-        </message>
-        <message>
-            <source>Tif</source>
-            <translation>TIFF</translation>
-        </message>
-        <message>
-            <source>Png</source>
-            <translation>PNG</translation>
-        </message>
-        <message>
-            <source>HDR-Formate</source>
-            <translation>HDR formats</translation>
-        </message>
-        <message>
-            <source>Textfilter:</source>
-            <translation>Text filter:</translation>
-        </message>
-        <message>
-            <source>tooltip Textfilter eingeben</source>
-            <translation>Only take images whose file name contains this text.</translation>
-        </message>
-        <message>
-            <source>Verarbeitung</source>
-            <translation>Processing</translation>
-        </message>
-        <message>
-            <source>HDR Vorbereitung nivorel:</source>
-            <translation>Raw preparation:</translation>
-        </message>
-        <message>
-            <source>Tooltip HDR Vorbereiten nivorel</source>
-            <translation>Raw development settings for the batch.</translation>
-        </message>
-        <message>
-            <source>Entrausch-Automatik</source>
-            <translation>Automatic denoise</translation>
-        </message>
-        <message>
-            <source>tooltip DeNoise Automatik</source>
-            <translation>Denoise every image automatically to the chosen strength instead of applying a preset.</translation>
-        </message>
-        <message>
-            <source>Stärke:</source>
-            <translation>Strength:</translation>
-        </message>
-        <message>
-            <source>sehr weich</source>
-            <translation>very smooth</translation>
-        </message>
-        <message>
-            <source>weich</source>
-            <translation>smooth</translation>
-        </message>
-        <message>
-            <source>ausgewogen</source>
-            <translation>balanced</translation>
-        </message>
-        <message>
-            <source>leicht körnig</source>
-            <translation>slight grain</translation>
-        </message>
-        <message>
-            <source>körnig</source>
-            <translation>grainy</translation>
-        </message>
-        <message>
-            <source>DeNoise AutoStärke</source>
-            <translation>How much noise the automatic denoise leaves.</translation>
-        </message>
-        <message>
-            <source>PP Voreinstellung Nivorel:</source>
-            <translation>Preset:</translation>
-        </message>
-        <message>
-            <source>Batch PostProcessing Preset</source>
-            <translation>This preset is applied to every image.</translation>
-        </message>
-        <message>
-            <source>Bilder</source>
-            <translation>Images</translation>
-        </message>
-        <message>
-            <source>Batch Einzelbildbereich</source>
-            <translation>The images found, each with a preview of the result.</translation>
-        </message>
-        <message>
-            <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
-            <translation>Reset the batch to its defaults</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Stapelverarbeitung Abbrechen</source>
-            <translation>Close the window without processing.</translation>
-        </message>
-        <message>
-            <source>Starten</source>
-            <translation>Start</translation>
-        </message>
-        <message>
-            <source>Stapelverarbeitung starten</source>
-            <translation>Process every ticked image and save it in the target folder.</translation>
-        </message>
-        <message>
-            <source>Batchbutton Beenden</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>Browser beenden</source>
-            <translation>Close the image browser.</translation>
-        </message>
-        <message>
-            <source>Bilddaten-Browser</source>
-            <translation>Image browser</translation>
-        </message>
-        <message>
-            <source>Quellpfad auswählen</source>
-            <translation>Choose source folder</translation>
-        </message>
-        <message>
-            <source>Zielpfad auswählen</source>
-            <translation>Choose target folder</translation>
-        </message>
-        <message>
-            <source>HDRBatchWindowBrowser Infotext nivorel</source>
-            <translation>&lt;h3&gt;Image browser&lt;/h3&gt;&lt;p&gt;Choose a folder. Every image found appears with a preview; double-click one to open it as a project.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDRBatchWindow Infotext nivorel</source>
-            <translation>&lt;h3&gt;Batch processing&lt;/h3&gt;&lt;p&gt;Choose the source and target folders, the automatic denoise or a preset, and the output format. Start processes every ticked image in turn.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
-            <translation>Please choose a valid source and target folder...</translation>
-        </message>
-        <message>
-            <source>Der Quellordner wird nach Dateien durchsucht.</source>
-            <translation>Searching the source folder for files.</translation>
-        </message>
-        <message>
-            <source>Der Quellordner enthält keine Bilddateien.</source>
-            <translation>The source folder holds no image files.</translation>
-        </message>
-        <message>
-            <source>Order wird nach Bildmaterial durchsucht...</source>
-            <translation>Loading the images of the folder...</translation>
-        </message>
-        <message>
-            <source>Previews der gefundenen Bilder werden erzeugt...</source>
-            <translation>Making previews of the images found...</translation>
-        </message>
-        <message>
-            <source>Bildersuche abgeschlossen</source>
-            <translation>Image search finished</translation>
-        </message>
-        <message>
-            <source>Bilder anpassen oder Berechnung starten</source>
-            <translation>Adjust the images or start processing</translation>
-        </message>
-        <message>
-            <source>starte...</source>
-            <translation>starting...</translation>
-        </message>
-        <message>
-            <source>Progress Stapelverarbeitung starten</source>
-            <translation>Starting batch processing</translation>
-        </message>
-        <message>
-            <source>Wird abgebrochen</source>
-            <translation>Stopping after the current image</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRBenchmarkWindow</name>
-        <message>
-            <source>Benchmark Window Title</source>
-            <translation>Benchmark</translation>
-        </message>
-        <message>
-            <source>tooltip BenchnarkWindow TextSize Combobox</source>
-            <translation>Text size of the report</translation>
-        </message>
-        <message>
-            <source>textgröße: klein</source>
-            <translation>Text size: small</translation>
-        </message>
-        <message>
-            <source>textgröße: normal</source>
-            <translation>Text size: normal</translation>
-        </message>
-        <message>
-            <source>textgröße: groß</source>
-            <translation>Text size: large</translation>
-        </message>
-        <message>
-            <source>textgröße: sehr groß</source>
-            <translation>Text size: very large</translation>
-        </message>
-        <message>
-            <source>Benchmark Exit</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>tooltip BenchnarkWindow verlassen</source>
-            <translation>End the benchmark and close the window</translation>
-        </message>
-        <message>
-            <source> - %1 logical cores</source>
-            <translation> - %1 logical cores</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRExifDockwidget</name>
-        <message>
-            <source>GPS auf Google Maps öffnen</source>
-            <translation>Show GPS position on a map</translation>
-        </message>
-        <message>
-            <source>tooltip GPS auf Google Maps öffnen</source>
-            <translation>Opens the master image's shooting position on a map in the web browser</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRExposureDockWidget</name>
-        <message>
-            <source>HDR WeightPreset custom</source>
-            <translation>Custom</translation>
-        </message>
-        <message>
-            <source>HDR WeightPreset equal</source>
-            <translation>Equal weights</translation>
-        </message>
-        <message>
-            <source>HDR WeightPreset Luminance</source>
-            <translation>By brightness</translation>
-        </message>
-        <message>
-            <source>HDR WeightPreset Congruence</source>
-            <translation>By congruence</translation>
-        </message>
-        <message>
-            <source>HDR WeightPreset LuminanceCongruence</source>
-            <translation>By brightness and congruence</translation>
-        </message>
-        <message>
-            <source>HDR WeightPresets</source>
-            <translation>Weight presets</translation>
-        </message>
-        <message>
-            <source>tooltip HDRWeightPreset Groupbox</source>
-            <translation>How the images' global weights are set before fusing</translation>
-        </message>
-        <message>
-            <source>tooltip Belichtungsreihenbild an/aus</source>
-            <translation>Include this image in the fusion or leave it out</translation>
-        </message>
-        <message>
-            <source>tooltip Belichtungsreihe analysieren</source>
-            <translation>Check the series for dark, bright and blurred images</translation>
-        </message>
-        <message>
-            <source>tooltip Ungenutzte Bilder entfernen</source>
-            <translation>Find and remove images that hardly contribute to the fusion</translation>
-        </message>
-        <message>
-            <source>HDRExposureDockWidget nivorel</source>
-            <translation>&lt;b&gt;Bracketed series&lt;/b&gt;&lt;br/&gt;These are the images of the series. The box in a title takes an image into the fusion or leaves it out; a click on a thumbnail shows the image or its weight map, a second click the result again. The sliders change an image's global weight and exposure value.</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe</source>
-            <translation>Bracketed series</translation>
-        </message>
-        <message numerus="yes">
-            <source>Belichtungsreihe mit %n Bild(ern)</source>
-            <translation>
-                <numerusform>Bracketed series with %n image</numerusform>
-                <numerusform>Bracketed series with %n images</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRExposureGroupBox</name>
-        <message>
-            <source>tooltip Belichtungsreihenbild</source>
-            <translation>Show this image; a second click shows the result again</translation>
-        </message>
-        <message>
-            <source>tooltip Gewichtungsbild</source>
-            <translation>Show the weight map; a second click shows the result again</translation>
-        </message>
-        <message>
-            <source>Master</source>
-            <translation>Master</translation>
-        </message>
-        <message>
-            <source>Synthetisch</source>
-            <translation>Synthetic</translation>
-        </message>
-        <message>
-            <source>tooltip Synthetisch checkbox</source>
-            <translation>Make a synthetic image from the master image</translation>
-        </message>
-        <message>
-            <source>Bild entfernen</source>
-            <translation>Remove image</translation>
-        </message>
-        <message>
-            <source>Globales Gewicht</source>
-            <translation>Global weight</translation>
-        </message>
-        <message>
-            <source>schwach</source>
-            <translation>low</translation>
-        </message>
-        <message>
-            <source>stark</source>
-            <translation>high</translation>
-        </message>
-        <message>
-            <source>tooltip Global weight slider</source>
-            <translation>How much this image counts in the fusion</translation>
-        </message>
-        <message>
-            <source>Belichtungswert</source>
-            <translation>Exposure value</translation>
-        </message>
-        <message>
-            <source>dunkel</source>
-            <translation>dark</translation>
-        </message>
-        <message>
-            <source>hell</source>
-            <translation>bright</translation>
-        </message>
-        <message>
-            <source>tooltip EV slider</source>
-            <translation>Make this image darker or brighter</translation>
-        </message>
-        <message>
-            <source>Löschen nicht möglich</source>
-            <translation>Cannot remove</translation>
-        </message>
-        <message>
-            <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
-            <translation>This image cannot be removed: it is the only active image at the moment.</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRGradientWindow</name>
-        <message>
-            <source>Select a Gradient Preset</source>
-            <translation>Choose a gradient preset</translation>
-        </message>
-        <message>
-            <source>Tooltip GradientButtonPreset auswählen</source>
-            <translation>Use this gradient as the geometry</translation>
-        </message>
-        <message>
-            <source>Schließen</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>Fenster schließen</source>
-            <translation>Close the window without choosing a gradient</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRGrainDefaultWindow</name>
-        <message>
-            <source>Select a GrainDefault Preset</source>
-            <translation>Choose the default film grain</translation>
-        </message>
-        <message>
-            <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
-            <translation>Which film grain do you prefer by default?</translation>
-        </message>
-        <message>
-            <source>GrainDefault 1 Name</source>
-            <translation>Without film grain</translation>
-        </message>
-        <message>
-            <source>GrainDefault 2 Name</source>
-            <translation>With film grain</translation>
-        </message>
-        <message>
-            <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
-            <translation>Compute pictures without film grain at first</translation>
-        </message>
-        <message>
-            <source>Tooltip GrainDefaultButton aktiv auswählen</source>
-            <translation>Compute pictures with natural film grain at first</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRHistogramDockWidget</name>
-        <message>
-            <source>Luminanz</source>
-            <translation>Luminance</translation>
-        </message>
-        <message>
-            <source>tooltip Histogramm Luminanz</source>
-            <translation>Show the luminance histogram</translation>
-        </message>
-        <message>
-            <source>R</source>
-            <translation>R</translation>
-        </message>
-        <message>
-            <source>tooltip Histogramm Rotanteil</source>
-            <translation>Show the red channel histogram</translation>
-        </message>
-        <message>
-            <source>G</source>
-            <translation>G</translation>
-        </message>
-        <message>
-            <source>tooltip Histogramm Grünanteil</source>
-            <translation>Show the green channel histogram</translation>
-        </message>
-        <message>
-            <source>B</source>
-            <translation>B</translation>
-        </message>
-        <message>
-            <source>tooltip Histogramm Blauanteil</source>
-            <translation>Show the blue channel histogram</translation>
-        </message>
-        <message>
-            <source>kumulativ</source>
-            <translation>cumulative</translation>
-        </message>
-        <message>
-            <source>tooltip Histogramm kumulativ</source>
-            <translation>Show the cumulative histogram: each value also counts all darker pixels</translation>
-        </message>
-        <message>
-            <source>infotext HDRHistogramDockWidget</source>
-            <translation>&lt;b&gt;Histogram&lt;/b&gt;&lt;br/&gt;Shows the distribution of tonal values in the result image, for the luminance or for each colour channel.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRHistoryView</name>
-        <message>
-            <source>heute</source>
-            <translation>today</translation>
-        </message>
-        <message>
-            <source>1 Woche</source>
-            <translation>1 week</translation>
-        </message>
-        <message>
-            <source>1 Monat</source>
-            <translation>1 month</translation>
-        </message>
-        <message>
-            <source>3 Monate</source>
-            <translation>3 months</translation>
-        </message>
-        <message>
-            <source>1 Jahr</source>
-            <translation>1 year</translation>
-        </message>
-        <message>
-            <source>alle</source>
-            <translation>all</translation>
-        </message>
-        <message>
-            <source>History Viewer</source>
-            <translation>History Viewer</translation>
-        </message>
-        <message>
-            <source>Tooltip Historyview Suchfilter</source>
-            <translation>Shows only entries whose image path contains this text.</translation>
-        </message>
-        <message>
-            <source>Bilder</source>
-            <translation>Images</translation>
-        </message>
-        <message>
-            <source>tooltip Histoyview ImageButton</source>
-            <translation>Shows the images and series you loaded.</translation>
-        </message>
-        <message>
-            <source>Projekte</source>
-            <translation>Projects</translation>
-        </message>
-        <message>
-            <source>tooltip Histoyview ProjectButton</source>
-            <translation>Shows the projects you saved.</translation>
-        </message>
-        <message>
-            <source>Tooltip History Daysback</source>
-            <translation>Shows only entries from the chosen period.</translation>
-        </message>
-        <message>
-            <source>History löschen</source>
-            <translation>Clear history</translation>
-        </message>
-        <message>
-            <source>tooltip History löschen</source>
-            <translation>Deletes every history entry with its thumbnail. Your images and projects are kept.</translation>
-        </message>
-        <message>
-            <source>Automatisch</source>
-            <translation>Automatic</translation>
-        </message>
-        <message>
-            <source>tooltip History automatisch</source>
-            <translation>Lets the view sweep slowly through all entries.</translation>
-        </message>
-        <message>
-            <source>History Exit</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>tooltip Historyview verlassen</source>
-            <translation>Closes the history viewer without opening anything.</translation>
-        </message>
-        <message>
-            <source>Eintrag</source>
-            <translation>Entry</translation>
-        </message>
-        <message>
-            <source>Auflösung</source>
-            <translation>Resolution</translation>
-        </message>
-        <message>
-            <source>Megapixel</source>
-            <translation>megapixels</translation>
-        </message>
-        <message>
-            <source>Kameradaten</source>
-            <translation>Camera</translation>
-        </message>
-        <message>
-            <source>Hinzugefügt</source>
-            <translation>Added</translation>
-        </message>
-        <message>
-            <source>keine Einträge gefunden</source>
-            <translation>no entries found</translation>
-        </message>
-        <message>
-            <source>History löschen?</source>
-            <translation>Clear history?</translation>
-        </message>
-        <message>
-            <source>Wollen Sie alle History Einträge endgültig löschen?</source>
-            <translation>Do you want to delete all history entries for good?</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>No</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRImagePreview</name>
-        <message>
-            <source>Vorschaumodus an/aus</source>
-            <translation>Preview mode on/off</translation>
-        </message>
-        <message>
-            <source>Echtzeitberechnung an/aus</source>
-            <translation>Real-time calculation on/off</translation>
-        </message>
-        <message>
-            <source>neu berechnen</source>
-            <translation>Recalculate</translation>
-        </message>
-        <message>
-            <source>Originalgröße</source>
-            <translation>Actual size</translation>
-        </message>
-        <message>
-            <source>Zoomfaktor</source>
-            <translation>Zoom factor</translation>
-        </message>
-        <message>
-            <source>kleiner</source>
-            <translation>smaller</translation>
-        </message>
-        <message>
-            <source>größer</source>
-            <translation>larger</translation>
-        </message>
-        <message>
-            <source>passende Größe</source>
-            <translation>Fit to window</translation>
-        </message>
-        <message>
-            <source>Zusatzfunktionen ein-/ausblenden</source>
-            <translation>Show/hide additional functions</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe zuschneiden</source>
-            <translation>Crop the exposure series</translation>
-        </message>
-        <message>
-            <source>horizontal spiegeln COLOR SILVER</source>
-            <translation>Flip horizontally</translation>
-        </message>
-        <message>
-            <source>vertikal spiegeln COLOR SILVER</source>
-            <translation>Flip vertically</translation>
-        </message>
-        <message>
-            <source>90 Grad nach links drehen COLOR SILVER</source>
-            <translation>Rotate 90° left</translation>
-        </message>
-        <message>
-            <source>90 Grad nach rechts drehen COLOR SILVER</source>
-            <translation>Rotate 90° right</translation>
-        </message>
-        <message>
-            <source>Pixel</source>
-            <translation>pixels</translation>
-        </message>
-        <message>
-            <source>Abkürzung Megapixel</source>
-            <translation>MP</translation>
-        </message>
-        <message>
-            <source>Position</source>
-            <translation>Position</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRInfoDialog</name>
-        <message>
-            <source>Informationen</source>
-            <translation>Information</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRMainWindow</name>
-        <message>
-            <source>Automatisch gespeichertes Projekt</source>
-            <translation>Automatically saved project</translation>
-        </message>
-        <message>
-            <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-            <translation>An automatically saved project was found. Do you want to load it?</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>No</translation>
-        </message>
-        <message>
-            <source>HDR-Histogramm</source>
-            <translation>HDR histogram</translation>
-        </message>
-        <message>
-            <source>Expertenmodus</source>
-            <translation>Expert mode</translation>
-        </message>
-        <message>
-            <source>Informationen</source>
-            <translation>Information</translation>
-        </message>
-        <message>
-            <source>Nivorel Start</source>
-            <translation>Nivorel start</translation>
-        </message>
-        <message>
-            <source>Alle Dateien</source>
-            <translation>All files</translation>
-        </message>
-        <message>
-            <source>Nivorel Projektdatei</source>
-            <translation>Nivorel project file</translation>
-        </message>
-        <message>
-            <source>Startseite</source>
-            <translation>Start page</translation>
-        </message>
-        <message>
-            <source>Projekt öffnen...</source>
-            <translation>Open project...</translation>
-        </message>
-        <message>
-            <source>Beispiel laden</source>
-            <translation>Load example</translation>
-        </message>
-        <message>
-            <source>Projekt speichern</source>
-            <translation>Save project</translation>
-        </message>
-        <message>
-            <source>Projekt speichern unter...</source>
-            <translation>Save project as...</translation>
-        </message>
-        <message>
-            <source>nivorel Einzelbild laden...</source>
-            <translation>Open single image...</translation>
-        </message>
-        <message>
-            <source>Bilddaten-Browser...</source>
-            <translation>Image browser...</translation>
-        </message>
-        <message>
-            <source>History anzeigen...</source>
-            <translation>Show history...</translation>
-        </message>
-        <message>
-            <source>Ergebnisbild speichern...</source>
-            <translation>Save result image...</translation>
-        </message>
-        <message>
-            <source>Ergebnisbild drucken...</source>
-            <translation>Print result image...</translation>
-        </message>
-        <message>
-            <source>Ergebnisbild in die Zwischenablage...</source>
-            <translation>Copy result image to clipboard...</translation>
-        </message>
-        <message>
-            <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Pellmora'-Produktfamilie.</source>
-            <translation>Sends the current image to the selected application of the 'Pellmora' product family.</translation>
-        </message>
-        <message>
-            <source>Wählen Sie eine Anwendung der 'Pellmora'-Produktfamilie für die Übertragung.</source>
-            <translation>Choose an application of the 'Pellmora' product family to send to.</translation>
-        </message>
-        <message>
-            <source>Ergebnisbild extern öffnen</source>
-            <translation>Open result image in external editor</translation>
-        </message>
-        <message>
-            <source>Undopunkt setzen</source>
-            <translation>Set undo point</translation>
-        </message>
-        <message>
-            <source>Undopunkt holen</source>
-            <translation>Restore undo point</translation>
-        </message>
-        <message>
-            <source>Timeline</source>
-            <translation>Timeline</translation>
-        </message>
-        <message>
-            <source>Bildsequenz Player</source>
-            <translation>Image sequence player</translation>
-        </message>
-        <message>
-            <source>Panorama Viewer</source>
-            <translation>Panorama viewer</translation>
-        </message>
-        <message>
-            <source>Compare Window</source>
-            <translation>Compare window</translation>
-        </message>
-        <message>
-            <source>Beenden</source>
-            <translation>Quit</translation>
-        </message>
-        <message>
-            <source>Tonemapping/Post-Processing</source>
-            <translation>Tone mapping/post-processing</translation>
-        </message>
-        <message>
-            <source>RAW-Entwicklung nivorel...</source>
-            <translation>RAW development...</translation>
-        </message>
-        <message>
-            <source>Fenster zurücksetzen</source>
-            <translation>Reset windows</translation>
-        </message>
-        <message>
-            <source>Einstellungen...</source>
-            <translation>Preferences...</translation>
-        </message>
-        <message>
-            <source>Interface</source>
-            <translation>Interface</translation>
-        </message>
-        <message>
-            <source>Berechnungseinstellungen</source>
-            <translation>Calculation settings</translation>
-        </message>
-        <message>
-            <source>Natürliches Korn</source>
-            <translation>Natural grain</translation>
-        </message>
-        <message>
-            <source>Nivorel Homepage</source>
-            <translation>Nivorel website</translation>
-        </message>
-        <message>
-            <source>Statistik</source>
-            <translation>Statistics</translation>
-        </message>
-        <message>
-            <source>Benchmark</source>
-            <translation>Benchmark</translation>
-        </message>
-        <message>
-            <source>Updateprüfung</source>
-            <translation>Check for updates</translation>
-        </message>
-        <message>
-            <source>Über Nivorel...</source>
-            <translation>About Nivorel...</translation>
-        </message>
-        <message>
-            <source>Shortcut Window...</source>
-            <translation>Keyboard shortcuts...</translation>
-        </message>
-        <message>
-            <source>Rawformat Window...</source>
-            <translation>RAW formats...</translation>
-        </message>
-        <message>
-            <source>Informationsfenster</source>
-            <translation>Information window</translation>
-        </message>
-        <message>
-            <source>Exif</source>
-            <translation>Exif</translation>
-        </message>
-        <message>
-            <source>Histogramm</source>
-            <translation>Histogram</translation>
-        </message>
-        <message>
-            <source>Interface ein/ausblenden</source>
-            <translation>Show/hide interface</translation>
-        </message>
-        <message>
-            <source>StyleSheet %1</source>
-            <translation>Style %1</translation>
-        </message>
-        <message>
-            <source>StyleSheet free</source>
-            <translation>Custom style</translation>
-        </message>
-        <message>
-            <source>Fontsize %1</source>
-            <translation>Font size %1</translation>
-        </message>
-        <message>
-            <source>Addon importieren</source>
-            <translation>Import add-on</translation>
-        </message>
-        <message>
-            <source>Addon entfernen</source>
-            <translation>Remove add-on</translation>
-        </message>
-        <message>
-            <source>Addon Informationen</source>
-            <translation>Add-on information</translation>
-        </message>
-        <message>
-            <source>Datei</source>
-            <translation>File</translation>
-        </message>
-        <message>
-            <source>Projekte...</source>
-            <translation>Projects...</translation>
-        </message>
-        <message>
-            <source>Bearbeiten</source>
-            <translation>Edit</translation>
-        </message>
-        <message>
-            <source>Ansicht</source>
-            <translation>View</translation>
-        </message>
-        <message>
-            <source>Styles...</source>
-            <translation>Styles...</translation>
-        </message>
-        <message>
-            <source>Font...</source>
-            <translation>Font...</translation>
-        </message>
-        <message>
-            <source>Defaultfont</source>
-            <translation>Default font</translation>
-        </message>
-        <message>
-            <source>Fontsize...</source>
-            <translation>Font size...</translation>
-        </message>
-        <message>
-            <source>Extras</source>
-            <translation>Tools</translation>
-        </message>
-        <message>
-            <source>Zurücksetzen</source>
-            <translation>Reset</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Information</translation>
-        </message>
-        <message>
-            <source>Addons</source>
-            <translation>Add-ons</translation>
-        </message>
-        <message>
-            <source>Werkzeugleiste</source>
-            <translation>Toolbar</translation>
-        </message>
-        <message>
-            <source>Bildfunktionen</source>
-            <translation>Image functions</translation>
-        </message>
-        <message>
-            <source>Berechne Post Processing</source>
-            <translation>Computing post-processing</translation>
-        </message>
-        <message>
-            <source>Voreinstellungen</source>
-            <translation>Presets</translation>
-        </message>
-        <message>
-            <source>Interface zurücksetzen</source>
-            <translation>Reset interface</translation>
-        </message>
-        <message>
-            <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
-            <translation>Reset all interface settings to their defaults?</translation>
-        </message>
-        <message>
-            <source>Rahmenfarbe: Ambient</source>
-            <translation>Frame colour: ambient</translation>
-        </message>
-        <message>
-            <source>Rahmenfarbe: Graukarte</source>
-            <translation>Frame colour: grey card</translation>
-        </message>
-        <message>
-            <source>32-Bit</source>
-            <translation>32-bit</translation>
-        </message>
-        <message>
-            <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-            <translation>Not enough memory available to crop the image.</translation>
-        </message>
-        <message>
-            <source>Nivorel Einzelbild laden</source>
-            <translation>Open single image</translation>
-        </message>
-        <message>
-            <source>Bildsequenz laden</source>
-            <translation>Load image sequence</translation>
-        </message>
-        <message>
-            <source>wird als 8-Bit .tif gespeichert.</source>
-            <translation>is being saved as 8-bit .tif.</translation>
-        </message>
-        <message>
-            <source>wird als 8-Bit .png gespeichert.</source>
-            <translation>is being saved as 8-bit .png.</translation>
-        </message>
-        <message>
-            <source>wird als 8-Bit .jpg gespeichert.</source>
-            <translation>is being saved as 8-bit .jpg.</translation>
-        </message>
-        <message>
-            <source>wird als 16-Bit .tiff gespeichert.</source>
-            <translation>is being saved as 16-bit .tiff.</translation>
-        </message>
-        <message>
-            <source>wird als 16-Bit .png gespeichert.</source>
-            <translation>is being saved as 16-bit .png.</translation>
-        </message>
-        <message>
-            <source>wird als 16-Bit .jp2 gespeichert.</source>
-            <translation>is being saved as 16-bit .jp2.</translation>
-        </message>
-        <message>
-            <source>wird als 16-Bit .ppm gespeichert.</source>
-            <translation>is being saved as 16-bit .ppm.</translation>
-        </message>
-        <message>
-            <source>wird als HDR .hdr gespeichert.</source>
-            <translation>is being saved as HDR .hdr.</translation>
-        </message>
-        <message>
-            <source>wird als OpenEXR .exr gespeichert.</source>
-            <translation>is being saved as OpenEXR .exr.</translation>
-        </message>
-        <message>
-            <source>wird als 32-Bit .tif32 gespeichert.</source>
-            <translation>is being saved as 32-bit .tif32.</translation>
-        </message>
-        <message>
-            <source>wird als 32-Bit .pfm gespeichert.</source>
-            <translation>is being saved as 32-bit .pfm.</translation>
-        </message>
-        <message>
-            <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-            <translation>Not enough memory available to save.</translation>
-        </message>
-        <message>
-            <source>Dateifehler:</source>
-            <translation>File error:</translation>
-        </message>
-        <message>
-            <source>Dateiformat wird nicht unterstützt</source>
-            <translation>File format not supported</translation>
-        </message>
-        <message>
-            <source>konnte nicht erstellt werden</source>
-            <translation>could not be created</translation>
-        </message>
-        <message>
-            <source>Speichern erfolgreich</source>
-            <translation>Saved successfully</translation>
-        </message>
-        <message>
-            <source>Warnung</source>
-            <translation>Warning</translation>
-        </message>
-        <message>
-            <source>Preview-Modus! Neu berechnen für SendTo?</source>
-            <translation>Preview mode! Recalculate at full size before sending?</translation>
-        </message>
-        <message>
-            <source>Preview-Modus! Neu berechnen?</source>
-            <translation>Preview mode! Recalculate at full size?</translation>
-        </message>
-        <message>
-            <source>Hinweis</source>
-            <translation>Note</translation>
-        </message>
-        <message>
-            <source>Es können maximal %1 Bilder geladen werden.</source>
-            <translation>At most %1 images can be loaded.</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>MyImage</source>
-            <translation>MyImage</translation>
-        </message>
-        <message>
-            <source>Ergebnisbild speichern</source>
-            <translation>Save result image</translation>
-        </message>
-        <message>
-            <source>Speichern wird vorbereitet.</source>
-            <translation>Preparing to save.</translation>
-        </message>
-        <message>
-            <source>Diese Funktion folgt in einer späteren Version.</source>
-            <translation>This feature is coming in a later version.</translation>
-        </message>
-        <message>
-            <source>Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?</source>
-            <translation>The file %1 is write-protected. Replace it anyway?</translation>
-        </message>
-        <message>
-            <source>64-Bit</source>
-            <translation>64-bit</translation>
-        </message>
-        <message>
-            <source>Kuvendatei</source>
-            <translation>Curve file</translation>
-        </message>
-        <message>
-            <source>Kurvendatei speichern</source>
-            <translation>Save curve file</translation>
-        </message>
-        <message>
-            <source>My Curve</source>
-            <translation>My curve</translation>
-        </message>
-        <message>
-            <source>Kurvendatei einladen</source>
-            <translation>Load curve file</translation>
-        </message>
-        <message>
-            <source>Projektdateien unvollständig.</source>
-            <translation>Project files incomplete.</translation>
-        </message>
-        <message>
-            <source>Projektdateien sind nicht kompatibel.</source>
-            <translation>The project files are not compatible with this version.</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Projekt nicht gespeichert. Speichern?</source>
-            <translation>The project has not been saved. Save it now?</translation>
-        </message>
-        <message>
-            <source>Projekt überschreiben nicht nöglich</source>
-            <translation>Project cannot be overwritten</translation>
-        </message>
-        <message>
-            <source>Beispielprojekte können nicht überschrieben werden.</source>
-            <translation>Example projects cannot be overwritten. Use “Save project as…” to keep your own copy.</translation>
-        </message>
-        <message>
-            <source>MyProject</source>
-            <translation>MyProject</translation>
-        </message>
-        <message>
-            <source>Projekt laden</source>
-            <translation>Open project</translation>
-        </message>
-        <message>
-            <source>Undo-Speicherplatz</source>
-            <translation>Undo storage space</translation>
-        </message>
-        <message>
-            <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
-            <translation>There is little space left for further undo points. Should the oldest undo points be removed automatically?</translation>
-        </message>
-        <message>
-            <source>Timeline Window</source>
-            <translation>Timeline</translation>
-        </message>
-        <message>
-            <source>Bild einladen</source>
-            <translation>Load image</translation>
-        </message>
-        <message>
-            <source>Texturdatenbank speichern</source>
-            <translation>Save texture database</translation>
-        </message>
-        <message>
-            <source>My Texturdatabase</source>
-            <translation>My texture database</translation>
-        </message>
-        <message>
-            <source>Texture Database (*.tdb)</source>
-            <translation>Texture database (*.tdb)</translation>
-        </message>
-        <message>
-            <source>Texturdatenbank einladen</source>
-            <translation>Load texture database</translation>
-        </message>
-        <message>
-            <source>Pellmora Addon (*.peaddon)</source>
-            <translation>Pellmora add-on (*.peaddon)</translation>
-        </message>
-        <message>
-            <source>Dieses Addon ist nicht kompatibel zu</source>
-            <translation>This add-on is not compatible with</translation>
-        </message>
-        <message>
-            <source>Dieses Addon benötigt mindestens die Programmversion</source>
-            <translation>This add-on requires at least program version</translation>
-        </message>
-        <message>
-            <source>Ihre Programmversion ist</source>
-            <translation>Your program version is</translation>
-        </message>
-        <message>
-            <source>Dieses Addon ist bereits installiert und kann nicht aus dem Addon-Ordner importiert werden.</source>
-            <translation>This add-on is already installed and cannot be imported from the add-ons folder.</translation>
-        </message>
-        <message>
-            <source>Das Addon konnte nicht importiert werden. Es wurde nichts verändert.</source>
-            <translation>The add-on could not be imported. Nothing was changed.</translation>
-        </message>
-        <message>
-            <source>Addon importiert</source>
-            <translation>Add-on imported</translation>
-        </message>
-        <message>
-            <source>Das Addon wurde erfolgtreich importiert.</source>
-            <translation>The add-on was imported successfully.</translation>
-        </message>
-        <message>
-            <source>NEUSTART erforderlich:</source>
-            <translation>RESTART required:</translation>
-        </message>
-        <message>
-            <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
-            <translation>To use the add-on, please close the program and start it again.</translation>
-        </message>
-        <message>
-            <source>Es konnten keine importierten Addons gefunden werden.</source>
-            <translation>No imported add-ons were found.</translation>
-        </message>
-        <message>
-            <source>Wollen Sie das Addon wirklich entfernen?</source>
-            <translation>Do you really want to remove the add-on?</translation>
-        </message>
-        <message>
-            <source>Addon entfernt</source>
-            <translation>Add-on removed</translation>
-        </message>
-        <message>
-            <source>Das Addon wurde erfolgtreich entfernt.</source>
-            <translation>The add-on was removed successfully.</translation>
-        </message>
-        <message>
-            <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
-            <translation>This change takes effect the next time the program starts.</translation>
-        </message>
-        <message>
-            <source>Addon Information</source>
-            <translation>Add-on information</translation>
-        </message>
-        <message>
-            <source>Addon</source>
-            <translation>Add-on</translation>
-        </message>
-        <message>
-            <source>deaktiviert</source>
-            <translation>disabled</translation>
-        </message>
-        <message>
-            <source>erfordert</source>
-            <translation>requires</translation>
-        </message>
-        <message>
-            <source>veränderte Dateien wurden festgestellt.</source>
-            <translation>changed files were detected.</translation>
-        </message>
-        <message>
-            <source>aktiv</source>
-            <translation>active</translation>
-        </message>
-        <message>
-            <source>NEUSTART erforderlich</source>
-            <translation>RESTART required</translation>
-        </message>
-        <message>
-            <source>Aktivierung</source>
-            <translation>activation</translation>
-        </message>
-        <message>
-            <source>Deaktivierung</source>
-            <translation>deactivation</translation>
-        </message>
-        <message>
-            <source>Hilfe</source>
-            <translation>Help</translation>
-        </message>
-        <message>
-            <source>Das Handbuch konnte nicht geöffnet werden:</source>
-            <translation>The manual could not be opened:</translation>
-        </message>
-        <message>
-            <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-            <translation>The image size cannot be changed while Nivorel runs as a filter plug-in.</translation>
-        </message>
-        <message>
-            <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
-            <translation>New images cannot be opened while Nivorel runs as a filter plug-in.</translation>
-        </message>
-        <message>
-            <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
-            <translation>Batch processing cannot be started while Nivorel runs as a filter plug-in.</translation>
-        </message>
-        <message>
-            <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
-            <translation>Image browsers cannot be used while Nivorel runs as a filter plug-in.</translation>
-        </message>
-        <message>
-            <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
-            <translation>Images from the filter plug-in cannot be opened in the stand-alone program. Please close the stand-alone program first.</translation>
-        </message>
-        <message>
-            <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
-            <translation>While Nivorel runs as a filter plug-in, images can only be sent back to the host program.</translation>
-        </message>
-        <message>
-            <source>Info</source>
-            <translation>Information</translation>
-        </message>
-        <message>
-            <source>Bilddaten werden gespiegelt</source>
-            <translation>Mirroring the images</translation>
-        </message>
-        <message>
-            <source>Bilddaten werden gedreht</source>
-            <translation>Rotating the images</translation>
-        </message>
-        <message>
-            <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
-            <translation>The chosen crop is smaller than the minimum of %1 pixels per side and will be enlarged.</translation>
-        </message>
-        <message>
-            <source>Bilddaten werden zugeschnitten</source>
-            <translation>Cropping the image data</translation>
-        </message>
-        <message>
-            <source>Berechnungseinstellungen zurücksetzen</source>
-            <translation>Reset calculation settings</translation>
-        </message>
-        <message>
-            <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
-            <translation>Reset all calculation settings to their defaults?</translation>
-        </message>
-        <message>
-            <source>32-Bit Fusion Stapelverarbeitung...</source>
-            <translation>32-bit fusion batch...</translation>
-        </message>
-        <message>
-            <source>Stapelverarbeitung...</source>
-            <translation>Batch processing...</translation>
-        </message>
-        <message>
-            <source>Eine neue Version ist verfügbar</source>
-            <translation>A new version is available</translation>
-        </message>
-        <message>
-            <source>Zum Download bitte den Link anklicken</source>
-            <translation>Please click the link to download it</translation>
-        </message>
-        <message>
-            <source>Update-Information</source>
-            <translation>Update information</translation>
-        </message>
-        <message>
-            <source>Sie benutze die aktuelle Version</source>
-            <translation>You are using the current version</translation>
-        </message>
-        <message>
-            <source>Neuigkeiten</source>
-            <translation>News</translation>
-        </message>
-        <message>
-            <source>Für diese Installation ist keine Homepage eingerichtet.</source>
-            <translation>No home page has been set up for this installation.</translation>
-        </message>
-        <message>
-            <source>RAW-Anpassung...</source>
-            <translation>RAW Adjustment...</translation>
-        </message>
-        <message>
-            <source>HDR Algorithmen</source>
-            <translation>HDR algorithms</translation>
-        </message>
-        <message>
-            <source>Bildsequenz stapeln...</source>
-            <translation>Stack image sequence...</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe erzeugen...</source>
-            <translation>Create exposure series...</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe exportieren...</source>
-            <translation>Export exposure series...</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe exportieren</source>
-            <translation>Export exposure series</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe wird erzeugt.</source>
-            <translation>Creating the exposure series.</translation>
-        </message>
-        <message>
-            <source>Nicht genug Arbeitsspeicher verfügbar.</source>
-            <translation>Not enough memory available.</translation>
-        </message>
-        <message>
-            <source>Die Belichtung konnte nicht berechnet werden.</source>
-            <translation>The exposure could not be calculated.</translation>
-        </message>
-        <message>
-            <source>Automatisch öffnen</source>
-            <translation>Open automatically</translation>
-        </message>
-        <message>
-            <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
-            <translation>Open the new exposure series in your external editor?</translation>
-        </message>
-        <message>
-            <source>Eine Belichtungsreihe kann nur als .tif oder .tiff exportiert werden.</source>
-            <translation>An exposure series can only be exported as .tif or .tiff.</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe wird exportiert.</source>
-            <translation>Exporting the exposure series.</translation>
-        </message>
-        <message>
-            <source>konnte nicht gelesen werden</source>
-            <translation>could not be read</translation>
-        </message>
-        <message>
-            <source>leere oder unvollständige Datei</source>
-            <translation>empty or incomplete file</translation>
-        </message>
-        <message>
-            <source>Datei zu groß</source>
-            <translation>file too large</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Bitte zuerst ein Bild laden.</source>
-            <translation>Please open an image first.</translation>
-        </message>
-        <message>
-            <source>Video speichern</source>
-            <translation>Save video</translation>
-        </message>
-        <message>
-            <source>Speicherpfad auswählen</source>
-            <translation>Choose the destination folder</translation>
-        </message>
-        <message>
-            <source>Erstellt mit</source>
-            <translation>Created with</translation>
-        </message>
-        <message>
-            <source>Masterbias</source>
-            <translation>MasterBias</translation>
-        </message>
-        <message>
-            <source>Masterdark</source>
-            <translation>MasterDark</translation>
-        </message>
-        <message>
-            <source>Masterflat</source>
-            <translation>MasterFlat</translation>
-        </message>
-        <message>
-            <source>Masterlight</source>
-            <translation>MasterLight</translation>
-        </message>
-        <message>
-            <source>Keine ungenutzten Bilder gefunden</source>
-            <translation>No unused images found</translation>
-        </message>
-        <message>
-            <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
-            <translation>Every image contributes to the fusion; none was found unused.</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe</source>
-            <translation>Bracketed series</translation>
-        </message>
-        <message>
-            <source>Exif-Informationen</source>
-            <translation>EXIF information</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Einleitung</source>
-            <translation>The images of the series were checked for over- and underexposure and for blur compared with their neighbours.</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
-            <translation>Only one image is active; there is nothing to compare.</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
-            <translation>Nothing unusual was found in the active images of the series.</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Lum -2</source>
-            <translation>very dark</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Lum -1</source>
-            <translation>dark</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Lum 1</source>
-            <translation>bright</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Lum 2</source>
-            <translation>very bright</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Sharp 1</source>
-            <translation>slightly blurred</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Sharp 2</source>
-            <translation>blurred</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: BildNr</source>
-            <translation>Image</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
-            <translation>At least one image stays active when images are switched off.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDROperatorDockWidget</name>
-        <message>
-            <source>tooltip HDRSmoothing Groupbox</source>
-            <translation>How soft the transitions between the exposures are.</translation>
-        </message>
-        <message>
-            <source>HDROperatorDockWidget nivorel</source>
-            <translation>&lt;h3&gt;HDR algorithms&lt;/h3&gt;&lt;p&gt;Choose how the exposures of the bracket are merged into one picture. The preset sets the method and its values.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>tooltip Abschließen and Export to LR</source>
-            <translation>Finish and hand the result back to Lightroom.</translation>
-        </message>
-        <message>
-            <source>tooltip Abschließen and Export to Photoshop</source>
-            <translation>Finish and hand the result back to Photoshop.</translation>
-        </message>
-        <message>
-            <source>tooltip Abschließen and Export to Photoshop Elements</source>
-            <translation>Finish and hand the result back to Photoshop Elements.</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>tooltip Export Abbrechen</source>
-            <translation>Cancel without handing back a result.</translation>
-        </message>
-        <message>
-            <source>HDR Methode</source>
-            <translation>HDR method</translation>
-        </message>
-        <message>
-            <source>tooltip HDRFusion Groupbox</source>
-            <translation>The method that merges the exposures.</translation>
-        </message>
-        <message>
-            <source>tooltip 32-Bit HDR</source>
-            <translation>Discrete 32-bit fusion.</translation>
-        </message>
-        <message>
-            <source>tooltip 64-Bit ultra HDR</source>
-            <translation>Integral 64-bit fusion for the widest dynamic range.</translation>
-        </message>
-        <message>
-            <source>Szenario</source>
-            <translation>Scene</translation>
-        </message>
-        <message>
-            <source>Metrik: Tageslicht</source>
-            <translation>Metric: daylight</translation>
-        </message>
-        <message>
-            <source>Metrik: Landschaft</source>
-            <translation>Metric: landscape</translation>
-        </message>
-        <message>
-            <source>Metrik: blaue Stunde</source>
-            <translation>Metric: blue hour</translation>
-        </message>
-        <message>
-            <source>Metrik: Architektur</source>
-            <translation>Metric: architecture</translation>
-        </message>
-        <message>
-            <source>Metrik: Innenraum</source>
-            <translation>Metric: interior</translation>
-        </message>
-        <message>
-            <source>Metrik: Nachtaufnahme</source>
-            <translation>Metric: night shot</translation>
-        </message>
-        <message>
-            <source>Metrik: Innen &amp; Außen</source>
-            <translation>Metric: indoor &amp; outdoor</translation>
-        </message>
-        <message>
-            <source>tooltip HDRFusion Metric Combobox</source>
-            <translation>The kind of scene the integral fusion weights for.</translation>
-        </message>
-        <message>
-            <source>Diskrete Fusion (standard)</source>
-            <translation>Discrete fusion (standard)</translation>
-        </message>
-        <message>
-            <source>Integrale Fusion (Ultra HDR)</source>
-            <translation>Integral fusion (ultra HDR)</translation>
-        </message>
-        <message>
-            <source>tooltip HDRFusion Combobox</source>
-            <translation>Discrete or integral fusion of the exposures.</translation>
-        </message>
-        <message>
-            <source>Fusion Sums Groupbox</source>
-            <translation>Focus sums</translation>
-        </message>
-        <message>
-            <source>tooltip Fusion Sums Groupbox</source>
-            <translation>How the sharpness of the frames of a focus stack is summed.</translation>
-        </message>
-        <message>
-            <source>tooltip Fusion Sums Focus Squared</source>
-            <translation>Weight sharpness squared.</translation>
-        </message>
-        <message>
-            <source>tooltip Fusion Sums Focus Cubed</source>
-            <translation>Weight sharpness cubed.</translation>
-        </message>
-        <message>
-            <source>tooltip Fusion Sums Focus Infinity</source>
-            <translation>Use only the sharpest frame at each pixel.</translation>
-        </message>
-        <message>
-            <source>tooltip Fusion Razor Sharp</source>
-            <translation>Razor-sharp transitions between the focus planes.</translation>
-        </message>
-        <message>
-            <source>HDR Presets</source>
-            <translation>HDR presets</translation>
-        </message>
-        <message>
-            <source>tooltip HDRPreset Groupbox</source>
-            <translation>Presets for merging the exposures.</translation>
-        </message>
-        <message>
-            <source>Geisterbildkorrektur</source>
-            <translation>Deghosting</translation>
-        </message>
-        <message>
-            <source>RAW DeGhost Groupbox</source>
-            <translation>Find moving subjects and take them from one exposure only.</translation>
-        </message>
-        <message>
-            <source>use local MTB</source>
-            <translation>local search</translation>
-        </message>
-        <message>
-            <source>tooltip use local MTB</source>
-            <translation>Search for movement in small areas one by one.</translation>
-        </message>
-        <message>
-            <source>Landschaft/Himmel</source>
-            <translation>Landscape/sky</translation>
-        </message>
-        <message>
-            <source>Straßen/Gebäude</source>
-            <translation>Streets/buildings</translation>
-        </message>
-        <message>
-            <source>Menschen/Tiere</source>
-            <translation>People/animals</translation>
-        </message>
-        <message>
-            <source>Sportwagen/Feuer</source>
-            <translation>Cars/fire</translation>
-        </message>
-        <message>
-            <source>LocalMTB Method</source>
-            <translation>The subject the local search is tuned for.</translation>
-        </message>
-        <message>
-            <source>Intensität</source>
-            <translation>Strength</translation>
-        </message>
-        <message>
-            <source>schwach</source>
-            <translation>weak</translation>
-        </message>
-        <message>
-            <source>stark</source>
-            <translation>strong</translation>
-        </message>
-        <message>
-            <source>RAW DeGhost Slider Intensität</source>
-            <translation>How strongly moving areas are taken from one exposure.</translation>
-        </message>
-        <message>
-            <source>Schärfe</source>
-            <translation>Sharpness</translation>
-        </message>
-        <message>
-            <source>weich</source>
-            <translation>soft</translation>
-        </message>
-        <message>
-            <source>scharf</source>
-            <translation>sharp</translation>
-        </message>
-        <message>
-            <source>RAW DeGhost Slider Schärfe</source>
-            <translation>How sharply the edge of the detected movement is drawn.</translation>
-        </message>
-        <message>
-            <source>panorama checkbox</source>
-            <translation>Panorama</translation>
-        </message>
-        <message>
-            <source>tooltip panorama checkbox</source>
-            <translation>The pictures form a panorama: the edges are treated as joined.</translation>
-        </message>
-        <message>
-            <source>Tiefenkarte</source>
-            <translation>Depth map</translation>
-        </message>
-        <message>
-            <source>Tiefenkarte invertieren</source>
-            <translation>Invert depth map</translation>
-        </message>
-        <message>
-            <source>tooltip Tiefenkarte invertieren checkbox</source>
-            <translation>Swap near and far in the depth map.</translation>
-        </message>
-        <message>
-            <source>Depthmap Glättung</source>
-            <translation>Smoothing</translation>
-        </message>
-        <message>
-            <source>Tooltip Depthmap Smooth Slider</source>
-            <translation>How much the depth map is smoothed.</translation>
-        </message>
-        <message>
-            <source>Depthmap Erode</source>
-            <translation>Erosion</translation>
-        </message>
-        <message>
-            <source>Tooltip Depthmap Erode Slider</source>
-            <translation>How far the edges of the depth map are pulled back.</translation>
-        </message>
-        <message>
-            <source>Tiefenkarte speichern</source>
-            <translation>Save depth map</translation>
-        </message>
-        <message>
-            <source>tooltip Tiefenkarte speichern button</source>
-            <translation>Save the depth map as a picture.</translation>
-        </message>
-        <message>
-            <source>HDR-Dynamik</source>
-            <translation>HDR dynamics</translation>
-        </message>
-        <message>
-            <source>Kompression</source>
-            <translation>Compression</translation>
-        </message>
-        <message>
-            <source>HDR Dynamik Slider Tooltip</source>
-            <translation>How strongly the tonal range of the exposures is compressed.</translation>
-        </message>
-        <message>
-            <source>Hochkontrast</source>
-            <translation>High contrast</translation>
-        </message>
-        <message>
-            <source>Tooltip Sigmoid Hochkontrast Button</source>
-            <translation>Set the dynamics for a high-contrast picture.</translation>
-        </message>
-        <message>
-            <source>Optimal</source>
-            <translation>Optimal</translation>
-        </message>
-        <message>
-            <source>Tooltip Sigmoid Optimal Button</source>
-            <translation>Set balanced dynamics from the brightness of the result.</translation>
-        </message>
-        <message>
-            <source>Komprimiert</source>
-            <translation>Compressed</translation>
-        </message>
-        <message>
-            <source>Tooltip Sigmoid Komprimiert Button</source>
-            <translation>Compress the dynamics strongly for detail in highlights and shadows.</translation>
-        </message>
-        <message>
-            <source>tooltip HDR Dynamik Label Tooltip</source>
-            <translation>The fusion's weight curve over brightness.</translation>
-        </message>
-        <message>
-            <source>tooltip HDR Dynamik anzeige</source>
-            <translation>The dynamic range of the bracket.</translation>
-        </message>
-        <message>
-            <source>Glättung</source>
-            <translation>smoothing</translation>
-        </message>
-        <message>
-            <source>individuell</source>
-            <translation>custom</translation>
-        </message>
-        <message>
-            <source>normal</source>
-            <translation>normal</translation>
-        </message>
-        <message>
-            <source>sehr weich</source>
-            <translation>very soft</translation>
-        </message>
-        <message>
-            <source>automatische Geisterbildkorrektur aktivieren?</source>
-            <translation>Turn on automatic deghosting?</translation>
-        </message>
-        <message>
-            <source>automatische Geisterbildkorrektur deaktivieren?</source>
-            <translation>Turn off automatic deghosting?</translation>
-        </message>
-        <message>
-            <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
-            <translation>Discard the current weights and turn on automatic deghosting?</translation>
-        </message>
-        <message>
-            <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
-            <translation>Discard the current weights and turn off deghosting?</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>No</translation>
-        </message>
-        <message>
-            <source>HDR-Dynamik Optimierung</source>
-            <translation>Optimising HDR dynamics</translation>
-        </message>
-        <message>
-            <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-            <translation>It is best to optimise the HDR dynamics in preview mode. Switch to it for the time being?</translation>
-        </message>
-        <message>
-            <source>Dynamik: nur im Vollbild-Modus</source>
-            <translation>Dynamic range: full-size mode only</translation>
-        </message>
-        <message>
-            <source>Dynamik:</source>
-            <translation>Dynamic range:</translation>
-        </message>
-        <message>
-            <source>HDR Preset Durchschintt</source>
-            <translation>Average</translation>
-        </message>
-        <message>
-            <source>HDR Preset Entropie scharf</source>
-            <translation>Entropy sharp</translation>
-        </message>
-        <message>
-            <source>HDR Preset Entropie normal</source>
-            <translation>Entropy normal</translation>
-        </message>
-        <message>
-            <source>HDR Preset Entropie weich</source>
-            <translation>Entropy soft</translation>
-        </message>
-        <message>
-            <source>HDR Preset Entropie sehr weich</source>
-            <translation>Entropy very soft</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDROperators.xml</name>
-        <message>
-            <source>Durchschnitt</source>
-            <translation>Average</translation>
-        </message>
-        <message>
-            <source>Entropie</source>
-            <translation>Entropy</translation>
-        </message>
-        <message>
-            <source>Radius</source>
-            <translation>Radius</translation>
-        </message>
-        <message>
-            <source>Halo-Anpassung</source>
-            <translation>Halo adjustment</translation>
-        </message>
-        <message>
-            <source>Entrauschung</source>
-            <translation>Noise reduction</translation>
-        </message>
-        <message>
-            <source>Nacht-Tag</source>
-            <translation>Night/day</translation>
-        </message>
-        <message>
-            <source>Glättung</source>
-            <translation>Smoothing</translation>
-        </message>
-        <message>
-            <source>niedrig</source>
-            <translation>low</translation>
-        </message>
-        <message>
-            <source>hoch</source>
-            <translation>high</translation>
-        </message>
-        <message>
-            <source>gering</source>
-            <translation>slight</translation>
-        </message>
-        <message>
-            <source>scharf</source>
-            <translation>sharp</translation>
-        </message>
-        <message>
-            <source>weich</source>
-            <translation>soft</translation>
-        </message>
-        <message>
-            <source>Nacht</source>
-            <translation>Night</translation>
-        </message>
-        <message>
-            <source>Tag</source>
-            <translation>Day</translation>
-        </message>
-        <message>
-            <source>hart</source>
-            <translation>hard</translation>
-        </message>
-        <message>
-            <source>tooltip Radius</source>
-            <translation>Size of the neighbourhood considered when weighting each pixel.</translation>
-        </message>
-        <message>
-            <source>tooltip Halo Anpassung</source>
-            <translation>Reduces halos along high-contrast edges.</translation>
-        </message>
-        <message>
-            <source>tooltip Entrauschung</source>
-            <translation>Smooths the weights of the exposures so that noise from the darker frames shows through less.</translation>
-        </message>
-        <message>
-            <source>tooltip Nacht-Tag</source>
-            <translation>Shifts the weighting towards the dark (night) or bright (day) exposures.</translation>
-        </message>
-        <message>
-            <source>tooltip Glättung</source>
-            <translation>Softens the transitions between the exposures.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDROptionsWindow</name>
-        <message>
-            <source>Bildbearbeiter</source>
-            <translation>Image editor</translation>
-        </message>
-        <message>
-            <source>Bildbearbeiter CS6</source>
-            <translation>Image editor CS6</translation>
-        </message>
-        <message>
-            <source>Bildbearbeiter LR4</source>
-            <translation>Image editor LR4</translation>
-        </message>
-        <message>
-            <source>Bildbearbeiter ELE11</source>
-            <translation>Image editor ELE11</translation>
-        </message>
-        <message>
-            <source>Einstellungen</source>
-            <translation>Preferences</translation>
-        </message>
-        <message>
-            <source>Programm</source>
-            <translation>Program</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Export</translation>
-        </message>
-        <message>
-            <source>Speicherformate</source>
-            <translation>File formats</translation>
-        </message>
-        <message>
-            <source>Automatiken</source>
-            <translation>Automation</translation>
-        </message>
-        <message>
-            <source>Standardpfade</source>
-            <translation>Default folders</translation>
-        </message>
-        <message>
-            <source>Projekte</source>
-            <translation>Projects</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihen</source>
-            <translation>Exposure series</translation>
-        </message>
-        <message>
-            <source>Einzelbilder</source>
-            <translation>Single images</translation>
-        </message>
-        <message>
-            <source>Ergebnisbilder</source>
-            <translation>Result images</translation>
-        </message>
-        <message>
-            <source>Voreinstellungen</source>
-            <translation>Presets</translation>
-        </message>
-        <message>
-            <source>PATH_PROJECTS</source>
-            <translation>Folder in which the dialogs for opening and saving projects start</translation>
-        </message>
-        <message>
-            <source>PATH_SERIES</source>
-            <translation>Folder in which the dialog for loading exposure series starts</translation>
-        </message>
-        <message>
-            <source>PATH_SINGLE</source>
-            <translation>Folder in which the dialog for opening single images starts</translation>
-        </message>
-        <message>
-            <source>PATH_RESULTS</source>
-            <translation>Folder in which the dialog for saving result images starts</translation>
-        </message>
-        <message>
-            <source>PATH_PRESETS</source>
-            <translation>Folder in which the dialogs for importing and exporting presets start</translation>
-        </message>
-        <message>
-            <source>Pfad auswählen</source>
-            <translation>Choose folder</translation>
-        </message>
-        <message>
-            <source>Gamma Optionen</source>
-            <translation>Gamma options</translation>
-        </message>
-        <message>
-            <source>HDR Gamma-Wert</source>
-            <translation>HDR gamma value</translation>
-        </message>
-        <message>
-            <source>Tooltip HDR Gamma Wert</source>
-            <translation>Gamma used to convert floating-point (HDR) images</translation>
-        </message>
-        <message>
-            <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
-            <translation>Only used for floating-point image formats.</translation>
-        </message>
-        <message>
-            <source>HDR-Gamma in der Bildanzeige</source>
-            <translation>Apply HDR gamma in the image display</translation>
-        </message>
-        <message>
-            <source>Tooltip HDR Gamma View</source>
-            <translation>Also applies the HDR gamma to the image display</translation>
-        </message>
-        <message>
-            <source>Sprache</source>
-            <translation>Language</translation>
-        </message>
-        <message>
-            <source>Anzeigesprache</source>
-            <translation>Display language</translation>
-        </message>
-        <message>
-            <source>Erfordert einen Neustart des Programms.</source>
-            <translation>Requires a restart of the program.</translation>
-        </message>
-        <message>
-            <source>GPU Beschleunigung</source>
-            <translation>GPU acceleration</translation>
-        </message>
-        <message>
-            <source>OpenCL verwenden</source>
-            <translation>Use OpenCL</translation>
-        </message>
-        <message>
-            <source>OpenCL aktivieren/deaktivieren</source>
-            <translation>Turn OpenCL on or off</translation>
-        </message>
-        <message>
-            <source>OpenCL nicht verfügbar</source>
-            <translation>OpenCL not available</translation>
-        </message>
-        <message>
-            <source>Groupbox ToolTips</source>
-            <translation>Tooltips</translation>
-        </message>
-        <message>
-            <source>ToolTips Aktivieren</source>
-            <translation>Show tooltips</translation>
-        </message>
-        <message>
-            <source>ToolTips aktivieren/deaktivieren</source>
-            <translation>Turn tooltips on or off</translation>
-        </message>
-        <message>
-            <source>Fortschrittsanzeige</source>
-            <translation>Progress display</translation>
-        </message>
-        <message>
-            <source>Fortschrittsbalken:</source>
-            <translation>Progress bar:</translation>
-        </message>
-        <message>
-            <source>ProgressBar Nie</source>
-            <translation>Never</translation>
-        </message>
-        <message>
-            <source>ProgressBar nach 1/2 Sekunden</source>
-            <translation>After half a second</translation>
-        </message>
-        <message>
-            <source>ProgressBar nach 1 Sekunden</source>
-            <translation>After one second</translation>
-        </message>
-        <message>
-            <source>ProgressBar Immer</source>
-            <translation>Always</translation>
-        </message>
-        <message>
-            <source>tooltip ProgressBar ComboBox</source>
-            <translation>When the progress window appears during longer calculations</translation>
-        </message>
-        <message>
-            <source>Kompression</source>
-            <translation>Compression</translation>
-        </message>
-        <message>
-            <source>Stufe</source>
-            <translation>Level</translation>
-        </message>
-        <message>
-            <source>aus</source>
-            <translation>off</translation>
-        </message>
-        <message>
-            <source>hoch</source>
-            <translation>high</translation>
-        </message>
-        <message>
-            <source>Tooltip Projektkompression</source>
-            <translation>Compression level of the image data in project files: higher gives smaller files but takes longer</translation>
-        </message>
-        <message>
-            <source>alle Prozessorkerne nutzen</source>
-            <translation>Use all processor cores</translation>
-        </message>
-        <message>
-            <source>Tooltip MultithreadCompressionCheckBox</source>
-            <translation>Compresses the image data of projects in parallel on all processor cores</translation>
-        </message>
-        <message>
-            <source>Undo</source>
-            <translation>Undo</translation>
-        </message>
-        <message>
-            <source>Undo-Speicherung</source>
-            <translation>Undo storage</translation>
-        </message>
-        <message>
-            <source>Undo Stufen in Projekten speichern</source>
-            <translation>Save undo levels in projects</translation>
-        </message>
-        <message>
-            <source>Tooltip Undo in Projekten speichern</source>
-            <translation>Saves the undo points with the project so that they are available again after loading</translation>
-        </message>
-        <message>
-            <source>maximale Undo-Stufen</source>
-            <translation>Maximum undo levels</translation>
-        </message>
-        <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>5</source>
-            <translation>5</translation>
-        </message>
-        <message>
-            <source>10</source>
-            <translation>10</translation>
-        </message>
-        <message>
-            <source>20</source>
-            <translation>20</translation>
-        </message>
-        <message>
-            <source>50</source>
-            <translation>50</translation>
-        </message>
-        <message>
-            <source>beliebig</source>
-            <translation>unlimited</translation>
-        </message>
-        <message>
-            <source>tooltip m_pUndoMaxAmount</source>
-            <translation>The largest number of undo levels kept</translation>
-        </message>
-        <message>
-            <source>minimal freier Speicherplatz</source>
-            <translation>Minimum free disk space</translation>
-        </message>
-        <message>
-            <source> GB</source>
-            <translation> GB</translation>
-        </message>
-        <message>
-            <source>Tooltip UndoSafetySpeicherplatz</source>
-            <translation>This much disk space is always kept free; older undo levels are deleted to keep it</translation>
-        </message>
-        <message>
-            <source>Groupbox Previewgröße</source>
-            <translation>Preview size</translation>
-        </message>
-        <message>
-            <source>Previewgröße</source>
-            <translation>Preview size</translation>
-        </message>
-        <message>
-            <source>1:1 Pixel</source>
-            <translation>1:1 pixels</translation>
-        </message>
-        <message>
-            <source>schnell</source>
-            <translation>fast</translation>
-        </message>
-        <message>
-            <source>Tooltip 1:1 Pixel</source>
-            <translation>The preview is computed at full resolution</translation>
-        </message>
-        <message>
-            <source>Tooltip Schnell</source>
-            <translation>The preview is computed quickly at a reduced resolution</translation>
-        </message>
-        <message>
-            <source>Megapixel</source>
-            <translation>megapixels</translation>
-        </message>
-        <message>
-            <source>Tooltip HDR Preview Size</source>
-            <translation>Size of the preview image in megapixels</translation>
-        </message>
-        <message>
-            <source>Deutsch</source>
-            <translation>Deutsch</translation>
-        </message>
-        <message>
-            <source>English GB</source>
-            <translation>English (UK)</translation>
-        </message>
-        <message>
-            <source>English US</source>
-            <translation>English (US)</translation>
-        </message>
-        <message>
-            <source>French</source>
-            <translation>Français</translation>
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation>Italiano</translation>
-        </message>
-        <message>
-            <source>Espanol</source>
-            <translation>Español</translation>
-        </message>
-        <message>
-            <source>Japanese</source>
-            <translation>日本語</translation>
-        </message>
-        <message>
-            <source>Russian</source>
-            <translation>Русский</translation>
-        </message>
-        <message>
-            <source>Externe Programme</source>
-            <translation>External programs</translation>
-        </message>
-        <message>
-            <source>Exportformat:</source>
-            <translation>Export format:</translation>
-        </message>
-        <message>
-            <source>TIF 8-Bit (*.tif)</source>
-            <translation>TIF 8-bit (*.tif)</translation>
-        </message>
-        <message>
-            <source>Jpeg 8-Bit (*.jpg)</source>
-            <translation>JPEG 8-bit (*.jpg)</translation>
-        </message>
-        <message>
-            <source>TIFF 16-Bit (*.tiff)</source>
-            <translation>TIFF 16-bit (*.tiff)</translation>
-        </message>
-        <message>
-            <source>tooltip Exportformat</source>
-            <translation>File format in which images are handed to external programs</translation>
-        </message>
-        <message>
-            <source>Exportdateien im Originalpfad speichern</source>
-            <translation>Save export files in the original folder</translation>
-        </message>
-        <message>
-            <source>Tooltip im Originalpfad speichern</source>
-            <translation>Exported files are saved beside the source image</translation>
-        </message>
-        <message>
-            <source>Datei-Prefix:</source>
-            <translation>File prefix:</translation>
-        </message>
-        <message>
-            <source>Prefix eingeben</source>
-            <translation>Enter prefix</translation>
-        </message>
-        <message>
-            <source>Datei-Suffix:</source>
-            <translation>File suffix:</translation>
-        </message>
-        <message>
-            <source>Suffix eingeben</source>
-            <translation>Enter suffix</translation>
-        </message>
-        <message>
-            <source>Suffix Extend on FileExist</source>
-            <translation>If the file already exists, a serial number is appended</translation>
-        </message>
-        <message>
-            <source>tooltip Externe Anwendung umbenennen</source>
-            <translation>Rename this external program</translation>
-        </message>
-        <message>
-            <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
-            <translation>This external program cannot be renamed</translation>
-        </message>
-        <message>
-            <source>Programm auswählen</source>
-            <translation>Choose program</translation>
-        </message>
-        <message>
-            <source>EXTERNAL_EDITOR</source>
-            <translation>Program to which the result image is sent</translation>
-        </message>
-        <message>
-            <source>Jpeg</source>
-            <translation>JPEG</translation>
-        </message>
-        <message>
-            <source>Qualität</source>
-            <translation>Quality</translation>
-        </message>
-        <message>
-            <source>kleine Datei</source>
-            <translation>small file</translation>
-        </message>
-        <message>
-            <source>Tooltip jpg qualität</source>
-            <translation>JPEG quality: higher values give better images and larger files</translation>
-        </message>
-        <message>
-            <source>Optimiertes Jpeg</source>
-            <translation>Optimised JPEG</translation>
-        </message>
-        <message>
-            <source>Tooltip Jpeg optimize</source>
-            <translation>Optimises the Huffman tables for slightly smaller files</translation>
-        </message>
-        <message>
-            <source>Progressive Jpeg speichern</source>
-            <translation>Save progressive JPEG</translation>
-        </message>
-        <message>
-            <source>Tooltip Jpeg progressive</source>
-            <translation>Saves progressive JPEG, so that the image sharpens step by step while loading</translation>
-        </message>
-        <message>
-            <source>Tiff</source>
-            <translation>TIFF</translation>
-        </message>
-        <message>
-            <source>nicht komprimiert</source>
-            <translation>uncompressed</translation>
-        </message>
-        <message>
-            <source>Packbits</source>
-            <translation>PackBits</translation>
-        </message>
-        <message>
-            <source>Deflate</source>
-            <translation>Deflate</translation>
-        </message>
-        <message>
-            <source>LZW</source>
-            <translation>LZW</translation>
-        </message>
-        <message>
-            <source>Tooltip Fileformat Tif Compression Type</source>
-            <translation>Lossless compression for TIFF files</translation>
-        </message>
-        <message>
-            <source>Png</source>
-            <translation>PNG</translation>
-        </message>
-        <message>
-            <source>png compress schnell</source>
-            <translation>fast</translation>
-        </message>
-        <message>
-            <source>png compress normal</source>
-            <translation>normal</translation>
-        </message>
-        <message>
-            <source>png compress maximal</source>
-            <translation>maximum</translation>
-        </message>
-        <message>
-            <source>Tooltip Fileformat Png Compression Type</source>
-            <translation>Compression level for PNG files (always lossless)</translation>
-        </message>
-        <message>
-            <source>Interlaced</source>
-            <translation>Interlaced</translation>
-        </message>
-        <message>
-            <source>Tooltip png interlace</source>
-            <translation>Saves interlaced PNG, so that the image appears step by step while loading</translation>
-        </message>
-        <message>
-            <source>Primäre Anzeige</source>
-            <translation>Primary display</translation>
-        </message>
-        <message>
-            <source>Erste Bildanzeige:</source>
-            <translation>First image shown:</translation>
-        </message>
-        <message>
-            <source>HDR-Bild</source>
-            <translation>HDR image</translation>
-        </message>
-        <message>
-            <source>Tonemapping/Post-Processing</source>
-            <translation>Tone mapping/post-processing</translation>
-        </message>
-        <message>
-            <source>Tooltip AutoFirstImage ComboBox</source>
-            <translation>Which image is shown first after loading</translation>
-        </message>
-        <message>
-            <source>Entrauschungsverhalten</source>
-            <translation>Noise reduction</translation>
-        </message>
-        <message>
-            <source>Automatische Entrauschungsoptimierung aktiv</source>
-            <translation>Automatic noise reduction optimisation on</translation>
-        </message>
-        <message>
-            <source>tooltip Automatische Entrauschungsoptimierung aktivieren</source>
-            <translation>After an image is loaded, automatically searches for the matching noise reduction preset</translation>
-        </message>
-        <message>
-            <source>Automatisch Entrauschungsqualität zurücksetzen</source>
-            <translation>Reset the noise reduction quality automatically</translation>
-        </message>
-        <message>
-            <source>tooltip Automatisch Entrauschungsqualität zurücksetzen</source>
-            <translation>Resets the noise reduction quality to "Standard" for every new image</translation>
-        </message>
-        <message>
-            <source>Post-Processing Automatik Groupbox</source>
-            <translation>Post-processing</translation>
-        </message>
-        <message>
-            <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
-            <translation>Reset the grain engine to its defaults</translation>
-        </message>
-        <message>
-            <source>tooltip Körnungs-Engine zurücksetzen</source>
-            <translation>Resets the film grain to its defaults for every new image</translation>
-        </message>
-        <message>
-            <source>Sicherheitsabfragen</source>
-            <translation>Confirmations</translation>
-        </message>
-        <message>
-            <source>Sicherheitsabfragen immer anzeigen</source>
-            <translation>Always ask for confirmation</translation>
-        </message>
-        <message>
-            <source>Tooltip Sicherheitsabfragen CheckBox</source>
-            <translation>Asks before deleting, resetting and overwriting</translation>
-        </message>
-        <message>
-            <source>Informationsdialoge immer anzeigen</source>
-            <translation>Always show information dialogs</translation>
-        </message>
-        <message>
-            <source>Tooltip Informationsdialoge CheckBox</source>
-            <translation>Shows notes, for example after the automatic noise reduction</translation>
-        </message>
-        <message>
-            <source>automatische Undo-Punkte</source>
-            <translation>Automatic undo points</translation>
-        </message>
-        <message>
-            <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
-            <translation>Automatic undo point before RAW development</translation>
-        </message>
-        <message>
-            <source>Tooltip AutoUndoRAW CheckBox</source>
-            <translation>Sets an undo point before RAW development</translation>
-        </message>
-        <message>
-            <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
-            <translation>Automatic undo point before the HDR painter</translation>
-        </message>
-        <message>
-            <source>Tooltip AutoUndoHDRpaint CheckBox</source>
-            <translation>Sets an undo point before the HDR painter</translation>
-        </message>
-        <message>
-            <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
-            <translation>Automatic undo point before sensor defect correction</translation>
-        </message>
-        <message>
-            <source>Tooltip AutoUndoStencil CheckBox</source>
-            <translation>Sets an undo point before sensor defect correction</translation>
-        </message>
-        <message>
-            <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
-            <translation>Automatic undo point before selective painting</translation>
-        </message>
-        <message>
-            <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
-            <translation>Sets an undo point before selective painting</translation>
-        </message>
-        <message>
-            <source>automatischen Undo-Punkt vor dem Farbmodul</source>
-            <translation>Automatic undo point before the colour module</translation>
-        </message>
-        <message>
-            <source>Tooltip AutoUndoColorModule CheckBox</source>
-            <translation>Sets an undo point before the colour module</translation>
-        </message>
-        <message>
-            <source>Bildvorbereitung</source>
-            <translation>Image preparation</translation>
-        </message>
-        <message>
-            <source>Bildvorbereitung bei Import anzeigen</source>
-            <translation>Show image preparation on import</translation>
-        </message>
-        <message>
-            <source>Tooltip BildvorbereitungImport CheckBox</source>
-            <translation>Shows the image preparation window first when an image is opened</translation>
-        </message>
-        <message>
-            <source>Bildspeicherung</source>
-            <translation>Saving images</translation>
-        </message>
-        <message>
-            <source>Beim Speichern CropWindow anzeigen</source>
-            <translation>Show the crop window when saving</translation>
-        </message>
-        <message>
-            <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
-            <translation>Shows the crop window before saving</translation>
-        </message>
-        <message>
-            <source>Bilddatenbrowser / Stapelverarbeitung</source>
-            <translation>Image browser / batch processing</translation>
-        </message>
-        <message>
-            <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
-            <translation>Start the image browser in the last folder used</translation>
-        </message>
-        <message>
-            <source>Tooltip BatchAutoLoad CheckBox</source>
-            <translation>The image browser loads the last folder used when it opens</translation>
-        </message>
-        <message>
-            <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
-            <translation>Turn on 'Include subfolders' in the image browser / batch processing</translation>
-        </message>
-        <message>
-            <source>Tooltip BatchRecursive CheckBox</source>
-            <translation>The image browser includes subfolders from the start</translation>
-        </message>
-        <message>
-            <source>Einstellungen auf Standardwerte zurücksetzen</source>
-            <translation>Reset settings to defaults</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Einstellungen Bestätigen</source>
-            <translation>Apply the settings and close the window</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Einstellungen Abbrechen</source>
-            <translation>Discard the changes and close the window</translation>
-        </message>
-        <message>
-            <source>Übernehmen</source>
-            <translation>Apply</translation>
-        </message>
-        <message>
-            <source>Einstellungen Übernehmen</source>
-            <translation>Apply the settings without closing the window</translation>
-        </message>
-        <message>
-            <source>Messagebox Erfordert einen Neustart des Programms.</source>
-            <translation>The new language is used after the program is restarted.</translation>
-        </message>
-        <message>
-            <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
-            <translation>Turning off confirmations is dangerous.</translation>
-        </message>
-        <message>
-            <source>Dateiname</source>
-            <translation>File name</translation>
-        </message>
-        <message>
-            <source>Unzulässiger Export exe Pfad gefunden</source>
-            <translation>Invalid program path for export</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>HDROptionsWindow Programm nivorel</source>
-            <translation>&lt;p&gt;&lt;b&gt;Program&lt;/b&gt;&lt;br/&gt;Default folders, gamma, language, GPU acceleration and progress display.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDROptionsWindow ToolTips</source>
-            <translation>&lt;p&gt;&lt;b&gt;Tooltips&lt;/b&gt;&lt;br/&gt;Turns on or off the explanations that appear when the pointer rests on a control.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDROptionsWindow GammaConversion</source>
-            <translation>&lt;p&gt;&lt;b&gt;Gamma&lt;/b&gt;&lt;br/&gt;The gamma is only used for floating-point (HDR) images.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDROptionsWindow Compression</source>
-            <translation>&lt;p&gt;&lt;b&gt;Compression&lt;/b&gt;&lt;br/&gt;Higher levels give smaller project files but take longer to save.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDROptionsWindow Undo</source>
-            <translation>&lt;p&gt;&lt;b&gt;Undo&lt;/b&gt;&lt;br/&gt;How many undo levels are kept and how much disk space stays free.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDROptionsWindow Fileformat</source>
-            <translation>&lt;p&gt;&lt;b&gt;File formats&lt;/b&gt;&lt;br/&gt;Quality and compression for JPEG, TIFF and PNG.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDROptionsWindow Automatics</source>
-            <translation>&lt;p&gt;&lt;b&gt;Automation&lt;/b&gt;&lt;br/&gt;What the program does by itself after an image is loaded, and when it asks first.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>Exportfeld umbenennen</source>
-            <translation>Rename export entry</translation>
-        </message>
-        <message>
-            <source>Vergeben Sie einen Namen:</source>
-            <translation>Enter a name:</translation>
-        </message>
-        <message>
-            <source>Warnung CalcOptions</source>
-            <translation>These settings change every calculation. Only change them if you know what you are doing.</translation>
-        </message>
-        <message>
-            <source>Berechnungsqualität</source>
-            <translation>Calculation quality</translation>
-        </message>
-        <message>
-            <source>minimal</source>
-            <translation>minimum</translation>
-        </message>
-        <message>
-            <source>maximal</source>
-            <translation>maximum</translation>
-        </message>
-        <message>
-            <source>m_pQualitySlider</source>
-            <translation>Quality of the HDR calculation: higher values are more accurate but slower</translation>
-        </message>
-        <message>
-            <source>Superquadrik</source>
-            <translation>Superquadric</translation>
-        </message>
-        <message>
-            <source>klein</source>
-            <translation>small</translation>
-        </message>
-        <message>
-            <source>groß</source>
-            <translation>large</translation>
-        </message>
-        <message>
-            <source>m_pSuperquadricSlider</source>
-            <translation>Shape of the weighting curve of the HDR calculation</translation>
-        </message>
-        <message>
-            <source>m_pQualityLabel</source>
-            <translation>Preview of the weighting curve</translation>
-        </message>
-        <message>
-            <source>Abtastrate</source>
-            <translation>Sampling rate</translation>
-        </message>
-        <message>
-            <source>niedrig</source>
-            <translation>low</translation>
-        </message>
-        <message>
-            <source>normal</source>
-            <translation>normal</translation>
-        </message>
-        <message>
-            <source>ultra</source>
-            <translation>ultra</translation>
-        </message>
-        <message>
-            <source>extrem</source>
-            <translation>extreme</translation>
-        </message>
-        <message>
-            <source>ultimativ</source>
-            <translation>ultimate</translation>
-        </message>
-        <message>
-            <source>Tooltip Abtastrate low</source>
-            <translation>Sampling density of the HDR calculation: higher levels are more accurate but much slower</translation>
-        </message>
-        <message>
-            <source>HDR Optionen</source>
-            <translation>HDR options</translation>
-        </message>
-        <message>
-            <source>Glättungsmodus</source>
-            <translation>Smoothing mode</translation>
-        </message>
-        <message>
-            <source>Linear</source>
-            <translation>Linear</translation>
-        </message>
-        <message>
-            <source>Bilinear</source>
-            <translation>Bilinear</translation>
-        </message>
-        <message>
-            <source>Trilinear</source>
-            <translation>Trilinear</translation>
-        </message>
-        <message>
-            <source>Quadlinear</source>
-            <translation>Quadlinear</translation>
-        </message>
-        <message>
-            <source>m_pBlurModeComboBox</source>
-            <translation>Method used to smooth the weight maps</translation>
-        </message>
-        <message>
-            <source>Belichtungskurve</source>
-            <translation>Exposure curve</translation>
-        </message>
-        <message>
-            <source>dunkel</source>
-            <translation>dark</translation>
-        </message>
-        <message>
-            <source>hell</source>
-            <translation>bright</translation>
-        </message>
-        <message>
-            <source>m_pOptimizeSlider</source>
-            <translation>Shifts the exposure curve towards darker or brighter tones</translation>
-        </message>
-        <message>
-            <source>m_pOptimizeLabel</source>
-            <translation>Preview of the exposure curve</translation>
-        </message>
-        <message>
-            <source>Tonemapping Optionen</source>
-            <translation>Tone mapping options</translation>
-        </message>
-        <message>
-            <source>Iterationen</source>
-            <translation>Iterations</translation>
-        </message>
-        <message>
-            <source>keine</source>
-            <translation>none</translation>
-        </message>
-        <message>
-            <source>Tooltip Options m_pTM3dRSlider</source>
-            <translation>Number of tone mapping passes</translation>
-        </message>
-        <message>
-            <source>Luminanzkonvertierung</source>
-            <translation>Luminance conversion</translation>
-        </message>
-        <message>
-            <source>Benutzer</source>
-            <translation>Custom</translation>
-        </message>
-        <message>
-            <source>SDTV</source>
-            <translation>SDTV</translation>
-        </message>
-        <message>
-            <source>HDTV</source>
-            <translation>HDTV</translation>
-        </message>
-        <message>
-            <source>m_pLuminancePresetsComboBox</source>
-            <translation>Weighting of red, green and blue when the luminance is computed</translation>
-        </message>
-        <message>
-            <source>Rot</source>
-            <translation>Red</translation>
-        </message>
-        <message>
-            <source>m_pLuminanceRSlider</source>
-            <translation>Share of the red channel in the luminance</translation>
-        </message>
-        <message>
-            <source>Grün</source>
-            <translation>Green</translation>
-        </message>
-        <message>
-            <source>m_pLuminanceGSlider</source>
-            <translation>Share of the green channel in the luminance</translation>
-        </message>
-        <message>
-            <source>Blau</source>
-            <translation>Blue</translation>
-        </message>
-        <message>
-            <source>m_pLuminanceBSlider</source>
-            <translation>Share of the blue channel in the luminance</translation>
-        </message>
-        <message>
-            <source>m_pLuminanceColorLabel</source>
-            <translation>Colour reference image</translation>
-        </message>
-        <message>
-            <source>m_pLuminanceGrayLabel</source>
-            <translation>Luminance computed from it</translation>
-        </message>
-        <message>
-            <source>Achtung: Abtastdichte Stufe 5</source>
-            <translation>Caution: sampling density level 5</translation>
-        </message>
-        <message>
-            <source>Achtung: Abtastdichte Stufe 6</source>
-            <translation>Caution: sampling density level 6</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRPanoramaView</name>
-        <message>
-            <source>Panorama Viewer</source>
-            <translation>Panorama viewer</translation>
-        </message>
-        <message>
-            <source>Panorama Reset</source>
-            <translation>Reset</translation>
-        </message>
-        <message>
-            <source>tooltip Panoramaview reset</source>
-            <translation>Return the view to its start</translation>
-        </message>
-        <message>
-            <source>tooltip Panoramaview MouseVertikalInvert</source>
-            <translation>Invert the vertical mouse direction</translation>
-        </message>
-        <message>
-            <source>tooltip Panoramaview MouseHorizontalInvert</source>
-            <translation>Invert the horizontal mouse direction</translation>
-        </message>
-        <message>
-            <source>Panorama Automatic</source>
-            <translation>Tour</translation>
-        </message>
-        <message>
-            <source>tooltip Panoramaview automatic</source>
-            <translation>Tour the panorama automatically</translation>
-        </message>
-        <message>
-            <source>Panorama Exit</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>tooltip Panoramaview verlassen</source>
-            <translation>Close the panorama viewer</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRPositionPicker</name>
-        <message>
-            <source>eSplGradation custom</source>
-            <translation>Custom curve</translation>
-        </message>
-        <message>
-            <source>eSplGradation linear</source>
-            <translation>Linear</translation>
-        </message>
-        <message>
-            <source>eSplGradation over exposed</source>
-            <translation>Overexposed</translation>
-        </message>
-        <message>
-            <source>eSplGradation under exposed</source>
-            <translation>Underexposed</translation>
-        </message>
-        <message>
-            <source>eSplGradation compress</source>
-            <translation>Less contrast</translation>
-        </message>
-        <message>
-            <source>eSplGradation expand</source>
-            <translation>More contrast</translation>
-        </message>
-        <message>
-            <source>eSplGradation compress intense</source>
-            <translation>Much less contrast</translation>
-        </message>
-        <message>
-            <source>eSplGradation overexpand</source>
-            <translation>Exaggerated contrast</translation>
-        </message>
-        <message>
-            <source>eSplGradation bright light</source>
-            <translation>Bright highlights</translation>
-        </message>
-        <message>
-            <source>eSplGradation deep shadow</source>
-            <translation>Deep shadows</translation>
-        </message>
-        <message>
-            <source>eSplGradation Artwork</source>
-            <translation>Artistic</translation>
-        </message>
-        <message>
-            <source>eSplGradation inverted</source>
-            <translation>Inverted</translation>
-        </message>
-        <message>
-            <source>eSplEffect custom</source>
-            <translation>Custom curve</translation>
-        </message>
-        <message>
-            <source>eSplEffect flat</source>
-            <translation>Everywhere</translation>
-        </message>
-        <message>
-            <source>eSplEffect lights</source>
-            <translation>Highlights</translation>
-        </message>
-        <message>
-            <source>eSplEffect midtones</source>
-            <translation>Midtones</translation>
-        </message>
-        <message>
-            <source>eSplEffect shadows</source>
-            <translation>Shadows</translation>
-        </message>
-        <message>
-            <source>eSplEffect extremes</source>
-            <translation>Highlights and shadows</translation>
-        </message>
-        <message>
-            <source>eSplEffect constant low</source>
-            <translation>Rising with brightness</translation>
-        </message>
-        <message>
-            <source>eSplEffect cut extremes</source>
-            <translation>Falling with brightness</translation>
-        </message>
-        <message>
-            <source>eSplEffect protect light</source>
-            <translation>Protect highlights</translation>
-        </message>
-        <message>
-            <source>eSplEffect protect shadow</source>
-            <translation>Protect shadows</translation>
-        </message>
-        <message>
-            <source>eSplEffect protect light&amp;shadow</source>
-            <translation>Protect highlights and shadows</translation>
-        </message>
-        <message>
-            <source>eSplEffect centered</source>
-            <translation>Centre weighted</translation>
-        </message>
-        <message>
-            <source>Pipette</source>
-            <translation>Pick a colour from the picture: click into the preview; a click elsewhere or any key ends it</translation>
-        </message>
-        <message>
-            <source>tooltip Position Picker Position Pick Button</source>
-            <translation>Pick a position from the picture: click into the preview; a click elsewhere or any key ends it</translation>
-        </message>
-        <message>
-            <source>tooltip SplineToClipboard</source>
-            <translation>Copy the curve</translation>
-        </message>
-        <message>
-            <source>tooltip SplineFromClipboard</source>
-            <translation>Paste the copied curve</translation>
-        </message>
-        <message>
-            <source>tooltip HorMirror Button</source>
-            <translation>Mirror the curve left to right</translation>
-        </message>
-        <message>
-            <source>tooltip VerMirror Button</source>
-            <translation>Mirror the curve top to bottom</translation>
-        </message>
-        <message>
-            <source>tooltip SaveSpline</source>
-            <translation>Save the curve to a file</translation>
-        </message>
-        <message>
-            <source>tooltip LoadSpline</source>
-            <translation>Load a curve from a file</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRPostProcessListWidget</name>
-        <message>
-            <source>m_pFilterAllAct</source>
-            <translation>Show all filter types</translation>
-        </message>
-        <message>
-            <source>m_pFilterEnhanceAct</source>
-            <translation>Edge filters</translation>
-        </message>
-        <message>
-            <source>m_pFilterGeometryAct</source>
-            <translation>Geometry filters</translation>
-        </message>
-        <message>
-            <source>m_pFilterExposureAct</source>
-            <translation>Exposure filters</translation>
-        </message>
-        <message>
-            <source>m_pFilterColorizeAct</source>
-            <translation>Colour filters</translation>
-        </message>
-        <message>
-            <source>m_pFilterSmoothAct</source>
-            <translation>Smoothing filters</translation>
-        </message>
-        <message>
-            <source>m_pFilterArtisticAct</source>
-            <translation>Artistic filters</translation>
-        </message>
-        <message>
-            <source>m_pFilterMaskAct</source>
-            <translation>Mask filters</translation>
-        </message>
-        <message>
-            <source>m_pFilterPanoramaAct</source>
-            <translation>Only those suited to panoramas</translation>
-        </message>
-        <message>
-            <source>m_pFilterNoneAct</source>
-            <translation>Hide all filter types</translation>
-        </message>
-        <message>
-            <source>hinzufügen</source>
-            <translation>Add</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRPostProcessingDockWidget</name>
-        <message>
-            <source>Denoise Prime 0</source>
-            <translation>Standard</translation>
-        </message>
-        <message>
-            <source>Denoise Prime 1</source>
-            <translation>Highest quality</translation>
-        </message>
-        <message>
-            <source>Filmkorn FAMILY_NIVOREL</source>
-            <translation>Film grain</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB Mittelwert</source>
-            <translation>Derive the colour space from the image: the channel weights are estimated from the image content</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB Auge</source>
-            <translation>Colour space after the eye’s sensitivity (red 30%, green 50%, blue 20%)</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB weiss</source>
-            <translation>Neutral colour space: all channels weighted equally</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB rot</source>
-            <translation>Colour space for red subjects: the red channel is favoured</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB orange</source>
-            <translation>Colour space for orange subjects such as skin and evening light</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB gelb</source>
-            <translation>Colour space for yellow subjects</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB grun</source>
-            <translation>Colour space for green subjects such as foliage and meadows</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB cyan</source>
-            <translation>Colour space for cyan subjects such as water</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB blau</source>
-            <translation>Colour space for blue subjects such as sky</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB violett</source>
-            <translation>Colour space for violet subjects</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseShowRGB</source>
-            <translation>Show the result in colour</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseShowLum</source>
-            <translation>Show the luminance only, to judge the luminance noise</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseShowColormap</source>
-            <translation>Show the colour information only, to judge the colour noise</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseShowRed</source>
-            <translation>Show the red channel only</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseShowGreen</source>
-            <translation>Show the green channel only</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseShowBlue</source>
-            <translation>Show the blue channel only</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseShowDifference</source>
-            <translation>Show the difference to the source image: shows what the noise reduction removed</translation>
-        </message>
-        <message>
-            <source>Rauschverhalten</source>
-            <translation>Noise</translation>
-        </message>
-        <message>
-            <source>tooltip Rauschverhalten</source>
-            <translation>Measure the noise and control the noise reduction</translation>
-        </message>
-        <message>
-            <source>Analyse</source>
-            <translation>Analysis</translation>
-        </message>
-        <message>
-            <source>tooltip Denoise Analytic PlusButton</source>
-            <translation>Expand or collapse the noise analysis</translation>
-        </message>
-        <message>
-            <source>ISO-Wert der Aufnahme</source>
-            <translation>ISO of the shot</translation>
-        </message>
-        <message>
-            <source>Quellbild-Rauschen:</source>
-            <translation>Source noise:</translation>
-        </message>
-        <message>
-            <source>tooltip DenoiseBefore Label</source>
-            <translation>Measured noise of the source image and its ISO equivalent</translation>
-        </message>
-        <message>
-            <source>Ergebnisbild-Rauschen:</source>
-            <translation>Result noise:</translation>
-        </message>
-        <message>
-            <source>tooltip DenoiseAfter Label</source>
-            <translation>Measured noise of the result image and its ISO equivalent</translation>
-        </message>
-        <message>
-            <source>Automatik</source>
-            <translation>Automatic</translation>
-        </message>
-        <message>
-            <source>tooltip Denoise Automatic PlusButton</source>
-            <translation>Expand or collapse the automatic noise reduction</translation>
-        </message>
-        <message>
-            <source>tooltip Denoise Prime0 Button</source>
-            <translation>Standard noise reduction quality: fast and enough for most images</translation>
-        </message>
-        <message>
-            <source>tooltip Denoise Prime1 Button</source>
-            <translation>Highest noise reduction quality: more thorough but slower</translation>
-        </message>
-        <message>
-            <source>tooltip Messbereiche anzeigen</source>
-            <translation>Show measuring areas: marks the even areas in which the noise is measured</translation>
-        </message>
-        <message>
-            <source>tooltip optimales Preset auswählen</source>
-            <translation>Find and select the optimal noise reduction preset automatically</translation>
-        </message>
-        <message>
-            <source>tooltip schärfen Preset auswählen</source>
-            <translation>Select the noise reduction preset with sharpening that matches the measured noise</translation>
-        </message>
-        <message>
-            <source>tooltip Customize auswählen</source>
-            <translation>Choose the preset yourself: shows the percentage presets in the preset list</translation>
-        </message>
-        <message>
-            <source>tooltip DeNoise AutoLevel0</source>
-            <translation>Target: very little remaining noise (strongest noise reduction)</translation>
-        </message>
-        <message>
-            <source>tooltip DeNoise AutoLevel1</source>
-            <translation>Target: little remaining noise</translation>
-        </message>
-        <message>
-            <source>tooltip DeNoise AutoLevel2</source>
-            <translation>Target: a balance of noise and detail</translation>
-        </message>
-        <message>
-            <source>tooltip DeNoise AutoLevel3</source>
-            <translation>Target: more detail, some remaining noise</translation>
-        </message>
-        <message>
-            <source>tooltip DeNoise AutoLevel4</source>
-            <translation>Target: as much detail as possible (lightest noise reduction)</translation>
-        </message>
-        <message>
-            <source>Quellbild-Farbrauschen:</source>
-            <translation>Source colour noise:</translation>
-        </message>
-        <message>
-            <source>tooltip Quellbid-Farbrauschen</source>
-            <translation>Measured colour noise of the source image</translation>
-        </message>
-        <message>
-            <source>Entrauschungs-Farbraum</source>
-            <translation>Noise reduction colour space</translation>
-        </message>
-        <message>
-            <source>tooltip Denoise Colorspace PlusButton</source>
-            <translation>Expand or collapse the noise reduction colour space</translation>
-        </message>
-        <message>
-            <source>Darstellung</source>
-            <translation>Display</translation>
-        </message>
-        <message>
-            <source>tooltip Denoise ShowChannels PlusButton</source>
-            <translation>Expand or collapse the display options</translation>
-        </message>
-        <message>
-            <source>Differenz-Kontrast</source>
-            <translation>Difference contrast</translation>
-        </message>
-        <message>
-            <source>tooltip DeNoiseChannelDifference Slider</source>
-            <translation>Increases the contrast of the difference view</translation>
-        </message>
-        <message>
-            <source>unbekannt</source>
-            <translation>unknown</translation>
-        </message>
-        <message>
-            <source>ISO</source>
-            <translation>ISO</translation>
-        </message>
-        <message>
-            <source>&gt; 60000</source>
-            <translation>&gt; 60000</translation>
-        </message>
-        <message>
-            <source>Ihr Bild ist jetzt fertig entrauscht.&lt;br/&gt;&lt;br/&gt;Es enthält jetzt %1-mal weniger Bildrauschen.</source>
-            <translation>Your image has been denoised.&lt;br/&gt;&lt;br/&gt;It now contains %1 times less noise.</translation>
-        </message>
-        <message>
-            <source>Entrauschen erfolgreich</source>
-            <translation>Noise reduction complete</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea ColorFilter Button</source>
-            <translation>A colour filter is active</translation>
-        </message>
-        <message>
-            <source>Farbfilter aktiv</source>
-            <translation>Colour filter active</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea ColorFilter Clear Button</source>
-            <translation>Turn off the colour filter</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea FilmType Button</source>
-            <translation>A film simulation is active</translation>
-        </message>
-        <message>
-            <source>Fotofilm aktiv</source>
-            <translation>Film simulation active</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea FilmType Clear Button</source>
-            <translation>Turn off the film simulation</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea Optimizer Button</source>
-            <translation>The optimisation assistant is active</translation>
-        </message>
-        <message>
-            <source>Optimierungs-Assistent aktiv</source>
-            <translation>Optimisation assistant active</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea Optimizer Clear Button</source>
-            <translation>Turn off the optimisation assistant</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea HSLBlend Button</source>
-            <translation>X Color is active</translation>
-        </message>
-        <message>
-            <source>X Color aktiv</source>
-            <translation>X Color active</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea HSLBlend Clear Button</source>
-            <translation>Turn off X Color</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea ColorTone Button</source>
-            <translation>A colour toning is active</translation>
-        </message>
-        <message>
-            <source>Farbtonung aktiv</source>
-            <translation>Colour toning active</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea ColorTone Clear Button</source>
-            <translation>Turn off the colour toning</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea GrainAnalog Button</source>
-            <translation>Natural film grain is active</translation>
-        </message>
-        <message>
-            <source>Natürliches Korn aktiv</source>
-            <translation>Natural grain active</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea GrainAnalog Clear Button</source>
-            <translation>Turn off the natural film grain</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea GrainFraktal Button</source>
-            <translation>Fractal film grain is active</translation>
-        </message>
-        <message>
-            <source>Fraktales Korn aktiv</source>
-            <translation>Fractal grain active</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea GrainFraktal Clear Button</source>
-            <translation>Turn off the fractal film grain</translation>
-        </message>
-        <message>
-            <source>Informations-Assistent</source>
-            <translation>Information assistant</translation>
-        </message>
-        <message>
-            <source>tooltip Informations-Assistent</source>
-            <translation>Shows which special functions are currently active</translation>
-        </message>
-        <message>
-            <source>keine Sonderfunktionen aktiv</source>
-            <translation>no special functions active</translation>
-        </message>
-        <message>
-            <source>Tooltip AnalogGrain Random</source>
-            <translation>New random pattern for the film grain</translation>
-        </message>
-        <message>
-            <source>tooltip Natural Grain Engine</source>
-            <translation>Adds a natural-looking film grain to the denoised image</translation>
-        </message>
-        <message>
-            <source>Tooltip AnalogGrain Reset</source>
-            <translation>Reset the natural film grain to its defaults</translation>
-        </message>
-        <message>
-            <source>Natürliches Filmkorn</source>
-            <translation>Natural film grain</translation>
-        </message>
-        <message>
-            <source>Tooltip AnalogGrain</source>
-            <translation>Turn natural film grain on or off</translation>
-        </message>
-        <message>
-            <source>Form</source>
-            <translation>Shape</translation>
-        </message>
-        <message>
-            <source>Tooltip AnalogGrain Formbutton</source>
-            <translation>Shape of the grain</translation>
-        </message>
-        <message>
-            <source>tooltip AnalogGrain Iso Slider</source>
-            <translation>Grain strength as an ISO value</translation>
-        </message>
-        <message>
-            <source>Größe</source>
-            <translation>Size</translation>
-        </message>
-        <message>
-            <source>tooltip AnalogGrain Size Slider</source>
-            <translation>Size of the grains</translation>
-        </message>
-        <message>
-            <source>Wirkungsbereich</source>
-            <translation>Tonal range</translation>
-        </message>
-        <message>
-            <source>Tooltip AnalogGrain maskbutton vollständig</source>
-            <translation>Grain across the whole image</translation>
-        </message>
-        <message>
-            <source>Tooltip AnalogGrain maskbutton lichter</source>
-            <translation>Grain mainly in the highlights</translation>
-        </message>
-        <message>
-            <source>Tooltip AnalogGrain maskbutton schatten</source>
-            <translation>Grain mainly in the shadows</translation>
-        </message>
-        <message>
-            <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
-            <translation>Grain in highlights and shadows, not in the midtones</translation>
-        </message>
-        <message>
-            <source>Tooltip FraktalGrain Reset</source>
-            <translation>Reset the fractal film grain to its defaults</translation>
-        </message>
-        <message>
-            <source>Fraktales Filmkorn</source>
-            <translation>Fractal film grain</translation>
-        </message>
-        <message>
-            <source>Tooltip FraktalGrain</source>
-            <translation>Turn fractal film grain on or off</translation>
-        </message>
-        <message>
-            <source>tooltip FraktalGrain Iso Slider</source>
-            <translation>Fractal grain strength as an ISO value</translation>
-        </message>
-        <message>
-            <source>Qualität</source>
-            <translation>Quality</translation>
-        </message>
-        <message>
-            <source>tooltip FraktalGrain Iteration Slider</source>
-            <translation>Fineness of the fractal grain: higher values are finer but slower</translation>
-        </message>
-        <message>
-            <source>HDRPostProcessingDockWidget nivorel VERSION_NORMAL</source>
-            <translation>&lt;b&gt;Noise reduction and finishing&lt;/b&gt;&lt;br/&gt;Measure the noise here, control the noise reduction and give the image its finishing touches.</translation>
-        </message>
-        <message>
-            <source>Finalisieren</source>
-            <translation>Finish</translation>
-        </message>
-        <message>
-            <source>Experte</source>
-            <translation>Expert</translation>
-        </message>
-        <message>
-            <source>tooltip Finalisieren Button</source>
-            <translation>Finishing mode: the main settings at a glance</translation>
-        </message>
-        <message>
-            <source>tooltip Expertenmodus Button</source>
-            <translation>Expert mode: all filters and their parameters</translation>
-        </message>
-        <message>
-            <source>Tonemapping</source>
-            <translation>Tone mapping</translation>
-        </message>
-        <message>
-            <source>Post-Processing Filter</source>
-            <translation>Post-processing filters</translation>
-        </message>
-        <message>
-            <source>gewählte Filter</source>
-            <translation>Selected filters</translation>
-        </message>
-        <message>
-            <source>Expertenmodus</source>
-            <translation>Expert mode</translation>
-        </message>
-        <message>
-            <source>Blendmode Normal</source>
-            <translation>Normal</translation>
-        </message>
-        <message>
-            <source>Blendmode Aufhellen</source>
-            <translation>Lighten</translation>
-        </message>
-        <message>
-            <source>Blendmode Abdunkeln</source>
-            <translation>Darken</translation>
-        </message>
-        <message>
-            <source>Blendmode Durchschnitt</source>
-            <translation>Average</translation>
-        </message>
-        <message>
-            <source>Blendmode Addieren</source>
-            <translation>Add</translation>
-        </message>
-        <message>
-            <source>Blendmode begrenzt Addieren</source>
-            <translation>Add (clipped)</translation>
-        </message>
-        <message>
-            <source>Blendmode Differenz Addieren</source>
-            <translation>Add difference</translation>
-        </message>
-        <message>
-            <source>Blendmode Multiplizieren</source>
-            <translation>Multiply</translation>
-        </message>
-        <message>
-            <source>Blendmode Länge</source>
-            <translation>Length</translation>
-        </message>
-        <message>
-            <source>Blendmode Doppelte Stärke</source>
-            <translation>Double strength</translation>
-        </message>
-        <message>
-            <source>Blendmode Kubisch</source>
-            <translation>Cubic</translation>
-        </message>
-        <message>
-            <source>Blendmode Euklidisch</source>
-            <translation>Euclidean</translation>
-        </message>
-        <message>
-            <source>Blendmode Überblenden</source>
-            <translation>Overlay</translation>
-        </message>
-        <message>
-            <source>Blendmode Differenz</source>
-            <translation>Difference</translation>
-        </message>
-        <message>
-            <source>Blendmode Negation</source>
-            <translation>Negation</translation>
-        </message>
-        <message>
-            <source>Blendmode Ausschluss</source>
-            <translation>Exclusion</translation>
-        </message>
-        <message>
-            <source>Blendmode Invers Addieren</source>
-            <translation>Inverse add</translation>
-        </message>
-        <message>
-            <source>Blendmode Negativ Multiplizieren</source>
-            <translation>Screen</translation>
-        </message>
-        <message>
-            <source>Blendmode Weiches Licht</source>
-            <translation>Soft light</translation>
-        </message>
-        <message>
-            <source>Blendmode Hartes Licht</source>
-            <translation>Hard light</translation>
-        </message>
-        <message>
-            <source>Blendmode Lineares Licht</source>
-            <translation>Linear light</translation>
-        </message>
-        <message>
-            <source>Blendmode Strahlendes Licht</source>
-            <translation>Vivid light</translation>
-        </message>
-        <message>
-            <source>Blendmode Lichtpunkt</source>
-            <translation>Pin light</translation>
-        </message>
-        <message>
-            <source>Blendmode Farbig abwedeln</source>
-            <translation>Colour dodge</translation>
-        </message>
-        <message>
-            <source>Blendmode Farbig nachbelichten</source>
-            <translation>Colour burn</translation>
-        </message>
-        <message>
-            <source>Blendmode Linear abwedeln</source>
-            <translation>Linear dodge</translation>
-        </message>
-        <message>
-            <source>Blendmode Linear nachbelichten</source>
-            <translation>Linear burn</translation>
-        </message>
-        <message>
-            <source>Blendmode Reflektieren</source>
-            <translation>Reflect</translation>
-        </message>
-        <message>
-            <source>Blendmode Leuchten</source>
-            <translation>Glow</translation>
-        </message>
-        <message>
-            <source>Blendmode Farbe expandieren</source>
-            <translation>Expand colour</translation>
-        </message>
-        <message>
-            <source>Blendmode Farbe komprimieren</source>
-            <translation>Compress colour</translation>
-        </message>
-        <message>
-            <source>Blendmode Harte Mischung</source>
-            <translation>Hard mix</translation>
-        </message>
-        <message>
-            <source>Blendmode Quadratische Division</source>
-            <translation>Quadratic division</translation>
-        </message>
-        <message>
-            <source>Blendmode Phoenix</source>
-            <translation>Phoenix</translation>
-        </message>
-        <message>
-            <source>Blendmode Division</source>
-            <translation>Divide</translation>
-        </message>
-        <message>
-            <source>Blendmode tiefe Schatten</source>
-            <translation>Deep shadows</translation>
-        </message>
-        <message>
-            <source>Blendmode Schatten dominieren</source>
-            <translation>Shadows dominate</translation>
-        </message>
-        <message>
-            <source>Blendmode Mitteltöne dominieren</source>
-            <translation>Midtones dominate</translation>
-        </message>
-        <message>
-            <source>Blendmode Lichter dominieren</source>
-            <translation>Highlights dominate</translation>
-        </message>
-        <message>
-            <source>Blendmode helle Lichter</source>
-            <translation>Bright highlights</translation>
-        </message>
-        <message>
-            <source>Blendmode Graustufen dominieren</source>
-            <translation>Greys dominate</translation>
-        </message>
-        <message>
-            <source>Blendmode Farben dominieren</source>
-            <translation>Colours dominate</translation>
-        </message>
-        <message>
-            <source>Blendmode Rotkanal</source>
-            <translation>Red channel</translation>
-        </message>
-        <message>
-            <source>Blendmode Grünkanal</source>
-            <translation>Green channel</translation>
-        </message>
-        <message>
-            <source>Blendmode Blaukanal</source>
-            <translation>Blue channel</translation>
-        </message>
-        <message>
-            <source>Blendmode kein Rotkanal</source>
-            <translation>No red channel</translation>
-        </message>
-        <message>
-            <source>Blendmode kein Grünkanal</source>
-            <translation>No green channel</translation>
-        </message>
-        <message>
-            <source>Blendmode kein Blaukanal</source>
-            <translation>No blue channel</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Farbton</source>
-            <translation>HSV hue</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Sättigung</source>
-            <translation>HSV saturation</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Farbe</source>
-            <translation>HSV colour</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Luminanz</source>
-            <translation>HSV luminance</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Geometrisch</source>
-            <translation>HSV geometric</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Minimum Luminanz</source>
-            <translation>HSV minimum luminance</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Maximum Luminanz</source>
-            <translation>HSV maximum luminance</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Minimum Farbe</source>
-            <translation>HSV minimum colour</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Maximum Farbe</source>
-            <translation>HSV maximum colour</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Farbton</source>
-            <translation>HSL hue</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Sättigung</source>
-            <translation>HSL saturation</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Farbe</source>
-            <translation>HSL colour</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Luminanz</source>
-            <translation>HSL luminance</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Geometrisch</source>
-            <translation>HSL geometric</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Minimum Luminanz</source>
-            <translation>HSL minimum luminance</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Maximum Luminanz</source>
-            <translation>HSL maximum luminance</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Minimum Farbe</source>
-            <translation>HSL minimum colour</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Maximum Farbe</source>
-            <translation>HSL maximum colour</translation>
-        </message>
-        <message>
-            <source>Nicht angewendet: %1</source>
-            <translation>Not applied: %1</translation>
-        </message>
-        <message>
-            <source>tooltip Tonemapping groupBox</source>
-            <translation>Tone-mapping methods: double-click one to add it to the chosen filters</translation>
-        </message>
-        <message>
-            <source>Tooltip gewählteTM priority 0 aktivieren</source>
-            <translation>Show all tone-mapping methods</translation>
-        </message>
-        <message>
-            <source>Tooltip gewählteTM priority 1 aktivieren</source>
-            <translation>Show only the main tone-mapping methods</translation>
-        </message>
-        <message>
-            <source>Tooltip gewählteTM priority 2 aktivieren</source>
-            <translation>Show the further tone-mapping methods</translation>
-        </message>
-        <message>
-            <source>tooltip Post-Processing Filter groupBox</source>
-            <translation>Finishing filters: double-click one to add it to the chosen filters; right-click to narrow the list</translation>
-        </message>
-        <message>
-            <source>Tooltip gewählteFilter priority 0 aktivieren</source>
-            <translation>Show filters of every importance</translation>
-        </message>
-        <message>
-            <source>Tooltip gewählteFilter priority 1 aktivieren</source>
-            <translation>Show only the main filters</translation>
-        </message>
-        <message>
-            <source>Tooltip gewählteFilter priority 2 aktivieren</source>
-            <translation>Show only second-level filters</translation>
-        </message>
-        <message>
-            <source>Tooltip gewählteFilter priority 3 aktivieren</source>
-            <translation>Show only specialist filters</translation>
-        </message>
-        <message>
-            <source>alle aktivieren</source>
-            <translation>Show all</translation>
-        </message>
-        <message>
-            <source>Masken Filter</source>
-            <translation>Mask filters</translation>
-        </message>
-        <message>
-            <source>Kantenfilter</source>
-            <translation>Edge filters</translation>
-        </message>
-        <message>
-            <source>Geometriefilter</source>
-            <translation>Geometry filters</translation>
-        </message>
-        <message>
-            <source>Belichtungsfilter</source>
-            <translation>Exposure filters</translation>
-        </message>
-        <message>
-            <source>Farbfilter</source>
-            <translation>Colour filters</translation>
-        </message>
-        <message>
-            <source>Glättungsfilter</source>
-            <translation>Smoothing filters</translation>
-        </message>
-        <message>
-            <source>künstlerische Filter</source>
-            <translation>Artistic filters</translation>
-        </message>
-        <message>
-            <source>alle deaktivieren</source>
-            <translation>Hide all</translation>
-        </message>
-        <message>
-            <source>Tooltip PP Effekt Suchfilter</source>
-            <translation>Search the filters by name</translation>
-        </message>
-        <message>
-            <source>tooltip gewählte Filter groupBox</source>
-            <translation>The chosen filters run from top to bottom; drag to change the order, tick or untick to switch a filter on or off</translation>
-        </message>
-        <message>
-            <source>alle gewählten Filter aktivieren</source>
-            <translation>Switch on all chosen filters</translation>
-        </message>
-        <message>
-            <source>alle bis zum selektierten Filter einschalten</source>
-            <translation>Switch on all filters up to the selected one</translation>
-        </message>
-        <message>
-            <source>nur selektierten Filter einschalten</source>
-            <translation>Switch on only the selected filter</translation>
-        </message>
-        <message>
-            <source>alle gewählten Filter deaktivieren</source>
-            <translation>Switch off all chosen filters</translation>
-        </message>
-        <message>
-            <source>360 Grad Panorama mode</source>
-            <translation>360° panorama</translation>
-        </message>
-        <message>
-            <source>tooltip 360 Grad Panorama mode</source>
-            <translation>Filters treat the left and right edges of the picture as joined</translation>
-        </message>
-        <message>
-            <source>Tooltip Radiusanzeige ein/aus</source>
-            <translation>Show or hide the filters' radius in the picture</translation>
-        </message>
-        <message>
-            <source>copy2original</source>
-            <translation>Result as the new source</translation>
-        </message>
-        <message>
-            <source>Tooltip CopyToOriginalButton</source>
-            <translation>The current result becomes the source of further editing</translation>
-        </message>
-        <message>
-            <source>Diese Funktion folgt in einer späteren Version.</source>
-            <translation>This feature will follow in a later version.</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>No</translation>
-        </message>
-        <message>
-            <source>nicht verfügbar</source>
-            <translation>not available</translation>
-        </message>
-        <message>
-            <source>aktiv</source>
-            <translation>active</translation>
-        </message>
-        <message>
-            <source>normal</source>
-            <translation>normal</translation>
-        </message>
-        <message>
-            <source>Layer Effekt: </source>
-            <translation>Blend mode: </translation>
-        </message>
-        <message>
-            <source>Operator entfernen</source>
-            <translation>Remove operator</translation>
-        </message>
-        <message>
-            <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
-            <translation>Remove the operator “%1” from the list?</translation>
-        </message>
-        <message>
-            <source>Alle Operatoren entfernen</source>
-            <translation>Remove all operators</translation>
-        </message>
-        <message>
-            <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-            <translation>Remove all operators from the list?</translation>
-        </message>
-        <message>
-            <source>Geometrien einfügen</source>
-            <translation>Paste geometries</translation>
-        </message>
-        <message>
-            <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-            <translation>Replace the geometries with the copied ones?</translation>
-        </message>
-        <message>
-            <source>Alle Geometrien löschen</source>
-            <translation>Clear all geometries</translation>
-        </message>
-        <message>
-            <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-            <translation>Remove all geometries of this effect?</translation>
-        </message>
-        <message>
-            <source>Tooltip LayerMode Browser Button</source>
-            <translation>Browse the blend modes</translation>
-        </message>
-        <message>
-            <source>Deckkraft</source>
-            <translation>Opacity</translation>
-        </message>
-        <message>
-            <source>Tooltip LayerEffekt SpinBox</source>
-            <translation>Opacity of the effect over the picture</translation>
-        </message>
-        <message>
-            <source>Tooltip GeometryButton Select</source>
-            <translation>Draw geometries that limit the effect to parts of the picture</translation>
-        </message>
-        <message>
-            <source>Tooltip GeometryButtonCopy Select</source>
-            <translation>Copy the geometries</translation>
-        </message>
-        <message>
-            <source>Tooltip GeometryButtonPaste Select</source>
-            <translation>Paste the copied geometries</translation>
-        </message>
-        <message>
-            <source>Tooltip GeometryButtonPreset Select</source>
-            <translation>Choose a gradient as the geometry</translation>
-        </message>
-        <message>
-            <source>Tooltip GeometryButtonClear Select</source>
-            <translation>Clear all geometries</translation>
-        </message>
-        <message>
-            <source>Tooltip SliderButton Texture Select</source>
-            <translation>Choose a texture</translation>
-        </message>
-        <message>
-            <source>keine Parameter verfügbar</source>
-            <translation>No settings available</translation>
-        </message>
-        <message>
-            <source>Echtzeit-Wiedergabe</source>
-            <translation>Play through range</translation>
-        </message>
-        <message>
-            <source>Bewegt den Regler einmal durch seinen ganzen Bereich und zeigt das Ergebnis laufend in der Vorschau; Esc hält an.</source>
-            <translation>Moves the slider once through its whole range and shows the result live in the preview; press Esc to stop.</translation>
-        </message>
-        <message>
-            <source>Titel Echtzeit-Wiedergabe</source>
-            <translation>Live playback</translation>
-        </message>
-        <message>
-            <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
-            <translation>Live playback only runs in the preview. Switch to the preview now?</translation>
-        </message>
-        <message>
-            <source>Filmtyp</source>
-            <translation>Film type</translation>
-        </message>
-        <message>
-            <source>Tooltip Filmtyp ResetButton</source>
-            <translation>Reset the film type: no film look</translation>
-        </message>
-        <message>
-            <source>Tooltip FilmType Browser Button</source>
-            <translation>Compare every film type on the picture</translation>
-        </message>
-        <message>
-            <source>Tooltip Filmtyp</source>
-            <translation>Film look given to the picture in one step</translation>
-        </message>
-        <message>
-            <source>Tooltip Filmtyp PreButton</source>
-            <translation>Apply the film type before the chosen filters</translation>
-        </message>
-        <message>
-            <source>Tooltip Filmtyp PostButton</source>
-            <translation>Apply the film type after the chosen filters</translation>
-        </message>
-        <message>
-            <source>Intensität</source>
-            <translation>Intensity</translation>
-        </message>
-        <message>
-            <source>schwach</source>
-            <translation>weak</translation>
-        </message>
-        <message>
-            <source>stark</source>
-            <translation>strong</translation>
-        </message>
-        <message>
-            <source>tooltip Filmtype Intensity Slider</source>
-            <translation>Strength of the film look</translation>
-        </message>
-        <message>
-            <source>Körnung</source>
-            <translation>Grain</translation>
-        </message>
-        <message>
-            <source>gering</source>
-            <translation>low</translation>
-        </message>
-        <message>
-            <source>hoch</source>
-            <translation>high</translation>
-        </message>
-        <message>
-            <source>tooltip Filmtype Graining Slider</source>
-            <translation>Amount of the film type’s grain</translation>
-        </message>
-        <message>
-            <source>Lichtwirkung</source>
-            <translation>Light effect</translation>
-        </message>
-        <message>
-            <source>tooltip Lichtwirkung im Tonemapping</source>
-            <translation>How often tone mapping acts: one, two or three passes</translation>
-        </message>
-        <message>
-            <source>Tageslicht</source>
-            <translation>Daylight</translation>
-        </message>
-        <message>
-            <source>tooltip Lichtwirkung Tageslicht</source>
-            <translation>One tone-mapping pass: natural light</translation>
-        </message>
-        <message>
-            <source>Dämmerung</source>
-            <translation>Dusk</translation>
-        </message>
-        <message>
-            <source>tooltip Lichtwirkung Dämmerung</source>
-            <translation>Two tone-mapping passes: softer, denser light</translation>
-        </message>
-        <message>
-            <source>Nacht</source>
-            <translation>Night</translation>
-        </message>
-        <message>
-            <source>tooltip Lichtwirkung Nacht</source>
-            <translation>Three tone-mapping passes: a strong light effect</translation>
-        </message>
-        <message>
-            <source>Detailschutz</source>
-            <translation>Detail protection</translation>
-        </message>
-        <message>
-            <source>tooltip TM Detailschutz Slider</source>
-            <translation>Protects edges and fine detail from tone-mapping halos</translation>
-        </message>
-        <message>
-            <source>Lupe</source>
-            <translation>Loupe</translation>
-        </message>
-        <message>
-            <source>Tooltip RadarWindow Button</source>
-            <translation>Opens the large comparison of source and result</translation>
-        </message>
-        <message>
-            <source>RadarWindow Button</source>
-            <translation>Compare window</translation>
-        </message>
-        <message>
-            <source>tooltip Radar groupBox</source>
-            <translation>Detail under the pointer, source and result; click to switch the view, %1 holds the spot</translation>
-        </message>
-        <message>
-            <source>Vergleichsansicht</source>
-            <translation>Comparison</translation>
-        </message>
-        <message>
-            <source>Web-Animationen</source>
-            <translation>Web animations</translation>
-        </message>
-        <message>
-            <source>tooltip Web-Animationen</source>
-            <translation>Saves the result as an image sequence with a web page</translation>
-        </message>
-        <message>
-            <source>Titel:</source>
-            <translation>Title:</translation>
-        </message>
-        <message>
-            <source>Tooltip WebAnim Title</source>
-            <translation>Title shown on the web page</translation>
-        </message>
-        <message>
-            <source>Autor:</source>
-            <translation>Author:</translation>
-        </message>
-        <message>
-            <source>Tooltip WebAnim Autor</source>
-            <translation>Author named on the web page</translation>
-        </message>
-        <message>
-            <source>Jpg-Qualität</source>
-            <translation>JPEG quality</translation>
-        </message>
-        <message>
-            <source>tooltip Jpg-Qualität</source>
-            <translation>Quality of the animation’s JPEG images</translation>
-        </message>
-        <message>
-            <source>tooltip Web-Animation speichern</source>
-            <translation>Chooses a folder and saves the web animation in it</translation>
-        </message>
-        <message>
-            <source>Web-Animation speichern</source>
-            <translation>Save web animation</translation>
-        </message>
-        <message>
-            <source>Optimierungs-Assistent</source>
-            <translation>Optimisation assistant</translation>
-        </message>
-        <message>
-            <source>tooltip Optimierungs-Assistent</source>
-            <translation>Switches single optimisations on and remembers how you depart from them</translation>
-        </message>
-        <message>
-            <source>Tooltip OptimizerVarianten Browser Button</source>
-            <translation>Compare every optimisation type on the picture</translation>
-        </message>
-        <message>
-            <source>Tooltip OptimizeType Combobox</source>
-            <translation>Kind of optimisation</translation>
-        </message>
-        <message>
-            <source>Tooltip Optimizer Reset</source>
-            <translation>Clear all learned trends</translation>
-        </message>
-        <message>
-            <source>tooltip Optimize Alle aktivieren</source>
-            <translation>Switch all optimisations on</translation>
-        </message>
-        <message>
-            <source>Alle aktivieren</source>
-            <translation>All on</translation>
-        </message>
-        <message>
-            <source>tooltip Optimize Alles abschalten</source>
-            <translation>Switch all optimisations off</translation>
-        </message>
-        <message>
-            <source>Alle abschalten</source>
-            <translation>All off</translation>
-        </message>
-        <message>
-            <source>tooltip OptimizerOpacity Slider</source>
-            <translation>Opacity of the optimisation over the picture</translation>
-        </message>
-        <message>
-            <source>Alle Trends löschen?</source>
-            <translation>Clear all trends?</translation>
-        </message>
-        <message>
-            <source>Sollen alle Trends gelöscht werden?</source>
-            <translation>Clear all learned trends?</translation>
-        </message>
-        <message>
-            <source>Optimierungen einschalten?</source>
-            <translation>Switch optimisations on?</translation>
-        </message>
-        <message>
-            <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
-            <translation>To compare the optimisation types well, the tonal and clarity optimisations should be on. Switch them on?</translation>
-        </message>
-        <message>
-            <source>tooltip Korrekturfenster Öffnen</source>
-            <translation>Opens the window for removing scratches and sensor dust</translation>
-        </message>
-        <message>
-            <source>Korrekturfenster Öffnen</source>
-            <translation>Open retouching</translation>
-        </message>
-        <message>
-            <source>tooltip Stencil an/aus</source>
-            <translation>Show or hide the corrections</translation>
-        </message>
-        <message>
-            <source>Kratzer/Sensorverunreinigungen</source>
-            <translation>Scratches/sensor dust</translation>
-        </message>
-        <message>
-            <source>tooltip Kratzer &amp; Sensorfehler</source>
-            <translation>Remove scratches and sensor dust with stamps from a clean area</translation>
-        </message>
-        <message>
-            <source>tooltip SelectivePainter Öffnen NIVOREL</source>
-            <translation>Opens the window for local adjustments with masks</translation>
-        </message>
-        <message>
-            <source>Lokale Anpassungen öffnen NIVOREL</source>
-            <translation>Open local adjustments</translation>
-        </message>
-        <message>
-            <source>tooltip SelectivePainter an/aus</source>
-            <translation>Show or hide the local adjustments</translation>
-        </message>
-        <message>
-            <source>lokale Anpassungen</source>
-            <translation>Local adjustments</translation>
-        </message>
-        <message>
-            <source>tooltip SelectivePainter</source>
-            <translation>Limit settings to parts of the picture with a brush</translation>
-        </message>
-        <message>
-            <source>Struktur-Assistent</source>
-            <translation>Structure assistant</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur-Assistent</source>
-            <translation>Detects areas such as sky or foliage and weights each one</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur anzeigen</source>
-            <translation>Show the detected areas in colour</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Zero</source>
-            <translation>All areas to 0 %</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Full</source>
-            <translation>All areas to 100 %</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Slider</source>
-            <translation>Share of this area</translation>
-        </message>
-        <message>
-            <source>Glättung</source>
-            <translation>Smoothing</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Glättung Slider</source>
-            <translation>Softness of the transitions between areas</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter weiss</source>
-            <translation>No colour filter</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter rot</source>
-            <translation>Red filter: dark sky, light skin</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter orange</source>
-            <translation>Orange filter: deeper sky, smooth skin</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter gelb</source>
-            <translation>Yellow filter: a slightly darker sky</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter grun</source>
-            <translation>Green filter: light foliage</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter cyan</source>
-            <translation>Cyan filter</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter blau</source>
-            <translation>Blue filter: light sky, more haze</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter violett</source>
-            <translation>Violet filter</translation>
-        </message>
-        <message>
-            <source>Grauwandlung</source>
-            <translation>Black and white</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter Reset</source>
-            <translation>Reset the colour filter</translation>
-        </message>
-        <message>
-            <source>Farbton</source>
-            <translation>Hue</translation>
-        </message>
-        <message>
-            <source>-180°</source>
-            <translation>-180°</translation>
-        </message>
-        <message>
-            <source>180°</source>
-            <translation>180°</translation>
-        </message>
-        <message>
-            <source>tooltip Greyscale Farbton Slider</source>
-            <translation>Colour of the filter in front of the lens</translation>
-        </message>
-        <message>
-            <source>tooltip Greyscale Intensity Slider</source>
-            <translation>Strength of the colour filter</translation>
-        </message>
-        <message>
-            <source>tooltip ColorTones Deckkraft Slider</source>
-            <translation>Opacity of the toning</translation>
-        </message>
-        <message>
-            <source>Sättigung</source>
-            <translation>Saturation</translation>
-        </message>
-        <message>
-            <source>tooltip ColorTones Saturation Slider</source>
-            <translation>Saturation of the toning</translation>
-        </message>
-        <message>
-            <source>tooltip ColorTones Angle Slider</source>
-            <translation>Colour of the toning</translation>
-        </message>
-        <message>
-            <source>Farbtonungen</source>
-            <translation>Tonings</translation>
-        </message>
-        <message>
-            <source>tooltip Farbtonungen Groupbox</source>
-            <translation>Ready-made tonings from sepia to cool colours</translation>
-        </message>
-        <message>
-            <source>Tooltip ColorTones Reset</source>
-            <translation>Remove the toning</translation>
-        </message>
-        <message>
-            <source>Tooltip Colortones 1</source>
-            <translation>Sepia</translation>
-        </message>
-        <message>
-            <source>Tooltip Colortones 2</source>
-            <translation>Blue toning</translation>
-        </message>
-        <message>
-            <source>Tooltip Colortones 3</source>
-            <translation>Yellow-green toning</translation>
-        </message>
-        <message>
-            <source>Tooltip Colortones 4</source>
-            <translation>Cyan toning</translation>
-        </message>
-        <message>
-            <source>Tooltip Colortones 5</source>
-            <translation>Green toning</translation>
-        </message>
-        <message>
-            <source>Tooltip Colortones 6</source>
-            <translation>Violet toning</translation>
-        </message>
-        <message>
-            <source>Tooltip Colortones 7</source>
-            <translation>Gold toning</translation>
-        </message>
-        <message>
-            <source>Tooltip Colortones 8</source>
-            <translation>Copper toning</translation>
-        </message>
-        <message>
-            <source>optimale Entrauschung</source>
-            <translation>Best noise reduction</translation>
-        </message>
-        <message>
-            <source>tooltip Entrauschen Optimal</source>
-            <translation>Remove noise as the measurement suggests</translation>
-        </message>
-        <message>
-            <source>schwächer</source>
-            <translation>less</translation>
-        </message>
-        <message>
-            <source>stärker</source>
-            <translation>more</translation>
-        </message>
-        <message>
-            <source>tooltip Entrauschen Slider</source>
-            <translation>Your departure from the best noise reduction</translation>
-        </message>
-        <message>
-            <source>optimaler Tonwert</source>
-            <translation>Best tonal range</translation>
-        </message>
-        <message>
-            <source>tooltip Gamma Optimal</source>
-            <translation>Spread brightness and tones at their best</translation>
-        </message>
-        <message>
-            <source>dunkel</source>
-            <translation>dark</translation>
-        </message>
-        <message>
-            <source>hell</source>
-            <translation>light</translation>
-        </message>
-        <message>
-            <source>tooltip Gamma Slider</source>
-            <translation>Your departure from the best tonal range</translation>
-        </message>
-        <message>
-            <source>optimale Klarheit</source>
-            <translation>Best clarity</translation>
-        </message>
-        <message>
-            <source>tooltip Klarheit Optimal</source>
-            <translation>Set the midtone contrast at its best</translation>
-        </message>
-        <message>
-            <source>tooltip Klarheit Slider</source>
-            <translation>Your departure from the best clarity</translation>
-        </message>
-        <message>
-            <source>optimale Dynamik</source>
-            <translation>Best vibrance</translation>
-        </message>
-        <message>
-            <source>tooltip Farbdynamik Optimal</source>
-            <translation>Strengthen colours at their best</translation>
-        </message>
-        <message>
-            <source>tooltip Farbdynamik Slider</source>
-            <translation>Your departure from the best vibrance</translation>
-        </message>
-        <message>
-            <source>optimale Schärfe</source>
-            <translation>Best sharpness</translation>
-        </message>
-        <message>
-            <source>tooltip Schärfen Optimal</source>
-            <translation>Sharpen at its best</translation>
-        </message>
-        <message>
-            <source>tooltip Schärfen Slider</source>
-            <translation>Your departure from the best sharpness</translation>
-        </message>
-        <message>
-            <source>Optimierungstyp: natürlich</source>
-            <translation>Optimisation: natural</translation>
-        </message>
-        <message>
-            <source>Optimierungstyp: brillant</source>
-            <translation>Optimisation: brilliant</translation>
-        </message>
-        <message>
-            <source>Optimierungstyp: fein</source>
-            <translation>Optimisation: fine</translation>
-        </message>
-        <message>
-            <source>Optimierungstyp: weich</source>
-            <translation>Optimisation: soft</translation>
-        </message>
-        <message>
-            <source>Optimierungstyp: intensiv</source>
-            <translation>Optimisation: intense</translation>
-        </message>
-        <message>
-            <source>Optimierungstyp: gedeckte Farben</source>
-            <translation>Optimisation: muted colours</translation>
-        </message>
-        <message>
-            <source>Optimierungstyp: High Key</source>
-            <translation>Optimisation: high key</translation>
-        </message>
-        <message>
-            <source>Optimierungstyp: Low Key</source>
-            <translation>Optimisation: low key</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ keiner</source>
-            <translation>No structure detection</translation>
-        </message>
-        <message>
-            <source>leer</source>
-            <translation>empty</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Landschaft</source>
-            <translation>Landscape: meadow, sky, clouds</translation>
-        </message>
-        <message>
-            <source>organisch</source>
-            <translation>organic</translation>
-        </message>
-        <message>
-            <source>blauer Himmel</source>
-            <translation>blue sky</translation>
-        </message>
-        <message>
-            <source>Wolken/Nebel</source>
-            <translation>clouds/fog</translation>
-        </message>
-        <message>
-            <source>andere</source>
-            <translation>other</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Altstadt</source>
-            <translation>Old town: houses, stone, sky</translation>
-        </message>
-        <message>
-            <source>Himmel</source>
-            <translation>sky</translation>
-        </message>
-        <message>
-            <source>Holz/Steine</source>
-            <translation>wood/stone</translation>
-        </message>
-        <message>
-            <source>Beton/Wolken</source>
-            <translation>concrete/clouds</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Strand</source>
-            <translation>Beach: sand, water, spray</translation>
-        </message>
-        <message>
-            <source>Sand</source>
-            <translation>sand</translation>
-        </message>
-        <message>
-            <source>Wasser/Himmel</source>
-            <translation>water/sky</translation>
-        </message>
-        <message>
-            <source>Wolken/Gischt</source>
-            <translation>clouds/spray</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Blumen</source>
-            <translation>Flowers: blossoms, leaves, sky</translation>
-        </message>
-        <message>
-            <source>Blüten</source>
-            <translation>blossoms</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Wald</source>
-            <translation>Forest: green and autumn leaves</translation>
-        </message>
-        <message>
-            <source>grünes Laub</source>
-            <translation>green leaves</translation>
-        </message>
-        <message>
-            <source>Herbstlaub</source>
-            <translation>autumn leaves</translation>
-        </message>
-        <message>
-            <source>Himmel/Wolken</source>
-            <translation>sky/clouds</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Wüste</source>
-            <translation>Desert: sand, rock, sky</translation>
-        </message>
-        <message>
-            <source>Sand/Steine</source>
-            <translation>sand/rock</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Schneeberge</source>
-            <translation>Snowy mountains: snow, sky, forest</translation>
-        </message>
-        <message>
-            <source>Schnee/Wolken</source>
-            <translation>snow/clouds</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Schärfe</source>
-            <translation>By sharpness: sharp, medium and soft areas</translation>
-        </message>
-        <message>
-            <source>hohe Schärfe</source>
-            <translation>high sharpness</translation>
-        </message>
-        <message>
-            <source>mittlere Schärfe</source>
-            <translation>medium sharpness</translation>
-        </message>
-        <message>
-            <source>geringe Schärfe</source>
-            <translation>low sharpness</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Helligkeit</source>
-            <translation>By brightness: highlights, midtones, shadows</translation>
-        </message>
-        <message>
-            <source>Lichter</source>
-            <translation>highlights</translation>
-        </message>
-        <message>
-            <source>Mitteltöne</source>
-            <translation>midtones</translation>
-        </message>
-        <message>
-            <source>Schatten</source>
-            <translation>shadows</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Farbe</source>
-            <translation>By colourfulness: strong, normal and pale colours</translation>
-        </message>
-        <message>
-            <source>kräftige Farbe</source>
-            <translation>strong colour</translation>
-        </message>
-        <message>
-            <source>normale Farbe</source>
-            <translation>normal colour</translation>
-        </message>
-        <message>
-            <source>gringe Farbe</source>
-            <translation>pale colour</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRPresetCombineWindow</name>
-        <message>
-            <source>Voreinstellungen kombinieren</source>
-            <translation>Combine Presets</translation>
-        </message>
-        <message>
-            <source>Vergeben sie einen Namen:</source>
-            <translation>Enter a name:</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>PostProcessing Preset A</source>
-            <translation>First preset of the combination</translation>
-        </message>
-        <message>
-            <source>tooltip Preset Groupbox A</source>
-            <translation>The picture with the first preset</translation>
-        </message>
-        <message>
-            <source>PostProcessing Preset B</source>
-            <translation>Second preset of the combination</translation>
-        </message>
-        <message>
-            <source>tooltip Preset Groupbox B</source>
-            <translation>The picture with the second preset</translation>
-        </message>
-        <message>
-            <source>tooltip Preset Groupbox Result</source>
-            <translation>The picture with both presets, one after the other</translation>
-        </message>
-        <message>
-            <source>Addieren</source>
-            <translation>Add</translation>
-        </message>
-        <message>
-            <source>Kombinieren</source>
-            <translation>Combine</translation>
-        </message>
-        <message>
-            <source>Kombinieren ausführen</source>
-            <translation>Save the combination as a new preset</translation>
-        </message>
-        <message>
-            <source>Kombinieren abbrechen</source>
-            <translation>Close without creating a preset</translation>
-        </message>
-        <message>
-            <source>HDRPresetCombineWindow Addition</source>
-            <translation>&lt;b&gt;Combining presets&lt;/b&gt;&lt;br/&gt;Choose two presets. The new preset holds every operator of the first followed by every operator of the second. “Combine” asks for a name and adds it to your own presets.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRPresetGroupBox</name>
-        <message>
-            <source>Favourit</source>
-            <translation>Favourite</translation>
-        </message>
-        <message>
-            <source>Duplizieren</source>
-            <translation>Duplicate</translation>
-        </message>
-        <message>
-            <source>Zurücksetzen</source>
-            <translation>Reset</translation>
-        </message>
-        <message>
-            <source>Einstellungen speichern</source>
-            <translation>Save settings</translation>
-        </message>
-        <message>
-            <source>Umbenennen</source>
-            <translation>Rename</translation>
-        </message>
-        <message>
-            <source>Löschen</source>
-            <translation>Delete</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>No</translation>
-        </message>
-        <message>
-            <source>Voreinstellung umbenennen</source>
-            <translation>Rename preset</translation>
-        </message>
-        <message>
-            <source>Vergeben sie einen neuen Namen:</source>
-            <translation>Enter a new name:</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Voreinstellung zurücksetzen</source>
-            <translation>Reset preset</translation>
-        </message>
-        <message>
-            <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
-            <translation>Do you really want to reset the preset "%1"?</translation>
-        </message>
-        <message>
-            <source>Voreinstellung kopieren</source>
-            <translation>Copy preset</translation>
-        </message>
-        <message>
-            <source>Vergeben sie einen Namen:</source>
-            <translation>Enter a name:</translation>
-        </message>
-        <message>
-            <source>Kopie</source>
-            <translation>Copy</translation>
-        </message>
-        <message>
-            <source>Voreinstellung löschen</source>
-            <translation>Delete preset</translation>
-        </message>
-        <message>
-            <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
-            <translation>Do you really want to delete the preset "%1"?</translation>
-        </message>
-        <message>
-            <source>Dateifehler:</source>
-            <translation>File error:</translation>
-        </message>
-        <message>
-            <source>konnte nicht erstellt werden</source>
-            <translation>could not be created</translation>
-        </message>
-        <message>
-            <source>Hinweis</source>
-            <translation>Note</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRPresetsDockWidget</name>
-        <message>
-            <source>Importierte Presets:</source>
-            <translation>Imported presets:</translation>
-        </message>
-        <message>
-            <source>Bereits vorhandene Presets:</source>
-            <translation>Presets already present:</translation>
-        </message>
-        <message>
-            <source>Inkompatible Presets:</source>
-            <translation>Incompatible presets:</translation>
-        </message>
-        <message>
-            <source>Fehlerhafte Presets:</source>
-            <translation>Faulty presets:</translation>
-        </message>
-        <message>
-            <source>Zu Addons gehörende Presets:</source>
-            <translation>Presets belonging to add-ons:</translation>
-        </message>
-        <message>
-            <source>Presets importieren</source>
-            <translation>Import presets</translation>
-        </message>
-        <message>
-            <source>Preset Import Messagetitle</source>
-            <translation>Import presets</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>MyPreset</source>
-            <translation>MyPreset</translation>
-        </message>
-        <message>
-            <source>Preset exportieren</source>
-            <translation>Export preset</translation>
-        </message>
-        <message>
-            <source>Alle</source>
-            <translation>All</translation>
-        </message>
-        <message>
-            <source>Benutzer</source>
-            <translation>User</translation>
-        </message>
-        <message>
-            <source>Prozentual</source>
-            <translation>Percentage</translation>
-        </message>
-        <message>
-            <source>Schärfen</source>
-            <translation>Sharpen</translation>
-        </message>
-        <message>
-            <source>APS-C</source>
-            <translation>APS-C</translation>
-        </message>
-        <message>
-            <source>Vollformat</source>
-            <translation>Full frame</translation>
-        </message>
-        <message>
-            <source>Mobile</source>
-            <translation>Mobile</translation>
-        </message>
-        <message>
-            <source>Web</source>
-            <translation>Web</translation>
-        </message>
-        <message>
-            <source>Nachtaufnahme</source>
-            <translation>Night shot</translation>
-        </message>
-        <message>
-            <source>Astronomie</source>
-            <translation>Astronomy</translation>
-        </message>
-        <message>
-            <source>Favouriten</source>
-            <translation>Favourites</translation>
-        </message>
-        <message>
-            <source>Critical error</source>
-            <translation>Critical error</translation>
-        </message>
-        <message>
-            <source>No post-processing presets found! Please reinstall...</source>
-            <translation>No post-processing presets found! Please reinstall the program.</translation>
-        </message>
-        <message>
-            <source>Preset Import</source>
-            <translation>Import presets</translation>
-        </message>
-        <message>
-            <source>Tooltip Preset Import</source>
-            <translation>Import presets from files</translation>
-        </message>
-        <message>
-            <source>Tooltip Shop</source>
-            <translation>Find more presets</translation>
-        </message>
-        <message>
-            <source>Preset Export</source>
-            <translation>Export preset</translation>
-        </message>
-        <message>
-            <source>Tooltip Preset Export</source>
-            <translation>Export the selected preset to a file</translation>
-        </message>
-        <message>
-            <source>Tooltip PP Preset Suchfilter</source>
-            <translation>Search presets by name</translation>
-        </message>
-        <message>
-            <source>Tooltip PP Preset SearchTag Combobox</source>
-            <translation>Recently searched terms</translation>
-        </message>
-        <message>
-            <source>tooltip Preset Groupbox</source>
-            <translation>Click the preview to apply the preset</translation>
-        </message>
-        <message>
-            <source>SearchTag Benutzer</source>
-            <translation>Custom search</translation>
-        </message>
-        <message>
-            <source>SearchTag leer</source>
-            <translation>No search</translation>
-        </message>
-        <message>
-            <source>HDRPresetsDockWidget nivorel</source>
-            <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br/&gt;Each tile shows the image with one preset. A click applies it.</translation>
-        </message>
-        <message>
-            <source>HDRPresetsDockWidget PresetImportExport</source>
-            <translation>&lt;br/&gt;Use import and export to exchange presets as files.</translation>
-        </message>
-        <message>
-            <source>Leere Auswahl</source>
-            <translation>Nothing Selected</translation>
-        </message>
-        <message>
-            <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
-            <translation>No presets are shown at the moment</translation>
-        </message>
-        <message>
-            <source>Viele Bilder zur Berechnung</source>
-            <translation>Many Pictures to Compute</translation>
-        </message>
-        <message>
-            <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
-            <translation>A great many presets are shown for the browser. Do you really want to compute them all?</translation>
-        </message>
-        <message>
-            <source>Vorschaumodus?</source>
-            <translation>Preview Size?</translation>
-        </message>
-        <message>
-            <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
-            <translation>Create the gallery at preview size?</translation>
-        </message>
-        <message>
-            <source>Speicherpfad auswählen</source>
-            <translation>Choose a Folder for the Gallery</translation>
-        </message>
-        <message>
-            <source>Originalbild</source>
-            <translation>Original</translation>
-        </message>
-        <message>
-            <source>Berechnung abbrechen?</source>
-            <translation>Stop the Gallery?</translation>
-        </message>
-        <message>
-            <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
-            <translation>Do you really want to stop computing the gallery?</translation>
-        </message>
-        <message>
-            <source>Gallery</source>
-            <translation>Gallery</translation>
-        </message>
-        <message>
-            <source>Kamera</source>
-            <translation>Camera</translation>
-        </message>
-        <message>
-            <source>ISO</source>
-            <translation>ISO</translation>
-        </message>
-        <message>
-            <source>created with</source>
-            <translation>created with</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>Browser</translation>
-        </message>
-        <message>
-            <source>Tooltip Preset Browser</source>
-            <translation>Compare the picture with every shown preset side by side and apply one with a double click</translation>
-        </message>
-        <message>
-            <source>Galerie</source>
-            <translation>Gallery</translation>
-        </message>
-        <message>
-            <source>Tooltip Preset Galerie</source>
-            <translation>Save the picture with every shown preset as a web page with JPEG files</translation>
-        </message>
-        <message>
-            <source>Kombinieren</source>
-            <translation>Combine</translation>
-        </message>
-        <message>
-            <source>Tooltip Preset Kombinieren</source>
-            <translation>Join two presets into a new preset of your own</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRProgressThread</name>
-        <message>
-            <source>Fortschritt</source>
-            <translation>Progress</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRProgressWindow</name>
-        <message>
-            <source>Fortfahren</source>
-            <translation>Continue</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-            <translation>An error has occurred: read the log or continue</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRRAWDevelopmentWindow</name>
-        <message>
-            <source>Tooltip ImageType Landschaft</source>
-            <translation>Subject: landscape – wide scenes with sky and horizon.</translation>
-        </message>
-        <message>
-            <source>Tooltip ImageType Architektur</source>
-            <translation>Subject: architecture – buildings, streets and clean lines.</translation>
-        </message>
-        <message>
-            <source>Tooltip ImageType Nachtaufnahme</source>
-            <translation>Subject: night shot – dark scenes under artificial light.</translation>
-        </message>
-        <message>
-            <source>Tooltip ImageType Portrait</source>
-            <translation>Subject: portrait – people and faces.</translation>
-        </message>
-        <message>
-            <source>Tooltip ImageType alteGewölbe</source>
-            <translation>Subject: old vaults – churches, cellars and historic interiors.</translation>
-        </message>
-        <message>
-            <source>Tooltip ImageType Innenaufnahmen</source>
-            <translation>Subject: interiors – rooms lit by windows and lamps.</translation>
-        </message>
-        <message>
-            <source>Tooltip ImageType Botanik</source>
-            <translation>Subject: botany – plants, flowers and gardens.</translation>
-        </message>
-        <message>
-            <source>Tooltip ImageType Gewaesser</source>
-            <translation>Subject: water – sea, lakes and running water.</translation>
-        </message>
-        <message>
-            <source>Tooltip ImageType Makroaufnahme</source>
-            <translation>Subject: macro – small things from very close up.</translation>
-        </message>
-        <message>
-            <source>Colorspace sRGB</source>
-            <translation>sRGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Adobe RGB</source>
-            <translation>Adobe RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace ProPhoto RGB</source>
-            <translation>ProPhoto RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Apple RGB</source>
-            <translation>Apple RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Best RGB</source>
-            <translation>Best RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Wide Gamut RGB</source>
-            <translation>Wide Gamut RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Colormatch RGB</source>
-            <translation>Colormatch RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace NTSC RGB</source>
-            <translation>NTSC RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace PAL/SECAM RGB</source>
-            <translation>PAL/SECAM RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Beta RGB</source>
-            <translation>Beta RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Bruce RGB</source>
-            <translation>Bruce RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace CIE RGB</source>
-            <translation>CIE RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Don RGB 4</source>
-            <translation>Don RGB 4</translation>
-        </message>
-        <message>
-            <source>Colorspace ECI RGB</source>
-            <translation>ECI RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Ekta Space PS5</source>
-            <translation>Ekta Space PS5</translation>
-        </message>
-        <message>
-            <source>Colorspace SMPTE-C RGB</source>
-            <translation>SMPTE-C RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace sRGB-D65</source>
-            <translation>sRGB-D65</translation>
-        </message>
-        <message>
-            <source>Colorspace Adobe RGB-D65</source>
-            <translation>Adobe RGB-D65</translation>
-        </message>
-        <message>
-            <source>Colorspace Apple RGB-D65</source>
-            <translation>Apple RGB-D65</translation>
-        </message>
-        <message>
-            <source>Colorspace Bruce RGB-D65</source>
-            <translation>Bruce RGB-D65</translation>
-        </message>
-        <message>
-            <source>Colorspace PAL/SECAM RGB-D65</source>
-            <translation>PAL/SECAM RGB-D65</translation>
-        </message>
-        <message>
-            <source>Colorspace SMPTE-C RGB-D65</source>
-            <translation>SMPTE-C RGB-D65</translation>
-        </message>
-        <message>
-            <source>Colorspace NTSC RGB-C</source>
-            <translation>NTSC RGB-C</translation>
-        </message>
-        <message>
-            <source>Colorspace CIE RGB-E</source>
-            <translation>CIE RGB-E</translation>
-        </message>
-        <message>
-            <source>1st order BSpline</source>
-            <translation>Box filter</translation>
-        </message>
-        <message>
-            <source>bilinear</source>
-            <translation>Bilinear</translation>
-        </message>
-        <message>
-            <source>cubic bspline</source>
-            <translation>Cubic B-spline</translation>
-        </message>
-        <message>
-            <source>cubic</source>
-            <translation>Bicubic</translation>
-        </message>
-        <message>
-            <source>O-Spline</source>
-            <translation>Catmull-Rom</translation>
-        </message>
-        <message>
-            <source>sinc filter</source>
-            <translation>Lanczos</translation>
-        </message>
-        <message>
-            <source>Interpolation keine</source>
-            <translation>None</translation>
-        </message>
-        <message>
-            <source>Interpolation linear</source>
-            <translation>Linear</translation>
-        </message>
-        <message>
-            <source>Interpolation quadratisch</source>
-            <translation>Quadratic</translation>
-        </message>
-        <message>
-            <source>Interpolation kubisch</source>
-            <translation>Cubic</translation>
-        </message>
-        <message>
-            <source>Interpolation S-Kurve</source>
-            <translation>S-curve</translation>
-        </message>
-        <message>
-            <source>Interpolation S-Kurve quadratisch</source>
-            <translation>S-curve, quadratic</translation>
-        </message>
-        <message>
-            <source>Interpolation S-Kurve kubisch</source>
-            <translation>S-curve, cubic</translation>
-        </message>
-        <message>
-            <source>MTB Size 2</source>
-            <translation>Grid size 2</translation>
-        </message>
-        <message>
-            <source>MTB Size 4</source>
-            <translation>Grid size 4</translation>
-        </message>
-        <message>
-            <source>MTB Size 6</source>
-            <translation>Grid size 6</translation>
-        </message>
-        <message>
-            <source>Landschaft/Himmel</source>
-            <translation>Landscape/sky</translation>
-        </message>
-        <message>
-            <source>Straßen/Gebäude</source>
-            <translation>Streets/buildings</translation>
-        </message>
-        <message>
-            <source>Menschen/Tiere</source>
-            <translation>People/animals</translation>
-        </message>
-        <message>
-            <source>Sportwagen/Feuer</source>
-            <translation>Fast cars/fire</translation>
-        </message>
-        <message>
-            <source>automatisch</source>
-            <translation>Auto</translation>
-        </message>
-        <message>
-            <source>Kerzenschein</source>
-            <translation>Candlelight</translation>
-        </message>
-        <message>
-            <source>Glühbirne 60 Watt</source>
-            <translation>Light bulb 60 W</translation>
-        </message>
-        <message>
-            <source>Glühbirne 100 Watt</source>
-            <translation>Light bulb 100 W</translation>
-        </message>
-        <message>
-            <source>Glühbirne 200 Watt</source>
-            <translation>Light bulb 200 W</translation>
-        </message>
-        <message>
-            <source>Halogenlampe</source>
-            <translation>Halogen lamp</translation>
-        </message>
-        <message>
-            <source>Leuchtstofflampe</source>
-            <translation>Fluorescent lamp</translation>
-        </message>
-        <message>
-            <source>Morgen-/Abendsonne</source>
-            <translation>Morning/evening sun</translation>
-        </message>
-        <message>
-            <source>Vor-/Nachmittagssonne</source>
-            <translation>Mid-morning/afternoon sun</translation>
-        </message>
-        <message>
-            <source>Mittagssonne</source>
-            <translation>Midday sun</translation>
-        </message>
-        <message>
-            <source>bedeckter Himmel</source>
-            <translation>Overcast sky</translation>
-        </message>
-        <message>
-            <source>Nebel</source>
-            <translation>Fog</translation>
-        </message>
-        <message>
-            <source>Blauer Himmel (Schatten)</source>
-            <translation>Blue sky (shade)</translation>
-        </message>
-        <message>
-            <source>nördliches Himmelslicht</source>
-            <translation>North skylight</translation>
-        </message>
-        <message>
-            <source>RAW-Entwicklung nivorel</source>
-            <translation>RAW development</translation>
-        </message>
-        <message>
-            <source>ImageType</source>
-            <translation>Subject</translation>
-        </message>
-        <message>
-            <source>Tooltip Groupbox ImageType</source>
-            <translation>Choose the subject of the shot; a second click clears the choice.</translation>
-        </message>
-        <message>
-            <source>Skalierung</source>
-            <translation>Scaling</translation>
-        </message>
-        <message>
-            <source>RAW Skalierung Groupbox</source>
-            <translation>Size of the images when they are opened.</translation>
-        </message>
-        <message>
-            <source>RAW Skalierung Spinbox</source>
-            <translation>Image area as a percentage of the original.</translation>
-        </message>
-        <message>
-            <source>RAW Skalierung Methode</source>
-            <translation>Filter used to scale the images.</translation>
-        </message>
-        <message>
-            <source>Farbraum</source>
-            <translation>Colour space</translation>
-        </message>
-        <message>
-            <source>RAW Farbraum Groupbox</source>
-            <translation>Converts the developed image into the chosen colour space.</translation>
-        </message>
-        <message>
-            <source>RAW Farbraum</source>
-            <translation>Target colour space of the RAW development.</translation>
-        </message>
-        <message>
-            <source>Weißabgleich</source>
-            <translation>White balance</translation>
-        </message>
-        <message>
-            <source>RAW WhiteBalance Groupbox</source>
-            <translation>Develops RAW images at the chosen colour temperature instead of the camera's.</translation>
-        </message>
-        <message>
-            <source>RAW WhiteBalance Listbox</source>
-            <translation>Light source of the shot; “Auto” works out the white balance from the image.</translation>
-        </message>
-        <message>
-            <source>Farbtemperatur</source>
-            <translation>Colour temperature</translation>
-        </message>
-        <message>
-            <source>RAW WhiteBalance Temperatur Slider</source>
-            <translation>Colour temperature in kelvin; press Enter to apply it.</translation>
-        </message>
-        <message>
-            <source>RAW-Optionen</source>
-            <translation>RAW options</translation>
-        </message>
-        <message>
-            <source>RAW Optionen Groupbox</source>
-            <translation>How the sensor data is developed.</translation>
-        </message>
-        <message>
-            <source>automatische Farb-Normalisierung</source>
-            <translation>Automatic colour normalisation</translation>
-        </message>
-        <message>
-            <source>tooltip RAW auto-Normalize </source>
-            <translation>Matches the colour channels to each other automatically.</translation>
-        </message>
-        <message>
-            <source>Kameradislay Anpassung</source>
-            <translation>Match the camera display</translation>
-        </message>
-        <message>
-            <source>tooltip RAW ajpgprvlum</source>
-            <translation>Matches the brightness to the preview embedded in the RAW file, as the camera shows it.</translation>
-        </message>
-        <message>
-            <source>automatische Optimieren</source>
-            <translation>Optimise automatically</translation>
-        </message>
-        <message>
-            <source>tooltip RAW auto-Optimize </source>
-            <translation>Optimises the tones automatically; works only together with the camera display match.</translation>
-        </message>
-        <message>
-            <source>automatische Drehung</source>
-            <translation>Automatic rotation</translation>
-        </message>
-        <message>
-            <source>RAW Exif Orientation Automatic Rotate</source>
-            <translation>Rotates the image by the orientation the camera recorded in the EXIF data.</translation>
-        </message>
-        <message>
-            <source>Entrauschen</source>
-            <translation>Noise reduction</translation>
-        </message>
-        <message>
-            <source>RAW DeNoise Groupbox</source>
-            <translation>Reduces the noise of the images as they are opened.</translation>
-        </message>
-        <message>
-            <source>Qualität normal</source>
-            <translation>Normal</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoise Quality normal</source>
-            <translation>Fast noise reduction.</translation>
-        </message>
-        <message>
-            <source>Qualität hoch</source>
-            <translation>High</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoise Quality hoch</source>
-            <translation>More thorough noise reduction; takes longer.</translation>
-        </message>
-        <message>
-            <source>Qualität ultra</source>
-            <translation>Ultra</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoise Quality ultra</source>
-            <translation>Best noise reduction; takes the longest.</translation>
-        </message>
-        <message>
-            <source>Schärfe</source>
-            <translation>Sharpness</translation>
-        </message>
-        <message>
-            <source>scharf</source>
-            <translation>sharp</translation>
-        </message>
-        <message>
-            <source>weich</source>
-            <translation>soft</translation>
-        </message>
-        <message>
-            <source>RAW DeNoise Slider Schärfe</source>
-            <translation>How much sharpness the noise reduction keeps.</translation>
-        </message>
-        <message>
-            <source>dunkle Bilder stärker entrauschen</source>
-            <translation>Stronger noise reduction for dark images</translation>
-        </message>
-        <message>
-            <source>RAW DeNoise dunklere Bilder</source>
-            <translation>Dark shots are noisier and get stronger noise reduction.</translation>
-        </message>
-        <message>
-            <source>Hotpixel korrigieren</source>
-            <translation>Correct hot pixels</translation>
-        </message>
-        <message>
-            <source>RAW DeNoise HotPixel</source>
-            <translation>Removes single bright faulty pixels of the sensor.</translation>
-        </message>
-        <message>
-            <source>Optimierung der Belichtung</source>
-            <translation>Exposure optimisation</translation>
-        </message>
-        <message>
-            <source>RAW Optimize Groupbox</source>
-            <translation>Optimises the exposure of the series when it is opened.</translation>
-        </message>
-        <message>
-            <source>Belichtung optimieren</source>
-            <translation>Optimise exposure</translation>
-        </message>
-        <message>
-            <source>RAW Optimize Belichtung optimieren</source>
-            <translation>Evens out the exposure of the images.</translation>
-        </message>
-        <message>
-            <source>dunkle Bereiche farblich optimieren</source>
-            <translation>Optimise colours in dark areas</translation>
-        </message>
-        <message>
-            <source>RAW Optimize Darkgrey</source>
-            <translation>Removes colour casts in dark areas of the image.</translation>
-        </message>
-        <message>
-            <source>Details in Lichtern extrahieren</source>
-            <translation>Recover detail in highlights</translation>
-        </message>
-        <message>
-            <source>RAW Optimize Lights</source>
-            <translation>Brings back detail in bright areas.</translation>
-        </message>
-        <message>
-            <source>original Sensordaten verwenden (RAW)</source>
-            <translation>Use the original sensor data (RAW)</translation>
-        </message>
-        <message>
-            <source>RAW Optimize SensorData</source>
-            <translation>Works with the unprocessed sensor data of the RAW file.</translation>
-        </message>
-        <message>
-            <source>Ausrichtung</source>
-            <translation>Alignment</translation>
-        </message>
-        <message>
-            <source>RAW Alignment Groupbox</source>
-            <translation>Aligns the images of an exposure series with each other.</translation>
-        </message>
-        <message>
-            <source>Qualität schnell</source>
-            <translation>Fast</translation>
-        </message>
-        <message>
-            <source>Qualität ultra PLUS</source>
-            <translation>Ultra PLUS</translation>
-        </message>
-        <message>
-            <source>Tooltip Align Quality low</source>
-            <translation>Fast alignment with lower accuracy.</translation>
-        </message>
-        <message>
-            <source>Tooltip Align Quality normal</source>
-            <translation>Alignment with normal accuracy.</translation>
-        </message>
-        <message>
-            <source>Tooltip Align Quality high</source>
-            <translation>More accurate alignment; takes longer.</translation>
-        </message>
-        <message>
-            <source>Tooltip Align Quality Ultra</source>
-            <translation>Very accurate alignment; takes considerably longer.</translation>
-        </message>
-        <message>
-            <source>Tooltip Align Quality Ultra plus</source>
-            <translation>Most accurate alignment with a very long calculation time.</translation>
-        </message>
-        <message>
-            <source>RAW tooltip Ausrichtung MTBsize</source>
-            <translation>Grid size of the brightness comparison used for alignment.</translation>
-        </message>
-        <message>
-            <source>automatischer Beschnitt ausgerichteter Bilder</source>
-            <translation>Crop aligned images automatically</translation>
-        </message>
-        <message>
-            <source>RAW automatischer Beschnitt</source>
-            <translation>Crops the borders left empty after alignment.</translation>
-        </message>
-        <message>
-            <source>Interpolation:</source>
-            <translation>Interpolation:</translation>
-        </message>
-        <message>
-            <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
-            <translation>Interpolation that reduces artefacts when the images are moved.</translation>
-        </message>
-        <message>
-            <source>Verschiebung korrigieren</source>
-            <translation>Correct shift</translation>
-        </message>
-        <message>
-            <source>RAW Align Verschiebung</source>
-            <translation>Corrects sideways shifts of the camera.</translation>
-        </message>
-        <message>
-            <source>Kamerarotation korrigieren</source>
-            <translation>Correct camera rotation</translation>
-        </message>
-        <message>
-            <source>RAW Align Rotate</source>
-            <translation>Corrects rotations of the camera.</translation>
-        </message>
-        <message>
-            <source>Kamerazoom korrigieren</source>
-            <translation>Correct camera zoom</translation>
-        </message>
-        <message>
-            <source>RAW Align Zoom</source>
-            <translation>Corrects differences in scale between the images.</translation>
-        </message>
-        <message>
-            <source>Bewegung/ Scherung/ Drehung korrigieren</source>
-            <translation>Correct movement/shear/rotation</translation>
-        </message>
-        <message>
-            <source>RAW Align Ghosting/Details</source>
-            <translation>Corrects local movement, shear and rotation.</translation>
-        </message>
-        <message>
-            <source>Mikrodetails korrigieren</source>
-            <translation>Correct fine detail</translation>
-        </message>
-        <message>
-            <source>RAW Align Mikrodetails</source>
-            <translation>Aligns even the finest details.</translation>
-        </message>
-        <message>
-            <source>Genauigkeit</source>
-            <translation>Accuracy</translation>
-        </message>
-        <message>
-            <source>gering</source>
-            <translation>low</translation>
-        </message>
-        <message>
-            <source>hoch</source>
-            <translation>high</translation>
-        </message>
-        <message>
-            <source>RAW Align Genauigkeit Slider</source>
-            <translation>Accuracy of the alignment.</translation>
-        </message>
-        <message>
-            <source>Suchradius</source>
-            <translation>Search radius</translation>
-        </message>
-        <message>
-            <source>RAW Align Suchradius Slider</source>
-            <translation>How far the alignment looks for matching areas.</translation>
-        </message>
-        <message>
-            <source>genetischen Algorithmus verwenden</source>
-            <translation>Use genetic search</translation>
-        </message>
-        <message>
-            <source>RAW genetischer Algorithmus</source>
-            <translation>Searches for the best alignment with a genetic method.</translation>
-        </message>
-        <message>
-            <source>Geisterbildkorrektur</source>
-            <translation>Ghost removal</translation>
-        </message>
-        <message>
-            <source>RAW DeGhost Groupbox</source>
-            <translation>Removes ghosts of moving subjects from the series.</translation>
-        </message>
-        <message>
-            <source>use local MTB</source>
-            <translation>Local detection</translation>
-        </message>
-        <message>
-            <source>tooltip use local MTB</source>
-            <translation>Detects movement area by area.</translation>
-        </message>
-        <message>
-            <source>LocalMTB Method</source>
-            <translation>Kind of moving subjects.</translation>
-        </message>
-        <message>
-            <source>Intensität</source>
-            <translation>Strength</translation>
-        </message>
-        <message>
-            <source>schwach</source>
-            <translation>weak</translation>
-        </message>
-        <message>
-            <source>stark</source>
-            <translation>strong</translation>
-        </message>
-        <message>
-            <source>RAW DeGhost Slider Intensität</source>
-            <translation>Strength of the ghost removal.</translation>
-        </message>
-        <message>
-            <source>RAW DeGhost Slider Schärfe</source>
-            <translation>Sharpness of the transitions of the ghost removal.</translation>
-        </message>
-        <message>
-            <source>panorama checkbox</source>
-            <translation>360° panorama</translation>
-        </message>
-        <message>
-            <source>tooltip panorama checkbox</source>
-            <translation>The series is a 360° panorama: the left and right edges join up.</translation>
-        </message>
-        <message>
-            <source>RAW auf Standardwerte zurücksetzen</source>
-            <translation>Reset all settings to their defaults.</translation>
-        </message>
-        <message>
-            <source>Fenster immer anzeigen</source>
-            <translation>Always show this window</translation>
-        </message>
-        <message>
-            <source>Tooltip Fenster immer anzeigen</source>
-            <translation>Shows this window before RAW images are opened.</translation>
-        </message>
-        <message>
-            <source>RAW Bestätigen</source>
-            <translation>Apply the settings and continue.</translation>
-        </message>
-        <message>
-            <source>Achtung: Lange Berechnungszeit</source>
-            <translation>Warning: long calculation time</translation>
-        </message>
-        <message>
-            <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
-            <translation>Ultra PLUS alignment leads to very long calculation times.</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>HDRRAWDevelopmentWindow nivorel Topic</source>
-            <translation>&lt;h3&gt;RAW development&lt;/h3&gt;&lt;p&gt;Here you choose how RAW files and exposure series are developed and prepared when they are opened.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDRRAWDevelopmentWindow nivorel VERSION_NORMAL</source>
-            <translation>&lt;p&gt;Colour space and white balance only apply when their group is switched on. Without a white balance the camera's is used.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
-            <translation>&lt;p&gt;“Automatic rotation” turns portrait-format shots upright using the camera's EXIF data.&lt;/p&gt;</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRRawformatWindow</name>
-        <message>
-            <source>Rawformat Window Title</source>
-            <translation>Supported RAW cameras</translation>
-        </message>
-        <message>
-            <source>Hersteller:</source>
-            <translation>Make:</translation>
-        </message>
-        <message>
-            <source>Tooltip Hersteller wählen</source>
-            <translation>Shows only the cameras of the chosen make.</translation>
-        </message>
-        <message>
-            <source>alle Hersteller</source>
-            <translation>All makes</translation>
-        </message>
-        <message>
-            <source>im Browser öffnen</source>
-            <translation>Open in browser</translation>
-        </message>
-        <message>
-            <source>Tooltip Rawformat im Browser öffnen</source>
-            <translation>Opens the list in the web browser.</translation>
-        </message>
-        <message>
-            <source>Schließen</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>Rawformat Window verlassen</source>
-            <translation>Close the window.</translation>
-        </message>
-        <message>
-            <source>Rawformat Title</source>
-            <translation>Supported cameras</translation>
-        </message>
-        <message>
-            <source>Suchfilter</source>
-            <translation>Filter</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRShortcutWindow</name>
-        <message>
-            <source>Category [Menu]</source>
-            <translation>Menu</translation>
-        </message>
-        <message>
-            <source>Category [Other]</source>
-            <translation>Image view</translation>
-        </message>
-        <message>
-            <source>Category [HistoryViewer]</source>
-            <translation>History browser</translation>
-        </message>
-        <message>
-            <source>Category [SelectivePainter]</source>
-            <translation>Local adjustments</translation>
-        </message>
-        <message>
-            <source>Category [StencilPainter]</source>
-            <translation>Scratches &amp; sensor dust</translation>
-        </message>
-        <message>
-            <source>Category [GeometryPainter]</source>
-            <translation>Geometry</translation>
-        </message>
-        <message>
-            <source>Category [CropWindow]</source>
-            <translation>Crop</translation>
-        </message>
-        <message>
-            <source>[Menu]helpAct</source>
-            <translation>Open the manual</translation>
-        </message>
-        <message>
-            <source>[Menu]htmlhelpAct</source>
-            <translation>Open the online help</translation>
-        </message>
-        <message>
-            <source>[Menu]newprojectact</source>
-            <translation>Back to the start page</translation>
-        </message>
-        <message>
-            <source>[Menu]openProjectAct</source>
-            <translation>Open project</translation>
-        </message>
-        <message>
-            <source>[Menu]saveProjectAct</source>
-            <translation>Save project</translation>
-        </message>
-        <message>
-            <source>[Menu]saveProjectAsAct</source>
-            <translation>Save project as</translation>
-        </message>
-        <message>
-            <source>[Menu]loadImageAct</source>
-            <translation>Open a photo</translation>
-        </message>
-        <message>
-            <source>[Menu]loadExposureLatitudeAct</source>
-            <translation>Open an exposure series</translation>
-        </message>
-        <message>
-            <source>[Menu]saveResultImageAct</source>
-            <translation>Save the result</translation>
-        </message>
-        <message>
-            <source>[Menu]printResultImageAct</source>
-            <translation>Print the result</translation>
-        </message>
-        <message>
-            <source>[Menu]clipboardResultImageAct</source>
-            <translation>Copy the result to the clipboard</translation>
-        </message>
-        <message>
-            <source>[Menu]sendResultImageToAct</source>
-            <translation>Open the result in another program</translation>
-        </message>
-        <message>
-            <source>[Menu]exportExposureSeriesAct</source>
-            <translation>Export the exposure series</translation>
-        </message>
-        <message>
-            <source>[Menu]setUndoAct</source>
-            <translation>Set an undo point</translation>
-        </message>
-        <message>
-            <source>[Menu]getUndoAct</source>
-            <translation>Return to an undo point</translation>
-        </message>
-        <message>
-            <source>[Menu]timelineWindowAct</source>
-            <translation>Show or hide the timeline</translation>
-        </message>
-        <message>
-            <source>[Menu]exitAct</source>
-            <translation>Quit</translation>
-        </message>
-        <message>
-            <source>[Menu]postProcessingAct</source>
-            <translation>Finishing</translation>
-        </message>
-        <message>
-            <source>[Menu]rawDevelopmentAct</source>
-            <translation>RAW development</translation>
-        </message>
-        <message>
-            <source>[Menu]restoreDefaultWindowStateAct</source>
-            <translation>Reset the window layout</translation>
-        </message>
-        <message>
-            <source>[Menu]propertiesAct</source>
-            <translation>Settings</translation>
-        </message>
-        <message>
-            <source>[Menu]homepageAct</source>
-            <translation>Open the home page</translation>
-        </message>
-        <message>
-            <source>[Menu]aboutAct</source>
-            <translation>About Nivorel</translation>
-        </message>
-        <message>
-            <source>[Menu]showExifAct</source>
-            <translation>EXIF information</translation>
-        </message>
-        <message>
-            <source>[Menu]showHistogramMenuAct</source>
-            <translation>Histogram</translation>
-        </message>
-        <message>
-            <source>[Menu]showFullscreenAct</source>
-            <translation>Show or hide the interface</translation>
-        </message>
-        <message>
-            <source>[Menu]frameColorAct</source>
-            <translation>Switch the frame colour</translation>
-        </message>
-        <message>
-            <source>[Other]zoomIn</source>
-            <translation>Zoom in</translation>
-        </message>
-        <message>
-            <source>[Other]zoomOut</source>
-            <translation>Zoom out</translation>
-        </message>
-        <message>
-            <source>[Other]zoomFitToScreen</source>
-            <translation>Fit to the window</translation>
-        </message>
-        <message>
-            <source>[Other]zoomActualSize</source>
-            <translation>Actual size (100 %)</translation>
-        </message>
-        <message>
-            <source>[Other]realtimeMode</source>
-            <translation>Real-time mode on/off</translation>
-        </message>
-        <message>
-            <source>[Other]magnifierLock</source>
-            <translation>Lock the magnifier</translation>
-        </message>
-        <message>
-            <source>[HistoryViewer]previousPage</source>
-            <translation>Previous page</translation>
-        </message>
-        <message>
-            <source>[HistoryViewer]nextPage</source>
-            <translation>Next page</translation>
-        </message>
-        <message>
-            <source>[HistoryViewer]toStart</source>
-            <translation>To the first entry</translation>
-        </message>
-        <message>
-            <source>[HistoryViewer]toEnd</source>
-            <translation>To the last entry</translation>
-        </message>
-        <message>
-            <source>[HistoryViewer]toPrev</source>
-            <translation>Previous entry</translation>
-        </message>
-        <message>
-            <source>[HistoryViewer]toNext</source>
-            <translation>Next entry</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]zoomIn</source>
-            <translation>Zoom in</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]zoomOut</source>
-            <translation>Zoom out</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]zoom1To1</source>
-            <translation>Actual size (100 %)</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]paintModeAdd</source>
-            <translation>Paint the mask</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]paintModeAddClip</source>
-            <translation>Paint the mask (limited)</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]paintModeSubtract</source>
-            <translation>Erase the mask</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]paintModeSubtractClip</source>
-            <translation>Erase the mask (limited)</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]paintModeSmooth</source>
-            <translation>Smooth the mask</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]paintModePick</source>
-            <translation>Pick a colour</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]paintModeFill</source>
-            <translation>Fill the mask</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushModeFill</source>
-            <translation>Brush: fill</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushModeRaycast</source>
-            <translation>Brush: edge detection</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushSizeMinusB</source>
-            <translation>Smaller brush</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushSizePlusB</source>
-            <translation>Larger brush</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushOpacityMinus</source>
-            <translation>Less opacity</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushOpacityPlus</source>
-            <translation>More opacity</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushEdgeDetectMinus</source>
-            <translation>Less edge detection</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushEdgeDetectPlus</source>
-            <translation>More edge detection</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushSoftnessMinus</source>
-            <translation>Harder brush</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushSoftnessPlus</source>
-            <translation>Softer brush</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]undo</source>
-            <translation>Undo</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]toggleMaskOpacity</source>
-            <translation>Show or hide the mask</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]zoomIn</source>
-            <translation>Zoom in</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]zoomOut</source>
-            <translation>Zoom out</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]moveLeft</source>
-            <translation>Move left</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]moveRight</source>
-            <translation>Move right</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]moveUp</source>
-            <translation>Move up</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]moveDown</source>
-            <translation>Move down</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]selectPrevious</source>
-            <translation>Select the previous repair</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]selectNext</source>
-            <translation>Select the next repair</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]enableStencils</source>
-            <translation>Repairs on/off</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]newStencil</source>
-            <translation>New repair</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]deleteSelected</source>
-            <translation>Delete the selected repair</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]sizePlus</source>
-            <translation>Larger</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]sizeMinus</source>
-            <translation>Smaller</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]moveLeft</source>
-            <translation>Move left</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]moveRight</source>
-            <translation>Move right</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]moveUp</source>
-            <translation>Move up</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]moveDown</source>
-            <translation>Move down</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]selectPrevious</source>
-            <translation>Select the previous point</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]selectNext</source>
-            <translation>Select the next point</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]deleteSelected</source>
-            <translation>Delete the selected point</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]displayNone</source>
-            <translation>Show no points</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]displaySelected</source>
-            <translation>Show the selected point</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]displayAll</source>
-            <translation>Show all points</translation>
-        </message>
-        <message>
-            <source>[CropWindow]moveLeft</source>
-            <translation>Move the crop left</translation>
-        </message>
-        <message>
-            <source>[CropWindow]moveRight</source>
-            <translation>Move the crop right</translation>
-        </message>
-        <message>
-            <source>[CropWindow]moveUp</source>
-            <translation>Move the crop up</translation>
-        </message>
-        <message>
-            <source>[CropWindow]moveDown</source>
-            <translation>Move the crop down</translation>
-        </message>
-        <message>
-            <source>Shortcut Window Title</source>
-            <translation>Keyboard shortcuts</translation>
-        </message>
-        <message>
-            <source>im Browser öffnen</source>
-            <translation>Open in browser</translation>
-        </message>
-        <message>
-            <source>Tooltip im Browser öffnen</source>
-            <translation>Opens the list of shortcuts in your web browser, to print or keep at hand.</translation>
-        </message>
-        <message>
-            <source>Schließen</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>Shortcut Window verlassen</source>
-            <translation>Closes the shortcut overview.</translation>
-        </message>
-        <message>
-            <source>KEY_PgU</source>
-            <translation>Page Up</translation>
-        </message>
-        <message>
-            <source>KEY_PgD</source>
-            <translation>Page Down</translation>
-        </message>
-        <message>
-            <source>KEY_Up</source>
-            <translation>Up Arrow</translation>
-        </message>
-        <message>
-            <source>KEY_Down</source>
-            <translation>Down Arrow</translation>
-        </message>
-        <message>
-            <source>KEY_Left</source>
-            <translation>Left Arrow</translation>
-        </message>
-        <message>
-            <source>KEY_Right</source>
-            <translation>Right Arrow</translation>
-        </message>
-        <message>
-            <source>KEY_Shift</source>
-            <translation>Shift</translation>
-        </message>
-        <message>
-            <source>KEY_Alt</source>
-            <translation>Alt</translation>
-        </message>
-        <message>
-            <source>KEY_Ctrl</source>
-            <translation>Ctrl</translation>
-        </message>
-        <message>
-            <source>KEY_Del</source>
-            <translation>Delete</translation>
-        </message>
-        <message>
-            <source>KEY_Space</source>
-            <translation>Space</translation>
-        </message>
-        <message>
-            <source>KEY_Enter</source>
-            <translation>Enter</translation>
-        </message>
-        <message>
-            <source>KEY_Home</source>
-            <translation>Home</translation>
-        </message>
-        <message>
-            <source>KEY_End</source>
-            <translation>End</translation>
-        </message>
-        <message>
-            <source>Shortcut Title</source>
-            <translation>Keyboard shortcuts</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRSlider</name>
-        <message>
-            <source>%</source>
-            <translation>%</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRStatisticWindow</name>
-        <message>
-            <source>Statistic Window Title</source>
-            <translation>Usage statistics</translation>
-        </message>
-        <message>
-            <source>Statistic Exit</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>tooltip StatistikWindow verlassen</source>
-            <translation>Closes the usage statistics.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRStyleSelectWindow</name>
-        <message>
-            <source>Interface Stil anpassen</source>
-            <translation>Customise interface style</translation>
-        </message>
-        <message>
-            <source>Stil anpassen</source>
-            <translation>Customise style</translation>
-        </message>
-        <message>
-            <source>Tooltip ColorSelectLabel</source>
-            <translation>Click or drag in the colour field to choose the interface's base colour.</translation>
-        </message>
-        <message>
-            <source>Tooltip ColorLabel</source>
-            <translation>The chosen base colour of the interface.</translation>
-        </message>
-        <message>
-            <source>helles Design</source>
-            <translation>light design</translation>
-        </message>
-        <message>
-            <source>Tooltip helles Design</source>
-            <translation>Shows the colour field in light tones.</translation>
-        </message>
-        <message>
-            <source>rundes Design</source>
-            <translation>rounded design</translation>
-        </message>
-        <message>
-            <source>Tooltip rundes Design</source>
-            <translation>Draws buttons and frames with rounded corners.</translation>
-        </message>
-        <message>
-            <source>Übernehmen</source>
-            <translation>Apply</translation>
-        </message>
-        <message>
-            <source>tooltip Übernehmen</source>
-            <translation>Applies the colour and design to the interface.</translation>
-        </message>
-        <message>
-            <source>Verwerfen</source>
-            <translation>Discard</translation>
-        </message>
-        <message>
-            <source>tooltip Verwerfen</source>
-            <translation>Closes the window without changing anything.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRTMStyleWindow</name>
-        <message>
-            <source>Select a TMStyle Preset</source>
-            <translation>Choose an HDR style</translation>
-        </message>
-        <message>
-            <source>Welchen HDR-Stil bevorzugen Sie?</source>
-            <translation>Which HDR style do you prefer?</translation>
-        </message>
-        <message>
-            <source>TMStyle 1 Name</source>
-            <translation>Natural</translation>
-        </message>
-        <message>
-            <source>TMStyle 2 Name</source>
-            <translation>Balanced</translation>
-        </message>
-        <message>
-            <source>TMStyle 3 Name</source>
-            <translation>Vivid</translation>
-        </message>
-        <message>
-            <source>TMStyle 4 Name</source>
-            <translation>Dramatic</translation>
-        </message>
-        <message>
-            <source>TMStyle 5 Name</source>
-            <translation>Artistic</translation>
-        </message>
-        <message>
-            <source>Tooltip TMStyleButtonPreset auswählen</source>
-            <translation>Choose this style</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRTimelineDockWidget</name>
-        <message>
-            <source>tooltip Timeline-Punkt einladen</source>
-            <translation>Go back to this editing state. Unsaved changes are kept as a new undo point first.</translation>
-        </message>
-        <message>
-            <source>tooltip Timeline-Notiz editieren</source>
-            <translation>Add a note to this undo point; it replaces the date and time in the title.</translation>
-        </message>
-        <message>
-            <source>tooltip Timeline-Punkt löschen</source>
-            <translation>Delete this undo point. The later points move up.</translation>
-        </message>
-        <message>
-            <source>Undo-Eintrag</source>
-            <translation>undo point</translation>
-        </message>
-        <message>
-            <source>Undo-Einträge</source>
-            <translation>undo points</translation>
-        </message>
-        <message>
-            <source>verfügbar</source>
-            <translation>free</translation>
-        </message>
-        <message>
-            <source>Notiz eintragen</source>
-            <translation>Add note</translation>
-        </message>
-        <message>
-            <source>Geben Sie eine Notiz ein:</source>
-            <translation>Enter a note:</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Löschen eines Undo-Punktes</source>
-            <translation>Delete undo point</translation>
-        </message>
-        <message>
-            <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
-            <translation>Do you really want to delete this undo point?</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>No</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRTonemappingListWidget</name>
-        <message>
-            <source>hinzufügen</source>
-            <translation>Add</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRWelcomeWindow</name>
-        <message>
-            <source>Willkommen</source>
-            <translation>Welcome</translation>
-        </message>
-        <message>
-            <source>Fenster immer anzeigen</source>
-            <translation>Show at every start</translation>
-        </message>
-        <message>
-            <source>tooltip Checkbox immer anzeigen</source>
-            <translation>When ticked, this window opens every time the program starts.</translation>
-        </message>
-        <message>
-            <source>Schließen</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>Welcome verlassen</source>
-            <translation>Close the welcome window</translation>
-        </message>
-    </context>
-    <context>
-        <name>IExposure</name>
-        <message>
-            <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-            <translation>Not enough memory is available.</translation>
-        </message>
-        <message>
-            <source>Datei konnte nicht geladen werden.</source>
-            <translation>The file could not be loaded.</translation>
-        </message>
-        <message>
-            <source>Bilddatei übersteigt die Maximalgröße der 32-Bit Version.</source>
-            <translation>The image file exceeds the maximum size of the 32-bit version.</translation>
-        </message>
-        <message>
-            <source>Hotpixel werden entfernt</source>
-            <translation>Removing hot pixels</translation>
-        </message>
-        <message>
-            <source>dunkle Bereiche werden optimiert</source>
-            <translation>Optimising dark areas</translation>
-        </message>
-        <message>
-            <source>Weißabgleich wird berechnet</source>
-            <translation>Computing white balance</translation>
-        </message>
-        <message>
-            <source>Entrauschen wird berechnet</source>
-            <translation>Computing noise reduction</translation>
-        </message>
-        <message>
-            <source>Die Bilddatei konnte nicht neu geladen werden</source>
-            <translation>The image file could not be reloaded</translation>
-        </message>
-        <message>
-            <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
-            <translation>The reloaded image file does not have the matching resolution</translation>
-        </message>
-        <message>
-            <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-            <translation>Not enough memory is available.</translation>
-        </message>
-        <message>
-            <source>Kritischer Fehler</source>
-            <translation>Critical error</translation>
-        </message>
-        <message>
-            <source>Das Bild konnte nicht verkleinert werden.</source>
-            <translation>The image could not be scaled down.</translation>
-        </message>
-        <message>
-            <source>Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) und wird dunkel oder schwarz dargestellt.</source>
-            <translation>Most of the image’s values are invalid (infinite or not a number); it will appear dark or black.</translation>
-        </message>
-        <message>
-            <source>Bilddatei übersteigt den verfügbaren Arbeitsspeicher: %1 × %2 Pixel (%3 Megapixel), höchstens %4 Megapixel.</source>
-            <translation>The image file exceeds the available memory: %1 × %2 pixels (%3 megapixels), at most %4 megapixels.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ImageDecoding</name>
-        <message>
-            <source>Abgebrochen</source>
-            <translation>cancelled</translation>
-        </message>
-        <message>
-            <source>Zeitlimit beim Dekodieren überschritten</source>
-            <translation>decoding took too long</translation>
-        </message>
-        <message>
-            <source>Datei ist beschädigt oder unvollständig</source>
-            <translation>the file is damaged or incomplete</translation>
-        </message>
-        <message>
-            <source>Speicherlimit beim Dekodieren überschritten</source>
-            <translation>decoding needed more memory than allowed</translation>
-        </message>
-        <message>
-            <source>Der Decoder ist abgestürzt</source>
-            <translation>the decoder crashed</translation>
-        </message>
-        <message>
-            <source>Dekodierprogramm nicht gefunden</source>
-            <translation>the image decoding helper was not found</translation>
-        </message>
-    </context>
-    <context>
-        <name>LoadFailure</name>
-        <message>
-            <source>leere Datei</source>
-            <translation>empty file</translation>
-        </message>
-        <message>
-            <source>keine Bilddatei</source>
-            <translation>not an image</translation>
-        </message>
-        <message>
-            <source>Dateiformat wird nicht unterstützt</source>
-            <translation>format not supported</translation>
-        </message>
-        <message>
-            <source>Bilddaten nicht lesbar</source>
-            <translation>image data unreadable</translation>
-        </message>
-        <message>
-            <source>Bild zu groß: %1×%2</source>
-            <translation>image too large: %1×%2</translation>
-        </message>
-    </context>
-    <context>
-        <name>PPPresetCategory</name>
-        <message>
-            <source>user</source>
-            <translation>User</translation>
-        </message>
-        <message>
-            <source>percent</source>
-            <translation>Percentage</translation>
-        </message>
-        <message>
-            <source>sharpen</source>
-            <translation>Sharpen</translation>
-        </message>
-        <message>
-            <source>jpg</source>
-            <translation>APS-C</translation>
-        </message>
-        <message>
-            <source>raw</source>
-            <translation>Full frame</translation>
-        </message>
-        <message>
-            <source>mobile</source>
-            <translation>Mobile</translation>
-        </message>
-        <message>
-            <source>web</source>
-            <translation>Web</translation>
-        </message>
-        <message>
-            <source>nightshot</source>
-            <translation>Night shot</translation>
-        </message>
-        <message>
-            <source>astro</source>
-            <translation>Astronomy</translation>
-        </message>
-        <message>
-            <source>favourites</source>
-            <translation>Favourites</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlaneExport</name>
-        <message>
-            <source>MyImage</source>
-            <translation>MyImage</translation>
-        </message>
-        <message>
-            <source>Nicht genug RAM zum Speichern verfügbar.</source>
-            <translation>Not enough memory to save.</translation>
-        </message>
-        <message>
-            <source>Tiefenkarte speichern</source>
-            <translation>Save Depth Map</translation>
-        </message>
-        <message>
-            <source>Tiefenkarte wird gespeichert</source>
-            <translation>Saving the depth map</translation>
-        </message>
-        <message>
-            <source>Maske speichern</source>
-            <translation>Save Mask</translation>
-        </message>
-        <message>
-            <source>Maske wird gespeichert</source>
-            <translation>Saving the mask</translation>
-        </message>
-        <message>
-            <source>Textur als Bilddatei speichern</source>
-            <translation>Save Texture as Image File</translation>
-        </message>
-    </context>
-    <context>
-        <name>Program</name>
-        <message>
-            <source>VERSION_NAME NIVOREL</source>
-            <translation>Nivorel 3</translation>
-        </message>
-        <message>
-            <source>NIVOREL VERSION_NORMAL</source>
-            <translation>Version 3.32</translation>
-        </message>
-        <message>
-            <source>V3.32.03498</source>
-            <translation>V3.32.03498</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProgressWindowTitle</name>
-        <message>
-            <source>Entrauschen</source>
-            <translation>Noise reduction</translation>
-        </message>
-        <message>
-            <source>Ladevorgang</source>
-            <translation>Loading</translation>
-        </message>
-        <message>
-            <source>Bildvorbereitung</source>
-            <translation>Image preparation</translation>
-        </message>
-        <message>
-            <source>Bilder laden</source>
-            <translation>Loading images</translation>
-        </message>
-        <message>
-            <source>Bild speichern</source>
-            <translation>Saving image</translation>
-        </message>
-        <message>
-            <source>Projekt speichern</source>
-            <translation>Saving project</translation>
-        </message>
-        <message>
-            <source>Projekt laden</source>
-            <translation>Opening project</translation>
-        </message>
-        <message>
-            <source>Undo recovery</source>
-            <translation>Restoring undo points</translation>
-        </message>
-        <message>
-            <source>Undo-Daten bereinigen</source>
-            <translation>Cleaning up undo data</translation>
-        </message>
-        <message>
-            <source>Bild einladen</source>
-            <translation>Load image</translation>
-        </message>
-        <message>
-            <source>Systemtexturen werden geladen...</source>
-            <translation>Loading system textures...</translation>
-        </message>
-        <message>
-            <source>Texturdatenbank speichern</source>
-            <translation>Save texture database</translation>
-        </message>
-        <message>
-            <source>Texturdatenbank einladen</source>
-            <translation>Load texture database</translation>
-        </message>
-        <message>
-            <source>Textur erzeugen</source>
-            <translation>Creating texture</translation>
-        </message>
-        <message>
-            <source>Bildausrichtung</source>
-            <translation>Image alignment</translation>
-        </message>
-        <message>
-            <source>Belichtungsoptimierung</source>
-            <translation>Exposure optimisation</translation>
-        </message>
-        <message>
-            <source>Geisterbildkorrektur</source>
-            <translation>Ghost removal</translation>
-        </message>
-        <message>
-            <source>Stapelverarbeitung</source>
-            <translation>Batch processing</translation>
-        </message>
-        <message>
-            <source>Tiefenkarte speichern</source>
-            <translation>Saving Depth Map</translation>
-        </message>
-        <message>
-            <source>Maske speichern</source>
-            <translation>Saving Mask</translation>
-        </message>
-        <message>
-            <source>RAW-Entwicklung</source>
-            <translation>RAW development</translation>
-        </message>
-        <message>
-            <source>Verlauf aktualisieren</source>
-            <translation>Updating history</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe erzeugen</source>
-            <translation>Creating exposure series</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe exportieren</source>
-            <translation>Exporting exposure series</translation>
-        </message>
-        <message>
-            <source>Video</source>
-            <translation>Video</translation>
-        </message>
-        <message>
-            <source>Web-Animation</source>
-            <translation>Web animation</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe analysieren</source>
-            <translation>Analysing the series</translation>
-        </message>
-        <message>
-            <source>Signifikanz-Prüfung</source>
-            <translation>Checking contributions</translation>
-        </message>
-        <message>
-            <source>Nicht signifikante Bilder entfernen...</source>
-            <translation>Removing unused images...</translation>
-        </message>
-    </context>
-    <context>
-        <name>SafeFile</name>
-        <message>
-            <source>Datenträger voll</source>
-            <translation>disk full</translation>
-        </message>
-        <message>
-            <source>Datei ist schreibgeschützt</source>
-            <translation>the file is write-protected</translation>
-        </message>
-        <message>
-            <source>Datei unvollständig geschrieben</source>
-            <translation>the file was not written completely</translation>
-        </message>
-        <message>
-            <source>keine gewöhnliche Datei</source>
-            <translation>not a regular file</translation>
-        </message>
-        <message>
-            <source>kein Bild</source>
-            <translation>no image</translation>
-        </message>
-        <message>
-            <source>Dateiformat wird nicht unterstützt</source>
-            <translation>format not supported</translation>
-        </message>
-        <message>
-            <source>Nicht genug Arbeitsspeicher</source>
-            <translation>not enough memory</translation>
-        </message>
-    </context>
-    <context>
-        <name>SplashScreen</name>
-        <message>
-            <source>Initialisiere System</source>
-            <translation>Initialising system</translation>
-        </message>
-    </context>
-    <context>
-        <name>Statistic</name>
-        <message>
-            <source>Programmstarts</source>
-            <translation>Program starts</translation>
-        </message>
-        <message>
-            <source>Laden &amp; Speichern</source>
-            <translation>Opening &amp; saving</translation>
-        </message>
-        <message>
-            <source>Einzelbilder eingeladen</source>
-            <translation>Single photos opened</translation>
-        </message>
-        <message>
-            <source>Ergebnisbilder gespeichert</source>
-            <translation>Results saved</translation>
-        </message>
-        <message>
-            <source>Bestehende Projekte eingeladen</source>
-            <translation>Existing projects opened</translation>
-        </message>
-        <message>
-            <source>Neue Projekte angelegt</source>
-            <translation>New projects created</translation>
-        </message>
-        <message>
-            <source>Größte geladene Bilddatei (in Megapixel)</source>
-            <translation>Largest photo opened (megapixels)</translation>
-        </message>
-        <message>
-            <source>An Externe Programme übertragene Bilddateien</source>
-            <translation>Photos handed to other programs</translation>
-        </message>
-        <message>
-            <source>Vom Plugin importierte Bilddateien</source>
-            <translation>Photos received from the plug-in</translation>
-        </message>
-        <message>
-            <source>Gesicherte Wiederherstellungspunkte</source>
-            <translation>Undo points saved</translation>
-        </message>
-        <message>
-            <source>Geladene Wiederherstellungspunkte</source>
-            <translation>Undo points restored</translation>
-        </message>
-        <message>
-            <source>Einzelbilder per Drag &amp; Drop geladen</source>
-            <translation>Photos opened by drag and drop</translation>
-        </message>
-        <message>
-            <source>Projekte per Drag &amp; Drop geladen</source>
-            <translation>Projects opened by drag and drop</translation>
-        </message>
-        <message>
-            <source>Ordner per Drag &amp; Drop geladen</source>
-            <translation>Folders opened by drag and drop</translation>
-        </message>
-        <message>
-            <source>Addons importiert</source>
-            <translation>Add-ons installed</translation>
-        </message>
-        <message>
-            <source>Addons entfernt</source>
-            <translation>Add-ons removed</translation>
-        </message>
-        <message>
-            <source>Post-Processing &amp; Voreinstellungen</source>
-            <translation>Finishing &amp; presets</translation>
-        </message>
-        <message>
-            <source>Aufwendigste Berechnung (in Sekunden)</source>
-            <translation>Longest calculation (seconds)</translation>
-        </message>
-        <message>
-            <source>Voreinstellungen erzeugt</source>
-            <translation>Presets created</translation>
-        </message>
-        <message>
-            <source>Voreinstellungen gelöscht</source>
-            <translation>Presets deleted</translation>
-        </message>
-        <message>
-            <source>Voreinstellungen importiert</source>
-            <translation>Presets imported</translation>
-        </message>
-        <message>
-            <source>Voreinstellungen exportiert</source>
-            <translation>Presets exported</translation>
-        </message>
-        <message>
-            <source>Voreinstellungen umbenannt</source>
-            <translation>Presets renamed</translation>
-        </message>
-        <message>
-            <source>Modulnutzung</source>
-            <translation>Use of the tools</translation>
-        </message>
-        <message>
-            <source>Bilddaten-Browser geöffnet</source>
-            <translation>Image browser opened</translation>
-        </message>
-        <message>
-            <source>EXIF-Informationen geöffnet</source>
-            <translation>EXIF information opened</translation>
-        </message>
-        <message>
-            <source>Histogramm geöffnet</source>
-            <translation>Histogram opened</translation>
-        </message>
-        <message>
-            <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
-            <translation>Scratch and sensor-dust repair opened</translation>
-        </message>
-        <message>
-            <source>lokale Anpassungen geöffnet</source>
-            <translation>Local adjustments opened</translation>
-        </message>
-        <message>
-            <source>Verlaufs-Browser geöffnet</source>
-            <translation>History browser opened</translation>
-        </message>
-        <message>
-            <source>Einstellungen geöffnet</source>
-            <translation>Settings opened</translation>
-        </message>
-        <message>
-            <source>Benchmark geöffnet</source>
-            <translation>Benchmark opened</translation>
-        </message>
-        <message>
-            <source>Hilfe geöffnet</source>
-            <translation>Manual opened</translation>
-        </message>
-        <message>
-            <source>Homepage aufgerufen</source>
-            <translation>Home page visited</translation>
-        </message>
-        <message>
-            <source>About Fenster angezeigt</source>
-            <translation>About window shown</translation>
-        </message>
-        <message>
-            <source>Fenster zurückgesetzt</source>
-            <translation>Window layout reset</translation>
-        </message>
-        <message>
-            <source>Zusatzfunktionen</source>
-            <translation>Extra functions</translation>
-        </message>
-        <message>
-            <source>Eingangsbilddaten zugeschnitten</source>
-            <translation>Source photos cropped</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe horizontal gespiegelt</source>
-            <translation>Photos mirrored horizontally</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe vertikal gespiegelt</source>
-            <translation>Photos flipped vertically</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe nach links rotiert</source>
-            <translation>Photos rotated to the left</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe nach rechts rotiert</source>
-            <translation>Photos rotated to the right</translation>
-        </message>
-        <message>
-            <source>Statistik</source>
-            <translation>Usage statistics</translation>
-        </message>
-        <message>
-            <source>Megapixel/Sekunde</source>
-            <translation>megapixels/second</translation>
-        </message>
-    </context>
-    <context>
-        <name>_QListWidget</name>
-        <message>
-            <source>aktivieren</source>
-            <translation>Activate</translation>
-        </message>
-        <message>
-            <source>deaktivieren</source>
-            <translation>Deactivate</translation>
-        </message>
-        <message>
-            <source>m_pFilterAllActivateAct</source>
-            <translation>Activate all filters</translation>
-        </message>
-        <message>
-            <source>m_pFilterAllToggleAct</source>
-            <translation>Activate filters up to this one</translation>
-        </message>
-        <message>
-            <source>m_pFilterAllSingleAct</source>
-            <translation>Activate this filter only</translation>
-        </message>
-        <message>
-            <source>m_pFilterAllDeactivateAct</source>
-            <translation>Deactivate all filters</translation>
-        </message>
-        <message>
-            <source>kopieren</source>
-            <translation>Copy</translation>
-        </message>
-        <message>
-            <source>zurücksetzen</source>
-            <translation>Reset</translation>
-        </message>
-        <message>
-            <source>zum Listenanfang</source>
-            <translation>Move to top</translation>
-        </message>
-        <message>
-            <source>zum Listenende</source>
-            <translation>Move to bottom</translation>
-        </message>
-        <message>
-            <source>entfernen</source>
-            <translation>Remove</translation>
-        </message>
-        <message>
-            <source>alle entfernen</source>
-            <translation>Remove all</translation>
-        </message>
-    </context>
-    <context>
-        <name>_QListWidgetWithContextMenu</name>
-        <message>
-            <source>zurücksetzen</source>
-            <translation>Reset</translation>
-        </message>
-    </context>
-    <context>
-        <name>_QPreviewLabel</name>
-        <message>
-            <source>Optimale Entrauschung wird ermittelt</source>
-            <translation>Finding the optimal noise reduction</translation>
-        </message>
-        <message>
-            <source>Vorschaubilder werden erzeugt</source>
-            <translation>Creating previews</translation>
-        </message>
-        <message>
-            <source>Galerie wird erstellt</source>
-            <translation>Building the gallery</translation>
-        </message>
-        <message>
-            <source>Bitte einen Moment Geduld</source>
-            <translation>Please wait a moment</translation>
-        </message>
-        <message>
-            <source>ESC zum abbrechen</source>
-            <translation>Esc to cancel</translation>
-        </message>
-        <message>
-            <source>verbleibende Berechnungszeit</source>
-            <translation>Remaining calculation time</translation>
-        </message>
-        <message>
-            <source>Minuten</source>
-            <translation>minutes</translation>
-        </message>
-        <message>
-            <source>Sekunden</source>
-            <translation>seconds</translation>
-        </message>
-        <message>
-            <source>Minute</source>
-            <translation>minute</translation>
-        </message>
-        <message>
-            <source>Geisterbild Optimierung wird durchgeführt</source>
-            <translation>Removing ghosting</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
+        <translation>Nivorel needs a graphical display, but neither DISPLAY nor WAYLAND_DISPLAY is set (without a display: nivorel --help).</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CGlobalSectionFrame</name>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Speichern</source>
+        <translation>Saves the picture at the chosen size</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Abbrechen</source>
+        <translation>Back to cropping; the choice is kept</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Clear the entry</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über Nivorel</source>
+        <translation>About Nivorel</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>Nivorel 3 was developed by the Pellmora workshop.&lt;br&gt;Thanks to all the photographers who contributed test pictures and feedback, and to the developers of the free libraries the program is built on.</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License 3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;libjpeg, libpng, libtiff, OpenJPEG, LibRaw, OpenEXR&lt;/b&gt; (through FreeImage) – each under its own free licence&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – zlib licence&lt;br&gt;&lt;b&gt;Silk icons&lt;/b&gt; by Mark James – Creative Commons Attribution 2.5&lt;br&gt;&lt;b&gt;OpenCL&lt;/b&gt; runtime – loaded from the system at run time</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Closes this window.</translation>
+    </message>
+    <message>
+        <source>NIVOREL About copyright text &amp; links</source>
+        <translation>Noise reduction and finishing for photographers.&lt;br&gt;© 2026 Pellmora. All rights reserved.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Variants Browser</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Close Browser</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Closes the browser without applying a variant</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Operating system</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Client version</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>A serious memory error has occurred</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>A serious error has occurred</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>A project file has been saved. This project will be loaded automatically the next time the program starts normally.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>gefundene Belichtungsreihe nivorel Browser</source>
+        <translation>Image found. Double-click or right-click: open it as a project.</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe nivorel</source>
+        <translation>Image found. Only ticked images are processed; right-click opens the menu.</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Open as project</translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation>Deactivate image</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Preparing image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>The image could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoising</translation>
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>estimated time left</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Die 32-Bit-Fusion ist in dieser Version nicht verfügbar.</source>
+        <translation>32-bit fusion is not available in this version.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Source folder:</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choose the folder holding the images to process.</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Include subfolders</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Also take the images of every subfolder.</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Target folder:</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choose the folder the results are saved to.</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Output format:</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Choose the file format of the results.</translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation>File filter</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Only take images of this file type.</translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation>all images</translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation>Camera raw</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation>HDR formats</translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation>Text filter:</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Only take images whose file name contains this text.</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>HDR Vorbereitung nivorel:</source>
+        <translation>Raw preparation:</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten nivorel</source>
+        <translation>Raw development settings for the batch.</translation>
+    </message>
+    <message>
+        <source>Entrausch-Automatik</source>
+        <translation>Automatic denoise</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise Automatik</source>
+        <translation>Denoise every image automatically to the chosen strength instead of applying a preset.</translation>
+    </message>
+    <message>
+        <source>Stärke:</source>
+        <translation>Strength:</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>very smooth</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>smooth</translation>
+    </message>
+    <message>
+        <source>ausgewogen</source>
+        <translation>balanced</translation>
+    </message>
+    <message>
+        <source>leicht körnig</source>
+        <translation>slight grain</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>grainy</translation>
+    </message>
+    <message>
+        <source>DeNoise AutoStärke</source>
+        <translation>How much noise the automatic denoise leaves.</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Nivorel:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>This preset is applied to every image.</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation>The images found, each with a preview of the result.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Reset the batch to its defaults</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Close the window without processing.</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Process every ticked image and save it in the target folder.</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Close the image browser.</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Image browser</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Choose source folder</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Choose target folder</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext nivorel</source>
+        <translation>&lt;h3&gt;Image browser&lt;/h3&gt;&lt;p&gt;Choose a folder. Every image found appears with a preview; double-click one to open it as a project.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext nivorel</source>
+        <translation>&lt;h3&gt;Batch processing&lt;/h3&gt;&lt;p&gt;Choose the source and target folders, the automatic denoise or a preset, and the output format. Start processes every ticked image in turn.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Please choose a valid source and target folder...</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Searching the source folder for files.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>The source folder holds no image files.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation>Loading the images of the folder...</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Making previews of the images found...</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Image search finished</translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation>Adjust the images or start processing</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>starting...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Starting batch processing</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Stopping after the current image</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Text size of the report</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>Text size: small</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>Text size: normal</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>Text size: large</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>Text size: very large</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>End the benchmark and close the window</translation>
+    </message>
+    <message>
+        <source> - %1 logical cores</source>
+        <translation> - %1 logical cores</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Show GPS position on a map</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Opens the master image&apos;s shooting position on a map in the web browser</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Equal weights</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>By brightness</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>By congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>By brightness and congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Weight presets</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>How the images&apos; global weights are set before fusing</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Include this image in the fusion or leave it out</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihe analysieren</source>
+        <translation>Check the series for dark, bright and blurred images</translation>
+    </message>
+    <message>
+        <source>tooltip Ungenutzte Bilder entfernen</source>
+        <translation>Find and remove images that hardly contribute to the fusion</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget nivorel</source>
+        <translation>&lt;b&gt;Bracketed series&lt;/b&gt;&lt;br/&gt;These are the images of the series. The box in a title takes an image into the fusion or leaves it out; a click on a thumbnail shows the image or its weight map, a second click the result again. The sliders change an image&apos;s global weight and exposure value.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Bracketed series</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Bracketed series with %n image</numerusform>
+            <numerusform>Bracketed series with %n images</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Show this image; a second click shows the result again</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Show the weight map; a second click shows the result again</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetic</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Make a synthetic image from the master image</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Global weight</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>How much this image counts in the fusion</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Exposure value</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Make this image darker or brighter</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Cannot remove</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>This image cannot be removed: it is the only active image at the moment.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Choose a gradient preset</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Use this gradient as the geometry</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Close the window without choosing a gradient</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Choose the default film grain</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Which film grain do you prefer by default?</translation>
+    </message>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Without film grain</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>With film grain</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Compute pictures without film grain at first</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Compute pictures with natural film grain at first</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Show the luminance histogram</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Show the red channel histogram</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Show the green channel histogram</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Show the blue channel histogram</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulative</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Show the cumulative histogram: each value also counts all darker pixels</translation>
+    </message>
+    <message>
+        <source>infotext HDRHistogramDockWidget</source>
+        <translation>&lt;b&gt;Histogram&lt;/b&gt;&lt;br/&gt;Shows the distribution of tonal values in the result image, for the luminance or for each colour channel.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>heute</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 week</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 month</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 months</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 year</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>History Viewer</source>
+        <translation>History Viewer</translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>Shows only entries whose image path contains this text.</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Shows the images and series you loaded.</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Shows the projects you saved.</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Shows only entries from the chosen period.</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Deletes every history entry with its thumbnail. Your images and projects are kept.</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Lets the view sweep slowly through all entries.</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Closes the history viewer without opening anything.</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>no entries found</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Clear history?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Do you want to delete all history entries for good?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Preview mode on/off</translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation>Real-time calculation on/off</translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom factor</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>smaller</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>larger</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Show/hide additional functions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Crop the exposure series</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>Rotate 90° left</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>Rotate 90° right</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Automatically saved project</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>An automatically saved project was found. Do you want to load it?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>HDR histogram</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Nivorel Start</source>
+        <translation>Nivorel start</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Nivorel Projektdatei</source>
+        <translation>Nivorel project file</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Start page</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Open project...</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Load example</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Save project as...</translation>
+    </message>
+    <message>
+        <source>nivorel Einzelbild laden...</source>
+        <translation>Open single image...</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation>Image browser...</translation>
+    </message>
+    <message>
+        <source>History anzeigen...</source>
+        <translation>Show history...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Save result image...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Print result image...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation>Copy result image to clipboard...</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Pellmora&apos;-Produktfamilie.</source>
+        <translation>Sends the current image to the selected application of the &apos;Pellmora&apos; product family.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;Pellmora&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the &apos;Pellmora&apos; product family to send to.</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Open result image in external editor</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Set undo point</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Restore undo point</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Image sequence player</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama viewer</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung nivorel...</source>
+        <translation>RAW development...</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Reset windows</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Preferences...</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Calculation settings</translation>
+    </message>
+    <message>
+        <source>Natürliches Korn</source>
+        <translation>Natural grain</translation>
+    </message>
+    <message>
+        <source>Nivorel Homepage</source>
+        <translation>Nivorel website</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Über Nivorel...</source>
+        <translation>About Nivorel...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Keyboard shortcuts...</translation>
+    </message>
+    <message>
+        <source>Rawformat Window...</source>
+        <translation>RAW formats...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Information window</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Show/hide interface</translation>
+    </message>
+    <message>
+        <source>StyleSheet %1</source>
+        <translation>Style %1</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Custom style</translation>
+    </message>
+    <message>
+        <source>Fontsize %1</source>
+        <translation>Font size %1</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Import add-on</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Remove add-on</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Projects...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Font...</translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation>Default font</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Font size...</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Image functions</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Computing post-processing</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Reset interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all interface settings to their defaults?</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Frame colour: ambient</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Frame colour: grey card</translation>
+    </message>
+    <message>
+        <source>32-Bit</source>
+        <translation>32-bit</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Not enough memory available to crop the image.</translation>
+    </message>
+    <message>
+        <source>Nivorel Einzelbild laden</source>
+        <translation>Open single image</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Load image sequence</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>is being saved as 8-bit .tif.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>is being saved as 8-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>is being saved as 8-bit .jpg.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>is being saved as 16-bit .tiff.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>is being saved as 16-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>is being saved as 16-bit .jp2.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>is being saved as 16-bit .ppm.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>is being saved as HDR .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>is being saved as OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>is being saved as 32-bit .tif32.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>is being saved as 32-bit .pfm.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Not enough memory available to save.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>File format not supported</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Preview mode! Recalculate at full size before sending?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Preview mode! Recalculate at full size?</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Es können maximal %1 Bilder geladen werden.</source>
+        <translation>At most %1 images can be loaded.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Save result image</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Preparing to save.</translation>
+    </message>
+    <message>
+        <source>Diese Funktion folgt in einer späteren Version.</source>
+        <translation>This feature is coming in a later version.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?</source>
+        <translation>The file %1 is write-protected. Replace it anyway?</translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-bit</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Curve file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>My curve</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Load curve file</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Project files incomplete.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>The project files are not compatible with this version.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>The project has not been saved. Save it now?</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Project cannot be overwritten</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Example projects cannot be overwritten. Use “Save project as…” to keep your own copy.</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Undo storage space</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>There is little space left for further undo points. Should the oldest undo points be removed automatically?</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>My texture database</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture database (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>Pellmora Addon (*.peaddon)</source>
+        <translation>Pellmora add-on (*.peaddon)</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>This add-on is not compatible with</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>This add-on requires at least program version</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Your program version is</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist bereits installiert und kann nicht aus dem Addon-Ordner importiert werden.</source>
+        <translation>This add-on is already installed and cannot be imported from the add-ons folder.</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden. Es wurde nichts verändert.</source>
+        <translation>The add-on could not be imported. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Add-on imported</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>The add-on was imported successfully.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>RESTART required:</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>To use the add-on, please close the program and start it again.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>No imported add-ons were found.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Do you really want to remove the add-on?</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Add-on removed</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>The add-on was removed successfully.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>This change takes effect the next time the program starts.</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Add-on</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>disabled</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>requires</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>changed files were detected.</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>RESTART required</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>activation</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>deactivation</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Das Handbuch konnte nicht geöffnet werden:</source>
+        <translation>The manual could not be opened:</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>The image size cannot be changed while Nivorel runs as a filter plug-in.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>New images cannot be opened while Nivorel runs as a filter plug-in.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Batch processing cannot be started while Nivorel runs as a filter plug-in.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Image browsers cannot be used while Nivorel runs as a filter plug-in.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Images from the filter plug-in cannot be opened in the stand-alone program. Please close the stand-alone program first.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>While Nivorel runs as a filter plug-in, images can only be sent back to the host program.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mirroring the images</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotating the images</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>The chosen crop is smaller than the minimum of %1 pixels per side and will be enlarged.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Cropping the image data</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Reset calculation settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all calculation settings to their defaults?</translation>
+    </message>
+    <message>
+        <source>32-Bit Fusion Stapelverarbeitung...</source>
+        <translation>32-bit fusion batch...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Batch processing...</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>A new version is available</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Please click the link to download it</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update information</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>You are using the current version</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Für diese Installation ist keine Homepage eingerichtet.</source>
+        <translation>No home page has been set up for this installation.</translation>
+    </message>
+    <message>
+        <source>RAW-Anpassung...</source>
+        <translation>RAW Adjustment...</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR algorithms</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln...</source>
+        <translation>Stack image sequence...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen...</source>
+        <translation>Create exposure series...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren...</source>
+        <translation>Export exposure series...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Creating the exposure series.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher verfügbar.</source>
+        <translation>Not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Die Belichtung konnte nicht berechnet werden.</source>
+        <translation>The exposure could not be calculated.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Open automatically</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Open the new exposure series in your external editor?</translation>
+    </message>
+    <message>
+        <source>Eine Belichtungsreihe kann nur als .tif oder .tiff exportiert werden.</source>
+        <translation>An exposure series can only be exported as .tif or .tiff.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exporting the exposure series.</translation>
+    </message>
+    <message>
+        <source>konnte nicht gelesen werden</source>
+        <translation>could not be read</translation>
+    </message>
+    <message>
+        <source>leere oder unvollständige Datei</source>
+        <translation>empty or incomplete file</translation>
+    </message>
+    <message>
+        <source>Datei zu groß</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst ein Bild laden.</source>
+        <translation>Please open an image first.</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose the destination folder</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Created with</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>MasterBias</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>MasterDark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>MasterFlat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>MasterLight</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>No unused images found</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>Every image contributes to the fusion; none was found unused.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Bracketed series</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>EXIF information</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>The images of the series were checked for over- and underexposure and for blur compared with their neighbours.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Only one image is active; there is nothing to compare.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>Nothing unusual was found in the active images of the series.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>very dark</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>very bright</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>slightly blurred</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>blurred</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>At least one image stays active when images are switched off.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>How soft the transitions between the exposures are.</translation>
+    </message>
+    <message>
+        <source>HDROperatorDockWidget nivorel</source>
+        <translation>&lt;h3&gt;HDR algorithms&lt;/h3&gt;&lt;p&gt;Choose how the exposures of the bracket are merged into one picture. The preset sets the method and its values.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Finish and hand the result back to Lightroom.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Finish and hand the result back to Photoshop.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Finish and hand the result back to Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Cancel without handing back a result.</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>HDR method</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>The method that merges the exposures.</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Discrete 32-bit fusion.</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Integral 64-bit fusion for the widest dynamic range.</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Metric: daylight</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Metric: landscape</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Metric: blue hour</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Metric: architecture</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Metric: interior</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Metric: night shot</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Metric: indoor &amp; outdoor</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>The kind of scene the integral fusion weights for.</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Discrete fusion (standard)</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Integral fusion (ultra HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Discrete or integral fusion of the exposures.</translation>
+    </message>
+    <message>
+        <source>Fusion Sums Groupbox</source>
+        <translation>Focus sums</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Groupbox</source>
+        <translation>How the sharpness of the frames of a focus stack is summed.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Squared</source>
+        <translation>Weight sharpness squared.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Cubed</source>
+        <translation>Weight sharpness cubed.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Infinity</source>
+        <translation>Use only the sharpest frame at each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Razor Sharp</source>
+        <translation>Razor-sharp transitions between the focus planes.</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>HDR presets</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Presets for merging the exposures.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Deghosting</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Find moving subjects and take them from one exposure only.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>local search</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Search for movement in small areas one by one.</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landscape/sky</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Streets/buildings</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>People/animals</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Cars/fire</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>The subject the local search is tuned for.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>How strongly moving areas are taken from one exposure.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>How sharply the edge of the detected movement is drawn.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>The pictures form a panorama: the edges are treated as joined.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Depth map</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Invert depth map</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Swap near and far in the depth map.</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>How much the depth map is smoothed.</translation>
+    </message>
+    <message>
+        <source>Depthmap Erode</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>How far the edges of the depth map are pulled back.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Save the depth map as a picture.</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>HDR dynamics</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>How strongly the tonal range of the exposures is compressed.</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>High contrast</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Set the dynamics for a high-contrast picture.</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Set balanced dynamics from the brightness of the result.</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Compressed</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Compress the dynamics strongly for detail in highlights and shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>The fusion&apos;s weight curve over brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>The dynamic range of the bracket.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>smoothing</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>very soft</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>Turn on automatic deghosting?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>Turn off automatic deghosting?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Discard the current weights and turn on automatic deghosting?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Discard the current weights and turn off deghosting?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>Optimising HDR dynamics</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>It is best to optimise the HDR dynamics in preview mode. Switch to it for the time being?</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamic range: full-size mode only</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dynamic range:</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropy sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropy normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropy soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropy very soft</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropy</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Halo adjustment</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Night/day</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>slight</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Size of the neighbourhood considered when weighting each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Reduces halos along high-contrast edges.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Smooths the weights of the exposures so that noise from the darker frames shows through less.</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Shifts the weighting towards the dark (night) or bright (day) exposures.</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Softens the transitions between the exposures.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Image editor</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Image editor CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Image editor LR4</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Image editor ELE11</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>File formats</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automation</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Default folders</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Result images</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Folder in which the dialogs for opening and saving projects start</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Folder in which the dialog for loading exposure series starts</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Folder in which the dialog for opening single images starts</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Folder in which the dialog for saving result images starts</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Folder in which the dialogs for importing and exporting presets start</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Gamma options</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>HDR gamma value</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma used to convert floating-point (HDR) images</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Only used for floating-point image formats.</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>Apply HDR gamma in the image display</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Also applies the HDR gamma to the image display</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Display language</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Requires a restart of the program.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>GPU acceleration</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Use OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Turn OpenCL on or off</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL not available</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Tooltips</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Show tooltips</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Turn tooltips on or off</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Progress display</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Progress bar:</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>After half a second</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>After one second</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>When the progress window appears during longer calculations</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Compression level of the image data in project files: higher gives smaller files but takes longer</translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation>Use all processor cores</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Compresses the image data of projects in parallel on all processor cores</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Undo storage</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Save undo levels in projects</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Saves the undo points with the project so that they are available again after loading</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>Maximum undo levels</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>The largest number of undo levels kept</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>Minimum free disk space</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>This much disk space is always kept free; older undo levels are deleted to keep it</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation>1:1 pixels</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>The preview is computed at full resolution</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>The preview is computed quickly at a reduced resolution</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Size of the preview image in megapixels</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>English (UK)</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>English (US)</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>External programs</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Export format:</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>File format in which images are handed to external programs</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Save export files in the original folder</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Exported files are saved beside the source image</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>File prefix:</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Enter prefix</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>File suffix:</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Enter suffix</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>If the file already exists, a serial number is appended</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Rename this external program</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>This external program cannot be renamed</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choose program</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Program to which the result image is sent</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>small file</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>JPEG quality: higher values give better images and larger files</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>Optimised JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Optimises the Huffman tables for slightly smaller files</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Save progressive JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Saves progressive JPEG, so that the image sharpens step by step while loading</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>uncompressed</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Lossless compression for TIFF files</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compression level for PNG files (always lossless)</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Saves interlaced PNG, so that the image appears step by step while loading</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Primary display</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>First image shown:</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>HDR image</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Which image is shown first after loading</translation>
+    </message>
+    <message>
+        <source>Entrauschungsverhalten</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Automatische Entrauschungsoptimierung aktiv</source>
+        <translation>Automatic noise reduction optimisation on</translation>
+    </message>
+    <message>
+        <source>tooltip Automatische Entrauschungsoptimierung aktivieren</source>
+        <translation>After an image is loaded, automatically searches for the matching noise reduction preset</translation>
+    </message>
+    <message>
+        <source>Automatisch Entrauschungsqualität zurücksetzen</source>
+        <translation>Reset the noise reduction quality automatically</translation>
+    </message>
+    <message>
+        <source>tooltip Automatisch Entrauschungsqualität zurücksetzen</source>
+        <translation>Resets the noise reduction quality to &quot;Standard&quot; for every new image</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-processing</translation>
+    </message>
+    <message>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>Reset the grain engine to its defaults</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Resets the film grain to its defaults for every new image</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Always ask for confirmation</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Asks before deleting, resetting and overwriting</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Always show information dialogs</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Shows notes, for example after the automatic noise reduction</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Automatic undo points</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>Automatic undo point before RAW development</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Sets an undo point before RAW development</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>Automatic undo point before the HDR painter</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Sets an undo point before the HDR painter</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>Automatic undo point before sensor defect correction</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Sets an undo point before sensor defect correction</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>Automatic undo point before selective painting</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Sets an undo point before selective painting</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>Automatic undo point before the colour module</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Sets an undo point before the colour module</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Show image preparation on import</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Shows the image preparation window first when an image is opened</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Saving images</translation>
+    </message>
+    <message>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Show the crop window when saving</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>Shows the crop window before saving</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Image browser / batch processing</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>Start the image browser in the last folder used</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>The image browser loads the last folder used when it opens</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>Turn on &apos;Include subfolders&apos; in the image browser / batch processing</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>The image browser includes subfolders from the start</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Reset settings to defaults</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Apply the settings and close the window</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Discard the changes and close the window</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Apply the settings without closing the window</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>The new language is used after the program is restarted.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Turning off confirmations is dangerous.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Invalid program path for export</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm nivorel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Program&lt;/b&gt;&lt;br/&gt;Default folders, gamma, language, GPU acceleration and progress display.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tooltips&lt;/b&gt;&lt;br/&gt;Turns on or off the explanations that appear when the pointer rests on a control.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow GammaConversion</source>
+        <translation>&lt;p&gt;&lt;b&gt;Gamma&lt;/b&gt;&lt;br/&gt;The gamma is only used for floating-point (HDR) images.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;&lt;b&gt;Compression&lt;/b&gt;&lt;br/&gt;Higher levels give smaller project files but take longer to save.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Undo&lt;/b&gt;&lt;br/&gt;How many undo levels are kept and how much disk space stays free.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;p&gt;&lt;b&gt;File formats&lt;/b&gt;&lt;br/&gt;Quality and compression for JPEG, TIFF and PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;p&gt;&lt;b&gt;Automation&lt;/b&gt;&lt;br/&gt;What the program does by itself after an image is loaded, and when it asks first.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Rename export entry</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>These settings change every calculation. Only change them if you know what you are doing.</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Calculation quality</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Quality of the HDR calculation: higher values are more accurate but slower</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadric</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Shape of the weighting curve of the HDR calculation</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Preview of the weighting curve</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sampling rate</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extreme</translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation>ultimate</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Sampling density of the HDR calculation: higher levels are more accurate but much slower</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>HDR options</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Smoothing mode</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinear</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadlinear</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Method used to smooth the weight maps</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Exposure curve</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Shifts the exposure curve towards darker or brighter tones</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Preview of the exposure curve</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Tone mapping options</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Number of tone mapping passes</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Luminance conversion</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Weighting of red, green and blue when the luminance is computed</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Share of the red channel in the luminance</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Share of the green channel in the luminance</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Share of the blue channel in the luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Colour reference image</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Luminance computed from it</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Caution: sampling density level 5</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Caution: sampling density level 6</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama viewer</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Return the view to its start</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Invert the vertical mouse direction</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Invert the horizontal mouse direction</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Tour the panorama automatically</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Close the panorama viewer</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Custom curve</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Overexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Underexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Less contrast</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>More contrast</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Much less contrast</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Exaggerated contrast</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Bright highlights</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Custom curve</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Everywhere</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Highlights and shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Rising with brightness</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Falling with brightness</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protect shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protect highlights and shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centre weighted</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Pick a colour from the picture: click into the preview; a click elsewhere or any key ends it</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Pick a position from the picture: click into the preview; a click elsewhere or any key ends it</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copy the curve</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Paste the copied curve</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Mirror the curve left to right</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Mirror the curve top to bottom</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Save the curve to a file</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Load a curve from a file</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Show all filter types</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Edge filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometry filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposure filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Colour filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Smoothing filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artistic filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Mask filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Only those suited to panoramas</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Hide all filter types</translation>
+    </message>
+    <message>
+        <source>hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Denoise Prime 0</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Denoise Prime 1</source>
+        <translation>Highest quality</translation>
+    </message>
+    <message>
+        <source>Filmkorn FAMILY_NIVOREL</source>
+        <translation>Film grain</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Mittelwert</source>
+        <translation>Derive the colour space from the image: the channel weights are estimated from the image content</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Auge</source>
+        <translation>Colour space after the eye’s sensitivity (red 30%, green 50%, blue 20%)</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB weiss</source>
+        <translation>Neutral colour space: all channels weighted equally</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB rot</source>
+        <translation>Colour space for red subjects: the red channel is favoured</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB orange</source>
+        <translation>Colour space for orange subjects such as skin and evening light</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB gelb</source>
+        <translation>Colour space for yellow subjects</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB grun</source>
+        <translation>Colour space for green subjects such as foliage and meadows</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB cyan</source>
+        <translation>Colour space for cyan subjects such as water</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB blau</source>
+        <translation>Colour space for blue subjects such as sky</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB violett</source>
+        <translation>Colour space for violet subjects</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowRGB</source>
+        <translation>Show the result in colour</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowLum</source>
+        <translation>Show the luminance only, to judge the luminance noise</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowColormap</source>
+        <translation>Show the colour information only, to judge the colour noise</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowRed</source>
+        <translation>Show the red channel only</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowGreen</source>
+        <translation>Show the green channel only</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowBlue</source>
+        <translation>Show the blue channel only</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowDifference</source>
+        <translation>Show the difference to the source image: shows what the noise reduction removed</translation>
+    </message>
+    <message>
+        <source>Rauschverhalten</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>tooltip Rauschverhalten</source>
+        <translation>Measure the noise and control the noise reduction</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Analytic PlusButton</source>
+        <translation>Expand or collapse the noise analysis</translation>
+    </message>
+    <message>
+        <source>ISO-Wert der Aufnahme</source>
+        <translation>ISO of the shot</translation>
+    </message>
+    <message>
+        <source>Quellbild-Rauschen:</source>
+        <translation>Source noise:</translation>
+    </message>
+    <message>
+        <source>tooltip DenoiseBefore Label</source>
+        <translation>Measured noise of the source image and its ISO equivalent</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild-Rauschen:</source>
+        <translation>Result noise:</translation>
+    </message>
+    <message>
+        <source>tooltip DenoiseAfter Label</source>
+        <translation>Measured noise of the result image and its ISO equivalent</translation>
+    </message>
+    <message>
+        <source>Automatik</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Automatic PlusButton</source>
+        <translation>Expand or collapse the automatic noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Prime0 Button</source>
+        <translation>Standard noise reduction quality: fast and enough for most images</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Prime1 Button</source>
+        <translation>Highest noise reduction quality: more thorough but slower</translation>
+    </message>
+    <message>
+        <source>tooltip Messbereiche anzeigen</source>
+        <translation>Show measuring areas: marks the even areas in which the noise is measured</translation>
+    </message>
+    <message>
+        <source>tooltip optimales Preset auswählen</source>
+        <translation>Find and select the optimal noise reduction preset automatically</translation>
+    </message>
+    <message>
+        <source>tooltip schärfen Preset auswählen</source>
+        <translation>Select the noise reduction preset with sharpening that matches the measured noise</translation>
+    </message>
+    <message>
+        <source>tooltip Customize auswählen</source>
+        <translation>Choose the preset yourself: shows the percentage presets in the preset list</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel0</source>
+        <translation>Target: very little remaining noise (strongest noise reduction)</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel1</source>
+        <translation>Target: little remaining noise</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel2</source>
+        <translation>Target: a balance of noise and detail</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel3</source>
+        <translation>Target: more detail, some remaining noise</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel4</source>
+        <translation>Target: as much detail as possible (lightest noise reduction)</translation>
+    </message>
+    <message>
+        <source>Quellbild-Farbrauschen:</source>
+        <translation>Source colour noise:</translation>
+    </message>
+    <message>
+        <source>tooltip Quellbid-Farbrauschen</source>
+        <translation>Measured colour noise of the source image</translation>
+    </message>
+    <message>
+        <source>Entrauschungs-Farbraum</source>
+        <translation>Noise reduction colour space</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Colorspace PlusButton</source>
+        <translation>Expand or collapse the noise reduction colour space</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise ShowChannels PlusButton</source>
+        <translation>Expand or collapse the display options</translation>
+    </message>
+    <message>
+        <source>Differenz-Kontrast</source>
+        <translation>Difference contrast</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseChannelDifference Slider</source>
+        <translation>Increases the contrast of the difference view</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>&gt; 60000</source>
+        <translation>&gt; 60000</translation>
+    </message>
+    <message>
+        <source>Ihr Bild ist jetzt fertig entrauscht.&lt;br/&gt;&lt;br/&gt;Es enthält jetzt %1-mal weniger Bildrauschen.</source>
+        <translation>Your image has been denoised.&lt;br/&gt;&lt;br/&gt;It now contains %1 times less noise.</translation>
+    </message>
+    <message>
+        <source>Entrauschen erfolgreich</source>
+        <translation>Noise reduction complete</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Button</source>
+        <translation>A colour filter is active</translation>
+    </message>
+    <message>
+        <source>Farbfilter aktiv</source>
+        <translation>Colour filter active</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Clear Button</source>
+        <translation>Turn off the colour filter</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>A film simulation is active</translation>
+    </message>
+    <message>
+        <source>Fotofilm aktiv</source>
+        <translation>Film simulation active</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Turn off the film simulation</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>The optimisation assistant is active</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent aktiv</source>
+        <translation>Optimisation assistant active</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Turn off the optimisation assistant</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Button</source>
+        <translation>X Color is active</translation>
+    </message>
+    <message>
+        <source>X Color aktiv</source>
+        <translation>X Color active</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Clear Button</source>
+        <translation>Turn off X Color</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>A colour toning is active</translation>
+    </message>
+    <message>
+        <source>Farbtonung aktiv</source>
+        <translation>Colour toning active</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Turn off the colour toning</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Natural film grain is active</translation>
+    </message>
+    <message>
+        <source>Natürliches Korn aktiv</source>
+        <translation>Natural grain active</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Turn off the natural film grain</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Fractal film grain is active</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn aktiv</source>
+        <translation>Fractal grain active</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Turn off the fractal film grain</translation>
+    </message>
+    <message>
+        <source>Informations-Assistent</source>
+        <translation>Information assistant</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Shows which special functions are currently active</translation>
+    </message>
+    <message>
+        <source>keine Sonderfunktionen aktiv</source>
+        <translation>no special functions active</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>New random pattern for the film grain</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Adds a natural-looking film grain to the denoised image</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Reset the natural film grain to its defaults</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Natural film grain</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Turn natural film grain on or off</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>Shape of the grain</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>Grain strength as an ISO value</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>Size of the grains</translation>
+    </message>
+    <message>
+        <source>Wirkungsbereich</source>
+        <translation>Tonal range</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Grain across the whole image</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Grain mainly in the highlights</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Grain mainly in the shadows</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Grain in highlights and shadows, not in the midtones</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Reset the fractal film grain to its defaults</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Fractal film grain</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Turn fractal film grain on or off</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>Fractal grain strength as an ISO value</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>Fineness of the fractal grain: higher values are finer but slower</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget nivorel VERSION_NORMAL</source>
+        <translation>&lt;b&gt;Noise reduction and finishing&lt;/b&gt;&lt;br/&gt;Measure the noise here, control the noise reduction and give the image its finishing touches.</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Finishing mode: the main settings at a glance</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Expert mode: all filters and their parameters</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-processing filters</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Selected filters</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Lighten</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Add (clipped)</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Add difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Double strength</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubic</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidean</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Inverse add</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Soft light</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hard light</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Linear light</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Vivid light</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Pin light</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Colour dodge</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Colour burn</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear dodge</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear burn</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflect</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Expand colour</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Compress colour</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Hard mix</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratic division</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Shadows dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Midtones dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Highlights dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Bright highlights</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Greys dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Colours dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Red channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Green channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blue channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>No red channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>No green channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>No blue channel</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation>HSV hue</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation>HSV saturation</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation>HSV colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation>HSV luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation>HSV geometric</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation>HSV minimum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation>HSV maximum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation>HSV minimum colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation>HSV maximum colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation>HSL hue</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation>HSL saturation</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation>HSL colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation>HSL luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation>HSL geometric</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation>HSL minimum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation>HSL maximum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation>HSL minimum colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation>HSL maximum colour</translation>
+    </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Not applied: %1</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tone-mapping methods: double-click one to add it to the chosen filters</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 0 aktivieren</source>
+        <translation>Show all tone-mapping methods</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 1 aktivieren</source>
+        <translation>Show only the main tone-mapping methods</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 2 aktivieren</source>
+        <translation>Show the further tone-mapping methods</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Finishing filters: double-click one to add it to the chosen filters; right-click to narrow the list</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Show filters of every importance</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Show only the main filters</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Show only second-level filters</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Show only specialist filters</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Mask filters</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Edge filters</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Geometry filters</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Exposure filters</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filters</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Smoothing filters</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Artistic filters</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>Hide all</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Search the filters by name</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>The chosen filters run from top to bottom; drag to change the order, tick or untick to switch a filter on or off</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>Switch on all chosen filters</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>Switch on all filters up to the selected one</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>Switch on only the selected filter</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>Switch off all chosen filters</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360° panorama</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Filters treat the left and right edges of the picture as joined</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Show or hide the filters&apos; radius in the picture</translation>
+    </message>
+    <message>
+        <source>copy2original</source>
+        <translation>Result as the new source</translation>
+    </message>
+    <message>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>The current result becomes the source of further editing</translation>
+    </message>
+    <message>
+        <source>Diese Funktion folgt in einer späteren Version.</source>
+        <translation>This feature will follow in a later version.</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Blend mode: </translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Remove operator</translation>
+    </message>
+    <message>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Remove the operator “%1” from the list?</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Remove all operators</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Remove all operators from the list?</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Paste geometries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Replace the geometries with the copied ones?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Clear all geometries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Remove all geometries of this effect?</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Browse the blend modes</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacity of the effect over the picture</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Draw geometries that limit the effect to parts of the picture</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copy the geometries</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Paste the copied geometries</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choose a gradient as the geometry</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Clear all geometries</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choose a texture</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>No settings available</translation>
+    </message>
+    <message>
+        <source>Echtzeit-Wiedergabe</source>
+        <translation>Play through range</translation>
+    </message>
+    <message>
+        <source>Bewegt den Regler einmal durch seinen ganzen Bereich und zeigt das Ergebnis laufend in der Vorschau; Esc hält an.</source>
+        <translation>Moves the slider once through its whole range and shows the result live in the preview; press Esc to stop.</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Live playback</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Live playback only runs in the preview. Switch to the preview now?</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Film type</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Reset the film type: no film look</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Compare every film type on the picture</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Film look given to the picture in one step</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Apply the film type before the chosen filters</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Apply the film type after the chosen filters</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Strength of the film look</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Amount of the film type’s grain</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Light effect</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>How often tone mapping acts: one, two or three passes</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Daylight</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>One tone-mapping pass: natural light</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Dusk</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Two tone-mapping passes: softer, denser light</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Three tone-mapping passes: a strong light effect</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Detail protection</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Protects edges and fine detail from tone-mapping halos</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Opens the large comparison of source and result</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Detail under the pointer, source and result; click to switch the view, %1 holds the spot</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Web animations</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Saves the result as an image sequence with a web page</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Title shown on the web page</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Author named on the web page</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>JPEG quality</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Quality of the animation’s JPEG images</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Chooses a folder and saves the web animation in it</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Save web animation</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimisation assistant</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Switches single optimisations on and remembers how you depart from them</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Compare every optimisation type on the picture</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Kind of optimisation</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Clear all learned trends</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Switch all optimisations on</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>All on</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Switch all optimisations off</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>All off</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Opacity of the optimisation over the picture</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Clear all trends?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Clear all learned trends?</translation>
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Switch optimisations on?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>To compare the optimisation types well, the tonal and clarity optimisations should be on. Switch them on?</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Opens the window for removing scratches and sensor dust</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Open retouching</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Show or hide the corrections</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Scratches/sensor dust</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Remove scratches and sensor dust with stamps from a clean area</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen NIVOREL</source>
+        <translation>Opens the window for local adjustments with masks</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen NIVOREL</source>
+        <translation>Open local adjustments</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Show or hide the local adjustments</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>Local adjustments</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Limit settings to parts of the picture with a brush</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Structure assistant</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Detects areas such as sky or foliage and weights each one</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Show the detected areas in colour</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>All areas to 0 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>All areas to 100 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Share of this area</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Softness of the transitions between areas</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>No colour filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Red filter: dark sky, light skin</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Orange filter: deeper sky, smooth skin</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Yellow filter: a slightly darker sky</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Green filter: light foliage</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Cyan filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Blue filter: light sky, more haze</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Violet filter</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Reset the colour filter</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Colour of the filter in front of the lens</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Strength of the colour filter</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Opacity of the toning</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Saturation of the toning</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Colour of the toning</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Tonings</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Ready-made tonings from sepia to cool colours</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Remove the toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Blue toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Yellow-green toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Cyan toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Green toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Violet toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Gold toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Copper toning</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>Best noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Remove noise as the measurement suggests</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Your departure from the best noise reduction</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>Best tonal range</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Spread brightness and tones at their best</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>light</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Your departure from the best tonal range</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>Best clarity</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Set the midtone contrast at its best</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Your departure from the best clarity</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>Best vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Strengthen colours at their best</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Your departure from the best vibrance</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>Best sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Sharpen at its best</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Your departure from the best sharpness</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Optimisation: natural</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Optimisation: brilliant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Optimisation: fine</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Optimisation: soft</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Optimisation: intense</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Optimisation: muted colours</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Optimisation: high key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Optimisation: low key</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>No structure detection</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Landscape: meadow, sky, clouds</translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation>organic</translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation>blue sky</translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation>clouds/fog</translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Old town: houses, stone, sky</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>sky</translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation>wood/stone</translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation>concrete/clouds</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Beach: sand, water, spray</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>sand</translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation>water/sky</translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation>clouds/spray</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Flowers: blossoms, leaves, sky</translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation>blossoms</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Forest: green and autumn leaves</translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation>green leaves</translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation>autumn leaves</translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation>sky/clouds</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Desert: sand, rock, sky</translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation>sand/rock</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Snowy mountains: snow, sky, forest</translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation>snow/clouds</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>By sharpness: sharp, medium and soft areas</translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation>high sharpness</translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation>medium sharpness</translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation>low sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>By brightness: highlights, midtones, shadows</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>highlights</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>midtones</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>By colourfulness: strong, normal and pale colours</translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation>strong colour</translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation>normal colour</translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation>pale colour</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combine Presets</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>First preset of the combination</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>The picture with the first preset</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Second preset of the combination</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>The picture with the second preset</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>The picture with both presets, one after the other</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Save the combination as a new preset</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Close without creating a preset</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;b&gt;Combining presets&lt;/b&gt;&lt;br/&gt;Choose two presets. The new preset holds every operator of the first followed by every operator of the second. “Combine” asks for a name and adds it to your own presets.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Favourit</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Rename preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Reset preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copy preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Imported presets:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Presets already present:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Incompatible presets:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Faulty presets:</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Presets belonging to add-ons:</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MyPreset</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Export preset</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Prozentual</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>APS-C</source>
+        <translation>APS-C</translation>
+    </message>
+    <message>
+        <source>Vollformat</source>
+        <translation>Full frame</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Nachtaufnahme</source>
+        <translation>Night shot</translation>
+    </message>
+    <message>
+        <source>Astronomie</source>
+        <translation>Astronomy</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>No post-processing presets found! Please reinstall the program.</translation>
+    </message>
+    <message>
+        <source>Preset Import</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation>Import presets from files</translation>
+    </message>
+    <message>
+        <source>Tooltip Shop</source>
+        <translation>Find more presets</translation>
+    </message>
+    <message>
+        <source>Preset Export</source>
+        <translation>Export preset</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation>Export the selected preset to a file</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Search presets by name</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Recently searched terms</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Click the preview to apply the preset</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Custom search</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>No search</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget nivorel</source>
+        <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br/&gt;Each tile shows the image with one preset. A click applies it.</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetImportExport</source>
+        <translation>&lt;br/&gt;Use import and export to exchange presets as files.</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Nothing Selected</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>No presets are shown at the moment</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Many Pictures to Compute</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>A great many presets are shown for the browser. Do you really want to compute them all?</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Preview Size?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Create the gallery at preview size?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose a Folder for the Gallery</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Stop the Gallery?</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Do you really want to stop computing the gallery?</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>created with</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Browser</source>
+        <translation>Compare the picture with every shown preset side by side and apply one with a double click</translation>
+    </message>
+    <message>
+        <source>Galerie</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Galerie</source>
+        <translation>Save the picture with every shown preset as a web page with JPEG files</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Kombinieren</source>
+        <translation>Join two presets into a new preset of your own</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>An error has occurred: read the log or continue</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Subject: landscape – wide scenes with sky and horizon.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Subject: architecture – buildings, streets and clean lines.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Subject: night shot – dark scenes under artificial light.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Subject: portrait – people and faces.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Subject: old vaults – churches, cellars and historic interiors.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Subject: interiors – rooms lit by windows and lamps.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Subject: botany – plants, flowers and gardens.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Subject: water – sea, lakes and running water.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Subject: macro – small things from very close up.</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Colormatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB-D65</source>
+        <translation>sRGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB-D65</source>
+        <translation>Adobe RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB-D65</source>
+        <translation>Apple RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB-D65</source>
+        <translation>Bruce RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB-D65</source>
+        <translation>PAL/SECAM RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB-D65</source>
+        <translation>SMPTE-C RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB-C</source>
+        <translation>NTSC RGB-C</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB-E</source>
+        <translation>CIE RGB-E</translation>
+    </message>
+    <message>
+        <source>1st order BSpline</source>
+        <translation>Box filter</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation>Cubic B-spline</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>Bicubic</translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation>Catmull-Rom</translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation>Lanczos</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>Quadratic</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>Cubic</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>S-curve</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>S-curve, quadratic</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>S-curve, cubic</translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation>Grid size 2</translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation>Grid size 4</translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation>Grid size 6</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landscape/sky</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Streets/buildings</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>People/animals</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Fast cars/fire</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Candlelight</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Light bulb 60 W</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Light bulb 100 W</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Light bulb 200 W</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Halogen lamp</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Fluorescent lamp</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Morning/evening sun</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Mid-morning/afternoon sun</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Midday sun</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>Overcast sky</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Fog</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Blue sky (shade)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>North skylight</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung nivorel</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Choose the subject of the shot; a second click clears the choice.</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Size of the images when they are opened.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Image area as a percentage of the original.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>Filter used to scale the images.</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Colour space</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Converts the developed image into the chosen colour space.</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>Target colour space of the RAW development.</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Develops RAW images at the chosen colour temperature instead of the camera&apos;s.</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Light source of the shot; “Auto” works out the white balance from the image.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Colour temperature in kelvin; press Enter to apply it.</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>RAW options</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>How the sensor data is developed.</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>Automatic colour normalisation</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Matches the colour channels to each other automatically.</translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Match the camera display</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation>Matches the brightness to the preview embedded in the RAW file, as the camera shows it.</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>Optimise automatically</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Optimises the tones automatically; works only together with the camera display match.</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>Automatic rotation</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Rotates the image by the orientation the camera recorded in the EXIF data.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Reduces the noise of the images as they are opened.</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Fast noise reduction.</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>More thorough noise reduction; takes longer.</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Ultra</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Best noise reduction; takes the longest.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>How much sharpness the noise reduction keeps.</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>Stronger noise reduction for dark images</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Dark shots are noisier and get stronger noise reduction.</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>Correct hot pixels</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Removes single bright faulty pixels of the sensor.</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Optimises the exposure of the series when it is opened.</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Optimise exposure</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Evens out the exposure of the images.</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>Optimise colours in dark areas</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Removes colour casts in dark areas of the image.</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>Recover detail in highlights</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Brings back detail in bright areas.</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>Use the original sensor data (RAW)</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Works with the unprocessed sensor data of the RAW file.</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Aligns the images of an exposure series with each other.</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>Ultra PLUS</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Fast alignment with lower accuracy.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Alignment with normal accuracy.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>More accurate alignment; takes longer.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Very accurate alignment; takes considerably longer.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation>Most accurate alignment with a very long calculation time.</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation>Grid size of the brightness comparison used for alignment.</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>Crop aligned images automatically</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Crops the borders left empty after alignment.</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation:</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolation that reduces artefacts when the images are moved.</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Correct shift</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Corrects sideways shifts of the camera.</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Correct camera rotation</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Corrects rotations of the camera.</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Correct camera zoom</translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation>Corrects differences in scale between the images.</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Correct movement/shear/rotation</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Corrects local movement, shear and rotation.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Correct fine detail</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Aligns even the finest details.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Accuracy of the alignment.</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Search radius</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>How far the alignment looks for matching areas.</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>Use genetic search</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Searches for the best alignment with a genetic method.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost removal</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Removes ghosts of moving subjects from the series.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Local detection</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Detects movement area by area.</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Kind of moving subjects.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Strength of the ghost removal.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Sharpness of the transitions of the ghost removal.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>360° panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>The series is a 360° panorama: the left and right edges join up.</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Reset all settings to their defaults.</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Always show this window</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Shows this window before RAW images are opened.</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Apply the settings and continue.</translation>
+    </message>
+    <message>
+        <source>Achtung: Lange Berechnungszeit</source>
+        <translation>Warning: long calculation time</translation>
+    </message>
+    <message>
+        <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+        <translation>Ultra PLUS alignment leads to very long calculation times.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow nivorel Topic</source>
+        <translation>&lt;h3&gt;RAW development&lt;/h3&gt;&lt;p&gt;Here you choose how RAW files and exposure series are developed and prepared when they are opened.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow nivorel VERSION_NORMAL</source>
+        <translation>&lt;p&gt;Colour space and white balance only apply when their group is switched on. Without a white balance the camera&apos;s is used.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;“Automatic rotation” turns portrait-format shots upright using the camera&apos;s EXIF data.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>Supported RAW cameras</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Make:</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Shows only the cameras of the chosen make.</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>All makes</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Opens the list in the web browser.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Close the window.</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Supported cameras</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Image view</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>History browser</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Local adjustments</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Scratches &amp; sensor dust</translation>
+    </message>
+    <message>
+        <source>Category [GeometryPainter]</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Open the manual</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Open the online help</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Back to the start page</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Save project as</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Open a photo</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Open an exposure series</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Save the result</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Print the result</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Copy the result to the clipboard</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Open the result in another program</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Export the exposure series</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Set an undo point</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Return to an undo point</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Show or hide the timeline</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Finishing</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Reset the window layout</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Open the home page</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>About Nivorel</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>EXIF information</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Show or hide the interface</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Switch the frame colour</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Fit to the window</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Actual size (100 %)</translation>
+    </message>
+    <message>
+        <source>[Other]realtimeMode</source>
+        <translation>Real-time mode on/off</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Lock the magnifier</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>To the first entry</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>To the last entry</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Previous entry</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Next entry</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Actual size (100 %)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Paint the mask</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Paint the mask (limited)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Erase the mask</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Erase the mask (limited)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Smooth the mask</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Pick a colour</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Fill the mask</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Brush: fill</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Brush: edge detection</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Smaller brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Larger brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Less opacity</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>More opacity</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Less edge detection</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>More edge detection</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Harder brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Softer brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Show or hide the mask</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Select the previous repair</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Select the next repair</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Repairs on/off</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>New repair</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Delete the selected repair</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveLeft</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveRight</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveUp</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveDown</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectPrevious</source>
+        <translation>Select the previous point</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectNext</source>
+        <translation>Select the next point</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]deleteSelected</source>
+        <translation>Delete the selected point</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayNone</source>
+        <translation>Show no points</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displaySelected</source>
+        <translation>Show the selected point</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayAll</source>
+        <translation>Show all points</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Move the crop left</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Move the crop right</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Move the crop up</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Move the crop down</translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Opens the list of shortcuts in your web browser, to print or keep at hand.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Closes the shortcut overview.</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Up Arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Down Arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Left Arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Right Arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Usage statistics</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Closes the usage statistics.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Customise interface style</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Customise style</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Click or drag in the colour field to choose the interface&apos;s base colour.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>The chosen base colour of the interface.</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>light design</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Shows the colour field in light tones.</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>rounded design</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Draws buttons and frames with rounded corners.</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Applies the colour and design to the interface.</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Closes the window without changing anything.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Choose an HDR style</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Which HDR style do you prefer?</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Balanced</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Vivid</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatic</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choose this style</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Go back to this editing state. Unsaved changes are kept as a new undo point first.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Add a note to this undo point; it replaces the date and time in the title.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Delete this undo point. The later points move up.</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>undo point</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>undo points</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation>Add note</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Enter a note:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Delete undo point</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete this undo point?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Show at every start</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>When ticked, this window opens every time the program starts.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Close the welcome window</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Not enough memory is available.</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>The file could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Bilddatei übersteigt die Maximalgröße der 32-Bit Version.</source>
+        <translation>The image file exceeds the maximum size of the 32-bit version.</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Removing hot pixels</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimising dark areas</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Computing white balance</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Computing noise reduction</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>The image file could not be reloaded</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>The reloaded image file does not have the matching resolution</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Not enough memory is available.</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht verkleinert werden.</source>
+        <translation>The image could not be scaled down.</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) und wird dunkel oder schwarz dargestellt.</source>
+        <translation>Most of the image’s values are invalid (infinite or not a number); it will appear dark or black.</translation>
+    </message>
+    <message>
+        <source>Bilddatei übersteigt den verfügbaren Arbeitsspeicher: %1 × %2 Pixel (%3 Megapixel), höchstens %4 Megapixel.</source>
+        <translation>The image file exceeds the available memory: %1 × %2 pixels (%3 megapixels), at most %4 megapixels.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageDecoding</name>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Dekodieren überschritten</source>
+        <translation>decoding took too long</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>the file is damaged or incomplete</translation>
+    </message>
+    <message>
+        <source>Speicherlimit beim Dekodieren überschritten</source>
+        <translation>decoding needed more memory than allowed</translation>
+    </message>
+    <message>
+        <source>Der Decoder ist abgestürzt</source>
+        <translation>the decoder crashed</translation>
+    </message>
+    <message>
+        <source>Dekodierprogramm nicht gefunden</source>
+        <translation>the image decoding helper was not found</translation>
+    </message>
+</context>
+<context>
+    <name>LoadFailure</name>
+    <message>
+        <source>leere Datei</source>
+        <translation>empty file</translation>
+    </message>
+    <message>
+        <source>keine Bilddatei</source>
+        <translation>not an image</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>format not supported</translation>
+    </message>
+    <message>
+        <source>Bilddaten nicht lesbar</source>
+        <translation>image data unreadable</translation>
+    </message>
+    <message>
+        <source>Bild zu groß: %1×%2</source>
+        <translation>image too large: %1×%2</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>jpg</source>
+        <translation>APS-C</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>Full frame</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>nightshot</source>
+        <translation>Night shot</translation>
+    </message>
+    <message>
+        <source>astro</source>
+        <translation>Astronomy</translation>
+    </message>
+    <message>
+        <source>favourites</source>
+        <translation>Favourites</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneExport</name>
+    <message>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Not enough memory to save.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save Depth Map</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Saving the depth map</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save Mask</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Saving the mask</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Save Texture as Image File</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME NIVOREL</source>
+        <translation>Nivorel 3</translation>
+    </message>
+    <message>
+        <source>NIVOREL VERSION_NORMAL</source>
+        <translation>Version 3.32</translation>
+    </message>
+    <message>
+        <source>V3.32.03498</source>
+        <translation>V3.32.03498</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Loading images</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Saving image</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Saving project</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Opening project</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Restoring undo points</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Cleaning up undo data</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Creating texture</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Image alignment</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost removal</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Saving Depth Map</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Saving Mask</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Updating history</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Creating exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporting exposure series</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web animation</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analysing the series</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Checking contributions</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Removing unused images...</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>Datenträger voll</source>
+        <translation>disk full</translation>
+    </message>
+    <message>
+        <source>Datei ist schreibgeschützt</source>
+        <translation>the file is write-protected</translation>
+    </message>
+    <message>
+        <source>Datei unvollständig geschrieben</source>
+        <translation>the file was not written completely</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>kein Bild</source>
+        <translation>no image</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>format not supported</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>not enough memory</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialising system</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Program starts</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Opening &amp; saving</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Single photos opened</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Results saved</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Existing projects opened</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>New projects created</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Largest photo opened (megapixels)</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Photos handed to other programs</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Photos received from the plug-in</translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Undo points saved</translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Undo points restored</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Photos opened by drag and drop</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projects opened by drag and drop</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Folders opened by drag and drop</translation>
+    </message>
+    <message>
+        <source>Addons importiert</source>
+        <translation>Add-ons installed</translation>
+    </message>
+    <message>
+        <source>Addons entfernt</source>
+        <translation>Add-ons removed</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Finishing &amp; presets</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Longest calculation (seconds)</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Presets created</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Presets deleted</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importiert</source>
+        <translation>Presets imported</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen exportiert</source>
+        <translation>Presets exported</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Presets renamed</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Use of the tools</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Image browser opened</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>EXIF information opened</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogram opened</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Scratch and sensor-dust repair opened</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>Local adjustments opened</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>History browser opened</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Settings opened</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Benchmark opened</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Manual opened</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Home page visited</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>About window shown</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Window layout reset</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Extra functions</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Source photos cropped</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Photos mirrored horizontally</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Photos flipped vertically</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Photos rotated to the left</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Photos rotated to the right</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Usage statistics</translation>
+    </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>megapixels/second</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Activate all filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Activate filters up to this one</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Activate this filter only</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Deactivate all filters</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>Move to top</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>Move to bottom</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>Remove all</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Optimale Entrauschung wird ermittelt</source>
+        <translation>Finding the optimal noise reduction</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Creating previews</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Building the gallery</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Please wait a moment</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>Esc to cancel</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>Remaining calculation time</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Geisterbild Optimierung wird durchgeführt</source>
+        <translation>Removing ghosting</translation>
+    </message>
+</context>
 </TS>

@@ -1,1841 +1,1841 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
-    <context>
-        <name>Benchmark</name>
-        <message>
-            <source>Benchmark</source>
-            <translation>Test de performance</translation>
-        </message>
-        <message>
-            <source>Entrauschen</source>
-            <translation>Réduction du bruit</translation>
-        </message>
-        <message>
-            <source>Banding entfernen</source>
-            <translation>Suppression du banding</translation>
-        </message>
-        <message>
-            <source>Farbwolkung entfernen</source>
-            <translation>Suppression des marbrures colorées</translation>
-        </message>
-        <message>
-            <source>Hotpixel entfernen</source>
-            <translation>Suppression des pixels chauds</translation>
-        </message>
-        <message>
-            <source>Entrauschen &amp; Optimieren</source>
-            <translation>Réduction du bruit &amp; optimisation</translation>
-        </message>
-        <message>
-            <source>Ihr Ergebnis</source>
-            <translation>Votre résultat</translation>
-        </message>
-        <message>
-            <source>Marks</source>
-            <translation>Points</translation>
-        </message>
-    </context>
-    <context>
-        <name>CCompareDockWidget</name>
-        <message>
-            <source>Compare Window</source>
-            <translation>Comparaison</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Vertikal</source>
-            <translation>Ligne de séparation verticale</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Horizontal</source>
-            <translation>Ligne de séparation horizontale</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Diagonal1</source>
-            <translation>Séparation diagonale de haut à droite vers bas à gauche</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Diagonal2</source>
-            <translation>Séparation diagonale de haut à gauche vers bas à droite</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Buffer Flip</source>
-            <translation>Inverse les côtés avant et après</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Luminance Toggle</source>
-            <translation>Marque des zones de luminosité dans les deux images</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Luminance Mode</source>
-            <translation>Change les zones marquées : autour des seuils, entre eux, au-delà</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Luminance Thresholds</source>
-            <translation>Seuils de luminosité bas et haut ; un double-clic réinitialise un repère</translation>
-        </message>
-    </context>
-    <context>
-        <name>CCropBottomControls</name>
-        <message>
-            <source>Reset</source>
-            <translation>Réinitialiser</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Reset</source>
-            <translation>Réinitialise le recadrage, le format, les repères, la légende et la mise à l'échelle</translation>
-        </message>
-        <message>
-            <source>Skalieren und Speichern</source>
-            <translation>Redimensionner et enregistrer</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Skalieren und Speichern</source>
-            <translation>Choisit la taille en pixels de l'image recadrée enregistrée</translation>
-        </message>
-        <message>
-            <source>Speichern</source>
-            <translation>Enregistrer</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Speichern</source>
-            <translation>Enregistre l'image avec ce recadrage</translation>
-        </message>
-        <message>
-            <source>Übernehmen</source>
-            <translation>Appliquer</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Exposure Series Übernehmen</source>
-            <translation>Recadre toutes les images de la série d'expositions à ce cadre</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Abbrechen</source>
-            <translation>Ferme la fenêtre sans enregistrer</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Exposure Series Abbrechen</source>
-            <translation>Ferme la fenêtre sans recadrer la série d'expositions</translation>
-        </message>
-    </context>
-    <context>
-        <name>CCropSubtitleControls</name>
-        <message>
-            <source>Texteingabe</source>
-            <translation>Légende</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window SubTitle</source>
-            <translation>Texte inscrit dans l'image enregistrée</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Background</source>
-            <translation>Assombrit le fond derrière la légende</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Font Small</source>
-            <translation>Petite légende</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Font Normal</source>
-            <translation>Légende moyenne</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Font Large</source>
-            <translation>Grande légende</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Position Bottom</source>
-            <translation>Légende en bas</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Position Top</source>
-            <translation>Légende en haut</translation>
-        </message>
-    </context>
-    <context>
-        <name>CCropTopControls</name>
-        <message>
-            <source>ItemDesc_Aspect_Free</source>
-            <translation>Libre</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Free_AB_Fixed</source>
-            <translation>Format d'origine</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Free_AB</source>
-            <translation>Format personnalisé</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Foto</source>
-            <translation>Tirage photo</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
-            <translation>Moyen format 6x4,5</translation>
-        </message>
-        <message>
-            <source>(hoch)</source>
-            <translation>(portrait)</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
-            <translation>Moyen format 6x6</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
-            <translation>Moyen format 6x7</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Mittelformat_Gross</source>
-            <translation>Moyen format 6x9</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Pocket_Film</source>
-            <translation>Film Pocket</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Instamatic_Filme</source>
-            <translation>Film en cartouche 126</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
-            <translation>24x36 carré</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Minox_Filme</source>
-            <translation>Film sous-miniature</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Portraet</source>
-            <translation>Portrait</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Din_A4</source>
-            <translation>A4</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Din_B4</source>
-            <translation>B4</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Din_C4</source>
-            <translation>C4</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Din_D4</source>
-            <translation>D4</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Goldener_Schnitt</source>
-            <translation>Nombre d'or</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Postkarte</source>
-            <translation>Carte postale</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Postkarte_Gross</source>
-            <translation>Grande carte postale</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Postkarte_US</source>
-            <translation>Carte postale (États-Unis)</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
-            <translation>Grande carte postale (États-Unis)</translation>
-        </message>
-        <message>
-            <source>ItemDesc_Aspect_Monitor</source>
-            <translation>Écran</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Reset Aspect Ratio</source>
-            <translation>Ramène le cadre au plus grand rectangle du format</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Aspect Ratio</source>
-            <translation>Format du recadrage</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Aspect Ratio Value A</source>
-            <translation>Largeur du format</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Aspect Ratio Value B</source>
-            <translation>Hauteur du format</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Center Crop</source>
-            <translation>Redimensionne le cadre symétriquement autour de son centre</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Helplines None</source>
-            <translation>Aucun repère</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
-            <translation>Repères du nombre d'or</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Helplines Drittel</source>
-            <translation>Règle des tiers</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Helplines GoldenSpiral</source>
-            <translation>Spirale d'or</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Center Marking</source>
-            <translation>Marque le centre du recadrage</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
-            <translation>Retourne la spirale d'or horizontalement</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
-            <translation>Retourne la spirale d'or verticalement</translation>
-        </message>
-    </context>
-    <context>
-        <name>CCropWindow</name>
-        <message>
-            <source>tooltip Crop Window Image Crop Size</source>
-            <translation>Taille du recadrage dans l'image en pleine taille</translation>
-        </message>
-        <message>
-            <source>Crop Window Title</source>
-            <translation>Recadrer et enregistrer</translation>
-        </message>
-        <message>
-            <source>Crop Window Exposure Series Title</source>
-            <translation>Recadrer la série d'expositions</translation>
-        </message>
-        <message>
-            <source>%1 x %2  Pixel</source>
-            <translation>%1 x %2  pixels</translation>
-        </message>
-    </context>
-    <context>
-        <name>CExposureSeries</name>
-        <message>
-            <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-            <translation>Le nombre maximal de fichiers image pouvant être chargés est atteint.</translation>
-        </message>
-        <message>
-            <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-            <translation>Le fichier image chargé n’a pas la bonne résolution.</translation>
-        </message>
-        <message>
-            <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-            <translation>La résolution du fichier image chargé est trop faible.</translation>
-        </message>
-        <message>
-            <source>Bild wird vorbereitet</source>
-            <translation>Préparation de l’image</translation>
-        </message>
-        <message>
-            <source>Es konnten nicht alle Bilder geladen werden.</source>
-            <translation>Toutes les images n’ont pas pu être chargées.</translation>
-        </message>
-        <message>
-            <source>Berechne HDR-Bild</source>
-            <translation>Calcul de l’image HDR</translation>
-        </message>
-        <message>
-            <source>Erzeuge Gewichtungsmaps</source>
-            <translation>Création des cartes de pondération</translation>
-        </message>
-        <message>
-            <source>HDR-Berechnung abgeschlossen</source>
-            <translation>Calcul HDR terminé</translation>
-        </message>
-        <message>
-            <source>Eine Datei konnte nicht geschrieben werden</source>
-            <translation>Impossible d’écrire un fichier</translation>
-        </message>
-        <message>
-            <source>Datei fehlt</source>
-            <translation>fichier manquant</translation>
-        </message>
-        <message>
-            <source>Datei zu lang</source>
-            <translation>fichier trop long</translation>
-        </message>
-        <message>
-            <source>Bildgröße ungültig</source>
-            <translation>taille d’image non valide</translation>
-        </message>
-        <message>
-            <source>Datei beschädigt</source>
-            <translation>fichier endommagé</translation>
-        </message>
-        <message>
-            <source>Speichere Projektdatei.</source>
-            <translation>Enregistrement du fichier de projet.</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenbild wird komprimiert</source>
-            <translation>Compression de l’image de la série</translation>
-        </message>
-        <message>
-            <source>Bitte Geduld</source>
-            <translation>Veuillez patienter</translation>
-        </message>
-        <message>
-            <source>Dateifehler:</source>
-            <translation>Erreur de fichier :</translation>
-        </message>
-        <message>
-            <source>Projekt gespeichert</source>
-            <translation>Projet enregistré</translation>
-        </message>
-        <message>
-            <source>Speichermodus %1 unbekannt</source>
-            <translation>mode d’enregistrement %1 inconnu</translation>
-        </message>
-        <message>
-            <source>Lade Projektdatei.</source>
-            <translation>Chargement du fichier de projet.</translation>
-        </message>
-        <message>
-            <source>Projekt could not be loaded</source>
-            <translation>Impossible de charger le projet</translation>
-        </message>
-        <message>
-            <source>kein Originalbild</source>
-            <translation>aucune image d’origine</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenbild wird dekomprimiert</source>
-            <translation>Décompression de l’image de la série</translation>
-        </message>
-        <message>
-            <source>Erzeuge Previewbilder</source>
-            <translation>Création des aperçus</translation>
-        </message>
-        <message>
-            <source>Erzeuge synthetische Bilder</source>
-            <translation>Création des expositions synthétiques</translation>
-        </message>
-        <message>
-            <source>Projekt geladen</source>
-            <translation>Projet chargé</translation>
-        </message>
-        <message>
-            <source>Der Ausschnitt liegt nicht innerhalb des Bildes.</source>
-            <translation>Le recadrage sort de l’image.</translation>
-        </message>
-        <message>
-            <source>Berechne Bildausrichtung</source>
-            <translation>Alignement des images</translation>
-        </message>
-        <message>
-            <source>Berechne Rotate-Bildausrichtung</source>
-            <translation>Correction de la rotation de l’appareil</translation>
-        </message>
-        <message>
-            <source>Berechne Verschiebungs-Bildausrichtung</source>
-            <translation>Correction du décalage de l’appareil</translation>
-        </message>
-        <message>
-            <source>Berechne Zoom-Bildausrichtung</source>
-            <translation>Correction du zoom de l’appareil</translation>
-        </message>
-        <message>
-            <source>Berechne Detail-Bildausrichtung</source>
-            <translation>Correction des mouvements, du cisaillement et des rotations locales</translation>
-        </message>
-        <message>
-            <source>Berechne Mikrodetail-Bildausrichtung</source>
-            <translation>Correction des micro-détails</translation>
-        </message>
-        <message>
-            <source>Masterbild wird temporär umbelichtet</source>
-            <translation>Réexposition temporaire de l’image de référence</translation>
-        </message>
-        <message>
-            <source>wird temporär umbelichtet</source>
-            <translation>est réexposée temporairement</translation>
-        </message>
-        <message>
-            <source>wurde erfolgreich ausgerichtet</source>
-            <translation>a été alignée</translation>
-        </message>
-        <message>
-            <source>erreichte keine Verbesserung</source>
-            <translation>n’a pas pu être mieux alignée</translation>
-        </message>
-        <message>
-            <source>benötigt keine Ausrichtung</source>
-            <translation>n’a pas besoin d’être alignée</translation>
-        </message>
-        <message>
-            <source>enthält zu wenig Information</source>
-            <translation>contient trop peu de détails pour l’alignement</translation>
-        </message>
-        <message>
-            <source>enthält einen Leerzeiger</source>
-            <translation>ne contient pas de données d’image</translation>
-        </message>
-        <message>
-            <source>nicht genug freier Speicher verfügbar</source>
-            <translation>mémoire libre insuffisante</translation>
-        </message>
-        <message>
-            <source>Unnötige Bereiche werden entfernt</source>
-            <translation>Recadrage des bords non couverts</translation>
-        </message>
-        <message>
-            <source>Masterbild wird wieder hergestellt</source>
-            <translation>Restauration de l’image de référence</translation>
-        </message>
-        <message>
-            <source>Erstelle Preview Belichtungsreihe</source>
-            <translation>Création des aperçus de la série</translation>
-        </message>
-        <message>
-            <source>Berechne Belichtungsreihen Optimierung</source>
-            <translation>Optimisation de l’étalement des expositions</translation>
-        </message>
-        <message>
-            <source>Belichtungen werden ermittelt</source>
-            <translation>Mesure des expositions</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihen Optimierung abgeschlossen</source>
-            <translation>Étalement des expositions optimisé</translation>
-        </message>
-        <message>
-            <source>Ermittle Geisterbilder</source>
-            <translation>Détection des images fantômes</translation>
-        </message>
-        <message>
-            <source>Glätte Geisterbildbereiche</source>
-            <translation>Lissage des zones fantômes</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe erzeugen</source>
-            <translation>Créer une série d’expositions</translation>
-        </message>
-        <message>
-            <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
-            <translation>Combien d’expositions la série doit-elle contenir ?</translation>
-        </message>
-        <message>
-            <source>Drei</source>
-            <translation>Trois</translation>
-        </message>
-        <message>
-            <source>Fünf</source>
-            <translation>Cinq</translation>
-        </message>
-        <message>
-            <source>Sieben</source>
-            <translation>Sept</translation>
-        </message>
-        <message>
-            <source>Neun</source>
-            <translation>Neuf</translation>
-        </message>
-        <message>
-            <source>Elf</source>
-            <translation>Onze</translation>
-        </message>
-        <message>
-            <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
-            <translation>Quelle plage d’exposition la nouvelle série doit-elle couvrir ?</translation>
-        </message>
-        <message>
-            <source>Welches Verfahren soll verwendet werden?</source>
-            <translation>Quelle méthode faut-il utiliser ?</translation>
-        </message>
-        <message>
-            <source>Belichtung (EV)</source>
-            <translation>Exposition (IL)</translation>
-        </message>
-        <message>
-            <source>Gamma Korrektur</source>
-            <translation>Correction gamma</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
-            <translation>Désactiver les images floues</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
-            <translation>Désactiver les images mal exposées</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Alle entfernen</source>
-            <translation>Désactiver toutes les images signalées</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Schließen</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Window Caption</source>
-            <translation>Analyse de la série d’expositions</translation>
-        </message>
-        <message>
-            <source>Methode auswählen?</source>
-            <translation>Choisir une méthode ?</translation>
-        </message>
-        <message>
-            <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
-            <translation>Quelle méthode souhaitez-vous utiliser pour évaluer la contribution de chaque image ?</translation>
-        </message>
-        <message>
-            <source>Gewichtsbasiert</source>
-            <translation>Selon la pondération</translation>
-        </message>
-        <message>
-            <source>Inhaltsbasiert</source>
-            <translation>Selon le contenu</translation>
-        </message>
-        <message>
-            <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
-            <translation>Retirer de la mémoire l’image inutilisée trouvée (%1 sur %2) ?</translation>
-        </message>
-        <message>
-            <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
-            <translation>Retirer de la mémoire les %1 images inutilisées trouvées (sur %2) ?</translation>
-        </message>
-        <message>
-            <source>Ungenutztes Bild entfernen?</source>
-            <translation>Retirer l’image inutilisée ?</translation>
-        </message>
-        <message>
-            <source>Ungenutzte Bilder entfernen?</source>
-            <translation>Retirer les images inutilisées ?</translation>
-        </message>
-        <message>
-            <source>Entfernen</source>
-            <translation>Retirer</translation>
-        </message>
-        <message>
-            <source>Reduzierte Bildasequenz laden?</source>
-            <translation>Charger la séquence réduite ?</translation>
-        </message>
-        <message>
-            <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
-            <translation>Recharger la séquence d’images réduite depuis ses fichiers ?</translation>
-        </message>
-        <message>
-            <source>Neu Laden</source>
-            <translation>Recharger</translation>
-        </message>
-        <message>
-            <source>Nicht neu laden</source>
-            <translation>Ne pas recharger</translation>
-        </message>
-    </context>
-    <context>
-        <name>CImageLoader</name>
-        <message>
-            <source>Ladevorgang</source>
-            <translation>Chargement</translation>
-        </message>
-        <message>
-            <source>Lade Bild</source>
-            <translation>Chargement de l’image</translation>
-        </message>
-        <message>
-            <source>Prüfe Datei</source>
-            <translation>Vérification du fichier</translation>
-        </message>
-    </context>
-    <context>
-        <name>CLoadThread</name>
-        <message>
-            <source>Datei ist kein Bild</source>
-            <translation>Le fichier n’est pas une image</translation>
-        </message>
-    </context>
-    <context>
-        <name>CPostProcessing</name>
-        <message>
-            <source>nicht verfügbar</source>
-            <translation>non disponible</translation>
-        </message>
-        <message>
-            <source>zu wenig Arbeitsspeicher</source>
-            <translation>mémoire insuffisante</translation>
-        </message>
-        <message>
-            <source>Bilddaten fehlen</source>
-            <translation>données d’image manquantes</translation>
-        </message>
-        <message>
-            <source>in dieser Version unbekannt</source>
-            <translation>inconnu dans cette version</translation>
-        </message>
-        <message>
-            <source>Berechnungsfehler (%1)</source>
-            <translation>erreur de calcul (%1)</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModule</name>
-        <message>
-            <source>Raw Adjust Window</source>
-            <translation>Réglages RAW</translation>
-        </message>
-        <message>
-            <source>Einstellungen zurücksetzen</source>
-            <translation>Réinitialiser les réglages</translation>
-        </message>
-        <message>
-            <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
-            <translation>Rétablir tous les réglages à leurs valeurs par défaut ?</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Oui</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>Non</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleColorPicker</name>
-        <message>
-            <source>Farbe</source>
-            <translation>Couleur</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
-            <translation>Pipette de balance des blancs : cliquez dans l’aperçu sur une zone qui doit être d’un gris neutre ou blanche.</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
-            <translation>Rétablit la couleur de balance des blancs par défaut.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleControls</name>
-        <message>
-            <source>tooltip Raw Adjust Window Group Defaults</source>
-            <translation>Rétablit tous les curseurs de cette section à leurs valeurs par défaut.</translation>
-        </message>
-        <message>
-            <source>Bereich zurücksetzen</source>
-            <translation>Réinitialiser la section</translation>
-        </message>
-        <message>
-            <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
-            <translation>Rétablir les réglages de cette section à leurs valeurs par défaut ?</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Oui</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>Non</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window No Presets Available</source>
-            <translation>Indique si cette section est à ses valeurs par défaut (« Defaults ») ou contient vos propres réglages (« User »). Aucun préréglage n’existe pour cette section.</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window List Of Section Presets</source>
-            <translation>Préréglages de cette section : choisissez-en un pour l’appliquer à la section.</translation>
-        </message>
-        <message>
-            <source>Bereich Eigene Einstellungen überschreiben</source>
-            <translation>Remplacer vos réglages de la section</translation>
-        </message>
-        <message>
-            <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
-            <translation>Voulez-vous vraiment remplacer vos propres réglages de cette section ?</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleExposure</name>
-        <message>
-            <source>Masterbild</source>
-            <translation>Image maîtresse</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleGridControl</name>
-        <message>
-            <source>tooltip Raw Adjust Window Grid</source>
-            <translation>Affiche une grille sur l’aperçu pour aligner l’horizon et les lignes.</translation>
-        </message>
-        <message>
-            <source>-</source>
-            <translation>-</translation>
-        </message>
-        <message>
-            <source>+</source>
-            <translation>+</translation>
-        </message>
-        <message>
-            <source>Größe</source>
-            <translation>Taille</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Grid Size</source>
-            <translation>Espacement des lignes de la grille.</translation>
-        </message>
-        <message>
-            <source>Sichtbarkeit</source>
-            <translation>Visibilité</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Grid Visibility</source>
-            <translation>Opacité des lignes de la grille.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleGroupData</name>
-        <message>
-            <source>Weißabgleich</source>
-            <translation>Balance des blancs</translation>
-        </message>
-        <message>
-            <source>Entrauschen / Schärfen</source>
-            <translation>Réduction du bruit / netteté</translation>
-        </message>
-        <message>
-            <source>Farbbalance</source>
-            <translation>Balance des couleurs</translation>
-        </message>
-        <message>
-            <source>Belichtung</source>
-            <translation>Exposition</translation>
-        </message>
-        <message>
-            <source>Detail</source>
-            <translation>Détail</translation>
-        </message>
-        <message>
-            <source>Farbfilter</source>
-            <translation>Filtres couleur</translation>
-        </message>
-        <message>
-            <source>Farbe</source>
-            <translation>Couleur</translation>
-        </message>
-        <message>
-            <source>Palette</source>
-            <translation>Palette</translation>
-        </message>
-        <message>
-            <source>Verzeichnung</source>
-            <translation>Distorsion</translation>
-        </message>
-        <message>
-            <source>FX</source>
-            <translation>Effets</translation>
-        </message>
-        <message>
-            <source>Allgemein</source>
-            <translation>Général</translation>
-        </message>
-        <message>
-            <source>Chromatische Adaption</source>
-            <translation>Adaptation chromatique</translation>
-        </message>
-        <message>
-            <source>Präzision</source>
-            <translation>Précision</translation>
-        </message>
-        <message>
-            <source>Bildrauschen</source>
-            <translation>Bruit de l’image</translation>
-        </message>
-        <message>
-            <source>Bildschärfe</source>
-            <translation>Netteté</translation>
-        </message>
-        <message>
-            <source>Balance</source>
-            <translation>Balance</translation>
-        </message>
-        <message>
-            <source>Weißkorrektur</source>
-            <translation>Correction des blancs</translation>
-        </message>
-        <message>
-            <source>Schwarzkorrektur</source>
-            <translation>Correction des noirs</translation>
-        </message>
-        <message>
-            <source>EV-Wert</source>
-            <translation>Valeur IL</translation>
-        </message>
-        <message>
-            <source>Helligkeit &amp; Kontrast</source>
-            <translation>Luminosité et contraste</translation>
-        </message>
-        <message>
-            <source>Schatten &amp; Licht</source>
-            <translation>Ombres et hautes lumières</translation>
-        </message>
-        <message>
-            <source>Details</source>
-            <translation>Détails</translation>
-        </message>
-        <message>
-            <source>Mikrodetails</source>
-            <translation>Micro-détails</translation>
-        </message>
-        <message>
-            <source>Weiche Details</source>
-            <translation>Détails doux</translation>
-        </message>
-        <message>
-            <source>Farbfehlerkorrektur</source>
-            <translation>Correction des franges colorées</translation>
-        </message>
-        <message>
-            <source>Farb FX</source>
-            <translation>Effets de couleur</translation>
-        </message>
-        <message>
-            <source>Farbkanäle</source>
-            <translation>Canaux de couleur</translation>
-        </message>
-        <message>
-            <source>Farbpalette</source>
-            <translation>Palette de couleurs</translation>
-        </message>
-        <message>
-            <source>Objektiv-Verzeichnung</source>
-            <translation>Distorsion de l’objectif</translation>
-        </message>
-        <message>
-            <source>Horizont &amp; Perspektive</source>
-            <translation>Horizon et perspective</translation>
-        </message>
-        <message>
-            <source>Trapez-Korrektur</source>
-            <translation>Correction trapézoïdale</translation>
-        </message>
-        <message>
-            <source>Aspekt-Ratio</source>
-            <translation>Rapport d’aspect</translation>
-        </message>
-        <message>
-            <source>Bildrettung</source>
-            <translation>Sauvetage de l’image</translation>
-        </message>
-        <message>
-            <source>Spezial-Effekte</source>
-            <translation>Effets spéciaux</translation>
-        </message>
-        <message>
-            <source>Verläufe</source>
-            <translation>Filtres dégradés</translation>
-        </message>
-        <message>
-            <source>Defaults</source>
-            <translation>Par défaut</translation>
-        </message>
-        <message>
-            <source>User</source>
-            <translation>Personnalisé</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleHistogrammAera</name>
-        <message>
-            <source>Histogramm</source>
-            <translation>Histogramme</translation>
-        </message>
-        <message>
-            <source>RGB:</source>
-            <translation>RVB :</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
-            <translation>Rouge, vert et bleu du pixel sous le pointeur.</translation>
-        </message>
-        <message>
-            <source>HSL:</source>
-            <translation>TSL :</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
-            <translation>Teinte, saturation et luminosité du pixel sous le pointeur.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleLowerControls</name>
-        <message>
-            <source>Anwenden</source>
-            <translation>Appliquer</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Anwenden</source>
-            <translation>Développe toutes les images de la série avec ces réglages et ferme la fenêtre.</translation>
-        </message>
-        <message>
-            <source>Schließen</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Schließen</source>
-            <translation>Ferme la fenêtre sans modifier les images.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleOptionsAera</name>
-        <message>
-            <source>Optionen</source>
-            <translation>Options</translation>
-        </message>
-        <message>
-            <source>-</source>
-            <translation>-</translation>
-        </message>
-        <message>
-            <source>+</source>
-            <translation>+</translation>
-        </message>
-        <message>
-            <source>Zoom</source>
-            <translation>Zoom</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Zoom</source>
-            <translation>Agrandissement de l’aperçu ; un double-clic sur l’image bascule entre la vue ajustée et le 1:1.</translation>
-        </message>
-        <message>
-            <source>Helligkeit</source>
-            <translation>Luminosité</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Brightness</source>
-            <translation>Luminosité de l’affichage ; ne modifie que la vue, pas le développement.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleProfileControls</name>
-        <message>
-            <source>tooltip Raw Adjust Window Add User Profile</source>
-            <translation>Crée un nouveau profil personnel avec les valeurs par défaut.</translation>
-        </message>
-        <message>
-            <source>Profile (%1):</source>
-            <translation>Profils (%1) :</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Reset To Defaults</source>
-            <translation>Rétablit tous les réglages par défaut.</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Reset To Profile</source>
-            <translation>Rétablit les valeurs enregistrées dans le profil.</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window List Of Profiles</source>
-            <translation>Profils d’appareil et personnels ; un clic droit sur une entrée permet de la sélectionner, la renommer ou la supprimer.</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Save Profile</source>
-            <translation>Enregistre les réglages actuels dans le profil sélectionné.</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Set Auto Profile</source>
-            <translation>Sélectionne le profil de cet appareil et de cette sensibilité ISO.</translation>
-        </message>
-        <message>
-            <source>Einstellungen zurücksetzen</source>
-            <translation>Réinitialiser les réglages</translation>
-        </message>
-        <message>
-            <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
-            <translation>Rétablir les réglages aux valeurs enregistrées ?</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Oui</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>Non</translation>
-        </message>
-        <message>
-            <source>Einstellungen speichern</source>
-            <translation>Enregistrer les réglages</translation>
-        </message>
-        <message>
-            <source>Sollen die Einstellungen gespeichert werden?</source>
-            <translation>Enregistrer les réglages ?</translation>
-        </message>
-        <message>
-            <source>Profil speichern</source>
-            <translation>Enregistrer le profil</translation>
-        </message>
-        <message>
-            <source>Soll das Profil gespeichert werden?</source>
-            <translation>Enregistrer le profil ?</translation>
-        </message>
-        <message>
-            <source>Vergeben sie einen Namen:</source>
-            <translation>Saisissez un nom :</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Auswählen</source>
-            <translation>Sélectionner</translation>
-        </message>
-        <message>
-            <source>Umbennen</source>
-            <translation>Renommer</translation>
-        </message>
-        <message>
-            <source>Löschen</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message>
-            <source>Profil umbennen</source>
-            <translation>Renommer le profil</translation>
-        </message>
-        <message>
-            <source>Profil löschen</source>
-            <translation>Supprimer le profil</translation>
-        </message>
-        <message>
-            <source>Soll das Profil wirklich gelöscht werden?</source>
-            <translation>Voulez-vous vraiment supprimer le profil ?</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Information</translation>
-        </message>
-        <message>
-            <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
-            <translation>Impossible d’ajouter d’autres profils personnels.</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>User Profil hinzufügen</source>
-            <translation>Ajouter un profil personnel</translation>
-        </message>
-        <message>
-            <source>Mein Profil</source>
-            <translation>Mon profil</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleRotatePicker</name>
-        <message>
-            <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
-            <translation>Définir l’horizon : tracez dans l’aperçu une ligne le long d’un bord qui doit être horizontal ou vertical.</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
-            <translation>Affiche la plage d’angles pendant la définition de l’horizon.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CRawModuleSelector</name>
-        <message>
-            <source>tooltip Raw Adjust Window Category Selector All</source>
-            <translation>Affiche toutes les sections.</translation>
-        </message>
-        <message>
-            <source>tooltip Raw Adjust Window Category Selector %1</source>
-            <translation>N’affiche que la section « %1 ».</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSRCompareWindow</name>
-        <message>
-            <source>Compare view</source>
-            <translation>Vue de comparaison</translation>
-        </message>
-    </context>
-    <context>
-        <name>CScaleAndSaveWindow</name>
-        <message>
-            <source>Skalieren und Speichern</source>
-            <translation>Redimensionner et enregistrer</translation>
-        </message>
-        <message>
-            <source>Crop Window Scale Parameter Headline</source>
-            <translation>Préréglages</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Scale Presets</source>
-            <translation>Taille cible pour services web, écrans, fractions de surface et nombres de pixels</translation>
-        </message>
-        <message>
-            <source>Crop Window Scale User Parameter Headline</source>
-            <translation>Taille personnalisée</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Scale Percent Value</source>
-            <translation>Échelle en pourcentage des côtés</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Scale Width Value</source>
-            <translation>Largeur cible en pixels ; la hauteur suit le format</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Scale Height Value</source>
-            <translation>Hauteur cible en pixels ; la largeur suit le format</translation>
-        </message>
-        <message>
-            <source>Skalierung:</source>
-            <translation>Échelle :</translation>
-        </message>
-        <message>
-            <source>Auflösung:</source>
-            <translation>Taille :</translation>
-        </message>
-        <message>
-            <source>ScalePresetNone</source>
-            <translation>Aucune mise à l'échelle</translation>
-        </message>
-        <message>
-            <source>ScalePresetUser</source>
-            <translation>Taille personnalisée</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area_2</source>
-            <translation>Moitié de la surface</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area_4</source>
-            <translation>Quart de la surface (moitié des côtés)</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area_9</source>
-            <translation>Neuvième de la surface (tiers des côtés)</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area_16</source>
-            <translation>Seizième de la surface (quart des côtés)</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area_25</source>
-            <translation>Vingt-cinquième de la surface (cinquième des côtés)</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area_100</source>
-            <translation>Centième de la surface (dixième des côtés)</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Facebook_1200</source>
-            <translation>Facebook : 1200 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresteWidth_Facebook_820</source>
-            <translation>Facebook : 820 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Flicker_2048</source>
-            <translation>Flickr : 2048 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Flicker_1600</source>
-            <translation>Flickr : 1600 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Instagram_1080</source>
-            <translation>Instagram : 1080 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresteWidth_Instagram_600</source>
-            <translation>Instagram : 600 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_LinkedIn1_1536</source>
-            <translation>LinkedIn : 1536 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_LinkedIn_974</source>
-            <translation>LinkedIn : 974 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_LinkedIn_646</source>
-            <translation>LinkedIn : 646 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresteWidth_LinkedIn_550</source>
-            <translation>LinkedIn : 550 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Pinterest_1000</source>
-            <translation>Pinterest : 1000 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Pinterest_600</source>
-            <translation>Pinterest : 600 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Twitter_600</source>
-            <translation>Twitter : 1500 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresteWidth_Twitter_1024</source>
-            <translation>Twitter : 1024 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Twitter_400</source>
-            <translation>Twitter : 400 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Xing_1280</source>
-            <translation>Xing : 1280 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Xing_984</source>
-            <translation>Xing : 984 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresteWidth_Youtube_2560</source>
-            <translation>YouTube : 2560 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Youtube_800</source>
-            <translation>YouTube : 800 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Monitor_3840</source>
-            <translation>Écran : 3840 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Monitor_2560</source>
-            <translation>Écran : 2560 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresteWidth_Monitor_1920</source>
-            <translation>Écran : 1920 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Monitor_1600</source>
-            <translation>Écran : 1600 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Monitor_1280</source>
-            <translation>Écran : 1280 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Monitor_1024</source>
-            <translation>Écran : 1024 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetWidth_Monitor_800</source>
-            <translation>Écran : 800 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresteWidth_Monitor_640</source>
-            <translation>Écran : 640 pixels de large</translation>
-        </message>
-        <message>
-            <source>ScalePresetHeight_Monitor_2160</source>
-            <translation>Écran : 2160 pixels de haut</translation>
-        </message>
-        <message>
-            <source>ScalePresetHeight_Monitor_1440</source>
-            <translation>Écran : 1440 pixels de haut</translation>
-        </message>
-        <message>
-            <source>ScalePresetHeight_Monitor_1200</source>
-            <translation>Écran : 1200 pixels de haut</translation>
-        </message>
-        <message>
-            <source>ScalePresetHeight_Monitor_1080</source>
-            <translation>Écran : 1080 pixels de haut</translation>
-        </message>
-        <message>
-            <source>ScalePresetHeight_Monitor_1024</source>
-            <translation>Écran : 1024 pixels de haut</translation>
-        </message>
-        <message>
-            <source>ScalePresetHeight_Monitor_768</source>
-            <translation>Écran : 768 pixels de haut</translation>
-        </message>
-        <message>
-            <source>ScalePresetHeight_Monitor_600</source>
-            <translation>Écran : 600 pixels de haut</translation>
-        </message>
-        <message>
-            <source>ScalePresetHeight_Monitor_480</source>
-            <translation>Écran : 480 pixels de haut</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area2_50</source>
-            <translation>50 mégapixels</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area2_20</source>
-            <translation>20 mégapixels</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area2_10</source>
-            <translation>10 mégapixels</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area2_5</source>
-            <translation>5 mégapixels</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area2_2</source>
-            <translation>2 mégapixels</translation>
-        </message>
-        <message>
-            <source>ScalePreset_Area2_1</source>
-            <translation>1 mégapixel</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSePa_MainControls</name>
-        <message>
-            <source>Selective Painter Window Radar Collapsible Title</source>
-            <translation>Vue d'ensemble</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Radar Collapsible</source>
-            <translation>L'image entière ; le cadre montre la partie visible</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
-            <translation>Affichage 1:1</translation>
-        </message>
-        <message>
-            <source>Zoom</source>
-            <translation>Zoom</translation>
-        </message>
-        <message>
-            <source>-</source>
-            <translation>-</translation>
-        </message>
-        <message>
-            <source>+</source>
-            <translation>+</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Zoom</source>
-            <translation>Agrandissement de l'affichage</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSePa_MaskControls</name>
-        <message>
-            <source>mask_standard_originalblend</source>
-            <translation>Fondu avec l'original</translation>
-        </message>
-        <message>
-            <source>mask_standard_expose_pos</source>
-            <translation>Éclaircir</translation>
-        </message>
-        <message>
-            <source>mask_standard_expose_neg</source>
-            <translation>Assombrir</translation>
-        </message>
-        <message>
-            <source>mask_standard_colorize_pos</source>
-            <translation>Renforcer les couleurs</translation>
-        </message>
-        <message>
-            <source>mask_standard_colorize_neg</source>
-            <translation>Atténuer les couleurs</translation>
-        </message>
-        <message>
-            <source>mask_standard_hueshift</source>
-            <translation>Décaler la teinte</translation>
-        </message>
-        <message>
-            <source>mask_standard_sharpen</source>
-            <translation>Renforcer la netteté</translation>
-        </message>
-        <message>
-            <source>mask_standard_blur</source>
-            <translation>Flouter</translation>
-        </message>
-        <message>
-            <source>mask_standard_details_pos</source>
-            <translation>Renforcer les détails</translation>
-        </message>
-        <message>
-            <source>mask_standard_details_neg</source>
-            <translation>Adoucir les détails</translation>
-        </message>
-        <message>
-            <source>mask_standard_contrast_pos</source>
-            <translation>Augmenter le contraste</translation>
-        </message>
-        <message>
-            <source>mask_standard_contrast_neg</source>
-            <translation>Réduire le contraste</translation>
-        </message>
-        <message>
-            <source>mask_standard_redeyes</source>
-            <translation>Yeux rouges</translation>
-        </message>
-        <message>
-            <source>mask_standard_beauty</source>
-            <translation>Retouche de la peau</translation>
-        </message>
-        <message>
-            <source>mask_standard_Nivorel</source>
-            <translation>Fondu de l'effet Nivorel</translation>
-        </message>
-        <message>
-            <source>mask_colorfilter_red</source>
-            <translation>Filtre rouge</translation>
-        </message>
-        <message>
-            <source>mask_colorfilter_orange</source>
-            <translation>Filtre orange</translation>
-        </message>
-        <message>
-            <source>mask_colorfilter_yellow</source>
-            <translation>Filtre jaune</translation>
-        </message>
-        <message>
-            <source>mask_colorfilter_yellow_green</source>
-            <translation>Filtre jaune-vert</translation>
-        </message>
-        <message>
-            <source>mask_colorfilter_green</source>
-            <translation>Filtre vert</translation>
-        </message>
-        <message>
-            <source>mask_colorfilter_cyan</source>
-            <translation>Filtre cyan</translation>
-        </message>
-        <message>
-            <source>mask_colorfilter_blue</source>
-            <translation>Filtre bleu</translation>
-        </message>
-        <message>
-            <source>mask_colorfilter_purple</source>
-            <translation>Filtre violet</translation>
-        </message>
-        <message>
-            <source>mask_composite_%1</source>
-            <translation>Montage %1</translation>
-        </message>
-        <message>
-            <source>mask_texture_%1</source>
-            <translation>Texture %1</translation>
-        </message>
-        <message>
-            <source>mask_3d_depth_map</source>
-            <translation>Carte de profondeur</translation>
-        </message>
-        <message>
-            <source>mask_colorize_%1</source>
-            <translation>Coloriser %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSePa_MaskDisplayControls</name>
-        <message>
-            <source>Mask opacity</source>
-            <translation>Opacité du masque</translation>
-        </message>
-        <message>
-            <source>-</source>
-            <translation>-</translation>
-        </message>
-        <message>
-            <source>+</source>
-            <translation>+</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Mask Opacity</source>
-            <translation>Opacité du masque affiché sur l'image</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Mask Color</source>
-            <translation>Couleur d'affichage du masque</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSePa_PageControls</name>
-        <message>
-            <source>Schließen</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Close</source>
-            <translation>Fermer la fenêtre et conserver les masques</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSePa_PaintControls</name>
-        <message>
-            <source>tooltip Selective Painter Window Paint Mode Add</source>
-            <translation>Peindre : ajouter au masque</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
-            <translation>Peindre : monter le masque jusqu'à l'opacité</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Paint Mode Subtract</source>
-            <translation>Gommer : retirer du masque</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
-            <translation>Gommer : réduire le masque jusqu'à l'opacité</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Paint Mode Smooth</source>
-            <translation>Adoucir le masque</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Paint Mode Pick</source>
-            <translation>Créer un masque à partir de couleurs ou de luminosités semblables</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Paint Mode Fill</source>
-            <translation>Remplir le masque</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Brush Mode Fill</source>
-            <translation>Le pinceau couvre toute sa surface</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Pick Mode Color</source>
-            <translation>Sélection par couleur</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Brush Mode Raycast</source>
-            <translation>Le pinceau suit les contours de l'image</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
-            <translation>Sélection par luminosité</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Taille</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Brush Size</source>
-            <translation>Diamètre du pinceau</translation>
-        </message>
-        <message>
-            <source>Toleranz</source>
-            <translation>Tolérance</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Pick Tolerance</source>
-            <translation>Ressemblance nécessaire des couleurs ou luminosités pour rejoindre le masque</translation>
-        </message>
-        <message>
-            <source>Opacity</source>
-            <translation>Opacité</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Brush Opacity</source>
-            <translation>Opacité du pinceau</translation>
-        </message>
-        <message>
-            <source>Edgedetect</source>
-            <translation>Détection des contours</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Brush Edgedetect</source>
-            <translation>Force avec laquelle le pinceau s'arrête aux contours de l'image</translation>
-        </message>
-        <message>
-            <source>Softness</source>
-            <translation>Douceur</translation>
-        </message>
-        <message>
-            <source>tooltip Selective Painter Window Brush Softness</source>
-            <translation>Douceur du bord du pinceau</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSePlBottomControls</name>
-        <message>
-            <source>tooltip Sequence Player Window Defaults</source>
-            <translation>Rétablir la lecture, la vitesse et le fondu par défaut</translation>
-        </message>
-        <message>
-            <source>tooltip Sequence Player Window Close</source>
-            <translation>Fermer le lecteur de séquence</translation>
-        </message>
-        <message>
-            <source>Schließen</source>
-            <translation>Fermer</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSePlTopControls</name>
-        <message>
-            <source>tooltip Sequence Player Window Enable Image Blend</source>
-            <translation>Fondu enchaîné entre images voisines</translation>
-        </message>
-        <message>
-            <source>Gewichtung</source>
-            <translation>Pondération</translation>
-        </message>
-        <message>
-            <source>tooltip Sequence Player Window Weight Blend</source>
-            <translation>Intensité de l’ombrage des images par les cartes de pondération et de fantômes</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSequencePlayer</name>
-        <message>
-            <source>Sequence Player</source>
-            <translation>Lecteur de séquence</translation>
-        </message>
-        <message>
-            <source>tooltip Sequence Player Window Mode PingPong</source>
-            <translation>Lecture aller-retour</translation>
-        </message>
-        <message>
-            <source>tooltip Sequence Player Window Mode Forward</source>
-            <translation>Lecture avant</translation>
-        </message>
-        <message>
-            <source>tooltip Sequence Player Window Mode Backward</source>
-            <translation>Lecture arrière</translation>
-        </message>
-        <message>
-            <source>tooltip Sequence Player Window Play Pause</source>
-            <translation>Démarrer ou mettre en pause la lecture</translation>
-        </message>
-        <message>
-            <source>Geschwindigkeit</source>
-            <translation>Vitesse</translation>
-        </message>
-        <message>
-            <source>tooltip Sequence Player Window Speed</source>
-            <translation>Vitesse de lecture</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSuRe_InfoAera</name>
-        <message>
-            <source>Compare Window Original Image FAMILY_NIVOREL</source>
-            <translation>Image originale</translation>
-        </message>
-        <message>
-            <source>Compare Window Processed Image FAMILY_NIVOREL</source>
-            <translation>Image traitée</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSuRe_PageControls</name>
-        <message>
-            <source>Compare Window Discard</source>
-            <translation>Abandonner</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Discard</source>
-            <translation>Fermer la vue de comparaison sans valider</translation>
-        </message>
-        <message>
-            <source>Compare Window Accept</source>
-            <translation>Terminé</translation>
-        </message>
-        <message>
-            <source>tooltip Compare Window Accept</source>
-            <translation>Fermer la vue de comparaison</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSuRe_TopControls</name>
-        <message>
-            <source>tooltip Super Resolution Compare Window Display Mode0</source>
-            <translation>Vue partagée : l’image traitée à gauche du séparateur, l’original à droite. Faites glisser l’image pour déplacer le cadrage.</translation>
-        </message>
-        <message>
-            <source>tooltip Super Resolution Compare Window Display Mode1</source>
-            <translation>Vue partagée : l’original à gauche du séparateur, l’image traitée à droite. Faites glisser l’image pour déplacer le cadrage.</translation>
-        </message>
-        <message>
-            <source>tooltip Super Resolution Compare Window Display Mode2</source>
-            <translation>Côte à côte : l’image traitée à gauche, l’original à droite, avec le même cadrage.</translation>
-        </message>
-        <message>
-            <source>tooltip Super Resolution Compare Window Display Mode3</source>
-            <translation>Côte à côte : l’original à gauche, l’image traitée à droite, avec le même cadrage.</translation>
-        </message>
-        <message>
-            <source>tooltip Super Resolution Compare Window Radar</source>
-            <translation>Afficher ou masquer l’aperçu : l’image entière avec la zone visible encadrée. Cliquez dedans pour vous y rendre.</translation>
-        </message>
-        <message>
-            <source>tooltip Super Resolution Compare Window Zoom</source>
-            <translation>Activer ou désactiver la loupe : elle montre la zone sous le pointeur agrandie trois fois.</translation>
-        </message>
-        <message>
-            <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
-            <translation>Loupe centrée sur le pointeur</translation>
-        </message>
-        <message>
-            <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
-            <translation>Loupe à côté du pointeur</translation>
-        </message>
-    </context>
-    <context>
-        <name>CTextureSelector</name>
-        <message>
-            <source>Texture Selector</source>
-            <translation>Choix de la texture</translation>
-        </message>
-    </context>
-    <context>
-        <name>CTextureSets</name>
-        <message>
-            <source>Nicht genug Arbeitsspeicher</source>
-            <translation>Mémoire insuffisante</translation>
-        </message>
-        <message>
-            <source>Keine Datei gewählt.</source>
-            <translation>Aucun fichier choisi.</translation>
-        </message>
-        <message>
-            <source>Ungültiger Texturplatz.</source>
-            <translation>Emplacement de texture non valide.</translation>
-        </message>
-        <message>
-            <source>Die Texturdatenbank ist beschädigt oder unvollständig.</source>
-            <translation>La base de textures est endommagée ou incomplète.</translation>
-        </message>
-        <message>
-            <source>Die Texturdatei konnte nicht geschrieben werden.</source>
-            <translation>Impossible d’écrire le fichier de texture.</translation>
-        </message>
-        <message>
-            <source>Das Bild konnte nicht gelesen werden.</source>
-            <translation>Impossible de lire l’image.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Aufruf:
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Test de performance</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Banding entfernen</source>
+        <translation>Suppression du banding</translation>
+    </message>
+    <message>
+        <source>Farbwolkung entfernen</source>
+        <translation>Suppression des marbrures colorées</translation>
+    </message>
+    <message>
+        <source>Hotpixel entfernen</source>
+        <translation>Suppression des pixels chauds</translation>
+    </message>
+    <message>
+        <source>Entrauschen &amp; Optimieren</source>
+        <translation>Réduction du bruit &amp; optimisation</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Votre résultat</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Ligne de séparation verticale</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Ligne de séparation horizontale</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Séparation diagonale de haut à droite vers bas à gauche</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Séparation diagonale de haut à gauche vers bas à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Inverse les côtés avant et après</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Marque des zones de luminosité dans les deux images</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Change les zones marquées : autour des seuils, entre eux, au-delà</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Seuils de luminosité bas et haut ; un double-clic réinitialise un repère</translation>
+    </message>
+</context>
+<context>
+    <name>CCropBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset</source>
+        <translation>Réinitialise le recadrage, le format, les repères, la légende et la mise à l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation>Redimensionner et enregistrer</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Skalieren und Speichern</source>
+        <translation>Choisit la taille en pixels de l&apos;image recadrée enregistrée</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation>Enregistre l&apos;image avec ce recadrage</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation>Recadre toutes les images de la série d&apos;expositions à ce cadre</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation>Ferme la fenêtre sans enregistrer</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation>Ferme la fenêtre sans recadrer la série d&apos;expositions</translation>
+    </message>
+</context>
+<context>
+    <name>CCropSubtitleControls</name>
+    <message>
+        <source>Texteingabe</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <translation>Texte inscrit dans l&apos;image enregistrée</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <translation>Assombrit le fond derrière la légende</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
+        <translation>Petite légende</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation>Légende moyenne</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation>Grande légende</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <translation>Légende en bas</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <translation>Légende en haut</translation>
+    </message>
+</context>
+<context>
+    <name>CCropTopControls</name>
+    <message>
+        <source>ItemDesc_Aspect_Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB_Fixed</source>
+        <translation>Format d&apos;origine</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB</source>
+        <translation>Format personnalisé</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Foto</source>
+        <translation>Tirage photo</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
+        <translation>Moyen format 6x4,5</translation>
+    </message>
+    <message>
+        <source>(hoch)</source>
+        <translation>(portrait)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
+        <translation>Moyen format 6x6</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
+        <translation>Moyen format 6x7</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Gross</source>
+        <translation>Moyen format 6x9</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Pocket_Film</source>
+        <translation>Film Pocket</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Instamatic_Filme</source>
+        <translation>Film en cartouche 126</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
+        <translation>24x36 carré</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Minox_Filme</source>
+        <translation>Film sous-miniature</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Portraet</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_B4</source>
+        <translation>B4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_C4</source>
+        <translation>C4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_D4</source>
+        <translation>D4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Goldener_Schnitt</source>
+        <translation>Nombre d&apos;or</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte</source>
+        <translation>Carte postale</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_Gross</source>
+        <translation>Grande carte postale</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US</source>
+        <translation>Carte postale (États-Unis)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
+        <translation>Grande carte postale (États-Unis)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Monitor</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <translation>Ramène le cadre au plus grand rectangle du format</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <translation>Format du recadrage</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <translation>Largeur du format</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <translation>Hauteur du format</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <translation>Redimensionne le cadre symétriquement autour de son centre</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <translation>Aucun repère</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <translation>Repères du nombre d&apos;or</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <translation>Règle des tiers</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <translation>Spirale d&apos;or</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <translation>Marque le centre du recadrage</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <translation>Retourne la spirale d&apos;or horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <translation>Retourne la spirale d&apos;or verticalement</translation>
+    </message>
+</context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <translation>Taille du recadrage dans l&apos;image en pleine taille</translation>
+    </message>
+    <message>
+        <source>Crop Window Title</source>
+        <translation>Recadrer et enregistrer</translation>
+    </message>
+    <message>
+        <source>Crop Window Exposure Series Title</source>
+        <translation>Recadrer la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>%1 x %2  Pixel</source>
+        <translation>%1 x %2  pixels</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Le nombre maximal de fichiers image pouvant être chargés est atteint.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>Le fichier image chargé n’a pas la bonne résolution.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>La résolution du fichier image chargé est trop faible.</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Préparation de l’image</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Toutes les images n’ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Calcul de l’image HDR</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Création des cartes de pondération</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>Calcul HDR terminé</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Impossible d’écrire un fichier</translation>
+    </message>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>fichier manquant</translation>
+    </message>
+    <message>
+        <source>Datei zu lang</source>
+        <translation>fichier trop long</translation>
+    </message>
+    <message>
+        <source>Bildgröße ungültig</source>
+        <translation>taille d’image non valide</translation>
+    </message>
+    <message>
+        <source>Datei beschädigt</source>
+        <translation>fichier endommagé</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Enregistrement du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compression de l’image de la série</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Projet enregistré</translation>
+    </message>
+    <message>
+        <source>Speichermodus %1 unbekannt</source>
+        <translation>mode d’enregistrement %1 inconnu</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Chargement du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Impossible de charger le projet</translation>
+    </message>
+    <message>
+        <source>kein Originalbild</source>
+        <translation>aucune image d’origine</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Décompression de l’image de la série</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Création des aperçus</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Création des expositions synthétiques</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Projet chargé</translation>
+    </message>
+    <message>
+        <source>Der Ausschnitt liegt nicht innerhalb des Bildes.</source>
+        <translation>Le recadrage sort de l’image.</translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Alignement des images</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Correction de la rotation de l’appareil</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Correction du décalage de l’appareil</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Correction du zoom de l’appareil</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Correction des mouvements, du cisaillement et des rotations locales</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Correction des micro-détails</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Réexposition temporaire de l’image de référence</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>est réexposée temporairement</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>a été alignée</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>n’a pas pu être mieux alignée</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>n’a pas besoin d’être alignée</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>contient trop peu de détails pour l’alignement</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>ne contient pas de données d’image</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>mémoire libre insuffisante</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Recadrage des bords non couverts</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restauration de l’image de référence</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Création des aperçus de la série</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Optimisation de l’étalement des expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Mesure des expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Étalement des expositions optimisé</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Détection des images fantômes</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Lissage des zones fantômes</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d’expositions</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Combien d’expositions la série doit-elle contenir ?</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Onze</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Quelle plage d’exposition la nouvelle série doit-elle couvrir ?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Quelle méthode faut-il utiliser ?</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposition (IL)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Désactiver les images floues</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Désactiver les images mal exposées</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Désactiver toutes les images signalées</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Analyse de la série d’expositions</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Choisir une méthode ?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Quelle méthode souhaitez-vous utiliser pour évaluer la contribution de chaque image ?</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Selon la pondération</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Selon le contenu</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Retirer de la mémoire l’image inutilisée trouvée (%1 sur %2) ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Retirer de la mémoire les %1 images inutilisées trouvées (sur %2) ?</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Retirer l’image inutilisée ?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Retirer les images inutilisées ?</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Charger la séquence réduite ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Recharger la séquence d’images réduite depuis ses fichiers ?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Ne pas recharger</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Chargement de l’image</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Vérification du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Le fichier n’est pas une image</translation>
+    </message>
+</context>
+<context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Bilddaten fehlen</source>
+        <translation>données d’image manquantes</translation>
+    </message>
+    <message>
+        <source>in dieser Version unbekannt</source>
+        <translation>inconnu dans cette version</translation>
+    </message>
+    <message>
+        <source>Berechnungsfehler (%1)</source>
+        <translation>erreur de calcul (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>Réglages RAW</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Rétablir tous les réglages à leurs valeurs par défaut ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Pipette de balance des blancs : cliquez dans l’aperçu sur une zone qui doit être d’un gris neutre ou blanche.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Rétablit la couleur de balance des blancs par défaut.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Rétablit tous les curseurs de cette section à leurs valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Réinitialiser la section</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Rétablir les réglages de cette section à leurs valeurs par défaut ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>Indique si cette section est à ses valeurs par défaut (« Defaults ») ou contient vos propres réglages (« User »). Aucun préréglage n’existe pour cette section.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Préréglages de cette section : choisissez-en un pour l’appliquer à la section.</translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation>Remplacer vos réglages de la section</translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation>Voulez-vous vraiment remplacer vos propres réglages de cette section ?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Image maîtresse</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Affiche une grille sur l’aperçu pour aligner l’horizon et les lignes.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Espacement des lignes de la grille.</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Visibilité</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Opacité des lignes de la grille.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Réduction du bruit / netteté</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtres couleur</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation>Adaptation chromatique</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation>Bruit de l’image</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Correction des blancs</translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation>Correction des noirs</translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation>Valeur IL</translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation>Luminosité et contraste</translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation>Ombres et hautes lumières</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro-détails</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation>Correction des franges colorées</translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation>Effets de couleur</translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation>Canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation>Distorsion de l’objectif</translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation>Horizon et perspective</translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation>Correction trapézoïdale</translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation>Rapport d’aspect</translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation>Sauvetage de l’image</translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation>Effets spéciaux</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Filtres dégradés</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RVB :</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Rouge, vert et bleu du pixel sous le pointeur.</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>TSL :</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Teinte, saturation et luminosité du pixel sous le pointeur.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <source>Anwenden</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Développe toutes les images de la série avec ces réglages et ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Ferme la fenêtre sans modifier les images.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Agrandissement de l’aperçu ; un double-clic sur l’image bascule entre la vue ajustée et le 1:1.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Luminosité de l’affichage ; ne modifie que la vue, pas le développement.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Crée un nouveau profil personnel avec les valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation>Profils (%1) :</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Rétablit tous les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Rétablit les valeurs enregistrées dans le profil.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Profils d’appareil et personnels ; un clic droit sur une entrée permet de la sélectionner, la renommer ou la supprimer.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Enregistre les réglages actuels dans le profil sélectionné.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Sélectionne le profil de cet appareil et de cette sensibilité ISO.</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation>Rétablir les réglages aux valeurs enregistrées ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>Enregistrer les réglages ?</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>Enregistrer le profil ?</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Umbennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Profil umbennen</source>
+        <translation>Renommer le profil</translation>
+    </message>
+    <message>
+        <source>Profil löschen</source>
+        <translation>Supprimer le profil</translation>
+    </message>
+    <message>
+        <source>Soll das Profil wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer le profil ?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+        <translation>Impossible d’ajouter d’autres profils personnels.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>User Profil hinzufügen</source>
+        <translation>Ajouter un profil personnel</translation>
+    </message>
+    <message>
+        <source>Mein Profil</source>
+        <translation>Mon profil</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Définir l’horizon : tracez dans l’aperçu une ligne le long d’un bord qui doit être horizontal ou vertical.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Affiche la plage d’angles pendant la définition de l’horizon.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Affiche toutes les sections.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>N’affiche que la section « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>Compare view</source>
+        <translation>Vue de comparaison</translation>
+    </message>
+</context>
+<context>
+    <name>CScaleAndSaveWindow</name>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation>Redimensionner et enregistrer</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale Parameter Headline</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Presets</source>
+        <translation>Taille cible pour services web, écrans, fractions de surface et nombres de pixels</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale User Parameter Headline</source>
+        <translation>Taille personnalisée</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Percent Value</source>
+        <translation>Échelle en pourcentage des côtés</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Width Value</source>
+        <translation>Largeur cible en pixels ; la hauteur suit le format</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Height Value</source>
+        <translation>Hauteur cible en pixels ; la largeur suit le format</translation>
+    </message>
+    <message>
+        <source>Skalierung:</source>
+        <translation>Échelle :</translation>
+    </message>
+    <message>
+        <source>Auflösung:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>ScalePresetNone</source>
+        <translation>Aucune mise à l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>ScalePresetUser</source>
+        <translation>Taille personnalisée</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_2</source>
+        <translation>Moitié de la surface</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_4</source>
+        <translation>Quart de la surface (moitié des côtés)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_9</source>
+        <translation>Neuvième de la surface (tiers des côtés)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_16</source>
+        <translation>Seizième de la surface (quart des côtés)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_25</source>
+        <translation>Vingt-cinquième de la surface (cinquième des côtés)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_100</source>
+        <translation>Centième de la surface (dixième des côtés)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Facebook_1200</source>
+        <translation>Facebook : 1200 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Facebook_820</source>
+        <translation>Facebook : 820 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Flicker_2048</source>
+        <translation>Flickr : 2048 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Flicker_1600</source>
+        <translation>Flickr : 1600 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Instagram_1080</source>
+        <translation>Instagram : 1080 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Instagram_600</source>
+        <translation>Instagram : 600 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn1_1536</source>
+        <translation>LinkedIn : 1536 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn_974</source>
+        <translation>LinkedIn : 974 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn_646</source>
+        <translation>LinkedIn : 646 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_LinkedIn_550</source>
+        <translation>LinkedIn : 550 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Pinterest_1000</source>
+        <translation>Pinterest : 1000 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Pinterest_600</source>
+        <translation>Pinterest : 600 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Twitter_600</source>
+        <translation>Twitter : 1500 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Twitter_1024</source>
+        <translation>Twitter : 1024 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Twitter_400</source>
+        <translation>Twitter : 400 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Xing_1280</source>
+        <translation>Xing : 1280 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Xing_984</source>
+        <translation>Xing : 984 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Youtube_2560</source>
+        <translation>YouTube : 2560 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Youtube_800</source>
+        <translation>YouTube : 800 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_3840</source>
+        <translation>Écran : 3840 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_2560</source>
+        <translation>Écran : 2560 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Monitor_1920</source>
+        <translation>Écran : 1920 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1600</source>
+        <translation>Écran : 1600 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1280</source>
+        <translation>Écran : 1280 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1024</source>
+        <translation>Écran : 1024 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_800</source>
+        <translation>Écran : 800 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Monitor_640</source>
+        <translation>Écran : 640 pixels de large</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_2160</source>
+        <translation>Écran : 2160 pixels de haut</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1440</source>
+        <translation>Écran : 1440 pixels de haut</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1200</source>
+        <translation>Écran : 1200 pixels de haut</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1080</source>
+        <translation>Écran : 1080 pixels de haut</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1024</source>
+        <translation>Écran : 1024 pixels de haut</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_768</source>
+        <translation>Écran : 768 pixels de haut</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_600</source>
+        <translation>Écran : 600 pixels de haut</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_480</source>
+        <translation>Écran : 480 pixels de haut</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_50</source>
+        <translation>50 mégapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_20</source>
+        <translation>20 mégapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_10</source>
+        <translation>10 mégapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_5</source>
+        <translation>5 mégapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_2</source>
+        <translation>2 mégapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_1</source>
+        <translation>1 mégapixel</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>L&apos;image entière ; le cadre montre la partie visible</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Affichage 1:1</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Agrandissement de l&apos;affichage</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Fondu avec l&apos;original</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Éclaircir</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Renforcer les couleurs</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Atténuer les couleurs</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Décaler la teinte</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Renforcer la netteté</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Flouter</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Renforcer les détails</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Adoucir les détails</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Augmenter le contraste</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Réduire le contraste</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Yeux rouges</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Retouche de la peau</translation>
+    </message>
+    <message>
+        <source>mask_standard_Nivorel</source>
+        <translation>Fondu de l&apos;effet Nivorel</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Filtre rouge</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Filtre orange</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Filtre jaune</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Filtre jaune-vert</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Filtre vert</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Filtre cyan</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Filtre bleu</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Filtre violet</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Montage %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Carte de profondeur</translation>
+    </message>
+    <message>
+        <source>mask_colorize_%1</source>
+        <translation>Coloriser %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Opacité du masque</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Opacité du masque affiché sur l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Couleur d&apos;affichage du masque</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Fermer la fenêtre et conserver les masques</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Peindre : ajouter au masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Peindre : monter le masque jusqu&apos;à l&apos;opacité</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Gommer : retirer du masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Gommer : réduire le masque jusqu&apos;à l&apos;opacité</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Adoucir le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Créer un masque à partir de couleurs ou de luminosités semblables</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Remplir le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Le pinceau couvre toute sa surface</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Sélection par couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Le pinceau suit les contours de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Sélection par luminosité</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Diamètre du pinceau</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Ressemblance nécessaire des couleurs ou luminosités pour rejoindre le masque</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Opacité du pinceau</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Détection des contours</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Force avec laquelle le pinceau s&apos;arrête aux contours de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Douceur du bord du pinceau</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Rétablir la lecture, la vitesse et le fondu par défaut</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Fermer le lecteur de séquence</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Fondu enchaîné entre images voisines</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Pondération</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Intensité de l’ombrage des images par les cartes de pondération et de fantômes</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Lecteur de séquence</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Lecture aller-retour</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Lecture avant</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Lecture arrière</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Démarrer ou mettre en pause la lecture</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Vitesse de lecture</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Original Image FAMILY_NIVOREL</source>
+        <translation>Image originale</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image FAMILY_NIVOREL</source>
+        <translation>Image traitée</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Fermer la vue de comparaison sans valider</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Fermer la vue de comparaison</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Vue partagée : l’image traitée à gauche du séparateur, l’original à droite. Faites glisser l’image pour déplacer le cadrage.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Vue partagée : l’original à gauche du séparateur, l’image traitée à droite. Faites glisser l’image pour déplacer le cadrage.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Côte à côte : l’image traitée à gauche, l’original à droite, avec le même cadrage.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Côte à côte : l’original à gauche, l’image traitée à droite, avec le même cadrage.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Afficher ou masquer l’aperçu : l’image entière avec la zone visible encadrée. Cliquez dedans pour vous y rendre.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Activer ou désactiver la loupe : elle montre la zone sous le pointeur agrandie trois fois.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Loupe centrée sur le pointeur</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Loupe à côté du pointeur</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Choix de la texture</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSets</name>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Keine Datei gewählt.</source>
+        <translation>Aucun fichier choisi.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Texturplatz.</source>
+        <translation>Emplacement de texture non valide.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank ist beschädigt oder unvollständig.</source>
+        <translation>La base de textures est endommagée ou incomplète.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatei konnte nicht geschrieben werden.</source>
+        <translation>Impossible d’écrire le fichier de texture.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden.</source>
+        <translation>Impossible de lire l’image.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Aufruf:
   nivorel [Bilddatei ...]
   nivorel Projektdatei.nivorelProject
   nivorel -rawdevelopment Bilddatei
@@ -1851,7383 +1851,7383 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
   -h, --help          zeigt diese Hilfe
   --version           zeigt die Version
 </source>
-            <translation>Utilisation :
+        <translation>Utilisation :
   nivorel [fichier image ...]
   nivorel fichier-projet.nivorelProject
   nivorel -rawdevelopment fichier-image
   nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
 
 Ouvre une image, plusieurs images de même extension comme série
-d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichiers.
+d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichiers.
 
   -rawdevelopment     ouvre les images via le développement RAW
-  -InitializeAndExit  enregistre la langue de l'interface et quitte sans ouvrir
+  -InitializeAndExit  enregistre la langue de l&apos;interface et quitte sans ouvrir
                       de fenêtre : -Lang_DE allemand, -Lang_EN anglais,
                       -Lang_FR français
   -h, --help          affiche cette aide
   --version           affiche la version
 </translation>
-        </message>
-        <message>
-            <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
-            <translation>Nivorel a besoin d'un affichage graphique, mais ni DISPLAY ni WAYLAND_DISPLAY n'est défini (sans affichage : nivorel --help).</translation>
-        </message>
-    </context>
-    <context>
-        <name>GUI::CGlobalSectionFrame</name>
-        <message>
-            <source>Speichern</source>
-            <translation>Enregistrer</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Scale Speichern</source>
-            <translation>Enregistre l'image à la taille choisie</translation>
-        </message>
-        <message>
-            <source>Zurück</source>
-            <translation>Retour</translation>
-        </message>
-        <message>
-            <source>tooltip Crop Window Scale Abbrechen</source>
-            <translation>Retour au recadrage ; le choix est conservé</translation>
-        </message>
-    </context>
-    <context>
-        <name>GUI::CLineEdit</name>
-        <message>
-            <source>tooltip LineEdit Clear Button</source>
-            <translation>Effacer la saisie</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRAboutWindow</name>
-        <message>
-            <source>Über Nivorel</source>
-            <translation>À propos de Nivorel</translation>
-        </message>
-        <message>
-            <source>About Groupbox Version</source>
-            <translation>Version</translation>
-        </message>
-        <message>
-            <source>About Groupbox Credits</source>
-            <translation>Remerciements</translation>
-        </message>
-        <message>
-            <source>About credits Liste</source>
-            <translation>Nivorel 3 a été développé par l'atelier Pellmora.&lt;br&gt;Merci à tous les photographes qui ont fourni des images de test et leurs retours, et aux développeurs des bibliothèques libres sur lesquelles repose le programme.</translation>
-        </message>
-        <message>
-            <source>About Groupbox License</source>
-            <translation>Licences</translation>
-        </message>
-        <message>
-            <source>About License Liste</source>
-            <translation>&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License 3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;libjpeg, libpng, libtiff, OpenJPEG, LibRaw, OpenEXR&lt;/b&gt; (via FreeImage) – chacune sous sa propre licence libre&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – licence zlib&lt;br&gt;&lt;b&gt;Icônes Silk&lt;/b&gt; de Mark James – Creative Commons Attribution 2.5&lt;br&gt;&lt;b&gt;OpenCL&lt;/b&gt; – chargé depuis le système à l'exécution</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>About verlassen</source>
-            <translation>Ferme cette fenêtre.</translation>
-        </message>
-        <message>
-            <source>NIVOREL About copyright text &amp; links</source>
-            <translation>Réduction du bruit et finition pour les photographes.&lt;br&gt;© 2026 Pellmora. Tous droits réservés.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRAlgorithmBrowser</name>
-        <message>
-            <source>Varianten-Browser</source>
-            <translation>Navigateur de variantes</translation>
-        </message>
-        <message>
-            <source>Browser schließen</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>tooltip VariantenBrowser schließen</source>
-            <translation>Ferme le navigateur sans appliquer de variante</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRApplication</name>
-        <message>
-            <source>Betriebssystem</source>
-            <translation>Système d’exploitation</translation>
-        </message>
-        <message>
-            <source>Client Version</source>
-            <translation>Version du client</translation>
-        </message>
-        <message>
-            <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
-            <translation>Une grave erreur de mémoire s’est produite</translation>
-        </message>
-        <message>
-            <source>Ein schwerwiegender Fehler ist aufgetreten</source>
-            <translation>Une erreur grave s’est produite</translation>
-        </message>
-        <message>
-            <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
-            <translation>Un fichier de projet a été enregistré. Ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRBatchExposureWidget</name>
-        <message>
-            <source>gefundene Belichtungsreihe nivorel Browser</source>
-            <translation>Image trouvée. Double-clic ou clic droit : l’ouvrir comme projet.</translation>
-        </message>
-        <message>
-            <source>gefundene Belichtungsreihe nivorel</source>
-            <translation>Image trouvée. Seules les images cochées sont traitées ; le clic droit ouvre le menu.</translation>
-        </message>
-        <message>
-            <source>Als Projekt öffnen</source>
-            <translation>Ouvrir comme projet</translation>
-        </message>
-        <message>
-            <source>Bild deaktivieren</source>
-            <translation>Désactiver l’image</translation>
-        </message>
-        <message>
-            <source>Bild entfernen</source>
-            <translation>Retirer l’image</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRBatchProcessThread</name>
-        <message>
-            <source>Bildvorbereitung</source>
-            <translation>Préparation de l’image</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe konnte nicht geladen werden.</source>
-            <translation>L’image n’a pas pu être chargée.</translation>
-        </message>
-        <message>
-            <source>Entrauschen</source>
-            <translation>Débruitage</translation>
-        </message>
-        <message>
-            <source>abgeschlossen</source>
-            <translation>terminées</translation>
-        </message>
-        <message>
-            <source>geschätze Restzeit</source>
-            <translation>temps restant estimé</translation>
-        </message>
-        <message>
-            <source>Minuten</source>
-            <translation>minutes</translation>
-        </message>
-        <message>
-            <source>Minute</source>
-            <translation>minute</translation>
-        </message>
-        <message>
-            <source>Sekunden</source>
-            <translation>secondes</translation>
-        </message>
-        <message>
-            <source>Sekunde</source>
-            <translation>seconde</translation>
-        </message>
-        <message>
-            <source>Speichere</source>
-            <translation>Enregistrement de</translation>
-        </message>
-        <message>
-            <source>Zu wenig Arbeitsspeicher</source>
-            <translation>Mémoire insuffisante</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRBatchWindow</name>
-        <message>
-            <source>Die 32-Bit-Fusion ist in dieser Version nicht verfügbar.</source>
-            <translation>La fusion 32 bits n’est pas disponible dans cette version.</translation>
-        </message>
-        <message>
-            <source>Stapelverarbeitung</source>
-            <translation>Traitement par lots</translation>
-        </message>
-        <message>
-            <source>Quelldaten</source>
-            <translation>Source</translation>
-        </message>
-        <message>
-            <source>Quellordner:</source>
-            <translation>Dossier source :</translation>
-        </message>
-        <message>
-            <source>Tooltip Quellpfad auswählen</source>
-            <translation>Choisir le dossier contenant les images à traiter.</translation>
-        </message>
-        <message>
-            <source>Unterverzeichnisse einbeziehen</source>
-            <translation>Inclure les sous-dossiers</translation>
-        </message>
-        <message>
-            <source>Checkbox rekursiv</source>
-            <translation>Prendre aussi les images de tous les sous-dossiers.</translation>
-        </message>
-        <message>
-            <source>Ausgabedaten</source>
-            <translation>Sortie</translation>
-        </message>
-        <message>
-            <source>Zielordner:</source>
-            <translation>Dossier cible :</translation>
-        </message>
-        <message>
-            <source>Tooltip Ausgabepfad auswählen</source>
-            <translation>Choisir le dossier où enregistrer les résultats.</translation>
-        </message>
-        <message>
-            <source>Zielformat:</source>
-            <translation>Format de sortie :</translation>
-        </message>
-        <message>
-            <source>Speicherformat wählen</source>
-            <translation>Choisir le format de fichier des résultats.</translation>
-        </message>
-        <message>
-            <source>Dateifilter</source>
-            <translation>Filtre de fichiers</translation>
-        </message>
-        <message>
-            <source>Dateityp:</source>
-            <translation>Type de fichier :</translation>
-        </message>
-        <message>
-            <source>tooltip Dateiextension Filter wählen</source>
-            <translation>Ne prendre que les images de ce type de fichier.</translation>
-        </message>
-        <message>
-            <source>alle Bilder</source>
-            <translation>toutes les images</translation>
-        </message>
-        <message>
-            <source>Kamera RAW</source>
-            <translation>RAW appareil</translation>
-        </message>
-        <message>
-            <source>Jpeg</source>
-            <translation>JPEG</translation>
-        </message>
-        <message>
-            <source>Tif</source>
-            <translation>TIFF</translation>
-        </message>
-        <message>
-            <source>Png</source>
-            <translation>PNG</translation>
-        </message>
-        <message>
-            <source>HDR-Formate</source>
-            <translation>Formats HDR</translation>
-        </message>
-        <message>
-            <source>Textfilter:</source>
-            <translation>Filtre texte :</translation>
-        </message>
-        <message>
-            <source>tooltip Textfilter eingeben</source>
-            <translation>Ne prendre que les images dont le nom contient ce texte.</translation>
-        </message>
-        <message>
-            <source>Verarbeitung</source>
-            <translation>Traitement</translation>
-        </message>
-        <message>
-            <source>HDR Vorbereitung nivorel:</source>
-            <translation>Préparation RAW :</translation>
-        </message>
-        <message>
-            <source>Tooltip HDR Vorbereiten nivorel</source>
-            <translation>Réglages du développement RAW pour le lot.</translation>
-        </message>
-        <message>
-            <source>Entrausch-Automatik</source>
-            <translation>Débruitage automatique</translation>
-        </message>
-        <message>
-            <source>tooltip DeNoise Automatik</source>
-            <translation>Débruiter chaque image automatiquement selon l’intensité choisie au lieu d’appliquer un préréglage.</translation>
-        </message>
-        <message>
-            <source>Stärke:</source>
-            <translation>Intensité :</translation>
-        </message>
-        <message>
-            <source>sehr weich</source>
-            <translation>très lisse</translation>
-        </message>
-        <message>
-            <source>weich</source>
-            <translation>lisse</translation>
-        </message>
-        <message>
-            <source>ausgewogen</source>
-            <translation>équilibré</translation>
-        </message>
-        <message>
-            <source>leicht körnig</source>
-            <translation>léger grain</translation>
-        </message>
-        <message>
-            <source>körnig</source>
-            <translation>granuleux</translation>
-        </message>
-        <message>
-            <source>DeNoise AutoStärke</source>
-            <translation>Quantité de bruit que le débruitage automatique laisse.</translation>
-        </message>
-        <message>
-            <source>PP Voreinstellung Nivorel:</source>
-            <translation>Préréglage :</translation>
-        </message>
-        <message>
-            <source>Batch PostProcessing Preset</source>
-            <translation>Ce préréglage est appliqué à chaque image.</translation>
-        </message>
-        <message>
-            <source>Bilder</source>
-            <translation>Images</translation>
-        </message>
-        <message>
-            <source>Batch Einzelbildbereich</source>
-            <translation>Les images trouvées, chacune avec un aperçu du résultat.</translation>
-        </message>
-        <message>
-            <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
-            <translation>Rétablir les réglages par défaut du lot</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Stapelverarbeitung Abbrechen</source>
-            <translation>Fermer la fenêtre sans traiter.</translation>
-        </message>
-        <message>
-            <source>Starten</source>
-            <translation>Démarrer</translation>
-        </message>
-        <message>
-            <source>Stapelverarbeitung starten</source>
-            <translation>Traiter toutes les images cochées et les enregistrer dans le dossier cible.</translation>
-        </message>
-        <message>
-            <source>Batchbutton Beenden</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>Browser beenden</source>
-            <translation>Fermer le navigateur d’images.</translation>
-        </message>
-        <message>
-            <source>Bilddaten-Browser</source>
-            <translation>Navigateur d’images</translation>
-        </message>
-        <message>
-            <source>Quellpfad auswählen</source>
-            <translation>Choisir le dossier source</translation>
-        </message>
-        <message>
-            <source>Zielpfad auswählen</source>
-            <translation>Choisir le dossier cible</translation>
-        </message>
-        <message>
-            <source>HDRBatchWindowBrowser Infotext nivorel</source>
-            <translation>&lt;h3&gt;Navigateur d’images&lt;/h3&gt;&lt;p&gt;Choisissez un dossier. Chaque image trouvée apparaît avec un aperçu ; un double-clic l’ouvre comme projet.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDRBatchWindow Infotext nivorel</source>
-            <translation>&lt;h3&gt;Traitement par lots&lt;/h3&gt;&lt;p&gt;Choisissez les dossiers source et cible, le débruitage automatique ou un préréglage, et le format de sortie. Démarrer traite une à une toutes les images cochées.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
-            <translation>Veuillez choisir des dossiers source et cible valides...</translation>
-        </message>
-        <message>
-            <source>Der Quellordner wird nach Dateien durchsucht.</source>
-            <translation>Recherche de fichiers dans le dossier source.</translation>
-        </message>
-        <message>
-            <source>Der Quellordner enthält keine Bilddateien.</source>
-            <translation>Le dossier source ne contient aucune image.</translation>
-        </message>
-        <message>
-            <source>Order wird nach Bildmaterial durchsucht...</source>
-            <translation>Chargement des images du dossier...</translation>
-        </message>
-        <message>
-            <source>Previews der gefundenen Bilder werden erzeugt...</source>
-            <translation>Création des aperçus des images trouvées...</translation>
-        </message>
-        <message>
-            <source>Bildersuche abgeschlossen</source>
-            <translation>Recherche d’images terminée</translation>
-        </message>
-        <message>
-            <source>Bilder anpassen oder Berechnung starten</source>
-            <translation>Ajustez les images ou lancez le traitement</translation>
-        </message>
-        <message>
-            <source>starte...</source>
-            <translation>démarrage...</translation>
-        </message>
-        <message>
-            <source>Progress Stapelverarbeitung starten</source>
-            <translation>Démarrage du traitement par lots</translation>
-        </message>
-        <message>
-            <source>Wird abgebrochen</source>
-            <translation>Arrêt après l’image en cours</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRBenchmarkWindow</name>
-        <message>
-            <source>Benchmark Window Title</source>
-            <translation>Test de performance</translation>
-        </message>
-        <message>
-            <source>tooltip BenchnarkWindow TextSize Combobox</source>
-            <translation>Taille du texte du rapport</translation>
-        </message>
-        <message>
-            <source>textgröße: klein</source>
-            <translation>Taille du texte : petite</translation>
-        </message>
-        <message>
-            <source>textgröße: normal</source>
-            <translation>Taille du texte : normale</translation>
-        </message>
-        <message>
-            <source>textgröße: groß</source>
-            <translation>Taille du texte : grande</translation>
-        </message>
-        <message>
-            <source>textgröße: sehr groß</source>
-            <translation>Taille du texte : très grande</translation>
-        </message>
-        <message>
-            <source>Benchmark Exit</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>tooltip BenchnarkWindow verlassen</source>
-            <translation>Terminer le test et fermer la fenêtre</translation>
-        </message>
-        <message>
-            <source> - %1 logical cores</source>
-            <translation> - %1 cœurs logiques</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRExifDockwidget</name>
-        <message>
-            <source>GPS auf Google Maps öffnen</source>
-            <translation>Afficher la position GPS sur une carte</translation>
-        </message>
-        <message>
-            <source>tooltip GPS auf Google Maps öffnen</source>
-            <translation>Ouvre la position de prise de vue de l’image maîtresse sur une carte dans le navigateur</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRExposureDockWidget</name>
-        <message>
-            <source>HDR WeightPreset custom</source>
-            <translation>Personnalisé</translation>
-        </message>
-        <message>
-            <source>HDR WeightPreset equal</source>
-            <translation>Poids égaux</translation>
-        </message>
-        <message>
-            <source>HDR WeightPreset Luminance</source>
-            <translation>Selon la luminosité</translation>
-        </message>
-        <message>
-            <source>HDR WeightPreset Congruence</source>
-            <translation>Selon la concordance</translation>
-        </message>
-        <message>
-            <source>HDR WeightPreset LuminanceCongruence</source>
-            <translation>Selon la luminosité et la concordance</translation>
-        </message>
-        <message>
-            <source>HDR WeightPresets</source>
-            <translation>Préréglages de pondération</translation>
-        </message>
-        <message>
-            <source>tooltip HDRWeightPreset Groupbox</source>
-            <translation>Manière dont les poids globaux des images sont fixés avant la fusion</translation>
-        </message>
-        <message>
-            <source>tooltip Belichtungsreihenbild an/aus</source>
-            <translation>Inclure cette image dans la fusion ou l’exclure</translation>
-        </message>
-        <message>
-            <source>tooltip Belichtungsreihe analysieren</source>
-            <translation>Rechercher dans la série les images sombres, claires et floues</translation>
-        </message>
-        <message>
-            <source>tooltip Ungenutzte Bilder entfernen</source>
-            <translation>Trouver et retirer les images qui contribuent peu à la fusion</translation>
-        </message>
-        <message>
-            <source>HDRExposureDockWidget nivorel</source>
-            <translation>&lt;b&gt;Série d’expositions&lt;/b&gt;&lt;br/&gt;Voici les images de la série. La case du titre inclut une image dans la fusion ou l’en exclut ; un clic sur une vignette affiche l’image ou sa carte de pondération, un second clic de nouveau le résultat. Les curseurs modifient le poids global et la valeur d’exposition d’une image.</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe</source>
-            <translation>Série d’expositions</translation>
-        </message>
-        <message numerus="yes">
-            <source>Belichtungsreihe mit %n Bild(ern)</source>
-            <translation>
-                <numerusform>Série de %n image</numerusform>
-                <numerusform>Série de %n images</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRExposureGroupBox</name>
-        <message>
-            <source>tooltip Belichtungsreihenbild</source>
-            <translation>Afficher cette image ; un second clic réaffiche le résultat</translation>
-        </message>
-        <message>
-            <source>tooltip Gewichtungsbild</source>
-            <translation>Afficher la carte de pondération ; un second clic réaffiche le résultat</translation>
-        </message>
-        <message>
-            <source>Master</source>
-            <translation>Maître</translation>
-        </message>
-        <message>
-            <source>Synthetisch</source>
-            <translation>Synthétique</translation>
-        </message>
-        <message>
-            <source>tooltip Synthetisch checkbox</source>
-            <translation>Créer une image synthétique à partir de l’image maîtresse</translation>
-        </message>
-        <message>
-            <source>Bild entfernen</source>
-            <translation>Retirer l’image</translation>
-        </message>
-        <message>
-            <source>Globales Gewicht</source>
-            <translation>Poids global</translation>
-        </message>
-        <message>
-            <source>schwach</source>
-            <translation>faible</translation>
-        </message>
-        <message>
-            <source>stark</source>
-            <translation>fort</translation>
-        </message>
-        <message>
-            <source>tooltip Global weight slider</source>
-            <translation>Importance de cette image dans la fusion</translation>
-        </message>
-        <message>
-            <source>Belichtungswert</source>
-            <translation>Valeur d’exposition</translation>
-        </message>
-        <message>
-            <source>dunkel</source>
-            <translation>sombre</translation>
-        </message>
-        <message>
-            <source>hell</source>
-            <translation>clair</translation>
-        </message>
-        <message>
-            <source>tooltip EV slider</source>
-            <translation>Assombrir ou éclaircir cette image</translation>
-        </message>
-        <message>
-            <source>Löschen nicht möglich</source>
-            <translation>Suppression impossible</translation>
-        </message>
-        <message>
-            <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
-            <translation>Impossible de retirer cette image : c’est actuellement la seule image active.</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRGradientWindow</name>
-        <message>
-            <source>Select a Gradient Preset</source>
-            <translation>Choisir un dégradé prédéfini</translation>
-        </message>
-        <message>
-            <source>Tooltip GradientButtonPreset auswählen</source>
-            <translation>Utiliser ce dégradé comme géométrie</translation>
-        </message>
-        <message>
-            <source>Schließen</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>Fenster schließen</source>
-            <translation>Fermer la fenêtre sans choisir de dégradé</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRGrainDefaultWindow</name>
-        <message>
-            <source>Select a GrainDefault Preset</source>
-            <translation>Choisir le grain par défaut</translation>
-        </message>
-        <message>
-            <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
-            <translation>Quel grain préférez-vous par défaut ?</translation>
-        </message>
-        <message>
-            <source>GrainDefault 1 Name</source>
-            <translation>Sans grain</translation>
-        </message>
-        <message>
-            <source>GrainDefault 2 Name</source>
-            <translation>Avec grain</translation>
-        </message>
-        <message>
-            <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
-            <translation>Calculer d’abord les images sans grain</translation>
-        </message>
-        <message>
-            <source>Tooltip GrainDefaultButton aktiv auswählen</source>
-            <translation>Calculer d’abord les images avec un grain naturel</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRHistogramDockWidget</name>
-        <message>
-            <source>Luminanz</source>
-            <translation>Luminance</translation>
-        </message>
-        <message>
-            <source>tooltip Histogramm Luminanz</source>
-            <translation>Afficher l’histogramme de luminance</translation>
-        </message>
-        <message>
-            <source>R</source>
-            <translation>R</translation>
-        </message>
-        <message>
-            <source>tooltip Histogramm Rotanteil</source>
-            <translation>Afficher l’histogramme du canal rouge</translation>
-        </message>
-        <message>
-            <source>G</source>
-            <translation>V</translation>
-        </message>
-        <message>
-            <source>tooltip Histogramm Grünanteil</source>
-            <translation>Afficher l’histogramme du canal vert</translation>
-        </message>
-        <message>
-            <source>B</source>
-            <translation>B</translation>
-        </message>
-        <message>
-            <source>tooltip Histogramm Blauanteil</source>
-            <translation>Afficher l’histogramme du canal bleu</translation>
-        </message>
-        <message>
-            <source>kumulativ</source>
-            <translation>cumulatif</translation>
-        </message>
-        <message>
-            <source>tooltip Histogramm kumulativ</source>
-            <translation>Afficher l’histogramme cumulatif : chaque valeur compte aussi tous les pixels plus sombres</translation>
-        </message>
-        <message>
-            <source>infotext HDRHistogramDockWidget</source>
-            <translation>&lt;b&gt;Histogramme&lt;/b&gt;&lt;br/&gt;Montre la répartition des valeurs tonales de l’image résultat, pour la luminance ou pour chaque canal de couleur.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRHistoryView</name>
-        <message>
-            <source>heute</source>
-            <translation>aujourd’hui</translation>
-        </message>
-        <message>
-            <source>1 Woche</source>
-            <translation>1 semaine</translation>
-        </message>
-        <message>
-            <source>1 Monat</source>
-            <translation>1 mois</translation>
-        </message>
-        <message>
-            <source>3 Monate</source>
-            <translation>3 mois</translation>
-        </message>
-        <message>
-            <source>1 Jahr</source>
-            <translation>1 an</translation>
-        </message>
-        <message>
-            <source>alle</source>
-            <translation>tout</translation>
-        </message>
-        <message>
-            <source>History Viewer</source>
-            <translation>Historique</translation>
-        </message>
-        <message>
-            <source>Tooltip Historyview Suchfilter</source>
-            <translation>N’affiche que les entrées dont le chemin d’image contient ce texte.</translation>
-        </message>
-        <message>
-            <source>Bilder</source>
-            <translation>Images</translation>
-        </message>
-        <message>
-            <source>tooltip Histoyview ImageButton</source>
-            <translation>Affiche les images et séries chargées.</translation>
-        </message>
-        <message>
-            <source>Projekte</source>
-            <translation>Projets</translation>
-        </message>
-        <message>
-            <source>tooltip Histoyview ProjectButton</source>
-            <translation>Affiche les projets enregistrés.</translation>
-        </message>
-        <message>
-            <source>Tooltip History Daysback</source>
-            <translation>N’affiche que les entrées de la période choisie.</translation>
-        </message>
-        <message>
-            <source>History löschen</source>
-            <translation>Effacer l’historique</translation>
-        </message>
-        <message>
-            <source>tooltip History löschen</source>
-            <translation>Supprime toutes les entrées de l’historique et leurs vignettes. Vos images et projets sont conservés.</translation>
-        </message>
-        <message>
-            <source>Automatisch</source>
-            <translation>Automatique</translation>
-        </message>
-        <message>
-            <source>tooltip History automatisch</source>
-            <translation>Fait défiler lentement toutes les entrées.</translation>
-        </message>
-        <message>
-            <source>History Exit</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>tooltip Historyview verlassen</source>
-            <translation>Ferme l’historique sans rien ouvrir.</translation>
-        </message>
-        <message>
-            <source>Eintrag</source>
-            <translation>Entrée</translation>
-        </message>
-        <message>
-            <source>Auflösung</source>
-            <translation>Résolution</translation>
-        </message>
-        <message>
-            <source>Megapixel</source>
-            <translation>mégapixels</translation>
-        </message>
-        <message>
-            <source>Kameradaten</source>
-            <translation>Appareil</translation>
-        </message>
-        <message>
-            <source>Hinzugefügt</source>
-            <translation>Ajouté</translation>
-        </message>
-        <message>
-            <source>keine Einträge gefunden</source>
-            <translation>aucune entrée trouvée</translation>
-        </message>
-        <message>
-            <source>History löschen?</source>
-            <translation>Effacer l’historique ?</translation>
-        </message>
-        <message>
-            <source>Wollen Sie alle History Einträge endgültig löschen?</source>
-            <translation>Voulez-vous supprimer définitivement toutes les entrées de l’historique ?</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Oui</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>Non</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRImagePreview</name>
-        <message>
-            <source>Vorschaumodus an/aus</source>
-            <translation>Mode aperçu activé/désactivé</translation>
-        </message>
-        <message>
-            <source>Echtzeitberechnung an/aus</source>
-            <translation>Calcul en temps réel activé/désactivé</translation>
-        </message>
-        <message>
-            <source>neu berechnen</source>
-            <translation>Recalculer</translation>
-        </message>
-        <message>
-            <source>Originalgröße</source>
-            <translation>Taille réelle</translation>
-        </message>
-        <message>
-            <source>Zoomfaktor</source>
-            <translation>Facteur de zoom</translation>
-        </message>
-        <message>
-            <source>kleiner</source>
-            <translation>moins</translation>
-        </message>
-        <message>
-            <source>größer</source>
-            <translation>plus</translation>
-        </message>
-        <message>
-            <source>passende Größe</source>
-            <translation>Ajuster à la fenêtre</translation>
-        </message>
-        <message>
-            <source>Zusatzfunktionen ein-/ausblenden</source>
-            <translation>Afficher/masquer les fonctions supplémentaires</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe zuschneiden</source>
-            <translation>Recadrer la série d’expositions</translation>
-        </message>
-        <message>
-            <source>horizontal spiegeln COLOR SILVER</source>
-            <translation>Retourner horizontalement</translation>
-        </message>
-        <message>
-            <source>vertikal spiegeln COLOR SILVER</source>
-            <translation>Retourner verticalement</translation>
-        </message>
-        <message>
-            <source>90 Grad nach links drehen COLOR SILVER</source>
-            <translation>Faire pivoter de 90° à gauche</translation>
-        </message>
-        <message>
-            <source>90 Grad nach rechts drehen COLOR SILVER</source>
-            <translation>Faire pivoter de 90° à droite</translation>
-        </message>
-        <message>
-            <source>Pixel</source>
-            <translation>pixels</translation>
-        </message>
-        <message>
-            <source>Abkürzung Megapixel</source>
-            <translation>Mpx</translation>
-        </message>
-        <message>
-            <source>Position</source>
-            <translation>Position</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRInfoDialog</name>
-        <message>
-            <source>Informationen</source>
-            <translation>Informations</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRMainWindow</name>
-        <message>
-            <source>Automatisch gespeichertes Projekt</source>
-            <translation>Projet enregistré automatiquement</translation>
-        </message>
-        <message>
-            <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-            <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Oui</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>Non</translation>
-        </message>
-        <message>
-            <source>HDR-Histogramm</source>
-            <translation>Histogramme HDR</translation>
-        </message>
-        <message>
-            <source>Expertenmodus</source>
-            <translation>Mode expert</translation>
-        </message>
-        <message>
-            <source>Informationen</source>
-            <translation>Informations</translation>
-        </message>
-        <message>
-            <source>Nivorel Start</source>
-            <translation>Accueil Nivorel</translation>
-        </message>
-        <message>
-            <source>Alle Dateien</source>
-            <translation>Tous les fichiers</translation>
-        </message>
-        <message>
-            <source>Nivorel Projektdatei</source>
-            <translation>Fichier de projet Nivorel</translation>
-        </message>
-        <message>
-            <source>Startseite</source>
-            <translation>Page d’accueil</translation>
-        </message>
-        <message>
-            <source>Projekt öffnen...</source>
-            <translation>Ouvrir un projet...</translation>
-        </message>
-        <message>
-            <source>Beispiel laden</source>
-            <translation>Charger un exemple</translation>
-        </message>
-        <message>
-            <source>Projekt speichern</source>
-            <translation>Enregistrer le projet</translation>
-        </message>
-        <message>
-            <source>Projekt speichern unter...</source>
-            <translation>Enregistrer le projet sous...</translation>
-        </message>
-        <message>
-            <source>nivorel Einzelbild laden...</source>
-            <translation>Ouvrir une image...</translation>
-        </message>
-        <message>
-            <source>Bilddaten-Browser...</source>
-            <translation>Navigateur d’images...</translation>
-        </message>
-        <message>
-            <source>History anzeigen...</source>
-            <translation>Afficher l’historique...</translation>
-        </message>
-        <message>
-            <source>Ergebnisbild speichern...</source>
-            <translation>Enregistrer l’image résultat...</translation>
-        </message>
-        <message>
-            <source>Ergebnisbild drucken...</source>
-            <translation>Imprimer l’image résultat...</translation>
-        </message>
-        <message>
-            <source>Ergebnisbild in die Zwischenablage...</source>
-            <translation>Copier l’image résultat dans le presse-papiers...</translation>
-        </message>
-        <message>
-            <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Pellmora'-Produktfamilie.</source>
-            <translation>Transmet l’image actuelle à l’application choisie de la gamme 'Pellmora'.</translation>
-        </message>
-        <message>
-            <source>Wählen Sie eine Anwendung der 'Pellmora'-Produktfamilie für die Übertragung.</source>
-            <translation>Choisissez une application de la gamme 'Pellmora' pour la transmission.</translation>
-        </message>
-        <message>
-            <source>Ergebnisbild extern öffnen</source>
-            <translation>Ouvrir l’image résultat dans un éditeur externe</translation>
-        </message>
-        <message>
-            <source>Undopunkt setzen</source>
-            <translation>Créer un point d’annulation</translation>
-        </message>
-        <message>
-            <source>Undopunkt holen</source>
-            <translation>Revenir au point d’annulation</translation>
-        </message>
-        <message>
-            <source>Timeline</source>
-            <translation>Chronologie</translation>
-        </message>
-        <message>
-            <source>Bildsequenz Player</source>
-            <translation>Lecteur de séquence d’images</translation>
-        </message>
-        <message>
-            <source>Panorama Viewer</source>
-            <translation>Visionneuse de panoramas</translation>
-        </message>
-        <message>
-            <source>Compare Window</source>
-            <translation>Fenêtre de comparaison</translation>
-        </message>
-        <message>
-            <source>Beenden</source>
-            <translation>Quitter</translation>
-        </message>
-        <message>
-            <source>Tonemapping/Post-Processing</source>
-            <translation>Tone mapping/post-traitement</translation>
-        </message>
-        <message>
-            <source>RAW-Entwicklung nivorel...</source>
-            <translation>Développement RAW...</translation>
-        </message>
-        <message>
-            <source>Fenster zurücksetzen</source>
-            <translation>Réinitialiser les fenêtres</translation>
-        </message>
-        <message>
-            <source>Einstellungen...</source>
-            <translation>Préférences...</translation>
-        </message>
-        <message>
-            <source>Interface</source>
-            <translation>Interface</translation>
-        </message>
-        <message>
-            <source>Berechnungseinstellungen</source>
-            <translation>Paramètres de calcul</translation>
-        </message>
-        <message>
-            <source>Natürliches Korn</source>
-            <translation>Grain naturel</translation>
-        </message>
-        <message>
-            <source>Nivorel Homepage</source>
-            <translation>Site web de Nivorel</translation>
-        </message>
-        <message>
-            <source>Statistik</source>
-            <translation>Statistiques</translation>
-        </message>
-        <message>
-            <source>Benchmark</source>
-            <translation>Test de performance</translation>
-        </message>
-        <message>
-            <source>Updateprüfung</source>
-            <translation>Rechercher des mises à jour</translation>
-        </message>
-        <message>
-            <source>Über Nivorel...</source>
-            <translation>À propos de Nivorel...</translation>
-        </message>
-        <message>
-            <source>Shortcut Window...</source>
-            <translation>Raccourcis clavier...</translation>
-        </message>
-        <message>
-            <source>Rawformat Window...</source>
-            <translation>Formats RAW...</translation>
-        </message>
-        <message>
-            <source>Informationsfenster</source>
-            <translation>Fenêtre d’informations</translation>
-        </message>
-        <message>
-            <source>Exif</source>
-            <translation>Exif</translation>
-        </message>
-        <message>
-            <source>Histogramm</source>
-            <translation>Histogramme</translation>
-        </message>
-        <message>
-            <source>Interface ein/ausblenden</source>
-            <translation>Afficher/masquer l’interface</translation>
-        </message>
-        <message>
-            <source>StyleSheet %1</source>
-            <translation>Style %1</translation>
-        </message>
-        <message>
-            <source>StyleSheet free</source>
-            <translation>Style personnalisé</translation>
-        </message>
-        <message>
-            <source>Fontsize %1</source>
-            <translation>Taille de police %1</translation>
-        </message>
-        <message>
-            <source>Addon importieren</source>
-            <translation>Importer un module complémentaire</translation>
-        </message>
-        <message>
-            <source>Addon entfernen</source>
-            <translation>Supprimer un module complémentaire</translation>
-        </message>
-        <message>
-            <source>Addon Informationen</source>
-            <translation>Informations sur le module complémentaire</translation>
-        </message>
-        <message>
-            <source>Datei</source>
-            <translation>Fichier</translation>
-        </message>
-        <message>
-            <source>Projekte...</source>
-            <translation>Projets...</translation>
-        </message>
-        <message>
-            <source>Bearbeiten</source>
-            <translation>Édition</translation>
-        </message>
-        <message>
-            <source>Ansicht</source>
-            <translation>Affichage</translation>
-        </message>
-        <message>
-            <source>Styles...</source>
-            <translation>Styles...</translation>
-        </message>
-        <message>
-            <source>Font...</source>
-            <translation>Police...</translation>
-        </message>
-        <message>
-            <source>Defaultfont</source>
-            <translation>Police par défaut</translation>
-        </message>
-        <message>
-            <source>Fontsize...</source>
-            <translation>Taille de police...</translation>
-        </message>
-        <message>
-            <source>Extras</source>
-            <translation>Outils</translation>
-        </message>
-        <message>
-            <source>Zurücksetzen</source>
-            <translation>Réinitialiser</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Information</translation>
-        </message>
-        <message>
-            <source>Addons</source>
-            <translation>Modules complémentaires</translation>
-        </message>
-        <message>
-            <source>Werkzeugleiste</source>
-            <translation>Barre d’outils</translation>
-        </message>
-        <message>
-            <source>Bildfunktionen</source>
-            <translation>Fonctions d’image</translation>
-        </message>
-        <message>
-            <source>Berechne Post Processing</source>
-            <translation>Calcul du post-traitement</translation>
-        </message>
-        <message>
-            <source>Voreinstellungen</source>
-            <translation>Préréglages</translation>
-        </message>
-        <message>
-            <source>Interface zurücksetzen</source>
-            <translation>Réinitialiser l’interface</translation>
-        </message>
-        <message>
-            <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
-            <translation>Rétablir tous les réglages de l’interface à leurs valeurs par défaut ?</translation>
-        </message>
-        <message>
-            <source>Rahmenfarbe: Ambient</source>
-            <translation>Couleur du cadre : ambiante</translation>
-        </message>
-        <message>
-            <source>Rahmenfarbe: Graukarte</source>
-            <translation>Couleur du cadre : carte grise</translation>
-        </message>
-        <message>
-            <source>32-Bit</source>
-            <translation>32 bits</translation>
-        </message>
-        <message>
-            <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-            <translation>Mémoire insuffisante pour recadrer l’image.</translation>
-        </message>
-        <message>
-            <source>Nivorel Einzelbild laden</source>
-            <translation>Ouvrir une image</translation>
-        </message>
-        <message>
-            <source>Bildsequenz laden</source>
-            <translation>Charger une séquence d’images</translation>
-        </message>
-        <message>
-            <source>wird als 8-Bit .tif gespeichert.</source>
-            <translation>est enregistré en .tif 8 bits.</translation>
-        </message>
-        <message>
-            <source>wird als 8-Bit .png gespeichert.</source>
-            <translation>est enregistré en .png 8 bits.</translation>
-        </message>
-        <message>
-            <source>wird als 8-Bit .jpg gespeichert.</source>
-            <translation>est enregistré en .jpg 8 bits.</translation>
-        </message>
-        <message>
-            <source>wird als 16-Bit .tiff gespeichert.</source>
-            <translation>est enregistré en .tiff 16 bits.</translation>
-        </message>
-        <message>
-            <source>wird als 16-Bit .png gespeichert.</source>
-            <translation>est enregistré en .png 16 bits.</translation>
-        </message>
-        <message>
-            <source>wird als 16-Bit .jp2 gespeichert.</source>
-            <translation>est enregistré en .jp2 16 bits.</translation>
-        </message>
-        <message>
-            <source>wird als 16-Bit .ppm gespeichert.</source>
-            <translation>est enregistré en .ppm 16 bits.</translation>
-        </message>
-        <message>
-            <source>wird als HDR .hdr gespeichert.</source>
-            <translation>est enregistré en HDR .hdr.</translation>
-        </message>
-        <message>
-            <source>wird als OpenEXR .exr gespeichert.</source>
-            <translation>est enregistré en OpenEXR .exr.</translation>
-        </message>
-        <message>
-            <source>wird als 32-Bit .tif32 gespeichert.</source>
-            <translation>est enregistré en .tif32 32 bits.</translation>
-        </message>
-        <message>
-            <source>wird als 32-Bit .pfm gespeichert.</source>
-            <translation>est enregistré en .pfm 32 bits.</translation>
-        </message>
-        <message>
-            <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-            <translation>Mémoire insuffisante pour enregistrer.</translation>
-        </message>
-        <message>
-            <source>Dateifehler:</source>
-            <translation>Erreur de fichier :</translation>
-        </message>
-        <message>
-            <source>Dateiformat wird nicht unterstützt</source>
-            <translation>Format de fichier non pris en charge</translation>
-        </message>
-        <message>
-            <source>konnte nicht erstellt werden</source>
-            <translation>n’a pas pu être créé</translation>
-        </message>
-        <message>
-            <source>Speichern erfolgreich</source>
-            <translation>Enregistrement réussi</translation>
-        </message>
-        <message>
-            <source>Warnung</source>
-            <translation>Avertissement</translation>
-        </message>
-        <message>
-            <source>Preview-Modus! Neu berechnen für SendTo?</source>
-            <translation>Mode aperçu ! Recalculer en pleine résolution avant l’envoi ?</translation>
-        </message>
-        <message>
-            <source>Preview-Modus! Neu berechnen?</source>
-            <translation>Mode aperçu ! Recalculer en pleine résolution ?</translation>
-        </message>
-        <message>
-            <source>Hinweis</source>
-            <translation>Remarque</translation>
-        </message>
-        <message>
-            <source>Es können maximal %1 Bilder geladen werden.</source>
-            <translation>Vous pouvez charger au maximum %1 images.</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>MyImage</source>
-            <translation>MonImage</translation>
-        </message>
-        <message>
-            <source>Ergebnisbild speichern</source>
-            <translation>Enregistrer l’image résultat</translation>
-        </message>
-        <message>
-            <source>Speichern wird vorbereitet.</source>
-            <translation>Préparation de l’enregistrement.</translation>
-        </message>
-        <message>
-            <source>Diese Funktion folgt in einer späteren Version.</source>
-            <translation>Cette fonction arrivera dans une version ultérieure.</translation>
-        </message>
-        <message>
-            <source>Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?</source>
-            <translation>Le fichier %1 est protégé en écriture. Le remplacer quand même ?</translation>
-        </message>
-        <message>
-            <source>64-Bit</source>
-            <translation>64 bits</translation>
-        </message>
-        <message>
-            <source>Kuvendatei</source>
-            <translation>Fichier de courbe</translation>
-        </message>
-        <message>
-            <source>Kurvendatei speichern</source>
-            <translation>Enregistrer le fichier de courbe</translation>
-        </message>
-        <message>
-            <source>My Curve</source>
-            <translation>Ma courbe</translation>
-        </message>
-        <message>
-            <source>Kurvendatei einladen</source>
-            <translation>Charger un fichier de courbe</translation>
-        </message>
-        <message>
-            <source>Projektdateien unvollständig.</source>
-            <translation>Fichiers du projet incomplets.</translation>
-        </message>
-        <message>
-            <source>Projektdateien sind nicht kompatibel.</source>
-            <translation>Les fichiers du projet ne sont pas compatibles avec cette version.</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Projekt nicht gespeichert. Speichern?</source>
-            <translation>Le projet n’a pas été enregistré. L’enregistrer maintenant ?</translation>
-        </message>
-        <message>
-            <source>Projekt überschreiben nicht nöglich</source>
-            <translation>Impossible d’écraser le projet</translation>
-        </message>
-        <message>
-            <source>Beispielprojekte können nicht überschrieben werden.</source>
-            <translation>Les projets d’exemple ne peuvent pas être écrasés. Utilisez « Enregistrer le projet sous… » pour en garder votre propre copie.</translation>
-        </message>
-        <message>
-            <source>MyProject</source>
-            <translation>MonProjet</translation>
-        </message>
-        <message>
-            <source>Projekt laden</source>
-            <translation>Ouvrir un projet</translation>
-        </message>
-        <message>
-            <source>Undo-Speicherplatz</source>
-            <translation>Espace pour les points d’annulation</translation>
-        </message>
-        <message>
-            <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
-            <translation>Il reste peu d’espace pour de nouveaux points d’annulation. Faut-il supprimer automatiquement les plus anciens ?</translation>
-        </message>
-        <message>
-            <source>Timeline Window</source>
-            <translation>Historique des étapes</translation>
-        </message>
-        <message>
-            <source>Bild einladen</source>
-            <translation>Charger une image</translation>
-        </message>
-        <message>
-            <source>Texturdatenbank speichern</source>
-            <translation>Enregistrer la base de textures</translation>
-        </message>
-        <message>
-            <source>My Texturdatabase</source>
-            <translation>Ma base de textures</translation>
-        </message>
-        <message>
-            <source>Texture Database (*.tdb)</source>
-            <translation>Base de textures (*.tdb)</translation>
-        </message>
-        <message>
-            <source>Texturdatenbank einladen</source>
-            <translation>Charger une base de textures</translation>
-        </message>
-        <message>
-            <source>Pellmora Addon (*.peaddon)</source>
-            <translation>Module complémentaire Pellmora (*.peaddon)</translation>
-        </message>
-        <message>
-            <source>Dieses Addon ist nicht kompatibel zu</source>
-            <translation>Ce module complémentaire n’est pas compatible avec</translation>
-        </message>
-        <message>
-            <source>Dieses Addon benötigt mindestens die Programmversion</source>
-            <translation>Ce module complémentaire nécessite au moins la version</translation>
-        </message>
-        <message>
-            <source>Ihre Programmversion ist</source>
-            <translation>Votre version du programme est</translation>
-        </message>
-        <message>
-            <source>Dieses Addon ist bereits installiert und kann nicht aus dem Addon-Ordner importiert werden.</source>
-            <translation>Ce module complémentaire est déjà installé et ne peut pas être importé depuis le dossier des modules.</translation>
-        </message>
-        <message>
-            <source>Das Addon konnte nicht importiert werden. Es wurde nichts verändert.</source>
-            <translation>Le module complémentaire n’a pas pu être importé. Rien n’a été modifié.</translation>
-        </message>
-        <message>
-            <source>Addon importiert</source>
-            <translation>Module complémentaire importé</translation>
-        </message>
-        <message>
-            <source>Das Addon wurde erfolgtreich importiert.</source>
-            <translation>Le module complémentaire a été importé.</translation>
-        </message>
-        <message>
-            <source>NEUSTART erforderlich:</source>
-            <translation>REDÉMARRAGE nécessaire :</translation>
-        </message>
-        <message>
-            <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
-            <translation>Pour utiliser le module complémentaire, fermez le programme puis relancez-le.</translation>
-        </message>
-        <message>
-            <source>Es konnten keine importierten Addons gefunden werden.</source>
-            <translation>Aucun module complémentaire importé n’a été trouvé.</translation>
-        </message>
-        <message>
-            <source>Wollen Sie das Addon wirklich entfernen?</source>
-            <translation>Voulez-vous vraiment supprimer ce module complémentaire ?</translation>
-        </message>
-        <message>
-            <source>Addon entfernt</source>
-            <translation>Module complémentaire supprimé</translation>
-        </message>
-        <message>
-            <source>Das Addon wurde erfolgtreich entfernt.</source>
-            <translation>Le module complémentaire a été supprimé.</translation>
-        </message>
-        <message>
-            <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
-            <translation>Cette modification prendra effet au prochain démarrage du programme.</translation>
-        </message>
-        <message>
-            <source>Addon Information</source>
-            <translation>Informations sur les modules complémentaires</translation>
-        </message>
-        <message>
-            <source>Addon</source>
-            <translation>Module</translation>
-        </message>
-        <message>
-            <source>deaktiviert</source>
-            <translation>désactivé</translation>
-        </message>
-        <message>
-            <source>erfordert</source>
-            <translation>nécessite</translation>
-        </message>
-        <message>
-            <source>veränderte Dateien wurden festgestellt.</source>
-            <translation>des fichiers modifiés ont été détectés.</translation>
-        </message>
-        <message>
-            <source>aktiv</source>
-            <translation>actif</translation>
-        </message>
-        <message>
-            <source>NEUSTART erforderlich</source>
-            <translation>REDÉMARRAGE nécessaire</translation>
-        </message>
-        <message>
-            <source>Aktivierung</source>
-            <translation>activation</translation>
-        </message>
-        <message>
-            <source>Deaktivierung</source>
-            <translation>désactivation</translation>
-        </message>
-        <message>
-            <source>Hilfe</source>
-            <translation>Aide</translation>
-        </message>
-        <message>
-            <source>Das Handbuch konnte nicht geöffnet werden:</source>
-            <translation>Impossible d'ouvrir le manuel :</translation>
-        </message>
-        <message>
-            <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-            <translation>La taille de l'image ne peut pas être modifiée en mode filtre (plug-in).</translation>
-        </message>
-        <message>
-            <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
-            <translation>Impossible d'ouvrir de nouvelles images en mode filtre (plug-in).</translation>
-        </message>
-        <message>
-            <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
-            <translation>Le traitement par lots ne peut pas être lancé en mode filtre (plug-in).</translation>
-        </message>
-        <message>
-            <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
-            <translation>Les navigateurs d'images ne sont pas disponibles en mode filtre (plug-in).</translation>
-        </message>
-        <message>
-            <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
-            <translation>Les images du filtre (plug-in) ne peuvent pas être ouvertes dans le programme autonome. Veuillez d'abord fermer le programme autonome.</translation>
-        </message>
-        <message>
-            <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
-            <translation>En mode filtre (plug-in), les images ne peuvent être renvoyées qu'au programme hôte.</translation>
-        </message>
-        <message>
-            <source>Info</source>
-            <translation>Information</translation>
-        </message>
-        <message>
-            <source>Bilddaten werden gespiegelt</source>
-            <translation>Retournement des images</translation>
-        </message>
-        <message>
-            <source>Bilddaten werden gedreht</source>
-            <translation>Rotation des images</translation>
-        </message>
-        <message>
-            <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
-            <translation>Le recadrage choisi est plus petit que le minimum de %1 pixels par côté ; il sera agrandi.</translation>
-        </message>
-        <message>
-            <source>Bilddaten werden zugeschnitten</source>
-            <translation>Recadrage des données d'image</translation>
-        </message>
-        <message>
-            <source>Berechnungseinstellungen zurücksetzen</source>
-            <translation>Réinitialiser les réglages de calcul</translation>
-        </message>
-        <message>
-            <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
-            <translation>Rétablir tous les réglages de calcul par défaut ?</translation>
-        </message>
-        <message>
-            <source>32-Bit Fusion Stapelverarbeitung...</source>
-            <translation>Fusion 32 bits par lots...</translation>
-        </message>
-        <message>
-            <source>Stapelverarbeitung...</source>
-            <translation>Traitement par lots...</translation>
-        </message>
-        <message>
-            <source>Eine neue Version ist verfügbar</source>
-            <translation>Une nouvelle version est disponible</translation>
-        </message>
-        <message>
-            <source>Zum Download bitte den Link anklicken</source>
-            <translation>Cliquez sur le lien pour la télécharger</translation>
-        </message>
-        <message>
-            <source>Update-Information</source>
-            <translation>Informations de mise à jour</translation>
-        </message>
-        <message>
-            <source>Sie benutze die aktuelle Version</source>
-            <translation>Vous utilisez la version actuelle</translation>
-        </message>
-        <message>
-            <source>Neuigkeiten</source>
-            <translation>Actualités</translation>
-        </message>
-        <message>
-            <source>Für diese Installation ist keine Homepage eingerichtet.</source>
-            <translation>Aucune page d’accueil n’est configurée pour cette installation.</translation>
-        </message>
-        <message>
-            <source>RAW-Anpassung...</source>
-            <translation>Réglages RAW...</translation>
-        </message>
-        <message>
-            <source>HDR Algorithmen</source>
-            <translation>Algorithmes HDR</translation>
-        </message>
-        <message>
-            <source>Bildsequenz stapeln...</source>
-            <translation>Empiler une séquence d’images...</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe erzeugen...</source>
-            <translation>Créer une série d’expositions...</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe exportieren...</source>
-            <translation>Exporter la série d’expositions...</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe exportieren</source>
-            <translation>Exporter la série d’expositions</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe wird erzeugt.</source>
-            <translation>Création de la série d’expositions.</translation>
-        </message>
-        <message>
-            <source>Nicht genug Arbeitsspeicher verfügbar.</source>
-            <translation>Mémoire disponible insuffisante.</translation>
-        </message>
-        <message>
-            <source>Die Belichtung konnte nicht berechnet werden.</source>
-            <translation>L’exposition n’a pas pu être calculée.</translation>
-        </message>
-        <message>
-            <source>Automatisch öffnen</source>
-            <translation>Ouvrir automatiquement</translation>
-        </message>
-        <message>
-            <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
-            <translation>Ouvrir la nouvelle série d’expositions dans votre éditeur externe ?</translation>
-        </message>
-        <message>
-            <source>Eine Belichtungsreihe kann nur als .tif oder .tiff exportiert werden.</source>
-            <translation>Une série d’expositions ne peut être exportée qu’en .tif ou .tiff.</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe wird exportiert.</source>
-            <translation>Exportation de la série d’expositions.</translation>
-        </message>
-        <message>
-            <source>konnte nicht gelesen werden</source>
-            <translation>n’a pas pu être lu</translation>
-        </message>
-        <message>
-            <source>leere oder unvollständige Datei</source>
-            <translation>fichier vide ou incomplet</translation>
-        </message>
-        <message>
-            <source>Datei zu groß</source>
-            <translation>fichier trop volumineux</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Bitte zuerst ein Bild laden.</source>
-            <translation>Veuillez d’abord ouvrir une image.</translation>
-        </message>
-        <message>
-            <source>Video speichern</source>
-            <translation>Enregistrer la vidéo</translation>
-        </message>
-        <message>
-            <source>Speicherpfad auswählen</source>
-            <translation>Choisir le dossier de destination</translation>
-        </message>
-        <message>
-            <source>Erstellt mit</source>
-            <translation>Créé avec</translation>
-        </message>
-        <message>
-            <source>Masterbias</source>
-            <translation>MasterOffset</translation>
-        </message>
-        <message>
-            <source>Masterdark</source>
-            <translation>MasterDark</translation>
-        </message>
-        <message>
-            <source>Masterflat</source>
-            <translation>MasterFlat</translation>
-        </message>
-        <message>
-            <source>Masterlight</source>
-            <translation>MasterLight</translation>
-        </message>
-        <message>
-            <source>Keine ungenutzten Bilder gefunden</source>
-            <translation>Aucune image inutilisée</translation>
-        </message>
-        <message>
-            <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
-            <translation>Toutes les images contribuent à la fusion ; aucune n’est inutilisée.</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe</source>
-            <translation>Série d’expositions</translation>
-        </message>
-        <message>
-            <source>Exif-Informationen</source>
-            <translation>Informations EXIF</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Einleitung</source>
-            <translation>Les images de la série ont été vérifiées : surexposition, sous-exposition et flou par rapport à leurs voisines.</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
-            <translation>Une seule image est active : il n’y a rien à comparer.</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
-            <translation>Aucune anomalie n’a été trouvée dans les images actives de la série.</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Lum -2</source>
-            <translation>très sombre</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Lum -1</source>
-            <translation>sombre</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Lum 1</source>
-            <translation>clair</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Lum 2</source>
-            <translation>très clair</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Sharp 1</source>
-            <translation>légèrement flou</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Sharp 2</source>
-            <translation>flou</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: BildNr</source>
-            <translation>Image</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
-            <translation>Au moins une image reste active lors de la désactivation.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDROperatorDockWidget</name>
-        <message>
-            <source>tooltip HDRSmoothing Groupbox</source>
-            <translation>Douceur des transitions entre les expositions.</translation>
-        </message>
-        <message>
-            <source>HDROperatorDockWidget nivorel</source>
-            <translation>&lt;h3&gt;Algorithmes HDR&lt;/h3&gt;&lt;p&gt;Choisissez comment les expositions de la série sont fusionnées en une seule image. Le préréglage fixe la méthode et ses valeurs.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>tooltip Abschließen and Export to LR</source>
-            <translation>Terminer et renvoyer le résultat à Lightroom.</translation>
-        </message>
-        <message>
-            <source>tooltip Abschließen and Export to Photoshop</source>
-            <translation>Terminer et renvoyer le résultat à Photoshop.</translation>
-        </message>
-        <message>
-            <source>tooltip Abschließen and Export to Photoshop Elements</source>
-            <translation>Terminer et renvoyer le résultat à Photoshop Elements.</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>tooltip Export Abbrechen</source>
-            <translation>Annuler sans renvoyer de résultat.</translation>
-        </message>
-        <message>
-            <source>HDR Methode</source>
-            <translation>Méthode HDR</translation>
-        </message>
-        <message>
-            <source>tooltip HDRFusion Groupbox</source>
-            <translation>La méthode qui fusionne les expositions.</translation>
-        </message>
-        <message>
-            <source>tooltip 32-Bit HDR</source>
-            <translation>Fusion discrète en 32 bits.</translation>
-        </message>
-        <message>
-            <source>tooltip 64-Bit ultra HDR</source>
-            <translation>Fusion intégrale en 64 bits pour la plus grande dynamique.</translation>
-        </message>
-        <message>
-            <source>Szenario</source>
-            <translation>Scène</translation>
-        </message>
-        <message>
-            <source>Metrik: Tageslicht</source>
-            <translation>Métrique : lumière du jour</translation>
-        </message>
-        <message>
-            <source>Metrik: Landschaft</source>
-            <translation>Métrique : paysage</translation>
-        </message>
-        <message>
-            <source>Metrik: blaue Stunde</source>
-            <translation>Métrique : heure bleue</translation>
-        </message>
-        <message>
-            <source>Metrik: Architektur</source>
-            <translation>Métrique : architecture</translation>
-        </message>
-        <message>
-            <source>Metrik: Innenraum</source>
-            <translation>Métrique : intérieur</translation>
-        </message>
-        <message>
-            <source>Metrik: Nachtaufnahme</source>
-            <translation>Métrique : photo de nuit</translation>
-        </message>
-        <message>
-            <source>Metrik: Innen &amp; Außen</source>
-            <translation>Métrique : intérieur et extérieur</translation>
-        </message>
-        <message>
-            <source>tooltip HDRFusion Metric Combobox</source>
-            <translation>Le type de scène selon lequel la fusion intégrale pondère.</translation>
-        </message>
-        <message>
-            <source>Diskrete Fusion (standard)</source>
-            <translation>Fusion discrète (standard)</translation>
-        </message>
-        <message>
-            <source>Integrale Fusion (Ultra HDR)</source>
-            <translation>Fusion intégrale (ultra HDR)</translation>
-        </message>
-        <message>
-            <source>tooltip HDRFusion Combobox</source>
-            <translation>Fusion discrète ou intégrale des expositions.</translation>
-        </message>
-        <message>
-            <source>Fusion Sums Groupbox</source>
-            <translation>Sommes de netteté</translation>
-        </message>
-        <message>
-            <source>tooltip Fusion Sums Groupbox</source>
-            <translation>Comment la netteté des vues d'un empilement de mise au point est additionnée.</translation>
-        </message>
-        <message>
-            <source>tooltip Fusion Sums Focus Squared</source>
-            <translation>Pondérer la netteté au carré.</translation>
-        </message>
-        <message>
-            <source>tooltip Fusion Sums Focus Cubed</source>
-            <translation>Pondérer la netteté au cube.</translation>
-        </message>
-        <message>
-            <source>tooltip Fusion Sums Focus Infinity</source>
-            <translation>N'utiliser que la vue la plus nette pour chaque pixel.</translation>
-        </message>
-        <message>
-            <source>tooltip Fusion Razor Sharp</source>
-            <translation>Transitions très nettes entre les plans de netteté.</translation>
-        </message>
-        <message>
-            <source>HDR Presets</source>
-            <translation>Préréglages HDR</translation>
-        </message>
-        <message>
-            <source>tooltip HDRPreset Groupbox</source>
-            <translation>Préréglages pour la fusion des expositions.</translation>
-        </message>
-        <message>
-            <source>Geisterbildkorrektur</source>
-            <translation>Correction des fantômes</translation>
-        </message>
-        <message>
-            <source>RAW DeGhost Groupbox</source>
-            <translation>Repérer les sujets en mouvement et les prendre d'une seule exposition.</translation>
-        </message>
-        <message>
-            <source>use local MTB</source>
-            <translation>recherche locale</translation>
-        </message>
-        <message>
-            <source>tooltip use local MTB</source>
-            <translation>Chercher le mouvement zone par zone.</translation>
-        </message>
-        <message>
-            <source>Landschaft/Himmel</source>
-            <translation>Paysage/ciel</translation>
-        </message>
-        <message>
-            <source>Straßen/Gebäude</source>
-            <translation>Rues/bâtiments</translation>
-        </message>
-        <message>
-            <source>Menschen/Tiere</source>
-            <translation>Personnes/animaux</translation>
-        </message>
-        <message>
-            <source>Sportwagen/Feuer</source>
-            <translation>Voitures/feu</translation>
-        </message>
-        <message>
-            <source>LocalMTB Method</source>
-            <translation>Le sujet pour lequel la recherche locale est réglée.</translation>
-        </message>
-        <message>
-            <source>Intensität</source>
-            <translation>Intensité</translation>
-        </message>
-        <message>
-            <source>schwach</source>
-            <translation>faible</translation>
-        </message>
-        <message>
-            <source>stark</source>
-            <translation>forte</translation>
-        </message>
-        <message>
-            <source>RAW DeGhost Slider Intensität</source>
-            <translation>Dans quelle mesure les zones en mouvement sont prises d'une seule exposition.</translation>
-        </message>
-        <message>
-            <source>Schärfe</source>
-            <translation>Netteté</translation>
-        </message>
-        <message>
-            <source>weich</source>
-            <translation>doux</translation>
-        </message>
-        <message>
-            <source>scharf</source>
-            <translation>net</translation>
-        </message>
-        <message>
-            <source>RAW DeGhost Slider Schärfe</source>
-            <translation>Netteté du bord du mouvement détecté.</translation>
-        </message>
-        <message>
-            <source>panorama checkbox</source>
-            <translation>Panorama</translation>
-        </message>
-        <message>
-            <source>tooltip panorama checkbox</source>
-            <translation>Les images forment un panorama : les bords sont traités comme joints.</translation>
-        </message>
-        <message>
-            <source>Tiefenkarte</source>
-            <translation>Carte de profondeur</translation>
-        </message>
-        <message>
-            <source>Tiefenkarte invertieren</source>
-            <translation>Inverser la carte de profondeur</translation>
-        </message>
-        <message>
-            <source>tooltip Tiefenkarte invertieren checkbox</source>
-            <translation>Inverser le proche et le lointain de la carte de profondeur.</translation>
-        </message>
-        <message>
-            <source>Depthmap Glättung</source>
-            <translation>Lissage</translation>
-        </message>
-        <message>
-            <source>Tooltip Depthmap Smooth Slider</source>
-            <translation>Intensité du lissage de la carte de profondeur.</translation>
-        </message>
-        <message>
-            <source>Depthmap Erode</source>
-            <translation>Érosion</translation>
-        </message>
-        <message>
-            <source>Tooltip Depthmap Erode Slider</source>
-            <translation>Dans quelle mesure les bords de la carte de profondeur sont réduits.</translation>
-        </message>
-        <message>
-            <source>Tiefenkarte speichern</source>
-            <translation>Enregistrer la carte de profondeur</translation>
-        </message>
-        <message>
-            <source>tooltip Tiefenkarte speichern button</source>
-            <translation>Enregistrer la carte de profondeur comme image.</translation>
-        </message>
-        <message>
-            <source>HDR-Dynamik</source>
-            <translation>Dynamique HDR</translation>
-        </message>
-        <message>
-            <source>Kompression</source>
-            <translation>Compression</translation>
-        </message>
-        <message>
-            <source>HDR Dynamik Slider Tooltip</source>
-            <translation>Intensité de la compression de la plage tonale des expositions.</translation>
-        </message>
-        <message>
-            <source>Hochkontrast</source>
-            <translation>Contraste élevé</translation>
-        </message>
-        <message>
-            <source>Tooltip Sigmoid Hochkontrast Button</source>
-            <translation>Régler la dynamique pour une image contrastée.</translation>
-        </message>
-        <message>
-            <source>Optimal</source>
-            <translation>Optimal</translation>
-        </message>
-        <message>
-            <source>Tooltip Sigmoid Optimal Button</source>
-            <translation>Régler une dynamique équilibrée d'après la luminosité du résultat.</translation>
-        </message>
-        <message>
-            <source>Komprimiert</source>
-            <translation>Compressé</translation>
-        </message>
-        <message>
-            <source>Tooltip Sigmoid Komprimiert Button</source>
-            <translation>Compresser fortement la dynamique pour du détail dans les hautes lumières et les ombres.</translation>
-        </message>
-        <message>
-            <source>tooltip HDR Dynamik Label Tooltip</source>
-            <translation>La courbe de pondération de la fusion selon la luminosité.</translation>
-        </message>
-        <message>
-            <source>tooltip HDR Dynamik anzeige</source>
-            <translation>La plage dynamique de la série.</translation>
-        </message>
-        <message>
-            <source>Glättung</source>
-            <translation>lissage</translation>
-        </message>
-        <message>
-            <source>individuell</source>
-            <translation>personnalisé</translation>
-        </message>
-        <message>
-            <source>normal</source>
-            <translation>normal</translation>
-        </message>
-        <message>
-            <source>sehr weich</source>
-            <translation>très doux</translation>
-        </message>
-        <message>
-            <source>automatische Geisterbildkorrektur aktivieren?</source>
-            <translation>Activer la correction automatique des fantômes ?</translation>
-        </message>
-        <message>
-            <source>automatische Geisterbildkorrektur deaktivieren?</source>
-            <translation>Désactiver la correction automatique des fantômes ?</translation>
-        </message>
-        <message>
-            <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
-            <translation>Supprimer les pondérations actuelles et activer la correction automatique des fantômes ?</translation>
-        </message>
-        <message>
-            <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
-            <translation>Supprimer les pondérations actuelles et désactiver la correction des fantômes ?</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Oui</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>Non</translation>
-        </message>
-        <message>
-            <source>HDR-Dynamik Optimierung</source>
-            <translation>Optimisation de la dynamique HDR</translation>
-        </message>
-        <message>
-            <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-            <translation>Il est conseillé d'optimiser la dynamique HDR en mode aperçu. L'activer le temps de l'optimisation ?</translation>
-        </message>
-        <message>
-            <source>Dynamik: nur im Vollbild-Modus</source>
-            <translation>Dynamique : en pleine taille seulement</translation>
-        </message>
-        <message>
-            <source>Dynamik:</source>
-            <translation>Dynamique :</translation>
-        </message>
-        <message>
-            <source>HDR Preset Durchschintt</source>
-            <translation>Moyenne</translation>
-        </message>
-        <message>
-            <source>HDR Preset Entropie scharf</source>
-            <translation>Entropie nette</translation>
-        </message>
-        <message>
-            <source>HDR Preset Entropie normal</source>
-            <translation>Entropie normale</translation>
-        </message>
-        <message>
-            <source>HDR Preset Entropie weich</source>
-            <translation>Entropie douce</translation>
-        </message>
-        <message>
-            <source>HDR Preset Entropie sehr weich</source>
-            <translation>Entropie très douce</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDROperators.xml</name>
-        <message>
-            <source>Durchschnitt</source>
-            <translation>Moyenne</translation>
-        </message>
-        <message>
-            <source>Entropie</source>
-            <translation>Entropie</translation>
-        </message>
-        <message>
-            <source>Radius</source>
-            <translation>Rayon</translation>
-        </message>
-        <message>
-            <source>Halo-Anpassung</source>
-            <translation>Correction du halo</translation>
-        </message>
-        <message>
-            <source>Entrauschung</source>
-            <translation>Réduction du bruit</translation>
-        </message>
-        <message>
-            <source>Nacht-Tag</source>
-            <translation>Nuit/jour</translation>
-        </message>
-        <message>
-            <source>Glättung</source>
-            <translation>Lissage</translation>
-        </message>
-        <message>
-            <source>niedrig</source>
-            <translation>faible</translation>
-        </message>
-        <message>
-            <source>hoch</source>
-            <translation>élevé</translation>
-        </message>
-        <message>
-            <source>gering</source>
-            <translation>léger</translation>
-        </message>
-        <message>
-            <source>scharf</source>
-            <translation>net</translation>
-        </message>
-        <message>
-            <source>weich</source>
-            <translation>doux</translation>
-        </message>
-        <message>
-            <source>Nacht</source>
-            <translation>Nuit</translation>
-        </message>
-        <message>
-            <source>Tag</source>
-            <translation>Jour</translation>
-        </message>
-        <message>
-            <source>hart</source>
-            <translation>dur</translation>
-        </message>
-        <message>
-            <source>tooltip Radius</source>
-            <translation>Taille du voisinage pris en compte pour pondérer chaque pixel.</translation>
-        </message>
-        <message>
-            <source>tooltip Halo Anpassung</source>
-            <translation>Réduit les halos le long des contours contrastés.</translation>
-        </message>
-        <message>
-            <source>tooltip Entrauschung</source>
-            <translation>Adoucit les poids des expositions pour que le bruit des vues sombres ressorte moins.</translation>
-        </message>
-        <message>
-            <source>tooltip Nacht-Tag</source>
-            <translation>Déplace la pondération vers les expositions sombres (nuit) ou claires (jour).</translation>
-        </message>
-        <message>
-            <source>tooltip Glättung</source>
-            <translation>Adoucit les transitions entre les expositions.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDROptionsWindow</name>
-        <message>
-            <source>Bildbearbeiter</source>
-            <translation>Éditeur d’images</translation>
-        </message>
-        <message>
-            <source>Bildbearbeiter CS6</source>
-            <translation>Éditeur d’images CS6</translation>
-        </message>
-        <message>
-            <source>Bildbearbeiter LR4</source>
-            <translation>Éditeur d’images LR4</translation>
-        </message>
-        <message>
-            <source>Bildbearbeiter ELE11</source>
-            <translation>Éditeur d’images ELE11</translation>
-        </message>
-        <message>
-            <source>Einstellungen</source>
-            <translation>Préférences</translation>
-        </message>
-        <message>
-            <source>Programm</source>
-            <translation>Programme</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Exportation</translation>
-        </message>
-        <message>
-            <source>Speicherformate</source>
-            <translation>Formats de fichier</translation>
-        </message>
-        <message>
-            <source>Automatiken</source>
-            <translation>Automatismes</translation>
-        </message>
-        <message>
-            <source>Standardpfade</source>
-            <translation>Dossiers par défaut</translation>
-        </message>
-        <message>
-            <source>Projekte</source>
-            <translation>Projets</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihen</source>
-            <translation>Séries d’expositions</translation>
-        </message>
-        <message>
-            <source>Einzelbilder</source>
-            <translation>Images individuelles</translation>
-        </message>
-        <message>
-            <source>Ergebnisbilder</source>
-            <translation>Images résultat</translation>
-        </message>
-        <message>
-            <source>Voreinstellungen</source>
-            <translation>Préréglages</translation>
-        </message>
-        <message>
-            <source>PATH_PROJECTS</source>
-            <translation>Dossier dans lequel s’ouvrent les dialogues d’ouverture et d’enregistrement des projets</translation>
-        </message>
-        <message>
-            <source>PATH_SERIES</source>
-            <translation>Dossier dans lequel s’ouvre le dialogue de chargement des séries d’expositions</translation>
-        </message>
-        <message>
-            <source>PATH_SINGLE</source>
-            <translation>Dossier dans lequel s’ouvre le dialogue d’ouverture des images individuelles</translation>
-        </message>
-        <message>
-            <source>PATH_RESULTS</source>
-            <translation>Dossier dans lequel s’ouvre le dialogue d’enregistrement des images résultat</translation>
-        </message>
-        <message>
-            <source>PATH_PRESETS</source>
-            <translation>Dossier dans lequel s’ouvrent les dialogues d’importation et d’exportation des préréglages</translation>
-        </message>
-        <message>
-            <source>Pfad auswählen</source>
-            <translation>Choisir un dossier</translation>
-        </message>
-        <message>
-            <source>Gamma Optionen</source>
-            <translation>Options de gamma</translation>
-        </message>
-        <message>
-            <source>HDR Gamma-Wert</source>
-            <translation>Valeur gamma HDR</translation>
-        </message>
-        <message>
-            <source>Tooltip HDR Gamma Wert</source>
-            <translation>Gamma utilisé pour convertir les images en virgule flottante (HDR)</translation>
-        </message>
-        <message>
-            <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
-            <translation>Utilisé uniquement pour les formats d’image en virgule flottante.</translation>
-        </message>
-        <message>
-            <source>HDR-Gamma in der Bildanzeige</source>
-            <translation>Appliquer le gamma HDR à l’affichage</translation>
-        </message>
-        <message>
-            <source>Tooltip HDR Gamma View</source>
-            <translation>Applique aussi le gamma HDR à l’affichage de l’image</translation>
-        </message>
-        <message>
-            <source>Sprache</source>
-            <translation>Langue</translation>
-        </message>
-        <message>
-            <source>Anzeigesprache</source>
-            <translation>Langue d’affichage</translation>
-        </message>
-        <message>
-            <source>Erfordert einen Neustart des Programms.</source>
-            <translation>Nécessite un redémarrage du programme.</translation>
-        </message>
-        <message>
-            <source>GPU Beschleunigung</source>
-            <translation>Accélération GPU</translation>
-        </message>
-        <message>
-            <source>OpenCL verwenden</source>
-            <translation>Utiliser OpenCL</translation>
-        </message>
-        <message>
-            <source>OpenCL aktivieren/deaktivieren</source>
-            <translation>Activer ou désactiver OpenCL</translation>
-        </message>
-        <message>
-            <source>OpenCL nicht verfügbar</source>
-            <translation>OpenCL non disponible</translation>
-        </message>
-        <message>
-            <source>Groupbox ToolTips</source>
-            <translation>Infobulles</translation>
-        </message>
-        <message>
-            <source>ToolTips Aktivieren</source>
-            <translation>Afficher les infobulles</translation>
-        </message>
-        <message>
-            <source>ToolTips aktivieren/deaktivieren</source>
-            <translation>Activer ou désactiver les infobulles</translation>
-        </message>
-        <message>
-            <source>Fortschrittsanzeige</source>
-            <translation>Affichage de la progression</translation>
-        </message>
-        <message>
-            <source>Fortschrittsbalken:</source>
-            <translation>Barre de progression :</translation>
-        </message>
-        <message>
-            <source>ProgressBar Nie</source>
-            <translation>Jamais</translation>
-        </message>
-        <message>
-            <source>ProgressBar nach 1/2 Sekunden</source>
-            <translation>Après une demi-seconde</translation>
-        </message>
-        <message>
-            <source>ProgressBar nach 1 Sekunden</source>
-            <translation>Après une seconde</translation>
-        </message>
-        <message>
-            <source>ProgressBar Immer</source>
-            <translation>Toujours</translation>
-        </message>
-        <message>
-            <source>tooltip ProgressBar ComboBox</source>
-            <translation>Quand la fenêtre de progression s’affiche lors des calculs longs</translation>
-        </message>
-        <message>
-            <source>Kompression</source>
-            <translation>Compression</translation>
-        </message>
-        <message>
-            <source>Stufe</source>
-            <translation>Niveau</translation>
-        </message>
-        <message>
-            <source>aus</source>
-            <translation>désactivée</translation>
-        </message>
-        <message>
-            <source>hoch</source>
-            <translation>élevée</translation>
-        </message>
-        <message>
-            <source>Tooltip Projektkompression</source>
-            <translation>Niveau de compression des données d’image dans les fichiers de projet : plus il est élevé, plus les fichiers sont petits, mais plus c’est long</translation>
-        </message>
-        <message>
-            <source>alle Prozessorkerne nutzen</source>
-            <translation>Utiliser tous les cœurs du processeur</translation>
-        </message>
-        <message>
-            <source>Tooltip MultithreadCompressionCheckBox</source>
-            <translation>Compresse les données d’image des projets en parallèle sur tous les cœurs du processeur</translation>
-        </message>
-        <message>
-            <source>Undo</source>
-            <translation>Annulation</translation>
-        </message>
-        <message>
-            <source>Undo-Speicherung</source>
-            <translation>Stockage des annulations</translation>
-        </message>
-        <message>
-            <source>Undo Stufen in Projekten speichern</source>
-            <translation>Enregistrer les niveaux d’annulation dans les projets</translation>
-        </message>
-        <message>
-            <source>Tooltip Undo in Projekten speichern</source>
-            <translation>Enregistre les points d’annulation avec le projet pour qu’ils restent disponibles après le chargement</translation>
-        </message>
-        <message>
-            <source>maximale Undo-Stufen</source>
-            <translation>Nombre maximal d’annulations</translation>
-        </message>
-        <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>5</source>
-            <translation>5</translation>
-        </message>
-        <message>
-            <source>10</source>
-            <translation>10</translation>
-        </message>
-        <message>
-            <source>20</source>
-            <translation>20</translation>
-        </message>
-        <message>
-            <source>50</source>
-            <translation>50</translation>
-        </message>
-        <message>
-            <source>beliebig</source>
-            <translation>illimité</translation>
-        </message>
-        <message>
-            <source>tooltip m_pUndoMaxAmount</source>
-            <translation>Nombre maximal de niveaux d’annulation conservés</translation>
-        </message>
-        <message>
-            <source>minimal freier Speicherplatz</source>
-            <translation>Espace disque libre minimal</translation>
-        </message>
-        <message>
-            <source> GB</source>
-            <translation> Go</translation>
-        </message>
-        <message>
-            <source>Tooltip UndoSafetySpeicherplatz</source>
-            <translation>Cet espace disque reste toujours libre ; les anciens niveaux d’annulation sont supprimés pour le préserver</translation>
-        </message>
-        <message>
-            <source>Groupbox Previewgröße</source>
-            <translation>Taille de l’aperçu</translation>
-        </message>
-        <message>
-            <source>Previewgröße</source>
-            <translation>Taille de l’aperçu</translation>
-        </message>
-        <message>
-            <source>1:1 Pixel</source>
-            <translation>Pixels 1:1</translation>
-        </message>
-        <message>
-            <source>schnell</source>
-            <translation>rapide</translation>
-        </message>
-        <message>
-            <source>Tooltip 1:1 Pixel</source>
-            <translation>L’aperçu est calculé en pleine résolution</translation>
-        </message>
-        <message>
-            <source>Tooltip Schnell</source>
-            <translation>L’aperçu est calculé rapidement en résolution réduite</translation>
-        </message>
-        <message>
-            <source>Megapixel</source>
-            <translation>mégapixels</translation>
-        </message>
-        <message>
-            <source>Tooltip HDR Preview Size</source>
-            <translation>Taille de l’image d’aperçu en mégapixels</translation>
-        </message>
-        <message>
-            <source>Deutsch</source>
-            <translation>Deutsch</translation>
-        </message>
-        <message>
-            <source>English GB</source>
-            <translation>English (UK)</translation>
-        </message>
-        <message>
-            <source>English US</source>
-            <translation>English (US)</translation>
-        </message>
-        <message>
-            <source>French</source>
-            <translation>Français</translation>
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation>Italiano</translation>
-        </message>
-        <message>
-            <source>Espanol</source>
-            <translation>Español</translation>
-        </message>
-        <message>
-            <source>Japanese</source>
-            <translation>日本語</translation>
-        </message>
-        <message>
-            <source>Russian</source>
-            <translation>Русский</translation>
-        </message>
-        <message>
-            <source>Externe Programme</source>
-            <translation>Programmes externes</translation>
-        </message>
-        <message>
-            <source>Exportformat:</source>
-            <translation>Format d’exportation :</translation>
-        </message>
-        <message>
-            <source>TIF 8-Bit (*.tif)</source>
-            <translation>TIF 8 bits (*.tif)</translation>
-        </message>
-        <message>
-            <source>Jpeg 8-Bit (*.jpg)</source>
-            <translation>JPEG 8 bits (*.jpg)</translation>
-        </message>
-        <message>
-            <source>TIFF 16-Bit (*.tiff)</source>
-            <translation>TIFF 16 bits (*.tiff)</translation>
-        </message>
-        <message>
-            <source>tooltip Exportformat</source>
-            <translation>Format de fichier dans lequel les images sont transmises aux programmes externes</translation>
-        </message>
-        <message>
-            <source>Exportdateien im Originalpfad speichern</source>
-            <translation>Enregistrer les fichiers exportés dans le dossier d’origine</translation>
-        </message>
-        <message>
-            <source>Tooltip im Originalpfad speichern</source>
-            <translation>Les fichiers exportés sont enregistrés à côté de l’image source</translation>
-        </message>
-        <message>
-            <source>Datei-Prefix:</source>
-            <translation>Préfixe du fichier :</translation>
-        </message>
-        <message>
-            <source>Prefix eingeben</source>
-            <translation>Saisir le préfixe</translation>
-        </message>
-        <message>
-            <source>Datei-Suffix:</source>
-            <translation>Suffixe du fichier :</translation>
-        </message>
-        <message>
-            <source>Suffix eingeben</source>
-            <translation>Saisir le suffixe</translation>
-        </message>
-        <message>
-            <source>Suffix Extend on FileExist</source>
-            <translation>Si le fichier existe déjà, un numéro est ajouté</translation>
-        </message>
-        <message>
-            <source>tooltip Externe Anwendung umbenennen</source>
-            <translation>Renommer ce programme externe</translation>
-        </message>
-        <message>
-            <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
-            <translation>Ce programme externe ne peut pas être renommé</translation>
-        </message>
-        <message>
-            <source>Programm auswählen</source>
-            <translation>Choisir un programme</translation>
-        </message>
-        <message>
-            <source>EXTERNAL_EDITOR</source>
-            <translation>Programme auquel l’image résultat est transmise</translation>
-        </message>
-        <message>
-            <source>Jpeg</source>
-            <translation>JPEG</translation>
-        </message>
-        <message>
-            <source>Qualität</source>
-            <translation>Qualité</translation>
-        </message>
-        <message>
-            <source>kleine Datei</source>
-            <translation>petit fichier</translation>
-        </message>
-        <message>
-            <source>Tooltip jpg qualität</source>
-            <translation>Qualité JPEG : des valeurs plus élevées donnent de meilleures images et des fichiers plus lourds</translation>
-        </message>
-        <message>
-            <source>Optimiertes Jpeg</source>
-            <translation>JPEG optimisé</translation>
-        </message>
-        <message>
-            <source>Tooltip Jpeg optimize</source>
-            <translation>Optimise les tables de Huffman pour des fichiers un peu plus petits</translation>
-        </message>
-        <message>
-            <source>Progressive Jpeg speichern</source>
-            <translation>Enregistrer en JPEG progressif</translation>
-        </message>
-        <message>
-            <source>Tooltip Jpeg progressive</source>
-            <translation>Enregistre en JPEG progressif : l’image devient nette progressivement au chargement</translation>
-        </message>
-        <message>
-            <source>Tiff</source>
-            <translation>TIFF</translation>
-        </message>
-        <message>
-            <source>nicht komprimiert</source>
-            <translation>non compressé</translation>
-        </message>
-        <message>
-            <source>Packbits</source>
-            <translation>PackBits</translation>
-        </message>
-        <message>
-            <source>Deflate</source>
-            <translation>Deflate</translation>
-        </message>
-        <message>
-            <source>LZW</source>
-            <translation>LZW</translation>
-        </message>
-        <message>
-            <source>Tooltip Fileformat Tif Compression Type</source>
-            <translation>Compression sans perte pour les fichiers TIFF</translation>
-        </message>
-        <message>
-            <source>Png</source>
-            <translation>PNG</translation>
-        </message>
-        <message>
-            <source>png compress schnell</source>
-            <translation>rapide</translation>
-        </message>
-        <message>
-            <source>png compress normal</source>
-            <translation>normale</translation>
-        </message>
-        <message>
-            <source>png compress maximal</source>
-            <translation>maximale</translation>
-        </message>
-        <message>
-            <source>Tooltip Fileformat Png Compression Type</source>
-            <translation>Niveau de compression des fichiers PNG (toujours sans perte)</translation>
-        </message>
-        <message>
-            <source>Interlaced</source>
-            <translation>Entrelacé</translation>
-        </message>
-        <message>
-            <source>Tooltip png interlace</source>
-            <translation>Enregistre en PNG entrelacé : l’image apparaît progressivement au chargement</translation>
-        </message>
-        <message>
-            <source>Primäre Anzeige</source>
-            <translation>Affichage principal</translation>
-        </message>
-        <message>
-            <source>Erste Bildanzeige:</source>
-            <translation>Première image affichée :</translation>
-        </message>
-        <message>
-            <source>HDR-Bild</source>
-            <translation>Image HDR</translation>
-        </message>
-        <message>
-            <source>Tonemapping/Post-Processing</source>
-            <translation>Tone mapping/post-traitement</translation>
-        </message>
-        <message>
-            <source>Tooltip AutoFirstImage ComboBox</source>
-            <translation>Image affichée en premier après le chargement</translation>
-        </message>
-        <message>
-            <source>Entrauschungsverhalten</source>
-            <translation>Réduction du bruit</translation>
-        </message>
-        <message>
-            <source>Automatische Entrauschungsoptimierung aktiv</source>
-            <translation>Optimisation automatique de la réduction du bruit activée</translation>
-        </message>
-        <message>
-            <source>tooltip Automatische Entrauschungsoptimierung aktivieren</source>
-            <translation>Après le chargement d’une image, recherche automatiquement le préréglage de réduction du bruit adapté</translation>
-        </message>
-        <message>
-            <source>Automatisch Entrauschungsqualität zurücksetzen</source>
-            <translation>Réinitialiser automatiquement la qualité de réduction du bruit</translation>
-        </message>
-        <message>
-            <source>tooltip Automatisch Entrauschungsqualität zurücksetzen</source>
-            <translation>Rétablit la qualité de réduction du bruit sur « Standard » pour chaque nouvelle image</translation>
-        </message>
-        <message>
-            <source>Post-Processing Automatik Groupbox</source>
-            <translation>Post-traitement</translation>
-        </message>
-        <message>
-            <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
-            <translation>Réinitialiser le moteur de grain aux valeurs par défaut</translation>
-        </message>
-        <message>
-            <source>tooltip Körnungs-Engine zurücksetzen</source>
-            <translation>Rétablit le grain argentique aux valeurs par défaut pour chaque nouvelle image</translation>
-        </message>
-        <message>
-            <source>Sicherheitsabfragen</source>
-            <translation>Confirmations</translation>
-        </message>
-        <message>
-            <source>Sicherheitsabfragen immer anzeigen</source>
-            <translation>Toujours demander confirmation</translation>
-        </message>
-        <message>
-            <source>Tooltip Sicherheitsabfragen CheckBox</source>
-            <translation>Demande confirmation avant de supprimer, réinitialiser ou écraser</translation>
-        </message>
-        <message>
-            <source>Informationsdialoge immer anzeigen</source>
-            <translation>Toujours afficher les boîtes d’information</translation>
-        </message>
-        <message>
-            <source>Tooltip Informationsdialoge CheckBox</source>
-            <translation>Affiche des informations, par exemple après la réduction automatique du bruit</translation>
-        </message>
-        <message>
-            <source>automatische Undo-Punkte</source>
-            <translation>Points d’annulation automatiques</translation>
-        </message>
-        <message>
-            <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
-            <translation>Point d’annulation automatique avant le développement RAW</translation>
-        </message>
-        <message>
-            <source>Tooltip AutoUndoRAW CheckBox</source>
-            <translation>Crée un point d’annulation avant le développement RAW</translation>
-        </message>
-        <message>
-            <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
-            <translation>Point d’annulation automatique avant le pinceau HDR</translation>
-        </message>
-        <message>
-            <source>Tooltip AutoUndoHDRpaint CheckBox</source>
-            <translation>Crée un point d’annulation avant le pinceau HDR</translation>
-        </message>
-        <message>
-            <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
-            <translation>Point d’annulation automatique avant la correction des défauts du capteur</translation>
-        </message>
-        <message>
-            <source>Tooltip AutoUndoStencil CheckBox</source>
-            <translation>Crée un point d’annulation avant la correction des défauts du capteur</translation>
-        </message>
-        <message>
-            <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
-            <translation>Point d’annulation automatique avant la retouche sélective</translation>
-        </message>
-        <message>
-            <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
-            <translation>Crée un point d’annulation avant la retouche sélective</translation>
-        </message>
-        <message>
-            <source>automatischen Undo-Punkt vor dem Farbmodul</source>
-            <translation>Point d’annulation automatique avant le module couleur</translation>
-        </message>
-        <message>
-            <source>Tooltip AutoUndoColorModule CheckBox</source>
-            <translation>Crée un point d’annulation avant le module couleur</translation>
-        </message>
-        <message>
-            <source>Bildvorbereitung</source>
-            <translation>Préparation de l’image</translation>
-        </message>
-        <message>
-            <source>Bildvorbereitung bei Import anzeigen</source>
-            <translation>Afficher la préparation de l’image à l’importation</translation>
-        </message>
-        <message>
-            <source>Tooltip BildvorbereitungImport CheckBox</source>
-            <translation>Affiche d’abord la fenêtre de préparation à l’ouverture d’une image</translation>
-        </message>
-        <message>
-            <source>Bildspeicherung</source>
-            <translation>Enregistrement des images</translation>
-        </message>
-        <message>
-            <source>Beim Speichern CropWindow anzeigen</source>
-            <translation>Afficher la fenêtre de recadrage à l’enregistrement</translation>
-        </message>
-        <message>
-            <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
-            <translation>Affiche la fenêtre de recadrage avant l’enregistrement</translation>
-        </message>
-        <message>
-            <source>Bilddatenbrowser / Stapelverarbeitung</source>
-            <translation>Navigateur d’images / traitement par lots</translation>
-        </message>
-        <message>
-            <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
-            <translation>Ouvrir le navigateur d’images dans le dernier dossier utilisé</translation>
-        </message>
-        <message>
-            <source>Tooltip BatchAutoLoad CheckBox</source>
-            <translation>Le navigateur d’images charge le dernier dossier utilisé à l’ouverture</translation>
-        </message>
-        <message>
-            <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
-            <translation>Activer « Inclure les sous-dossiers » dans le navigateur d’images / traitement par lots</translation>
-        </message>
-        <message>
-            <source>Tooltip BatchRecursive CheckBox</source>
-            <translation>Le navigateur d’images inclut les sous-dossiers dès le départ</translation>
-        </message>
-        <message>
-            <source>Einstellungen auf Standardwerte zurücksetzen</source>
-            <translation>Rétablir les réglages par défaut</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Einstellungen Bestätigen</source>
-            <translation>Appliquer les réglages et fermer la fenêtre</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Einstellungen Abbrechen</source>
-            <translation>Annuler les modifications et fermer la fenêtre</translation>
-        </message>
-        <message>
-            <source>Übernehmen</source>
-            <translation>Appliquer</translation>
-        </message>
-        <message>
-            <source>Einstellungen Übernehmen</source>
-            <translation>Appliquer les réglages sans fermer la fenêtre</translation>
-        </message>
-        <message>
-            <source>Messagebox Erfordert einen Neustart des Programms.</source>
-            <translation>La nouvelle langue sera utilisée après le redémarrage du programme.</translation>
-        </message>
-        <message>
-            <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
-            <translation>Désactiver les confirmations est dangereux.</translation>
-        </message>
-        <message>
-            <source>Dateiname</source>
-            <translation>Nom de fichier</translation>
-        </message>
-        <message>
-            <source>Unzulässiger Export exe Pfad gefunden</source>
-            <translation>Chemin de programme d’exportation non valable</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>HDROptionsWindow Programm nivorel</source>
-            <translation>&lt;p&gt;&lt;b&gt;Programme&lt;/b&gt;&lt;br/&gt;Dossiers par défaut, gamma, langue, accélération GPU et affichage de la progression.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDROptionsWindow ToolTips</source>
-            <translation>&lt;p&gt;&lt;b&gt;Infobulles&lt;/b&gt;&lt;br/&gt;Active ou désactive les explications qui apparaissent lorsque le pointeur reste sur une commande.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDROptionsWindow GammaConversion</source>
-            <translation>&lt;p&gt;&lt;b&gt;Gamma&lt;/b&gt;&lt;br/&gt;Le gamma n’est utilisé que pour les images en virgule flottante (HDR).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDROptionsWindow Compression</source>
-            <translation>&lt;p&gt;&lt;b&gt;Compression&lt;/b&gt;&lt;br/&gt;Les niveaux élevés donnent des fichiers de projet plus petits, mais l’enregistrement est plus long.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDROptionsWindow Undo</source>
-            <translation>&lt;p&gt;&lt;b&gt;Annulation&lt;/b&gt;&lt;br/&gt;Nombre de niveaux d’annulation conservés et espace disque qui reste libre.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDROptionsWindow Fileformat</source>
-            <translation>&lt;p&gt;&lt;b&gt;Formats de fichier&lt;/b&gt;&lt;br/&gt;Qualité et compression pour JPEG, TIFF et PNG.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDROptionsWindow Automatics</source>
-            <translation>&lt;p&gt;&lt;b&gt;Automatismes&lt;/b&gt;&lt;br/&gt;Ce que le programme fait de lui-même après le chargement d’une image, et quand il demande confirmation.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>Exportfeld umbenennen</source>
-            <translation>Renommer l’entrée d’exportation</translation>
-        </message>
-        <message>
-            <source>Vergeben Sie einen Namen:</source>
-            <translation>Saisissez un nom :</translation>
-        </message>
-        <message>
-            <source>Warnung CalcOptions</source>
-            <translation>Ces réglages modifient chaque calcul. Ne les changez que si vous savez ce que vous faites.</translation>
-        </message>
-        <message>
-            <source>Berechnungsqualität</source>
-            <translation>Qualité de calcul</translation>
-        </message>
-        <message>
-            <source>minimal</source>
-            <translation>minimale</translation>
-        </message>
-        <message>
-            <source>maximal</source>
-            <translation>maximale</translation>
-        </message>
-        <message>
-            <source>m_pQualitySlider</source>
-            <translation>Qualité du calcul HDR : des valeurs élevées sont plus précises mais plus lentes</translation>
-        </message>
-        <message>
-            <source>Superquadrik</source>
-            <translation>Superquadrique</translation>
-        </message>
-        <message>
-            <source>klein</source>
-            <translation>petit</translation>
-        </message>
-        <message>
-            <source>groß</source>
-            <translation>grand</translation>
-        </message>
-        <message>
-            <source>m_pSuperquadricSlider</source>
-            <translation>Forme de la courbe de pondération du calcul HDR</translation>
-        </message>
-        <message>
-            <source>m_pQualityLabel</source>
-            <translation>Aperçu de la courbe de pondération</translation>
-        </message>
-        <message>
-            <source>Abtastrate</source>
-            <translation>Fréquence d’échantillonnage</translation>
-        </message>
-        <message>
-            <source>niedrig</source>
-            <translation>faible</translation>
-        </message>
-        <message>
-            <source>normal</source>
-            <translation>normale</translation>
-        </message>
-        <message>
-            <source>ultra</source>
-            <translation>ultra</translation>
-        </message>
-        <message>
-            <source>extrem</source>
-            <translation>extrême</translation>
-        </message>
-        <message>
-            <source>ultimativ</source>
-            <translation>ultime</translation>
-        </message>
-        <message>
-            <source>Tooltip Abtastrate low</source>
-            <translation>Densité d’échantillonnage du calcul HDR : les niveaux élevés sont plus précis mais nettement plus lents</translation>
-        </message>
-        <message>
-            <source>HDR Optionen</source>
-            <translation>Options HDR</translation>
-        </message>
-        <message>
-            <source>Glättungsmodus</source>
-            <translation>Mode de lissage</translation>
-        </message>
-        <message>
-            <source>Linear</source>
-            <translation>Linéaire</translation>
-        </message>
-        <message>
-            <source>Bilinear</source>
-            <translation>Bilinéaire</translation>
-        </message>
-        <message>
-            <source>Trilinear</source>
-            <translation>Trilinéaire</translation>
-        </message>
-        <message>
-            <source>Quadlinear</source>
-            <translation>Quadrilinéaire</translation>
-        </message>
-        <message>
-            <source>m_pBlurModeComboBox</source>
-            <translation>Méthode de lissage des cartes de pondération</translation>
-        </message>
-        <message>
-            <source>Belichtungskurve</source>
-            <translation>Courbe d’exposition</translation>
-        </message>
-        <message>
-            <source>dunkel</source>
-            <translation>sombre</translation>
-        </message>
-        <message>
-            <source>hell</source>
-            <translation>clair</translation>
-        </message>
-        <message>
-            <source>m_pOptimizeSlider</source>
-            <translation>Déplace la courbe d’exposition vers les tons plus sombres ou plus clairs</translation>
-        </message>
-        <message>
-            <source>m_pOptimizeLabel</source>
-            <translation>Aperçu de la courbe d’exposition</translation>
-        </message>
-        <message>
-            <source>Tonemapping Optionen</source>
-            <translation>Options de tone mapping</translation>
-        </message>
-        <message>
-            <source>Iterationen</source>
-            <translation>Itérations</translation>
-        </message>
-        <message>
-            <source>keine</source>
-            <translation>aucune</translation>
-        </message>
-        <message>
-            <source>Tooltip Options m_pTM3dRSlider</source>
-            <translation>Nombre de passes du tone mapping</translation>
-        </message>
-        <message>
-            <source>Luminanzkonvertierung</source>
-            <translation>Conversion de luminance</translation>
-        </message>
-        <message>
-            <source>Benutzer</source>
-            <translation>Personnalisé</translation>
-        </message>
-        <message>
-            <source>SDTV</source>
-            <translation>SDTV</translation>
-        </message>
-        <message>
-            <source>HDTV</source>
-            <translation>HDTV</translation>
-        </message>
-        <message>
-            <source>m_pLuminancePresetsComboBox</source>
-            <translation>Pondération du rouge, du vert et du bleu dans le calcul de la luminance</translation>
-        </message>
-        <message>
-            <source>Rot</source>
-            <translation>Rouge</translation>
-        </message>
-        <message>
-            <source>m_pLuminanceRSlider</source>
-            <translation>Part du canal rouge dans la luminance</translation>
-        </message>
-        <message>
-            <source>Grün</source>
-            <translation>Vert</translation>
-        </message>
-        <message>
-            <source>m_pLuminanceGSlider</source>
-            <translation>Part du canal vert dans la luminance</translation>
-        </message>
-        <message>
-            <source>Blau</source>
-            <translation>Bleu</translation>
-        </message>
-        <message>
-            <source>m_pLuminanceBSlider</source>
-            <translation>Part du canal bleu dans la luminance</translation>
-        </message>
-        <message>
-            <source>m_pLuminanceColorLabel</source>
-            <translation>Image de référence en couleur</translation>
-        </message>
-        <message>
-            <source>m_pLuminanceGrayLabel</source>
-            <translation>Luminance calculée à partir de celle-ci</translation>
-        </message>
-        <message>
-            <source>Achtung: Abtastdichte Stufe 5</source>
-            <translation>Attention : densité d’échantillonnage niveau 5</translation>
-        </message>
-        <message>
-            <source>Achtung: Abtastdichte Stufe 6</source>
-            <translation>Attention : densité d’échantillonnage niveau 6</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRPanoramaView</name>
-        <message>
-            <source>Panorama Viewer</source>
-            <translation>Visionneuse panoramique</translation>
-        </message>
-        <message>
-            <source>Panorama Reset</source>
-            <translation>Réinitialiser</translation>
-        </message>
-        <message>
-            <source>tooltip Panoramaview reset</source>
-            <translation>Revenir à la vue de départ</translation>
-        </message>
-        <message>
-            <source>tooltip Panoramaview MouseVertikalInvert</source>
-            <translation>Inverser la direction verticale de la souris</translation>
-        </message>
-        <message>
-            <source>tooltip Panoramaview MouseHorizontalInvert</source>
-            <translation>Inverser la direction horizontale de la souris</translation>
-        </message>
-        <message>
-            <source>Panorama Automatic</source>
-            <translation>Visite</translation>
-        </message>
-        <message>
-            <source>tooltip Panoramaview automatic</source>
-            <translation>Visite automatique du panorama</translation>
-        </message>
-        <message>
-            <source>Panorama Exit</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>tooltip Panoramaview verlassen</source>
-            <translation>Fermer la visionneuse panoramique</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRPositionPicker</name>
-        <message>
-            <source>eSplGradation custom</source>
-            <translation>Courbe personnalisée</translation>
-        </message>
-        <message>
-            <source>eSplGradation linear</source>
-            <translation>Linéaire</translation>
-        </message>
-        <message>
-            <source>eSplGradation over exposed</source>
-            <translation>Surexposé</translation>
-        </message>
-        <message>
-            <source>eSplGradation under exposed</source>
-            <translation>Sous-exposé</translation>
-        </message>
-        <message>
-            <source>eSplGradation compress</source>
-            <translation>Moins de contraste</translation>
-        </message>
-        <message>
-            <source>eSplGradation expand</source>
-            <translation>Plus de contraste</translation>
-        </message>
-        <message>
-            <source>eSplGradation compress intense</source>
-            <translation>Contraste fortement réduit</translation>
-        </message>
-        <message>
-            <source>eSplGradation overexpand</source>
-            <translation>Contraste exagéré</translation>
-        </message>
-        <message>
-            <source>eSplGradation bright light</source>
-            <translation>Hautes lumières éclatantes</translation>
-        </message>
-        <message>
-            <source>eSplGradation deep shadow</source>
-            <translation>Ombres profondes</translation>
-        </message>
-        <message>
-            <source>eSplGradation Artwork</source>
-            <translation>Artistique</translation>
-        </message>
-        <message>
-            <source>eSplGradation inverted</source>
-            <translation>Inversée</translation>
-        </message>
-        <message>
-            <source>eSplEffect custom</source>
-            <translation>Courbe personnalisée</translation>
-        </message>
-        <message>
-            <source>eSplEffect flat</source>
-            <translation>Partout</translation>
-        </message>
-        <message>
-            <source>eSplEffect lights</source>
-            <translation>Hautes lumières</translation>
-        </message>
-        <message>
-            <source>eSplEffect midtones</source>
-            <translation>Tons moyens</translation>
-        </message>
-        <message>
-            <source>eSplEffect shadows</source>
-            <translation>Ombres</translation>
-        </message>
-        <message>
-            <source>eSplEffect extremes</source>
-            <translation>Hautes lumières et ombres</translation>
-        </message>
-        <message>
-            <source>eSplEffect constant low</source>
-            <translation>Croissant avec la luminosité</translation>
-        </message>
-        <message>
-            <source>eSplEffect cut extremes</source>
-            <translation>Décroissant avec la luminosité</translation>
-        </message>
-        <message>
-            <source>eSplEffect protect light</source>
-            <translation>Protéger les hautes lumières</translation>
-        </message>
-        <message>
-            <source>eSplEffect protect shadow</source>
-            <translation>Protéger les ombres</translation>
-        </message>
-        <message>
-            <source>eSplEffect protect light&amp;shadow</source>
-            <translation>Protéger hautes lumières et ombres</translation>
-        </message>
-        <message>
-            <source>eSplEffect centered</source>
-            <translation>Centré</translation>
-        </message>
-        <message>
-            <source>Pipette</source>
-            <translation>Prélever une couleur dans l’image : cliquez dans l’aperçu ; un clic ailleurs ou une touche termine</translation>
-        </message>
-        <message>
-            <source>tooltip Position Picker Position Pick Button</source>
-            <translation>Prélever une position dans l’image : cliquez dans l’aperçu ; un clic ailleurs ou une touche termine</translation>
-        </message>
-        <message>
-            <source>tooltip SplineToClipboard</source>
-            <translation>Copier la courbe</translation>
-        </message>
-        <message>
-            <source>tooltip SplineFromClipboard</source>
-            <translation>Coller la courbe copiée</translation>
-        </message>
-        <message>
-            <source>tooltip HorMirror Button</source>
-            <translation>Inverser la courbe de gauche à droite</translation>
-        </message>
-        <message>
-            <source>tooltip VerMirror Button</source>
-            <translation>Inverser la courbe de haut en bas</translation>
-        </message>
-        <message>
-            <source>tooltip SaveSpline</source>
-            <translation>Enregistrer la courbe dans un fichier</translation>
-        </message>
-        <message>
-            <source>tooltip LoadSpline</source>
-            <translation>Charger une courbe depuis un fichier</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRPostProcessListWidget</name>
-        <message>
-            <source>m_pFilterAllAct</source>
-            <translation>Afficher tous les types de filtres</translation>
-        </message>
-        <message>
-            <source>m_pFilterEnhanceAct</source>
-            <translation>Filtres de contours</translation>
-        </message>
-        <message>
-            <source>m_pFilterGeometryAct</source>
-            <translation>Filtres de géométrie</translation>
-        </message>
-        <message>
-            <source>m_pFilterExposureAct</source>
-            <translation>Filtres d’exposition</translation>
-        </message>
-        <message>
-            <source>m_pFilterColorizeAct</source>
-            <translation>Filtres de couleur</translation>
-        </message>
-        <message>
-            <source>m_pFilterSmoothAct</source>
-            <translation>Filtres de lissage</translation>
-        </message>
-        <message>
-            <source>m_pFilterArtisticAct</source>
-            <translation>Filtres artistiques</translation>
-        </message>
-        <message>
-            <source>m_pFilterMaskAct</source>
-            <translation>Filtres de masque</translation>
-        </message>
-        <message>
-            <source>m_pFilterPanoramaAct</source>
-            <translation>Seulement ceux adaptés aux panoramas</translation>
-        </message>
-        <message>
-            <source>m_pFilterNoneAct</source>
-            <translation>Masquer tous les types de filtres</translation>
-        </message>
-        <message>
-            <source>hinzufügen</source>
-            <translation>Ajouter</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRPostProcessingDockWidget</name>
-        <message>
-            <source>Denoise Prime 0</source>
-            <translation>Standard</translation>
-        </message>
-        <message>
-            <source>Denoise Prime 1</source>
-            <translation>Qualité maximale</translation>
-        </message>
-        <message>
-            <source>Filmkorn FAMILY_NIVOREL</source>
-            <translation>Grain argentique</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB Mittelwert</source>
-            <translation>Déduire l’espace colorimétrique de l’image : les poids des canaux sont estimés d’après son contenu</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB Auge</source>
-            <translation>Espace colorimétrique selon la sensibilité de l’œil (rouge 30 %, vert 50 %, bleu 20 %)</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB weiss</source>
-            <translation>Espace colorimétrique neutre : tous les canaux ont le même poids</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB rot</source>
-            <translation>Espace colorimétrique pour les sujets rouges : le canal rouge est privilégié</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB orange</source>
-            <translation>Espace colorimétrique pour les sujets orangés, comme la peau ou la lumière du soir</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB gelb</source>
-            <translation>Espace colorimétrique pour les sujets jaunes</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB grun</source>
-            <translation>Espace colorimétrique pour les sujets verts comme le feuillage et les prairies</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB cyan</source>
-            <translation>Espace colorimétrique pour les sujets cyan comme l’eau</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB blau</source>
-            <translation>Espace colorimétrique pour les sujets bleus comme le ciel</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseRGB violett</source>
-            <translation>Espace colorimétrique pour les sujets violets</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseShowRGB</source>
-            <translation>Afficher le résultat en couleur</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseShowLum</source>
-            <translation>Afficher uniquement la luminance pour juger le bruit de luminance</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseShowColormap</source>
-            <translation>Afficher uniquement la chrominance pour juger le bruit chromatique</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseShowRed</source>
-            <translation>Afficher uniquement le canal rouge</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseShowGreen</source>
-            <translation>Afficher uniquement le canal vert</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseShowBlue</source>
-            <translation>Afficher uniquement le canal bleu</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoiseShowDifference</source>
-            <translation>Afficher la différence avec l’image source : montre ce que la réduction du bruit a retiré</translation>
-        </message>
-        <message>
-            <source>Rauschverhalten</source>
-            <translation>Bruit</translation>
-        </message>
-        <message>
-            <source>tooltip Rauschverhalten</source>
-            <translation>Mesurer le bruit et piloter la réduction du bruit</translation>
-        </message>
-        <message>
-            <source>Analyse</source>
-            <translation>Analyse</translation>
-        </message>
-        <message>
-            <source>tooltip Denoise Analytic PlusButton</source>
-            <translation>Déplier ou replier l’analyse du bruit</translation>
-        </message>
-        <message>
-            <source>ISO-Wert der Aufnahme</source>
-            <translation>ISO de la prise de vue</translation>
-        </message>
-        <message>
-            <source>Quellbild-Rauschen:</source>
-            <translation>Bruit source :</translation>
-        </message>
-        <message>
-            <source>tooltip DenoiseBefore Label</source>
-            <translation>Bruit mesuré de l’image source et son équivalent ISO</translation>
-        </message>
-        <message>
-            <source>Ergebnisbild-Rauschen:</source>
-            <translation>Bruit du résultat :</translation>
-        </message>
-        <message>
-            <source>tooltip DenoiseAfter Label</source>
-            <translation>Bruit mesuré de l’image résultat et son équivalent ISO</translation>
-        </message>
-        <message>
-            <source>Automatik</source>
-            <translation>Automatique</translation>
-        </message>
-        <message>
-            <source>tooltip Denoise Automatic PlusButton</source>
-            <translation>Déplier ou replier la réduction automatique du bruit</translation>
-        </message>
-        <message>
-            <source>tooltip Denoise Prime0 Button</source>
-            <translation>Qualité standard de réduction du bruit : rapide et suffisante pour la plupart des images</translation>
-        </message>
-        <message>
-            <source>tooltip Denoise Prime1 Button</source>
-            <translation>Qualité maximale de réduction du bruit : plus poussée, mais plus lente</translation>
-        </message>
-        <message>
-            <source>tooltip Messbereiche anzeigen</source>
-            <translation>Afficher les zones de mesure : repère les zones uniformes dans lesquelles le bruit est mesuré</translation>
-        </message>
-        <message>
-            <source>tooltip optimales Preset auswählen</source>
-            <translation>Déterminer et sélectionner automatiquement le préréglage de réduction du bruit optimal</translation>
-        </message>
-        <message>
-            <source>tooltip schärfen Preset auswählen</source>
-            <translation>Sélectionner le préréglage de réduction du bruit avec accentuation adapté au bruit mesuré</translation>
-        </message>
-        <message>
-            <source>tooltip Customize auswählen</source>
-            <translation>Choisir soi-même le préréglage : affiche les préréglages en pourcentage dans la liste</translation>
-        </message>
-        <message>
-            <source>tooltip DeNoise AutoLevel0</source>
-            <translation>Objectif : très peu de bruit résiduel (réduction du bruit la plus forte)</translation>
-        </message>
-        <message>
-            <source>tooltip DeNoise AutoLevel1</source>
-            <translation>Objectif : peu de bruit résiduel</translation>
-        </message>
-        <message>
-            <source>tooltip DeNoise AutoLevel2</source>
-            <translation>Objectif : équilibre entre bruit et détails</translation>
-        </message>
-        <message>
-            <source>tooltip DeNoise AutoLevel3</source>
-            <translation>Objectif : plus de détails, un peu de bruit résiduel</translation>
-        </message>
-        <message>
-            <source>tooltip DeNoise AutoLevel4</source>
-            <translation>Objectif : un maximum de détails (réduction du bruit la plus légère)</translation>
-        </message>
-        <message>
-            <source>Quellbild-Farbrauschen:</source>
-            <translation>Bruit chromatique source :</translation>
-        </message>
-        <message>
-            <source>tooltip Quellbid-Farbrauschen</source>
-            <translation>Bruit chromatique mesuré de l’image source</translation>
-        </message>
-        <message>
-            <source>Entrauschungs-Farbraum</source>
-            <translation>Espace couleur</translation>
-        </message>
-        <message>
-            <source>tooltip Denoise Colorspace PlusButton</source>
-            <translation>Déplier ou replier l’espace colorimétrique de réduction du bruit</translation>
-        </message>
-        <message>
-            <source>Darstellung</source>
-            <translation>Affichage</translation>
-        </message>
-        <message>
-            <source>tooltip Denoise ShowChannels PlusButton</source>
-            <translation>Déplier ou replier les options d’affichage</translation>
-        </message>
-        <message>
-            <source>Differenz-Kontrast</source>
-            <translation>Contraste de la différence</translation>
-        </message>
-        <message>
-            <source>tooltip DeNoiseChannelDifference Slider</source>
-            <translation>Renforce le contraste de la vue des différences</translation>
-        </message>
-        <message>
-            <source>unbekannt</source>
-            <translation>inconnu</translation>
-        </message>
-        <message>
-            <source>ISO</source>
-            <translation>ISO</translation>
-        </message>
-        <message>
-            <source>&gt; 60000</source>
-            <translation>&gt; 60000</translation>
-        </message>
-        <message>
-            <source>Ihr Bild ist jetzt fertig entrauscht.&lt;br/&gt;&lt;br/&gt;Es enthält jetzt %1-mal weniger Bildrauschen.</source>
-            <translation>La réduction du bruit de votre image est terminée.&lt;br/&gt;&lt;br/&gt;Elle contient maintenant %1 fois moins de bruit.</translation>
-        </message>
-        <message>
-            <source>Entrauschen erfolgreich</source>
-            <translation>Réduction du bruit réussie</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea ColorFilter Button</source>
-            <translation>Un filtre de couleur est actif</translation>
-        </message>
-        <message>
-            <source>Farbfilter aktiv</source>
-            <translation>Filtre de couleur actif</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea ColorFilter Clear Button</source>
-            <translation>Désactiver le filtre de couleur</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea FilmType Button</source>
-            <translation>Une simulation de film est active</translation>
-        </message>
-        <message>
-            <source>Fotofilm aktiv</source>
-            <translation>Simulation de film active</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea FilmType Clear Button</source>
-            <translation>Désactiver la simulation de film</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea Optimizer Button</source>
-            <translation>L’assistant d’optimisation est actif</translation>
-        </message>
-        <message>
-            <source>Optimierungs-Assistent aktiv</source>
-            <translation>Assistant d’optimisation actif</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea Optimizer Clear Button</source>
-            <translation>Désactiver l’assistant d’optimisation</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea HSLBlend Button</source>
-            <translation>X Color est actif</translation>
-        </message>
-        <message>
-            <source>X Color aktiv</source>
-            <translation>X Color actif</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea HSLBlend Clear Button</source>
-            <translation>Désactiver X Color</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea ColorTone Button</source>
-            <translation>Un virage coloré est actif</translation>
-        </message>
-        <message>
-            <source>Farbtonung aktiv</source>
-            <translation>Virage coloré actif</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea ColorTone Clear Button</source>
-            <translation>Désactiver le virage coloré</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea GrainAnalog Button</source>
-            <translation>Le grain argentique naturel est actif</translation>
-        </message>
-        <message>
-            <source>Natürliches Korn aktiv</source>
-            <translation>Grain naturel actif</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea GrainAnalog Clear Button</source>
-            <translation>Désactiver le grain argentique naturel</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea GrainFraktal Button</source>
-            <translation>Le grain argentique fractal est actif</translation>
-        </message>
-        <message>
-            <source>Fraktales Korn aktiv</source>
-            <translation>Grain fractal actif</translation>
-        </message>
-        <message>
-            <source>tooltip InfoArea GrainFraktal Clear Button</source>
-            <translation>Désactiver le grain argentique fractal</translation>
-        </message>
-        <message>
-            <source>Informations-Assistent</source>
-            <translation>Assistant d’information</translation>
-        </message>
-        <message>
-            <source>tooltip Informations-Assistent</source>
-            <translation>Indique les fonctions spéciales actuellement actives</translation>
-        </message>
-        <message>
-            <source>keine Sonderfunktionen aktiv</source>
-            <translation>aucune fonction spéciale active</translation>
-        </message>
-        <message>
-            <source>Tooltip AnalogGrain Random</source>
-            <translation>Nouveau motif aléatoire pour le grain</translation>
-        </message>
-        <message>
-            <source>tooltip Natural Grain Engine</source>
-            <translation>Ajoute un grain argentique d’aspect naturel à l’image débruitée</translation>
-        </message>
-        <message>
-            <source>Tooltip AnalogGrain Reset</source>
-            <translation>Rétablir les valeurs par défaut du grain naturel</translation>
-        </message>
-        <message>
-            <source>Natürliches Filmkorn</source>
-            <translation>Grain naturel</translation>
-        </message>
-        <message>
-            <source>Tooltip AnalogGrain</source>
-            <translation>Activer ou désactiver le grain argentique naturel</translation>
-        </message>
-        <message>
-            <source>Form</source>
-            <translation>Forme</translation>
-        </message>
-        <message>
-            <source>Tooltip AnalogGrain Formbutton</source>
-            <translation>Forme du grain</translation>
-        </message>
-        <message>
-            <source>tooltip AnalogGrain Iso Slider</source>
-            <translation>Intensité du grain exprimée en valeur ISO</translation>
-        </message>
-        <message>
-            <source>Größe</source>
-            <translation>Taille</translation>
-        </message>
-        <message>
-            <source>tooltip AnalogGrain Size Slider</source>
-            <translation>Taille des grains</translation>
-        </message>
-        <message>
-            <source>Wirkungsbereich</source>
-            <translation>Plage tonale</translation>
-        </message>
-        <message>
-            <source>Tooltip AnalogGrain maskbutton vollständig</source>
-            <translation>Grain sur toute l’image</translation>
-        </message>
-        <message>
-            <source>Tooltip AnalogGrain maskbutton lichter</source>
-            <translation>Grain surtout dans les hautes lumières</translation>
-        </message>
-        <message>
-            <source>Tooltip AnalogGrain maskbutton schatten</source>
-            <translation>Grain surtout dans les ombres</translation>
-        </message>
-        <message>
-            <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
-            <translation>Grain dans les hautes lumières et les ombres, pas dans les tons moyens</translation>
-        </message>
-        <message>
-            <source>Tooltip FraktalGrain Reset</source>
-            <translation>Rétablir les valeurs par défaut du grain fractal</translation>
-        </message>
-        <message>
-            <source>Fraktales Filmkorn</source>
-            <translation>Grain fractal</translation>
-        </message>
-        <message>
-            <source>Tooltip FraktalGrain</source>
-            <translation>Activer ou désactiver le grain argentique fractal</translation>
-        </message>
-        <message>
-            <source>tooltip FraktalGrain Iso Slider</source>
-            <translation>Intensité du grain fractal exprimée en valeur ISO</translation>
-        </message>
-        <message>
-            <source>Qualität</source>
-            <translation>Qualité</translation>
-        </message>
-        <message>
-            <source>tooltip FraktalGrain Iteration Slider</source>
-            <translation>Finesse du grain fractal : des valeurs élevées sont plus fines mais plus lentes</translation>
-        </message>
-        <message>
-            <source>HDRPostProcessingDockWidget nivorel VERSION_NORMAL</source>
-            <translation>&lt;b&gt;Réduction du bruit et finition&lt;/b&gt;&lt;br/&gt;Mesurez ici le bruit, pilotez sa réduction et apportez la touche finale à l’image.</translation>
-        </message>
-        <message>
-            <source>Finalisieren</source>
-            <translation>Finition</translation>
-        </message>
-        <message>
-            <source>Experte</source>
-            <translation>Expert</translation>
-        </message>
-        <message>
-            <source>tooltip Finalisieren Button</source>
-            <translation>Mode finition : les réglages essentiels en un coup d’œil</translation>
-        </message>
-        <message>
-            <source>tooltip Expertenmodus Button</source>
-            <translation>Mode expert : tous les filtres et leurs paramètres</translation>
-        </message>
-        <message>
-            <source>Tonemapping</source>
-            <translation>Tone mapping</translation>
-        </message>
-        <message>
-            <source>Post-Processing Filter</source>
-            <translation>Filtres de post-traitement</translation>
-        </message>
-        <message>
-            <source>gewählte Filter</source>
-            <translation>Filtres choisis</translation>
-        </message>
-        <message>
-            <source>Expertenmodus</source>
-            <translation>Mode expert</translation>
-        </message>
-        <message>
-            <source>Blendmode Normal</source>
-            <translation>Normal</translation>
-        </message>
-        <message>
-            <source>Blendmode Aufhellen</source>
-            <translation>Éclaircir</translation>
-        </message>
-        <message>
-            <source>Blendmode Abdunkeln</source>
-            <translation>Obscurcir</translation>
-        </message>
-        <message>
-            <source>Blendmode Durchschnitt</source>
-            <translation>Moyenne</translation>
-        </message>
-        <message>
-            <source>Blendmode Addieren</source>
-            <translation>Addition</translation>
-        </message>
-        <message>
-            <source>Blendmode begrenzt Addieren</source>
-            <translation>Addition limitée</translation>
-        </message>
-        <message>
-            <source>Blendmode Differenz Addieren</source>
-            <translation>Addition de la différence</translation>
-        </message>
-        <message>
-            <source>Blendmode Multiplizieren</source>
-            <translation>Produit</translation>
-        </message>
-        <message>
-            <source>Blendmode Länge</source>
-            <translation>Longueur</translation>
-        </message>
-        <message>
-            <source>Blendmode Doppelte Stärke</source>
-            <translation>Double intensité</translation>
-        </message>
-        <message>
-            <source>Blendmode Kubisch</source>
-            <translation>Cubique</translation>
-        </message>
-        <message>
-            <source>Blendmode Euklidisch</source>
-            <translation>Euclidien</translation>
-        </message>
-        <message>
-            <source>Blendmode Überblenden</source>
-            <translation>Incrustation</translation>
-        </message>
-        <message>
-            <source>Blendmode Differenz</source>
-            <translation>Différence</translation>
-        </message>
-        <message>
-            <source>Blendmode Negation</source>
-            <translation>Négation</translation>
-        </message>
-        <message>
-            <source>Blendmode Ausschluss</source>
-            <translation>Exclusion</translation>
-        </message>
-        <message>
-            <source>Blendmode Invers Addieren</source>
-            <translation>Addition inverse</translation>
-        </message>
-        <message>
-            <source>Blendmode Negativ Multiplizieren</source>
-            <translation>Superposition</translation>
-        </message>
-        <message>
-            <source>Blendmode Weiches Licht</source>
-            <translation>Lumière tamisée</translation>
-        </message>
-        <message>
-            <source>Blendmode Hartes Licht</source>
-            <translation>Lumière crue</translation>
-        </message>
-        <message>
-            <source>Blendmode Lineares Licht</source>
-            <translation>Lumière linéaire</translation>
-        </message>
-        <message>
-            <source>Blendmode Strahlendes Licht</source>
-            <translation>Lumière vive</translation>
-        </message>
-        <message>
-            <source>Blendmode Lichtpunkt</source>
-            <translation>Lumière ponctuelle</translation>
-        </message>
-        <message>
-            <source>Blendmode Farbig abwedeln</source>
-            <translation>Densité couleur −</translation>
-        </message>
-        <message>
-            <source>Blendmode Farbig nachbelichten</source>
-            <translation>Densité couleur +</translation>
-        </message>
-        <message>
-            <source>Blendmode Linear abwedeln</source>
-            <translation>Densité linéaire −</translation>
-        </message>
-        <message>
-            <source>Blendmode Linear nachbelichten</source>
-            <translation>Densité linéaire +</translation>
-        </message>
-        <message>
-            <source>Blendmode Reflektieren</source>
-            <translation>Réflexion</translation>
-        </message>
-        <message>
-            <source>Blendmode Leuchten</source>
-            <translation>Lueur</translation>
-        </message>
-        <message>
-            <source>Blendmode Farbe expandieren</source>
-            <translation>Expansion de couleur</translation>
-        </message>
-        <message>
-            <source>Blendmode Farbe komprimieren</source>
-            <translation>Compression de couleur</translation>
-        </message>
-        <message>
-            <source>Blendmode Harte Mischung</source>
-            <translation>Mélange maximal</translation>
-        </message>
-        <message>
-            <source>Blendmode Quadratische Division</source>
-            <translation>Division quadratique</translation>
-        </message>
-        <message>
-            <source>Blendmode Phoenix</source>
-            <translation>Phénix</translation>
-        </message>
-        <message>
-            <source>Blendmode Division</source>
-            <translation>Division</translation>
-        </message>
-        <message>
-            <source>Blendmode tiefe Schatten</source>
-            <translation>Ombres profondes</translation>
-        </message>
-        <message>
-            <source>Blendmode Schatten dominieren</source>
-            <translation>Ombres dominantes</translation>
-        </message>
-        <message>
-            <source>Blendmode Mitteltöne dominieren</source>
-            <translation>Tons moyens dominants</translation>
-        </message>
-        <message>
-            <source>Blendmode Lichter dominieren</source>
-            <translation>Hautes lumières dominantes</translation>
-        </message>
-        <message>
-            <source>Blendmode helle Lichter</source>
-            <translation>Hautes lumières claires</translation>
-        </message>
-        <message>
-            <source>Blendmode Graustufen dominieren</source>
-            <translation>Gris dominants</translation>
-        </message>
-        <message>
-            <source>Blendmode Farben dominieren</source>
-            <translation>Couleurs dominantes</translation>
-        </message>
-        <message>
-            <source>Blendmode Rotkanal</source>
-            <translation>Canal rouge</translation>
-        </message>
-        <message>
-            <source>Blendmode Grünkanal</source>
-            <translation>Canal vert</translation>
-        </message>
-        <message>
-            <source>Blendmode Blaukanal</source>
-            <translation>Canal bleu</translation>
-        </message>
-        <message>
-            <source>Blendmode kein Rotkanal</source>
-            <translation>Sans canal rouge</translation>
-        </message>
-        <message>
-            <source>Blendmode kein Grünkanal</source>
-            <translation>Sans canal vert</translation>
-        </message>
-        <message>
-            <source>Blendmode kein Blaukanal</source>
-            <translation>Sans canal bleu</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Farbton</source>
-            <translation>TSV teinte</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Sättigung</source>
-            <translation>TSV saturation</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Farbe</source>
-            <translation>TSV couleur</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Luminanz</source>
-            <translation>TSV luminance</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Geometrisch</source>
-            <translation>TSV géométrique</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Minimum Luminanz</source>
-            <translation>TSV luminance minimale</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Maximum Luminanz</source>
-            <translation>TSV luminance maximale</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Minimum Farbe</source>
-            <translation>TSV couleur minimale</translation>
-        </message>
-        <message>
-            <source>Blendmode HSV Maximum Farbe</source>
-            <translation>TSV couleur maximale</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Farbton</source>
-            <translation>TSL teinte</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Sättigung</source>
-            <translation>TSL saturation</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Farbe</source>
-            <translation>TSL couleur</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Luminanz</source>
-            <translation>TSL luminance</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Geometrisch</source>
-            <translation>TSL géométrique</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Minimum Luminanz</source>
-            <translation>TSL luminance minimale</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Maximum Luminanz</source>
-            <translation>TSL luminance maximale</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Minimum Farbe</source>
-            <translation>TSL couleur minimale</translation>
-        </message>
-        <message>
-            <source>Blendmode HSL Maximum Farbe</source>
-            <translation>TSL couleur maximale</translation>
-        </message>
-        <message>
-            <source>Nicht angewendet: %1</source>
-            <translation>Non appliqué : %1</translation>
-        </message>
-        <message>
-            <source>tooltip Tonemapping groupBox</source>
-            <translation>Méthodes de mappage des tons : double-cliquez pour en ajouter une aux filtres choisis</translation>
-        </message>
-        <message>
-            <source>Tooltip gewählteTM priority 0 aktivieren</source>
-            <translation>Afficher toutes les méthodes de mappage des tons</translation>
-        </message>
-        <message>
-            <source>Tooltip gewählteTM priority 1 aktivieren</source>
-            <translation>Afficher seulement les méthodes principales</translation>
-        </message>
-        <message>
-            <source>Tooltip gewählteTM priority 2 aktivieren</source>
-            <translation>Afficher les autres méthodes de mappage des tons</translation>
-        </message>
-        <message>
-            <source>tooltip Post-Processing Filter groupBox</source>
-            <translation>Filtres de finition : double-cliquez pour en ajouter un aux filtres choisis ; clic droit pour filtrer la liste</translation>
-        </message>
-        <message>
-            <source>Tooltip gewählteFilter priority 0 aktivieren</source>
-            <translation>Afficher les filtres de toute importance</translation>
-        </message>
-        <message>
-            <source>Tooltip gewählteFilter priority 1 aktivieren</source>
-            <translation>Afficher seulement les filtres principaux</translation>
-        </message>
-        <message>
-            <source>Tooltip gewählteFilter priority 2 aktivieren</source>
-            <translation>Afficher seulement les filtres de second niveau</translation>
-        </message>
-        <message>
-            <source>Tooltip gewählteFilter priority 3 aktivieren</source>
-            <translation>Afficher seulement les filtres pour spécialistes</translation>
-        </message>
-        <message>
-            <source>alle aktivieren</source>
-            <translation>Tout afficher</translation>
-        </message>
-        <message>
-            <source>Masken Filter</source>
-            <translation>Filtres de masque</translation>
-        </message>
-        <message>
-            <source>Kantenfilter</source>
-            <translation>Filtres de contours</translation>
-        </message>
-        <message>
-            <source>Geometriefilter</source>
-            <translation>Filtres de géométrie</translation>
-        </message>
-        <message>
-            <source>Belichtungsfilter</source>
-            <translation>Filtres d’exposition</translation>
-        </message>
-        <message>
-            <source>Farbfilter</source>
-            <translation>Filtres de couleur</translation>
-        </message>
-        <message>
-            <source>Glättungsfilter</source>
-            <translation>Filtres de lissage</translation>
-        </message>
-        <message>
-            <source>künstlerische Filter</source>
-            <translation>Filtres artistiques</translation>
-        </message>
-        <message>
-            <source>alle deaktivieren</source>
-            <translation>Tout masquer</translation>
-        </message>
-        <message>
-            <source>Tooltip PP Effekt Suchfilter</source>
-            <translation>Rechercher les filtres par nom</translation>
-        </message>
-        <message>
-            <source>tooltip gewählte Filter groupBox</source>
-            <translation>Les filtres choisis s’appliquent de haut en bas ; faites glisser pour changer l’ordre, cochez pour activer ou désactiver</translation>
-        </message>
-        <message>
-            <source>alle gewählten Filter aktivieren</source>
-            <translation>Activer tous les filtres choisis</translation>
-        </message>
-        <message>
-            <source>alle bis zum selektierten Filter einschalten</source>
-            <translation>Activer tous les filtres jusqu’au filtre sélectionné</translation>
-        </message>
-        <message>
-            <source>nur selektierten Filter einschalten</source>
-            <translation>Activer seulement le filtre sélectionné</translation>
-        </message>
-        <message>
-            <source>alle gewählten Filter deaktivieren</source>
-            <translation>Désactiver tous les filtres choisis</translation>
-        </message>
-        <message>
-            <source>360 Grad Panorama mode</source>
-            <translation>Panorama 360°</translation>
-        </message>
-        <message>
-            <source>tooltip 360 Grad Panorama mode</source>
-            <translation>Les filtres traitent les bords gauche et droit de l’image comme joints</translation>
-        </message>
-        <message>
-            <source>Tooltip Radiusanzeige ein/aus</source>
-            <translation>Afficher ou masquer le rayon des filtres dans l’image</translation>
-        </message>
-        <message>
-            <source>copy2original</source>
-            <translation>Résultat comme nouvelle source</translation>
-        </message>
-        <message>
-            <source>Tooltip CopyToOriginalButton</source>
-            <translation>Le résultat actuel devient la source de la suite du traitement</translation>
-        </message>
-        <message>
-            <source>Diese Funktion folgt in einer späteren Version.</source>
-            <translation>Cette fonction arrivera dans une version ultérieure.</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Oui</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>Non</translation>
-        </message>
-        <message>
-            <source>nicht verfügbar</source>
-            <translation>non disponible</translation>
-        </message>
-        <message>
-            <source>aktiv</source>
-            <translation>actif</translation>
-        </message>
-        <message>
-            <source>normal</source>
-            <translation>normal</translation>
-        </message>
-        <message>
-            <source>Layer Effekt: </source>
-            <translation>Mode de fusion : </translation>
-        </message>
-        <message>
-            <source>Operator entfernen</source>
-            <translation>Retirer l’opérateur</translation>
-        </message>
-        <message>
-            <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
-            <translation>Retirer l’opérateur « %1 » de la liste ?</translation>
-        </message>
-        <message>
-            <source>Alle Operatoren entfernen</source>
-            <translation>Retirer tous les opérateurs</translation>
-        </message>
-        <message>
-            <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-            <translation>Retirer tous les opérateurs de la liste ?</translation>
-        </message>
-        <message>
-            <source>Geometrien einfügen</source>
-            <translation>Coller les géométries</translation>
-        </message>
-        <message>
-            <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-            <translation>Remplacer les géométries par celles copiées ?</translation>
-        </message>
-        <message>
-            <source>Alle Geometrien löschen</source>
-            <translation>Effacer toutes les géométries</translation>
-        </message>
-        <message>
-            <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-            <translation>Retirer toutes les géométries de cet effet ?</translation>
-        </message>
-        <message>
-            <source>Tooltip LayerMode Browser Button</source>
-            <translation>Parcourir les modes de fusion</translation>
-        </message>
-        <message>
-            <source>Deckkraft</source>
-            <translation>Opacité</translation>
-        </message>
-        <message>
-            <source>Tooltip LayerEffekt SpinBox</source>
-            <translation>Opacité de l’effet sur l’image</translation>
-        </message>
-        <message>
-            <source>Tooltip GeometryButton Select</source>
-            <translation>Dessiner des géométries qui limitent l’effet à des zones de l’image</translation>
-        </message>
-        <message>
-            <source>Tooltip GeometryButtonCopy Select</source>
-            <translation>Copier les géométries</translation>
-        </message>
-        <message>
-            <source>Tooltip GeometryButtonPaste Select</source>
-            <translation>Coller les géométries copiées</translation>
-        </message>
-        <message>
-            <source>Tooltip GeometryButtonPreset Select</source>
-            <translation>Choisir un dégradé comme géométrie</translation>
-        </message>
-        <message>
-            <source>Tooltip GeometryButtonClear Select</source>
-            <translation>Effacer toutes les géométries</translation>
-        </message>
-        <message>
-            <source>Tooltip SliderButton Texture Select</source>
-            <translation>Choisir une texture</translation>
-        </message>
-        <message>
-            <source>keine Parameter verfügbar</source>
-            <translation>Aucun réglage disponible</translation>
-        </message>
-        <message>
-            <source>Echtzeit-Wiedergabe</source>
-            <translation>Lecture en temps réel</translation>
-        </message>
-        <message>
-            <source>Bewegt den Regler einmal durch seinen ganzen Bereich und zeigt das Ergebnis laufend in der Vorschau; Esc hält an.</source>
-            <translation>Fait parcourir au curseur toute sa plage et affiche le résultat en direct dans l’aperçu ; Échap pour arrêter.</translation>
-        </message>
-        <message>
-            <source>Titel Echtzeit-Wiedergabe</source>
-            <translation>Lecture en temps réel</translation>
-        </message>
-        <message>
-            <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
-            <translation>La lecture en temps réel ne fonctionne qu’en mode aperçu. Passer maintenant en mode aperçu ?</translation>
-        </message>
-        <message>
-            <source>Filmtyp</source>
-            <translation>Type de film</translation>
-        </message>
-        <message>
-            <source>Tooltip Filmtyp ResetButton</source>
-            <translation>Réinitialiser le type de film : aucun rendu argentique</translation>
-        </message>
-        <message>
-            <source>Tooltip FilmType Browser Button</source>
-            <translation>Comparer tous les types de film sur l’image</translation>
-        </message>
-        <message>
-            <source>Tooltip Filmtyp</source>
-            <translation>Rendu argentique appliqué à l’image en une seule étape</translation>
-        </message>
-        <message>
-            <source>Tooltip Filmtyp PreButton</source>
-            <translation>Appliquer le type de film avant les filtres choisis</translation>
-        </message>
-        <message>
-            <source>Tooltip Filmtyp PostButton</source>
-            <translation>Appliquer le type de film après les filtres choisis</translation>
-        </message>
-        <message>
-            <source>Intensität</source>
-            <translation>Intensité</translation>
-        </message>
-        <message>
-            <source>schwach</source>
-            <translation>faible</translation>
-        </message>
-        <message>
-            <source>stark</source>
-            <translation>fort</translation>
-        </message>
-        <message>
-            <source>tooltip Filmtype Intensity Slider</source>
-            <translation>Intensité du rendu argentique</translation>
-        </message>
-        <message>
-            <source>Körnung</source>
-            <translation>Grain</translation>
-        </message>
-        <message>
-            <source>gering</source>
-            <translation>faible</translation>
-        </message>
-        <message>
-            <source>hoch</source>
-            <translation>élevé</translation>
-        </message>
-        <message>
-            <source>tooltip Filmtype Graining Slider</source>
-            <translation>Quantité de grain du type de film</translation>
-        </message>
-        <message>
-            <source>Lichtwirkung</source>
-            <translation>Effet de lumière</translation>
-        </message>
-        <message>
-            <source>tooltip Lichtwirkung im Tonemapping</source>
-            <translation>Nombre de passes du mappage tonal : une, deux ou trois</translation>
-        </message>
-        <message>
-            <source>Tageslicht</source>
-            <translation>Lumière du jour</translation>
-        </message>
-        <message>
-            <source>tooltip Lichtwirkung Tageslicht</source>
-            <translation>Une passe de mappage tonal : lumière naturelle</translation>
-        </message>
-        <message>
-            <source>Dämmerung</source>
-            <translation>Crépuscule</translation>
-        </message>
-        <message>
-            <source>tooltip Lichtwirkung Dämmerung</source>
-            <translation>Deux passes de mappage tonal : lumière plus douce et plus dense</translation>
-        </message>
-        <message>
-            <source>Nacht</source>
-            <translation>Nuit</translation>
-        </message>
-        <message>
-            <source>tooltip Lichtwirkung Nacht</source>
-            <translation>Trois passes de mappage tonal : effet de lumière prononcé</translation>
-        </message>
-        <message>
-            <source>Detailschutz</source>
-            <translation>Protection des détails</translation>
-        </message>
-        <message>
-            <source>tooltip TM Detailschutz Slider</source>
-            <translation>Protège les contours et les détails fins des halos du mappage tonal</translation>
-        </message>
-        <message>
-            <source>Lupe</source>
-            <translation>Loupe</translation>
-        </message>
-        <message>
-            <source>Tooltip RadarWindow Button</source>
-            <translation>Ouvre la grande comparaison de l’original et du résultat</translation>
-        </message>
-        <message>
-            <source>RadarWindow Button</source>
-            <translation>Fenêtre de comparaison</translation>
-        </message>
-        <message>
-            <source>tooltip Radar groupBox</source>
-            <translation>Détail sous le pointeur, original et résultat ; un clic change la vue, %1 fige l’endroit</translation>
-        </message>
-        <message>
-            <source>Vergleichsansicht</source>
-            <translation>Comparaison</translation>
-        </message>
-        <message>
-            <source>Web-Animationen</source>
-            <translation>Animations web</translation>
-        </message>
-        <message>
-            <source>tooltip Web-Animationen</source>
-            <translation>Enregistre le résultat sous forme de séquence d’images avec une page web</translation>
-        </message>
-        <message>
-            <source>Titel:</source>
-            <translation>Titre :</translation>
-        </message>
-        <message>
-            <source>Tooltip WebAnim Title</source>
-            <translation>Titre affiché sur la page web</translation>
-        </message>
-        <message>
-            <source>Autor:</source>
-            <translation>Auteur :</translation>
-        </message>
-        <message>
-            <source>Tooltip WebAnim Autor</source>
-            <translation>Auteur mentionné sur la page web</translation>
-        </message>
-        <message>
-            <source>Jpg-Qualität</source>
-            <translation>Qualité JPEG</translation>
-        </message>
-        <message>
-            <source>tooltip Jpg-Qualität</source>
-            <translation>Qualité des images JPEG de l’animation</translation>
-        </message>
-        <message>
-            <source>tooltip Web-Animation speichern</source>
-            <translation>Choisit un dossier et y enregistre l’animation web</translation>
-        </message>
-        <message>
-            <source>Web-Animation speichern</source>
-            <translation>Enregistrer l’animation web</translation>
-        </message>
-        <message>
-            <source>Optimierungs-Assistent</source>
-            <translation>Assistant d’optimisation</translation>
-        </message>
-        <message>
-            <source>tooltip Optimierungs-Assistent</source>
-            <translation>Active des optimisations et retient vos écarts</translation>
-        </message>
-        <message>
-            <source>Tooltip OptimizerVarianten Browser Button</source>
-            <translation>Comparer tous les types d’optimisation sur l’image</translation>
-        </message>
-        <message>
-            <source>Tooltip OptimizeType Combobox</source>
-            <translation>Type d’optimisation</translation>
-        </message>
-        <message>
-            <source>Tooltip Optimizer Reset</source>
-            <translation>Effacer toutes les tendances apprises</translation>
-        </message>
-        <message>
-            <source>tooltip Optimize Alle aktivieren</source>
-            <translation>Activer toutes les optimisations</translation>
-        </message>
-        <message>
-            <source>Alle aktivieren</source>
-            <translation>Tout activer</translation>
-        </message>
-        <message>
-            <source>tooltip Optimize Alles abschalten</source>
-            <translation>Désactiver toutes les optimisations</translation>
-        </message>
-        <message>
-            <source>Alle abschalten</source>
-            <translation>Tout désactiver</translation>
-        </message>
-        <message>
-            <source>tooltip OptimizerOpacity Slider</source>
-            <translation>Opacité de l’optimisation sur l’image</translation>
-        </message>
-        <message>
-            <source>Alle Trends löschen?</source>
-            <translation>Effacer toutes les tendances ?</translation>
-        </message>
-        <message>
-            <source>Sollen alle Trends gelöscht werden?</source>
-            <translation>Faut-il effacer toutes les tendances apprises ?</translation>
-        </message>
-        <message>
-            <source>Optimierungen einschalten?</source>
-            <translation>Activer les optimisations ?</translation>
-        </message>
-        <message>
-            <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
-            <translation>Pour bien comparer les types d’optimisation, les optimisations des tons et de la clarté doivent être actives. Les activer ?</translation>
-        </message>
-        <message>
-            <source>tooltip Korrekturfenster Öffnen</source>
-            <translation>Ouvre la fenêtre de retouche des rayures et poussières du capteur</translation>
-        </message>
-        <message>
-            <source>Korrekturfenster Öffnen</source>
-            <translation>Ouvrir la retouche</translation>
-        </message>
-        <message>
-            <source>tooltip Stencil an/aus</source>
-            <translation>Afficher ou masquer les corrections</translation>
-        </message>
-        <message>
-            <source>Kratzer/Sensorverunreinigungen</source>
-            <translation>Rayures/poussières du capteur</translation>
-        </message>
-        <message>
-            <source>tooltip Kratzer &amp; Sensorfehler</source>
-            <translation>Supprimer rayures et poussières avec des tampons pris sur une zone propre</translation>
-        </message>
-        <message>
-            <source>tooltip SelectivePainter Öffnen NIVOREL</source>
-            <translation>Ouvre la fenêtre des réglages locaux par masques</translation>
-        </message>
-        <message>
-            <source>Lokale Anpassungen öffnen NIVOREL</source>
-            <translation>Ouvrir les réglages locaux</translation>
-        </message>
-        <message>
-            <source>tooltip SelectivePainter an/aus</source>
-            <translation>Afficher ou masquer les réglages locaux</translation>
-        </message>
-        <message>
-            <source>lokale Anpassungen</source>
-            <translation>Réglages locaux</translation>
-        </message>
-        <message>
-            <source>tooltip SelectivePainter</source>
-            <translation>Limiter les réglages à des zones de l’image au pinceau</translation>
-        </message>
-        <message>
-            <source>Struktur-Assistent</source>
-            <translation>Assistant de structure</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur-Assistent</source>
-            <translation>Détecte des zones comme le ciel ou le feuillage et les pondère une à une</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur anzeigen</source>
-            <translation>Afficher les zones détectées en couleur</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Zero</source>
-            <translation>Toutes les zones à 0 %</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Full</source>
-            <translation>Toutes les zones à 100 %</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Slider</source>
-            <translation>Part de cette zone</translation>
-        </message>
-        <message>
-            <source>Glättung</source>
-            <translation>Lissage</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Glättung Slider</source>
-            <translation>Douceur des transitions entre les zones</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter weiss</source>
-            <translation>Sans filtre coloré</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter rot</source>
-            <translation>Filtre rouge : ciel sombre, peau claire</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter orange</source>
-            <translation>Filtre orange : ciel plus dense, peau douce</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter gelb</source>
-            <translation>Filtre jaune : ciel un peu plus sombre</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter grun</source>
-            <translation>Filtre vert : feuillage clair</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter cyan</source>
-            <translation>Filtre cyan</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter blau</source>
-            <translation>Filtre bleu : ciel clair, plus de brume</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter violett</source>
-            <translation>Filtre violet</translation>
-        </message>
-        <message>
-            <source>Grauwandlung</source>
-            <translation>Noir et blanc</translation>
-        </message>
-        <message>
-            <source>Tooltip Farbfilter Reset</source>
-            <translation>Réinitialiser le filtre coloré</translation>
-        </message>
-        <message>
-            <source>Farbton</source>
-            <translation>Teinte</translation>
-        </message>
-        <message>
-            <source>-180°</source>
-            <translation>-180°</translation>
-        </message>
-        <message>
-            <source>180°</source>
-            <translation>180°</translation>
-        </message>
-        <message>
-            <source>tooltip Greyscale Farbton Slider</source>
-            <translation>Couleur du filtre devant l’objectif</translation>
-        </message>
-        <message>
-            <source>tooltip Greyscale Intensity Slider</source>
-            <translation>Intensité du filtre coloré</translation>
-        </message>
-        <message>
-            <source>tooltip ColorTones Deckkraft Slider</source>
-            <translation>Opacité du virage</translation>
-        </message>
-        <message>
-            <source>Sättigung</source>
-            <translation>Saturation</translation>
-        </message>
-        <message>
-            <source>tooltip ColorTones Saturation Slider</source>
-            <translation>Saturation du virage</translation>
-        </message>
-        <message>
-            <source>tooltip ColorTones Angle Slider</source>
-            <translation>Couleur du virage</translation>
-        </message>
-        <message>
-            <source>Farbtonungen</source>
-            <translation>Virages</translation>
-        </message>
-        <message>
-            <source>tooltip Farbtonungen Groupbox</source>
-            <translation>Virages prêts à l’emploi, du sépia aux teintes froides</translation>
-        </message>
-        <message>
-            <source>Tooltip ColorTones Reset</source>
-            <translation>Supprimer le virage</translation>
-        </message>
-        <message>
-            <source>Tooltip Colortones 1</source>
-            <translation>Sépia</translation>
-        </message>
-        <message>
-            <source>Tooltip Colortones 2</source>
-            <translation>Virage bleu</translation>
-        </message>
-        <message>
-            <source>Tooltip Colortones 3</source>
-            <translation>Virage jaune-vert</translation>
-        </message>
-        <message>
-            <source>Tooltip Colortones 4</source>
-            <translation>Virage cyan</translation>
-        </message>
-        <message>
-            <source>Tooltip Colortones 5</source>
-            <translation>Virage vert</translation>
-        </message>
-        <message>
-            <source>Tooltip Colortones 6</source>
-            <translation>Virage violet</translation>
-        </message>
-        <message>
-            <source>Tooltip Colortones 7</source>
-            <translation>Virage doré</translation>
-        </message>
-        <message>
-            <source>Tooltip Colortones 8</source>
-            <translation>Virage cuivré</translation>
-        </message>
-        <message>
-            <source>optimale Entrauschung</source>
-            <translation>Débruitage optimal</translation>
-        </message>
-        <message>
-            <source>tooltip Entrauschen Optimal</source>
-            <translation>Supprimer le bruit selon la mesure</translation>
-        </message>
-        <message>
-            <source>schwächer</source>
-            <translation>moins</translation>
-        </message>
-        <message>
-            <source>stärker</source>
-            <translation>plus</translation>
-        </message>
-        <message>
-            <source>tooltip Entrauschen Slider</source>
-            <translation>Votre écart par rapport au débruitage optimal</translation>
-        </message>
-        <message>
-            <source>optimaler Tonwert</source>
-            <translation>Tons optimaux</translation>
-        </message>
-        <message>
-            <source>tooltip Gamma Optimal</source>
-            <translation>Répartir au mieux luminosité et tons</translation>
-        </message>
-        <message>
-            <source>dunkel</source>
-            <translation>sombre</translation>
-        </message>
-        <message>
-            <source>hell</source>
-            <translation>clair</translation>
-        </message>
-        <message>
-            <source>tooltip Gamma Slider</source>
-            <translation>Votre écart par rapport aux tons optimaux</translation>
-        </message>
-        <message>
-            <source>optimale Klarheit</source>
-            <translation>Clarté optimale</translation>
-        </message>
-        <message>
-            <source>tooltip Klarheit Optimal</source>
-            <translation>Régler au mieux le contraste des tons moyens</translation>
-        </message>
-        <message>
-            <source>tooltip Klarheit Slider</source>
-            <translation>Votre écart par rapport à la clarté optimale</translation>
-        </message>
-        <message>
-            <source>optimale Dynamik</source>
-            <translation>Vibrance optimale</translation>
-        </message>
-        <message>
-            <source>tooltip Farbdynamik Optimal</source>
-            <translation>Renforcer au mieux les couleurs</translation>
-        </message>
-        <message>
-            <source>tooltip Farbdynamik Slider</source>
-            <translation>Votre écart par rapport à la vibrance optimale</translation>
-        </message>
-        <message>
-            <source>optimale Schärfe</source>
-            <translation>Netteté optimale</translation>
-        </message>
-        <message>
-            <source>tooltip Schärfen Optimal</source>
-            <translation>Accentuer au mieux</translation>
-        </message>
-        <message>
-            <source>tooltip Schärfen Slider</source>
-            <translation>Votre écart par rapport à la netteté optimale</translation>
-        </message>
-        <message>
-            <source>Optimierungstyp: natürlich</source>
-            <translation>Optimisation : naturelle</translation>
-        </message>
-        <message>
-            <source>Optimierungstyp: brillant</source>
-            <translation>Optimisation : éclatante</translation>
-        </message>
-        <message>
-            <source>Optimierungstyp: fein</source>
-            <translation>Optimisation : fine</translation>
-        </message>
-        <message>
-            <source>Optimierungstyp: weich</source>
-            <translation>Optimisation : douce</translation>
-        </message>
-        <message>
-            <source>Optimierungstyp: intensiv</source>
-            <translation>Optimisation : intense</translation>
-        </message>
-        <message>
-            <source>Optimierungstyp: gedeckte Farben</source>
-            <translation>Optimisation : couleurs sourdes</translation>
-        </message>
-        <message>
-            <source>Optimierungstyp: High Key</source>
-            <translation>Optimisation : high key</translation>
-        </message>
-        <message>
-            <source>Optimierungstyp: Low Key</source>
-            <translation>Optimisation : low key</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ keiner</source>
-            <translation>Aucune détection de structure</translation>
-        </message>
-        <message>
-            <source>leer</source>
-            <translation>vide</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Landschaft</source>
-            <translation>Paysage : prairie, ciel, nuages</translation>
-        </message>
-        <message>
-            <source>organisch</source>
-            <translation>organique</translation>
-        </message>
-        <message>
-            <source>blauer Himmel</source>
-            <translation>ciel bleu</translation>
-        </message>
-        <message>
-            <source>Wolken/Nebel</source>
-            <translation>nuages/brume</translation>
-        </message>
-        <message>
-            <source>andere</source>
-            <translation>autres</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Altstadt</source>
-            <translation>Vieille ville : maisons, pierre, ciel</translation>
-        </message>
-        <message>
-            <source>Himmel</source>
-            <translation>ciel</translation>
-        </message>
-        <message>
-            <source>Holz/Steine</source>
-            <translation>bois/pierre</translation>
-        </message>
-        <message>
-            <source>Beton/Wolken</source>
-            <translation>béton/nuages</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Strand</source>
-            <translation>Plage : sable, eau, écume</translation>
-        </message>
-        <message>
-            <source>Sand</source>
-            <translation>sable</translation>
-        </message>
-        <message>
-            <source>Wasser/Himmel</source>
-            <translation>eau/ciel</translation>
-        </message>
-        <message>
-            <source>Wolken/Gischt</source>
-            <translation>nuages/écume</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Blumen</source>
-            <translation>Fleurs : pétales, feuilles, ciel</translation>
-        </message>
-        <message>
-            <source>Blüten</source>
-            <translation>fleurs</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Wald</source>
-            <translation>Forêt : feuillage vert et d’automne</translation>
-        </message>
-        <message>
-            <source>grünes Laub</source>
-            <translation>feuillage vert</translation>
-        </message>
-        <message>
-            <source>Herbstlaub</source>
-            <translation>feuillage d’automne</translation>
-        </message>
-        <message>
-            <source>Himmel/Wolken</source>
-            <translation>ciel/nuages</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Wüste</source>
-            <translation>Désert : sable, roche, ciel</translation>
-        </message>
-        <message>
-            <source>Sand/Steine</source>
-            <translation>sable/roche</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Schneeberge</source>
-            <translation>Montagnes enneigées : neige, ciel, forêt</translation>
-        </message>
-        <message>
-            <source>Schnee/Wolken</source>
-            <translation>neige/nuages</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Schärfe</source>
-            <translation>Par netteté : zones nettes, moyennes et floues</translation>
-        </message>
-        <message>
-            <source>hohe Schärfe</source>
-            <translation>netteté élevée</translation>
-        </message>
-        <message>
-            <source>mittlere Schärfe</source>
-            <translation>netteté moyenne</translation>
-        </message>
-        <message>
-            <source>geringe Schärfe</source>
-            <translation>netteté faible</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Helligkeit</source>
-            <translation>Par luminosité : hautes lumières, tons moyens, ombres</translation>
-        </message>
-        <message>
-            <source>Lichter</source>
-            <translation>hautes lumières</translation>
-        </message>
-        <message>
-            <source>Mitteltöne</source>
-            <translation>tons moyens</translation>
-        </message>
-        <message>
-            <source>Schatten</source>
-            <translation>ombres</translation>
-        </message>
-        <message>
-            <source>tooltip Struktur Typ Farbe</source>
-            <translation>Par saturation : couleurs vives, normales et pâles</translation>
-        </message>
-        <message>
-            <source>kräftige Farbe</source>
-            <translation>couleur vive</translation>
-        </message>
-        <message>
-            <source>normale Farbe</source>
-            <translation>couleur normale</translation>
-        </message>
-        <message>
-            <source>gringe Farbe</source>
-            <translation>couleur pâle</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRPresetCombineWindow</name>
-        <message>
-            <source>Voreinstellungen kombinieren</source>
-            <translation>Combiner des préréglages</translation>
-        </message>
-        <message>
-            <source>Vergeben sie einen Namen:</source>
-            <translation>Saisissez un nom :</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>PostProcessing Preset A</source>
-            <translation>Premier préréglage de la combinaison</translation>
-        </message>
-        <message>
-            <source>tooltip Preset Groupbox A</source>
-            <translation>L'image avec le premier préréglage</translation>
-        </message>
-        <message>
-            <source>PostProcessing Preset B</source>
-            <translation>Second préréglage de la combinaison</translation>
-        </message>
-        <message>
-            <source>tooltip Preset Groupbox B</source>
-            <translation>L'image avec le second préréglage</translation>
-        </message>
-        <message>
-            <source>tooltip Preset Groupbox Result</source>
-            <translation>L'image avec les deux préréglages, l'un après l'autre</translation>
-        </message>
-        <message>
-            <source>Addieren</source>
-            <translation>Additionner</translation>
-        </message>
-        <message>
-            <source>Kombinieren</source>
-            <translation>Combiner</translation>
-        </message>
-        <message>
-            <source>Kombinieren ausführen</source>
-            <translation>Enregistrer la combinaison comme nouveau préréglage</translation>
-        </message>
-        <message>
-            <source>Kombinieren abbrechen</source>
-            <translation>Fermer sans créer de préréglage</translation>
-        </message>
-        <message>
-            <source>HDRPresetCombineWindow Addition</source>
-            <translation>&lt;b&gt;Combiner des préréglages&lt;/b&gt;&lt;br/&gt;Choisissez deux préréglages. Le nouveau contient tous les opérateurs du premier, suivis de tous ceux du second. « Combiner » demande un nom et l'ajoute à vos préréglages.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRPresetGroupBox</name>
-        <message>
-            <source>Favourit</source>
-            <translation>Favori</translation>
-        </message>
-        <message>
-            <source>Duplizieren</source>
-            <translation>Dupliquer</translation>
-        </message>
-        <message>
-            <source>Zurücksetzen</source>
-            <translation>Réinitialiser</translation>
-        </message>
-        <message>
-            <source>Einstellungen speichern</source>
-            <translation>Enregistrer les réglages</translation>
-        </message>
-        <message>
-            <source>Umbenennen</source>
-            <translation>Renommer</translation>
-        </message>
-        <message>
-            <source>Löschen</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Oui</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>Non</translation>
-        </message>
-        <message>
-            <source>Voreinstellung umbenennen</source>
-            <translation>Renommer le préréglage</translation>
-        </message>
-        <message>
-            <source>Vergeben sie einen neuen Namen:</source>
-            <translation>Saisissez un nouveau nom :</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Voreinstellung zurücksetzen</source>
-            <translation>Réinitialiser le préréglage</translation>
-        </message>
-        <message>
-            <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
-            <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
-        </message>
-        <message>
-            <source>Voreinstellung kopieren</source>
-            <translation>Copier le préréglage</translation>
-        </message>
-        <message>
-            <source>Vergeben sie einen Namen:</source>
-            <translation>Saisissez un nom :</translation>
-        </message>
-        <message>
-            <source>Kopie</source>
-            <translation>Copie</translation>
-        </message>
-        <message>
-            <source>Voreinstellung löschen</source>
-            <translation>Supprimer le préréglage</translation>
-        </message>
-        <message>
-            <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
-            <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
-        </message>
-        <message>
-            <source>Dateifehler:</source>
-            <translation>Erreur de fichier :</translation>
-        </message>
-        <message>
-            <source>konnte nicht erstellt werden</source>
-            <translation>n’a pas pu être créé</translation>
-        </message>
-        <message>
-            <source>Hinweis</source>
-            <translation>Remarque</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRPresetsDockWidget</name>
-        <message>
-            <source>Importierte Presets:</source>
-            <translation>Préréglages importés :</translation>
-        </message>
-        <message>
-            <source>Bereits vorhandene Presets:</source>
-            <translation>Préréglages déjà présents :</translation>
-        </message>
-        <message>
-            <source>Inkompatible Presets:</source>
-            <translation>Préréglages incompatibles :</translation>
-        </message>
-        <message>
-            <source>Fehlerhafte Presets:</source>
-            <translation>Préréglages défectueux :</translation>
-        </message>
-        <message>
-            <source>Zu Addons gehörende Presets:</source>
-            <translation>Préréglages des modules complémentaires :</translation>
-        </message>
-        <message>
-            <source>Presets importieren</source>
-            <translation>Importer des préréglages</translation>
-        </message>
-        <message>
-            <source>Preset Import Messagetitle</source>
-            <translation>Importation de préréglages</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>MyPreset</source>
-            <translation>MonPréréglage</translation>
-        </message>
-        <message>
-            <source>Preset exportieren</source>
-            <translation>Exporter le préréglage</translation>
-        </message>
-        <message>
-            <source>Alle</source>
-            <translation>Tous</translation>
-        </message>
-        <message>
-            <source>Benutzer</source>
-            <translation>Utilisateur</translation>
-        </message>
-        <message>
-            <source>Prozentual</source>
-            <translation>Pourcentage</translation>
-        </message>
-        <message>
-            <source>Schärfen</source>
-            <translation>Netteté</translation>
-        </message>
-        <message>
-            <source>APS-C</source>
-            <translation>APS-C</translation>
-        </message>
-        <message>
-            <source>Vollformat</source>
-            <translation>Plein format</translation>
-        </message>
-        <message>
-            <source>Mobile</source>
-            <translation>Mobile</translation>
-        </message>
-        <message>
-            <source>Web</source>
-            <translation>Web</translation>
-        </message>
-        <message>
-            <source>Nachtaufnahme</source>
-            <translation>Photo de nuit</translation>
-        </message>
-        <message>
-            <source>Astronomie</source>
-            <translation>Astronomie</translation>
-        </message>
-        <message>
-            <source>Favouriten</source>
-            <translation>Favoris</translation>
-        </message>
-        <message>
-            <source>Critical error</source>
-            <translation>Erreur critique</translation>
-        </message>
-        <message>
-            <source>No post-processing presets found! Please reinstall...</source>
-            <translation>Aucun préréglage de post-traitement trouvé ! Veuillez réinstaller le programme.</translation>
-        </message>
-        <message>
-            <source>Preset Import</source>
-            <translation>Importer</translation>
-        </message>
-        <message>
-            <source>Tooltip Preset Import</source>
-            <translation>Importer des préréglages depuis des fichiers</translation>
-        </message>
-        <message>
-            <source>Tooltip Shop</source>
-            <translation>Trouver d’autres préréglages</translation>
-        </message>
-        <message>
-            <source>Preset Export</source>
-            <translation>Exporter</translation>
-        </message>
-        <message>
-            <source>Tooltip Preset Export</source>
-            <translation>Exporter le préréglage choisi dans un fichier</translation>
-        </message>
-        <message>
-            <source>Tooltip PP Preset Suchfilter</source>
-            <translation>Rechercher des préréglages par nom</translation>
-        </message>
-        <message>
-            <source>Tooltip PP Preset SearchTag Combobox</source>
-            <translation>Termes recherchés récemment</translation>
-        </message>
-        <message>
-            <source>tooltip Preset Groupbox</source>
-            <translation>Cliquez sur l’aperçu pour appliquer le préréglage</translation>
-        </message>
-        <message>
-            <source>SearchTag Benutzer</source>
-            <translation>Recherche personnalisée</translation>
-        </message>
-        <message>
-            <source>SearchTag leer</source>
-            <translation>Sans filtre</translation>
-        </message>
-        <message>
-            <source>HDRPresetsDockWidget nivorel</source>
-            <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br/&gt;Chaque vignette montre l’image avec un préréglage. Un clic l’applique.</translation>
-        </message>
-        <message>
-            <source>HDRPresetsDockWidget PresetImportExport</source>
-            <translation>&lt;br/&gt;L’importation et l’exportation permettent d’échanger des préréglages sous forme de fichiers.</translation>
-        </message>
-        <message>
-            <source>Leere Auswahl</source>
-            <translation>Aucune sélection</translation>
-        </message>
-        <message>
-            <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
-            <translation>Aucun préréglage n'est affiché pour le moment</translation>
-        </message>
-        <message>
-            <source>Viele Bilder zur Berechnung</source>
-            <translation>Beaucoup d'images à calculer</translation>
-        </message>
-        <message>
-            <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
-            <translation>Un très grand nombre de préréglages est affiché pour le navigateur. Voulez-vous vraiment tous les calculer ?</translation>
-        </message>
-        <message>
-            <source>Vorschaumodus?</source>
-            <translation>Taille d'aperçu ?</translation>
-        </message>
-        <message>
-            <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
-            <translation>Créer la galerie à la taille d'aperçu ?</translation>
-        </message>
-        <message>
-            <source>Speicherpfad auswählen</source>
-            <translation>Choisir le dossier de la galerie</translation>
-        </message>
-        <message>
-            <source>Originalbild</source>
-            <translation>Original</translation>
-        </message>
-        <message>
-            <source>Berechnung abbrechen?</source>
-            <translation>Arrêter la galerie ?</translation>
-        </message>
-        <message>
-            <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
-            <translation>Voulez-vous vraiment arrêter le calcul de la galerie ?</translation>
-        </message>
-        <message>
-            <source>Gallery</source>
-            <translation>Galerie</translation>
-        </message>
-        <message>
-            <source>Kamera</source>
-            <translation>Appareil photo</translation>
-        </message>
-        <message>
-            <source>ISO</source>
-            <translation>ISO</translation>
-        </message>
-        <message>
-            <source>created with</source>
-            <translation>créée avec</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>Navigateur</translation>
-        </message>
-        <message>
-            <source>Tooltip Preset Browser</source>
-            <translation>Comparer l'image avec chaque préréglage affiché côte à côte et en appliquer un par double-clic</translation>
-        </message>
-        <message>
-            <source>Galerie</source>
-            <translation>Galerie</translation>
-        </message>
-        <message>
-            <source>Tooltip Preset Galerie</source>
-            <translation>Enregistrer l'image avec chaque préréglage affiché sous forme de page web avec des fichiers JPEG</translation>
-        </message>
-        <message>
-            <source>Kombinieren</source>
-            <translation>Combiner</translation>
-        </message>
-        <message>
-            <source>Tooltip Preset Kombinieren</source>
-            <translation>Réunir deux préréglages en un nouveau préréglage personnel</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRProgressThread</name>
-        <message>
-            <source>Fortschritt</source>
-            <translation>Progression</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRProgressWindow</name>
-        <message>
-            <source>Fortfahren</source>
-            <translation>Continuer</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-            <translation>Une erreur s’est produite : consultez le journal ou continuez</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRRAWDevelopmentWindow</name>
-        <message>
-            <source>Tooltip ImageType Landschaft</source>
-            <translation>Sujet : paysage – scènes larges avec ciel et horizon.</translation>
-        </message>
-        <message>
-            <source>Tooltip ImageType Architektur</source>
-            <translation>Sujet : architecture – bâtiments, rues et lignes nettes.</translation>
-        </message>
-        <message>
-            <source>Tooltip ImageType Nachtaufnahme</source>
-            <translation>Sujet : photo de nuit – scènes sombres sous éclairage artificiel.</translation>
-        </message>
-        <message>
-            <source>Tooltip ImageType Portrait</source>
-            <translation>Sujet : portrait – personnes et visages.</translation>
-        </message>
-        <message>
-            <source>Tooltip ImageType alteGewölbe</source>
-            <translation>Sujet : voûtes anciennes – églises, caves et intérieurs historiques.</translation>
-        </message>
-        <message>
-            <source>Tooltip ImageType Innenaufnahmen</source>
-            <translation>Sujet : intérieurs – pièces éclairées par fenêtres et lampes.</translation>
-        </message>
-        <message>
-            <source>Tooltip ImageType Botanik</source>
-            <translation>Sujet : botanique – plantes, fleurs et jardins.</translation>
-        </message>
-        <message>
-            <source>Tooltip ImageType Gewaesser</source>
-            <translation>Sujet : eau – mer, lacs et eaux vives.</translation>
-        </message>
-        <message>
-            <source>Tooltip ImageType Makroaufnahme</source>
-            <translation>Sujet : macro – petits sujets de très près.</translation>
-        </message>
-        <message>
-            <source>Colorspace sRGB</source>
-            <translation>sRGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Adobe RGB</source>
-            <translation>Adobe RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace ProPhoto RGB</source>
-            <translation>ProPhoto RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Apple RGB</source>
-            <translation>Apple RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Best RGB</source>
-            <translation>Best RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Wide Gamut RGB</source>
-            <translation>Wide Gamut RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Colormatch RGB</source>
-            <translation>Colormatch RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace NTSC RGB</source>
-            <translation>NTSC RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace PAL/SECAM RGB</source>
-            <translation>PAL/SECAM RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Beta RGB</source>
-            <translation>Beta RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Bruce RGB</source>
-            <translation>Bruce RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace CIE RGB</source>
-            <translation>CIE RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Don RGB 4</source>
-            <translation>Don RGB 4</translation>
-        </message>
-        <message>
-            <source>Colorspace ECI RGB</source>
-            <translation>ECI RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace Ekta Space PS5</source>
-            <translation>Ekta Space PS5</translation>
-        </message>
-        <message>
-            <source>Colorspace SMPTE-C RGB</source>
-            <translation>SMPTE-C RGB</translation>
-        </message>
-        <message>
-            <source>Colorspace sRGB-D65</source>
-            <translation>sRGB-D65</translation>
-        </message>
-        <message>
-            <source>Colorspace Adobe RGB-D65</source>
-            <translation>Adobe RGB-D65</translation>
-        </message>
-        <message>
-            <source>Colorspace Apple RGB-D65</source>
-            <translation>Apple RGB-D65</translation>
-        </message>
-        <message>
-            <source>Colorspace Bruce RGB-D65</source>
-            <translation>Bruce RGB-D65</translation>
-        </message>
-        <message>
-            <source>Colorspace PAL/SECAM RGB-D65</source>
-            <translation>PAL/SECAM RGB-D65</translation>
-        </message>
-        <message>
-            <source>Colorspace SMPTE-C RGB-D65</source>
-            <translation>SMPTE-C RGB-D65</translation>
-        </message>
-        <message>
-            <source>Colorspace NTSC RGB-C</source>
-            <translation>NTSC RGB-C</translation>
-        </message>
-        <message>
-            <source>Colorspace CIE RGB-E</source>
-            <translation>CIE RGB-E</translation>
-        </message>
-        <message>
-            <source>1st order BSpline</source>
-            <translation>Filtre boîte</translation>
-        </message>
-        <message>
-            <source>bilinear</source>
-            <translation>Bilinéaire</translation>
-        </message>
-        <message>
-            <source>cubic bspline</source>
-            <translation>B-spline cubique</translation>
-        </message>
-        <message>
-            <source>cubic</source>
-            <translation>Bicubique</translation>
-        </message>
-        <message>
-            <source>O-Spline</source>
-            <translation>Catmull-Rom</translation>
-        </message>
-        <message>
-            <source>sinc filter</source>
-            <translation>Lanczos</translation>
-        </message>
-        <message>
-            <source>Interpolation keine</source>
-            <translation>Aucune</translation>
-        </message>
-        <message>
-            <source>Interpolation linear</source>
-            <translation>Linéaire</translation>
-        </message>
-        <message>
-            <source>Interpolation quadratisch</source>
-            <translation>Quadratique</translation>
-        </message>
-        <message>
-            <source>Interpolation kubisch</source>
-            <translation>Cubique</translation>
-        </message>
-        <message>
-            <source>Interpolation S-Kurve</source>
-            <translation>Courbe en S</translation>
-        </message>
-        <message>
-            <source>Interpolation S-Kurve quadratisch</source>
-            <translation>Courbe en S quadratique</translation>
-        </message>
-        <message>
-            <source>Interpolation S-Kurve kubisch</source>
-            <translation>Courbe en S cubique</translation>
-        </message>
-        <message>
-            <source>MTB Size 2</source>
-            <translation>Taille de grille 2</translation>
-        </message>
-        <message>
-            <source>MTB Size 4</source>
-            <translation>Taille de grille 4</translation>
-        </message>
-        <message>
-            <source>MTB Size 6</source>
-            <translation>Taille de grille 6</translation>
-        </message>
-        <message>
-            <source>Landschaft/Himmel</source>
-            <translation>Paysage/ciel</translation>
-        </message>
-        <message>
-            <source>Straßen/Gebäude</source>
-            <translation>Rues/bâtiments</translation>
-        </message>
-        <message>
-            <source>Menschen/Tiere</source>
-            <translation>Personnes/animaux</translation>
-        </message>
-        <message>
-            <source>Sportwagen/Feuer</source>
-            <translation>Voitures de sport/feu</translation>
-        </message>
-        <message>
-            <source>automatisch</source>
-            <translation>Automatique</translation>
-        </message>
-        <message>
-            <source>Kerzenschein</source>
-            <translation>Bougie</translation>
-        </message>
-        <message>
-            <source>Glühbirne 60 Watt</source>
-            <translation>Ampoule 60 W</translation>
-        </message>
-        <message>
-            <source>Glühbirne 100 Watt</source>
-            <translation>Ampoule 100 W</translation>
-        </message>
-        <message>
-            <source>Glühbirne 200 Watt</source>
-            <translation>Ampoule 200 W</translation>
-        </message>
-        <message>
-            <source>Halogenlampe</source>
-            <translation>Lampe halogène</translation>
-        </message>
-        <message>
-            <source>Leuchtstofflampe</source>
-            <translation>Tube fluorescent</translation>
-        </message>
-        <message>
-            <source>Morgen-/Abendsonne</source>
-            <translation>Soleil du matin/du soir</translation>
-        </message>
-        <message>
-            <source>Vor-/Nachmittagssonne</source>
-            <translation>Soleil de fin de matinée/d'après-midi</translation>
-        </message>
-        <message>
-            <source>Mittagssonne</source>
-            <translation>Soleil de midi</translation>
-        </message>
-        <message>
-            <source>bedeckter Himmel</source>
-            <translation>Ciel couvert</translation>
-        </message>
-        <message>
-            <source>Nebel</source>
-            <translation>Brouillard</translation>
-        </message>
-        <message>
-            <source>Blauer Himmel (Schatten)</source>
-            <translation>Ciel bleu (ombre)</translation>
-        </message>
-        <message>
-            <source>nördliches Himmelslicht</source>
-            <translation>Lumière du ciel nord</translation>
-        </message>
-        <message>
-            <source>RAW-Entwicklung nivorel</source>
-            <translation>Développement RAW</translation>
-        </message>
-        <message>
-            <source>ImageType</source>
-            <translation>Sujet</translation>
-        </message>
-        <message>
-            <source>Tooltip Groupbox ImageType</source>
-            <translation>Choisissez le sujet de la prise de vue ; un second clic annule le choix.</translation>
-        </message>
-        <message>
-            <source>Skalierung</source>
-            <translation>Mise à l'échelle</translation>
-        </message>
-        <message>
-            <source>RAW Skalierung Groupbox</source>
-            <translation>Taille des images à l'ouverture.</translation>
-        </message>
-        <message>
-            <source>RAW Skalierung Spinbox</source>
-            <translation>Surface de l'image en pourcentage de l'original.</translation>
-        </message>
-        <message>
-            <source>RAW Skalierung Methode</source>
-            <translation>Filtre utilisé pour mettre les images à l'échelle.</translation>
-        </message>
-        <message>
-            <source>Farbraum</source>
-            <translation>Espace colorimétrique</translation>
-        </message>
-        <message>
-            <source>RAW Farbraum Groupbox</source>
-            <translation>Convertit l'image développée dans l'espace colorimétrique choisi.</translation>
-        </message>
-        <message>
-            <source>RAW Farbraum</source>
-            <translation>Espace colorimétrique cible du développement RAW.</translation>
-        </message>
-        <message>
-            <source>Weißabgleich</source>
-            <translation>Balance des blancs</translation>
-        </message>
-        <message>
-            <source>RAW WhiteBalance Groupbox</source>
-            <translation>Développe les images RAW à la température de couleur choisie au lieu de celle de l'appareil.</translation>
-        </message>
-        <message>
-            <source>RAW WhiteBalance Listbox</source>
-            <translation>Source de lumière de la prise de vue ; « Automatique » calcule la balance des blancs à partir de l'image.</translation>
-        </message>
-        <message>
-            <source>Farbtemperatur</source>
-            <translation>Température de couleur</translation>
-        </message>
-        <message>
-            <source>RAW WhiteBalance Temperatur Slider</source>
-            <translation>Température de couleur en kelvins ; validez avec Entrée.</translation>
-        </message>
-        <message>
-            <source>RAW-Optionen</source>
-            <translation>Options RAW</translation>
-        </message>
-        <message>
-            <source>RAW Optionen Groupbox</source>
-            <translation>Manière dont les données du capteur sont développées.</translation>
-        </message>
-        <message>
-            <source>automatische Farb-Normalisierung</source>
-            <translation>Normalisation automatique des couleurs</translation>
-        </message>
-        <message>
-            <source>tooltip RAW auto-Normalize </source>
-            <translation>Équilibre automatiquement les canaux de couleur entre eux.</translation>
-        </message>
-        <message>
-            <source>Kameradislay Anpassung</source>
-            <translation>Luminosité de l'écran de l'appareil</translation>
-        </message>
-        <message>
-            <source>tooltip RAW ajpgprvlum</source>
-            <translation>Adapte la luminosité à l'aperçu intégré au fichier RAW, tel que l'appareil l'affiche.</translation>
-        </message>
-        <message>
-            <source>automatische Optimieren</source>
-            <translation>Optimisation automatique</translation>
-        </message>
-        <message>
-            <source>tooltip RAW auto-Optimize </source>
-            <translation>Optimise automatiquement les tons ; n'agit qu'avec l'adaptation à l'écran de l'appareil.</translation>
-        </message>
-        <message>
-            <source>automatische Drehung</source>
-            <translation>Rotation automatique</translation>
-        </message>
-        <message>
-            <source>RAW Exif Orientation Automatic Rotate</source>
-            <translation>Fait pivoter l'image selon l'orientation enregistrée par l'appareil dans les données EXIF.</translation>
-        </message>
-        <message>
-            <source>Entrauschen</source>
-            <translation>Réduction du bruit</translation>
-        </message>
-        <message>
-            <source>RAW DeNoise Groupbox</source>
-            <translation>Réduit le bruit des images dès leur ouverture.</translation>
-        </message>
-        <message>
-            <source>Qualität normal</source>
-            <translation>Normale</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoise Quality normal</source>
-            <translation>Réduction du bruit rapide.</translation>
-        </message>
-        <message>
-            <source>Qualität hoch</source>
-            <translation>Haute</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoise Quality hoch</source>
-            <translation>Réduction du bruit plus poussée ; plus longue.</translation>
-        </message>
-        <message>
-            <source>Qualität ultra</source>
-            <translation>Ultra</translation>
-        </message>
-        <message>
-            <source>Tooltip DeNoise Quality ultra</source>
-            <translation>Meilleure réduction du bruit ; la plus longue.</translation>
-        </message>
-        <message>
-            <source>Schärfe</source>
-            <translation>Netteté</translation>
-        </message>
-        <message>
-            <source>scharf</source>
-            <translation>net</translation>
-        </message>
-        <message>
-            <source>weich</source>
-            <translation>doux</translation>
-        </message>
-        <message>
-            <source>RAW DeNoise Slider Schärfe</source>
-            <translation>Quantité de netteté conservée par la réduction du bruit.</translation>
-        </message>
-        <message>
-            <source>dunkle Bilder stärker entrauschen</source>
-            <translation>Réduire davantage le bruit des images sombres</translation>
-        </message>
-        <message>
-            <source>RAW DeNoise dunklere Bilder</source>
-            <translation>Les prises sombres sont plus bruitées et sont davantage débruitées.</translation>
-        </message>
-        <message>
-            <source>Hotpixel korrigieren</source>
-            <translation>Corriger les pixels chauds</translation>
-        </message>
-        <message>
-            <source>RAW DeNoise HotPixel</source>
-            <translation>Supprime les pixels défectueux isolés et clairs du capteur.</translation>
-        </message>
-        <message>
-            <source>Optimierung der Belichtung</source>
-            <translation>Optimisation de l'exposition</translation>
-        </message>
-        <message>
-            <source>RAW Optimize Groupbox</source>
-            <translation>Optimise l'exposition de la série à l'ouverture.</translation>
-        </message>
-        <message>
-            <source>Belichtung optimieren</source>
-            <translation>Optimiser l'exposition</translation>
-        </message>
-        <message>
-            <source>RAW Optimize Belichtung optimieren</source>
-            <translation>Équilibre l'exposition des images.</translation>
-        </message>
-        <message>
-            <source>dunkle Bereiche farblich optimieren</source>
-            <translation>Optimiser les couleurs des zones sombres</translation>
-        </message>
-        <message>
-            <source>RAW Optimize Darkgrey</source>
-            <translation>Supprime les dominantes de couleur dans les zones sombres.</translation>
-        </message>
-        <message>
-            <source>Details in Lichtern extrahieren</source>
-            <translation>Récupérer les détails des hautes lumières</translation>
-        </message>
-        <message>
-            <source>RAW Optimize Lights</source>
-            <translation>Restitue les détails dans les zones claires.</translation>
-        </message>
-        <message>
-            <source>original Sensordaten verwenden (RAW)</source>
-            <translation>Utiliser les données brutes du capteur (RAW)</translation>
-        </message>
-        <message>
-            <source>RAW Optimize SensorData</source>
-            <translation>Travaille avec les données non traitées du capteur du fichier RAW.</translation>
-        </message>
-        <message>
-            <source>Ausrichtung</source>
-            <translation>Alignement</translation>
-        </message>
-        <message>
-            <source>RAW Alignment Groupbox</source>
-            <translation>Aligne les images d'une série d'expositions entre elles.</translation>
-        </message>
-        <message>
-            <source>Qualität schnell</source>
-            <translation>Rapide</translation>
-        </message>
-        <message>
-            <source>Qualität ultra PLUS</source>
-            <translation>Ultra PLUS</translation>
-        </message>
-        <message>
-            <source>Tooltip Align Quality low</source>
-            <translation>Alignement rapide, moins précis.</translation>
-        </message>
-        <message>
-            <source>Tooltip Align Quality normal</source>
-            <translation>Alignement de précision normale.</translation>
-        </message>
-        <message>
-            <source>Tooltip Align Quality high</source>
-            <translation>Alignement plus précis ; plus long.</translation>
-        </message>
-        <message>
-            <source>Tooltip Align Quality Ultra</source>
-            <translation>Alignement très précis ; nettement plus long.</translation>
-        </message>
-        <message>
-            <source>Tooltip Align Quality Ultra plus</source>
-            <translation>Alignement le plus précis, avec un temps de calcul très long.</translation>
-        </message>
-        <message>
-            <source>RAW tooltip Ausrichtung MTBsize</source>
-            <translation>Taille de grille de la comparaison de luminosité utilisée pour l'alignement.</translation>
-        </message>
-        <message>
-            <source>automatischer Beschnitt ausgerichteter Bilder</source>
-            <translation>Recadrer automatiquement les images alignées</translation>
-        </message>
-        <message>
-            <source>RAW automatischer Beschnitt</source>
-            <translation>Supprime les bords restés vides après l'alignement.</translation>
-        </message>
-        <message>
-            <source>Interpolation:</source>
-            <translation>Interpolation :</translation>
-        </message>
-        <message>
-            <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
-            <translation>Interpolation qui réduit les artefacts lors du déplacement des images.</translation>
-        </message>
-        <message>
-            <source>Verschiebung korrigieren</source>
-            <translation>Corriger le décalage</translation>
-        </message>
-        <message>
-            <source>RAW Align Verschiebung</source>
-            <translation>Corrige les décalages latéraux de l'appareil.</translation>
-        </message>
-        <message>
-            <source>Kamerarotation korrigieren</source>
-            <translation>Corriger la rotation de l'appareil</translation>
-        </message>
-        <message>
-            <source>RAW Align Rotate</source>
-            <translation>Corrige les rotations de l'appareil.</translation>
-        </message>
-        <message>
-            <source>Kamerazoom korrigieren</source>
-            <translation>Corriger le zoom de l'appareil</translation>
-        </message>
-        <message>
-            <source>RAW Align Zoom</source>
-            <translation>Corrige les différences d'échelle entre les images.</translation>
-        </message>
-        <message>
-            <source>Bewegung/ Scherung/ Drehung korrigieren</source>
-            <translation>Corriger mouvement/cisaillement/rotation</translation>
-        </message>
-        <message>
-            <source>RAW Align Ghosting/Details</source>
-            <translation>Corrige les mouvements, cisaillements et rotations locaux.</translation>
-        </message>
-        <message>
-            <source>Mikrodetails korrigieren</source>
-            <translation>Corriger les micro-détails</translation>
-        </message>
-        <message>
-            <source>RAW Align Mikrodetails</source>
-            <translation>Aligne même les plus fins détails.</translation>
-        </message>
-        <message>
-            <source>Genauigkeit</source>
-            <translation>Précision</translation>
-        </message>
-        <message>
-            <source>gering</source>
-            <translation>faible</translation>
-        </message>
-        <message>
-            <source>hoch</source>
-            <translation>élevée</translation>
-        </message>
-        <message>
-            <source>RAW Align Genauigkeit Slider</source>
-            <translation>Précision de l'alignement.</translation>
-        </message>
-        <message>
-            <source>Suchradius</source>
-            <translation>Rayon de recherche</translation>
-        </message>
-        <message>
-            <source>RAW Align Suchradius Slider</source>
-            <translation>Distance jusqu'à laquelle l'alignement cherche des zones correspondantes.</translation>
-        </message>
-        <message>
-            <source>genetischen Algorithmus verwenden</source>
-            <translation>Utiliser la recherche génétique</translation>
-        </message>
-        <message>
-            <source>RAW genetischer Algorithmus</source>
-            <translation>Cherche le meilleur alignement par une méthode génétique.</translation>
-        </message>
-        <message>
-            <source>Geisterbildkorrektur</source>
-            <translation>Suppression des images fantômes</translation>
-        </message>
-        <message>
-            <source>RAW DeGhost Groupbox</source>
-            <translation>Supprime de la série les images fantômes des sujets en mouvement.</translation>
-        </message>
-        <message>
-            <source>use local MTB</source>
-            <translation>Détection locale</translation>
-        </message>
-        <message>
-            <source>tooltip use local MTB</source>
-            <translation>Détecte les mouvements zone par zone.</translation>
-        </message>
-        <message>
-            <source>LocalMTB Method</source>
-            <translation>Type de sujets en mouvement.</translation>
-        </message>
-        <message>
-            <source>Intensität</source>
-            <translation>Intensité</translation>
-        </message>
-        <message>
-            <source>schwach</source>
-            <translation>faible</translation>
-        </message>
-        <message>
-            <source>stark</source>
-            <translation>forte</translation>
-        </message>
-        <message>
-            <source>RAW DeGhost Slider Intensität</source>
-            <translation>Intensité de la suppression des images fantômes.</translation>
-        </message>
-        <message>
-            <source>RAW DeGhost Slider Schärfe</source>
-            <translation>Netteté des transitions de la suppression des images fantômes.</translation>
-        </message>
-        <message>
-            <source>panorama checkbox</source>
-            <translation>Panorama 360°</translation>
-        </message>
-        <message>
-            <source>tooltip panorama checkbox</source>
-            <translation>La série est un panorama 360° : les bords gauche et droit se rejoignent.</translation>
-        </message>
-        <message>
-            <source>RAW auf Standardwerte zurücksetzen</source>
-            <translation>Rétablir tous les réglages par défaut.</translation>
-        </message>
-        <message>
-            <source>Fenster immer anzeigen</source>
-            <translation>Toujours afficher cette fenêtre</translation>
-        </message>
-        <message>
-            <source>Tooltip Fenster immer anzeigen</source>
-            <translation>Affiche cette fenêtre avant chaque ouverture d'images RAW.</translation>
-        </message>
-        <message>
-            <source>RAW Bestätigen</source>
-            <translation>Appliquer les réglages et continuer.</translation>
-        </message>
-        <message>
-            <source>Achtung: Lange Berechnungszeit</source>
-            <translation>Attention : temps de calcul long</translation>
-        </message>
-        <message>
-            <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
-            <translation>L'alignement « ultra PLUS » entraîne des temps de calcul très longs.</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>HDRRAWDevelopmentWindow nivorel Topic</source>
-            <translation>&lt;h3&gt;Développement RAW&lt;/h3&gt;&lt;p&gt;Choisissez ici comment les fichiers RAW et les séries d'expositions sont développés et préparés à l'ouverture.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDRRAWDevelopmentWindow nivorel VERSION_NORMAL</source>
-            <translation>&lt;p&gt;L'espace colorimétrique et la balance des blancs ne s'appliquent que si leur groupe est activé. Sans balance des blancs, celle de l'appareil est utilisée.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
-            <translation>&lt;p&gt;« Rotation automatique » redresse les photos en format portrait d'après les données EXIF de l'appareil.&lt;/p&gt;</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRRawformatWindow</name>
-        <message>
-            <source>Rawformat Window Title</source>
-            <translation>Appareils RAW pris en charge</translation>
-        </message>
-        <message>
-            <source>Hersteller:</source>
-            <translation>Fabricant :</translation>
-        </message>
-        <message>
-            <source>Tooltip Hersteller wählen</source>
-            <translation>N'affiche que les appareils du fabricant choisi.</translation>
-        </message>
-        <message>
-            <source>alle Hersteller</source>
-            <translation>Tous les fabricants</translation>
-        </message>
-        <message>
-            <source>im Browser öffnen</source>
-            <translation>Ouvrir dans le navigateur</translation>
-        </message>
-        <message>
-            <source>Tooltip Rawformat im Browser öffnen</source>
-            <translation>Ouvre la liste dans le navigateur web.</translation>
-        </message>
-        <message>
-            <source>Schließen</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>Rawformat Window verlassen</source>
-            <translation>Fermer la fenêtre.</translation>
-        </message>
-        <message>
-            <source>Rawformat Title</source>
-            <translation>Appareils pris en charge</translation>
-        </message>
-        <message>
-            <source>Suchfilter</source>
-            <translation>Filtre</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRShortcutWindow</name>
-        <message>
-            <source>Category [Menu]</source>
-            <translation>Menu</translation>
-        </message>
-        <message>
-            <source>Category [Other]</source>
-            <translation>Vue de l'image</translation>
-        </message>
-        <message>
-            <source>Category [HistoryViewer]</source>
-            <translation>Navigateur d'historique</translation>
-        </message>
-        <message>
-            <source>Category [SelectivePainter]</source>
-            <translation>Retouches locales</translation>
-        </message>
-        <message>
-            <source>Category [StencilPainter]</source>
-            <translation>Rayures et poussières du capteur</translation>
-        </message>
-        <message>
-            <source>Category [GeometryPainter]</source>
-            <translation>Géométrie</translation>
-        </message>
-        <message>
-            <source>Category [CropWindow]</source>
-            <translation>Recadrage</translation>
-        </message>
-        <message>
-            <source>[Menu]helpAct</source>
-            <translation>Ouvrir le manuel</translation>
-        </message>
-        <message>
-            <source>[Menu]htmlhelpAct</source>
-            <translation>Ouvrir l'aide en ligne</translation>
-        </message>
-        <message>
-            <source>[Menu]newprojectact</source>
-            <translation>Retour à la page d'accueil</translation>
-        </message>
-        <message>
-            <source>[Menu]openProjectAct</source>
-            <translation>Ouvrir un projet</translation>
-        </message>
-        <message>
-            <source>[Menu]saveProjectAct</source>
-            <translation>Enregistrer le projet</translation>
-        </message>
-        <message>
-            <source>[Menu]saveProjectAsAct</source>
-            <translation>Enregistrer le projet sous</translation>
-        </message>
-        <message>
-            <source>[Menu]loadImageAct</source>
-            <translation>Ouvrir une photo</translation>
-        </message>
-        <message>
-            <source>[Menu]loadExposureLatitudeAct</source>
-            <translation>Ouvrir une série d'expositions</translation>
-        </message>
-        <message>
-            <source>[Menu]saveResultImageAct</source>
-            <translation>Enregistrer le résultat</translation>
-        </message>
-        <message>
-            <source>[Menu]printResultImageAct</source>
-            <translation>Imprimer le résultat</translation>
-        </message>
-        <message>
-            <source>[Menu]clipboardResultImageAct</source>
-            <translation>Copier le résultat dans le presse-papiers</translation>
-        </message>
-        <message>
-            <source>[Menu]sendResultImageToAct</source>
-            <translation>Ouvrir le résultat dans un autre programme</translation>
-        </message>
-        <message>
-            <source>[Menu]exportExposureSeriesAct</source>
-            <translation>Exporter la série d'expositions</translation>
-        </message>
-        <message>
-            <source>[Menu]setUndoAct</source>
-            <translation>Créer un point d'annulation</translation>
-        </message>
-        <message>
-            <source>[Menu]getUndoAct</source>
-            <translation>Revenir à un point d'annulation</translation>
-        </message>
-        <message>
-            <source>[Menu]timelineWindowAct</source>
-            <translation>Afficher ou masquer la chronologie</translation>
-        </message>
-        <message>
-            <source>[Menu]exitAct</source>
-            <translation>Quitter</translation>
-        </message>
-        <message>
-            <source>[Menu]postProcessingAct</source>
-            <translation>Finition</translation>
-        </message>
-        <message>
-            <source>[Menu]rawDevelopmentAct</source>
-            <translation>Développement RAW</translation>
-        </message>
-        <message>
-            <source>[Menu]restoreDefaultWindowStateAct</source>
-            <translation>Réinitialiser la disposition des fenêtres</translation>
-        </message>
-        <message>
-            <source>[Menu]propertiesAct</source>
-            <translation>Réglages</translation>
-        </message>
-        <message>
-            <source>[Menu]homepageAct</source>
-            <translation>Ouvrir le site web</translation>
-        </message>
-        <message>
-            <source>[Menu]aboutAct</source>
-            <translation>À propos de Nivorel</translation>
-        </message>
-        <message>
-            <source>[Menu]showExifAct</source>
-            <translation>Informations EXIF</translation>
-        </message>
-        <message>
-            <source>[Menu]showHistogramMenuAct</source>
-            <translation>Histogramme</translation>
-        </message>
-        <message>
-            <source>[Menu]showFullscreenAct</source>
-            <translation>Afficher ou masquer l'interface</translation>
-        </message>
-        <message>
-            <source>[Menu]frameColorAct</source>
-            <translation>Changer la couleur du cadre</translation>
-        </message>
-        <message>
-            <source>[Other]zoomIn</source>
-            <translation>Zoom avant</translation>
-        </message>
-        <message>
-            <source>[Other]zoomOut</source>
-            <translation>Zoom arrière</translation>
-        </message>
-        <message>
-            <source>[Other]zoomFitToScreen</source>
-            <translation>Adapter à la fenêtre</translation>
-        </message>
-        <message>
-            <source>[Other]zoomActualSize</source>
-            <translation>Taille réelle (100 %)</translation>
-        </message>
-        <message>
-            <source>[Other]realtimeMode</source>
-            <translation>Mode temps réel activé/désactivé</translation>
-        </message>
-        <message>
-            <source>[Other]magnifierLock</source>
-            <translation>Verrouiller la loupe</translation>
-        </message>
-        <message>
-            <source>[HistoryViewer]previousPage</source>
-            <translation>Page précédente</translation>
-        </message>
-        <message>
-            <source>[HistoryViewer]nextPage</source>
-            <translation>Page suivante</translation>
-        </message>
-        <message>
-            <source>[HistoryViewer]toStart</source>
-            <translation>Au début</translation>
-        </message>
-        <message>
-            <source>[HistoryViewer]toEnd</source>
-            <translation>À la fin</translation>
-        </message>
-        <message>
-            <source>[HistoryViewer]toPrev</source>
-            <translation>Entrée précédente</translation>
-        </message>
-        <message>
-            <source>[HistoryViewer]toNext</source>
-            <translation>Entrée suivante</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]zoomIn</source>
-            <translation>Zoom avant</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]zoomOut</source>
-            <translation>Zoom arrière</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]zoom1To1</source>
-            <translation>Taille réelle (100 %)</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]paintModeAdd</source>
-            <translation>Peindre le masque</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]paintModeAddClip</source>
-            <translation>Peindre le masque (limité)</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]paintModeSubtract</source>
-            <translation>Effacer le masque</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]paintModeSubtractClip</source>
-            <translation>Effacer le masque (limité)</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]paintModeSmooth</source>
-            <translation>Adoucir le masque</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]paintModePick</source>
-            <translation>Prélever une couleur</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]paintModeFill</source>
-            <translation>Remplir le masque</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushModeFill</source>
-            <translation>Pinceau : remplissage</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushModeRaycast</source>
-            <translation>Pinceau : détection des contours</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushSizeMinusB</source>
-            <translation>Pinceau plus petit</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushSizePlusB</source>
-            <translation>Pinceau plus grand</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushOpacityMinus</source>
-            <translation>Moins d'opacité</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushOpacityPlus</source>
-            <translation>Plus d'opacité</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushEdgeDetectMinus</source>
-            <translation>Moins de détection des contours</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushEdgeDetectPlus</source>
-            <translation>Plus de détection des contours</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushSoftnessMinus</source>
-            <translation>Pinceau plus dur</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]brushSoftnessPlus</source>
-            <translation>Pinceau plus doux</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]undo</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>[SelectivePainter]toggleMaskOpacity</source>
-            <translation>Afficher ou masquer le masque</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]zoomIn</source>
-            <translation>Zoom avant</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]zoomOut</source>
-            <translation>Zoom arrière</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]moveLeft</source>
-            <translation>Déplacer vers la gauche</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]moveRight</source>
-            <translation>Déplacer vers la droite</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]moveUp</source>
-            <translation>Déplacer vers le haut</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]moveDown</source>
-            <translation>Déplacer vers le bas</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]selectPrevious</source>
-            <translation>Sélectionner la correction précédente</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]selectNext</source>
-            <translation>Sélectionner la correction suivante</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]enableStencils</source>
-            <translation>Corrections activées/désactivées</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]newStencil</source>
-            <translation>Nouvelle correction</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]deleteSelected</source>
-            <translation>Supprimer la correction sélectionnée</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]sizePlus</source>
-            <translation>Plus grand</translation>
-        </message>
-        <message>
-            <source>[StencilPainter]sizeMinus</source>
-            <translation>Plus petit</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]moveLeft</source>
-            <translation>Déplacer vers la gauche</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]moveRight</source>
-            <translation>Déplacer vers la droite</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]moveUp</source>
-            <translation>Déplacer vers le haut</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]moveDown</source>
-            <translation>Déplacer vers le bas</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]selectPrevious</source>
-            <translation>Sélectionner le point précédent</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]selectNext</source>
-            <translation>Sélectionner le point suivant</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]deleteSelected</source>
-            <translation>Supprimer le point sélectionné</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]displayNone</source>
-            <translation>Masquer les points</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]displaySelected</source>
-            <translation>Afficher le point sélectionné</translation>
-        </message>
-        <message>
-            <source>[GeometryPainter]displayAll</source>
-            <translation>Afficher tous les points</translation>
-        </message>
-        <message>
-            <source>[CropWindow]moveLeft</source>
-            <translation>Déplacer le cadrage vers la gauche</translation>
-        </message>
-        <message>
-            <source>[CropWindow]moveRight</source>
-            <translation>Déplacer le cadrage vers la droite</translation>
-        </message>
-        <message>
-            <source>[CropWindow]moveUp</source>
-            <translation>Déplacer le cadrage vers le haut</translation>
-        </message>
-        <message>
-            <source>[CropWindow]moveDown</source>
-            <translation>Déplacer le cadrage vers le bas</translation>
-        </message>
-        <message>
-            <source>Shortcut Window Title</source>
-            <translation>Raccourcis clavier</translation>
-        </message>
-        <message>
-            <source>im Browser öffnen</source>
-            <translation>Ouvrir dans le navigateur</translation>
-        </message>
-        <message>
-            <source>Tooltip im Browser öffnen</source>
-            <translation>Ouvre la liste des raccourcis dans le navigateur web, pour l'imprimer ou la garder sous la main.</translation>
-        </message>
-        <message>
-            <source>Schließen</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>Shortcut Window verlassen</source>
-            <translation>Ferme la liste des raccourcis.</translation>
-        </message>
-        <message>
-            <source>KEY_PgU</source>
-            <translation>Page préc.</translation>
-        </message>
-        <message>
-            <source>KEY_PgD</source>
-            <translation>Page suiv.</translation>
-        </message>
-        <message>
-            <source>KEY_Up</source>
-            <translation>Flèche haut</translation>
-        </message>
-        <message>
-            <source>KEY_Down</source>
-            <translation>Flèche bas</translation>
-        </message>
-        <message>
-            <source>KEY_Left</source>
-            <translation>Flèche gauche</translation>
-        </message>
-        <message>
-            <source>KEY_Right</source>
-            <translation>Flèche droite</translation>
-        </message>
-        <message>
-            <source>KEY_Shift</source>
-            <translation>Maj</translation>
-        </message>
-        <message>
-            <source>KEY_Alt</source>
-            <translation>Alt</translation>
-        </message>
-        <message>
-            <source>KEY_Ctrl</source>
-            <translation>Ctrl</translation>
-        </message>
-        <message>
-            <source>KEY_Del</source>
-            <translation>Suppr</translation>
-        </message>
-        <message>
-            <source>KEY_Space</source>
-            <translation>Espace</translation>
-        </message>
-        <message>
-            <source>KEY_Enter</source>
-            <translation>Entrée</translation>
-        </message>
-        <message>
-            <source>KEY_Home</source>
-            <translation>Début</translation>
-        </message>
-        <message>
-            <source>KEY_End</source>
-            <translation>Fin</translation>
-        </message>
-        <message>
-            <source>Shortcut Title</source>
-            <translation>Raccourcis clavier</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRSlider</name>
-        <message>
-            <source>%</source>
-            <translation>%</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRStatisticWindow</name>
-        <message>
-            <source>Statistic Window Title</source>
-            <translation>Statistiques d'utilisation</translation>
-        </message>
-        <message>
-            <source>Statistic Exit</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>tooltip StatistikWindow verlassen</source>
-            <translation>Ferme les statistiques d'utilisation.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRStyleSelectWindow</name>
-        <message>
-            <source>Interface Stil anpassen</source>
-            <translation>Personnaliser le style de l’interface</translation>
-        </message>
-        <message>
-            <source>Stil anpassen</source>
-            <translation>Personnaliser le style</translation>
-        </message>
-        <message>
-            <source>Tooltip ColorSelectLabel</source>
-            <translation>Cliquez ou faites glisser dans le champ de couleurs pour choisir la couleur de base de l’interface.</translation>
-        </message>
-        <message>
-            <source>Tooltip ColorLabel</source>
-            <translation>La couleur de base choisie pour l’interface.</translation>
-        </message>
-        <message>
-            <source>helles Design</source>
-            <translation>design clair</translation>
-        </message>
-        <message>
-            <source>Tooltip helles Design</source>
-            <translation>Affiche le champ de couleurs dans des tons clairs.</translation>
-        </message>
-        <message>
-            <source>rundes Design</source>
-            <translation>design arrondi</translation>
-        </message>
-        <message>
-            <source>Tooltip rundes Design</source>
-            <translation>Dessine les boutons et les cadres avec des coins arrondis.</translation>
-        </message>
-        <message>
-            <source>Übernehmen</source>
-            <translation>Appliquer</translation>
-        </message>
-        <message>
-            <source>tooltip Übernehmen</source>
-            <translation>Applique la couleur et le design à l’interface.</translation>
-        </message>
-        <message>
-            <source>Verwerfen</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>tooltip Verwerfen</source>
-            <translation>Ferme la fenêtre sans rien modifier.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRTMStyleWindow</name>
-        <message>
-            <source>Select a TMStyle Preset</source>
-            <translation>Choisir un style HDR</translation>
-        </message>
-        <message>
-            <source>Welchen HDR-Stil bevorzugen Sie?</source>
-            <translation>Quel style HDR préférez-vous ?</translation>
-        </message>
-        <message>
-            <source>TMStyle 1 Name</source>
-            <translation>Naturel</translation>
-        </message>
-        <message>
-            <source>TMStyle 2 Name</source>
-            <translation>Équilibré</translation>
-        </message>
-        <message>
-            <source>TMStyle 3 Name</source>
-            <translation>Vif</translation>
-        </message>
-        <message>
-            <source>TMStyle 4 Name</source>
-            <translation>Dramatique</translation>
-        </message>
-        <message>
-            <source>TMStyle 5 Name</source>
-            <translation>Artistique</translation>
-        </message>
-        <message>
-            <source>Tooltip TMStyleButtonPreset auswählen</source>
-            <translation>Choisir ce style</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRTimelineDockWidget</name>
-        <message>
-            <source>tooltip Timeline-Punkt einladen</source>
-            <translation>Revenir à cet état de retouche. Les modifications non enregistrées sont d’abord conservées comme nouveau point d’annulation.</translation>
-        </message>
-        <message>
-            <source>tooltip Timeline-Notiz editieren</source>
-            <translation>Ajouter une note à ce point d’annulation ; elle remplace la date et l’heure dans le titre.</translation>
-        </message>
-        <message>
-            <source>tooltip Timeline-Punkt löschen</source>
-            <translation>Supprimer ce point d’annulation. Les points suivants sont renumérotés.</translation>
-        </message>
-        <message>
-            <source>Undo-Eintrag</source>
-            <translation>point d’annulation</translation>
-        </message>
-        <message>
-            <source>Undo-Einträge</source>
-            <translation>points d’annulation</translation>
-        </message>
-        <message>
-            <source>verfügbar</source>
-            <translation>disponibles</translation>
-        </message>
-        <message>
-            <source>Notiz eintragen</source>
-            <translation>Ajouter une note</translation>
-        </message>
-        <message>
-            <source>Geben Sie eine Notiz ein:</source>
-            <translation>Saisissez une note :</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Löschen eines Undo-Punktes</source>
-            <translation>Supprimer le point d’annulation</translation>
-        </message>
-        <message>
-            <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
-            <translation>Voulez-vous vraiment supprimer ce point d’annulation ?</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Oui</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>Non</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRTonemappingListWidget</name>
-        <message>
-            <source>hinzufügen</source>
-            <translation>Ajouter</translation>
-        </message>
-    </context>
-    <context>
-        <name>HDRWelcomeWindow</name>
-        <message>
-            <source>Willkommen</source>
-            <translation>Bienvenue</translation>
-        </message>
-        <message>
-            <source>Fenster immer anzeigen</source>
-            <translation>Afficher à chaque démarrage</translation>
-        </message>
-        <message>
-            <source>tooltip Checkbox immer anzeigen</source>
-            <translation>Si la case est cochée, cette fenêtre s’ouvre à chaque démarrage du programme.</translation>
-        </message>
-        <message>
-            <source>Schließen</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>Welcome verlassen</source>
-            <translation>Fermer la fenêtre de bienvenue</translation>
-        </message>
-    </context>
-    <context>
-        <name>IExposure</name>
-        <message>
-            <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-            <translation>Mémoire disponible insuffisante.</translation>
-        </message>
-        <message>
-            <source>Datei konnte nicht geladen werden.</source>
-            <translation>Le fichier n’a pas pu être chargé.</translation>
-        </message>
-        <message>
-            <source>Bilddatei übersteigt die Maximalgröße der 32-Bit Version.</source>
-            <translation>Le fichier image dépasse la taille maximale de la version 32 bits.</translation>
-        </message>
-        <message>
-            <source>Hotpixel werden entfernt</source>
-            <translation>Suppression des pixels chauds</translation>
-        </message>
-        <message>
-            <source>dunkle Bereiche werden optimiert</source>
-            <translation>Optimisation des zones sombres</translation>
-        </message>
-        <message>
-            <source>Weißabgleich wird berechnet</source>
-            <translation>Calcul de la balance des blancs</translation>
-        </message>
-        <message>
-            <source>Entrauschen wird berechnet</source>
-            <translation>Calcul de la réduction du bruit</translation>
-        </message>
-        <message>
-            <source>Die Bilddatei konnte nicht neu geladen werden</source>
-            <translation>Le fichier image n’a pas pu être rechargé</translation>
-        </message>
-        <message>
-            <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
-            <translation>Le fichier image rechargé n’a pas la bonne résolution</translation>
-        </message>
-        <message>
-            <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-            <translation>Mémoire disponible insuffisante.</translation>
-        </message>
-        <message>
-            <source>Kritischer Fehler</source>
-            <translation>Erreur critique</translation>
-        </message>
-        <message>
-            <source>Das Bild konnte nicht verkleinert werden.</source>
-            <translation>L’image n’a pas pu être réduite.</translation>
-        </message>
-        <message>
-            <source>Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) und wird dunkel oder schwarz dargestellt.</source>
-            <translation>La plupart des valeurs de l’image sont invalides (infinies ou non numériques) ; elle apparaîtra sombre ou noire.</translation>
-        </message>
-        <message>
-            <source>Bilddatei übersteigt den verfügbaren Arbeitsspeicher: %1 × %2 Pixel (%3 Megapixel), höchstens %4 Megapixel.</source>
-            <translation>Le fichier image dépasse la mémoire disponible : %1 × %2 pixels (%3 mégapixels), au maximum %4 mégapixels.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ImageDecoding</name>
-        <message>
-            <source>Abgebrochen</source>
-            <translation>annulé</translation>
-        </message>
-        <message>
-            <source>Zeitlimit beim Dekodieren überschritten</source>
-            <translation>le décodage a pris trop de temps</translation>
-        </message>
-        <message>
-            <source>Datei ist beschädigt oder unvollständig</source>
-            <translation>le fichier est endommagé ou incomplet</translation>
-        </message>
-        <message>
-            <source>Speicherlimit beim Dekodieren überschritten</source>
-            <translation>le décodage a dépassé la limite de mémoire</translation>
-        </message>
-        <message>
-            <source>Der Decoder ist abgestürzt</source>
-            <translation>le décodeur s’est arrêté brutalement</translation>
-        </message>
-        <message>
-            <source>Dekodierprogramm nicht gefunden</source>
-            <translation>le programme de décodage est introuvable</translation>
-        </message>
-    </context>
-    <context>
-        <name>LoadFailure</name>
-        <message>
-            <source>leere Datei</source>
-            <translation>fichier vide</translation>
-        </message>
-        <message>
-            <source>keine Bilddatei</source>
-            <translation>ce n’est pas une image</translation>
-        </message>
-        <message>
-            <source>Dateiformat wird nicht unterstützt</source>
-            <translation>format de fichier non pris en charge</translation>
-        </message>
-        <message>
-            <source>Bilddaten nicht lesbar</source>
-            <translation>données d’image illisibles</translation>
-        </message>
-        <message>
-            <source>Bild zu groß: %1×%2</source>
-            <translation>image trop grande : %1×%2</translation>
-        </message>
-    </context>
-    <context>
-        <name>PPPresetCategory</name>
-        <message>
-            <source>user</source>
-            <translation>Utilisateur</translation>
-        </message>
-        <message>
-            <source>percent</source>
-            <translation>Pourcentage</translation>
-        </message>
-        <message>
-            <source>sharpen</source>
-            <translation>Netteté</translation>
-        </message>
-        <message>
-            <source>jpg</source>
-            <translation>APS-C</translation>
-        </message>
-        <message>
-            <source>raw</source>
-            <translation>Plein format</translation>
-        </message>
-        <message>
-            <source>mobile</source>
-            <translation>Mobile</translation>
-        </message>
-        <message>
-            <source>web</source>
-            <translation>Web</translation>
-        </message>
-        <message>
-            <source>nightshot</source>
-            <translation>Photo de nuit</translation>
-        </message>
-        <message>
-            <source>astro</source>
-            <translation>Astronomie</translation>
-        </message>
-        <message>
-            <source>favourites</source>
-            <translation>Favoris</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlaneExport</name>
-        <message>
-            <source>MyImage</source>
-            <translation>MonImage</translation>
-        </message>
-        <message>
-            <source>Nicht genug RAM zum Speichern verfügbar.</source>
-            <translation>Mémoire insuffisante pour l'enregistrement.</translation>
-        </message>
-        <message>
-            <source>Tiefenkarte speichern</source>
-            <translation>Enregistrer la carte de profondeur</translation>
-        </message>
-        <message>
-            <source>Tiefenkarte wird gespeichert</source>
-            <translation>Enregistrement de la carte de profondeur</translation>
-        </message>
-        <message>
-            <source>Maske speichern</source>
-            <translation>Enregistrer le masque</translation>
-        </message>
-        <message>
-            <source>Maske wird gespeichert</source>
-            <translation>Enregistrement du masque</translation>
-        </message>
-        <message>
-            <source>Textur als Bilddatei speichern</source>
-            <translation>Enregistrer la texture comme image</translation>
-        </message>
-    </context>
-    <context>
-        <name>Program</name>
-        <message>
-            <source>VERSION_NAME NIVOREL</source>
-            <translation>Nivorel 3</translation>
-        </message>
-        <message>
-            <source>NIVOREL VERSION_NORMAL</source>
-            <translation>Version 3.32</translation>
-        </message>
-        <message>
-            <source>V3.32.03498</source>
-            <translation>V3.32.03498</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProgressWindowTitle</name>
-        <message>
-            <source>Entrauschen</source>
-            <translation>Réduction du bruit</translation>
-        </message>
-        <message>
-            <source>Ladevorgang</source>
-            <translation>Chargement</translation>
-        </message>
-        <message>
-            <source>Bildvorbereitung</source>
-            <translation>Préparation de l’image</translation>
-        </message>
-        <message>
-            <source>Bilder laden</source>
-            <translation>Chargement des images</translation>
-        </message>
-        <message>
-            <source>Bild speichern</source>
-            <translation>Enregistrement de l’image</translation>
-        </message>
-        <message>
-            <source>Projekt speichern</source>
-            <translation>Enregistrement du projet</translation>
-        </message>
-        <message>
-            <source>Projekt laden</source>
-            <translation>Ouverture du projet</translation>
-        </message>
-        <message>
-            <source>Undo recovery</source>
-            <translation>Restauration des points d’annulation</translation>
-        </message>
-        <message>
-            <source>Undo-Daten bereinigen</source>
-            <translation>Nettoyage des points d’annulation</translation>
-        </message>
-        <message>
-            <source>Bild einladen</source>
-            <translation>Charger une image</translation>
-        </message>
-        <message>
-            <source>Systemtexturen werden geladen...</source>
-            <translation>Chargement des textures système...</translation>
-        </message>
-        <message>
-            <source>Texturdatenbank speichern</source>
-            <translation>Enregistrer la base de textures</translation>
-        </message>
-        <message>
-            <source>Texturdatenbank einladen</source>
-            <translation>Charger une base de textures</translation>
-        </message>
-        <message>
-            <source>Textur erzeugen</source>
-            <translation>Création de la texture</translation>
-        </message>
-        <message>
-            <source>Bildausrichtung</source>
-            <translation>Alignement des images</translation>
-        </message>
-        <message>
-            <source>Belichtungsoptimierung</source>
-            <translation>Optimisation de l’exposition</translation>
-        </message>
-        <message>
-            <source>Geisterbildkorrektur</source>
-            <translation>Suppression des images fantômes</translation>
-        </message>
-        <message>
-            <source>Stapelverarbeitung</source>
-            <translation>Traitement par lots</translation>
-        </message>
-        <message>
-            <source>Tiefenkarte speichern</source>
-            <translation>Enregistrement de la carte de profondeur</translation>
-        </message>
-        <message>
-            <source>Maske speichern</source>
-            <translation>Enregistrement du masque</translation>
-        </message>
-        <message>
-            <source>RAW-Entwicklung</source>
-            <translation>Développement RAW</translation>
-        </message>
-        <message>
-            <source>Verlauf aktualisieren</source>
-            <translation>Mise à jour de l’historique</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe erzeugen</source>
-            <translation>Création de la série d’expositions</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe exportieren</source>
-            <translation>Exportation de la série d’expositions</translation>
-        </message>
-        <message>
-            <source>Video</source>
-            <translation>Vidéo</translation>
-        </message>
-        <message>
-            <source>Web-Animation</source>
-            <translation>Animation web</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe analysieren</source>
-            <translation>Analyse de la série</translation>
-        </message>
-        <message>
-            <source>Signifikanz-Prüfung</source>
-            <translation>Évaluation des contributions</translation>
-        </message>
-        <message>
-            <source>Nicht signifikante Bilder entfernen...</source>
-            <translation>Retrait des images inutilisées...</translation>
-        </message>
-    </context>
-    <context>
-        <name>SafeFile</name>
-        <message>
-            <source>Datenträger voll</source>
-            <translation>disque plein</translation>
-        </message>
-        <message>
-            <source>Datei ist schreibgeschützt</source>
-            <translation>le fichier est protégé en écriture</translation>
-        </message>
-        <message>
-            <source>Datei unvollständig geschrieben</source>
-            <translation>le fichier n’a pas été écrit entièrement</translation>
-        </message>
-        <message>
-            <source>keine gewöhnliche Datei</source>
-            <translation>pas un fichier ordinaire</translation>
-        </message>
-        <message>
-            <source>kein Bild</source>
-            <translation>aucune image</translation>
-        </message>
-        <message>
-            <source>Dateiformat wird nicht unterstützt</source>
-            <translation>format de fichier non pris en charge</translation>
-        </message>
-        <message>
-            <source>Nicht genug Arbeitsspeicher</source>
-            <translation>mémoire insuffisante</translation>
-        </message>
-    </context>
-    <context>
-        <name>SplashScreen</name>
-        <message>
-            <source>Initialisiere System</source>
-            <translation>Initialisation du système</translation>
-        </message>
-    </context>
-    <context>
-        <name>Statistic</name>
-        <message>
-            <source>Programmstarts</source>
-            <translation>Démarrages du programme</translation>
-        </message>
-        <message>
-            <source>Laden &amp; Speichern</source>
-            <translation>Ouverture et enregistrement</translation>
-        </message>
-        <message>
-            <source>Einzelbilder eingeladen</source>
-            <translation>Photos ouvertes</translation>
-        </message>
-        <message>
-            <source>Ergebnisbilder gespeichert</source>
-            <translation>Résultats enregistrés</translation>
-        </message>
-        <message>
-            <source>Bestehende Projekte eingeladen</source>
-            <translation>Projets existants ouverts</translation>
-        </message>
-        <message>
-            <source>Neue Projekte angelegt</source>
-            <translation>Nouveaux projets créés</translation>
-        </message>
-        <message>
-            <source>Größte geladene Bilddatei (in Megapixel)</source>
-            <translation>Plus grande photo ouverte (mégapixels)</translation>
-        </message>
-        <message>
-            <source>An Externe Programme übertragene Bilddateien</source>
-            <translation>Photos transmises à d'autres programmes</translation>
-        </message>
-        <message>
-            <source>Vom Plugin importierte Bilddateien</source>
-            <translation>Photos reçues du plug-in</translation>
-        </message>
-        <message>
-            <source>Gesicherte Wiederherstellungspunkte</source>
-            <translation>Points d'annulation enregistrés</translation>
-        </message>
-        <message>
-            <source>Geladene Wiederherstellungspunkte</source>
-            <translation>Points d'annulation restaurés</translation>
-        </message>
-        <message>
-            <source>Einzelbilder per Drag &amp; Drop geladen</source>
-            <translation>Photos ouvertes par glisser-déposer</translation>
-        </message>
-        <message>
-            <source>Projekte per Drag &amp; Drop geladen</source>
-            <translation>Projets ouverts par glisser-déposer</translation>
-        </message>
-        <message>
-            <source>Ordner per Drag &amp; Drop geladen</source>
-            <translation>Dossiers ouverts par glisser-déposer</translation>
-        </message>
-        <message>
-            <source>Addons importiert</source>
-            <translation>Extensions installées</translation>
-        </message>
-        <message>
-            <source>Addons entfernt</source>
-            <translation>Extensions supprimées</translation>
-        </message>
-        <message>
-            <source>Post-Processing &amp; Voreinstellungen</source>
-            <translation>Finition et préréglages</translation>
-        </message>
-        <message>
-            <source>Aufwendigste Berechnung (in Sekunden)</source>
-            <translation>Calcul le plus long (secondes)</translation>
-        </message>
-        <message>
-            <source>Voreinstellungen erzeugt</source>
-            <translation>Préréglages créés</translation>
-        </message>
-        <message>
-            <source>Voreinstellungen gelöscht</source>
-            <translation>Préréglages supprimés</translation>
-        </message>
-        <message>
-            <source>Voreinstellungen importiert</source>
-            <translation>Préréglages importés</translation>
-        </message>
-        <message>
-            <source>Voreinstellungen exportiert</source>
-            <translation>Préréglages exportés</translation>
-        </message>
-        <message>
-            <source>Voreinstellungen umbenannt</source>
-            <translation>Préréglages renommés</translation>
-        </message>
-        <message>
-            <source>Modulnutzung</source>
-            <translation>Utilisation des outils</translation>
-        </message>
-        <message>
-            <source>Bilddaten-Browser geöffnet</source>
-            <translation>Navigateur d'images ouvert</translation>
-        </message>
-        <message>
-            <source>EXIF-Informationen geöffnet</source>
-            <translation>Informations EXIF ouvertes</translation>
-        </message>
-        <message>
-            <source>Histogramm geöffnet</source>
-            <translation>Histogramme ouvert</translation>
-        </message>
-        <message>
-            <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
-            <translation>Correction des rayures et poussières ouverte</translation>
-        </message>
-        <message>
-            <source>lokale Anpassungen geöffnet</source>
-            <translation>Retouches locales ouvertes</translation>
-        </message>
-        <message>
-            <source>Verlaufs-Browser geöffnet</source>
-            <translation>Navigateur d'historique ouvert</translation>
-        </message>
-        <message>
-            <source>Einstellungen geöffnet</source>
-            <translation>Réglages ouverts</translation>
-        </message>
-        <message>
-            <source>Benchmark geöffnet</source>
-            <translation>Test de vitesse ouvert</translation>
-        </message>
-        <message>
-            <source>Hilfe geöffnet</source>
-            <translation>Manuel ouvert</translation>
-        </message>
-        <message>
-            <source>Homepage aufgerufen</source>
-            <translation>Site web consulté</translation>
-        </message>
-        <message>
-            <source>About Fenster angezeigt</source>
-            <translation>Fenêtre « À propos » affichée</translation>
-        </message>
-        <message>
-            <source>Fenster zurückgesetzt</source>
-            <translation>Disposition des fenêtres réinitialisée</translation>
-        </message>
-        <message>
-            <source>Zusatzfunktionen</source>
-            <translation>Fonctions supplémentaires</translation>
-        </message>
-        <message>
-            <source>Eingangsbilddaten zugeschnitten</source>
-            <translation>Photos source recadrées</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe horizontal gespiegelt</source>
-            <translation>Photos retournées horizontalement</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe vertikal gespiegelt</source>
-            <translation>Photos retournées verticalement</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe nach links rotiert</source>
-            <translation>Photos tournées vers la gauche</translation>
-        </message>
-        <message>
-            <source>Belichtungsreihe nach rechts rotiert</source>
-            <translation>Photos tournées vers la droite</translation>
-        </message>
-        <message>
-            <source>Statistik</source>
-            <translation>Statistiques d'utilisation</translation>
-        </message>
-        <message>
-            <source>Megapixel/Sekunde</source>
-            <translation>mégapixels/seconde</translation>
-        </message>
-    </context>
-    <context>
-        <name>_QListWidget</name>
-        <message>
-            <source>aktivieren</source>
-            <translation>Activer</translation>
-        </message>
-        <message>
-            <source>deaktivieren</source>
-            <translation>Désactiver</translation>
-        </message>
-        <message>
-            <source>m_pFilterAllActivateAct</source>
-            <translation>Activer tous les filtres</translation>
-        </message>
-        <message>
-            <source>m_pFilterAllToggleAct</source>
-            <translation>Activer les filtres jusqu’à celui-ci</translation>
-        </message>
-        <message>
-            <source>m_pFilterAllSingleAct</source>
-            <translation>Activer uniquement ce filtre</translation>
-        </message>
-        <message>
-            <source>m_pFilterAllDeactivateAct</source>
-            <translation>Désactiver tous les filtres</translation>
-        </message>
-        <message>
-            <source>kopieren</source>
-            <translation>Copier</translation>
-        </message>
-        <message>
-            <source>zurücksetzen</source>
-            <translation>Réinitialiser</translation>
-        </message>
-        <message>
-            <source>zum Listenanfang</source>
-            <translation>Placer en haut de la liste</translation>
-        </message>
-        <message>
-            <source>zum Listenende</source>
-            <translation>Placer en bas de la liste</translation>
-        </message>
-        <message>
-            <source>entfernen</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message>
-            <source>alle entfernen</source>
-            <translation>Tout supprimer</translation>
-        </message>
-    </context>
-    <context>
-        <name>_QListWidgetWithContextMenu</name>
-        <message>
-            <source>zurücksetzen</source>
-            <translation>Réinitialiser</translation>
-        </message>
-    </context>
-    <context>
-        <name>_QPreviewLabel</name>
-        <message>
-            <source>Optimale Entrauschung wird ermittelt</source>
-            <translation>Recherche de la réduction du bruit optimale</translation>
-        </message>
-        <message>
-            <source>Vorschaubilder werden erzeugt</source>
-            <translation>Création des aperçus</translation>
-        </message>
-        <message>
-            <source>Galerie wird erstellt</source>
-            <translation>Création de la galerie</translation>
-        </message>
-        <message>
-            <source>Bitte einen Moment Geduld</source>
-            <translation>Veuillez patienter un instant</translation>
-        </message>
-        <message>
-            <source>ESC zum abbrechen</source>
-            <translation>Échap pour annuler</translation>
-        </message>
-        <message>
-            <source>verbleibende Berechnungszeit</source>
-            <translation>Temps de calcul restant</translation>
-        </message>
-        <message>
-            <source>Minuten</source>
-            <translation>minutes</translation>
-        </message>
-        <message>
-            <source>Sekunden</source>
-            <translation>secondes</translation>
-        </message>
-        <message>
-            <source>Minute</source>
-            <translation>minute</translation>
-        </message>
-        <message>
-            <source>Geisterbild Optimierung wird durchgeführt</source>
-            <translation>Suppression des images fantômes</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
+        <translation>Nivorel a besoin d&apos;un affichage graphique, mais ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini (sans affichage : nivorel --help).</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CGlobalSectionFrame</name>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Speichern</source>
+        <translation>Enregistre l&apos;image à la taille choisie</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Abbrechen</source>
+        <translation>Retour au recadrage ; le choix est conservé</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Effacer la saisie</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über Nivorel</source>
+        <translation>À propos de Nivorel</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>Nivorel 3 a été développé par l&apos;atelier Pellmora.&lt;br&gt;Merci à tous les photographes qui ont fourni des images de test et leurs retours, et aux développeurs des bibliothèques libres sur lesquelles repose le programme.</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License 3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;libjpeg, libpng, libtiff, OpenJPEG, LibRaw, OpenEXR&lt;/b&gt; (via FreeImage) – chacune sous sa propre licence libre&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – licence zlib&lt;br&gt;&lt;b&gt;Icônes Silk&lt;/b&gt; de Mark James – Creative Commons Attribution 2.5&lt;br&gt;&lt;b&gt;OpenCL&lt;/b&gt; – chargé depuis le système à l&apos;exécution</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Ferme cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>NIVOREL About copyright text &amp; links</source>
+        <translation>Réduction du bruit et finition pour les photographes.&lt;br&gt;© 2026 Pellmora. Tous droits réservés.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Navigateur de variantes</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Ferme le navigateur sans appliquer de variante</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Système d’exploitation</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Version du client</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>Une grave erreur de mémoire s’est produite</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>Une erreur grave s’est produite</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>Un fichier de projet a été enregistré. Ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>gefundene Belichtungsreihe nivorel Browser</source>
+        <translation>Image trouvée. Double-clic ou clic droit : l’ouvrir comme projet.</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe nivorel</source>
+        <translation>Image trouvée. Seules les images cochées sont traitées ; le clic droit ouvre le menu.</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Ouvrir comme projet</translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation>Désactiver l’image</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer l’image</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l’image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>L’image n’a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Débruitage</translation>
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>terminées</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>temps restant estimé</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Enregistrement de</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Die 32-Bit-Fusion ist in dieser Version nicht verfügbar.</source>
+        <translation>La fusion 32 bits n’est pas disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Dossier source :</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choisir le dossier contenant les images à traiter.</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Prendre aussi les images de tous les sous-dossiers.</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Dossier cible :</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choisir le dossier où enregistrer les résultats.</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Format de sortie :</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Choisir le format de fichier des résultats.</translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation>Filtre de fichiers</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>Type de fichier :</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Ne prendre que les images de ce type de fichier.</translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation>toutes les images</translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation>RAW appareil</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation>Formats HDR</translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation>Filtre texte :</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Ne prendre que les images dont le nom contient ce texte.</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>HDR Vorbereitung nivorel:</source>
+        <translation>Préparation RAW :</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten nivorel</source>
+        <translation>Réglages du développement RAW pour le lot.</translation>
+    </message>
+    <message>
+        <source>Entrausch-Automatik</source>
+        <translation>Débruitage automatique</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise Automatik</source>
+        <translation>Débruiter chaque image automatiquement selon l’intensité choisie au lieu d’appliquer un préréglage.</translation>
+    </message>
+    <message>
+        <source>Stärke:</source>
+        <translation>Intensité :</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>très lisse</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>lisse</translation>
+    </message>
+    <message>
+        <source>ausgewogen</source>
+        <translation>équilibré</translation>
+    </message>
+    <message>
+        <source>leicht körnig</source>
+        <translation>léger grain</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>granuleux</translation>
+    </message>
+    <message>
+        <source>DeNoise AutoStärke</source>
+        <translation>Quantité de bruit que le débruitage automatique laisse.</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Nivorel:</source>
+        <translation>Préréglage :</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Ce préréglage est appliqué à chaque image.</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation>Les images trouvées, chacune avec un aperçu du résultat.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir les réglages par défaut du lot</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Fermer la fenêtre sans traiter.</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Traiter toutes les images cochées et les enregistrer dans le dossier cible.</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Fermer le navigateur d’images.</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Navigateur d’images</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Choisir le dossier source</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Choisir le dossier cible</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext nivorel</source>
+        <translation>&lt;h3&gt;Navigateur d’images&lt;/h3&gt;&lt;p&gt;Choisissez un dossier. Chaque image trouvée apparaît avec un aperçu ; un double-clic l’ouvre comme projet.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext nivorel</source>
+        <translation>&lt;h3&gt;Traitement par lots&lt;/h3&gt;&lt;p&gt;Choisissez les dossiers source et cible, le débruitage automatique ou un préréglage, et le format de sortie. Démarrer traite une à une toutes les images cochées.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Veuillez choisir des dossiers source et cible valides...</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Recherche de fichiers dans le dossier source.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Le dossier source ne contient aucune image.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation>Chargement des images du dossier...</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Création des aperçus des images trouvées...</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Recherche d’images terminée</translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation>Ajustez les images ou lancez le traitement</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>démarrage...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Démarrage du traitement par lots</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Arrêt après l’image en cours</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Test de performance</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Taille du texte du rapport</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>Taille du texte : petite</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>Taille du texte : normale</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>Taille du texte : grande</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>Taille du texte : très grande</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Terminer le test et fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source> - %1 logical cores</source>
+        <translation> - %1 cœurs logiques</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Afficher la position GPS sur une carte</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Ouvre la position de prise de vue de l’image maîtresse sur une carte dans le navigateur</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Poids égaux</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Selon la luminosité</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Selon la concordance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Selon la luminosité et la concordance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Préréglages de pondération</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Manière dont les poids globaux des images sont fixés avant la fusion</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Inclure cette image dans la fusion ou l’exclure</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihe analysieren</source>
+        <translation>Rechercher dans la série les images sombres, claires et floues</translation>
+    </message>
+    <message>
+        <source>tooltip Ungenutzte Bilder entfernen</source>
+        <translation>Trouver et retirer les images qui contribuent peu à la fusion</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget nivorel</source>
+        <translation>&lt;b&gt;Série d’expositions&lt;/b&gt;&lt;br/&gt;Voici les images de la série. La case du titre inclut une image dans la fusion ou l’en exclut ; un clic sur une vignette affiche l’image ou sa carte de pondération, un second clic de nouveau le résultat. Les curseurs modifient le poids global et la valeur d’exposition d’une image.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d’expositions</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Série de %n image</numerusform>
+            <numerusform>Série de %n images</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Afficher cette image ; un second clic réaffiche le résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Afficher la carte de pondération ; un second clic réaffiche le résultat</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthétique</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Créer une image synthétique à partir de l’image maîtresse</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer l’image</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Poids global</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Importance de cette image dans la fusion</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Valeur d’exposition</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Assombrir ou éclaircir cette image</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Suppression impossible</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>Impossible de retirer cette image : c’est actuellement la seule image active.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Choisir un dégradé prédéfini</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Utiliser ce dégradé comme géométrie</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Fermer la fenêtre sans choisir de dégradé</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Choisir le grain par défaut</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Quel grain préférez-vous par défaut ?</translation>
+    </message>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Sans grain</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>Avec grain</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Calculer d’abord les images sans grain</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Calculer d’abord les images avec un grain naturel</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Afficher l’histogramme de luminance</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Afficher l’histogramme du canal rouge</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Afficher l’histogramme du canal vert</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Afficher l’histogramme du canal bleu</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulatif</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Afficher l’histogramme cumulatif : chaque valeur compte aussi tous les pixels plus sombres</translation>
+    </message>
+    <message>
+        <source>infotext HDRHistogramDockWidget</source>
+        <translation>&lt;b&gt;Histogramme&lt;/b&gt;&lt;br/&gt;Montre la répartition des valeurs tonales de l’image résultat, pour la luminance ou pour chaque canal de couleur.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>heute</source>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 mois</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>tout</translation>
+    </message>
+    <message>
+        <source>History Viewer</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>N’affiche que les entrées dont le chemin d’image contient ce texte.</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Affiche les images et séries chargées.</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Affiche les projets enregistrés.</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>N’affiche que les entrées de la période choisie.</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Supprime toutes les entrées de l’historique et leurs vignettes. Vos images et projets sont conservés.</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Fait défiler lentement toutes les entrées.</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Ferme l’historique sans rien ouvrir.</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Ajouté</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>aucune entrée trouvée</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Effacer l’historique ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Voulez-vous supprimer définitivement toutes les entrées de l’historique ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Mode aperçu activé/désactivé</translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation>Calcul en temps réel activé/désactivé</translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation>Recalculer</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Facteur de zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Afficher/masquer les fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Recadrer la série d’expositions</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>Faire pivoter de 90° à gauche</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>Faire pivoter de 90° à droite</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>Mpx</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informations</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Projet enregistré automatiquement</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>Histogramme HDR</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Nivorel Start</source>
+        <translation>Accueil Nivorel</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Nivorel Projektdatei</source>
+        <translation>Fichier de projet Nivorel</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Page d’accueil</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Ouvrir un projet...</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Charger un exemple</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Enregistrer le projet sous...</translation>
+    </message>
+    <message>
+        <source>nivorel Einzelbild laden...</source>
+        <translation>Ouvrir une image...</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation>Navigateur d’images...</translation>
+    </message>
+    <message>
+        <source>History anzeigen...</source>
+        <translation>Afficher l’historique...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Enregistrer l’image résultat...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Imprimer l’image résultat...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation>Copier l’image résultat dans le presse-papiers...</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Pellmora&apos;-Produktfamilie.</source>
+        <translation>Transmet l’image actuelle à l’application choisie de la gamme &apos;Pellmora&apos;.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;Pellmora&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choisissez une application de la gamme &apos;Pellmora&apos; pour la transmission.</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Ouvrir l’image résultat dans un éditeur externe</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Créer un point d’annulation</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Revenir au point d’annulation</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Lecteur de séquence d’images</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse de panoramas</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-traitement</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung nivorel...</source>
+        <translation>Développement RAW...</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Réinitialiser les fenêtres</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Préférences...</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Paramètres de calcul</translation>
+    </message>
+    <message>
+        <source>Natürliches Korn</source>
+        <translation>Grain naturel</translation>
+    </message>
+    <message>
+        <source>Nivorel Homepage</source>
+        <translation>Site web de Nivorel</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Test de performance</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Über Nivorel...</source>
+        <translation>À propos de Nivorel...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Raccourcis clavier...</translation>
+    </message>
+    <message>
+        <source>Rawformat Window...</source>
+        <translation>Formats RAW...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Fenêtre d’informations</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Afficher/masquer l’interface</translation>
+    </message>
+    <message>
+        <source>StyleSheet %1</source>
+        <translation>Style %1</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Style personnalisé</translation>
+    </message>
+    <message>
+        <source>Fontsize %1</source>
+        <translation>Taille de police %1</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Importer un module complémentaire</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Supprimer un module complémentaire</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Informations sur le module complémentaire</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Projets...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Police...</translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation>Police par défaut</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Taille de police...</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Modules complémentaires</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Barre d’outils</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Fonctions d’image</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calcul du post-traitement</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Réinitialiser l’interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Rétablir tous les réglages de l’interface à leurs valeurs par défaut ?</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Couleur du cadre : ambiante</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Couleur du cadre : carte grise</translation>
+    </message>
+    <message>
+        <source>32-Bit</source>
+        <translation>32 bits</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Mémoire insuffisante pour recadrer l’image.</translation>
+    </message>
+    <message>
+        <source>Nivorel Einzelbild laden</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Charger une séquence d’images</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>est enregistré en .tif 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>est enregistré en .png 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>est enregistré en .jpg 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>est enregistré en .tiff 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>est enregistré en .png 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>est enregistré en .jp2 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>est enregistré en .ppm 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>est enregistré en HDR .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>est enregistré en OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>est enregistré en .tif32 32 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>est enregistré en .pfm 32 bits.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Mémoire insuffisante pour enregistrer.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>Format de fichier non pris en charge</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Enregistrement réussi</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Mode aperçu ! Recalculer en pleine résolution avant l’envoi ?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Mode aperçu ! Recalculer en pleine résolution ?</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Es können maximal %1 Bilder geladen werden.</source>
+        <translation>Vous pouvez charger au maximum %1 images.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MonImage</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Enregistrer l’image résultat</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Préparation de l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>Diese Funktion folgt in einer späteren Version.</source>
+        <translation>Cette fonction arrivera dans une version ultérieure.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?</source>
+        <translation>Le fichier %1 est protégé en écriture. Le remplacer quand même ?</translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64 bits</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Enregistrer le fichier de courbe</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Ma courbe</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Charger un fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Fichiers du projet incomplets.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Les fichiers du projet ne sont pas compatibles avec cette version.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Le projet n’a pas été enregistré. L’enregistrer maintenant ?</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Impossible d’écraser le projet</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Les projets d’exemple ne peuvent pas être écrasés. Utilisez « Enregistrer le projet sous… » pour en garder votre propre copie.</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MonProjet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Espace pour les points d’annulation</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Il reste peu d’espace pour de nouveaux points d’annulation. Faut-il supprimer automatiquement les plus anciens ?</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Historique des étapes</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>Ma base de textures</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Base de textures (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Charger une base de textures</translation>
+    </message>
+    <message>
+        <source>Pellmora Addon (*.peaddon)</source>
+        <translation>Module complémentaire Pellmora (*.peaddon)</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Ce module complémentaire n’est pas compatible avec</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Ce module complémentaire nécessite au moins la version</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Votre version du programme est</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist bereits installiert und kann nicht aus dem Addon-Ordner importiert werden.</source>
+        <translation>Ce module complémentaire est déjà installé et ne peut pas être importé depuis le dossier des modules.</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden. Es wurde nichts verändert.</source>
+        <translation>Le module complémentaire n’a pas pu être importé. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Module complémentaire importé</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Le module complémentaire a été importé.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>REDÉMARRAGE nécessaire :</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Pour utiliser le module complémentaire, fermez le programme puis relancez-le.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Aucun module complémentaire importé n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Voulez-vous vraiment supprimer ce module complémentaire ?</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Module complémentaire supprimé</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>Le module complémentaire a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Cette modification prendra effet au prochain démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Informations sur les modules complémentaires</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>nécessite</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>des fichiers modifiés ont été détectés.</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>REDÉMARRAGE nécessaire</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>activation</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>désactivation</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Das Handbuch konnte nicht geöffnet werden:</source>
+        <translation>Impossible d&apos;ouvrir le manuel :</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>La taille de l&apos;image ne peut pas être modifiée en mode filtre (plug-in).</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>Impossible d&apos;ouvrir de nouvelles images en mode filtre (plug-in).</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Le traitement par lots ne peut pas être lancé en mode filtre (plug-in).</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Les navigateurs d&apos;images ne sont pas disponibles en mode filtre (plug-in).</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Les images du filtre (plug-in) ne peuvent pas être ouvertes dans le programme autonome. Veuillez d&apos;abord fermer le programme autonome.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>En mode filtre (plug-in), les images ne peuvent être renvoyées qu&apos;au programme hôte.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Retournement des images</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotation des images</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>Le recadrage choisi est plus petit que le minimum de %1 pixels par côté ; il sera agrandi.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Recadrage des données d&apos;image</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages de calcul</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Rétablir tous les réglages de calcul par défaut ?</translation>
+    </message>
+    <message>
+        <source>32-Bit Fusion Stapelverarbeitung...</source>
+        <translation>Fusion 32 bits par lots...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Traitement par lots...</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>Une nouvelle version est disponible</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Cliquez sur le lien pour la télécharger</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Informations de mise à jour</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>Vous utilisez la version actuelle</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Actualités</translation>
+    </message>
+    <message>
+        <source>Für diese Installation ist keine Homepage eingerichtet.</source>
+        <translation>Aucune page d’accueil n’est configurée pour cette installation.</translation>
+    </message>
+    <message>
+        <source>RAW-Anpassung...</source>
+        <translation>Réglages RAW...</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln...</source>
+        <translation>Empiler une séquence d’images...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen...</source>
+        <translation>Créer une série d’expositions...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren...</source>
+        <translation>Exporter la série d’expositions...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d’expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Création de la série d’expositions.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher verfügbar.</source>
+        <translation>Mémoire disponible insuffisante.</translation>
+    </message>
+    <message>
+        <source>Die Belichtung konnte nicht berechnet werden.</source>
+        <translation>L’exposition n’a pas pu être calculée.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Ouvrir automatiquement</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Ouvrir la nouvelle série d’expositions dans votre éditeur externe ?</translation>
+    </message>
+    <message>
+        <source>Eine Belichtungsreihe kann nur als .tif oder .tiff exportiert werden.</source>
+        <translation>Une série d’expositions ne peut être exportée qu’en .tif ou .tiff.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exportation de la série d’expositions.</translation>
+    </message>
+    <message>
+        <source>konnte nicht gelesen werden</source>
+        <translation>n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>leere oder unvollständige Datei</source>
+        <translation>fichier vide ou incomplet</translation>
+    </message>
+    <message>
+        <source>Datei zu groß</source>
+        <translation>fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst ein Bild laden.</source>
+        <translation>Veuillez d’abord ouvrir une image.</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Enregistrer la vidéo</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir le dossier de destination</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Créé avec</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>MasterOffset</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>MasterDark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>MasterFlat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>MasterLight</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>Aucune image inutilisée</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>Toutes les images contribuent à la fusion ; aucune n’est inutilisée.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d’expositions</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Informations EXIF</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>Les images de la série ont été vérifiées : surexposition, sous-exposition et flou par rapport à leurs voisines.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Une seule image est active : il n’y a rien à comparer.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>Aucune anomalie n’a été trouvée dans les images actives de la série.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>très sombre</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>très clair</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>légèrement flou</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>flou</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>Au moins une image reste active lors de la désactivation.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Douceur des transitions entre les expositions.</translation>
+    </message>
+    <message>
+        <source>HDROperatorDockWidget nivorel</source>
+        <translation>&lt;h3&gt;Algorithmes HDR&lt;/h3&gt;&lt;p&gt;Choisissez comment les expositions de la série sont fusionnées en une seule image. Le préréglage fixe la méthode et ses valeurs.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Terminer et renvoyer le résultat à Lightroom.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Terminer et renvoyer le résultat à Photoshop.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Terminer et renvoyer le résultat à Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Annuler sans renvoyer de résultat.</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>Méthode HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>La méthode qui fusionne les expositions.</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Fusion discrète en 32 bits.</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Fusion intégrale en 64 bits pour la plus grande dynamique.</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Scène</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Métrique : lumière du jour</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Métrique : paysage</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Métrique : heure bleue</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Métrique : architecture</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Métrique : intérieur</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Métrique : photo de nuit</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Métrique : intérieur et extérieur</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Le type de scène selon lequel la fusion intégrale pondère.</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Fusion discrète (standard)</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Fusion intégrale (ultra HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Fusion discrète ou intégrale des expositions.</translation>
+    </message>
+    <message>
+        <source>Fusion Sums Groupbox</source>
+        <translation>Sommes de netteté</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Groupbox</source>
+        <translation>Comment la netteté des vues d&apos;un empilement de mise au point est additionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Squared</source>
+        <translation>Pondérer la netteté au carré.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Cubed</source>
+        <translation>Pondérer la netteté au cube.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Infinity</source>
+        <translation>N&apos;utiliser que la vue la plus nette pour chaque pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Razor Sharp</source>
+        <translation>Transitions très nettes entre les plans de netteté.</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>Préréglages HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Préréglages pour la fusion des expositions.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des fantômes</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Repérer les sujets en mouvement et les prendre d&apos;une seule exposition.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>recherche locale</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Chercher le mouvement zone par zone.</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paysage/ciel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Rues/bâtiments</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Personnes/animaux</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Voitures/feu</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Le sujet pour lequel la recherche locale est réglée.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Dans quelle mesure les zones en mouvement sont prises d&apos;une seule exposition.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Netteté du bord du mouvement détecté.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Les images forment un panorama : les bords sont traités comme joints.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Inverser la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Inverser le proche et le lointain de la carte de profondeur.</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Intensité du lissage de la carte de profondeur.</translation>
+    </message>
+    <message>
+        <source>Depthmap Erode</source>
+        <translation>Érosion</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Dans quelle mesure les bords de la carte de profondeur sont réduits.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Enregistrer la carte de profondeur comme image.</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>Dynamique HDR</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Intensité de la compression de la plage tonale des expositions.</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Régler la dynamique pour une image contrastée.</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Régler une dynamique équilibrée d&apos;après la luminosité du résultat.</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Compressé</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Compresser fortement la dynamique pour du détail dans les hautes lumières et les ombres.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>La courbe de pondération de la fusion selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>La plage dynamique de la série.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>lissage</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>personnalisé</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>très doux</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>Activer la correction automatique des fantômes ?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>Désactiver la correction automatique des fantômes ?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Supprimer les pondérations actuelles et activer la correction automatique des fantômes ?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Supprimer les pondérations actuelles et désactiver la correction des fantômes ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>Optimisation de la dynamique HDR</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Il est conseillé d&apos;optimiser la dynamique HDR en mode aperçu. L&apos;activer le temps de l&apos;optimisation ?</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamique : en pleine taille seulement</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dynamique :</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropie nette</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropie normale</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropie douce</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropie très douce</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropie</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Correction du halo</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Nuit/jour</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>léger</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>dur</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Taille du voisinage pris en compte pour pondérer chaque pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Réduit les halos le long des contours contrastés.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Adoucit les poids des expositions pour que le bruit des vues sombres ressorte moins.</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Déplace la pondération vers les expositions sombres (nuit) ou claires (jour).</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Adoucit les transitions entre les expositions.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Éditeur d’images</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Éditeur d’images CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Éditeur d’images LR4</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Éditeur d’images ELE11</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportation</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>Formats de fichier</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatismes</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Dossiers par défaut</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Séries d’expositions</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images individuelles</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Images résultat</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Dossier dans lequel s’ouvrent les dialogues d’ouverture et d’enregistrement des projets</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Dossier dans lequel s’ouvre le dialogue de chargement des séries d’expositions</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Dossier dans lequel s’ouvre le dialogue d’ouverture des images individuelles</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Dossier dans lequel s’ouvre le dialogue d’enregistrement des images résultat</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Dossier dans lequel s’ouvrent les dialogues d’importation et d’exportation des préréglages</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Options de gamma</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>Valeur gamma HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma utilisé pour convertir les images en virgule flottante (HDR)</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Utilisé uniquement pour les formats d’image en virgule flottante.</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>Appliquer le gamma HDR à l’affichage</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Applique aussi le gamma HDR à l’affichage de l’image</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Langue d’affichage</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Nécessite un redémarrage du programme.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>Accélération GPU</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Utiliser OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Activer ou désactiver OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL non disponible</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Infobulles</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Afficher les infobulles</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Activer ou désactiver les infobulles</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Affichage de la progression</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Barre de progression :</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>Après une demi-seconde</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>Après une seconde</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>Quand la fenêtre de progression s’affiche lors des calculs longs</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>désactivée</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Niveau de compression des données d’image dans les fichiers de projet : plus il est élevé, plus les fichiers sont petits, mais plus c’est long</translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation>Utiliser tous les cœurs du processeur</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Compresse les données d’image des projets en parallèle sur tous les cœurs du processeur</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Stockage des annulations</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Enregistrer les niveaux d’annulation dans les projets</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Enregistre les points d’annulation avec le projet pour qu’ils restent disponibles après le chargement</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>Nombre maximal d’annulations</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>illimité</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Nombre maximal de niveaux d’annulation conservés</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>Espace disque libre minimal</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> Go</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Cet espace disque reste toujours libre ; les anciens niveaux d’annulation sont supprimés pour le préserver</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Taille de l’aperçu</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Taille de l’aperçu</translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation>Pixels 1:1</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>L’aperçu est calculé en pleine résolution</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>L’aperçu est calculé rapidement en résolution réduite</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Taille de l’image d’aperçu en mégapixels</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>English (UK)</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>English (US)</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Programmes externes</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Format d’exportation :</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Format de fichier dans lequel les images sont transmises aux programmes externes</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Enregistrer les fichiers exportés dans le dossier d’origine</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Les fichiers exportés sont enregistrés à côté de l’image source</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Préfixe du fichier :</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Saisir le préfixe</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Suffixe du fichier :</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Saisir le suffixe</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Si le fichier existe déjà, un numéro est ajouté</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Renommer ce programme externe</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>Ce programme externe ne peut pas être renommé</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choisir un programme</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Programme auquel l’image résultat est transmise</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>petit fichier</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualité JPEG : des valeurs plus élevées donnent de meilleures images et des fichiers plus lourds</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>JPEG optimisé</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Optimise les tables de Huffman pour des fichiers un peu plus petits</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Enregistrer en JPEG progressif</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Enregistre en JPEG progressif : l’image devient nette progressivement au chargement</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>non compressé</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compression sans perte pour les fichiers TIFF</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>maximale</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Niveau de compression des fichiers PNG (toujours sans perte)</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Entrelacé</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Enregistre en PNG entrelacé : l’image apparaît progressivement au chargement</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Affichage principal</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Première image affichée :</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>Image HDR</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-traitement</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Image affichée en premier après le chargement</translation>
+    </message>
+    <message>
+        <source>Entrauschungsverhalten</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Automatische Entrauschungsoptimierung aktiv</source>
+        <translation>Optimisation automatique de la réduction du bruit activée</translation>
+    </message>
+    <message>
+        <source>tooltip Automatische Entrauschungsoptimierung aktivieren</source>
+        <translation>Après le chargement d’une image, recherche automatiquement le préréglage de réduction du bruit adapté</translation>
+    </message>
+    <message>
+        <source>Automatisch Entrauschungsqualität zurücksetzen</source>
+        <translation>Réinitialiser automatiquement la qualité de réduction du bruit</translation>
+    </message>
+    <message>
+        <source>tooltip Automatisch Entrauschungsqualität zurücksetzen</source>
+        <translation>Rétablit la qualité de réduction du bruit sur « Standard » pour chaque nouvelle image</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>Réinitialiser le moteur de grain aux valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Rétablit le grain argentique aux valeurs par défaut pour chaque nouvelle image</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Toujours demander confirmation</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Demande confirmation avant de supprimer, réinitialiser ou écraser</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Toujours afficher les boîtes d’information</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Affiche des informations, par exemple après la réduction automatique du bruit</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Points d’annulation automatiques</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>Point d’annulation automatique avant le développement RAW</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Crée un point d’annulation avant le développement RAW</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>Point d’annulation automatique avant le pinceau HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Crée un point d’annulation avant le pinceau HDR</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>Point d’annulation automatique avant la correction des défauts du capteur</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Crée un point d’annulation avant la correction des défauts du capteur</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>Point d’annulation automatique avant la retouche sélective</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Crée un point d’annulation avant la retouche sélective</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>Point d’annulation automatique avant le module couleur</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Crée un point d’annulation avant le module couleur</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l’image</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Afficher la préparation de l’image à l’importation</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Affiche d’abord la fenêtre de préparation à l’ouverture d’une image</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Enregistrement des images</translation>
+    </message>
+    <message>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Afficher la fenêtre de recadrage à l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>Affiche la fenêtre de recadrage avant l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Navigateur d’images / traitement par lots</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>Ouvrir le navigateur d’images dans le dernier dossier utilisé</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Le navigateur d’images charge le dernier dossier utilisé à l’ouverture</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>Activer « Inclure les sous-dossiers » dans le navigateur d’images / traitement par lots</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Le navigateur d’images inclut les sous-dossiers dès le départ</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir les réglages par défaut</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Appliquer les réglages et fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Annuler les modifications et fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Appliquer les réglages sans fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>La nouvelle langue sera utilisée après le redémarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Désactiver les confirmations est dangereux.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Nom de fichier</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Chemin de programme d’exportation non valable</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm nivorel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Programme&lt;/b&gt;&lt;br/&gt;Dossiers par défaut, gamma, langue, accélération GPU et affichage de la progression.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;Infobulles&lt;/b&gt;&lt;br/&gt;Active ou désactive les explications qui apparaissent lorsque le pointeur reste sur une commande.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow GammaConversion</source>
+        <translation>&lt;p&gt;&lt;b&gt;Gamma&lt;/b&gt;&lt;br/&gt;Le gamma n’est utilisé que pour les images en virgule flottante (HDR).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;&lt;b&gt;Compression&lt;/b&gt;&lt;br/&gt;Les niveaux élevés donnent des fichiers de projet plus petits, mais l’enregistrement est plus long.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Annulation&lt;/b&gt;&lt;br/&gt;Nombre de niveaux d’annulation conservés et espace disque qui reste libre.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;p&gt;&lt;b&gt;Formats de fichier&lt;/b&gt;&lt;br/&gt;Qualité et compression pour JPEG, TIFF et PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;p&gt;&lt;b&gt;Automatismes&lt;/b&gt;&lt;br/&gt;Ce que le programme fait de lui-même après le chargement d’une image, et quand il demande confirmation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Renommer l’entrée d’exportation</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Ces réglages modifient chaque calcul. Ne les changez que si vous savez ce que vous faites.</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Qualité de calcul</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>minimale</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximale</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Qualité du calcul HDR : des valeurs élevées sont plus précises mais plus lentes</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadrique</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Forme de la courbe de pondération du calcul HDR</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Aperçu de la courbe de pondération</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Fréquence d’échantillonnage</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extrême</translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation>ultime</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Densité d’échantillonnage du calcul HDR : les niveaux élevés sont plus précis mais nettement plus lents</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>Options HDR</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Mode de lissage</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinéaire</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinéaire</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadrilinéaire</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Méthode de lissage des cartes de pondération</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Courbe d’exposition</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Déplace la courbe d’exposition vers les tons plus sombres ou plus clairs</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Aperçu de la courbe d’exposition</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Options de tone mapping</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Itérations</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Nombre de passes du tone mapping</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Conversion de luminance</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Pondération du rouge, du vert et du bleu dans le calcul de la luminance</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Part du canal rouge dans la luminance</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Part du canal vert dans la luminance</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Part du canal bleu dans la luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Image de référence en couleur</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Luminance calculée à partir de celle-ci</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Attention : densité d’échantillonnage niveau 5</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Attention : densité d’échantillonnage niveau 6</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse panoramique</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Revenir à la vue de départ</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Inverser la direction verticale de la souris</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Inverser la direction horizontale de la souris</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Visite</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Visite automatique du panorama</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Fermer la visionneuse panoramique</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Courbe personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Surexposé</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Sous-exposé</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Moins de contraste</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Plus de contraste</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Contraste fortement réduit</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Contraste exagéré</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Hautes lumières éclatantes</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Ombres profondes</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Inversée</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Courbe personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Partout</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Hautes lumières et ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Croissant avec la luminosité</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Décroissant avec la luminosité</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protéger les ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protéger hautes lumières et ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Prélever une couleur dans l’image : cliquez dans l’aperçu ; un clic ailleurs ou une touche termine</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Prélever une position dans l’image : cliquez dans l’aperçu ; un clic ailleurs ou une touche termine</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copier la courbe</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Coller la courbe copiée</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Inverser la courbe de gauche à droite</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Inverser la courbe de haut en bas</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Enregistrer la courbe dans un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Charger une courbe depuis un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Afficher tous les types de filtres</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Filtres de contours</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Filtres de géométrie</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Filtres d’exposition</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Filtres de couleur</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Filtres de lissage</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Filtres artistiques</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Filtres de masque</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Seulement ceux adaptés aux panoramas</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Masquer tous les types de filtres</translation>
+    </message>
+    <message>
+        <source>hinzufügen</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Denoise Prime 0</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Denoise Prime 1</source>
+        <translation>Qualité maximale</translation>
+    </message>
+    <message>
+        <source>Filmkorn FAMILY_NIVOREL</source>
+        <translation>Grain argentique</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Mittelwert</source>
+        <translation>Déduire l’espace colorimétrique de l’image : les poids des canaux sont estimés d’après son contenu</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Auge</source>
+        <translation>Espace colorimétrique selon la sensibilité de l’œil (rouge 30 %, vert 50 %, bleu 20 %)</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB weiss</source>
+        <translation>Espace colorimétrique neutre : tous les canaux ont le même poids</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB rot</source>
+        <translation>Espace colorimétrique pour les sujets rouges : le canal rouge est privilégié</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB orange</source>
+        <translation>Espace colorimétrique pour les sujets orangés, comme la peau ou la lumière du soir</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB gelb</source>
+        <translation>Espace colorimétrique pour les sujets jaunes</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB grun</source>
+        <translation>Espace colorimétrique pour les sujets verts comme le feuillage et les prairies</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB cyan</source>
+        <translation>Espace colorimétrique pour les sujets cyan comme l’eau</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB blau</source>
+        <translation>Espace colorimétrique pour les sujets bleus comme le ciel</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB violett</source>
+        <translation>Espace colorimétrique pour les sujets violets</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowRGB</source>
+        <translation>Afficher le résultat en couleur</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowLum</source>
+        <translation>Afficher uniquement la luminance pour juger le bruit de luminance</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowColormap</source>
+        <translation>Afficher uniquement la chrominance pour juger le bruit chromatique</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowRed</source>
+        <translation>Afficher uniquement le canal rouge</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowGreen</source>
+        <translation>Afficher uniquement le canal vert</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowBlue</source>
+        <translation>Afficher uniquement le canal bleu</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowDifference</source>
+        <translation>Afficher la différence avec l’image source : montre ce que la réduction du bruit a retiré</translation>
+    </message>
+    <message>
+        <source>Rauschverhalten</source>
+        <translation>Bruit</translation>
+    </message>
+    <message>
+        <source>tooltip Rauschverhalten</source>
+        <translation>Mesurer le bruit et piloter la réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Analytic PlusButton</source>
+        <translation>Déplier ou replier l’analyse du bruit</translation>
+    </message>
+    <message>
+        <source>ISO-Wert der Aufnahme</source>
+        <translation>ISO de la prise de vue</translation>
+    </message>
+    <message>
+        <source>Quellbild-Rauschen:</source>
+        <translation>Bruit source :</translation>
+    </message>
+    <message>
+        <source>tooltip DenoiseBefore Label</source>
+        <translation>Bruit mesuré de l’image source et son équivalent ISO</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild-Rauschen:</source>
+        <translation>Bruit du résultat :</translation>
+    </message>
+    <message>
+        <source>tooltip DenoiseAfter Label</source>
+        <translation>Bruit mesuré de l’image résultat et son équivalent ISO</translation>
+    </message>
+    <message>
+        <source>Automatik</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Automatic PlusButton</source>
+        <translation>Déplier ou replier la réduction automatique du bruit</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Prime0 Button</source>
+        <translation>Qualité standard de réduction du bruit : rapide et suffisante pour la plupart des images</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Prime1 Button</source>
+        <translation>Qualité maximale de réduction du bruit : plus poussée, mais plus lente</translation>
+    </message>
+    <message>
+        <source>tooltip Messbereiche anzeigen</source>
+        <translation>Afficher les zones de mesure : repère les zones uniformes dans lesquelles le bruit est mesuré</translation>
+    </message>
+    <message>
+        <source>tooltip optimales Preset auswählen</source>
+        <translation>Déterminer et sélectionner automatiquement le préréglage de réduction du bruit optimal</translation>
+    </message>
+    <message>
+        <source>tooltip schärfen Preset auswählen</source>
+        <translation>Sélectionner le préréglage de réduction du bruit avec accentuation adapté au bruit mesuré</translation>
+    </message>
+    <message>
+        <source>tooltip Customize auswählen</source>
+        <translation>Choisir soi-même le préréglage : affiche les préréglages en pourcentage dans la liste</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel0</source>
+        <translation>Objectif : très peu de bruit résiduel (réduction du bruit la plus forte)</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel1</source>
+        <translation>Objectif : peu de bruit résiduel</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel2</source>
+        <translation>Objectif : équilibre entre bruit et détails</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel3</source>
+        <translation>Objectif : plus de détails, un peu de bruit résiduel</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel4</source>
+        <translation>Objectif : un maximum de détails (réduction du bruit la plus légère)</translation>
+    </message>
+    <message>
+        <source>Quellbild-Farbrauschen:</source>
+        <translation>Bruit chromatique source :</translation>
+    </message>
+    <message>
+        <source>tooltip Quellbid-Farbrauschen</source>
+        <translation>Bruit chromatique mesuré de l’image source</translation>
+    </message>
+    <message>
+        <source>Entrauschungs-Farbraum</source>
+        <translation>Espace couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Colorspace PlusButton</source>
+        <translation>Déplier ou replier l’espace colorimétrique de réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise ShowChannels PlusButton</source>
+        <translation>Déplier ou replier les options d’affichage</translation>
+    </message>
+    <message>
+        <source>Differenz-Kontrast</source>
+        <translation>Contraste de la différence</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseChannelDifference Slider</source>
+        <translation>Renforce le contraste de la vue des différences</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>&gt; 60000</source>
+        <translation>&gt; 60000</translation>
+    </message>
+    <message>
+        <source>Ihr Bild ist jetzt fertig entrauscht.&lt;br/&gt;&lt;br/&gt;Es enthält jetzt %1-mal weniger Bildrauschen.</source>
+        <translation>La réduction du bruit de votre image est terminée.&lt;br/&gt;&lt;br/&gt;Elle contient maintenant %1 fois moins de bruit.</translation>
+    </message>
+    <message>
+        <source>Entrauschen erfolgreich</source>
+        <translation>Réduction du bruit réussie</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Button</source>
+        <translation>Un filtre de couleur est actif</translation>
+    </message>
+    <message>
+        <source>Farbfilter aktiv</source>
+        <translation>Filtre de couleur actif</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Clear Button</source>
+        <translation>Désactiver le filtre de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Une simulation de film est active</translation>
+    </message>
+    <message>
+        <source>Fotofilm aktiv</source>
+        <translation>Simulation de film active</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Désactiver la simulation de film</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>L’assistant d’optimisation est actif</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent aktiv</source>
+        <translation>Assistant d’optimisation actif</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Désactiver l’assistant d’optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Button</source>
+        <translation>X Color est actif</translation>
+    </message>
+    <message>
+        <source>X Color aktiv</source>
+        <translation>X Color actif</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Clear Button</source>
+        <translation>Désactiver X Color</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>Un virage coloré est actif</translation>
+    </message>
+    <message>
+        <source>Farbtonung aktiv</source>
+        <translation>Virage coloré actif</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Désactiver le virage coloré</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Le grain argentique naturel est actif</translation>
+    </message>
+    <message>
+        <source>Natürliches Korn aktiv</source>
+        <translation>Grain naturel actif</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Désactiver le grain argentique naturel</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Le grain argentique fractal est actif</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn aktiv</source>
+        <translation>Grain fractal actif</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Désactiver le grain argentique fractal</translation>
+    </message>
+    <message>
+        <source>Informations-Assistent</source>
+        <translation>Assistant d’information</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Indique les fonctions spéciales actuellement actives</translation>
+    </message>
+    <message>
+        <source>keine Sonderfunktionen aktiv</source>
+        <translation>aucune fonction spéciale active</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Nouveau motif aléatoire pour le grain</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Ajoute un grain argentique d’aspect naturel à l’image débruitée</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Rétablir les valeurs par défaut du grain naturel</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Grain naturel</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Activer ou désactiver le grain argentique naturel</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>Forme du grain</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>Intensité du grain exprimée en valeur ISO</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>Taille des grains</translation>
+    </message>
+    <message>
+        <source>Wirkungsbereich</source>
+        <translation>Plage tonale</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Grain sur toute l’image</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Grain surtout dans les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Grain surtout dans les ombres</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Grain dans les hautes lumières et les ombres, pas dans les tons moyens</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Rétablir les valeurs par défaut du grain fractal</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Activer ou désactiver le grain argentique fractal</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>Intensité du grain fractal exprimée en valeur ISO</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>Finesse du grain fractal : des valeurs élevées sont plus fines mais plus lentes</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget nivorel VERSION_NORMAL</source>
+        <translation>&lt;b&gt;Réduction du bruit et finition&lt;/b&gt;&lt;br/&gt;Mesurez ici le bruit, pilotez sa réduction et apportez la touche finale à l’image.</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finition</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Mode finition : les réglages essentiels en un coup d’œil</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Mode expert : tous les filtres et leurs paramètres</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtres de post-traitement</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Filtres choisis</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Éclaircir</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Obscurcir</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Addition limitée</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Addition de la différence</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Double intensité</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubique</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidien</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Incrustation</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Négation</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Addition inverse</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Superposition</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Lumière tamisée</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Lumière crue</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lumière linéaire</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Lumière vive</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lumière ponctuelle</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Densité couleur −</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Densité couleur +</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Densité linéaire −</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Densité linéaire +</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Réflexion</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Expansion de couleur</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Compression de couleur</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Mélange maximal</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Division quadratique</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phénix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Ombres profondes</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Ombres dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Tons moyens dominants</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Hautes lumières dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Hautes lumières claires</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Gris dominants</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Couleurs dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Canal rouge</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Canal vert</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Canal bleu</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Sans canal rouge</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Sans canal vert</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Sans canal bleu</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation>TSV teinte</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation>TSV saturation</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation>TSV couleur</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation>TSV luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation>TSV géométrique</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation>TSV luminance minimale</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation>TSV luminance maximale</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation>TSV couleur minimale</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation>TSV couleur maximale</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation>TSL teinte</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation>TSL saturation</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation>TSL couleur</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation>TSL luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation>TSL géométrique</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation>TSL luminance minimale</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation>TSL luminance maximale</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation>TSL couleur minimale</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation>TSL couleur maximale</translation>
+    </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Non appliqué : %1</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Méthodes de mappage des tons : double-cliquez pour en ajouter une aux filtres choisis</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 0 aktivieren</source>
+        <translation>Afficher toutes les méthodes de mappage des tons</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 1 aktivieren</source>
+        <translation>Afficher seulement les méthodes principales</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 2 aktivieren</source>
+        <translation>Afficher les autres méthodes de mappage des tons</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Filtres de finition : double-cliquez pour en ajouter un aux filtres choisis ; clic droit pour filtrer la liste</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Afficher les filtres de toute importance</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Afficher seulement les filtres principaux</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Afficher seulement les filtres de second niveau</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Afficher seulement les filtres pour spécialistes</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Filtres de masque</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Filtres de contours</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Filtres de géométrie</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Filtres d’exposition</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtres de couleur</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Filtres de lissage</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Filtres artistiques</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>Tout masquer</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Rechercher les filtres par nom</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Les filtres choisis s’appliquent de haut en bas ; faites glisser pour changer l’ordre, cochez pour activer ou désactiver</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>Activer tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>Activer tous les filtres jusqu’au filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>Activer seulement le filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>Désactiver tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Panorama 360°</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Les filtres traitent les bords gauche et droit de l’image comme joints</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Afficher ou masquer le rayon des filtres dans l’image</translation>
+    </message>
+    <message>
+        <source>copy2original</source>
+        <translation>Résultat comme nouvelle source</translation>
+    </message>
+    <message>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Le résultat actuel devient la source de la suite du traitement</translation>
+    </message>
+    <message>
+        <source>Diese Funktion folgt in einer späteren Version.</source>
+        <translation>Cette fonction arrivera dans une version ultérieure.</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Mode de fusion : </translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Retirer l’opérateur</translation>
+    </message>
+    <message>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Retirer l’opérateur « %1 » de la liste ?</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Retirer tous les opérateurs</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Retirer tous les opérateurs de la liste ?</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Coller les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Remplacer les géométries par celles copiées ?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Effacer toutes les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Retirer toutes les géométries de cet effet ?</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Parcourir les modes de fusion</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacité de l’effet sur l’image</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Dessiner des géométries qui limitent l’effet à des zones de l’image</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copier les géométries</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Coller les géométries copiées</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choisir un dégradé comme géométrie</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Effacer toutes les géométries</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choisir une texture</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>Aucun réglage disponible</translation>
+    </message>
+    <message>
+        <source>Echtzeit-Wiedergabe</source>
+        <translation>Lecture en temps réel</translation>
+    </message>
+    <message>
+        <source>Bewegt den Regler einmal durch seinen ganzen Bereich und zeigt das Ergebnis laufend in der Vorschau; Esc hält an.</source>
+        <translation>Fait parcourir au curseur toute sa plage et affiche le résultat en direct dans l’aperçu ; Échap pour arrêter.</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Lecture en temps réel</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>La lecture en temps réel ne fonctionne qu’en mode aperçu. Passer maintenant en mode aperçu ?</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Type de film</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Réinitialiser le type de film : aucun rendu argentique</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Comparer tous les types de film sur l’image</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Rendu argentique appliqué à l’image en une seule étape</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Appliquer le type de film avant les filtres choisis</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Appliquer le type de film après les filtres choisis</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Intensité du rendu argentique</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Quantité de grain du type de film</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Effet de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Nombre de passes du mappage tonal : une, deux ou trois</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Lumière du jour</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Une passe de mappage tonal : lumière naturelle</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Crépuscule</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Deux passes de mappage tonal : lumière plus douce et plus dense</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Trois passes de mappage tonal : effet de lumière prononcé</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Protection des détails</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Protège les contours et les détails fins des halos du mappage tonal</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Ouvre la grande comparaison de l’original et du résultat</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Détail sous le pointeur, original et résultat ; un clic change la vue, %1 fige l’endroit</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Animations web</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Enregistre le résultat sous forme de séquence d’images avec une page web</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Titre affiché sur la page web</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Auteur mentionné sur la page web</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Qualité JPEG</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Qualité des images JPEG de l’animation</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Choisit un dossier et y enregistre l’animation web</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Enregistrer l’animation web</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Assistant d’optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Active des optimisations et retient vos écarts</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Comparer tous les types d’optimisation sur l’image</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Type d’optimisation</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Effacer toutes les tendances apprises</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Activer toutes les optimisations</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Tout activer</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Désactiver toutes les optimisations</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Opacité de l’optimisation sur l’image</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Effacer toutes les tendances ?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Faut-il effacer toutes les tendances apprises ?</translation>
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Activer les optimisations ?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>Pour bien comparer les types d’optimisation, les optimisations des tons et de la clarté doivent être actives. Les activer ?</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Ouvre la fenêtre de retouche des rayures et poussières du capteur</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Ouvrir la retouche</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Afficher ou masquer les corrections</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Rayures/poussières du capteur</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Supprimer rayures et poussières avec des tampons pris sur une zone propre</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen NIVOREL</source>
+        <translation>Ouvre la fenêtre des réglages locaux par masques</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen NIVOREL</source>
+        <translation>Ouvrir les réglages locaux</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Afficher ou masquer les réglages locaux</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>Réglages locaux</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Limiter les réglages à des zones de l’image au pinceau</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Assistant de structure</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Détecte des zones comme le ciel ou le feuillage et les pondère une à une</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Afficher les zones détectées en couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Toutes les zones à 0 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Toutes les zones à 100 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Part de cette zone</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Douceur des transitions entre les zones</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Sans filtre coloré</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Filtre rouge : ciel sombre, peau claire</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Filtre orange : ciel plus dense, peau douce</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Filtre jaune : ciel un peu plus sombre</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Filtre vert : feuillage clair</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Filtre cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Filtre bleu : ciel clair, plus de brume</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Filtre violet</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Réinitialiser le filtre coloré</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Couleur du filtre devant l’objectif</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Intensité du filtre coloré</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Opacité du virage</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Saturation du virage</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Couleur du virage</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Virages</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Virages prêts à l’emploi, du sépia aux teintes froides</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Supprimer le virage</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Virage bleu</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Virage jaune-vert</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Virage cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Virage vert</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Virage violet</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Virage doré</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Virage cuivré</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>Débruitage optimal</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Supprimer le bruit selon la mesure</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Votre écart par rapport au débruitage optimal</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>Tons optimaux</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Répartir au mieux luminosité et tons</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Votre écart par rapport aux tons optimaux</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>Clarté optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Régler au mieux le contraste des tons moyens</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Votre écart par rapport à la clarté optimale</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>Vibrance optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Renforcer au mieux les couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Votre écart par rapport à la vibrance optimale</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>Netteté optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Accentuer au mieux</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Votre écart par rapport à la netteté optimale</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Optimisation : naturelle</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Optimisation : éclatante</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Optimisation : fine</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Optimisation : douce</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Optimisation : intense</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Optimisation : couleurs sourdes</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Optimisation : high key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Optimisation : low key</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Aucune détection de structure</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Paysage : prairie, ciel, nuages</translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation>organique</translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation>ciel bleu</translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation>nuages/brume</translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation>autres</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Vieille ville : maisons, pierre, ciel</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>ciel</translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation>bois/pierre</translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation>béton/nuages</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Plage : sable, eau, écume</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>sable</translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation>eau/ciel</translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation>nuages/écume</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Fleurs : pétales, feuilles, ciel</translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation>fleurs</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Forêt : feuillage vert et d’automne</translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation>feuillage vert</translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation>feuillage d’automne</translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation>ciel/nuages</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Désert : sable, roche, ciel</translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation>sable/roche</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Montagnes enneigées : neige, ciel, forêt</translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation>neige/nuages</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Par netteté : zones nettes, moyennes et floues</translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation>netteté élevée</translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation>netteté moyenne</translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation>netteté faible</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Par luminosité : hautes lumières, tons moyens, ombres</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>hautes lumières</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>tons moyens</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>ombres</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Par saturation : couleurs vives, normales et pâles</translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation>couleur vive</translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation>couleur normale</translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation>couleur pâle</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combiner des préréglages</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Premier préréglage de la combinaison</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>L&apos;image avec le premier préréglage</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Second préréglage de la combinaison</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>L&apos;image avec le second préréglage</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>L&apos;image avec les deux préréglages, l&apos;un après l&apos;autre</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combiner</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Enregistrer la combinaison comme nouveau préréglage</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Fermer sans créer de préréglage</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;b&gt;Combiner des préréglages&lt;/b&gt;&lt;br/&gt;Choisissez deux préréglages. Le nouveau contient tous les opérateurs du premier, suivis de tous ceux du second. « Combiner » demande un nom et l&apos;ajoute à vos préréglages.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Favourit</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Renommer le préréglage</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Saisissez un nouveau nom :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Réinitialiser le préréglage</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copier le préréglage</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Préréglages importés :</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Préréglages déjà présents :</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Préréglages incompatibles :</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Préréglages défectueux :</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Préréglages des modules complémentaires :</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Importer des préréglages</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Importation de préréglages</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MonPréréglage</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Exporter le préréglage</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Prozentual</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>APS-C</source>
+        <translation>APS-C</translation>
+    </message>
+    <message>
+        <source>Vollformat</source>
+        <translation>Plein format</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Nachtaufnahme</source>
+        <translation>Photo de nuit</translation>
+    </message>
+    <message>
+        <source>Astronomie</source>
+        <translation>Astronomie</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Aucun préréglage de post-traitement trouvé ! Veuillez réinstaller le programme.</translation>
+    </message>
+    <message>
+        <source>Preset Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation>Importer des préréglages depuis des fichiers</translation>
+    </message>
+    <message>
+        <source>Tooltip Shop</source>
+        <translation>Trouver d’autres préréglages</translation>
+    </message>
+    <message>
+        <source>Preset Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation>Exporter le préréglage choisi dans un fichier</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Rechercher des préréglages par nom</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Termes recherchés récemment</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Cliquez sur l’aperçu pour appliquer le préréglage</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Recherche personnalisée</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Sans filtre</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget nivorel</source>
+        <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br/&gt;Chaque vignette montre l’image avec un préréglage. Un clic l’applique.</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetImportExport</source>
+        <translation>&lt;br/&gt;L’importation et l’exportation permettent d’échanger des préréglages sous forme de fichiers.</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Aucune sélection</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>Aucun préréglage n&apos;est affiché pour le moment</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Beaucoup d&apos;images à calculer</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Un très grand nombre de préréglages est affiché pour le navigateur. Voulez-vous vraiment tous les calculer ?</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Taille d&apos;aperçu ?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Créer la galerie à la taille d&apos;aperçu ?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir le dossier de la galerie</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Arrêter la galerie ?</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Voulez-vous vraiment arrêter le calcul de la galerie ?</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Appareil photo</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>créée avec</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Browser</source>
+        <translation>Comparer l&apos;image avec chaque préréglage affiché côte à côte et en appliquer un par double-clic</translation>
+    </message>
+    <message>
+        <source>Galerie</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Galerie</source>
+        <translation>Enregistrer l&apos;image avec chaque préréglage affiché sous forme de page web avec des fichiers JPEG</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combiner</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Kombinieren</source>
+        <translation>Réunir deux préréglages en un nouveau préréglage personnel</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progression</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>Une erreur s’est produite : consultez le journal ou continuez</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Sujet : paysage – scènes larges avec ciel et horizon.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Sujet : architecture – bâtiments, rues et lignes nettes.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Sujet : photo de nuit – scènes sombres sous éclairage artificiel.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Sujet : portrait – personnes et visages.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Sujet : voûtes anciennes – églises, caves et intérieurs historiques.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Sujet : intérieurs – pièces éclairées par fenêtres et lampes.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Sujet : botanique – plantes, fleurs et jardins.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Sujet : eau – mer, lacs et eaux vives.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Sujet : macro – petits sujets de très près.</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Colormatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB-D65</source>
+        <translation>sRGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB-D65</source>
+        <translation>Adobe RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB-D65</source>
+        <translation>Apple RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB-D65</source>
+        <translation>Bruce RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB-D65</source>
+        <translation>PAL/SECAM RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB-D65</source>
+        <translation>SMPTE-C RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB-C</source>
+        <translation>NTSC RGB-C</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB-E</source>
+        <translation>CIE RGB-E</translation>
+    </message>
+    <message>
+        <source>1st order BSpline</source>
+        <translation>Filtre boîte</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>Bilinéaire</translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation>B-spline cubique</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>Bicubique</translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation>Catmull-Rom</translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation>Lanczos</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>Quadratique</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>Cubique</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>Courbe en S</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>Courbe en S quadratique</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>Courbe en S cubique</translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation>Taille de grille 2</translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation>Taille de grille 4</translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation>Taille de grille 6</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paysage/ciel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Rues/bâtiments</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Personnes/animaux</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Voitures de sport/feu</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Bougie</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Ampoule 60 W</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Ampoule 100 W</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Ampoule 200 W</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Lampe halogène</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Tube fluorescent</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Soleil du matin/du soir</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Soleil de fin de matinée/d&apos;après-midi</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Soleil de midi</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>Ciel couvert</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Brouillard</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Ciel bleu (ombre)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>Lumière du ciel nord</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung nivorel</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Sujet</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Choisissez le sujet de la prise de vue ; un second clic annule le choix.</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Mise à l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Taille des images à l&apos;ouverture.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Surface de l&apos;image en pourcentage de l&apos;original.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>Filtre utilisé pour mettre les images à l&apos;échelle.</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Espace colorimétrique</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Convertit l&apos;image développée dans l&apos;espace colorimétrique choisi.</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>Espace colorimétrique cible du développement RAW.</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Développe les images RAW à la température de couleur choisie au lieu de celle de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Source de lumière de la prise de vue ; « Automatique » calcule la balance des blancs à partir de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Température de couleur en kelvins ; validez avec Entrée.</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>Options RAW</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Manière dont les données du capteur sont développées.</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>Normalisation automatique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Équilibre automatiquement les canaux de couleur entre eux.</translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Luminosité de l&apos;écran de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation>Adapte la luminosité à l&apos;aperçu intégré au fichier RAW, tel que l&apos;appareil l&apos;affiche.</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>Optimisation automatique</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Optimise automatiquement les tons ; n&apos;agit qu&apos;avec l&apos;adaptation à l&apos;écran de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>Rotation automatique</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Fait pivoter l&apos;image selon l&apos;orientation enregistrée par l&apos;appareil dans les données EXIF.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Réduit le bruit des images dès leur ouverture.</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Réduction du bruit rapide.</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Réduction du bruit plus poussée ; plus longue.</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Ultra</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Meilleure réduction du bruit ; la plus longue.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>Quantité de netteté conservée par la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>Réduire davantage le bruit des images sombres</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Les prises sombres sont plus bruitées et sont davantage débruitées.</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>Corriger les pixels chauds</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Supprime les pixels défectueux isolés et clairs du capteur.</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimisation de l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Optimise l&apos;exposition de la série à l&apos;ouverture.</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Optimiser l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Équilibre l&apos;exposition des images.</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>Optimiser les couleurs des zones sombres</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Supprime les dominantes de couleur dans les zones sombres.</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>Récupérer les détails des hautes lumières</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Restitue les détails dans les zones claires.</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>Utiliser les données brutes du capteur (RAW)</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Travaille avec les données non traitées du capteur du fichier RAW.</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Aligne les images d&apos;une série d&apos;expositions entre elles.</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>Ultra PLUS</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Alignement rapide, moins précis.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Alignement de précision normale.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>Alignement plus précis ; plus long.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Alignement très précis ; nettement plus long.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation>Alignement le plus précis, avec un temps de calcul très long.</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation>Taille de grille de la comparaison de luminosité utilisée pour l&apos;alignement.</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>Recadrer automatiquement les images alignées</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Supprime les bords restés vides après l&apos;alignement.</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation :</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolation qui réduit les artefacts lors du déplacement des images.</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Corriger le décalage</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Corrige les décalages latéraux de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Corriger la rotation de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Corrige les rotations de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Corriger le zoom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation>Corrige les différences d&apos;échelle entre les images.</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Corriger mouvement/cisaillement/rotation</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Corrige les mouvements, cisaillements et rotations locaux.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Corriger les micro-détails</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Aligne même les plus fins détails.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Précision de l&apos;alignement.</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Rayon de recherche</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>Distance jusqu&apos;à laquelle l&apos;alignement cherche des zones correspondantes.</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>Utiliser la recherche génétique</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Cherche le meilleur alignement par une méthode génétique.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Suppression des images fantômes</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Supprime de la série les images fantômes des sujets en mouvement.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Détection locale</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Détecte les mouvements zone par zone.</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Type de sujets en mouvement.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Intensité de la suppression des images fantômes.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Netteté des transitions de la suppression des images fantômes.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama 360°</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>La série est un panorama 360° : les bords gauche et droit se rejoignent.</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir tous les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Affiche cette fenêtre avant chaque ouverture d&apos;images RAW.</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Appliquer les réglages et continuer.</translation>
+    </message>
+    <message>
+        <source>Achtung: Lange Berechnungszeit</source>
+        <translation>Attention : temps de calcul long</translation>
+    </message>
+    <message>
+        <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+        <translation>L&apos;alignement « ultra PLUS » entraîne des temps de calcul très longs.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow nivorel Topic</source>
+        <translation>&lt;h3&gt;Développement RAW&lt;/h3&gt;&lt;p&gt;Choisissez ici comment les fichiers RAW et les séries d&apos;expositions sont développés et préparés à l&apos;ouverture.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow nivorel VERSION_NORMAL</source>
+        <translation>&lt;p&gt;L&apos;espace colorimétrique et la balance des blancs ne s&apos;appliquent que si leur groupe est activé. Sans balance des blancs, celle de l&apos;appareil est utilisée.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;« Rotation automatique » redresse les photos en format portrait d&apos;après les données EXIF de l&apos;appareil.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>Appareils RAW pris en charge</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Fabricant :</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>N&apos;affiche que les appareils du fabricant choisi.</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>Tous les fabricants</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Ouvre la liste dans le navigateur web.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Fermer la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Appareils pris en charge</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Filtre</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Vue de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>Navigateur d&apos;historique</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Retouches locales</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Rayures et poussières du capteur</translation>
+    </message>
+    <message>
+        <source>Category [GeometryPainter]</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Recadrage</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Ouvrir le manuel</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Ouvrir l&apos;aide en ligne</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Retour à la page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Enregistrer le projet sous</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Ouvrir une photo</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Ouvrir une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Enregistrer le résultat</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Imprimer le résultat</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Copier le résultat dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Ouvrir le résultat dans un autre programme</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Créer un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Revenir à un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Afficher ou masquer la chronologie</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Finition</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Réinitialiser la disposition des fenêtres</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Ouvrir le site web</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>À propos de Nivorel</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Informations EXIF</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Afficher ou masquer l&apos;interface</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Changer la couleur du cadre</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Adapter à la fenêtre</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Taille réelle (100 %)</translation>
+    </message>
+    <message>
+        <source>[Other]realtimeMode</source>
+        <translation>Mode temps réel activé/désactivé</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Verrouiller la loupe</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>À la fin</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Entrée précédente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Entrée suivante</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Taille réelle (100 %)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Peindre le masque</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Peindre le masque (limité)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Effacer le masque</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Effacer le masque (limité)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Adoucir le masque</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Prélever une couleur</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Remplir le masque</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pinceau : remplissage</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pinceau : détection des contours</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Pinceau plus petit</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Pinceau plus grand</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Moins d&apos;opacité</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Plus d&apos;opacité</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Moins de détection des contours</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Plus de détection des contours</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Pinceau plus dur</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Pinceau plus doux</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Afficher ou masquer le masque</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Déplacer vers la gauche</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Déplacer vers la droite</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Déplacer vers le haut</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Déplacer vers le bas</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Sélectionner la correction précédente</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Sélectionner la correction suivante</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Corrections activées/désactivées</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Nouvelle correction</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Supprimer la correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Plus grand</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Plus petit</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveLeft</source>
+        <translation>Déplacer vers la gauche</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveRight</source>
+        <translation>Déplacer vers la droite</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveUp</source>
+        <translation>Déplacer vers le haut</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveDown</source>
+        <translation>Déplacer vers le bas</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectPrevious</source>
+        <translation>Sélectionner le point précédent</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectNext</source>
+        <translation>Sélectionner le point suivant</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]deleteSelected</source>
+        <translation>Supprimer le point sélectionné</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayNone</source>
+        <translation>Masquer les points</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displaySelected</source>
+        <translation>Afficher le point sélectionné</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayAll</source>
+        <translation>Afficher tous les points</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Déplacer le cadrage vers la gauche</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Déplacer le cadrage vers la droite</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Déplacer le cadrage vers le haut</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Déplacer le cadrage vers le bas</translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Ouvre la liste des raccourcis dans le navigateur web, pour l&apos;imprimer ou la garder sous la main.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Ferme la liste des raccourcis.</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Page suiv.</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Flèche haut</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Flèche bas</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Statistiques d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Ferme les statistiques d&apos;utilisation.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Personnaliser le style de l’interface</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Personnaliser le style</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Cliquez ou faites glisser dans le champ de couleurs pour choisir la couleur de base de l’interface.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>La couleur de base choisie pour l’interface.</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>design clair</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Affiche le champ de couleurs dans des tons clairs.</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>design arrondi</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Dessine les boutons et les cadres avec des coins arrondis.</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Applique la couleur et le design à l’interface.</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Ferme la fenêtre sans rien modifier.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Choisir un style HDR</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Quel style HDR préférez-vous ?</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Vif</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatique</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choisir ce style</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Revenir à cet état de retouche. Les modifications non enregistrées sont d’abord conservées comme nouveau point d’annulation.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Ajouter une note à ce point d’annulation ; elle remplace la date et l’heure dans le titre.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Supprimer ce point d’annulation. Les points suivants sont renumérotés.</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>point d’annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>points d’annulation</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibles</translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation>Ajouter une note</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Saisissez une note :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Supprimer le point d’annulation</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce point d’annulation ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Afficher à chaque démarrage</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Si la case est cochée, cette fenêtre s’ouvre à chaque démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Fermer la fenêtre de bienvenue</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Mémoire disponible insuffisante.</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Le fichier n’a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>Bilddatei übersteigt die Maximalgröße der 32-Bit Version.</source>
+        <translation>Le fichier image dépasse la taille maximale de la version 32 bits.</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Suppression des pixels chauds</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimisation des zones sombres</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calcul de la balance des blancs</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calcul de la réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>Le fichier image n’a pas pu être rechargé</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>Le fichier image rechargé n’a pas la bonne résolution</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Mémoire disponible insuffisante.</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht verkleinert werden.</source>
+        <translation>L’image n’a pas pu être réduite.</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) und wird dunkel oder schwarz dargestellt.</source>
+        <translation>La plupart des valeurs de l’image sont invalides (infinies ou non numériques) ; elle apparaîtra sombre ou noire.</translation>
+    </message>
+    <message>
+        <source>Bilddatei übersteigt den verfügbaren Arbeitsspeicher: %1 × %2 Pixel (%3 Megapixel), höchstens %4 Megapixel.</source>
+        <translation>Le fichier image dépasse la mémoire disponible : %1 × %2 pixels (%3 mégapixels), au maximum %4 mégapixels.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageDecoding</name>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Dekodieren überschritten</source>
+        <translation>le décodage a pris trop de temps</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>le fichier est endommagé ou incomplet</translation>
+    </message>
+    <message>
+        <source>Speicherlimit beim Dekodieren überschritten</source>
+        <translation>le décodage a dépassé la limite de mémoire</translation>
+    </message>
+    <message>
+        <source>Der Decoder ist abgestürzt</source>
+        <translation>le décodeur s’est arrêté brutalement</translation>
+    </message>
+    <message>
+        <source>Dekodierprogramm nicht gefunden</source>
+        <translation>le programme de décodage est introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>LoadFailure</name>
+    <message>
+        <source>leere Datei</source>
+        <translation>fichier vide</translation>
+    </message>
+    <message>
+        <source>keine Bilddatei</source>
+        <translation>ce n’est pas une image</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>format de fichier non pris en charge</translation>
+    </message>
+    <message>
+        <source>Bilddaten nicht lesbar</source>
+        <translation>données d’image illisibles</translation>
+    </message>
+    <message>
+        <source>Bild zu groß: %1×%2</source>
+        <translation>image trop grande : %1×%2</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>sharpen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>jpg</source>
+        <translation>APS-C</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>Plein format</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>nightshot</source>
+        <translation>Photo de nuit</translation>
+    </message>
+    <message>
+        <source>astro</source>
+        <translation>Astronomie</translation>
+    </message>
+    <message>
+        <source>favourites</source>
+        <translation>Favoris</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneExport</name>
+    <message>
+        <source>MyImage</source>
+        <translation>MonImage</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Enregistrement de la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Enregistrement du masque</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Enregistrer la texture comme image</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME NIVOREL</source>
+        <translation>Nivorel 3</translation>
+    </message>
+    <message>
+        <source>NIVOREL VERSION_NORMAL</source>
+        <translation>Version 3.32</translation>
+    </message>
+    <message>
+        <source>V3.32.03498</source>
+        <translation>V3.32.03498</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l’image</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Chargement des images</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Enregistrement de l’image</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrement du projet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Ouverture du projet</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Restauration des points d’annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Nettoyage des points d’annulation</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Chargement des textures système...</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Charger une base de textures</translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Création de la texture</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Alignement des images</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Optimisation de l’exposition</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Suppression des images fantômes</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrement de la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrement du masque</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Mise à jour de l’historique</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Création de la série d’expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exportation de la série d’expositions</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Animation web</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analyse de la série</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Évaluation des contributions</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Retrait des images inutilisées...</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>Datenträger voll</source>
+        <translation>disque plein</translation>
+    </message>
+    <message>
+        <source>Datei ist schreibgeschützt</source>
+        <translation>le fichier est protégé en écriture</translation>
+    </message>
+    <message>
+        <source>Datei unvollständig geschrieben</source>
+        <translation>le fichier n’a pas été écrit entièrement</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>kein Bild</source>
+        <translation>aucune image</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>format de fichier non pris en charge</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialisation du système</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Démarrages du programme</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Ouverture et enregistrement</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Photos ouvertes</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Résultats enregistrés</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Projets existants ouverts</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>Nouveaux projets créés</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Plus grande photo ouverte (mégapixels)</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Photos transmises à d&apos;autres programmes</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Photos reçues du plug-in</translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Points d&apos;annulation enregistrés</translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Points d&apos;annulation restaurés</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Photos ouvertes par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projets ouverts par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Dossiers ouverts par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Addons importiert</source>
+        <translation>Extensions installées</translation>
+    </message>
+    <message>
+        <source>Addons entfernt</source>
+        <translation>Extensions supprimées</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Finition et préréglages</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Calcul le plus long (secondes)</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Préréglages créés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Préréglages supprimés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importiert</source>
+        <translation>Préréglages importés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen exportiert</source>
+        <translation>Préréglages exportés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Préréglages renommés</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Utilisation des outils</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Navigateur d&apos;images ouvert</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>Informations EXIF ouvertes</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogramme ouvert</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Correction des rayures et poussières ouverte</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>Retouches locales ouvertes</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>Navigateur d&apos;historique ouvert</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Réglages ouverts</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Test de vitesse ouvert</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Manuel ouvert</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Site web consulté</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>Fenêtre « À propos » affichée</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Disposition des fenêtres réinitialisée</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Photos source recadrées</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Photos retournées horizontalement</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Photos retournées verticalement</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Photos tournées vers la gauche</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Photos tournées vers la droite</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>mégapixels/seconde</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Activer tous les filtres</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Activer les filtres jusqu’à celui-ci</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Activer uniquement ce filtre</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Désactiver tous les filtres</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>Placer en haut de la liste</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>Placer en bas de la liste</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>Tout supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Optimale Entrauschung wird ermittelt</source>
+        <translation>Recherche de la réduction du bruit optimale</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Création des aperçus</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Création de la galerie</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Veuillez patienter un instant</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>Échap pour annuler</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>Temps de calcul restant</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Geisterbild Optimierung wird durchgeführt</source>
+        <translation>Suppression des images fantômes</translation>
+    </message>
+</context>
 </TS>
