@@ -17,49 +17,39 @@ namespace
 {
 using bench::FlatCurve;
 
-// The rows of a kernel at full size, and the same at a quarter-size preview.
-#define PAINT_ROWS(kernel, label, body)                                                                        \
-    {kernel, label " preview 1", [](MP_Params& p) { body; }},                                                  \
-        {kernel, label " preview 0.25", [](MP_Params& p)                                                       \
-         {                                                                                                     \
-             body;                                                                                             \
-             p.previewscalingfactor = 0.25f;                                                                   \
-         }}
-
 const bench::SKernelSetting kKernels[] = {
-    PAINT_ROWS(MP_Kernel::Warp, "Warp benchmark window",
+    BENCH_PREVIEW_ROWS(MP_Kernel::Warp, "Warp benchmark window",
                (p.p[0][0] = 0.4f, p.p[1][0] = 0.9f, p.p[2][0] = 0.5f, p.p[2][1] = 0.85f, FlatCurve(p, 3),
                 p.p[4][1] = 100.0f)),
-    PAINT_ROWS(MP_Kernel::WaxPaint, "WaxPaint radius 25",
+    BENCH_PREVIEW_ROWS(MP_Kernel::WaxPaint, "WaxPaint radius 25",
                (p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[2][1] = 0.3f, p.p[3][1] = 100.0f)),
-    PAINT_ROWS(MP_Kernel::Plastics, "Plastics radius 25",
+    BENCH_PREVIEW_ROWS(MP_Kernel::Plastics, "Plastics radius 25",
                (p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[2][1] = 0.3f, p.p[3][1] = 100.0f)),
-    PAINT_ROWS(MP_Kernel::Oilpaint, "Oilpaint radius 50", (p.p[0][0] = 0.1f, p.p[1][1] = 100.0f)),
-    PAINT_ROWS(MP_Kernel::ComicPaint, "ComicPaint radius 10",
+    BENCH_PREVIEW_ROWS(MP_Kernel::Oilpaint, "Oilpaint radius 50", (p.p[0][0] = 0.1f, p.p[1][1] = 100.0f)),
+    BENCH_PREVIEW_ROWS(MP_Kernel::ComicPaint, "ComicPaint radius 10",
                (p.p[0][0] = 0.2f, p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[3][0] = 0.5f, p.p[5][1] = 100.0f)),
-    PAINT_ROWS(MP_Kernel::PencilPaint, "PencilPaint",
+    BENCH_PREVIEW_ROWS(MP_Kernel::PencilPaint, "PencilPaint",
                (p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, FlatCurve(p, 2), p.p[3][1] = 100.0f)),
-    PAINT_ROWS(MP_Kernel::LightPaint, "LightPaint 5 glow steps",
+    BENCH_PREVIEW_ROWS(MP_Kernel::LightPaint, "LightPaint 5 glow steps",
                (p.p[0][0] = 0.5f, p.p[1][0] = 0.2f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f, p.p[4][0] = 0.6f,
                 p.p[5][1] = 100.0f)),
-    PAINT_ROWS(MP_Kernel::Painting, "Painting region 0.5",
+    BENCH_PREVIEW_ROWS(MP_Kernel::Painting, "Painting region 0.5",
                (p.p[0][0] = 0.5f, p.p[1][0] = 0.2f, p.p[2][1] = 100.0f)),
-    PAINT_ROWS(MP_Kernel::Oelbild, "Oelbild region 0.5",
+    BENCH_PREVIEW_ROWS(MP_Kernel::Oelbild, "Oelbild region 0.5",
                (p.p[0][0] = 0.2f, p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[3][0] = p.p[3][1] = 0.5f,
                 p.p[4][1] = 100.0f)),
-    PAINT_ROWS(MP_Kernel::Hatching, "Hatching density 0.3",
+    BENCH_PREVIEW_ROWS(MP_Kernel::Hatching, "Hatching density 0.3",
                (p.p[0][0] = 0.3f, p.p[1][0] = 0.5f, p.p[2][0] = 0.7f, p.p[3][0] = 1.0f, p.p[4][1] = 100.0f)),
-    PAINT_ROWS(MP_Kernel::ChalkPaint, "ChalkPaint",
+    BENCH_PREVIEW_ROWS(MP_Kernel::ChalkPaint, "ChalkPaint",
                (p.p[0][0] = 0.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.3f, p.p[4][0] = 0.2f,
                 p.p[5][2] = 0.9f, p.p[5][3] = 0.85f, p.p[5][4] = 0.75f, p.p[6][1] = 100.0f)),
-    PAINT_ROWS(MP_Kernel::Paintbrush, "Paintbrush 33 passes with relief",
+    BENCH_PREVIEW_ROWS(MP_Kernel::Paintbrush, "Paintbrush 33 passes with relief",
                (p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 0.5f, p.p[3][0] = 0.85f, p.p[5][0] = 0.5f,
                 p.p[6][0] = p.p[6][1] = 0.3f, p.p[7][1] = 100.0f)),
-    PAINT_ROWS(MP_Kernel::AquaPaintbrush, "AquaPaintbrush 9 passes",
+    BENCH_PREVIEW_ROWS(MP_Kernel::AquaPaintbrush, "AquaPaintbrush 9 passes",
                (p.p[0][0] = 0.3f, p.p[1][0] = 0.4f, p.p[2][0] = 0.7f, p.p[3][0] = 0.6f, p.p[4][0] = 0.5f,
                 p.p[5][0] = 0.3f, p.p[7][1] = 100.0f)),
 };
-#undef PAINT_ROWS
 
 // Arguments: kernel row, band threads (0 = all).
 void BM_PaintKernel(benchmark::State& state)

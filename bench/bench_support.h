@@ -232,3 +232,13 @@ inline void KernelTableArguments(benchmark::internal::Benchmark* b, std::size_t 
 }
 
 } // namespace bench
+
+// The rows of a kernel table entry at full size and the same at a quarter-size preview: body sets
+// the rows of the block p.
+#define BENCH_PREVIEW_ROWS(kernel, label, body)                                                                \
+    {kernel, label " preview 1", [](MP_Params& p) { body; }},                                                  \
+        {kernel, label " preview 0.25", [](MP_Params& p)                                                       \
+         {                                                                                                     \
+             body;                                                                                             \
+             p.previewscalingfactor = 0.25f;                                                                   \
+         }}

@@ -31,6 +31,8 @@ struct SGeneratedTextureFamily
 // Grain stamps, aperture shapes, glass relief, chalk papers, brush stamps, watercolour blots and
 // colour moods.
 std::span<const SGeneratedTextureFamily> MP_baseTextureFamilies();
+// Glowing shapes, light borders, light leaks, light spots, colour tones and dust sheets.
+std::span<const SGeneratedTextureFamily> MP_structureTextureFamilies();
 
 constexpr double kTexturePi = 3.14159265358979323846;
 

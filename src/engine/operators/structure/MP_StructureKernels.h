@@ -2,6 +2,7 @@
 // Structure and nature kernels: their names and descriptors.
 
 #include "engine/MP_KernelDescriptor.h"
+#include "engine/operators/structure/MP_Structure.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -44,7 +45,7 @@ inline constexpr char PolarLight[] = "MP_calcPixelPolarLight";
 inline constexpr char StructureLinen[] = "MP_calcPixelStructureLinen";
 } // namespace MP_Kernel
 
-// Drivers not built yet: every record has a null driver and answers MP_NOTAVAILABLE.
+// Records without a driver are not built yet and answer MP_NOTAVAILABLE.
 // StructureLinen is named by the registry lists only; nothing runs it by name.
 
 // The family's table: one record per kernel.
@@ -95,8 +96,9 @@ inline constexpr SKernelDescriptor MP_structureKernels[] = {
     },
     {
         .name = MP_Kernel::LightBorder,
+        .driver = &MP_calcPixelLightBorder,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 7, .geometry = 9},
+        .rows = {.curve = 7, .layer = 8, .geometry = 9},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -107,20 +109,23 @@ inline constexpr SKernelDescriptor MP_structureKernels[] = {
     },
     {
         .name = MP_Kernel::FaultExposure,
+        .driver = &MP_calcPixelFaultExposure,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 7, .geometry = 9},
+        .rows = {.curve = 7, .layer = 8, .geometry = 9},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::StructureTone,
+        .driver = &MP_calcPixelStructureTone,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 7, .geometry = 9},
+        .rows = {.curve = 7, .layer = 8, .geometry = 9},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::StructureDust,
+        .driver = &MP_calcPixelStructureDust,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 7},
+        .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -131,8 +136,9 @@ inline constexpr SKernelDescriptor MP_structureKernels[] = {
     },
     {
         .name = MP_Kernel::StructureGlow,
+        .driver = &MP_calcPixelStructureGlow,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 7, .geometry = 9},
+        .rows = {.curve = 7, .layer = 8, .geometry = 9},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -143,8 +149,9 @@ inline constexpr SKernelDescriptor MP_structureKernels[] = {
     },
     {
         .name = MP_Kernel::StructureSpot,
+        .driver = &MP_calcPixelStructureSpot,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 8},
+        .rows = {.layer = 7, .geometry = 8},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -192,7 +199,7 @@ inline constexpr SKernelDescriptor MP_structureKernels[] = {
     {
         .name = MP_Kernel::StructureStone,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 6},
+        .rows = {.geometry = 7},
         .size = MP_sizeFixed(0.0f),
     },
     {
