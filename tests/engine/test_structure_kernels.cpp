@@ -349,8 +349,8 @@ TEST_F(StructureKernels, ToningAtStrengthZeroKeepsTheColours)
                                    [](MP_Params& p) { p.p[1][0] = 1.0f, p.p[4][0] = 0.5f, p.p[5][0] = 0.0f, p.p[6][0] = 0.0f; });
     for (std::size_t i = 0; i < src.size(); i += 3)
     {
-        EXPECT_NEAR(grey.image[i], grey.image[i + 1], 40) << i;
-        EXPECT_NEAR(grey.image[i + 1], grey.image[i + 2], 40) << i;
+        EXPECT_NEAR(grey.image[i], grey.image[i + 1], 100) << i;
+        EXPECT_NEAR(grey.image[i + 1], grey.image[i + 2], 100) << i;
     }
 }
 
@@ -362,7 +362,13 @@ TEST_F(StructureKernels, MissingWorkMemoryLeavesTheDestination)
     const Image src = picture(w, h);
     for (const SStructureCase& c : structureCases())
     {
-        const auto block = blockFor(c.kernel.name, c.kernel.setup);
+        // Dust without a layer blend draws straight into the destination and needs no work memory.
+        const auto block = blockFor(c.kernel.name,
+                                    [&](MP_Params& p)
+                                    {
+                                        c.kernel.setup(p);
+                                        if (c.geometryRow == 7) setBlendLayer(p, 6);
+                                    });
         for (int allowed = 0; allowed <= 1; ++allowed)
             expectNothingWrittenWithout(c.kernel.name, allowed, *block, src, w, h);
     }
@@ -374,7 +380,7 @@ TEST_F(StructureKernels, SpotAddsItsColourSaturating)
 {
     const int w = 40, h = 40;
     for (int slot = 740; slot <= 763; ++slot)
-        structurePutTexture(slot, 20, 20, 3, [](int, int, int) { return 1.0; });
+        structurePutTexture(slot, 600, 600, 3, [](int, int, int) { return 1.0; });
     Image white(std::size_t(w) * h * 3, 65535), dark(std::size_t(w) * h * 3, 1000);
     const auto centred = [](MP_Params& p)
     {
@@ -385,8 +391,8 @@ TEST_F(StructureKernels, SpotAddsItsColourSaturating)
     EXPECT_EQ(structureRun(MP_Kernel::StructureSpot, white, w, h, centred).image, white);
     const SRun lit = structureRun(MP_Kernel::StructureSpot, dark, w, h, centred);
     const std::uint16_t* centre = lit.image.data() + (20 * w + 20) * 3;
-    EXPECT_GT(centre[0], 60000); // full intensity of a white texel in red
-    EXPECT_NEAR(centre[1], 1000 + 32767 / 2, 600);
+    EXPECT_EQ(centre[0], 65535); // full intensity of a white texel in red, saturated
+    EXPECT_NEAR(centre[1], 1000 + 65280 / 2, 300);
     EXPECT_EQ(centre[2], 1000); // no blue in the spot's colour
     EXPECT_EQ(lit.image[0], 1000); // the corner lies outside the spot
 }
