@@ -369,7 +369,7 @@ TEST_F(StructureKernels, MissingWorkMemoryLeavesTheDestination)
                                         c.kernel.setup(p);
                                         if (c.geometryRow == 7) setBlendLayer(p, 6);
                                     });
-        for (int allowed = 0; allowed <= 1; ++allowed)
+        for (int allowed = 0; allowed <= (c.geometryRow == 7 ? 0 : 1); ++allowed) // dust has one block
             expectNothingWrittenWithout(c.kernel.name, allowed, *block, src, w, h);
     }
     const auto tone = blockFor(MP_Kernel::StructureTone, structureCase(MP_Kernel::StructureTone).kernel.setup);
