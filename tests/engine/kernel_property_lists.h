@@ -340,13 +340,13 @@ inline const SGroup kGeometryRows[] = {
           "Psycho "},
     {"6", "MaskDetail MaskNonDetail MaskLuminance MaskSaturation MaskHighlights MaskMidtones "
           "MaskShadows MaskChannelR MaskChannelG MaskChannelB MaskGradation MaskSky GradientHDSharpen "
-          "GradientSoften ChromaticZoom Kaleidoskop ChromaticMove Vignette StructureStone "
+          "GradientSoften ChromaticZoom Kaleidoskop ChromaticMove Vignette "
           "StructureMetal AdjustHSL StyleIndianSummer StyleHighKey BokehBlur BokehLight LightPaint "
           "ComicPaint Stars Mandelbrot AirBubbles SoapBubbles Popart 3dlight 3dsnowcover "},
     {"7", "TMfattal TMgradlum TMconstgradlum TMmeanlog TMmeanexp TMlummeangrad TMmeanlin TMsigmoid "
           "TMmeandiff TMintense TMitercontrast TMiterbrillance Retinex LumRetinex MaskColor MaskMinMax "
           "GradientSharpen BalanceRGBShadowLight Greyscale AnalogGrain LightWindow StructureDust "
-          "StructureLight StructureDouble SigmoidColor HueShift HueExpose ManualRGBpoint StyleCross "
+          "StructureLight StructureDouble StructureStone SigmoidColor HueShift HueExpose ManualRGBpoint StyleCross "
           "SoftRelief ChalkPaint WaveDistort TiltFog Moon Regenbogen PolarLight 3dstructure "},
     {"8", "KernelSharpen KernelRGBSharpen ColorHarmonic StructureSpot SoftBorderlight ToneCalibrate "
           "Paintbrush AquaPaintbrush LensFlare LensGlow "},

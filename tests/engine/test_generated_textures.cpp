@@ -119,20 +119,21 @@ TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainApertureAndReliefTextures)
     }
     std::set<int> usedSlots;
     std::set<std::string> names;
-    for (int i = 0; i < kAll; ++i)
+    for (int i = 0; i < MP_generatedTextureCount(); ++i)
     {
         const SGeneratedTexture& t = MP_generatedTexture(i);
+        usedSlots.insert(t.slot);
+        names.insert(t.fileName);
+        if (i >= kAll) continue;
         const bool paper = i > kRelief && i < kFirstBrush;
         EXPECT_EQ(t.width, i == kRelief ? 993
                                         : (paper ? 512 : (i >= kFirstMood ? 50 : (i >= kFirstBlot ? 128 : kSide))));
         EXPECT_EQ(t.height, t.width);
         EXPECT_EQ(t.halved, i == kRelief || paper);
         EXPECT_EQ(t.eightBit, paper);
-        usedSlots.insert(t.slot);
-        names.insert(t.fileName);
     }
-    EXPECT_EQ(usedSlots.size(), std::size_t(kAll));
-    EXPECT_EQ(names.size(), std::size_t(kAll));
+    EXPECT_EQ(usedSlots.size(), std::size_t(MP_generatedTextureCount()));
+    EXPECT_EQ(names.size(), std::size_t(MP_generatedTextureCount()));
 }
 
 // The build writes the files beside the program; they hold exactly what the code draws,

@@ -12,6 +12,7 @@ using TFamilyList = std::span<const SGeneratedTextureFamily> (*)();
 constexpr TFamilyList kFamilyLists[] = {
     MP_baseTextureFamilies,
     MP_natureTextureFamilies,
+    MP_structureTextureFamilies,
 };
 
 // Built in place once: the records point at the names, so nothing here is ever moved.

@@ -32,6 +32,8 @@ struct SGeneratedTextureFamily
 // colour moods.
 std::span<const SGeneratedTextureFamily> MP_baseTextureFamilies();
 std::span<const SGeneratedTextureFamily> MP_natureTextureFamilies(); // moon, snow flakes, fog
+// Glowing shapes, light borders, light leaks, light spots, colour tones and dust sheets.
+std::span<const SGeneratedTextureFamily> MP_structureTextureFamilies();
 
 constexpr double kTexturePi = 3.14159265358979323846;
 

@@ -3,6 +3,7 @@
 
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/operators/nature/MP_Nature.h"
+#include "engine/operators/structure/MP_Structure.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -45,9 +46,9 @@ inline constexpr char PolarLight[] = "MP_calcPixelPolarLight";
 inline constexpr char StructureLinen[] = "MP_calcPixelStructureLinen";
 } // namespace MP_Kernel
 
-// Records without a driver answer MP_NOTAVAILABLE until theirs is built; the nature drivers
-// are in engine/operators/nature/. StructureLinen is named by the registry lists only; nothing
-// runs it by name.
+// Records without a driver are not built yet and answer MP_NOTAVAILABLE; the nature drivers
+// are in engine/operators/nature/, the structure drivers in engine/operators/structure/.
+// StructureLinen is named by the registry lists only; nothing runs it by name.
 
 // The family's table: one record per kernel.
 inline constexpr SKernelDescriptor MP_structureKernels[] = {
@@ -104,8 +105,9 @@ inline constexpr SKernelDescriptor MP_structureKernels[] = {
     },
     {
         .name = MP_Kernel::LightBorder,
+        .driver = &MP_calcPixelLightBorder,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 7, .geometry = 9},
+        .rows = {.curve = 7, .layer = 8, .geometry = 9},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -116,20 +118,23 @@ inline constexpr SKernelDescriptor MP_structureKernels[] = {
     },
     {
         .name = MP_Kernel::FaultExposure,
+        .driver = &MP_calcPixelFaultExposure,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 7, .geometry = 9},
+        .rows = {.curve = 7, .layer = 8, .geometry = 9},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::StructureTone,
+        .driver = &MP_calcPixelStructureTone,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 7, .geometry = 9},
+        .rows = {.curve = 7, .layer = 8, .geometry = 9},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::StructureDust,
+        .driver = &MP_calcPixelStructureDust,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 7},
+        .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -140,8 +145,9 @@ inline constexpr SKernelDescriptor MP_structureKernels[] = {
     },
     {
         .name = MP_Kernel::StructureGlow,
+        .driver = &MP_calcPixelStructureGlow,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 7, .geometry = 9},
+        .rows = {.curve = 7, .layer = 8, .geometry = 9},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -152,8 +158,9 @@ inline constexpr SKernelDescriptor MP_structureKernels[] = {
     },
     {
         .name = MP_Kernel::StructureSpot,
+        .driver = &MP_calcPixelStructureSpot,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 8},
+        .rows = {.layer = 7, .geometry = 8},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -201,7 +208,7 @@ inline constexpr SKernelDescriptor MP_structureKernels[] = {
     {
         .name = MP_Kernel::StructureStone,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 6},
+        .rows = {.geometry = 7},
         .size = MP_sizeFixed(0.0f),
     },
     {

@@ -1,0 +1,56 @@
+// The structure overlays on the 12-megapixel photograph at preview factor 1 and 0.25, on 1 band
+// thread and on all, over the program's own textures: the glow shapes, light border and light
+// leak (two passes each, the second over a blurred layer), the light spot (its canvas about 8 MB
+// a call), texture toning and dust.
+
+#include "engine/MP_GeneratedTextures.h"
+#include "engine/MP_Kernels.h"
+#include "engine/MP_Params.h"
+
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <iterator>
+
+namespace
+{
+using bench::FlatCurve;
+
+
+const bench::SKernelSetting kKernels[] = {
+    BENCH_PREVIEW_ROWS(MP_Kernel::StructureGlow, "StructureGlow",
+                   (p.p[1][0] = 0.4f, p.p[2][0] = 0.5f, p.p[3][0] = 0.7f, p.p[4][0] = 0.5f, p.p[5][0] = 0.5f,
+                    p.p[6][0] = p.p[6][1] = 0.5f, FlatCurve(p, 7), p.p[8][1] = 100.0f)),
+    BENCH_PREVIEW_ROWS(MP_Kernel::LightBorder, "LightBorder glow 0.5",
+                   (p.p[3][0] = 0.7f, p.p[4][0] = 0.5f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f, FlatCurve(p, 7),
+                    p.p[8][1] = 100.0f)),
+    BENCH_PREVIEW_ROWS(MP_Kernel::FaultExposure, "FaultExposure glow 0.5",
+                   (p.p[3][0] = 0.7f, p.p[4][0] = 0.5f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f, FlatCurve(p, 7),
+                    p.p[8][1] = 100.0f)),
+    BENCH_PREVIEW_ROWS(MP_Kernel::StructureSpot, "StructureSpot",
+                   (p.p[1][0] = 0.3f, p.p[2][0] = 0.625f, p.p[3][0] = 0.8f, p.p[4][0] = 0.3f,
+                    p.p[5][0] = p.p[5][1] = 0.5f, p.p[6][2] = 1.0f, p.p[6][3] = 0.8f, p.p[6][4] = 0.6f,
+                    p.p[7][1] = 100.0f)),
+    BENCH_PREVIEW_ROWS(MP_Kernel::StructureTone, "StructureTone",
+                   (p.p[1][0] = 0.7f, p.p[2][0] = 0.4f, p.p[3][0] = 0.5f, p.p[4][0] = 0.6f, p.p[5][0] = 0.2f,
+                    p.p[6][0] = 0.2f, FlatCurve(p, 7), p.p[8][1] = 100.0f)),
+    BENCH_PREVIEW_ROWS(MP_Kernel::StructureDust, "StructureDust 128 particles",
+                   (p.p[1][0] = 1.0f, p.p[2][0] = 0.5f, p.p[3][0] = 0.9f, p.p[6][1] = 100.0f)),
+};
+
+// Arguments: kernel row, band threads (0 = all).
+void BM_StructureKernel(benchmark::State& state)
+{
+    static const bool textures = []
+    {
+        for (const auto& [first, last] : {std::pair{600, 623}, {630, 653}, {680, 689}, {740, 763}, {140, 171}, {61, 67}})
+            MP_installGeneratedTextures(first, last);
+        return true;
+    }();
+    (void)textures;
+    bench::RunKernelBenchmark(state, kKernels[state.range(0)], state.range(1));
+}
+
+BENCHMARK(BM_StructureKernel)->Apply([](benchmark::internal::Benchmark* b) { bench::KernelTableArguments(b, std::size(kKernels)); });
+} // namespace

@@ -1,0 +1,106 @@
+// The structure overlays side by side on the synthetic landscape over the program's own
+// textures, at the settings of the table below. With NIVOREL_CONTACT_SHEET_DIR set the sheet is
+// written as "structure.png".
+
+#include "ContactSheet.h"
+#include "SyntheticPhotograph.h"
+#include "engine/operator_testing.h"
+
+#include "engine/MP_GeneratedTextures.h"
+#include "engine/MP_Kernels.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct SStructureTile
+{
+    const char* kernel;
+    const char* label;
+    operator_testing::Setup setup;
+};
+
+constexpr auto& structureRow4 = operator_testing::setRow4;
+
+const SStructureTile kStructureTiles[] = {
+    {MP_Kernel::StructureGlow, "StructureGlow bokeh, gold",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 6.0f / 23.0f, p.p[1][0] = 0.35f, p.p[2][0] = 0.5f, p.p[3][0] = 0.8f;
+         p.p[4][0] = 0.5f, p.p[5][0] = 0.5f;
+         structureRow4(p, 6, 0.35f, 0.4f, 0, 0);
+     }},
+    {MP_Kernel::StructureGlow, "StructureGlow star, hue turned",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 1.0f / 23.0f, p.p[1][0] = 0.3f, p.p[2][0] = 0.6f, p.p[3][0] = 1.0f;
+         p.p[4][0] = 0.8f, p.p[5][0] = 0.8f;
+         structureRow4(p, 6, 0.7f, 0.3f, 0, 0);
+     }},
+    {MP_Kernel::LightBorder, "LightBorder even glow",
+     [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[3][0] = 0.8f, p.p[4][0] = 0.3f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f; }},
+    {MP_Kernel::LightBorder, "LightBorder string of lights",
+     [](MP_Params& p) { p.p[0][0] = 5.0f / 23.0f, p.p[3][0] = 1.0f, p.p[4][0] = 0.2f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f; }},
+    {MP_Kernel::FaultExposure, "FaultExposure from the left",
+     [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[3][0] = 0.9f, p.p[4][0] = 0.3f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f; }},
+    {MP_Kernel::FaultExposure, "FaultExposure corner",
+     [](MP_Params& p) { p.p[0][0] = 4.0f / 9.0f, p.p[3][0] = 0.9f, p.p[4][0] = 0.3f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f; }},
+    {MP_Kernel::StructureSpot, "StructureSpot warm star",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 2.0f / 23.0f, p.p[1][0] = 0.25f, p.p[2][0] = 0.625f, p.p[3][0] = 0.9f, p.p[4][0] = 0.2f;
+         structureRow4(p, 5, 0.7f, 0.3f, 0, 0);
+         operator_testing::setColour(p, 6, 1.0f, 0.8f, 0.5f);
+     }},
+    {MP_Kernel::StructureSpot, "StructureSpot blue ring",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 7.0f / 23.0f, p.p[1][0] = 0.3f, p.p[2][0] = 0.625f, p.p[3][0] = 0.8f, p.p[4][0] = 0.0f;
+         structureRow4(p, 5, 0.4f, 0.5f, 0, 0);
+         operator_testing::setColour(p, 6, 0.5f, 0.7f, 1.0f);
+     }},
+    {MP_Kernel::StructureTone, "StructureTone 70 %",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.1f, p.p[1][0] = 0.7f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f, p.p[4][0] = 0.5f;
+         p.p[5][0] = 0.1f, p.p[6][0] = 0.1f;
+     }},
+    {MP_Kernel::StructureTone, "StructureTone turned, saturated",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.6f, p.p[1][0] = 1.0f, p.p[2][0] = 0.4f, p.p[3][0] = 0.6f, p.p[4][0] = 0.7f;
+         p.p[5][0] = 0.3f, p.p[6][0] = 0.3f;
+     }},
+    {MP_Kernel::StructureDust, "StructureDust dark",
+     [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.6f, p.p[3][0] = 1.0f; }},
+    {MP_Kernel::StructureDust, "StructureDust bright",
+     [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.8f, p.p[2][0] = 0.6f, p.p[3][0] = 0.0f, p.p[4][0] = 0.2f; }},
+};
+
+// The slots of the structure textures.
+constexpr std::pair<int, int> kStructureSheetSlots[] = {{600, 623}, {630, 653}, {680, 689},
+                                                        {740, 763}, {140, 171}, {61, 67}};
+} // namespace
+
+TEST(StructureContactSheet, EveryOverlayRunsOnTheLandscape)
+{
+    const int w = 240, h = 160;
+    const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(w, h);
+    for (const auto& [first, last] : kStructureSheetSlots)
+        ASSERT_EQ(MP_installGeneratedTextures(first, last), last - first + 1);
+    std::vector<test_support::SContactTile> tiles{{"Original", test_support::contactImage(photo, w, h)}};
+    for (const SStructureTile& t : kStructureTiles)
+    {
+        SCOPED_TRACE(t.label);
+        const operator_testing::SRun r = operator_testing::runContactTile(t.kernel, photo, w, h, t.setup);
+        EXPECT_EQ(r.result, MP_SUCCESS);
+        EXPECT_NE(r.image, photo);
+        tiles.push_back({t.label, test_support::contactImage(r.image, w, h)});
+    }
+    for (const auto& [first, last] : kStructureSheetSlots)
+        for (int slot = first; slot <= last; ++slot)
+            MP_UI_FreeTexture(slot);
+
+    if (test_support::contactSheetFolder().isEmpty()) GTEST_SKIP() << "NIVOREL_CONTACT_SHEET_DIR not set";
+    EXPECT_FALSE(test_support::writeContactSheet("structure.png", tiles, 4).isEmpty());
+}
