@@ -100,7 +100,7 @@ double shareOfEdge(const std::vector<std::uint16_t>& rgb)
 
 TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainApertureAndReliefTextures)
 {
-    ASSERT_EQ(MP_generatedTextureCount(), kAll);
+    ASSERT_GE(MP_generatedTextureCount(), kAll); // the families of later groups follow
     struct Case
     {
         const char* name;
@@ -119,7 +119,7 @@ TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainApertureAndReliefTextures)
     }
     std::set<int> usedSlots;
     std::set<std::string> names;
-    for (int i = 0; i < MP_generatedTextureCount(); ++i)
+    for (int i = 0; i < kAll; ++i)
     {
         const SGeneratedTexture& t = MP_generatedTexture(i);
         const bool paper = i > kRelief && i < kFirstBrush;
@@ -175,8 +175,8 @@ TEST(GeneratedTextures, DrawingIsRepeatableAndGreyAndIgnoresUnknownIndices)
     }
     const std::vector<std::uint16_t> untouched(kSide * kSide * 3, 0xABCD);
     EXPECT_EQ(draw(-1), untouched);
-    EXPECT_EQ(draw(kAll), untouched);
-    EXPECT_TRUE(MP_generatedTextureFileBytes(kAll).empty());
+    EXPECT_EQ(draw(MP_generatedTextureCount()), untouched);
+    EXPECT_TRUE(MP_generatedTextureFileBytes(MP_generatedTextureCount()).empty());
     EXPECT_EQ(draw(kRelief), draw(kRelief));
 }
 
@@ -266,7 +266,7 @@ TEST(GeneratedTextures, InstallFillsTheSlotsOfTheRangeOnly)
     const std::vector<std::uint16_t> expected = draw(indexOf("gr_grain05.dat"));
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), MP_UI_GetTextureData(904)));
 
-    EXPECT_EQ(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), kAll);
+    EXPECT_EQ(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), MP_generatedTextureCount());
     EXPECT_EQ(MP_UI_GetTextureWidth(99), kSide);
     EXPECT_EQ(MP_UI_GetTextureWidth(677), kSide);
     // The relief at half its size, as the texture loader keeps it.

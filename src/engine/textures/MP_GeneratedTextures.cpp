@@ -11,6 +11,7 @@ namespace
 using TFamilyList = std::span<const SGeneratedTextureFamily> (*)();
 constexpr TFamilyList kFamilyLists[] = {
     MP_baseTextureFamilies,
+    MP_artTextureFamilies,
 };
 
 // Built in place once: the records point at the names, so nothing here is ever moved.

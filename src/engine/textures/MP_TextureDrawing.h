@@ -31,6 +31,7 @@ struct SGeneratedTextureFamily
 // Grain stamps, aperture shapes, glass relief, chalk papers, brush stamps, watercolour blots and
 // colour moods.
 std::span<const SGeneratedTextureFamily> MP_baseTextureFamilies();
+std::span<const SGeneratedTextureFamily> MP_artTextureFamilies(); // cubes, theme sheets, bubbles, motifs
 
 constexpr double kTexturePi = 3.14159265358979323846;
 

@@ -36,15 +36,15 @@ template <class K> void MP_artRowsBlend(const MP_MT_BandArgs& args)
                                [&](MP_float3 c0) { return K::effect(job, args.params, x, y, c0); });
 }
 
-// K's row passes with progress after every pass: the blending form when the layer row or the
-// geometry asks for it, else the plain one.
-template <class K> void MP_artRunRows(typename K::Job& job, MP_Params* params)
+// K's row passes with progress after every progressCadence-th pass: the blending form when the
+// layer row or the geometry asks for it, else the plain one.
+template <class K> void MP_artRunRows(typename K::Job& job, MP_Params* params, int progressCadence = 1)
 {
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;
     MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? &MP_artRowsBlend<K> : &MP_artRowsPlain<K>, args,
-                         job.height, 1);
+                         job.height, progressCadence);
 }
 
 // A float 0..1 from a sample, and the luminance of a colour with the block's weights.
