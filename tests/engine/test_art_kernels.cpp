@@ -195,13 +195,14 @@ TEST_F(ArtKernels, RetroPaletteHoldsTheSixteenColours)
         const MP_float3 c = MP_C64PaletteColour(i);
         const float f[3] = {c.r, c.g, c.b};
         for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(static_cast<int>(f[k] * 65535.0f), palette[i][k] == 0 ? 0 : palette[i][k] * 256 - 1)
+            EXPECT_EQ(static_cast<int>(double(f[k]) * 65535.0), palette[i][k] == 0 ? 0 : palette[i][k] * 256 - 1)
                 << i << " " << k;
         EXPECT_EQ(MP_C64PaletteIndex(palette[i][0], palette[i][1], palette[i][2]), i);
     }
     EXPECT_EQ(MP_C64PaletteIndex(110, 110, 110), 12);
-    // 0, 0, 0 and 68, 68, 68 lie equally far from 34, 34, 34 ... and the black entry comes first.
-    EXPECT_EQ(MP_C64PaletteIndex(34, 34, 34), 0);
+    // 68, 68, 68 and 108, 108, 108 lie equally far from 88, 88, 88 (nothing nearer): the lower
+    // index wins.
+    EXPECT_EQ(MP_C64PaletteIndex(88, 88, 88), 11);
 }
 
 // The settings that fix a result exactly, as one table.
@@ -483,7 +484,8 @@ TEST_F(ArtKernels, MosaicsBuildTheirTilesAndWorkOnTinyImages)
             EXPECT_EQ(px(10, x, y, 0), px(8, tw - 1 - x, y, 0));
             EXPECT_EQ(px(11, x, y, 0), px(8, tw - 1 - x, th - 1 - y, 0));
             EXPECT_EQ(px(22, x, y, 1), px(8, x, y, 1));
-            EXPECT_LE(px(0, x, y, 1), px(8, x, y, 1) + 1); // gamma 0.25 is brighter ...
+            EXPECT_GE(px(0, x, y, 1), px(8, x, y, 1)); // gamma 0.25 is brighter, 4 darker
+            EXPECT_LE(px(16, x, y, 1), px(8, x, y, 1));
         }
 }
 

@@ -62,7 +62,8 @@ struct KMotif
     }
     static void plain(const Job& job, const MP_Params* params, int x, int y, std::uint16_t* out)
     {
-        MP_FrameWritePixel(out, effect(job, params, x, y, MP_FrameReadPixel(job.source + MP_artAt(job, x, y))));
+        const std::uint16_t* c = job.source + MP_artAt(job, x, y);
+        MP_FrameWritePixel(out, effect(job, params, x, y, {MP_artSample(c[0]), MP_artSample(c[1]), MP_artSample(c[2])}));
     }
 };
 

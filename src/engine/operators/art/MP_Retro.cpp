@@ -83,9 +83,9 @@ int MP_C64PaletteIndex(int r, int g, int b)
 MP_float3 MP_C64PaletteColour(int index)
 {
     const auto& c = kC64Palette[index & 15];
-    // v x 256 / 65535 as a float: trunc(x 65535) gives v x 256 - 1 for v > 0.
-    return {static_cast<float>(c[0]) * 256.0f / 65535.0f, static_cast<float>(c[1]) * 256.0f / 65535.0f,
-            static_cast<float>(c[2]) * 256.0f / 65535.0f};
+    // v x 256 / 65535 rounded to a float (just below the exact value for every entry but 0).
+    auto channel = [](int v) { return static_cast<float>(double(v) * 256.0 / 65535.0); };
+    return {channel(c[0]), channel(c[1]), channel(c[2])};
 }
 
 int MP_calcPixelUnderWater(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
@@ -131,9 +131,10 @@ int MP_calcPixelC64(int width, int height, const std::uint16_t* source, std::uin
                                                  static_cast<int>((sum[1] / n) >> 8),
                                                  static_cast<int>((sum[2] / n) >> 8));
             const MP_float3 colour = MP_C64PaletteColour(index);
-            const std::uint16_t fill[3] = {static_cast<std::uint16_t>(colour.r * 65535.0f),
-                                           static_cast<std::uint16_t>(colour.g * 65535.0f),
-                                           static_cast<std::uint16_t>(colour.b * 65535.0f)};
+            // The plain fill: trunc(colour x 65535), v x 256 - 1 for every entry v > 0.
+            const std::uint16_t fill[3] = {static_cast<std::uint16_t>(double(colour.r) * 65535.0),
+                                           static_cast<std::uint16_t>(double(colour.g) * 65535.0),
+                                           static_cast<std::uint16_t>(double(colour.b) * 65535.0)};
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x)
                 {
