@@ -46,7 +46,8 @@ const std::vector<SKernelCase>& artCases()
         {MP_Kernel::UnderWater, nullptr, [](MP_Params& p) { p.p[0][0] = 0.3f; }},
         {MP_Kernel::C64, nullptr, [](MP_Params& p) { p.p[0][0] = 0.2f; }},
         {MP_Kernel::Pointilize, nullptr, [](MP_Params& p) { p.p[0][0] = 0.2f, p.p[1][0] = 0.3f; }},
-        {MP_Kernel::Cubify, nullptr, [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.5f, p.p[2][0] = 0.1f; }},
+        {MP_Kernel::Cubify, nullptr,
+         [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.5f, p.p[2][0] = 0.1f, artCurve(p, 3, 1.0f); }},
         {MP_Kernel::Ornament, nullptr,
          [](MP_Params& p)
          {
@@ -85,6 +86,13 @@ const std::vector<SKernelCase>& artCases()
          }},
     };
     return cases;
+}
+
+// The six-knot curve of row `row` flat at `level`.
+void artCurve(MP_Params& p, int row, float level)
+{
+    for (int k = 0; k < 6; ++k)
+        p.p[row][2 * k] = 0.2f * float(k), p.p[row][2 * k + 1] = level;
 }
 
 Image artFlat(int w, int h, std::uint16_t r, std::uint16_t g, std::uint16_t b)
@@ -231,8 +239,7 @@ TEST_F(ArtKernels, ExamplesOfTheRules)
          [](MP_Params& p)
          {
              p.p[0][0] = 0.5f;
-             for (int k = 0; k < 6; ++k)
-                 p.p[3][2 * k + 1] = 0.0f;
+             artCurve(p, 3, 0.0f);
          },
          &photo, {}},
         {"FotoMosaik at strength 0 on a uniform image takes the gamma-1 tile", MP_Kernel::FotoMosaik,
@@ -443,8 +450,7 @@ TEST_F(ArtKernels, CubifyWritesMixesBelowZeroAsBlack)
                           [](MP_Params& p)
                           {
                               p.p[0][0] = 0.0f, p.p[2][0] = 1.0f; // small cubes far apart
-                              for (int k = 0; k < 6; ++k)
-                                  p.p[3][2 * k + 1] = 2.0f;
+                              artCurve(p, 3, 2.0f);
                           },
                           white, w, h);
     ASSERT_EQ(r.result, MP_SUCCESS);
@@ -536,11 +542,11 @@ TEST_F(ArtKernels, TextureKernelsRefuseSlotsTheyCannotRead)
         int tw, th, bytes; // 0: empty
         operator_testing::Setup setup;
     };
-    const operator_testing::Setup none = [](MP_Params&) {};
+    const operator_testing::Setup none = [](MP_Params& p) { artCurve(p, 3, 1.0f); };
     const SBad cases[] = {
         {"Cubify without a sheet", MP_Kernel::Cubify, 3, 0, 0, 0, none},
-        {"Cubify with a sheet too narrow for the cell", MP_Kernel::Cubify, 3, 30, 512, 6, [](MP_Params& p) { p.p[0][0] = 1.0f; }},
-        {"Cubify with a sheet too low for the size class", MP_Kernel::Cubify, 3, 512, 400, 6, [](MP_Params& p) { p.p[0][0] = 1.0f; }},
+        {"Cubify with a sheet too narrow for the cell", MP_Kernel::Cubify, 3, 30, 512, 6, [](MP_Params& p) { p.p[0][0] = 1.0f, artCurve(p, 3, 1.0f); }},
+        {"Cubify with a sheet too low for the size class", MP_Kernel::Cubify, 3, 512, 400, 6, [](MP_Params& p) { p.p[0][0] = 1.0f, artCurve(p, 3, 1.0f); }},
         {"Cubify with an 8-bit sheet", MP_Kernel::Cubify, 3, 512, 512, 3, none},
         {"ThemeMosaik without a sheet", MP_Kernel::ThemeMosaik, 540, 0, 0, 0, none},
         {"ThemeMosaik with a sheet under 6 texels", MP_Kernel::ThemeMosaik, 540, 5, 60, 6, none},

@@ -29,7 +29,13 @@ const SArtTile kArtTiles[] = {
     {MP_Kernel::UnderWater, "UnderWater depth 0.4", [](MP_Params& p) { p.p[0][0] = 0.4f; }},
     {MP_Kernel::C64, "C64 blocks 2", [](MP_Params& p) { p.p[0][0] = 0.12f; }},
     {MP_Kernel::Pointilize, "Pointilize", [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 0.2f, p.previewscalingfactor = 1.0f; }},
-    {MP_Kernel::Cubify, "Cubify size 2", [](MP_Params& p) { p.p[0][0] = 0.15f, p.p[1][0] = 0.6f, p.p[2][0] = 0.0f; }},
+    {MP_Kernel::Cubify, "Cubify size 2",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.15f, p.p[1][0] = 0.6f, p.p[2][0] = 0.0f;
+         for (int k = 0; k < 6; ++k)
+             p.p[3][2 * k] = 0.2f * float(k), p.p[3][2 * k + 1] = 1.0f;
+     }},
     {MP_Kernel::Ornament, "Ornament in gold",
      [](MP_Params& p)
      {

@@ -249,7 +249,7 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
         .name = MP_Kernel::Cubify,
         .driver = &MP_calcPixelCubify,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 3, .layer = 4, .geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
     },
     {

@@ -19,6 +19,7 @@ namespace
 constexpr SKernelRows kRows = MP_kernelIn(MP_artKernels, MP_Kernel::Cubify).rows;
 constexpr int kCubeSlot = 3;
 constexpr int kCubeBand = 64; // sheet rows per size class
+constexpr int kCubeCurveRow = 3; // the mix over brightness, six knots
 
 struct SCubifyJob : MP_MT_BandJob
 {
@@ -108,7 +109,7 @@ int MP_calcPixelCubify(int width, int height, const std::uint16_t* source, std::
     SCubifyJob job;
     MP_FrameBeginJob(job, width, height, source, destination, params, kRows);
     MP_prepareGeometrySets(width, height, kRows.geometry, params);
-    const float* r = params->p[kRows.curve];
+    const float* r = params->p[kCubeCurveRow];
     float* table = curve.get();
     MP_FrameRunTablePassWith(
         [&](int first, int end)
