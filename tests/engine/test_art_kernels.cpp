@@ -39,6 +39,13 @@ protected:
     }
 };
 
+// The six-knot curve of row `row` flat at `level`.
+void artCurve(MP_Params& p, int row, float level)
+{
+    for (int k = 0; k < 6; ++k)
+        p.p[row][2 * k] = 0.2f * float(k), p.p[row][2 * k + 1] = level;
+}
+
 // The controls of each kernel at visible values.
 const std::vector<SKernelCase>& artCases()
 {
@@ -86,13 +93,6 @@ const std::vector<SKernelCase>& artCases()
          }},
     };
     return cases;
-}
-
-// The six-knot curve of row `row` flat at `level`.
-void artCurve(MP_Params& p, int row, float level)
-{
-    for (int k = 0; k < 6; ++k)
-        p.p[row][2 * k] = 0.2f * float(k), p.p[row][2 * k + 1] = level;
 }
 
 Image artFlat(int w, int h, std::uint16_t r, std::uint16_t g, std::uint16_t b)
