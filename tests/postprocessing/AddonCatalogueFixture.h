@@ -27,11 +27,11 @@ struct SAddonSlider
     float fallback;
 };
 
-// One operator element with its sliders, a colour (r, g, b) when one is given, the layer
-// combo and the geometry element.
+// One operator element with its sliders, further control elements (`extra`, after the sliders),
+// a colour (r, g, b) when one is given, the layer combo and the geometry element.
 inline QByteArray addonOperator(const char* kernel, const char* name,
                                 const std::vector<SAddonSlider>& sliders, const float* colour = nullptr,
-                                const char* type = "enhance")
+                                const char* type = "enhance", const QByteArray& extra = {})
 {
     QByteArray text = QByteArray("<operator visible=\"1\" version=\"0\" name=\"") + name + "\" kernel=\"" +
                       kernel + "\" type=\"" + type +
@@ -41,6 +41,7 @@ inline QByteArray addonOperator(const char* kernel, const char* name,
                     "<slider visible=\"1\" version=\"0\" isradius=\"0\" style=\" \" tooltip=\" \" name=\"") +
                 s.name + "\" low=\" \" high=\" \" min=\"0\" max=\"100\" unit=\"%\" default=\"" +
                 QByteArray::number(double(s.fallback)) + "\" grating=\"0\" hastexture=\"0\"/>";
+    text += extra;
     if (colour != nullptr)
         text += QByteArray("<color visible=\"1\" version=\"0\" tooltip=\" \" name=\"Farbe\" r=\"") +
                 QByteArray::number(double(colour[0])) + "\" g=\"" + QByteArray::number(double(colour[1])) +

@@ -13,6 +13,7 @@ constexpr TFamilyList kFamilyLists[] = {
     MP_baseTextureFamilies,
     MP_natureTextureFamilies,
     MP_structureTextureFamilies,
+    MP_artTextureFamilies,
 };
 
 // Built in place once: the records point at the names, so nothing here is ever moved.

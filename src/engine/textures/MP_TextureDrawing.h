@@ -34,6 +34,7 @@ std::span<const SGeneratedTextureFamily> MP_baseTextureFamilies();
 std::span<const SGeneratedTextureFamily> MP_natureTextureFamilies(); // moon, snow flakes, fog
 // Glowing shapes, light borders, light leaks, light spots, colour tones and dust sheets.
 std::span<const SGeneratedTextureFamily> MP_structureTextureFamilies();
+std::span<const SGeneratedTextureFamily> MP_artTextureFamilies(); // cubes, theme sheets, bubbles, motifs
 
 constexpr double kTexturePi = 3.14159265358979323846;
 

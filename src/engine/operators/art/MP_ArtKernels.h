@@ -106,8 +106,9 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::Posterize,
+        .driver = &MP_calcPixelPosterize,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 2},
+        .rows = {.layer = 1, .geometry = 2},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -158,9 +159,10 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::UnderWater,
+        .driver = &MP_calcPixelUnderWater,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 2},
+        .rows = {.layer = 1, .geometry = 2},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -180,14 +182,16 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::C64,
+        .driver = &MP_calcPixelC64,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 2},
+        .rows = {.layer = 1, .geometry = 2},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::Halftone,
+        .driver = &MP_calcPixelHalftone,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 4},
+        .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -199,8 +203,9 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::Bubble,
+        .driver = &MP_calcPixelBubble,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 4},
+        .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -213,9 +218,10 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::Pointilize,
+        .driver = &MP_calcPixelPointilize,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 3},
+        .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -228,22 +234,25 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::Border,
+        .driver = &MP_calcPixelBorder,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 4},
+        .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
         .filterClass = 1,
     },
     {
         .name = MP_Kernel::Ornament,
+        .driver = &MP_calcPixelOrnament,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 9},
+        .rows = {.layer = 8, .geometry = 9},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::Cubify,
+        .driver = &MP_calcPixelCubify,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -256,20 +265,23 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::Flags,
+        .driver = &MP_calcPixelFlags,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 3},
+        .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::Motiv,
+        .driver = &MP_calcPixelMotiv,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 3},
+        .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::HWMotiv,
+        .driver = &MP_calcPixelHWMotiv,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 3},
+        .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -288,21 +300,24 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::AirBubbles,
+        .driver = &MP_calcPixelAirBubbles,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 6},
+        .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::SoapBubbles,
+        .driver = &MP_calcPixelSoapBubbles,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 6},
+        .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::Popart,
+        .driver = &MP_calcPixelPopart,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 6},
+        .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -391,16 +406,18 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
     },
     {
         .name = MP_Kernel::FotoMosaik,
+        .driver = &MP_calcPixelFotoMosaik,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 4},
+        .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::ThemeMosaik,
+        .driver = &MP_calcPixelThemeMosaik,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 4},
+        .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
     },
     {
