@@ -16,6 +16,7 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 
 #include "gui/DesktopServices.h"
+#include "gui/GUI_Inputs.h"
 
 #include <FreeImage.h>
 

@@ -74,7 +74,7 @@ TEST(SeamlessTextures, RadialKeepsTheCentreAndTakesTheCornersFromTheShiftedCopy)
 
 TEST(SeamlessTextures, StencilCopyListFollowsBothCentreLines)
 {
-    const std::vector<SStencil> list = stencilCopyList(0.1f);
+    const std::vector<SSeamlessStencil> list = stencilCopyList(0.1f);
     ASSERT_EQ(list.size(), 14u);
     const float positions[] = {0.08f, 0.22f, 0.36f, 0.50f, 0.64f, 0.78f, 0.92f};
     const float offsets[] = {0.0f, 0.00429f, -0.00857f, 0.01286f, -0.01286f, 0.00857f, -0.00429f};

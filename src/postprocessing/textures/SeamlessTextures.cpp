@@ -87,11 +87,11 @@ void blendTileRadial(std::uint16_t* a, std::uint16_t* b)
         }
 }
 
-std::vector<SStencil> stencilCopyList(float t)
+std::vector<SSeamlessStencil> stencilCopyList(float t)
 {
     const int n = std::min(100, int(0.75f / t));
     const float half = float(n) / 2.0f; // 3.5 for n = 7: the offsets need the fraction
-    std::vector<SStencil> stencils;
+    std::vector<SSeamlessStencil> stencils;
     stencils.reserve(size_t(2 * n));
     for (int k = 0; k < n; ++k)
     {

@@ -36,13 +36,13 @@ void blendTileRadial(std::uint16_t* a, std::uint16_t* b);
 
 // The stencils of mode 3 for structure size t: destination centres (fractions of the tile)
 // along both centre lines, zig-zagging across them, each with radius t.
-struct SStencil
+struct SSeamlessStencil
 {
     float x;
     float y;
     float radius;
 };
-std::vector<SStencil> stencilCopyList(float t);
+std::vector<SSeamlessStencil> stencilCopyList(float t);
 
 // Runs the mode on tile A with the work tile B. MP_NOTAVAILABLE for mode 3, whose stencil
 // copying is not part of this build; 0 otherwise.
