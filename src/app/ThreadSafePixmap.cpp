@@ -11,12 +11,6 @@ SThreadSafePixmap::SThreadSafePixmap(const QImage* image)
     create(image);
 }
 
-void SThreadSafePixmap::create(const QImage* image)
-{
-    pImage = image;
-    g_pMainWindow->CreatePixmapThreadSafe(this);
-}
-
 namespace
 {
 QPixmap convert(const QImage* image)
@@ -27,6 +21,17 @@ QPixmap convert(const QImage* image)
 // The longest a waiting worker sleeps between two looks at the done flag.
 constexpr unsigned long PIXMAP_WAIT_MS = 5;
 } // namespace
+
+void SThreadSafePixmap::create(const QImage* image)
+{
+    pImage = image;
+    if (g_pMainWindow != nullptr)
+        g_pMainWindow->CreatePixmapThreadSafe(this);
+    else if (QThread::currentThread() == QCoreApplication::instance()->thread())
+        pixmap = convert(image); // a window shown without the main window (tools, tests)
+    else
+        pixmap = QPixmap(); // pixmaps are made on the GUI thread only
+}
 
 void HDRMainWindow::CreatePixmapThreadSafe(SThreadSafePixmap* pRequest)
 {

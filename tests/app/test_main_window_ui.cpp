@@ -321,8 +321,9 @@ TEST(MainWindowMenus, MenuBarAndToolbarModes)
               QStringList({"Exif", "Histogramm", "Interface ein/ausblenden", "|", "Styles... (StyleSheet 3)", "Font...",
                            "Fontsize...", "|", "Rahmenfarbe: Graukarte", "|", "Fenster zurücksetzen"}));
     EXPECT_EQ(entries(window.extrasMenu->actions(), window.extrasMenu),
-              QStringList({"RAW-Entwicklung nivorel...", "RAW-Anpassung...", "|", "Benchmark", "|", "Einstellungen...",
-                           "Zurücksetzen", "|", "Undopunkt setzen", "Timeline"}));
+              QStringList({"RAW-Entwicklung nivorel...", "RAW-Anpassung...", "|", "Benchmark", "|",
+                           "Bildsequenz stapeln...", "Belichtungsreihe erzeugen...", "Belichtungsreihe exportieren...",
+                           "|", "Einstellungen...", "Zurücksetzen", "|", "Undopunkt setzen", "Timeline"}));
     EXPECT_EQ(window.styleMenu->actions().size(), 8);
     EXPECT_EQ(window.fontFamilyMenu->actions().value(0)->text(), "Defaultfont");
 
@@ -991,13 +992,12 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
 
     // Windows not built yet, features not built yet, file commands nobody installed.
     for (QAction* action :
-         {window.historyShowAct,
-          window.printResultImageAct, window.clipboardResultImageAct, window.sendResultImageToAct,
+         {window.printResultImageAct, window.clipboardResultImageAct, window.sendResultImageToAct,
           window.sendResultImageToNoActs[3]})
         EXPECT_TRUE(window.isComingLater(action)) << action->text().toStdString();
     // What the program has stays on offer.
     for (QAction* action : {window.newProjectAct, window.loadImageAct, window.saveResultImageAct,
-                            window.showHistogramMenuAct, window.showInfoAct, window.propertiesAct,
+                            window.historyShowAct, window.showHistogramMenuAct, window.showInfoAct, window.propertiesAct,
                             window.restoreDefaultWindowStateAct, window.resetInterfaceSettingsAct,
                             window.postProcessingAct, window.frameColorAct, window.exitAct, window.openProjectAct,
                             window.exampleProject1Act, window.saveProjectAct, window.setUndoAct, window.getUndoAct,
