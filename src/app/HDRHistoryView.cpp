@@ -207,7 +207,7 @@ HDRHistoryView::HDRHistoryView(QWidget* parent, const CHistoryStore* store) : HD
     m_pScrollArea = new historyviewQScrollArea(this);
     column->addWidget(m_pScrollArea);
     m_pScrollArea->setAlignment(Qt::AlignCenter);
-    m_pScrollArea->setCursor(g_cursorOpenHand);
+    m_pScrollArea->setCursor(QCursor(Qt::OpenHandCursor)); // the main window gives it the program's own
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScrollArea->setFixedSize(m_iViewWidth, m_iViewHeight);

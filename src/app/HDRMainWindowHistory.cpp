@@ -5,6 +5,7 @@
 #include "app/ToolWindows.h"
 
 #include "engine/MP_Settings.h"
+#include "gui/GUI_Helpers.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
@@ -107,6 +108,7 @@ QObject* CToolWindows::createHistoryWindow(HDRMainWindow& window)
 {
     auto* view = new HDRHistoryView(&window, window.historyStore());
     window.m_pHistoryView = view;
+    view->scrollArea()->setCursor(g_cursorOpenHand);
     // "History löschen" asks first only while the safety questions are on.
     view->setClearQuestion([&window, view] { return !window.safetyQuestions() || HDRHistoryView::askClearHistory(view); });
     view->hide();
