@@ -1,6 +1,7 @@
 #include "batch/ImageStacking.h"
 
 #include "model/engine/MP_Stacking.h"
+#include "project/ResultSaving.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,26 +21,10 @@ struct StackText
 
 namespace ImageStacking
 {
-const SStackSaveFormat kSaveFormats[kSaveFormatCount] = {
-    {"TIF 8-Bit (*.tif)", ".tif"},
-    {"Jpeg 8-Bit (*.jpg)", ".jpg"},
-    {"TIFF 16-Bit (*.tiff)", ".tiff"},
-    {"Radiance RGBE (*.hdr)", ".hdr"},
-    {"Open EXR (*.exr)", ".exr"},
-    {"TIFF 32-Bit (*.tif32 *.tif)", ".tif32"},
-    {"Portable Floatmap 32-Bit (*.pfm)", ".pfm"},
-    {"PNG 16-Bit (*.png)", ".png"},
-    {"Jpeg 16-Bit (*.jp2)", ".jp2"},
-    {"PPM 16-Bit (*.ppm)", ".ppm"},
-};
 
 int StackFormatOfPath(const QString& path)
 {
-    const QString lower = path.toLower();
-    int value = -1;
-    for (int i = 0; i < kSaveFormatCount; ++i)
-        if (lower.endsWith(QLatin1String(kSaveFormats[i].ending))) value = i;
-    return value;
+    return ResultSaving::ResultFormatOfPath(path);
 }
 
 QString StackResultName(const QString& nameSource, int accepted, const QString& suffix)

@@ -32,15 +32,8 @@ enum ERejection
 constexpr int kBandRows = 512;
 constexpr int kMaxFrames = 30000;
 
-// The save dialog's formats in the order of the stored value "lastSavedStackFormat".
-struct SStackSaveFormat
-{
-    const char* filter;
-    const char* ending; // tested at the end of the lower-case path
-};
-constexpr int kSaveFormatCount = 10;
-extern const SStackSaveFormat kSaveFormats[kSaveFormatCount];
-// The value to store for a chosen path (the last row whose ending matches); -1 for none.
+// The value of "lastSavedStackFormat" for a chosen path: the result formats' values (the last
+// row whose ending matches); -1 for none.
 int StackFormatOfPath(const QString& path);
 // "<file name of nameSource without ending>_plus_<accepted - 1>_<suffix>", the suffix
 // translated by the caller ("Masterdark" ...).

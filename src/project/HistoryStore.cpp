@@ -84,9 +84,15 @@ bool CHistoryStore::isHistoryEntryValid(int number) const
 
 bool CHistoryStore::isHistoryFileValid(const QString& path)
 {
+    return isHistoryFileValid(path, nullptr);
+}
+
+bool CHistoryStore::isHistoryFileValid(const QString& path, bool* project)
+{
     const QSettings s(path, QSettings::IniFormat);
     if (!s.contains("IsProject") || !s.contains("ProductFamily")) return false;
     if (s.value("ProductFamily").toInt() != kProductFamily) return false;
+    if (project != nullptr) *project = s.value("IsProject").toBool();
     if (s.value("IsProject").toBool())
         return s.contains("ProjectPath") && QFileInfo::exists(s.value("ProjectPath").toString());
     if (!s.contains("Images")) return false;
@@ -259,10 +265,11 @@ void CHistoryStore::CreateHistoryLists(QStringList* projects, QStringList* image
     }
     for (int i = 1; i <= last; ++i)
     {
-        if (isHistoryEntryValid(i))
+        const QString path = entryPath(i);
+        bool project = false;
+        if (isHistoryFileValid(path, &project))
         {
-            const QString path = entryPath(i);
-            if (isHistoryEntryProject(i))
+            if (project)
             {
                 if (withProjects && projects != nullptr) projects->append(path);
             }

@@ -84,5 +84,8 @@ public:
     void clearHistory() const;
 
 private:
+    // The validity test, handing out the entry's kind when it is valid (one read of the file).
+    static bool isHistoryFileValid(const QString& path, bool* project);
+
     QString m_strFolder;
 };

@@ -127,14 +127,21 @@ int lastSavedFormat()
     return ok ? value : kDefaultFormat;
 }
 
+int ResultFormatOfPath(const QString& path)
+{
+    const QString lower = path.toLower();
+    int found = -1;
+    for (int value = 0; value < int(std::size(kFormatsByValue)); ++value)
+        if (lower.endsWith(QLatin1String(kFormatsByValue[value].extension))) found = value;
+    return found;
+}
+
 void rememberSavedFormat(const QString& path)
 {
     const QString file = LastSaveFormatFile();
-    if (file.isEmpty()) return;
-    const QString lower = path.toLower();
-    for (int value = 0; value < int(std::size(kFormatsByValue)); ++value)
-        if (lower.endsWith(QLatin1String(kFormatsByValue[value].extension)))
-            SafeFile::updateIni(file, [value](QSettings& settings) { settings.setValue(kFormatKey, value); });
+    const int value = ResultFormatOfPath(path);
+    if (file.isEmpty() || value < 0) return;
+    SafeFile::updateIni(file, [value](QSettings& settings) { settings.setValue(kFormatKey, value); });
 }
 
 ESaveOutcome saveResultImage(const QString& filePath, bool sendTo)

@@ -33,6 +33,10 @@ QString ResultFileFilter();
 QString PreselectedResultFilter(int format);
 // "lastSavedFormat" of "lastsaveformat.ini"; 1 when the file or key is missing.
 int lastSavedFormat();
+// The format value of a path's extension (the last row whose extension ends the lower-case
+// path, so "x.tif32" is 5, not 0); -1 for another ending. Other tools store their chosen
+// format with the same values.
+int ResultFormatOfPath(const QString& path);
 // Stores the format value of the path's extension; a path with another ending changes nothing.
 void rememberSavedFormat(const QString& path);
 
