@@ -2,6 +2,7 @@
 // speichern..." shows it; the frame, aspect, caption and scale chosen there reach the
 // written file; cancelling writes nothing.
 #include "MainWindowTestSupport.h"
+#include "../ModalWatchdog.h"
 #include "PictureTestSupport.h"
 
 #include "app/CRuntimeSettings.h"
@@ -104,8 +105,8 @@ TEST(CropSave, TheCropWindowShapesTheSavedFile)
     const QString cancelled = dir.filePath("cancelled.png");
     {
         CFileDialogAnswer answer(cancelled);
-        QTimer::singleShot(0, &crop,
-                           [&] { crop.BottomControls()->CancelButton(CCropWindow::eSAVE)->click(); });
+        test_support::WhenReady([&] { return crop.isVisible(); },
+                                [&] { crop.BottomControls()->CancelButton(CCropWindow::eSAVE)->click(); });
         window.saveResultImageAct->trigger();
         EXPECT_EQ(answer.shown(), 0);
     }
@@ -113,8 +114,11 @@ TEST(CropSave, TheCropWindowShapesTheSavedFile)
 
     const QString saved = dir.filePath("cropped.png");
     CFileDialogAnswer answer(saved);
-    QTimer::singleShot(
-        0, &crop,
+    // Each step waits until its window is really open: under load, work done before a
+    // window's own event loop starts can run a zero-delay timer too early.
+    test_support::CModalWatchdog watchdog(120);
+    test_support::WhenReady(
+        [&] { return crop.isVisible(); },
         [&]
         {
             CCropTopControls* top = crop.TopControls();
@@ -131,9 +135,9 @@ TEST(CropSave, TheCropWindowShapesTheSavedFile)
             crop.SubtitleControls()->SizeButton(2)->click();
 
             CScaleAndSaveWindow* scale = crop.ScaleAndSaveWindow();
-            QTimer::singleShot(0, scale,
-                               [&, scale]
-                               {
+            test_support::WhenReady([scale] { return scale->isVisible(); },
+                                    [&, scale]
+                                    {
                                    // The area to a quarter: half of each side.
                                    GUI::CComboBox* presets = scale->PresetCombo();
                                    const int row = presets->findData(

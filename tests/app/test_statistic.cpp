@@ -18,7 +18,18 @@ class StatisticFixture : public ::testing::Test
 protected:
     QString file() const { return m_folder.path() + "/statistic.ini"; }
     QString folder() const { return m_folder.path() + "/"; }
-    QVariant key(const char* name) const { return QSettings(file(), QSettings::IniFormat).value(name); }
+    // Read from the file itself: QSettings keeps parsed files in a cache it trusts while
+    // size and modification time (in milliseconds) stay the same, which two quick
+    // writes of equal length can share.
+    QVariant key(const char* name) const
+    {
+        QFile f(file());
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        const QByteArray prefix = QByteArray(name) + "=";
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith(prefix)) return QString::fromUtf8(line.mid(prefix.size()).trimmed());
+        return {};
+    }
     QTemporaryDir m_folder;
 };
 } // namespace
