@@ -64,6 +64,15 @@ double redOverBlue(const CExposureSeries& series)
         r += plane[3 * i], b += plane[3 * i + 2];
     return r / std::max(1.0, b);
 }
+
+// The small DNG of the tests in the folder; empty when it could not be written.
+QString writeRawTestDng(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath("tiny.dng");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(TinyDng::Make(64, 64)) <= 0) return QString();
+    return path;
+}
 } // namespace
 
 TEST(RawDevelopment, TheDialogComesFirstAndItsChoicesReachTheImport)
@@ -75,12 +84,8 @@ TEST(RawDevelopment, TheDialogComesFirstAndItsChoicesReachTheImport)
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(window.rawDevelopmentAct->isEnabled());
     QTemporaryDir dir;
-    const QString path = dir.filePath("tiny.dng");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(TinyDng::Make(64, 64));
-    }
+    const QString path = writeRawTestDng(dir);
+    ASSERT_FALSE(path.isEmpty());
     MP_UI_SetRawDevelopmentActive(1);
     dialog->m_pShowAgainCheckBox->setChecked(true);
     dialog->m_pWhiteBalanceGroupBox->setChecked(true);
@@ -136,12 +141,8 @@ TEST(RawDevelopment, TheMessageOrTheImportOptionAsksForIt)
         g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoRawDevOnImportCheckBox"));
     ASSERT_NE(always, nullptr);
     QTemporaryDir dir;
-    const QString path = dir.filePath("tiny.dng");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(TinyDng::Make(64, 64));
-    }
+    const QString path = writeRawTestDng(dir);
+    ASSERT_FALSE(path.isEmpty());
     dialog->m_pShowAgainCheckBox->setChecked(true);
     dialog->m_pWhiteBalanceGroupBox->setChecked(true);
     dialog->m_pWhiteBalanceListWidget->setCurrentRow(1); // candlelight
