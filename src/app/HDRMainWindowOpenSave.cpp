@@ -6,17 +6,65 @@
 #include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
 #include "display/HDRImagePreview.h"
+#include "engine/MP_Settings.h"
 #include "model/ExposureSeries.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "project/ImageOpening.h"
 #include "project/ResultSaving.h"
+#include "raw/HDRRAWDevelopmentWindow.h"
 
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <functional>
+
+namespace
+{
+// The program's own command line is read in the window's constructor, before the window
+// is shown: a progress window closing while no other window is up would end the program.
+void whenMainWindowShown(const std::function<void()>& task)
+{
+    if (g_pMainWindow == nullptr) return;
+    QTimer::singleShot(g_pMainWindow->isVisible() ? 0 : 100, g_pMainWindow,
+                       [task]
+                       {
+                           if (g_pMainWindow != nullptr && !g_pMainWindow->isVisible())
+                               whenMainWindowShown(task);
+                           else
+                               task();
+                       });
+}
+
+// A load from a message with the RAW development it asks for: "-rawdevelopment" or the
+// option "Bildvorbereitung bei Import anzeigen" open the images through the RAW development
+// options; otherwise the options' preparation groups stay off for one image (a series of
+// several keeps them). Afterwards the flags and the groups are as they were.
+void openWithRawRequest(bool rawRequested, bool series, const std::function<void()>& load)
+{
+    HDRRAWDevelopmentWindow* options = g_pRawDevelopmentWindow;
+    const bool always = g_pOptionsWindow != nullptr && g_pOptionsWindow->rawDevelopmentOnImport();
+    const int rawActive = MP_UI_GetRawDevelopmentActive();
+    const int loadOption = MP_UI_GetLoadOption();
+    MP_UI_SetLoadOption(1);
+    if (!always && options != nullptr) options->saveCheckStates();
+    if (rawRequested || always)
+        MP_UI_SetRawDevelopmentActive(1);
+    else
+    {
+        MP_UI_SetRawDevelopmentActive(0);
+        if (options != nullptr) options->clearCheckStates();
+    }
+    if (!always && series && options != nullptr) options->restoreCheckStates();
+    load();
+    MP_UI_SetLoadOption(loadOption);
+    if (!always && !rawRequested && options != nullptr) options->restoreCheckStates();
+    MP_UI_SetRawDevelopmentActive(rawActive);
+}
+} // namespace
 
 void HDRMainWindow::installOpenSave()
 {
@@ -39,15 +87,21 @@ void HDRMainWindow::installOpenSave()
     hooks.interpretReceivedMessage = [](const QString& text, bool startup)
     {
         if (g_pMainWindow == nullptr) return;
-        const QString whole = text.trimmed();
-        const QStringList paths = isProjectPath(whole) ? QStringList{whole} : imagePathsOfMessage(text);
+        // The request for RAW development may stand anywhere; it names no file.
+        static const QString token = QStringLiteral("-rawdevelopment ");
+        QString message = text;
+        const bool rawRequested = message.contains(token);
+        message.remove(token);
+        const QString whole = message.trimmed();
+        const QStringList paths = isProjectPath(whole) ? QStringList{whole} : imagePathsOfMessage(message);
         if (paths.isEmpty()) return;
-        if (!startup)
-        {
-            openPaths(paths);
-            return;
-        }
-        openOnceShown(paths);
+        const bool series = paths.size() > 1;
+        auto open = [paths, rawRequested, series]
+        { openWithRawRequest(rawRequested, series, [&paths] { openPaths(paths); }); };
+        if (startup)
+            whenMainWindowShown(open);
+        else
+            open();
     };
 }
 
@@ -61,19 +115,9 @@ void HDRMainWindow::openPaths(const QStringList& paths)
         ImageOpening::OpenImageFiles(paths);
 }
 
-// The program's own command line is read in the window's constructor, before the window
-// is shown: a progress window closing while no other window is up would end the program.
 void HDRMainWindow::openOnceShown(const QStringList& paths)
 {
-    if (g_pMainWindow == nullptr) return;
-    QTimer::singleShot(g_pMainWindow->isVisible() ? 0 : 100, g_pMainWindow,
-                       [paths]
-                       {
-                           if (g_pMainWindow != nullptr && !g_pMainWindow->isVisible())
-                               openOnceShown(paths);
-                           else
-                               openPaths(paths);
-                       });
+    whenMainWindowShown([paths] { openPaths(paths); });
 }
 
 QStringList HDRMainWindow::imagePathsOfMessage(const QString& message)

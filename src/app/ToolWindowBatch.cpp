@@ -11,6 +11,7 @@
 #include "engine/MP_State.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "project/ImageOpening.h"
+#include "raw/HDRRAWDevelopmentWindow.h"
 
 namespace
 {
@@ -46,6 +47,17 @@ public:
     {
         return g_pMainWindow != nullptr ? g_pMainWindow->height() : 1000;
     }
+    bool rawDevelopmentAvailable() const override { return g_pRawDevelopmentWindow != nullptr; }
+    // Shown over the batch window without waiting: as a window-modal dialog of its own it
+    // takes the input while it is up, and the batch window goes on when it closes.
+    bool showRawDevelopment() override
+    {
+        if (g_pRawDevelopmentWindow == nullptr) return false;
+        g_pRawDevelopmentWindow->show();
+        g_pRawDevelopmentWindow->raise();
+        g_pRawDevelopmentWindow->activateWindow();
+        return true;
+    }
 };
 
 CWindowHost<CBatchHost, IBatchWindowHost, &BatchWindowHost, &SetBatchWindowHost> s_batchHost;
@@ -56,6 +68,9 @@ QObject* CToolWindows::createBatchWindow(HDRMainWindow& window)
     s_batchHost.install();
     window.m_pBatchWindow = new HDRBatchWindow(
         &window, window.m_pHDROperatorDock, qobject_cast<HDRPresetsDockWidget*>(window.m_pPresetsDockWidget));
+    if (g_pRawDevelopmentWindow != nullptr)
+        QObject::connect(g_pRawDevelopmentWindow, &HDRRAWDevelopmentWindow::closed, window.m_pBatchWindow,
+                         &HDRBatchWindow::rawDevelopmentClosed);
     return window.m_pBatchWindow;
 }
 

@@ -7,6 +7,7 @@
 
 #include "gui/GUI_Helpers.h"
 #include "model/ProjectParticipants.h"
+#include "model/RawDevelopmentChain.h"
 #include "tools/painter/SePaHost.h"
 #include "tools/painter/SePaPainterData.h"
 #include "engine/operators/painter/MP_PainterData.h"
@@ -91,6 +92,9 @@ QObject* CToolWindows::createSelectivePainter(HDRMainWindow& window)
     data->SetHost(&g_painterHost);
     window.m_pSelectivePainterData = data;
     new CPainterProject(*data); // a child of the data, registered while it lives
+    // The RAW development turns the painter's masks with the images.
+    SetPainterMaskSource(
+        [] { return g_pMainWindow != nullptr ? g_pMainWindow->selectivePainterBlock() : nullptr; });
     // The window that paints on this data is not part of the build yet: nothing carries
     // the table's object name.
     return nullptr;

@@ -16,6 +16,11 @@ public:
     virtual QString resultsFolder() const { return QString(); }
     virtual void ensureSystemTextures() {}
     virtual int mainWindowHeight() const { return 1000; }
+    // The RAW development options, which hold the series' HDR preparation settings: whether
+    // the program has them, and showing them without waiting (the window's closed notice
+    // comes to rawDevelopmentClosed). False when there are none to show.
+    virtual bool rawDevelopmentAvailable() const { return false; }
+    virtual bool showRawDevelopment() { return false; }
 };
 
 IBatchWindowHost& BatchWindowHost();

@@ -210,12 +210,14 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, QObject* operatorDock, HDRPreset
     row->addWidget(fixedLabel(tr("HDR Vorbereitung nivorel:"), 100, this));
     m_pRawDevelopmentButton = new QPushButton(GUI::ThemeIcon("rawdevelopmentSmall"), QString(), this);
     m_pRawDevelopmentButton->setFixedSize(64, 24);
-    // The RAW development window is not part of this build: the preparation follows the
-    // defaults of the RAW import.
-    m_pRawDevelopmentButton->setEnabled(false);
+    // Without the RAW development options the preparation follows the RAW import's defaults.
+    const bool preparation = BatchWindowHost().rawDevelopmentAvailable();
+    m_pRawDevelopmentButton->setEnabled(preparation);
     m_pRawDevelopmentButton->setToolTip(
         batchToolTip(tr("Tooltip HDR Vorbereiten nivorel")) +
-        QCoreApplication::translate("HDRMainWindow", "Diese Funktion folgt in einer späteren Version."));
+        (preparation ? QString()
+                     : QCoreApplication::translate("HDRMainWindow",
+                                                   "Diese Funktion folgt in einer späteren Version.")));
     connect(m_pRawDevelopmentButton, &QPushButton::clicked, this, &HDRBatchWindow::prepare);
     row->addWidget(m_pRawDevelopmentButton);
     row->addStretch();
@@ -954,9 +956,32 @@ void HDRBatchWindow::deNoiseAutoComboBoxChanged(int index)
 
 void HDRBatchWindow::prepare()
 {
-    // The RAW development window is not part of this build (the button is disabled).
-    std::printf("prepare: not available\n");
-    std::fflush(stdout);
+    m_strSavedInfoText = GUI::InfoDockHooks() != nullptr ? GUI::InfoDockHooks()->Html() : QString();
+    if (!BatchWindowHost().showRawDevelopment())
+    {
+        std::printf("prepare: not available\n");
+        std::fflush(stdout);
+    }
+}
+
+void HDRBatchWindow::rawDevelopmentClosed()
+{
+    if (!isVisible()) return;
+    if (GUI::IInfoDockHooks* dock = GUI::InfoDockHooks())
+    {
+        dock->SetHtml(m_strSavedInfoText);
+        dock->Hide();
+    }
+    // The options may have switched the information panel: this window follows.
+    GUI::IMainWindowHooks* mainWindow = GUI::MainWindowHooks();
+    if (mainWindow != nullptr && m_pInfoButton != nullptr && m_pInfoBrowser != nullptr &&
+        mainWindow->IsInfoActionChecked() != m_pInfoButton->isChecked())
+    {
+        const bool checked = mainWindow->IsInfoActionChecked();
+        m_pInfoButton->setChecked(checked);
+        m_pInfoBrowser->setVisible(checked);
+        adjustSizeAndCenter(false);
+    }
 }
 
 // ---- The run ----

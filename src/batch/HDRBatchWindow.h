@@ -157,6 +157,7 @@ public slots:
     void selectTarget();
     void pathChanged(const QString& text);
     void prepare();
+    void rawDevelopmentClosed();
     void denoiseAutomatikClicked();
     void deNoiseAutoComboBoxChanged(int index);
     void formatComboBoxIndexChanged(int index);

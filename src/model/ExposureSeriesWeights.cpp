@@ -141,6 +141,11 @@ bool CExposureSeries::CalculateWeightMaps(SFusionJob& job, const MP_Params& para
     for (CExposure* e : m_vecExposures)
     {
         if (!e->m_bActive || slot >= 3) continue;
+        // Row 2 is the image's own weight within the series: its global weight, which the
+        // exposure dock's sliders and weight presets set (the dock's passing marker -1
+        // counts as 0, a damaged value as the neutral 0.5).
+        const float global = e->m_fGlobalWeight;
+        block->p[2][0] = std::isfinite(global) ? std::clamp(global, 0.0f, 1.0f) : 0.5f;
         unsigned short* image = e->GetWorkingBuffer();
         unsigned short* weight = e->GetWorkingWeightMap();
         unsigned short* ghost = e->GetWorkingGhostMap();

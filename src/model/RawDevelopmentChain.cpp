@@ -5,10 +5,12 @@
 
 #include "engine/MP_Engine.h"
 #include "engine/MP_Kernels.h"
+#include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/OpenCLManager.h"
 #include "engine/denoise/MP_ImageStatistics.h"
+#include "engine/operators/painter/MP_PainterData.h"
 #include "model/ExposureSeries.h"
 #include "model/ModelHost.h"
 #include "model/RawModuleData.h"
@@ -23,6 +25,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace
@@ -35,6 +40,7 @@ int executeThroughManager(const char* name, int width, int height, std::uint16_t
 }
 
 RawKernelExecutor g_executor = &executeThroughManager;
+PainterMaskSource g_painterMasks;
 
 using V = SRawModuleValues;
 
@@ -87,6 +93,25 @@ void zoneRow(MP_Params& b, int row, float s, float m, float l)
 float localContrastStrength(float c)
 {
     return c <= 0.25f ? c : 0.25f + 2.0f * (c - 0.25f);
+}
+
+// The geometry rows of the RAW geometry kernel: the same for the images and the masks.
+void fillGeometryRows(MP_Params& b, const SRawModuleValues& values)
+{
+    auto w = [&](int value) { return values.Value(value); };
+    b.p[0][0] = w(V::eDISTORTION_LENS);
+    b.p[1][0] = w(V::eDISTORTION_VERTICAL);
+    b.p[2][0] = w(V::eDISTORTION_HORIZONTAL);
+    b.p[3][0] = w(V::eDISTORTION_ROTATE);
+    b.p[4][0] = w(V::eDISTORTION_ZOOM) - 0.5f;
+    b.p[5][0] = w(V::eDISTORTION_ASPECT);
+    b.p[6][0] = w(V::eDISTORTION_SCROLLH), b.p[6][1] = w(V::eDISTORTION_SCROLLV);
+    b.p[7][0] = 0.5f, b.p[7][1] = 0.5f;
+    b.p[8][0] = values.Flag(V::eDISTORTION_AUTOFIT) ? 1.0f : 0.0f;
+    b.p[9][0] = 1 - w(V::eDISTORTION_TRAPEZH);
+    b.p[9][1] = 1 - w(V::eDISTORTION_TRAPEZV);
+    b.p[9][2] = 1 - w(V::eDISTORTION_STRETCHV);
+    b.p[9][3] = 1 - w(V::eDISTORTION_STRETCHH);
 }
 
 struct SPass
@@ -359,22 +384,8 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
     }
     {
         const SRawModuleValues copy = values;
-        p.push_back({MP_Kernel::RAWGeometry, IsRawAdjustActive(values), 361.2f, [=](MP_Params& b) {
-                         auto w = [&](int value) { return copy.Value(value); };
-                         b.p[0][0] = w(V::eDISTORTION_LENS);
-                         b.p[1][0] = w(V::eDISTORTION_VERTICAL);
-                         b.p[2][0] = w(V::eDISTORTION_HORIZONTAL);
-                         b.p[3][0] = w(V::eDISTORTION_ROTATE);
-                         b.p[4][0] = w(V::eDISTORTION_ZOOM) - 0.5f;
-                         b.p[5][0] = w(V::eDISTORTION_ASPECT);
-                         b.p[6][0] = w(V::eDISTORTION_SCROLLH), b.p[6][1] = w(V::eDISTORTION_SCROLLV);
-                         b.p[7][0] = 0.5f, b.p[7][1] = 0.5f;
-                         b.p[8][0] = copy.Flag(V::eDISTORTION_AUTOFIT) ? 1.0f : 0.0f;
-                         b.p[9][0] = 1 - w(V::eDISTORTION_TRAPEZH);
-                         b.p[9][1] = 1 - w(V::eDISTORTION_TRAPEZV);
-                         b.p[9][2] = 1 - w(V::eDISTORTION_STRETCHV);
-                         b.p[9][3] = 1 - w(V::eDISTORTION_STRETCHH);
-                     }});
+        p.push_back({MP_Kernel::RAWGeometry, IsRawAdjustActive(values), 361.2f,
+                     [=](MP_Params& b) { fillGeometryRows(b, copy); }});
     }
     column(MP_Kernel::ReduceFog, differs(v(V::eFX_FOG), 0), 219.5f, {v(V::eFX_FOG)});
     {
@@ -563,7 +574,89 @@ int CExposureSeries::DevelopRAW(SRawModuleValues values)
                               float(n) * s);
         exposure->RebuildPreviewPlanes();
     }
-    // The selective painter's masks follow the geometry here once the painter is part of
-    // the program.
+    const double masksStart = MP_TimerStart();
+    CalcRAWAdjustSelectivePainterMasks(*this, values);
+    std::printf("%11.4f ms - CalcRAWAdjustSelectivePainterMasks\n", MP_TimerElapsedMs(masksStart));
     return n;
+}
+
+void SetPainterMaskSource(PainterMaskSource source)
+{
+    g_painterMasks = std::move(source);
+}
+
+int ApplyRawGeometry(const CExposureSeries& series, const SRawModuleValues& values, int w, int h,
+                     unsigned short* mono, unsigned short* rgb, int mode)
+{
+    if (mono == nullptr || rgb == nullptr || w <= 0 || h <= 0) return MP_ZEROPOINTER;
+    const size_t pixels = size_t(w) * size_t(h);
+    if (mode == 1)
+        for (size_t i = 0; i < pixels; ++i)
+            rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = mono[i];
+    auto block = std::make_unique<MP_Params>();
+    std::memset(block.get(), 0, sizeof(MP_Params));
+    block->loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanceWeights(&block->lumr, &block->lumg, &block->lumb);
+    block->kernel_exponent = MP_UI_GetKernelExponent();
+    int seriesWidth = w, seriesHeight = h;
+    if (const CExposure* master = series.m_pMaster != nullptr ? series.m_pMaster : series.GetExposure(0))
+        seriesWidth = master->m_iWidth, seriesHeight = master->m_iHeight;
+    block->previewscalingfactor = MP_CalcPreviewScalingFactor(seriesWidth, seriesHeight, w, h);
+    fillGeometryRows(*block, values);
+    const int code = g_executor(MP_Kernel::RAWGeometry, w, h, rgb, rgb, block.get(), -1, 0.0f, 1.0f);
+    if (code != MP_SUCCESS)
+        std::printf("ApplyRawGeometry() -> %s: %s\n", MP_Kernel::RAWGeometry, MP_ErrorName(code));
+    else if (mode == 1)
+        for (size_t i = 0; i < pixels; ++i)
+            mono[i] = rgb[3 * i];
+    return code;
+}
+
+void CalcRAWAdjustSelectivePainterMasks(const CExposureSeries& series, SRawModuleValues values)
+{
+    constexpr int kStage = 22;
+    const int timing = MP_UI_GetTimingOutput();
+    MP_UI_SetTimingOutput(0);
+    const SSePa_PaintData* live = IsRawGeometryActive(values) && g_painterMasks ? g_painterMasks() : nullptr;
+    if (live == nullptr || live->iMaskWidth <= 0 || live->iMaskHeight <= 0)
+    {
+        MP_UI_SetTimingOutput(timing);
+        return;
+    }
+    // A copy of the block: its buffers are the painter's own, changed in place.
+    const SSePa_PaintData block = *live;
+    const int w = block.iMaskWidth, h = block.iMaskHeight;
+    std::unique_ptr<std::uint16_t[]> scratch(new (std::nothrow) std::uint16_t[size_t(w) * size_t(h) * 3]);
+    if (!scratch)
+    {
+        MP_UI_SetTimingOutput(timing);
+        return;
+    }
+    // A buffer may stand in several entries (composite masks without a picture of their
+    // own share one); it is turned once.
+    QSet<const std::uint16_t*> done;
+    auto once = [&done](const std::uint16_t* buffer)
+    {
+        if (buffer == nullptr || done.contains(buffer)) return false;
+        done.insert(buffer);
+        return true;
+    };
+    for (int i = 0; i < SEPA_STANDARD_MASKS; ++i)
+    {
+        if (once(block.pStdMask[i]))
+            ApplyRawGeometry(series, values, w, h, block.pStdMask[i], scratch.get(), 1);
+        progressSendValue(kStage, 0.7f + float(i + 1) * (3.0f / 31.0f) / 15.0f);
+        std::printf("RAWAdjust EffectMask: %d\n", i);
+    }
+    for (int j = 0; j < SEPA_COMPOSITE_MASKS; ++j)
+    {
+        if (once(block.pComMask[j]))
+            ApplyRawGeometry(series, values, w, h, block.pComMask[j], scratch.get(), 1);
+        if (once(block.pComImage[j]))
+            ApplyRawGeometry(series, values, w, h, block.pComImage[j], block.pComImage[j], 0);
+        progressSendValue(kStage, 0.7f + 3.0f / 31.0f + float(j + 1) * (3.2f / 31.0f) / 4.0f);
+        std::printf("RAWAdjust CompositeMask: %d\n", j);
+    }
+    progressSendValue(kStage, 0.9f);
+    MP_UI_SetTimingOutput(timing);
 }

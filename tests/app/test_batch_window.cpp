@@ -11,6 +11,7 @@
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_Startup.h"
+#include "gui/GUI_Hooks.h"
 #include "gui/GUI_Inputs.h"
 #include "gui/HDRProgressThread.h"
 #include "gui/HDRProgressWindow.h"
@@ -19,15 +20,18 @@
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PresetTile.h"
 #include "project/ImageWriter.h"
+#include "raw/HDRRAWDevelopmentWindow.h"
 
 #include <FreeImage.h>
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -413,4 +417,37 @@ TEST_F(BatchWindowTest, LeavingDuringARunWaitsForItBeforeTheEngineIsSwitchedBack
     EXPECT_EQ(MP_UI_GetBatchMode(), 0);
     EXPECT_FALSE(batch->isVisible());
     EXPECT_LE(QDir(target.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(BatchWindowTest, HdrPreparationShowsTheRawOptionsWithoutWaiting)
+{
+    ASSERT_NE(batch, nullptr);
+    HDRRAWDevelopmentWindow* options = g_pRawDevelopmentWindow;
+    ASSERT_NE(options, nullptr);
+    batch->setBrowserMode(0);
+    batch->setFusionMode(0);
+    batch->show();
+    ASSERT_TRUE(batch->m_pRawDevelopmentButton->isEnabled());
+    EXPECT_FALSE(batch->m_pRawDevelopmentButton->toolTip().contains(
+        QCoreApplication::translate("HDRMainWindow", "Diese Funktion folgt in einer späteren Version.")));
+    const QString info = GUI::InfoDockHooks() != nullptr ? GUI::InfoDockHooks()->Html() : QString();
+    const bool whiteBalance = options->m_pWhiteBalanceGroupBox->isChecked();
+
+    // The click returns at once: the options are up over the batch window and take the input.
+    QTest::mouseClick(batch->m_pRawDevelopmentButton, Qt::LeftButton);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_TRUE(batch->isVisible());
+    EXPECT_EQ(QGuiApplication::modalWindow(), options->windowHandle());
+    options->m_pWhiteBalanceGroupBox->setChecked(!whiteBalance);
+    options->m_pConfirmButton->click();
+
+    // Closed: the batch window is back with its help text, and the preparation of its
+    // series (the run takes the options when it starts) follows the new choice.
+    EXPECT_FALSE(options->isVisible());
+    EXPECT_TRUE(batch->isVisible());
+    EXPECT_EQ(QGuiApplication::modalWindow(), batch->windowHandle());
+    if (GUI::InfoDockHooks() != nullptr) EXPECT_EQ(GUI::InfoDockHooks()->Html(), info);
+    EXPECT_EQ(ModelHost().rawImportSettings().bWhiteBalance, !whiteBalance);
+    options->m_pWhiteBalanceGroupBox->setChecked(whiteBalance);
+    batch->reject();
 }

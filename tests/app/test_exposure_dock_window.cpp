@@ -148,10 +148,22 @@ TEST(ExposureDockWindow, PanelControlsChangeTheSeriesAndThePreview)
     EXPECT_NE(dockPreviewImage(*w.window), previewBefore);
     EXPECT_FALSE(third->m_pWeightSlider->isEnabled());
 
-    // The first image's weight slider: the preset goes to custom and the fusion follows.
+    // The first (darkest) image's weight slider: the preset goes to custom and the fused
+    // image moves toward that image, in the preview too.
+    const std::uint16_t fusedEqual = w.series->m_pPreviewBuffer[0];
+    const QImage previewEqual = dockPreviewImage(*w.window);
     first->m_pWeightSlider->innerSlider()->setValue(100);
     EXPECT_FLOAT_EQ(w.series->GetExposure(0)->m_fGlobalWeight, 1.0f);
     EXPECT_EQ(w.window->exposureWeightingIndex(), 0);
+    EXPECT_LT(w.series->m_pPreviewBuffer[0], fusedEqual);
+    EXPECT_NE(dockPreviewImage(*w.window), previewEqual);
+    // Down to nothing: the image all but leaves the fusion, the result moves the other way.
+    const std::uint16_t fusedStrong = w.series->m_pPreviewBuffer[0];
+    first->m_pWeightSlider->innerSlider()->setValue(0);
+    EXPECT_FLOAT_EQ(w.series->GetExposure(0)->m_fGlobalWeight, 0.0f);
+    EXPECT_GT(w.series->m_pPreviewBuffer[0], fusedEqual);
+    EXPECT_GT(w.series->m_pPreviewBuffer[0], fusedStrong);
+    first->m_pWeightSlider->innerSlider()->setValue(100);
 
     // Its weight thumbnail: the preview shows the weight map; a second click the result.
     const QImage fused = dockPreviewImage(*w.window);

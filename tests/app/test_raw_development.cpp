@@ -3,8 +3,10 @@
 // file with its choices, cancelling loads nothing. The RAW file is a small DNG made here.
 #include "AppTestSupport.h"
 #include "MainWindowTestSupport.h"
+#include "../ModalWatchdog.h"
 #include "../TinyDng.h"
 
+#include "app/HDROptionsWindow.h"
 #include "gui/GUI_Dialogs.h"
 #include "engine/MP_Settings.h"
 #include "project/ImageOpening.h"
@@ -62,6 +64,15 @@ double redOverBlue(const CExposureSeries& series)
         r += plane[3 * i], b += plane[3 * i + 2];
     return r / std::max(1.0, b);
 }
+
+// The small DNG of the tests in the folder; empty when it could not be written.
+QString writeRawTestDng(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath("tiny.dng");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(TinyDng::Make(64, 64)) <= 0) return QString();
+    return path;
+}
 } // namespace
 
 TEST(RawDevelopment, TheDialogComesFirstAndItsChoicesReachTheImport)
@@ -73,12 +84,8 @@ TEST(RawDevelopment, TheDialogComesFirstAndItsChoicesReachTheImport)
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(window.rawDevelopmentAct->isEnabled());
     QTemporaryDir dir;
-    const QString path = dir.filePath("tiny.dng");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(TinyDng::Make(64, 64));
-    }
+    const QString path = writeRawTestDng(dir);
+    ASSERT_FALSE(path.isEmpty());
     MP_UI_SetRawDevelopmentActive(1);
     dialog->m_pShowAgainCheckBox->setChecked(true);
     dialog->m_pWhiteBalanceGroupBox->setChecked(true);
@@ -121,4 +128,58 @@ TEST(RawDevelopment, TheDialogComesFirstAndItsChoicesReachTheImport)
     ASSERT_NE(g_pExposureSeries, nullptr);
     MP_UI_SetProjectChanged(0);
     window.resetProject();
+}
+
+TEST(RawDevelopment, TheMessageOrTheImportOptionAsksForIt)
+{
+    CPrivateHome home;
+    cleanStart();
+    HDRMainWindow window(0, QString(), QString());
+    HDRRAWDevelopmentWindow* dialog = g_pRawDevelopmentWindow;
+    ASSERT_NE(dialog, nullptr);
+    QCheckBox* always =
+        g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoRawDevOnImportCheckBox"));
+    ASSERT_NE(always, nullptr);
+    QTemporaryDir dir;
+    const QString path = writeRawTestDng(dir);
+    ASSERT_FALSE(path.isEmpty());
+    dialog->m_pShowAgainCheckBox->setChecked(true);
+    dialog->m_pWhiteBalanceGroupBox->setChecked(true);
+    dialog->m_pWhiteBalanceListWidget->setCurrentRow(1); // candlelight
+    test_support::CModalWatchdog watchdog(120);
+
+    // Without the request and with the option off the picture opens without the dialog
+    // and without its preparation groups; either asks for the dialog and its choices.
+    const struct
+    {
+        bool token, option, developed;
+    } cases[] = {{false, false, false}, {true, false, true}, {false, true, true}};
+    double ratios[3] = {};
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        always->setChecked(cases[i].option);
+        MP_UI_SetRawDevelopmentActive(0);
+        int shown = 0;
+        if (cases[i].developed)
+            answerWhenShown(true, &shown);
+        else
+            closeNextMessageBox();
+        window.receiveMessage((cases[i].token ? QStringLiteral("-rawdevelopment ") : QString()) + path);
+        EXPECT_EQ(shown, cases[i].developed ? 1 : 0);
+        ASSERT_NE(g_pExposureSeries, nullptr);
+        ratios[i] = redOverBlue(*g_pExposureSeries);
+        // Afterwards the flag and the groups are as they were.
+        EXPECT_EQ(MP_UI_GetRawDevelopmentActive(), 0);
+        EXPECT_TRUE(dialog->m_pWhiteBalanceGroupBox->isChecked());
+        EXPECT_TRUE(window.rawImportSettings().bWhiteBalance);
+        MP_UI_SetProjectChanged(0);
+        ASSERT_TRUE(window.resetProject());
+    }
+    ASSERT_FALSE(watchdog.Fired());
+    EXPECT_NEAR(ratios[1], ratios[2], 1e-9 * ratios[1]);
+    EXPECT_GT(std::abs(ratios[0] - ratios[1]), 0.05 * std::max(ratios[0], ratios[1]))
+        << ratios[0] << " " << ratios[1];
+    always->setChecked(false);
+    MP_UI_SetRawDevelopmentActive(1);
 }

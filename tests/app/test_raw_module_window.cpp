@@ -2,31 +2,39 @@
 // its sliders develop the preview, "Anwenden" develops the series with those values and
 // "Schließen" leaves the series as it was.
 #include "MainWindowTestSupport.h"
+#include "PictureTestSupport.h"
 #include "../ModalWatchdog.h"
 
 #include "app/HDRMainWindow.h"
+#include "app/HDROptionsWindow.h"
+#include "engine/MP_Engine.h"
 #include "gui/GUI_Dialogs.h"
 #include "gui/GUI_Sliders.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
+#include "model/RawDevelopmentChain.h"
 #include "postprocessing/PostProcessing.h"
 #include "raw/RawModule.h"
 #include "raw/RawModuleControls.h"
+#include "raw/RawModuleDescriptors.h"
 #include "raw/RawModuleExposures.h"
 #include "raw/RawModuleImage.h"
 #include "raw/RawModuleProfiles.h"
 #include "raw/RawModuleSelector.h"
+#include "tools/painter/SePaPainterData.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 using MainWindowTest::cleanStart;
 using MainWindowTest::noKernel;
@@ -149,4 +157,67 @@ TEST(RawModuleWindow, OpensFromTheExtrasMenuAndDevelopsTheSeriesWhenApplied)
     }
     freePostProcessingImages();
     SetPPKernelExecutor(nullptr);
+}
+
+TEST(RawModuleWindow, AppliedGeometryTakesThePaintedMasksAlong)
+{
+    MainWindowTest::CPrivateHome home;
+    cleanStart();
+    QTemporaryDir dir;
+    CRuntimeSettings::instance()->bPreviewMode = false;
+    const QString input = dir.filePath("noisy.tif");
+    PictureTest::WriteNoisyPicture(input, 120, 80);
+    HDRMainWindow window(0, QString(), QString());
+    g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
+    window.receiveMessage(input);
+    ASSERT_NE(g_pExposureSeries, nullptr);
+    ASSERT_NE(window.m_pSelectivePainterData, nullptr);
+    CSePa_PainterData& data = *window.m_pSelectivePainterData;
+
+    // Standard mask 1 painted on a band on the left; the painter closed again.
+    data.PrepareEditing(63);
+    TSePa_MaskBuffer& mask = data.Masks().GetMask(CSePa_MaskDescription(0, 1));
+    const int w = mask.GetWidth(), h = mask.GetHeight();
+    ASSERT_GT(w, 0);
+    for (int y = h / 4; y < 3 * h / 4; ++y)
+        for (int x = 2; x < w / 3; ++x)
+            mask.GetData()[size_t(y) * w + x] = std::uint16_t(30000 + 200 * x);
+    mask.m_pParam->bOccupied = true;
+    mask.m_pParam->bActive = true;
+    data.FinishEditing();
+    ASSERT_NE(window.selectivePainterBlock(), nullptr);
+    const std::vector<std::uint16_t> before(mask.GetData(), mask.GetData() + size_t(w) * h);
+
+    // The RAW adjustment window shifts the picture to the right and applies it.
+    bool ran = false;
+    test_support::CModalWatchdog watchdog(90);
+    QTimer::singleShot(
+        0,
+        [&]
+        {
+            ran = true;
+            CRawModule& m = *window.m_pRawModule;
+            const auto giveUp = [&m] { m.done(QDialog::Rejected); };
+            if (!RawWindowWaitIdle(m)) return giveUp();
+            Drag(m, 81, 300); // "Verschiebung L-R"
+            if (!RawWindowWaitIdle(m)) return giveUp();
+            test_support::WhenReady(
+                [] { return qobject_cast<HDRMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+                [] { qobject_cast<HDRMessageBox*>(QApplication::activeModalWidget())->noButton()->click(); });
+            QTest::mouseClick(m.m_pLowerControls->m_pApplyButton, Qt::LeftButton);
+        });
+    window.rawModuleAct->trigger();
+    ASSERT_TRUE(ran);
+    ASSERT_FALSE(watchdog.Fired());
+
+    // The mask moved exactly as a picture of it moves with the same adjustment.
+    SRawModuleData shifted = CRawModuleValueContainer().DefaultSet();
+    shifted.SetValue(SRawModuleData::eDISTORTION_SCROLLH, 0.65f);
+    std::vector<std::uint16_t> expected = before, scratch(size_t(w) * h * 3);
+    ASSERT_EQ(ApplyRawGeometry(*g_pExposureSeries, shifted, w, h, expected.data(), scratch.data(), 1),
+              MP_SUCCESS);
+    const std::vector<std::uint16_t> after(mask.GetData(), mask.GetData() + size_t(w) * h);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, expected);
+    window.clearUndo();
 }

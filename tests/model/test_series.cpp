@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -430,6 +431,24 @@ TEST(Series, FullSizeCalculationFusesTheActiveImagesWithTheOperatorsWeights)
     }
     EXPECT_EQ(off, 0);
     EXPECT_NE(std::memcmp(series.m_pFullBuffer, master->m_pFullBuffer, size_t(64) * 64 * 6), 0);
+
+    // The images' global weights are their weights in the maps: at 1 against 0.5 the first
+    // image counts 65535 to 32768; at 0 it all but leaves the result.
+    for (const float lowWeight : {1.0f, 0.0f})
+    {
+        SCOPED_TRACE(lowWeight);
+        low->m_fGlobalWeight = lowWeight;
+        EXPECT_TRUE(series.CalculateHDR(true));
+        const double wl = std::trunc(lowWeight * 65534.0 + 1.0), wh = 32768.0;
+        off = 0;
+        for (std::size_t i = 0; i < std::size_t(64) * 64 * 3; ++i)
+        {
+            const double expected = (wl * low->m_pFullBuffer[i] + wh * high->m_pFullBuffer[i]) / (wl + wh);
+            off += std::abs(double(series.m_pFullBuffer[i]) - expected) > 1.0;
+        }
+        EXPECT_EQ(off, 0);
+    }
+    low->m_fGlobalWeight = 0.5f;
 
     // The catalogue's entropy operator: its weights keep every pixel between the two images.
     std::vector<std::uint16_t> mean(series.m_pFullBuffer, series.m_pFullBuffer + std::size_t(64) * 64 * 3);

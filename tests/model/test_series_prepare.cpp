@@ -334,9 +334,8 @@ TEST_F(SeriesPreparation, BracketedExposuresOpenAlignedAndFuseWithoutGhosts)
 
     // Fused with the weights the weight kernels give (a middle value everywhere), the
     // object is gone; without the ghost maps it would darken the result.
-    // The average operator's one weight, 30000 in every map.
+    // The average operator with every image at its global weight 0.5: 32768 in every map.
     series.m_strFusionKernelName = QStringLiteral("MP_calcPixelHDRaverage");
-    series.m_afFusionParameters[2][0] = 29999.5f / 65534.0f;
     std::unique_ptr<FIBITMAP, decltype(&FreeImage_Unload)> fused(
         FreeImage_AllocateT(FIT_RGBF, series.GetWorkingWidth(), series.GetWorkingHeight()),
         &FreeImage_Unload);

@@ -6,6 +6,7 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_Settings.h"
 #include "engine/OpenCLManager.h"
+#include "engine/operators/painter/MP_PainterData.h"
 
 #include <gtest/gtest.h>
 
@@ -330,4 +331,94 @@ TEST_F(RawChainTest, WithTheEngineEveryBuiltPassChangesTheImage)
     }
     testing::internal::GetCapturedStdout();
     EXPECT_GE(built, 10); // the denoise and detail families are on main
+}
+
+namespace
+{
+// A mask of kW x kH with a painted rectangle.
+std::vector<std::uint16_t> rawChainPaintedMask(int x0, int x1, int y0, int y1)
+{
+    std::vector<std::uint16_t> mask(size_t(64) * 48, 0);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            mask[size_t(y) * 64 + x] = std::uint16_t(20000 + 600 * x);
+    return mask;
+}
+} // namespace
+
+TEST_F(RawChainTest, PainterMasksFollowTheGeometryOfTheImages)
+{
+    g_throughEngine = true;
+    const SSePa_PaintData* painter = nullptr;
+    SetPainterMaskSource([&painter] { return painter; });
+    // One exposure whose picture is the standard mask's pattern in every channel.
+    CExposureSeries series(CExposureSeries::SDetached{});
+    auto* e = new CExposure;
+    e->m_iWidth = kW, e->m_iHeight = kH, e->m_iPreviewWidth = kW / 2, e->m_iPreviewHeight = kH / 2;
+    ASSERT_TRUE(e->AllocateBuffers());
+    series.AppendExposure(e);
+    std::vector<std::uint16_t> standard = rawChainPaintedMask(4, 24, 10, 30);
+    std::vector<std::uint16_t> composite = rawChainPaintedMask(30, 60, 0, 20);
+    std::vector<std::uint16_t> picture(m_Source); // shared by two composite entries
+    SSePa_PaintData block{};
+    block.iMaskWidth = kW, block.iMaskHeight = kH;
+    block.pStdMask[3] = standard.data();
+    block.pComMask[0] = composite.data();
+    block.pComImage[0] = block.pComImage[1] = picture.data();
+    painter = &block;
+
+    auto reset = [&]
+    {
+        for (size_t i = 0; i < standard.size(); ++i)
+            e->m_pFullBuffer[3 * i] = e->m_pFullBuffer[3 * i + 1] = e->m_pFullBuffer[3 * i + 2] = standard[i];
+    };
+    const std::vector<std::uint16_t> standardBefore = standard, compositeBefore = composite,
+                                     pictureBefore = picture;
+
+    // No geometry (an exposure change only): the masks stay as they are, nothing is said.
+    SRawModuleData exposure = m_Neutral;
+    exposure.SetValue(V::eEXPOSE_EV, 0.7f);
+    reset();
+    testing::internal::CaptureStdout();
+    series.DevelopRAW(exposure);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("RAWAdjust EffectMask"), std::string::npos) << out;
+    EXPECT_EQ(standard, standardBefore);
+    EXPECT_EQ(composite, compositeBefore);
+    EXPECT_EQ(picture, pictureBefore);
+
+    // Shifted to the right: every mask moves exactly as the picture does, the shared
+    // composite picture once.
+    SRawModuleData shifted = m_Neutral;
+    shifted.SetValue(V::eDISTORTION_SCROLLH, 0.65f);
+    ASSERT_TRUE(IsRawGeometryActive(shifted));
+    reset();
+    g_runs.clear();
+    testing::internal::CaptureStdout();
+    series.DevelopRAW(shifted);
+    out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(g_codes.back(), MP_SUCCESS);
+    EXPECT_EQ(g_runs.size(), 4u); // the exposure, two masks, the shared picture
+    EXPECT_NE(out.find("RAWAdjust EffectMask: 14\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("RAWAdjust CompositeMask: 3\n"), std::string::npos) << out;
+    EXPECT_NE(standard, standardBefore);
+    for (size_t i = 0; i < standard.size(); ++i)
+        ASSERT_EQ(standard[i], e->m_pFullBuffer[3 * i]) << i;
+    std::vector<std::uint16_t> expected = compositeBefore, scratch(m_Source.size());
+    ApplyRawGeometry(series, shifted, kW, kH, expected.data(), scratch.data(), 1);
+    EXPECT_EQ(composite, expected);
+    std::vector<std::uint16_t> pictureOnce = pictureBefore;
+    ApplyRawGeometry(series, shifted, kW, kH, pictureOnce.data(), pictureOnce.data(), 0);
+    EXPECT_EQ(picture, pictureOnce);
+
+    // Without masks the development goes on as before.
+    painter = nullptr;
+    reset();
+    g_runs.clear();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(series.DevelopRAW(shifted), 1);
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(g_runs.size(), 1u);
+    EXPECT_EQ(out.find("RAWAdjust EffectMask"), std::string::npos) << out;
+    SetPainterMaskSource(nullptr);
 }
