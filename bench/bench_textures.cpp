@@ -1,9 +1,11 @@
 // Textures: every system texture group loaded into the slots (allocation, halving and the
-// 8-bit reduction over all 583 slots, with the grain stamps read from synthetic files),
-// and a seamless texture tile made from a 12-megapixel picture; on 1 band thread and on
-// all of them.
+// 8-bit reduction over all 583 slots, with the grain stamps read from synthetic files), the
+// program's own packed textures loaded from the "textures" folder beside the benchmark
+// program, and a seamless texture tile made from a 12-megapixel picture; on 1 band thread
+// and on all of them.
 
 #include "engine/MP_State.h"
+#include "engine/operators/stencil/MP_Stencil.h"
 #include "postprocessing/textures/SeamlessTextures.h"
 #include "postprocessing/textures/SystemTextures.h"
 
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -40,11 +43,10 @@ STextureFolders grainFolders()
     return folders;
 }
 
-// Argument: band threads (0 = all).
-void BM_LoadAllTextures(benchmark::State& state)
+// Every group from the folders, every slot wanted, once per iteration; reports the texture
+// memory in MB and the band threads.
+void loadEveryGroup(benchmark::State& state, const STextureFolders& folders, int threads)
 {
-    const int threads = bench::UseThreads(state.range(0));
-    const STextureFolders folders = grainFolders();
     STextureGroups all;
     all.structure2d = all.cd0 = all.cd2 = all.analog = all.nature = all.light = true;
     double megabytes = 0.0;
@@ -59,6 +61,29 @@ void BM_LoadAllTextures(benchmark::State& state)
     MP_ResetTextureSlots();
     state.counters["MB"] = megabytes;
     state.counters["threads"] = threads;
+}
+
+// Argument: band threads (0 = all).
+void BM_LoadAllTextures(benchmark::State& state)
+{
+    const int threads = bench::UseThreads(state.range(0));
+    loadEveryGroup(state, grainFolders(), threads);
+}
+
+// The program's own textures as shipped (packed, inflated into their slots) from the build's
+// "textures" folder; the textures it does not draw stay black. Argument: band threads (0 = all).
+void BM_LoadShippedTextures(benchmark::State& state)
+{
+    const int threads = bench::UseThreads(state.range(0));
+    const QString programData =
+        QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
+    const STextureFolders folders = textureFolders(scratch().path() + "/nobody/", programData);
+    if (!QFileInfo::exists(folders.program + "gr_grain01.dat"))
+    {
+        state.SkipWithError("the program's textures are not beside the benchmark program");
+        return;
+    }
+    loadEveryGroup(state, folders, threads);
 }
 
 QString twelveMegapixelPicture()
@@ -78,11 +103,13 @@ QString twelveMegapixelPicture()
     return path;
 }
 
-// Arguments: band threads (0 = all), edge blending mode (1 mirror, 2 radial).
+// Arguments: band threads (0 = all), edge blending mode (1 mirror, 2 radial, 3 stencil copy of
+// coarse structures).
 void BM_SeamlessTileFrom12MP(benchmark::State& state)
 {
     const int threads = bench::UseThreads(state.range(0));
     const QString picture = twelveMegapixelPicture();
+    MP_InitStencilColorDirectionTable();
     std::vector<std::uint16_t> a(1024 * 1024 * 3), b(a.size());
     for (auto _ : state)
     {
@@ -94,12 +121,20 @@ void BM_SeamlessTileFrom12MP(benchmark::State& state)
 }
 
 BENCHMARK(BM_LoadAllTextures)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadShippedTextures)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_SeamlessTileFrom12MP)
     ->ArgNames({"threads", "mode"})
     ->Args({1, 1})
     ->Args({0, 1})
     ->Args({1, 2})
     ->Args({0, 2})
+    ->Args({1, 3})
+    ->Args({0, 3})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 } // namespace

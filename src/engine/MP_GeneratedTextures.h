@@ -1,9 +1,11 @@
 #pragma once
 // The program's own textures, drawn by code so that every build writes the same bytes:
 // the film-grain stamps of slots 900..917, the lens-aperture shapes of slots 68..99
-// and 660..677 and the glass relief of slot 2. The build tool `nivorel_make_textures` writes them as raw texture files
-// (".dat": rows top first, pixels R, G, B as unsigned 16-bit little-endian samples) into
-// the program's "textures" folder; tests put them straight into the engine's slots.
+// and 660..677 and the glass relief of slot 2, and the families added since. The build tool
+// `nivorel_make_textures` writes them into the program's "textures" folder under their raw
+// texture file names (".dat"), in the packed form of engine/MP_TextureFile.h: already halved
+// and 8-bit where their slots keep them so, deflated; the texture loader reads both forms.
+// Tests put them straight into the engine's slots.
 //
 // Grain stamps: grains of growing size in the green channel (red and blue equal it),
 // cycling hard, medium and soft edges. Aperture shapes: a white shape on black, centred
@@ -51,7 +53,9 @@ const SGeneratedTexture& MP_generatedTexture(int index);
 // samples. Nothing is written for an index outside the table.
 void MP_drawGeneratedTexture(int index, std::uint16_t* rgb);
 
-// The raw texture file's bytes of texture index (empty outside the table).
+// The packed texture file of texture index (engine/MP_TextureFile.h): its pixels exactly as
+// MP_installGeneratedTextures puts them into the slot. Empty outside the table or when a
+// block could not be allocated.
 std::vector<unsigned char> MP_generatedTextureFileBytes(int index);
 
 // Fills every engine slot from firstSlot to lastSlot that a generated texture belongs

@@ -1,9 +1,12 @@
-// Writes the program's own textures as raw texture files into a folder (the build's
-// "textures" folder beside the program), one file per generated texture under the name its
-// family gives it (e.g. "gr_grain01.dat", "2d_structure.dat"). Each file is written under a
-// temporary name and renamed, so an interrupted build never leaves a short file behind.
+// Writes the program's own textures into a folder (the build's "textures" folder beside the
+// program), one packed texture file per generated texture under the raw file name its family
+// gives it (e.g. "gr_grain01.dat", "2d_structure.dat"): its pixels as its slot keeps them,
+// deflated (engine/MP_TextureFile.h). Each file is written under a temporary name and
+// renamed, so an interrupted build never leaves a short file behind.
 // Usage: nivorel_make_textures <output folder>
 #include "engine/MP_GeneratedTextures.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +15,8 @@
 
 int main(int argc, char** argv)
 {
+    // Halving runs on the engine's band tasks, which need the application's thread pool.
+    QCoreApplication application(argc, argv);
     if (argc != 2)
     {
         std::fprintf(stderr, "usage: nivorel_make_textures <output folder>\n");
@@ -28,6 +33,11 @@ int main(int argc, char** argv)
     for (int i = 0; i < MP_generatedTextureCount(); ++i)
     {
         const std::vector<unsigned char> bytes = MP_generatedTextureFileBytes(i);
+        if (bytes.empty())
+        {
+            std::fprintf(stderr, "cannot pack %s\n", MP_generatedTexture(i).fileName);
+            return 1;
+        }
         const std::filesystem::path target = folder / MP_generatedTexture(i).fileName;
         std::filesystem::path temporary = target;
         temporary += ".part";

@@ -102,9 +102,9 @@ TEST(MainWindowAddons, SystemTexturesLoadWithThePictureAndLeaveWithTheProject)
     EXPECT_EQ(MP_UI_GetTextureData(18), nullptr); // no add-on, no paper
     // The grain stamps come from the program's own "textures" folder, as the build drew them.
     ASSERT_STREQ(MP_generatedTexture(0).fileName, "gr_grain01.dat");
-    const std::vector<unsigned char> grain = MP_generatedTextureFileBytes(0);
-    ASSERT_EQ(grain.size(), 64u * 64 * 6);
-    EXPECT_EQ(std::memcmp(MP_UI_GetTextureData(900), grain.data(), grain.size()), 0);
+    std::vector<std::uint16_t> grain(64 * 64 * 3);
+    MP_drawGeneratedTexture(0, grain.data());
+    EXPECT_EQ(std::memcmp(MP_UI_GetTextureData(900), grain.data(), grain.size() * 2), 0);
 
     HDRMainWindow::setSaveQuestion(+[](bool) { return 0; });
     testing::internal::CaptureStdout();

@@ -1,5 +1,6 @@
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_State.h"
+#include "engine/MP_TextureFile.h"
 
 #include <gtest/gtest.h>
 
@@ -136,25 +137,36 @@ TEST(GeneratedTextures, TableNamesTheSlotsOfTheGrainApertureAndReliefTextures)
     EXPECT_EQ(names.size(), std::size_t(MP_generatedTextureCount()));
 }
 
-// The build writes the files beside the program; they hold exactly what the code draws,
-// as little-endian R, G, B samples, row after row.
-TEST(GeneratedTextures, FilesOfTheBuildHoldTheDrawnSamplesLittleEndian)
+// The build writes the files beside the program, packed in the form their slots keep them (the
+// table's halving and 8-bit flags), all together less than a tenth of the raw files they stand
+// for; their pixels are checked against the slots by the texture loader's tests.
+TEST(GeneratedTextures, FilesOfTheBuildArePackedInTheirSlotForm)
 {
+    qint64 packed = 0, raw = 0;
     for (int i = 0; i < MP_generatedTextureCount(); ++i)
     {
         const SGeneratedTexture& t = MP_generatedTexture(i);
         QFile file(QString(NIVOREL_TEXTURES_DIR) + "/" + t.fileName);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << t.fileName;
         const QByteArray bytes = file.readAll();
-        ASSERT_EQ(bytes.size(), t.width * t.height * 6) << t.fileName;
-        const std::vector<std::uint16_t> rgb = draw(i);
-        for (std::size_t s = 0; s < rgb.size(); ++s)
-        {
-            const int value = static_cast<unsigned char>(bytes[2 * s]) |
-                              (static_cast<unsigned char>(bytes[2 * s + 1]) << 8);
-            ASSERT_EQ(value, rgb[s]) << t.fileName << " sample " << s;
-        }
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+        SPackedTexture form;
+        ASSERT_TRUE(
+            MP_ReadPackedTextureHeader(data, std::size_t(bytes.size()), std::uint64_t(bytes.size()), form))
+            << t.fileName;
+        EXPECT_EQ(form.width, t.width) << t.fileName;
+        EXPECT_EQ(form.height, t.height) << t.fileName;
+        EXPECT_EQ(form.halved, t.halved) << t.fileName;
+        EXPECT_EQ(form.eightBit, t.eightBit) << t.fileName;
+        packed += bytes.size();
+        raw += qint64(t.width) * t.height * 6;
+        std::vector<unsigned char> pixels(form.storedBytes());
+        EXPECT_TRUE(MP_UnpackTexture(data + MP_PACKED_TEXTURE_HEADER,
+                                     std::size_t(bytes.size()) - MP_PACKED_TEXTURE_HEADER, form,
+                                     pixels.data()))
+            << t.fileName;
     }
+    EXPECT_LT(packed * 10, raw);
 }
 
 TEST(GeneratedTextures, DrawingIsRepeatableAndGreyAndIgnoresUnknownIndices)

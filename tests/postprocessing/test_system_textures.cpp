@@ -10,11 +10,13 @@
 
 #include "engine/MP_Engine.h"
 #include "engine/MP_GeneratedTextures.h"
+#include "engine/MP_TextureFile.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
-
+#include <cstring>
+#include <map>
 #include <set>
 
 namespace
@@ -307,35 +309,145 @@ TEST_F(SystemTexturesTest, ImagesIntoBlocksAndMasks)
         EXPECT_EQ(sample, ((30 + 60 + 240) << 8) / 3);
 }
 
-// The brush stamps and watercolour blots the build writes beside the program load into their
-// slots (found by the table's names in the program's "textures" folder) exactly as the engine
-// draws them.
-TEST_F(SystemTexturesTest, TheProgramsBrushTexturesLoadAsDrawn)
+// Every texture the build writes beside the program is named in the table with its own size,
+// halving and 8-bit flags, and loads into its slot (found by the table's name in the program's
+// "textures" folder) exactly as the engine draws and reduces it.
+TEST_F(SystemTexturesTest, TheProgramsTexturesLoadAsTheEngineDrawsThem)
 {
     const QString programData = QFileInfo(QStringLiteral(NIVOREL_TEXTURES_DIR)).path();
     const STextureFolders shipped = textureFolders(home.path() + "/user/", programData);
-    int loaded = 0;
+    std::map<QString, std::pair<const SSystemTextureRow*, int>> rows;
     for (const SSystemTextureRow& row : systemTextureTable())
-    {
-        if (QLatin1String(row.prefix) != QLatin1String("2d_pbrush") && QLatin1String(row.prefix) != QLatin1String("2d_Aquarell"))
-            continue;
         for (int i = 0; i <= row.last - row.first; ++i)
-        {
-            const int slot = row.slot + i;
-            SCOPED_TRACE(systemTextureName(row, i).toStdString());
-            MP_UI_SetTextureTag(slot, 1);
-            loadTextureFile(shipped, systemTextureName(row, i), slot, systemTextureWidth(row, i),
-                            systemTextureHeight(row, i), 6, row.kind, row.halved, row.eightBit);
-            const std::size_t bytes = std::size_t(row.width) * row.height * 6;
-            ASSERT_EQ(MP_UI_GetTextureWidth(slot), row.width);
-            ASSERT_EQ(MP_UI_GetTextureBytesPerPixel(slot), 6);
-            const auto* fromFile = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(slot));
-            const std::vector<std::uint8_t> file(fromFile, fromFile + bytes);
-            ASSERT_EQ(MP_installGeneratedTextures(slot, slot), 1);
-            const auto* drawn = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(slot));
-            ASSERT_TRUE(std::equal(file.begin(), file.end(), drawn));
-            ++loaded;
-        }
+            rows[systemTextureName(row, i)] = {&row, i};
+    for (int t = 0; t < MP_generatedTextureCount(); ++t)
+    {
+        const SGeneratedTexture& drawn = MP_generatedTexture(t);
+        SCOPED_TRACE(drawn.fileName);
+        const auto found = rows.find(QString::fromLatin1(drawn.fileName));
+        ASSERT_NE(found, rows.end());
+        const SSystemTextureRow& row = *found->second.first;
+        const int index = found->second.second;
+        ASSERT_EQ(row.slot + index, drawn.slot);
+        ASSERT_EQ(systemTextureWidth(row, index), drawn.width);
+        ASSERT_EQ(systemTextureHeight(row, index), drawn.height);
+        ASSERT_EQ(row.halved, drawn.halved);
+        ASSERT_EQ(row.eightBit, drawn.eightBit);
+
+        MP_UI_SetTextureTag(drawn.slot, 1);
+        loadTextureFile(shipped, found->first, drawn.slot, drawn.width, drawn.height, 6, row.kind, row.halved,
+                        row.eightBit);
+        const int w = MP_UI_GetTextureWidth(drawn.slot), h = MP_UI_GetTextureHeight(drawn.slot);
+        const int bpp = MP_UI_GetTextureBytesPerPixel(drawn.slot);
+        EXPECT_EQ(MP_UI_GetTextureAttribute(drawn.slot), row.kind);
+        const auto* fromFile = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(drawn.slot));
+        ASSERT_NE(fromFile, nullptr);
+        const std::vector<std::uint8_t> loaded(fromFile, fromFile + std::size_t(w) * h * bpp);
+        ASSERT_EQ(MP_installGeneratedTextures(drawn.slot, drawn.slot), 1);
+        ASSERT_EQ(MP_UI_GetTextureWidth(drawn.slot), w);
+        ASSERT_EQ(MP_UI_GetTextureHeight(drawn.slot), h);
+        ASSERT_EQ(MP_UI_GetTextureBytesPerPixel(drawn.slot), bpp);
+        const auto* engine = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(drawn.slot));
+        ASSERT_TRUE(std::equal(loaded.begin(), loaded.end(), engine));
+        MP_UI_FreeTexture(drawn.slot);
     }
-    EXPECT_EQ(loaded, 32 + 16);
+}
+
+// Packed files hand their pixels over in the form they were stored and the loader does what
+// is left of halving and the 8-bit reduction; a packed file of another size, reduced further
+// than asked or damaged leaves the slot black and says so; a raw file that merely starts like
+// a packed one is read as raw.
+TEST_F(SystemTexturesTest, PackedFilesLoadInTheirStoredFormOrLeaveTheSlotBlack)
+{
+    constexpr int kW = 16, kH = 8;
+    std::vector<std::uint16_t> gradient(std::size_t(kW) * kH * 3);
+    for (std::size_t i = 0; i < gradient.size(); ++i)
+        gradient[i] = std::uint16_t(i * 523 + 0x1234);
+    const auto writeBytes = [](const QString& path, const void* data, std::size_t size)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        writeTestFile(path, QByteArray(static_cast<const char*>(data), qsizetype(size)));
+    };
+    const auto pack = [&](const QString& name, int width, bool halved, bool eightBit, const void* pixels)
+    {
+        SPackedTexture form;
+        form.width = width;
+        form.height = kH;
+        form.halved = halved;
+        form.eightBit = eightBit;
+        const std::vector<unsigned char> file = MP_PackTexture(form, pixels);
+        writeBytes(folders.program + name, file.data(), file.size());
+    };
+    const auto slotBytes = [](int slot)
+    {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(slot));
+        if (data == nullptr) return std::vector<std::uint8_t>();
+        return std::vector<std::uint8_t>(data, data + std::size_t(MP_UI_GetTextureWidth(slot)) *
+                                                          MP_UI_GetTextureHeight(slot) *
+                                                          MP_UI_GetTextureBytesPerPixel(slot));
+    };
+    // What the raw file gives, halved and 8-bit, is the reference of the reduced forms.
+    writeBytes(folders.program + "raw.dat", gradient.data(), gradient.size() * 2);
+    MP_UI_SetTextureTag(1, 1);
+    loadTextureFile(folders, "raw.dat", 1, kW, kH, 6, 0, true, true);
+    const std::vector<std::uint8_t> reduced = slotBytes(1);
+    ASSERT_EQ(reduced.size(), std::size_t(kW / 2) * (kH / 2) * 3);
+    loadTextureFile(folders, "raw.dat", 1, kW, kH, 6, 0, false, false);
+    const std::vector<std::uint8_t> whole = slotBytes(1);
+
+    pack("full.dat", kW, false, false, gradient.data());
+    pack("reduced.dat", kW, true, true, reduced.data());
+    pack("wide.dat", kW * 2, false, false,
+         std::vector<std::uint16_t>(std::size_t(kW) * 2 * kH * 3, 9).data());
+    pack("damaged.dat", kW, false, false, gradient.data());
+    {
+        QFile file(folders.program + "damaged.dat");
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        for (qsizetype i = qsizetype(MP_PACKED_TEXTURE_HEADER) + 2; i < bytes.size(); i += 2)
+            bytes[i] = char(bytes[i] ^ 0x33);
+        file.seek(0);
+        file.write(bytes);
+    }
+    std::vector<std::uint16_t> lookalike = gradient; // raw, whole length, "NVTX..." at its start
+    std::memcpy(lookalike.data(), "NVTX\1\0\6\0", 8);
+    writeBytes(folders.program + "lookalike.dat", lookalike.data(), lookalike.size() * 2);
+
+    const std::vector<std::uint8_t> blackWhole(whole.size(), 0);
+    struct Case
+    {
+        const char* file;
+        bool halved;
+        bool eightBit;
+        std::vector<std::uint8_t> expected;
+        const char* message; // null: nothing printed
+    };
+    const Case cases[] = {
+        {"full.dat", false, false, whole, nullptr},
+        {"full.dat", true, true, reduced, nullptr},
+        {"reduced.dat", true, true, reduced, nullptr},
+        {"reduced.dat", false, false, blackWhole,
+         "is packed for 16 x 8 halved 8-bit, not for the slot's 16 x 8"},
+        {"reduced.dat", true, false, std::vector<std::uint8_t>(std::size_t(kW / 2) * (kH / 2) * 6, 0),
+         "not for the slot's 16 x 8 halved"},
+        {"wide.dat", false, false, blackWhole, "is packed for 32 x 8, not for the slot's 16 x 8"},
+        {"damaged.dat", false, false, blackWhole, "is damaged: the slot stays black"},
+        {"lookalike.dat", false, false,
+         std::vector<std::uint8_t>(reinterpret_cast<const std::uint8_t*>(lookalike.data()),
+                                   reinterpret_cast<const std::uint8_t*>(lookalike.data()) + whole.size()),
+         nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.file) + (c.halved ? " halved" : "") + (c.eightBit ? " 8-bit" : ""));
+        testing::internal::CaptureStdout();
+        loadTextureFile(folders, c.file, 1, kW, kH, 6, 2, c.halved, c.eightBit);
+        const std::string out = testing::internal::GetCapturedStdout();
+        if (c.message == nullptr)
+            EXPECT_EQ(out, "");
+        else
+            EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        EXPECT_EQ(MP_UI_GetTextureAttribute(1), 2);
+        EXPECT_EQ(slotBytes(1), c.expected);
+    }
 }

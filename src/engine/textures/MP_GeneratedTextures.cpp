@@ -66,19 +66,3 @@ void MP_drawGeneratedTexture(int index, std::uint16_t* rgb)
     if (index < 0 || index >= MP_generatedTextureCount() || rgb == nullptr) return;
     table().families[index]->draw(table().members[index], rgb);
 }
-
-std::vector<unsigned char> MP_generatedTextureFileBytes(int index)
-{
-    if (index < 0 || index >= MP_generatedTextureCount()) return {};
-    const SGeneratedTexture& t = table().textures[index];
-    const std::size_t samples = static_cast<std::size_t>(t.width) * t.height * 3;
-    std::vector<std::uint16_t> rgb(samples);
-    MP_drawGeneratedTexture(index, rgb.data());
-    std::vector<unsigned char> bytes(samples * 2);
-    for (std::size_t i = 0; i < samples; ++i)
-    {
-        bytes[2 * i] = static_cast<unsigned char>(rgb[i] & 0xFF);
-        bytes[2 * i + 1] = static_cast<unsigned char>(rgb[i] >> 8);
-    }
-    return bytes;
-}

@@ -7,6 +7,7 @@
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/MP_TextureFile.h"
 #include "engine/operators/display/MP_ToolViews.h"
 #include "gui/HDRProgressThread.h"
 #include "model/BitmapConversion.h"
@@ -177,6 +178,54 @@ void reduceSlotTo8Bit(int slot, int width, int height)
     MP_UI_SetTexture(slot, width, height, block, 3);
 }
 
+// A packed file (the form the program ships its own textures in) into the slot: its pixels
+// go in as stored, and what the loader would still do to them (halving, the 8-bit reduction)
+// follows. False when the file is no packed texture, so it is read as a raw one. A packed
+// file of another texture size, or reduced further than the slot is asked to be, or damaged,
+// leaves the slot black at the asked size and is reported.
+bool loadPackedTexture(const QString& path, int slot, int width, int height, int kind, bool halved,
+                       bool eightBit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = file.size();
+    unsigned char header[MP_PACKED_TEXTURE_HEADER];
+    if (file.read(reinterpret_cast<char*>(header), qint64(sizeof header)) != qint64(sizeof header))
+        return false;
+    SPackedTexture form;
+    if (!MP_ReadPackedTextureHeader(header, sizeof header, std::uint64_t(size), form)) return false;
+    const QByteArray name = QFile::encodeName(path);
+    const bool fits = form.width == width && form.height == height && (!form.halved || halved) &&
+                      (!form.eightBit || eightBit) && (form.halved == halved || !form.eightBit);
+    if (!fits)
+    {
+        std::printf(
+            "Texture file %s is packed for %d x %d%s%s, not for the slot's %d x %d%s%s: the slot stays "
+            "black\n",
+            name.constData(), form.width, form.height, form.halved ? " halved" : "",
+            form.eightBit ? " 8-bit" : "", width, height, halved ? " halved" : "", eightBit ? " 8-bit" : "");
+        MP_UI_AllocTexture(slot, width, height, 6, kind);
+        if (void* block = MP_UI_GetTextureData(slot))
+        {
+            std::memset(block, 0, size_t(width) * size_t(height) * 6);
+            if (halved) halveSlot(slot, width, height, 6);
+            if (eightBit) reduceSlotTo8Bit(slot, width, height);
+        }
+        return true;
+    }
+    const QByteArray stream = file.readAll();
+    int w = form.storedWidth(), h = form.storedHeight();
+    MP_UI_AllocTexture(slot, w, h, form.bytesPerPixel(), kind);
+    void* block = MP_UI_GetTextureData(slot);
+    if (block == nullptr) return true;
+    if (!MP_UnpackTexture(reinterpret_cast<const unsigned char*>(stream.constData()), size_t(stream.size()),
+                          form, block))
+        std::printf("Texture file %s is damaged: the slot stays black\n", name.constData());
+    if (halved && !form.halved) halveSlot(slot, w, h, 6);
+    if (eightBit && !form.eightBit) reduceSlotTo8Bit(slot, w, h);
+    return true;
+}
+
 // Converts the bitmap into the block, stretched to width x height when its size differs.
 // False when the stretched copy cannot be made.
 bool convertStretched(FIBITMAP* bitmap, int width, int height, std::uint16_t* destination, bool showProgress)
@@ -274,12 +323,18 @@ void loadTextureFile(const STextureFolders& folders, const QString& name, int sl
                      int bytesPerPixel, int kind, bool halved, bool eightBit)
 {
     if (MP_UI_GetTextureTag(slot) == 0) return;
+    const QString path = findTextureFile(folders, name);
+    if (path.endsWith(QStringLiteral(".dat")) && bytesPerPixel == 6 &&
+        loadPackedTexture(path, slot, width, height, kind, halved, eightBit))
+    {
+        sendSlotProgress();
+        return;
+    }
     MP_UI_AllocTexture(slot, width, height, bytesPerPixel, kind);
     auto* block = reinterpret_cast<std::uint8_t*>(MP_UI_GetTextureData(slot));
     if (block != nullptr)
     {
         const qint64 bytes = qint64(width) * height * bytesPerPixel;
-        const QString path = findTextureFile(folders, name);
         if (path.endsWith(QStringLiteral(".dat")))
         {
             readRawTexture(path, block, bytes);

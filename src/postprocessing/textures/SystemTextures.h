@@ -71,7 +71,10 @@ QString findTextureFile(const STextureFolders& folders, const QString& name);
 
 // Fills one slot when its request tag is set: allocates width x height x bytesPerPixel,
 // reads the file (an image is stretched to the size; a raw file gives its first bytes),
-// then halves the block and reduces it to 8 bits when asked. Pixels no file provides
+// then halves the block and reduces it to 8 bits when asked. A ".dat" file in the packed
+// form (engine/MP_TextureFile.h, the program's own textures) gives its pixels in the form
+// they were stored, and only what is left of halving and reduction is done; one packed for
+// another size or reduced further than asked leaves the slot black and is reported. Pixels no file provides
 // (no file, an unreadable image, a short raw file) are black; a short raw file is
 // reported on standard output. Advances progress stage 1 by the share of wanted slots
 // that hold a block.
