@@ -25,6 +25,13 @@
 // 32): 64 x 64 tiles, flakes by size class in rows 0..9 and columns 0..7, each within the middle
 // its class shows, and ten light structure tiles in column 8; eight fogs ("nat_fog01..08.dat",
 // 512 x 512, halved and 8-bit in slots 520..527), seamless soft noise.
+// The structure overlays' families (engine/textures/MP_StructureTextures.cpp) fill the slots their
+// kernels read at the loader table's sizes: light shapes, borders, leaks and spots, tones, dust
+// sheets, coloured lights, fireworks, fabrics, cracks, papers (slope maps), metals, puzzles and
+// waves (slope maps: red and blue the slopes around mid-grey), stones, vignettes, film frames,
+// double-exposure pictures, projection surfaces (green the depth, red the surface's brightness),
+// windows, lasers and the micro structures of slots 1000..1026 (256 x 256, 8-bit, mid-grey
+// patterns that tile).
 // The drawing code lives in engine/textures/ and depends on nothing but the standard library, so
 // the build tool compiles it alone; MP_TextureDrawing.h there says how a family is added.
 

@@ -5,8 +5,10 @@
 
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Resample.h"
+#include "engine/denoise/MP_ImageStatistics.h"
 #include "engine/operators/structure/MP_Structure.h"
 #include "engine/operators/structure/MP_StructureFrame.h"
+#include "engine/operators/tone/MP_BwPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,20 @@ double structureDustSheet(int x, int y, int)
     return std::sqrt(dx * dx + dy * dy) < 6.0 + 3.0 * cell ? 0.1 : 1.0;
 }
 
+// An allocation hook granting the first `left` blocks, filled with `fill`, and refusing the rest.
+struct SStructureFilledBlocks
+{
+    static inline std::atomic<int> left{0};
+    static inline unsigned char fill = 0;
+    static void* alloc(std::size_t bytes)
+    {
+        if (left.fetch_sub(1) <= 0) return nullptr;
+        void* block = std::malloc(bytes);
+        if (block != nullptr) std::memset(block, fill, bytes);
+        return block;
+    }
+};
+
 struct SStructureSlots
 {
     int base, last, bytesPerPixel, width, height;
@@ -61,6 +77,22 @@ constexpr SStructureSlots kStructureSlots[] = {
     {740, 23, 3, 50, 50},  // spots
     {140, 31, 6, 24, 20},  // tones
     {61, 6, 6, 512, 512},  // dust sheets
+    {110, 29, 6, 24, 20},  // coloured lights (16-bit)
+    {720, 17, 3, 32, 32},  // fireworks
+    {4, 6, 3, 32, 32},     // fabrics
+    {11, 6, 3, 32, 24},    // cracks
+    {200, 27, 3, 24, 32},  // stones
+    {18, 6, 3, 32, 32},    // papers
+    {25, 6, 3, 32, 32},    // metals
+    {400, 3, 3, 32, 32},   // waves
+    {33, 6, 3, 40, 30},    // puzzles
+    {300, 29, 3, 40, 30},  // film frames
+    {240, 20, 3, 32, 32},  // vignettes
+    {280, 11, 3, 48, 36},  // double-exposure pictures
+    {340, 5, 3, 40, 40},   // projection surfaces
+    {930, 11, 3, 40, 30},  // lasers
+    {790, 9, 3, 40, 30},   // windows
+    {1000, 26, 3, 32, 32}, // micro structures
 };
 
 class StructureKernels : public testing::Test
@@ -81,8 +113,9 @@ protected:
                                         [member](int x, int y, int c)
                                         { return 0.2 + 0.6 * (c == member % 3) + 0.01 * ((x + 2 * y) % 17); });
                 else
-                    structurePutTexture(slot, s.width, s.height, 3,
-                                        [&](int x, int y, int c) { return structureBlob(x, y, c, s.width, s.height); });
+                    structurePutTexture(slot, s.width, s.height, s.bytesPerPixel,
+                                        [&](int x, int y, int c)
+                                        { return structureBlob(x, y, c, s.width, s.height); });
             }
     }
     void TearDown() override
@@ -93,12 +126,14 @@ protected:
     }
 };
 
-// Each kernel at settings that show it, with its layer and geometry rows.
+// Each kernel at settings that show it, with its layer and geometry rows and the number of work
+// blocks it takes before it writes anything.
 struct SStructureCase
 {
     SKernelCase kernel;
     int geometryRow;
     SStructureSlots slots;
+    int allocations = 2;
 };
 
 const std::vector<SStructureCase>& structureCases()
@@ -110,13 +145,17 @@ const std::vector<SStructureCase>& structureCases()
               p.p[1][0] = 0.4f, p.p[2][0] = 0.6f, p.p[3][0] = 0.8f, p.p[4][0] = 0.6f, p.p[5][0] = 0.7f;
               setRow4(p, 6, 0.4f, 0.5f, 0, 0);
           }},
-         9, kStructureSlots[0]},
+         9,
+         kStructureSlots[0]},
         {{MP_Kernel::LightBorder, nullptr,
           [](MP_Params& p) { p.p[1][0] = 0.3f, p.p[2][0] = 0.1f, p.p[3][0] = 0.7f, p.p[4][0] = 0.5f; }},
-         9, kStructureSlots[1]},
+         9,
+         kStructureSlots[1]},
         {{MP_Kernel::FaultExposure, nullptr,
-          [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.2f, p.p[3][0] = 0.8f, p.p[4][0] = 0.4f, p.p[6][0] = 0.7f; }},
-         9, kStructureSlots[2]},
+          [](MP_Params& p)
+          { p.p[0][0] = 0.5f, p.p[1][0] = 0.2f, p.p[3][0] = 0.8f, p.p[4][0] = 0.4f, p.p[6][0] = 0.7f; }},
+         9,
+         kStructureSlots[2]},
         {{MP_Kernel::StructureSpot, nullptr,
           [](MP_Params& p)
           {
@@ -124,21 +163,145 @@ const std::vector<SStructureCase>& structureCases()
               setRow4(p, 5, 0.6f, 0.4f, 0, 0);
               setColour(p, 6, 1.0f, 0.8f, 0.5f);
           }},
-         8, kStructureSlots[3]},
+         8,
+         kStructureSlots[3]},
         {{MP_Kernel::StructureTone, nullptr,
           [](MP_Params& p)
           {
               p.p[0][0] = 0.3f, p.p[1][0] = 0.8f, p.p[2][0] = 0.4f, p.p[3][0] = 0.6f, p.p[4][0] = 0.6f;
               p.p[5][0] = 0.2f, p.p[6][0] = 0.3f;
           }},
-         9, kStructureSlots[4]},
+         9,
+         kStructureSlots[4]},
         {{MP_Kernel::StructureDust, nullptr,
           [](MP_Params& p)
           {
               p.p[1][0] = 0.6f, p.p[2][0] = 1.0f, p.p[3][0] = 0.9f, p.p[4][0] = 0.01f;
               setRow4(p, 5, 0.1f, 0.2f, 0, 0);
           }},
-         7, kStructureSlots[5]},
+         7,
+         kStructureSlots[5],
+         1},
+        {{MP_Kernel::StructureLight, nullptr,
+          [](MP_Params& p)
+          {
+              p.p[0][0] = 0.3f, p.p[1][0] = 0.7f, p.p[2][0] = 0.6f, p.p[3][0] = 0.7f;
+              setRow4(p, 4, 0.4f, 0.6f, 0, 0);
+          }},
+         7,
+         kStructureSlots[6],
+         1},
+        {{MP_Kernel::StructureFirework, nullptr,
+          [](MP_Params& p)
+          {
+              p.p[1][0] = 0.6f, p.p[2][0] = 0.5f, p.p[3][0] = 0.8f, p.p[4][0] = 0.5f, p.p[5][0] = 0.6f;
+              p.p[6][0] = 0.5f;
+              setRow4(p, 7, 0.5f, 0.5f, 0, 0);
+          }},
+         9,
+         kStructureSlots[7]},
+        {{MP_Kernel::StructureCloth, nullptr,
+          [](MP_Params& p) { p.p[1][0] = 0.3f, p.p[2][0] = 0.6f, p.p[3][0] = 0.5f; }},
+         5,
+         kStructureSlots[8],
+         1},
+        {{MP_Kernel::StructureCrack, nullptr,
+          [](MP_Params& p) { p.p[1][0] = 0.3f, p.p[2][0] = 0.6f, p.p[3][0] = 0.5f; }},
+         5,
+         kStructureSlots[9],
+         1},
+        {{MP_Kernel::StructureStone, nullptr,
+          [](MP_Params& p)
+          {
+              p.p[1][0] = 0.3f, p.p[2][0] = 0.6f, p.p[3][0] = 0.5f, p.p[4][0] = 0.3f;
+              setRow4(p, 5, 0.6f, 0.4f, 0, 0);
+          }},
+         7,
+         kStructureSlots[10],
+         3},
+        {{MP_Kernel::StructurePaper, nullptr,
+          [](MP_Params& p)
+          {
+              p.p[1][0] = 0.3f, p.p[2][0] = 0.6f;
+              setColour(p, 3, 1.0f, 0.8f, 0.6f);
+          }},
+         5,
+         kStructureSlots[11],
+         1},
+        {{MP_Kernel::StructureMetal, nullptr,
+          [](MP_Params& p)
+          {
+              p.p[1][0] = 0.3f, p.p[2][0] = 0.8f, p.p[3][0] = 0.6f;
+              setRow4(p, 4, 0.3f, 0.7f, 0, 0);
+          }},
+         6,
+         kStructureSlots[12],
+         1},
+        {{MP_Kernel::StructureWave, nullptr,
+          [](MP_Params& p)
+          {
+              p.p[1][0] = 0.8f, p.p[2][0] = 0.1f;
+              setRow4(p, 3, 0.3f, 0.7f, 0, 0);
+          }},
+         5,
+         kStructureSlots[13],
+         1},
+        {{MP_Kernel::StructurePuzzle, nullptr,
+          [](MP_Params& p)
+          {
+              p.p[1][0] = 0.3f, p.p[2][0] = 0.5f;
+              setRow4(p, 3, 0.2f, 0.8f, 0, 0);
+          }},
+         5,
+         kStructureSlots[14],
+         1},
+        {{MP_Kernel::StructureFilmframe, nullptr, [](MP_Params& p) { p.p[1][0] = 1.0f; }},
+         3,
+         kStructureSlots[15],
+         0},
+        {{MP_Kernel::StructureVignette, nullptr,
+          [](MP_Params& p)
+          {
+              p.p[1][0] = 0.9f, p.p[2][0] = 0.5f;
+              setRow4(p, 3, 0.5f, 0.5f, 0, 0);
+          }},
+         5,
+         kStructureSlots[16],
+         1},
+        {{MP_Kernel::StructureDouble, nullptr,
+          [](MP_Params& p)
+          {
+              p.p[0][0] = 0.0f, p.p[1][0] = 0.8f, p.p[2][0] = 0.6f, p.p[3][0] = 0.7f;
+              setRow4(p, 4, 0.3f, 0.6f, 0, 0);
+          }},
+         7,
+         kStructureSlots[17],
+         1},
+        {{MP_Kernel::StructureProjection, nullptr, [](MP_Params& p) { p.p[1][0] = 0.6f, p.p[2][0] = 0.4f; }},
+         5,
+         kStructureSlots[18],
+         1},
+        {{MP_Kernel::StructureLaser, nullptr,
+          [](MP_Params& p)
+          {
+              p.p[1][0] = 0.2f, p.p[2][0] = 0.1f, p.p[3][0] = 0.8f, p.p[4][0] = 0.3f, p.p[5][0] = 0.5f;
+              p.p[6][0] = 0.6f;
+          }},
+         9,
+         kStructureSlots[19]},
+        {{MP_Kernel::LightWindow, nullptr,
+          [](MP_Params& p) { p.p[1][0] = 0.2f, p.p[2][0] = 0.0f, p.p[3][0] = 0.7f, p.p[4][0] = 0.4f; }},
+         7,
+         kStructureSlots[20]},
+        {{MP_Kernel::AddMicroStructure, nullptr,
+          [](MP_Params& p)
+          {
+              for (int row = 1; row <= 7; ++row)
+                  p.p[row][0] = row == 1 ? 0.8f : 0.6f;
+          }},
+         9,
+         kStructureSlots[21],
+         1},
     };
     return cases;
 }
@@ -318,7 +481,28 @@ TEST_F(StructureKernels, NeutralSettingsReturnTheSource)
         {MP_Kernel::LightBorder, [](MP_Params& p) { p.p[3][0] = 0.0f, p.p[4][0] = 0.0f; }, 1},
         {MP_Kernel::FaultExposure, [](MP_Params& p) { p.p[3][0] = 0.0f, p.p[4][0] = 0.0f; }, 1},
         // A glow shape far outside the image adds nothing.
-        {MP_Kernel::StructureGlow, [](MP_Params& p) { setRow4(p, 6, -3.0f, 5.0f, 0, 0), p.p[1][0] = 0.0f; }, 1},
+        {MP_Kernel::StructureGlow, [](MP_Params& p) { setRow4(p, 6, -3.0f, 5.0f, 0, 0), p.p[1][0] = 0.0f; },
+         1},
+        {MP_Kernel::StructureFirework, [](MP_Params& p) { p.p[3][0] = 0.0f; }, 1},
+        {MP_Kernel::StructureLaser, [](MP_Params& p) { p.p[3][0] = 0.0f, p.p[4][0] = 0.0f; }, 1},
+        {MP_Kernel::LightWindow, [](MP_Params& p) { p.p[3][0] = 0.0f, p.p[4][0] = 0.0f; }, 1},
+        {MP_Kernel::StructureCloth, [](MP_Params& p) { p.p[2][0] = 0.0f, p.p[3][0] = 0.0f; }, 1},
+        {MP_Kernel::StructureCrack, [](MP_Params& p) { p.p[2][0] = 0.0f, p.p[3][0] = 0.0f; }, 1},
+        {MP_Kernel::StructureStone, [](MP_Params& p) { p.p[2][0] = 0.0f, p.p[3][0] = 0.0f; }, 1},
+        {MP_Kernel::StructurePaper, [](MP_Params& p) { p.p[2][0] = 0.0f; }, 1},
+        {MP_Kernel::StructureMetal, [](MP_Params& p) { p.p[2][0] = 0.0f; }, 1},
+        {MP_Kernel::StructureWave, [](MP_Params& p) { p.p[1][0] = 0.0f; }, 1},
+        {MP_Kernel::StructureFilmframe, [](MP_Params& p) { p.p[1][0] = 0.0f; }, 1},
+        {MP_Kernel::StructureVignette, [](MP_Params& p) { p.p[1][0] = 0.5f; }, 0},
+        {MP_Kernel::StructureDouble, [](MP_Params& p) { p.p[1][0] = 0.0f; }, 1},
+        {MP_Kernel::StructureDouble, [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.0f; }, 1},
+        {MP_Kernel::AddMicroStructure,
+         [](MP_Params& p)
+         {
+             for (int row = 1; row <= 7; ++row)
+                 p.p[row][0] = 0.0f;
+         },
+         1},
     };
     for (const SNeutral& c : cases)
     {
@@ -363,13 +547,14 @@ TEST_F(StructureKernels, MissingWorkMemoryLeavesTheDestination)
     for (const SStructureCase& c : structureCases())
     {
         // Dust without a layer blend draws straight into the destination and needs no work memory.
+        const bool dust = std::string(c.kernel.name) == MP_Kernel::StructureDust;
         const auto block = blockFor(c.kernel.name,
                                     [&](MP_Params& p)
                                     {
                                         c.kernel.setup(p);
-                                        if (c.geometryRow == 7) setBlendLayer(p, 6);
+                                        if (dust) setBlendLayer(p, 6);
                                     });
-        for (int allowed = 0; allowed <= (c.geometryRow == 7 ? 0 : 1); ++allowed) // dust has one block
+        for (int allowed = 0; allowed < c.allocations; ++allowed)
             expectNothingWrittenWithout(c.kernel.name, allowed, *block, src, w, h);
     }
     const auto tone = blockFor(MP_Kernel::StructureTone, structureCase(MP_Kernel::StructureTone).kernel.setup);
@@ -421,4 +606,180 @@ TEST_F(StructureKernels, DustRepeatsAndActsOnlyOnSpecks)
     EXPECT_EQ(many.result, MP_SUCCESS);
     EXPECT_EQ(many.image, structureRun(MP_Kernel::StructureDust, grey, w, h,
                                        [](MP_Params& p) { p.p[1][0] = 255.0f / 127.0f; }).image);
+}
+
+// The puzzle without a shading exponent brightens everything by 1.2, clamped; the vignette at
+// full darkening turns a black texel's place black, at full brightening triples it.
+TEST_F(StructureKernels, PuzzleAndVignetteAtTheirLimits)
+{
+    const int w = 30, h = 20;
+    const Image src = picture(w, h);
+    const SRun bright =
+        structureRun(MP_Kernel::StructurePuzzle, src, w, h, [](MP_Params& p) { p.p[2][0] = 0.0f; });
+    ASSERT_EQ(bright.result, MP_SUCCESS);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        ASSERT_NEAR(bright.image[i], std::min(1.2 * src[i], 65535.0), 2.0) << i;
+
+    for (int slot = 240; slot <= 260; ++slot)
+        structurePutTexture(slot, 16, 16, 3, [](int, int, int) { return 0.0; });
+    const SRun black =
+        structureRun(MP_Kernel::StructureVignette, src, w, h, [](MP_Params& p) { p.p[1][0] = 1.0f; });
+    EXPECT_EQ(black.image, Image(src.size(), 0));
+    const SRun tripled =
+        structureRun(MP_Kernel::StructureVignette, src, w, h, [](MP_Params& p) { p.p[1][0] = 0.0f; });
+    for (std::size_t i = 0; i < src.size(); ++i)
+        ASSERT_NEAR(tripled.image[i], std::min(3.0 * src[i], 65535.0), 1.0) << i;
+}
+
+// The structure light at strength 0 hands the source (through its 16-bit round trip) to the
+// automatic black and white points, and leaves the block rewritten for them.
+TEST_F(StructureKernels, StructureLightEndsWithTheBlackAndWhitePoints)
+{
+    const int w = 26, h = 18;
+    const Image src = picture(w, h);
+    auto block = blockFor(MP_Kernel::StructureLight,
+                          [](MP_Params& p)
+                          {
+                              structureCase(MP_Kernel::StructureLight).kernel.setup(p);
+                              p.p[1][0] = 0.0f;
+                              p.p[6][0] = 0.0f, p.p[6][1] = 100.0f;
+                              setCentreEllipse(p, 7);
+                          });
+    const std::vector<float> geometryAsGiven(block->p[7], block->p[7] + MP_MAX_PARAMETERSETS);
+    Image out(src.size());
+    ASSERT_EQ(MP_calcPixelStructureLight(w, h, src.data(), out.data(), 6, 6, block.get()), MP_SUCCESS);
+
+    Image roundTrip(src.size());
+    for (std::size_t i = 0; i < src.size(); ++i)
+        roundTrip[i] = MP_FrameFloatToSample(MP_FrameSampleToFloat(src[i]));
+    auto expectedBlock = defaultBlock();
+    expectedBlock->p[0][1] = 100.0f;
+    std::copy(geometryAsGiven.begin(), geometryAsGiven.end(), expectedBlock->p[1]);
+    MP_GetLuminanceMinMax(float(w), float(h), roundTrip.data(), &expectedBlock->lummin,
+                          &expectedBlock->lummax);
+    Image expected(src.size());
+    ASSERT_EQ(
+        MP_calcPixelautomaticbwpoint(w, h, roundTrip.data(), expected.data(), 6, 6, expectedBlock.get()),
+        MP_SUCCESS);
+    // The light pass's float round trip may differ by one step, which the points stretch.
+    EXPECT_LE(maxDifference(out, expected), 3);
+    EXPECT_GT(maxDifference(out, src), 1000);
+
+    EXPECT_EQ(block->p[0][0], 0.0f);
+    EXPECT_EQ(block->p[0][1], 100.0f);
+    EXPECT_EQ(block->p[1][0], geometryAsGiven[0]);
+    for (int row = 2; row < MP_MAX_PARAMETER; ++row)
+        for (int k = 0; k < MP_MAX_PARAMETERSETS; ++k)
+            ASSERT_EQ(block->p[row][k], 0.0f) << row << "," << k;
+    EXPECT_NEAR(block->lummin, expectedBlock->lummin, 1e-4f);
+    EXPECT_NEAR(block->lummax, expectedBlock->lummax, 1e-4f);
+    EXPECT_LT(block->lummin, block->lummax);
+}
+
+// The double exposure's first choice writes the photograph into its slot (the high bytes at the
+// slot's size); a second run on another image leaves that one there.
+TEST_F(StructureKernels, DoubleExposureKeepsThePhotographInItsSlot)
+{
+    const int w = 20, h = 14;
+    const auto uniform = [&](std::uint16_t r, std::uint16_t g, std::uint16_t b)
+    {
+        Image img(std::size_t(w) * h * 3);
+        for (std::size_t i = 0; i < img.size(); i += 3)
+            img[i] = r, img[i + 1] = g, img[i + 2] = b;
+        return img;
+    };
+    const auto slotHolds = [](std::uint8_t r, std::uint8_t g, std::uint8_t b)
+    {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(280));
+        const int texels = MP_UI_GetTextureWidth(280) * MP_UI_GetTextureHeight(280);
+        for (int i = 0; i < texels; ++i)
+            if (bytes[3 * i] != r || bytes[3 * i + 1] != g || bytes[3 * i + 2] != b) return false;
+        return true;
+    };
+    const SRun first = structureRun(MP_Kernel::StructureDouble, uniform(40000, 20000, 10000), w, h, nullptr);
+    ASSERT_EQ(first.result, MP_SUCCESS);
+    EXPECT_TRUE(slotHolds(156, 78, 39));
+    EXPECT_EQ(MP_UI_GetTextureWidth(280), kStructureSlots[17].width);
+    structureRun(MP_Kernel::StructureDouble, uniform(65535, 0, 30000), w, h, nullptr);
+    EXPECT_TRUE(slotHolds(255, 0, 117));
+    // Another picture leaves the slot alone.
+    structureRun(MP_Kernel::StructureDouble, uniform(1000, 1000, 1000), w, h,
+                 [](MP_Params& p) { p.p[0][0] = 0.5f; });
+    EXPECT_TRUE(slotHolds(255, 0, 117));
+}
+
+// The light window over a room without light: with the mask at 1 each channel goes through the
+// power 1 + 0.8 o in the sharp pass and again in the blurred one.
+TEST_F(StructureKernels, LightWindowDarkensWhereNoLightFalls)
+{
+    const int w = 24, h = 16;
+    const Image src = picture(w, h);
+    for (int slot = 790; slot <= 799; ++slot)
+        structurePutTexture(slot, 20, 20, 3, [](int, int, int) { return 0.0; });
+    const SRun r = structureRun(MP_Kernel::LightWindow, src, w, h,
+                                [](MP_Params& p) { p.p[3][0] = 1.0f, p.p[4][0] = 0.0f; });
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        ASSERT_NEAR(r.image[i], std::pow(std::pow(src[i] / 65535.0, 1.8), 1.8) * 65535.0, 8.0) << i;
+}
+
+// Stone without the turn's work copy uses its upright tile: the run succeeds and reads nothing
+// it did not write (the same result whatever the fresh memory held).
+TEST_F(StructureKernels, StoneWithoutItsTurnUsesTheUprightTile)
+{
+    const int w = 30, h = 22;
+    const Image src = picture(w, h);
+    const auto block =
+        blockFor(MP_Kernel::StructureStone, structureCase(MP_Kernel::StructureStone).kernel.setup);
+    Image results[2];
+    for (int k = 0; k < 2; ++k)
+    {
+        MP_ClearBuffer();
+        SStructureFilledBlocks::left = 3; // the pass target and the two tiles
+        SStructureFilledBlocks::fill = k == 0 ? 0x00 : 0xFF;
+        MP_SetAllocHook(&SStructureFilledBlocks::alloc);
+        const SRun r = run(MP_Kernel::StructureStone, nullptr, src, w, h, *block, 1, false);
+        MP_SetAllocHook(nullptr);
+        ASSERT_EQ(r.result, MP_SUCCESS);
+        results[k] = r.image;
+    }
+    EXPECT_EQ(results[0], results[1]);
+    const SRun upright = structureRun(
+        MP_Kernel::StructureStone, src, w, h, [](MP_Params& p) { p.p[4][0] = 0.0f; }, 1);
+    EXPECT_LE(maxDifference(results[0], upright.image), 2000);
+}
+
+// The firework's sparkle moves the texels of the texture; the same rows sparkle alike.
+TEST_F(StructureKernels, FireworkSparkleRepeats)
+{
+    const int w = 60, h = 50;
+    const Image src = picture(w, h);
+    const SRun calm =
+        structureRun(MP_Kernel::StructureFirework, src, w, h, [](MP_Params& p) { p.p[6][0] = 0.0f; });
+    const SRun sparkle =
+        structureRun(MP_Kernel::StructureFirework, src, w, h, [](MP_Params& p) { p.p[6][0] = 1.0f; });
+    const SRun again = structureRun(
+        MP_Kernel::StructureFirework, src, w, h, [](MP_Params& p) { p.p[6][0] = 1.0f; }, 6);
+    ASSERT_EQ(sparkle.result, MP_SUCCESS);
+    EXPECT_NE(calm.image, sparkle.image);
+    EXPECT_EQ(sparkle.image, again.image);
+}
+
+// The micro structure reads each texture of a set at its own size: a smaller sector texture is
+// read within it (clean under the address sanitizer) and still acts.
+TEST_F(StructureKernels, MicroStructureReadsEachTextureAtItsOwnSize)
+{
+    const int w = 40, h = 30;
+    Image red(std::size_t(w) * h * 3);
+    for (std::size_t i = 0; i < red.size(); i += 3)
+        red[i] = 50000, red[i + 1] = 8000 + std::uint16_t(i % 7000), red[i + 2] = 6000;
+    structurePutTexture(1001, 5, 4, 3, [](int x, int y, int) { return (x + y) % 2 ? 0.9 : 0.1; });
+    const SRun r = structureRun(MP_Kernel::AddMicroStructure, red, w, h,
+                                [](MP_Params& p)
+                                {
+                                    for (int row = 1; row <= 7; ++row)
+                                        p.p[row][0] = row == 2 ? 1.0f : 0.0f;
+                                });
+    ASSERT_EQ(r.result, MP_SUCCESS);
+    EXPECT_GT(maxDifference(r.image, red), 500);
 }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 QByteArray structureSlider(const char* name, const char* value)
@@ -34,6 +36,7 @@ struct SStructureOperator
     const char* kernel;
     QByteArray controls; // up to the layer row
     int firstSlot;       // the texture the defaults choose
+    int lastSlot = -1;   // and the rest of its set, where it reads several
 };
 
 const std::vector<SStructureOperator>& structureOperators()
@@ -42,28 +45,85 @@ const std::vector<SStructureOperator>& structureOperators()
                                  structureSlider("Drehung", "0") + structureSlider("Intensität", "0.8") +
                                  structureSlider("Leuchten", "0.4") + structureSlider("Farbton", "0.5") +
                                  structureSlider("Sättigung", "0.5") + kStructureCurve;
+    const QByteArray relief = structureSlider("Textur", "0") + structureSlider("Kachelung", "0.2") +
+                              structureSlider("Schattierung", "0.6") + structureSlider("Tiefe", "0.5");
+    QByteArray micro = structureSlider("Textur", "0");
+    for (int k = 1; k <= 7; ++k)
+        micro += structureSlider("Stärke", "0.7");
     static const std::vector<SStructureOperator> operators = {
         {MP_Kernel::StructureGlow,
-         structureSlider("Textur", "0") + structureSlider("Größe", "0.5") + structureSlider("Drehung", "0.5") +
-             structureSlider("Intensität", "0.8") + structureSlider("Farbton", "0.5") +
-             structureSlider("Sättigung", "0.5") + kStructurePosition + kStructureCurve,
+         structureSlider("Textur", "0") + structureSlider("Größe", "0.5") +
+             structureSlider("Drehung", "0.5") + structureSlider("Intensität", "0.8") +
+             structureSlider("Farbton", "0.5") + structureSlider("Sättigung", "0.5") + kStructurePosition +
+             kStructureCurve,
          600},
         {MP_Kernel::LightBorder, stretched, 630},
         {MP_Kernel::FaultExposure, stretched, 680},
         {MP_Kernel::StructureSpot,
-         structureSlider("Textur", "0") + structureSlider("Größe", "0.4") + structureSlider("Drehung", "0.625") +
-             structureSlider("Intensität", "0.9") + structureSlider("Kurve", "0.2") + kStructurePosition +
-             kStructureColour,
+         structureSlider("Textur", "0") + structureSlider("Größe", "0.4") +
+             structureSlider("Drehung", "0.625") + structureSlider("Intensität", "0.9") +
+             structureSlider("Kurve", "0.2") + kStructurePosition + kStructureColour,
          740},
         {MP_Kernel::StructureTone,
-         structureSlider("Textur", "0") + structureSlider("Stärke", "0.8") + structureSlider("Drehung", "0.5") +
-             structureSlider("Farbton", "0.5") + structureSlider("Sättigung", "0.5") +
-             structureSlider("Schatten", "0.1") + structureSlider("Lichter", "0.1") + kStructureCurve,
+         structureSlider("Textur", "0") + structureSlider("Stärke", "0.8") +
+             structureSlider("Drehung", "0.5") + structureSlider("Farbton", "0.5") +
+             structureSlider("Sättigung", "0.5") + structureSlider("Schatten", "0.1") +
+             structureSlider("Lichter", "0.1") + kStructureCurve,
          140},
         {MP_Kernel::StructureDust,
          structureSlider("Textur", "0") + structureSlider("Anzahl", "1") + structureSlider("Größe", "1") +
              structureSlider("Stärke", "1") + structureSlider("Variation", "0") + kStructurePosition,
          61},
+        {MP_Kernel::StructureLight,
+         structureSlider("Textur", "0") + structureSlider("Stärke", "0.7") +
+             structureSlider("Farbton", "0.5") + structureSlider("Sättigung", "0.5") + kStructurePosition +
+             kStructureCurve,
+         110},
+        {MP_Kernel::StructureFirework,
+         structureSlider("Textur", "0") + structureSlider("Größe", "0.6") +
+             structureSlider("Drehung", "0.5") + structureSlider("Intensität", "0.8") +
+             structureSlider("Farbton", "0.5") + structureSlider("Sättigung", "0.5") +
+             structureSlider("Funkeln", "0.3") + kStructurePosition,
+         720},
+        {MP_Kernel::StructureCloth, relief, 4},
+        {MP_Kernel::StructureCrack, relief, 11},
+        {MP_Kernel::StructureStone, relief + structureSlider("Drehung", "0.2") + kStructurePosition, 200},
+        {MP_Kernel::StructurePaper,
+         structureSlider("Textur", "0") + structureSlider("Kachelung", "0.2") +
+             structureSlider("Stärke", "0.6") + kStructureColour,
+         18},
+        {MP_Kernel::StructureMetal,
+         structureSlider("Textur", "0") + structureSlider("Kachelung", "0.2") +
+             structureSlider("Stärke", "0.7") + structureSlider("Tiefe", "0.5") + kStructurePosition,
+         25},
+        {MP_Kernel::StructureWave,
+         structureSlider("Textur", "0") + structureSlider("Stärke", "0.6") + structureSlider("Tiefe", "0.1") +
+             kStructurePosition,
+         400},
+        {MP_Kernel::StructurePuzzle,
+         structureSlider("Textur", "0") + structureSlider("Kachelung", "0.2") +
+             structureSlider("Schattierung", "0.5") + kStructurePosition,
+         33},
+        {MP_Kernel::StructureFilmframe, structureSlider("Textur", "0") + structureSlider("Stärke", "1"), 300},
+        {MP_Kernel::StructureVignette,
+         structureSlider("Textur", "0") + structureSlider("Stärke", "0.8") +
+             structureSlider("Verzerrung", "0.3") + kStructurePosition,
+         240},
+        {MP_Kernel::StructureDouble,
+         structureSlider("Bild", "0") + structureSlider("Stärke", "0.7") +
+             structureSlider("Kontrast", "0.5") + structureSlider("Sättigung", "0.5") + kStructurePosition +
+             kStructureCurve,
+         280},
+        {MP_Kernel::StructureProjection,
+         structureSlider("Textur", "0") + structureSlider("Stärke", "0.6") +
+             structureSlider("Abstand", "0.5") + structureSlider("Umgedreht", "0"),
+         340},
+        {MP_Kernel::StructureLaser, stretched, 930},
+        {MP_Kernel::LightWindow,
+         structureSlider("Textur", "0") + structureSlider("Größe", "0.2") + structureSlider("Drehung", "0") +
+             structureSlider("Intensität", "0.6") + structureSlider("Leuchten", "0.4") + kStructureCurve,
+         790},
+        {MP_Kernel::AddMicroStructure, micro, 1000, 1006},
     };
     return operators;
 }
@@ -75,12 +135,16 @@ protected:
     {
         AddonCatalogueFixture::SetUp();
         for (const SStructureOperator& o : structureOperators())
-            ASSERT_EQ(MP_installGeneratedTextures(o.firstSlot, o.firstSlot), 1) << o.kernel;
+        {
+            const int last = o.lastSlot < 0 ? o.firstSlot : o.lastSlot;
+            ASSERT_EQ(MP_installGeneratedTextures(o.firstSlot, last), last - o.firstSlot + 1) << o.kernel;
+        }
     }
     void TearDown() override
     {
         for (const SStructureOperator& o : structureOperators())
-            MP_UI_FreeTexture(o.firstSlot);
+            for (int slot = o.firstSlot; slot <= std::max(o.firstSlot, o.lastSlot); ++slot)
+                MP_UI_FreeTexture(slot);
         AddonCatalogueFixture::TearDown();
     }
 };

@@ -38,13 +38,17 @@ const SStructureTile kStructureTiles[] = {
          structureRow4(p, 6, 0.7f, 0.3f, 0, 0);
      }},
     {MP_Kernel::LightBorder, "LightBorder even glow",
-     [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[3][0] = 0.8f, p.p[4][0] = 0.3f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f; }},
+     [](MP_Params& p)
+     { p.p[0][0] = 0.0f, p.p[3][0] = 0.8f, p.p[4][0] = 0.3f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f; }},
     {MP_Kernel::LightBorder, "LightBorder string of lights",
-     [](MP_Params& p) { p.p[0][0] = 5.0f / 23.0f, p.p[3][0] = 1.0f, p.p[4][0] = 0.2f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f; }},
+     [](MP_Params& p)
+     { p.p[0][0] = 5.0f / 23.0f, p.p[3][0] = 1.0f, p.p[4][0] = 0.2f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f; }},
     {MP_Kernel::FaultExposure, "FaultExposure from the left",
-     [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[3][0] = 0.9f, p.p[4][0] = 0.3f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f; }},
+     [](MP_Params& p)
+     { p.p[0][0] = 0.0f, p.p[3][0] = 0.9f, p.p[4][0] = 0.3f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f; }},
     {MP_Kernel::FaultExposure, "FaultExposure corner",
-     [](MP_Params& p) { p.p[0][0] = 4.0f / 9.0f, p.p[3][0] = 0.9f, p.p[4][0] = 0.3f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f; }},
+     [](MP_Params& p)
+     { p.p[0][0] = 4.0f / 9.0f, p.p[3][0] = 0.9f, p.p[4][0] = 0.3f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f; }},
     {MP_Kernel::StructureSpot, "StructureSpot warm star",
      [](MP_Params& p)
      {
@@ -74,12 +78,107 @@ const SStructureTile kStructureTiles[] = {
     {MP_Kernel::StructureDust, "StructureDust dark",
      [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.6f, p.p[3][0] = 1.0f; }},
     {MP_Kernel::StructureDust, "StructureDust bright",
-     [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.8f, p.p[2][0] = 0.6f, p.p[3][0] = 0.0f, p.p[4][0] = 0.2f; }},
+     [](MP_Params& p)
+     { p.p[0][0] = 0.5f, p.p[1][0] = 0.8f, p.p[2][0] = 0.6f, p.p[3][0] = 0.0f, p.p[4][0] = 0.2f; }},
+    {MP_Kernel::StructureLight, "StructureLight 60 %",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.0f, p.p[1][0] = 0.6f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f;
+         structureRow4(p, 4, 0.5f, 0.5f, 0, 0);
+     }},
+    {MP_Kernel::StructureFirework, "StructureFirework burst",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.0f, p.p[1][0] = 0.7f, p.p[2][0] = 0.5f, p.p[3][0] = 0.7f, p.p[4][0] = 0.5f;
+         p.p[5][0] = 0.5f, p.p[6][0] = 0.3f;
+         structureRow4(p, 7, 0.5f, 0.35f, 0, 0);
+     }},
+    {MP_Kernel::StructureFirework, "StructureFirework three, sparkling",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 2.0f / 17.0f, p.p[1][0] = 1.0f, p.p[2][0] = 0.5f, p.p[3][0] = 0.8f, p.p[4][0] = 0.7f;
+         p.p[5][0] = 0.6f, p.p[6][0] = 1.0f;
+         structureRow4(p, 7, 0.5f, 0.4f, 0, 0);
+     }},
+    {MP_Kernel::StructureCloth, "StructureCloth canvas",
+     [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.2f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f; }},
+    {MP_Kernel::StructureCrack, "StructureCrack",
+     [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.2f, p.p[2][0] = 0.6f, p.p[3][0] = 0.6f; }},
+    {MP_Kernel::StructureStone, "StructureStone pebbles, turned",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.0f, p.p[1][0] = 0.3f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f, p.p[4][0] = 0.25f;
+         structureRow4(p, 5, 0.5f, 0.5f, 0, 0);
+     }},
+    {MP_Kernel::StructurePaper, "StructurePaper warm",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.0f, p.p[1][0] = 0.2f, p.p[2][0] = 0.6f;
+         operator_testing::setColour(p, 3, 1.0f, 0.9f, 0.7f);
+     }},
+    {MP_Kernel::StructureMetal, "StructureMetal diamond plate",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.0f, p.p[1][0] = 0.2f, p.p[2][0] = 0.7f, p.p[3][0] = 0.5f;
+         structureRow4(p, 4, 0.3f, 0.3f, 0, 0);
+     }},
+    {MP_Kernel::StructureWave, "StructureWave rings",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.0f, p.p[1][0] = 0.6f, p.p[2][0] = 0.15f;
+         structureRow4(p, 3, 0.3f, 0.3f, 0, 0);
+     }},
+    {MP_Kernel::StructurePuzzle, "StructurePuzzle",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.0f, p.p[1][0] = 0.0f, p.p[2][0] = 0.5f;
+         structureRow4(p, 3, 0.2f, 0.2f, 0, 0);
+     }},
+    {MP_Kernel::StructureFilmframe, "StructureFilmframe 35 mm",
+     [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 1.0f; }},
+    {MP_Kernel::StructureVignette, "StructureVignette darkening",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.0f, p.p[1][0] = 0.8f, p.p[2][0] = 0.3f;
+         structureRow4(p, 3, 0.5f, 0.5f, 0, 0);
+     }},
+    {MP_Kernel::StructureDouble, "StructureDouble forest",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 1.0f / 11.0f, p.p[1][0] = 0.7f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f;
+         structureRow4(p, 4, 0.5f, 0.5f, 0, 0);
+     }},
+    {MP_Kernel::StructureDouble, "StructureDouble itself",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.0f, p.p[1][0] = 0.6f, p.p[2][0] = 0.6f, p.p[3][0] = 0.5f;
+         structureRow4(p, 4, 0.2f, 0.7f, 0, 0);
+     }},
+    {MP_Kernel::StructureProjection, "StructureProjection curtain",
+     [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.7f, p.p[2][0] = 0.5f; }},
+    {MP_Kernel::StructureLaser, "StructureLaser fan",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.0f, p.p[1][0] = 0.0f, p.p[2][0] = 0.0f, p.p[3][0] = 0.9f, p.p[4][0] = 0.3f;
+         p.p[5][0] = 0.5f, p.p[6][0] = 0.5f;
+     }},
+    {MP_Kernel::LightWindow, "LightWindow panes",
+     [](MP_Params& p)
+     { p.p[0][0] = 0.0f, p.p[1][0] = 0.1f, p.p[2][0] = 0.0f, p.p[3][0] = 0.6f, p.p[4][0] = 0.5f; }},
+    {MP_Kernel::AddMicroStructure, "AddMicroStructure",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.0f;
+         for (int row = 1; row <= 7; ++row)
+             p.p[row][0] = 0.7f;
+     }},
 };
 
 // The slots of the structure textures.
-constexpr std::pair<int, int> kStructureSheetSlots[] = {{600, 623}, {630, 653}, {680, 689},
-                                                        {740, 763}, {140, 171}, {61, 67}};
+constexpr std::pair<int, int> kStructureSheetSlots[] = {
+    {600, 623}, {630, 653}, {680, 689}, {740, 763}, {140, 171}, {61, 67},    {110, 110}, {720, 722},
+    {4, 4},     {11, 11},   {200, 200}, {18, 18},   {25, 25},   {400, 400},  {33, 33},   {300, 300},
+    {240, 240}, {280, 281}, {340, 340}, {930, 930}, {790, 790}, {1000, 1006}};
 } // namespace
 
 TEST(StructureContactSheet, EveryOverlayRunsOnTheLandscape)

@@ -58,7 +58,7 @@ protected:
 TEST(SystemTextureTable, RowsFilesAndSlots)
 {
     const auto table = systemTextureTable();
-    ASSERT_EQ(table.size(), 41u);
+    ASSERT_EQ(table.size(), 42u);
     int files = 0;
     std::set<int> usedSlots;
     for (const SSystemTextureRow& row : table)
@@ -73,8 +73,8 @@ TEST(SystemTextureTable, RowsFilesAndSlots)
             EXPECT_GT(systemTextureWidth(row, i), 0);
         }
     }
-    EXPECT_EQ(files, 583);
-    EXPECT_EQ(usedSlots.size(), 583u - 7 - 10); // an_paper and li_lierr replace 2d_paper and an_lierr
+    EXPECT_EQ(files, 583 + 27);                      // with the micro structures of slots 1000..1026
+    EXPECT_EQ(usedSlots.size(), 583u + 27 - 7 - 10); // an_paper and li_lierr replace 2d_paper and an_lierr
 
     const auto name = [&table](int row, int index) { return systemTextureName(table[size_t(row)], index); };
     EXPECT_EQ(name(0, 0), "2d_structure.dat");
@@ -84,6 +84,8 @@ TEST(SystemTextureTable, RowsFilesAndSlots)
     EXPECT_EQ(name(16, 0), "cd0_motiv_01.dat");
     EXPECT_EQ(name(40, 17), "gr_grain18.dat");
     EXPECT_EQ(table[40].slot, 900);
+    EXPECT_EQ(name(41, 26), "2d_micro27.dat");
+    EXPECT_EQ(table[41].slot + 26, 1026);
 }
 
 TEST_F(SystemTexturesTest, FolderPrecedence)

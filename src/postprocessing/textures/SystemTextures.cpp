@@ -31,7 +31,7 @@ constexpr int kPuzzleSizes[7][2] = {{1024, 768}, {768, 1024}, {512, 512}, {1024,
                                     {1024, 768}, {768, 1024}, {512, 512}};
 
 // clang-format off
-constexpr std::array<SSystemTextureRow, 41> kTable = {{
+constexpr std::array<SSystemTextureRow, 42> kTable = {{
     {G::Structure2d, "2d_structure",   0,  0, 0,   2,  993,  993, 0, true,  false},
     {G::Structure2d, "2d_cubes",       0,  0, 0,   3,  512,  512, 0, false, false},
     {G::Structure2d, "2d_Fabric",      1,  7, 2,   4,  512,  512, 0, true,  true},
@@ -73,6 +73,7 @@ constexpr std::array<SSystemTextureRow, 41> kTable = {{
     {G::Light,       "li_window",      1, 10, 2, 790, 1000, 1000, 1, true,  true},
     {G::Light,       "li_laser",       1, 12, 2, 930, 1000, 1000, 1, true,  true},
     {G::Grain,       "gr_grain",       1, 18, 2, 900,   64,   64, 0, false, false},
+    {G::Structure2d, "2d_micro",       1, 27, 2, 1000, 256,  256, 0, false, true},
 }};
 // clang-format on
 

@@ -45,7 +45,7 @@ struct SSystemTextureRow
     const int (*sizes)[2] = nullptr;
 };
 
-// The 41 rows in loading order.
+// The 42 rows in loading order (the micro structures last, loaded with the 2d group).
 std::span<const SSystemTextureRow> systemTextureTable();
 // The raw file name of file `index` (0-based) of the row, e.g. "2d_puzzle3.dat".
 QString systemTextureName(const SSystemTextureRow& row, int index);

@@ -57,6 +57,27 @@ MP_float3 MP_shiftHueSaturation(MP_float3 texel, float hueDegrees, float saturat
     }
 }
 
+MP_float3 MP_structureShiftTexel(MP_float3 o, float hueDegrees, float saturation)
+{
+    if (!(o.r > 0.0f || o.g > 0.0f || o.b > 0.0f)) return o;
+    const MP_float3 shifted = MP_shiftHueSaturation(o, hueDegrees, saturation);
+    if (!(saturation > 0.0f)) return shifted;
+    const float a = 0.33333f * (o.r + o.g + o.b);
+    return {o.r * a + shifted.r * (1.0f - a), o.g * a + shifted.g * (1.0f - a),
+            o.b * a + shifted.b * (1.0f - a)};
+}
+
+int MP_structureMaskIndex(MP_float3 s, const MP_Params* params)
+{
+    const float l = params->lumr * s.r + params->lumg * s.g + params->lumb * s.b;
+    return static_cast<int>(65535.0f * l) & 0xFFFF;
+}
+
+void CStructurePassTarget::copyTo(std::uint16_t* destination) const
+{
+    std::memcpy(destination, m_image.get(), std::size_t(m_samples) * 2);
+}
+
 bool MP_structureWidenTexture(const SFrameTexture& texture, SStructureCanvas& canvas)
 {
     const std::int64_t samples = std::int64_t(texture.width) * texture.height * 3;
@@ -121,15 +142,19 @@ void MP_MT_scaleTextureToRect(const SStructureCanvas& canvas, const SStructureRe
                              });
 }
 
-void MP_calcSplineLUT(int maskingRow, float* curve, float power, MP_Params* params)
+void MP_calcSplineLUT(int maskingRow, float* curve, float power, MP_Params* params, float* curve2,
+                      float power2)
 {
-    MP_FrameMaskingTable(maskingRow, params);
+    if (maskingRow >= 0) MP_FrameMaskingTable(maskingRow, params);
     if (curve == nullptr) return;
     MP_FrameRunTablePassWith(
         [&](int first, int end)
         {
             for (int i = first; i < end; ++i)
                 curve[i] = static_cast<float>(std::pow(double(i) / 65535.0, double(power)));
+            if (curve2 != nullptr)
+                for (int i = first; i < end; ++i)
+                    curve2[i] = static_cast<float>(std::pow(double(i) / 65535.0, double(power2)));
         });
 }
 
@@ -146,12 +171,6 @@ void CStructureGeometryRow::prepare(int width, int height)
 
 namespace
 {
-int maskIndex(MP_float3 s, const MP_Params* params)
-{
-    const float l = params->lumr * s.r + params->lumg * s.g + params->lumb * s.b;
-    return static_cast<int>(65535.0f * l) & 0xFFFF;
-}
-
 // The overlay's result over one source pixel.
 struct SGlowPixel
 {
@@ -159,24 +178,17 @@ struct SGlowPixel
     const MP_Params* params;
     MP_float3 operator()(MP_float3 s, const std::uint16_t* texel) const
     {
-        MP_float3 o{texel[0] / 65535.0f, texel[1] / 65535.0f, texel[2] / 65535.0f};
-        if (o.r > 0.0f || o.g > 0.0f || o.b > 0.0f)
-        {
-            MP_float3 shifted = MP_shiftHueSaturation(o, 360.0f * pass.hueTurns, pass.saturation);
-            if (pass.saturation > 0.0f)
-            {
-                const float a = 0.33333f * (o.r + o.g + o.b);
-                shifted = {o.r * a + shifted.r * (1.0f - a), o.g * a + shifted.g * (1.0f - a),
-                           o.b * a + shifted.b * (1.0f - a)};
-            }
-            o = shifted;
-        }
-        const float M = g_afMaskingLUT[maskIndex(s, params)];
+        const MP_float3 o =
+            MP_structureShiftTexel({texel[0] / 65535.0f, texel[1] / 65535.0f, texel[2] / 65535.0f},
+                                   360.0f * pass.hueTurns, pass.saturation);
+        const float M = pass.masked ? g_afMaskingLUT[MP_structureMaskIndex(s, params)] : 1.0f;
         const auto channel = [&](float x, float oc)
         {
             const float t = pass.intensity * oc;
-            const float c = pass.curve[static_cast<int>(65535.0f * std::clamp(x, 0.0f, 1.0f))];
-            return std::min(M * (t + x * (1.0f - t) + t * c) + x * (1.0f - M), 1.0f);
+            const int i = static_cast<int>(65535.0f * std::clamp(x, 0.0f, 1.0f));
+            const float c = pass.curve[i];
+            const float rest = pass.curve2 != nullptr ? pass.curve2[i] : x;
+            return std::min(M * (t + rest * (1.0f - t) + t * c) + x * (1.0f - M), 1.0f);
         };
         return {channel(s.r, o.r), channel(s.g, o.g), channel(s.b, o.b)};
     }
@@ -217,19 +229,21 @@ int MP_structureGlowPipeline(int width, int height, const std::uint16_t* source,
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    constexpr int kMaskingRow = 7, kLayerRow = 8, kGeometryRow = 9;
+    const int maskingRow = member.maskingRow, layerRow = member.layerRow, geometryRow = member.geometryRow;
     const SFrameTexture texture =
         MP_FrameTexture(MP_FrameTextureSlot(member.slotBase, params->p[0][0], member.slotLast), 3);
     if (!texture) return MP_OUTOFMEMORY;
     const std::int64_t samples = std::int64_t(width) * height * 3;
     MP_WorkBuffer<std::uint16_t> target(samples), layer(samples);
-    MP_CurveTable curve;
+    MP_CurveTable curve, curve2(member.curve2Power > 0.0f);
     SStructureCanvas canvas;
-    if (!target || !layer || !curve || !MP_structureWidenTexture(texture, canvas)) return MP_OUTOFMEMORY;
-    CStructureGeometryRow geometry(params, kGeometryRow);
+    if (!target || !layer || !curve || (member.curve2Power > 0.0f && !curve2) ||
+        !MP_structureWidenTexture(texture, canvas))
+        return MP_OUTOFMEMORY;
+    CStructureGeometryRow geometry(params, geometryRow);
 
     MP_structureTurn(canvas.texels.get(), canvas.width, canvas.height, member.turn);
-    MP_calcSplineLUT(kMaskingRow, curve.get(), member.curvePower, params);
+    MP_calcSplineLUT(maskingRow, curve.get(), member.curvePower, params, curve2.get(), member.curve2Power);
 
     float halfWidth, halfHeight;
     const float tw = float(texture.width), th = float(texture.height);
@@ -253,12 +267,13 @@ int MP_structureGlowPipeline(int width, int height, const std::uint16_t* source,
     pass.layer = layer.get();
     pass.target = target.get();
     pass.curve = curve.get();
+    pass.curve2 = curve2.get();
     pass.intensity = member.sharpIntensity;
     pass.hueTurns = member.hueTurns;
     pass.saturation = member.saturation;
-    pass.layerType = static_cast<int>(params->p[kLayerRow][0]);
-    pass.opacity = params->p[kLayerRow][1] * 0.01f;
-    pass.geometryRow = kGeometryRow;
+    pass.layerType = static_cast<int>(params->p[layerRow][0]);
+    pass.opacity = params->p[layerRow][1] * 0.01f;
+    pass.geometryRow = geometryRow;
     geometry.prepare(width, height);
     pass.blend = pass.layerType > 0 || pass.opacity < 1.0f || params->geometry_needed != 0;
     MP_MT_glowOverlayPass(pass, width, height, params, member.singlePass);

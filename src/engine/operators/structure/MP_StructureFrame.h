@@ -16,6 +16,12 @@ struct MP_Params;
 // A black texel stays black; a grey one keeps its brightness (its hue is 0, so a saturation
 // gain tints it red).
 MP_float3 MP_shiftHueSaturation(MP_float3 texel, float hueDegrees, float saturation);
+// The shift of an overlay's texel: a black texel stays as it is; with a saturation gain the
+// shifted texel is drawn back toward the texel by the texel's brightness, so bright light
+// keeps its whiteness.
+MP_float3 MP_structureShiftTexel(MP_float3 texel, float hueDegrees, float saturation);
+// The masking table's index of a source pixel (0..1): its luminance on the 16-bit scale.
+int MP_structureMaskIndex(MP_float3 s, const MP_Params* params);
 
 // A 16-bit RGB copy of a texture, owned by one call.
 struct SStructureCanvas
@@ -51,8 +57,10 @@ SStructureRect MP_structureRect(float cx, float cy, float halfWidth, float halfH
 void MP_MT_scaleTextureToRect(const SStructureCanvas& canvas, const SStructureRect& rect, std::uint16_t* layer,
                               int width, int height, bool everyColumn = false);
 
-// The masking table of row `maskingRow` (g_afMaskingLUT) and, into `curve`, (i / 65535)^power.
-void MP_calcSplineLUT(int maskingRow, float* curve, float power, MP_Params* params);
+// The masking table of row `maskingRow` (g_afMaskingLUT; none for a row below 0) and, into
+// `curve`, (i / 65535)^power; into `curve2` (when given) (i / 65535)^power2.
+void MP_calcSplineLUT(int maskingRow, float* curve, float power, MP_Params* params, float* curve2 = nullptr,
+                      float power2 = 1.0f);
 
 // A geometry row kept aside: MP_prepareGeometrySets rewrites the row in place, so a driver that
 // prepares it more than once restores it first.
@@ -79,6 +87,10 @@ struct SGlowOverlayPass
     const std::uint16_t* layer = nullptr;
     std::uint16_t* target = nullptr;
     const float* curve = nullptr;
+    // The light window's second curve: where there is no light the source goes through it,
+    // y = M (t + (1 - t) C2(x) + t C(x)) + (1 - M) x.
+    const float* curve2 = nullptr;
+    bool masked = true; // without: the masking weight is 1 everywhere
     float intensity = 0.0f;
     float hueTurns = 0.0f; // whole turns
     float saturation = 0.0f;
@@ -114,11 +126,60 @@ struct SGlowOverlayMember
     float hueTurns = 0.0f;
     float saturation = 0.0f;
     float curvePower = 1.0f;
+    float curve2Power = 0.0f; // above 0: the light window's pass with its second curve
+    int maskingRow = 7;
+    int layerRow = 8;
+    int geometryRow = 9;
 };
 
-// The glow overlay pipeline over an 8-bit texture slot, masking row 7, layer row 8 and geometry
-// row 9: the texture widened, turned and fitted into the member's rectangle, laid over the
+// The glow overlay pipeline over an 8-bit texture slot with the member's masking, layer and
+// geometry rows: the texture widened, turned and fitted into the member's rectangle, laid over the
 // image sharp, then blurred and laid over again. MP_OUTOFMEMORY with the destination untouched
 // when the slot does not hold 8-bit texels or a work buffer cannot be had.
 int MP_structureGlowPipeline(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                              MP_Params* params, const SGlowOverlayMember& member);
+
+// A structure overlay's pixel pass over all rows (row passes, progress after every
+// `progressCadence`-th): effect(x, y, s) gives the result over the source pixel s (0..1). Without
+// `blend` it is written clamped to job.destination; with it, laid over the source with the job's
+// layer type and opacity and the geometry sets of `geometryRow`.
+template <class Effect>
+void MP_structurePixelPass(const MP_MT_BandJob& job, const MP_Params* params, int geometryRow, bool blend,
+                           Effect&& effect, int progressCadence = 4)
+{
+    MP_FrameRunRowPassesWith(job.height, progressCadence,
+                             [&](int y0, int y1)
+                             {
+                                 for (int y = y0; y < y1; ++y)
+                                     for (int x = 0; x < job.width; ++x)
+                                     {
+                                         if (blend)
+                                         {
+                                             MP_FrameBlendPixel(job, params, geometryRow, x, y,
+                                                                [&](MP_float3 s) { return effect(x, y, s); });
+                                             continue;
+                                         }
+                                         const std::int64_t at = (std::int64_t(y) * job.width + x) * 3;
+                                         MP_FrameWritePixel(job.destination + at,
+                                                            effect(x, y, MP_FrameReadPixel(job.source + at)));
+                                     }
+                             });
+}
+
+// The image a pass writes while it reads other pixels of the source than its own: a work image
+// of the image's size, copied to the destination once the pass is done.
+class CStructurePassTarget
+{
+public:
+    CStructurePassTarget(int width, int height)
+        : m_samples(std::int64_t(width) * height * 3), m_image(m_samples)
+    {
+    }
+    explicit operator bool() const { return static_cast<bool>(m_image); }
+    std::uint16_t* get() const { return m_image.get(); }
+    void copyTo(std::uint16_t* destination) const;
+
+private:
+    std::int64_t m_samples;
+    MP_WorkBuffer<std::uint16_t> m_image;
+};

@@ -77,3 +77,40 @@ int MP_calcPixelFaultExposure(int width, int height, const std::uint16_t* source
     m.singlePass = true;
     return MP_structureGlowPipeline(width, height, source, destination, params, m);
 }
+
+int MP_calcPixelStructureLaser(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                               int, int, MP_Params* params)
+{
+    if (params == nullptr) return MP_ZEROPOINTER;
+    SGlowOverlayMember m = stretchedMember(width, height, params, 930, 11);
+    m.stretch = 1.0f + 0.999f * params->p[1][0];
+    return MP_structureGlowPipeline(width, height, source, destination, params, m);
+}
+
+// The light of a window thrown into the room: where no light falls the image is darkened by a
+// power curve, under the light it is lifted toward white; a blurred copy of the light glows.
+int MP_calcPixelLightWindow(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                            int, int, MP_Params* params)
+{
+    if (params == nullptr) return MP_ZEROPOINTER;
+    const float o = params->p[3][0], glow = params->p[4][0];
+    SGlowOverlayMember m;
+    m.slotBase = 790;
+    m.slotLast = 9;
+    m.turn = 0.5f - params->p[2][0];
+    m.cx = float(width) * 0.5f;
+    m.cy = float(height) * 0.5f;
+    m.size = SGlowOverlayMember::Size::Stretch;
+    m.stretch = 1.0f + params->p[1][0];
+    m.sharpIntensity = o;
+    m.curvePower = 1.0f + 1.2f * o;
+    m.curve2Power = 1.0f + 0.8f * o;
+    m.blurSize = static_cast<int>(float(std::min(width, height)) * 0.3f * 0.5f * 0.25f * glow);
+    m.blurPasses = 4;
+    m.blurredIntensity = 0.25f * glow;
+    m.blurredOpacity = 1.0f;
+    m.maskingRow = 5;
+    m.layerRow = 6;
+    m.geometryRow = 7;
+    return MP_structureGlowPipeline(width, height, source, destination, params, m);
+}

@@ -46,8 +46,8 @@ inline constexpr char PolarLight[] = "MP_calcPixelPolarLight";
 inline constexpr char StructureLinen[] = "MP_calcPixelStructureLinen";
 } // namespace MP_Kernel
 
-// Records without a driver are not built yet and answer MP_NOTAVAILABLE; the nature drivers
-// are in engine/operators/nature/, the structure drivers in engine/operators/structure/.
+// The nature drivers are in engine/operators/nature/, the structure drivers in
+// engine/operators/structure/.
 // StructureLinen is named by the registry lists only; nothing runs it by name.
 
 // The family's table: one record per kernel.
@@ -112,8 +112,9 @@ inline constexpr SKernelDescriptor MP_structureKernels[] = {
     },
     {
         .name = MP_Kernel::LightWindow,
+        .driver = &MP_calcPixelLightWindow,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 5, .geometry = 7},
+        .rows = {.curve = 5, .layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -139,8 +140,9 @@ inline constexpr SKernelDescriptor MP_structureKernels[] = {
     },
     {
         .name = MP_Kernel::StructureLight,
+        .driver = &MP_calcPixelStructureLight,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 5, .geometry = 7},
+        .rows = {.curve = 5, .layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -152,8 +154,9 @@ inline constexpr SKernelDescriptor MP_structureKernels[] = {
     },
     {
         .name = MP_Kernel::StructureLaser,
+        .driver = &MP_calcPixelStructureLaser,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 7, .geometry = 9},
+        .rows = {.curve = 7, .layer = 8, .geometry = 9},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -165,80 +168,93 @@ inline constexpr SKernelDescriptor MP_structureKernels[] = {
     },
     {
         .name = MP_Kernel::StructureFirework,
+        .driver = &MP_calcPixelStructureFirework,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 9},
+        .rows = {.layer = 8, .geometry = 9},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::StructureDouble,
+        .driver = &MP_calcPixelStructureDouble,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 5, .geometry = 7},
+        .rows = {.curve = 5, .layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::StructureFilmframe,
+        .driver = &MP_calcPixelStructureFilmframe,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 3},
+        .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::StructureProjection,
+        .driver = &MP_calcPixelStructureProjection,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::StructureVignette,
+        .driver = &MP_calcPixelStructureVignette,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::StructureCloth,
+        .driver = &MP_calcPixelStructureCloth,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::StructureCrack,
+        .driver = &MP_calcPixelStructureCrack,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::StructureStone,
+        .driver = &MP_calcPixelStructureStone,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 7},
+        .rows = {.layer = 6, .geometry = 7},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::StructurePaper,
+        .driver = &MP_calcPixelStructurePaper,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::StructureMetal,
+        .driver = &MP_calcPixelStructureMetal,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 6},
+        .rows = {.layer = 5, .geometry = 6},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::StructureWave,
+        .driver = &MP_calcPixelStructureWave,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::StructurePuzzle,
+        .driver = &MP_calcPixelStructurePuzzle,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .rows = {.layer = 4, .geometry = 5},
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::AddMicroStructure,
+        .driver = &MP_calcPixelAddMicroStructure,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 9},
+        .rows = {.layer = 8, .geometry = 9},
         .size = MP_sizeFixed(0.0f),
     },
     {

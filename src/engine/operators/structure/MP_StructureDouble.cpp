@@ -1,0 +1,108 @@
+// Double exposure and projection. The double exposure lays a second picture with its own
+// contrast and saturation over the photograph through the masking curve; its first choice is the
+// photograph itself, written into that picture's slot. The projection throws the photograph onto
+// a surface whose depth enlarges and dims it and whose own brightness shows through.
+
+#include "engine/operators/structure/MP_Structure.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Engine.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Resample.h"
+#include "engine/MP_Samplers.h"
+#include "engine/MP_State.h"
+#include "engine/operators/structure/MP_StructureFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+int MP_calcPixelStructureDouble(int width, int height, const std::uint16_t* source,
+                                std::uint16_t* destination, int, int, MP_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    constexpr int kPictureSlot = 280;
+    const int slot = MP_FrameTextureSlot(kPictureSlot, params->p[0][0], 11);
+    const SFrameTexture picture = MP_FrameTexture(slot, 3);
+    if (!picture) return MP_OUTOFMEMORY;
+    const bool photograph = slot == kPictureSlot;
+    MP_WorkBuffer<std::uint16_t> work(photograph ? std::int64_t(picture.width) * picture.height * 3 : 0);
+    if (photograph && !work) return MP_OUTOFMEMORY;
+    if (photograph)
+    {
+        // The photograph at the slot's size, kept in the slot (8 bits, the high bytes).
+        MP_MT_ResampleRGB16Rect(float(picture.width), float(picture.height), float(picture.width),
+                                float(width), float(height), 0.0f, 0.0f, float(width), float(height), source,
+                                work.get());
+        auto* bytes = reinterpret_cast<std::uint8_t*>(MP_UI_GetTextureData(slot));
+        const std::uint16_t* in = work.get();
+        for (std::int64_t i = 0; i < std::int64_t(picture.width) * picture.height * 3; ++i)
+            bytes[i] = static_cast<std::uint8_t>(in[i] >> 8);
+    }
+    constexpr int kDoubleMaskingRow = 5, kDoubleLayerRow = 6, kDoubleGeometryRow = 7;
+    MP_prepareGeometrySets(width, height, kDoubleGeometryRow, params);
+    MP_calcSplineLUT(kDoubleMaskingRow, nullptr, 1.0f, params);
+    MP_MT_BandJob job;
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kDoubleLayerRow);
+    const float s = 0.75f * params->p[1][0];
+    const float c = 2.0f * params->p[2][0];
+    const float saturation = 2.0f * params->p[3][0] - 1.0f;
+    const float px = params->p[4][0], py = params->p[4][1];
+    const float tw = float(picture.width), th = float(picture.height);
+    MP_structurePixelPass(
+        job, params, kDoubleGeometryRow, MP_FrameBlendNeeded(job, params),
+        [&](int x, int y, MP_float3 S)
+        {
+            const float M = g_afMaskingLUT[MP_structureMaskIndex(S, params)];
+            // Half the picture each way: p = 1 its left (top) half, 0 its right.
+            const float tx = (float(x) * 0.5f / float(width) + (1.0f - px) * 0.5f) * tw;
+            const float ty = (0.5f * float(y) / float(height) + (1.0f - py) * 0.5f) * th;
+            MP_float3 T;
+            MP_sampleRGB8BilinearVec3(T, tx, ty, picture.width, picture.height, picture.bytes());
+            T = MP_shiftHueSaturation(T, 0.0f, saturation);
+            const auto mix = [&](float sc, float tc) {
+                return std::min(M * (s * ((tc - 0.5f) * c + 0.5f) + sc * (1.0f - s)) + sc * (1.0f - M), 1.0f);
+            };
+            return MP_float3{mix(S.r, T.r), mix(S.g, T.g), mix(S.b, T.b)};
+        });
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelStructureProjection(int width, int height, const std::uint16_t* source,
+                                    std::uint16_t* destination, int, int, MP_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const SFrameTexture surface = MP_FrameTexture(MP_FrameTextureSlot(340, params->p[0][0], 5), 3);
+    if (!surface) return MP_OUTOFMEMORY;
+    CStructurePassTarget target(width, height);
+    if (!target) return MP_OUTOFMEMORY;
+    constexpr int kProjectionLayerRow = 4, kProjectionGeometryRow = 5;
+    MP_prepareGeometrySets(width, height, kProjectionGeometryRow, params);
+    MP_MT_BandJob job;
+    MP_FrameBeginJobLayer(job, width, height, source, target.get(), params, kProjectionLayerRow);
+    const float s = 0.8f * params->p[1][0] + 0.1f;
+    const float a = 1.0f - std::sqrt(std::max(0.9f * params->p[2][0] + 0.1f, 0.0f));
+    const bool upsideDown = params->p[3][0] > 0.5f;
+    const float tw = float(surface.width), th = float(surface.height);
+    MP_structurePixelPass(
+        job, params, kProjectionGeometryRow, MP_FrameBlendNeeded(job, params),
+        [&](int x, int y, MP_float3)
+        {
+            const float nx = float(x) * (1.0f / float(width)), ny = float(y) / float(height);
+            float E, D; // the surface's own brightness and its depth
+            MP_sampleRGB8BilinearFloat2(nx * tw, ny * th, surface.width, surface.height, surface.bytes(), &E,
+                                        &D);
+            const float z = 1.0f / (D + 1.0f + a);
+            float u = (nx - 0.5f) * z + 0.5f, v = (ny - 0.5f) * z + 0.5f;
+            if (upsideDown) u = 1.0f - u, v = 1.0f - v;
+            MP_float3 I{0.0f, 0.0f, 0.0f};
+            if (u >= 0.0f && u < 1.0f && v >= 0.0f && v < 1.0f)
+                MP_sampleRGB16BilinearVec3(I, u * float(width), v * float(height), width, height, source);
+            const float dim = 0.5f + 0.5f * (1.0f - D);
+            return MP_float3{(s * I.r + (1.0f - s) * E) * dim, (s * I.g + (1.0f - s) * E) * dim,
+                             (s * I.b + (1.0f - s) * E) * dim};
+        });
+    target.copyTo(destination);
+    return MP_SUCCESS;
+}
