@@ -1,7 +1,8 @@
 #pragma once
 // What the selective painter's data side asks of the program around it: the overlay
 // colour of the mask display, the series and post-processing images, and the file
-// dialogs and image routines behind loading and saving a mask as a picture. The painter
+// dialogs and image routines behind loading and saving a mask as a picture, and the
+// remembered state of the window's sections. The painter
 // window installs the program's host; tests install their own. Without a host the
 // painter works on no images, shows red overlays and loads or saves no pictures.
 
@@ -28,4 +29,7 @@ public:
     virtual int loadImageIntoMask(const QString& path, int width, int height, std::uint16_t* mask);
     // Asks for a file and saves the mask as a picture: 0, or an engine error code.
     virtual int saveMaskImage(const std::uint16_t* mask, int width, int height);
+    // The remembered expanded state of a collapsible section ("SelectivePainter/Radar").
+    virtual bool sectionExpanded(const QString& /*key*/) const { return true; }
+    virtual void saveSectionExpanded(const QString& /*key*/, bool /*expanded*/) {}
 };

@@ -1,0 +1,224 @@
+// The painter window run modally through its controls: choosing and activating a mask,
+// painting a stroke with the mouse, the intensity, closing; a pop-up in the centre that
+// Escape closes first; an opening that fails; and a screenshot of the whole window.
+
+#include "ModalWatchdog.h"
+#include "SePaTesting.h"
+#include "gui/GUI_Inputs.h"
+#include "gui/GUI_Sliders.h"
+#include "gui/ThemeIcons.h"
+#include "tools/painter/SePaImage.h"
+#include "tools/painter/SePaMaskControls.h"
+#include "tools/painter/SePaPaintControls.h"
+#include "tools/painter/SePaSections.h"
+#include "tools/painter/SePaWindow.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace
+{
+// Runs the window modally; act runs once it shows and must close it.
+bool sepaRunWindow(CSelectivePainter& window, int typeBits, const std::function<void()>& act)
+{
+    test_support::CModalWatchdog watchdog(60);
+    test_support::WhenReady([&window] { return window.isVisible(); }, act);
+    const bool result = window.Show(typeBits);
+    EXPECT_FALSE(watchdog.Fired());
+    return result;
+}
+
+// A press, a drag along the image's middle row from 20 % to 60 % of its width, a release.
+void sepaDragStroke(CSePa_Image* view)
+{
+    const QRect r = view->GetImageRect();
+    const auto at = [&](double x) { return QPoint(r.left() + int(x * r.width()), r.top() + r.height() / 2); };
+    QTest::mouseMove(view, at(0.2));
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at(0.2));
+    for (int i = 1; i <= 20; ++i)
+        QTest::mouseMove(view, at(0.2 + i * 0.02));
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, at(0.6));
+}
+
+const std::uint16_t* sepaPixel(const std::vector<std::uint16_t>& image, int w, int x, int y)
+{
+    return &image[(size_t(y) * w + x) * 3];
+}
+} // namespace
+
+TEST(SePaWindow, SizeIsNinetyPercentOfTheScreen)
+{
+    struct SCase
+    {
+        QSize screen, window;
+    };
+    const SCase cases[] = {
+        {{1920, 1080}, {1727, 971}}, {{1600, 1000}, {1439, 899}}, {{800, 600}, {719, 539}}};
+    for (const SCase& c : cases)
+        EXPECT_EQ(CSelectivePainter::WindowSizeFor(c.screen), c.window) << c.screen.width();
+    // The narrow branch of the tool strip's spacing below 1500 pixels.
+    EXPECT_EQ(CSePa_PaintControls::RowSpacing(CSelectivePainter::WindowSizeFor({1600, 1000}).width()), 10);
+    EXPECT_EQ(CSePa_PaintControls::RowSpacing(CSelectivePainter::WindowSizeFor({1920, 1080}).width()), 30);
+}
+
+TEST(SePaWindow, PaintsAStrokeThroughItsControls)
+{
+    SSePaTestHost host(300, 200);
+    CSePa_PainterData data;
+    CSelectivePainter window(&data, &host);
+    const CSePa_MaskDescription expose(0, 1);
+    bool ran = false;
+    const bool shown = sepaRunWindow(
+        window, SEPA_ALL_TYPES,
+        [&]
+        {
+            ran = true;
+            CSePa_MaskControls* masks = window.MaskControls();
+            // The standard list in display order; choose "expose" and switch it on.
+            GUI::CComboBox* list = masks->SubTypeSelector();
+            ASSERT_EQ(list->count(), 11);
+            list->setCurrentIndex(list->findData(1));
+            ASSERT_EQ(data.Masks().GetSelection(), expose);
+            masks->ActivateButton()->click();
+            ASSERT_TRUE(data.Masks().GetMask(expose).m_pParam->bActive);
+
+            window.PaintControls()->PaintModeButton(0)->click();
+            ASSERT_EQ(data.Painter().GetMode(), 1);
+            CSePa_Image* view = window.View();
+            ASSERT_FALSE(view->GetImageRect().isEmpty());
+            sepaDragStroke(view);
+            EXPECT_TRUE(data.Masks().GetMask(expose).m_pParam->bOccupied);
+            EXPECT_FALSE(view->GetImage().isNull());
+
+            // The preview changes under the stroke only; a lower intensity changes it less.
+            Helper::CRGB48Buffer& result = data.Painter().GetResult();
+            ASSERT_TRUE(result.IsValid());
+            const auto copyResult = [&result]
+            { return std::vector<std::uint16_t>(result.GetData(), result.GetData() + 300 * 200 * 3); };
+            const auto change = [&host](const std::vector<std::uint16_t>& image, int x, int y)
+            {
+                int sum = 0;
+                for (int c = 0; c < 3; ++c)
+                    sum += std::abs(int(sepaPixel(image, 300, x, y)[c]) -
+                                    int(sepaPixel(host.image, 300, x, y)[c]));
+                return sum;
+            };
+            const std::vector<std::uint16_t> full = copyResult();
+            EXPECT_EQ(change(full, 5, 5), 0);
+            EXPECT_EQ(change(full, 290, 190), 0);
+            EXPECT_GT(change(full, 120, 100), 3000);
+            masks->IntensitySlider()->SetValue(30, false);
+            EXPECT_NEAR(data.Masks().GetMask(expose).m_pParam->fIntensityRel, 0.3f, 1e-6f);
+            const std::vector<std::uint16_t> weaker = copyResult();
+            EXPECT_LT(change(weaker, 120, 100), change(full, 120, 100));
+            EXPECT_GT(change(weaker, 120, 100), 0);
+
+            window.PageControls()->CloseButton()->click();
+        });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(shown);
+    // Closed: the editing buffers are gone, the block is ready for the pipeline.
+    EXPECT_FALSE(data.Painter().GetResult().IsValid());
+    const SSePa_PaintData* block = window.GetParamBlock();
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->iMaskWidth, 300);
+    EXPECT_EQ(block->bStdActive[1], 1);
+    EXPECT_NEAR(block->fStdIntensity[1], 0.3f, 1e-6f);
+
+    // Clearing the window resets the overlay display and drops every mask.
+    window.MaskDisplayControls()->ColorButton(6)->click();
+    window.Clear();
+    EXPECT_EQ(window.MaskDisplayControls()->GetMaskColor(), QColor(224, 224, 32));
+    EXPECT_FALSE(data.Masks().IsCreated());
+}
+
+TEST(SePaWindow, EscapeClosesAPopupBeforeTheWindow)
+{
+    SSePaTestHost host(120, 80);
+    CSePa_PainterData data;
+    CSelectivePainter window(&data, &host);
+    const int popup = window.CentralControls()->AddPopupPage(new QWidget());
+    const bool shown = sepaRunWindow(window, SEPA_ALL_TYPES,
+                                     [&]
+                                     {
+                                         CSePa_CentralControls* centre = window.CentralControls();
+                                         centre->OpenPopupPage(popup);
+                                         EXPECT_TRUE(window.IsPopupOpen());
+                                         EXPECT_TRUE(centre->EscapeShortcut()->isEnabled());
+                                         EXPECT_FALSE(window.PageControls()->isEnabled());
+                                         EXPECT_FALSE(window.MainControls()->isEnabled());
+                                         EXPECT_FALSE(window.MaskControls()->isEnabled());
+                                         window.reject();
+                                         EXPECT_TRUE(window.isVisible());
+                                         emit centre->EscapeShortcut()->activated();
+                                         EXPECT_FALSE(window.IsPopupOpen());
+                                         EXPECT_FALSE(centre->EscapeShortcut()->isEnabled());
+                                         EXPECT_TRUE(window.PageControls()->isEnabled());
+                                         EXPECT_TRUE(window.MaskControls()->isEnabled());
+                                         window.reject();
+                                     });
+    // A rejected run is still a run the user ended.
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(SePaWindow, OpeningFailsWhenTheImagesDisagree)
+{
+    SSePaTestHost host(120, 80);
+    host.Resize(120, 80, 60, 40);
+    CSePa_PainterData data;
+    CSelectivePainter window(&data, &host);
+    test_support::CModalWatchdog watchdog(30);
+    QString error;
+    test_support::WhenReady(
+        [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+        [&error]
+        {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            error = box->text();
+            box->accept();
+        });
+    EXPECT_FALSE(window.Show(SEPA_ALL_TYPES));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(data.Masks().IsCreated());
+    EXPECT_FALSE(watchdog.Fired());
+}
+
+// The whole window with a painted mask under its overlay: NIVOREL_SCREENSHOT_PAINTER_WINDOW
+// names the picture to write (run under Xvfb).
+TEST(SePaPainterScreenshot, WholeWindowWithAPaintedMask)
+{
+    const QString path = qEnvironmentVariable("NIVOREL_SCREENSHOT_PAINTER_WINDOW");
+    if (path.isEmpty()) GTEST_SKIP() << "NIVOREL_SCREENSHOT_PAINTER_WINDOW not set";
+    GUI::UseIconTheme();
+    SSePaTestHost host(900, 600);
+    CSePa_PainterData data;
+    CSelectivePainter window(&data, &host);
+    bool saved = false;
+    sepaRunWindow(window, SEPA_ALL_TYPES,
+                  [&]
+                  {
+                      CSePa_MaskControls* masks = window.MaskControls();
+                      masks->SubTypeSelector()->setCurrentIndex(masks->SubTypeSelector()->findData(1));
+                      masks->ActivateButton()->click();
+                      window.PaintControls()->PaintModeButton(0)->click();
+                      sepaDragStroke(window.View());
+                      const QRect r = window.View()->GetImageRect();
+                      QTest::mouseMove(window.View(),
+                                       QPoint(r.left() + r.width() * 3 / 4, r.top() + r.height() / 3));
+                      QApplication::processEvents();
+                      saved = window.grab().save(path);
+                      window.PageControls()->CloseButton()->click();
+                  });
+    EXPECT_TRUE(saved);
+}
