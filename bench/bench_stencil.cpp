@@ -1,8 +1,10 @@
 // The stencil retouch on the 12-megapixel photograph, on 1 band thread and on all: the
 // automatic source search of one stencil among ten (radii 0.009, 0.025 and 0.05 of the
 // shorter side) at the qualities fast, good and ultra wide range, and the recalculation of
-// a full list of 200 stencils as the painter's "recalculate all" runs it.
+// a full list of 200 stencils as the painter's "recalculate all" runs it; and the geometry
+// painter's view, rendered anew on every pointer event, in a 1536 x 864 dialog.
 
+#include "engine/operators/display/MP_ToolViews.h"
 #include "engine/operators/stencil/MP_Stencil.h"
 #include "postprocessing/Stencils.h"
 
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -116,5 +119,29 @@ void BM_StencilRecalculateAll(benchmark::State& state)
     }
     state.SetLabel("200 stencils, good, threads " + std::to_string(threads));
 }
-BENCHMARK(BM_StencilRecalculateAll)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_StencilRecalculateAll)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// The view of a 1536 x 864 dialog less its controls and borders, with a positive and a
+// negative shape tinted.
+void BM_GeometryViewRender(benchmark::State& state)
+{
+    const int threads = bench::UseThreads(state.range(0));
+    const int w = 1536 - 12 - 24, h = 864 - 12 - 160;
+    std::vector<std::uint32_t> view(std::size_t(w) * std::size_t(h));
+    float overlay[256] = {1.0f, 0.2f, 0.25f, 0.5f, 0.5f, 1.0f, 0.35f, 0.45f,
+                          2.0f, 0.1f, 0.12f, 0.8f, 0.9f, 0.8f, 0.7f,  0.6f};
+    int words[256];
+    std::memcpy(words, overlay, sizeof words);
+    const std::uint16_t* image = stencilPhotograph().data();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MP_UI_CalcGeometryView(w, h, view.data(), bench::kWidth, bench::kHeight,
+                                                        image, words, 256, 0.5f));
+    state.SetLabel(std::to_string(w) + " x " + std::to_string(h) + ", threads " + std::to_string(threads));
+}
+BENCHMARK(BM_GeometryViewRender)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace

@@ -62,6 +62,8 @@ class HDRStyleSelectWindow;
 class HDRGrainDefaultWindow;
 struct SCropData;
 class CCropWindow;
+class CGeometryPainter;
+class CStencilPainter;
 class CSRCompareWindow;
 class CShortcutRegistry;
 class QShortcut;
@@ -636,6 +638,8 @@ public:
     HDRAboutWindow* m_pAboutWindow = nullptr;
     HDRWelcomeWindow* m_pWelcomeWindow = nullptr;
     CCropWindow* m_pCropWindow = nullptr;
+    CGeometryPainter* m_pGeometryPainter = nullptr;
+    CStencilPainter* m_pStencilPainter = nullptr;
     CSRCompareWindow* m_pSRCompareWindow = nullptr;
     HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;

@@ -2,6 +2,7 @@
 // computed, and how the result reaches the preview and the histogram dock.
 #include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
+#include "tools/GeometryPainter.h"
 #include "tools/HDRExposureDockWidget.h"
 #include "app/MainWindowSeams.h"
 #include "tools/HDROperatorDockWidget.h"
@@ -354,6 +355,7 @@ void HDRMainWindow::showPostProcessingResult()
     updateHistogramPixmaps(nullptr, true, size.width(), size.height(), true);
     if (MP_UI_GetTimingOutput())
         std::printf("%11.4f ms show Post-Processing result and histogram\n", MP_TimerElapsedMs(start));
+    if (m_pGeometryPainter != nullptr) m_pGeometryPainter->updateIfVisible();
 }
 
 void HDRMainWindow::updateCurrentPostProcessing()

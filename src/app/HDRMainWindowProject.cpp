@@ -7,6 +7,7 @@
 
 #include "tools/CompareDock.h"
 #include "tools/CropWindow.h"
+#include "tools/StencilPainter.h"
 #include "tools/HDROperatorDockWidget.h"
 
 #include "app/AppPaths.h"
@@ -222,6 +223,7 @@ bool HDRMainWindow::resetProject()
         m_pCropWindow->Reset(true, false);
     }
     if (auto* compare = qobject_cast<CCompareDockWidget*>(m_pCompareDock)) compare->Reset();
+    if (m_pStencilPainter != nullptr) m_pStencilPainter->Reset();
     if (m_pRawModule != nullptr && m_pRawModule->isVisible()) m_pRawModule->CloseControlled();
     timing.step("CloseControlled()");
     if (m_pExposureSeries == nullptr && g_pExposureSeries == nullptr) return true;

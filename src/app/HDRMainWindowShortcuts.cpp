@@ -7,6 +7,8 @@
 
 #include "tools/CompareWindow.h"
 #include "tools/CropWindow.h"
+#include "tools/GeometryPainter.h"
+#include "tools/StencilPainter.h"
 #include "app/HDRShortcutWindow.h"
 #include "app/ToolWindows.h"
 
@@ -99,6 +101,8 @@ void HDRMainWindow::createShortCuts()
     // The tool windows that make shortcuts of their own set their sections here, in the
     // order geometry painter, stencil painter, history, RAW module, selective painter,
     // variants browser, crop window and compare view, as each becomes part of the program.
+    if (m_pGeometryPainter != nullptr) m_pGeometryPainter->InitShortcuts(m_pShortcutRegistry);
+    if (m_pStencilPainter != nullptr) m_pStencilPainter->InitShortcuts(m_pShortcutRegistry);
     if (m_pHistoryView != nullptr) m_pHistoryView->setupShortcuts(m_pShortcutRegistry);
     if (m_pRawModule != nullptr) m_pRawModule->setupShortcuts(m_pShortcutRegistry);
     if (m_pAlgorithmBrowser != nullptr) m_pAlgorithmBrowser->installShortcuts(m_pShortcutRegistry);

@@ -19,6 +19,9 @@
 #include "postprocessing/Stencils.h"
 #include "postprocessing/VariantBrowserLoop.h"
 
+#include "tools/GeometryPainter.h"
+#include "tools/StencilPainter.h"
+
 #include "display/HDRImagePreview.h"
 #include "engine/operators/stencil/MP_Stencil.h"
 #include "display/PreviewLabel.h"
@@ -223,9 +226,31 @@ public:
     void togglePreviewMode() override { VariantBrowserHost().togglePreviewMode(); }
     void saveViewState() override { VariantBrowserHost().saveViewState(); }
     void restoreViewState() override { VariantBrowserHost().restoreViewState(); }
-    // Until the stencil painter is built, the stencils of a loaded project wait here, so
-    // that saving the project again keeps them.
-    CStencilList* stencils() override { return &m_stencils; }
+    // The stencil painter keeps the stencils; without it (a window without the painter)
+    // the stencils of a loaded project wait here, so that saving the project keeps them.
+    bool hasStencilPainter() const override
+    {
+        return g_pMainWindow != nullptr && g_pMainWindow->m_pStencilPainter != nullptr;
+    }
+    bool showStencilPainter() override
+    {
+        if (!hasStencilPainter()) return false;
+        int w = 0, h = 0;
+        const std::uint16_t* image = g_pMainWindow->getDisplayImage(&w, &h);
+        return g_pMainWindow->m_pStencilPainter->Show(image, w, h);
+    }
+    CStencilList* stencils() override
+    {
+        return hasStencilPainter() ? &g_pMainWindow->m_pStencilPainter->List() : &m_stencils;
+    }
+    bool hasGeometryPainter() const override
+    {
+        return g_pMainWindow != nullptr && g_pMainWindow->m_pGeometryPainter != nullptr;
+    }
+    bool showGeometryPainter(HDRPositionPicker* owner, const QString& caption) override
+    {
+        return hasGeometryPainter() && g_pMainWindow->m_pGeometryPainter->Show(owner, caption);
+    }
 
     // The loupe.
     const std::uint16_t* originalImage(int& width, int& height) override

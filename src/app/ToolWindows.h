@@ -115,6 +115,8 @@ public:
     static QObject* createExifDock(HDRMainWindow& window);
     static QObject* createPanoramaWindow(HDRMainWindow& window);
     static QObject* createSequencePlayerWindow(HDRMainWindow& window);
+    static QObject* createGeometryPainterWindow(HDRMainWindow& window);
+    static QObject* createStencilPainterWindow(HDRMainWindow& window);
 };
 
 // A window's dock, built hidden with the main window as parent and kept in its member.

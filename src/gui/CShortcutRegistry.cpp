@@ -12,38 +12,70 @@ namespace
 // The standard keys by name; a name's value is its place in the list, from 1, which is
 // the enumerator of QKeySequence::StandardKey of the same name.
 const char* const STANDARD_KEY_NAMES[] = {
-    "HelpContents",         "WhatsThis",
-    "Open",                 "Close",
-    "Save",                 "New",
-    "Delete",               "Cut",
-    "Copy",                 "Paste",
-    "Undo",                 "Redo",
-    "Back",                 "Forward",
-    "Refresh",              "ZoomIn",
-    "ZoomOut",              "Print",
-    "AddTab",               "NextChild",
-    "PreviousChild",        "Find",
-    "FindNext",             "FindPrevious",
-    "Replace",              "SelectAll",
-    "Bold",                 "Italic",
-    "Underline",            "MoveToNextChar",
-    "MoveToPreviousChar",   "MoveToNextWord",
-    "MoveToPreviousWord",   "MoveToNextLine",
-    "MoveToPreviousLine",   "MoveToNextPage",
-    "MoveToPreviousPage",   "MoveToStartOfLine",
-    "MoveToEndOfLine",      "MoveToStartOfBlock",
-    "MoveToEndOfBlock",     "MoveToStartOfDocument",
-    "MoveToEndOfDocument",  "SelectNextChar",
-    "SelectPreviousChar",   "SelectNextWord",
-    "SelectPreviousWord",   "SelectNextLine",
-    "SelectPreviousLine",   "SelectNextPage",
-    "SelectPreviousPage",   "SelectStartOfLine",
-    "SelectEndOfLine",      "SelectStartOfBlock",
-    "SelectEndOfBlock",     "SelectStartOfDocument",
-    "SelectEndOfDocument",  "DeleteStartOfWord",
-    "DeleteEndOfWord",      "DeleteEndOfLine",
-    "InsertParagraphSeparator", "InsertLineSeparator",
-    "SaveAs",               "Preferences",
+    "HelpContents",
+    "WhatsThis",
+    "Open",
+    "Close",
+    "Save",
+    "New",
+    "Delete",
+    "Cut",
+    "Copy",
+    "Paste",
+    "Undo",
+    "Redo",
+    "Back",
+    "Forward",
+    "Refresh",
+    "ZoomIn",
+    "ZoomOut",
+    "Print",
+    "AddTab",
+    "NextChild",
+    "PreviousChild",
+    "Find",
+    "FindNext",
+    "FindPrevious",
+    "Replace",
+    "SelectAll",
+    "Bold",
+    "Italic",
+    "Underline",
+    "MoveToNextChar",
+    "MoveToPreviousChar",
+    "MoveToNextWord",
+    "MoveToPreviousWord",
+    "MoveToNextLine",
+    "MoveToPreviousLine",
+    "MoveToNextPage",
+    "MoveToPreviousPage",
+    "MoveToStartOfLine",
+    "MoveToEndOfLine",
+    "MoveToStartOfBlock",
+    "MoveToEndOfBlock",
+    "MoveToStartOfDocument",
+    "MoveToEndOfDocument",
+    "SelectNextChar",
+    "SelectPreviousChar",
+    "SelectNextWord",
+    "SelectPreviousWord",
+    "SelectNextLine",
+    "SelectPreviousLine",
+    "SelectNextPage",
+    "SelectPreviousPage",
+    "SelectStartOfLine",
+    "SelectEndOfLine",
+    "SelectStartOfBlock",
+    "SelectEndOfBlock",
+    "SelectStartOfDocument",
+    "SelectEndOfDocument",
+    "DeleteStartOfWord",
+    "DeleteEndOfWord",
+    "DeleteEndOfLine",
+    "InsertParagraphSeparator",
+    "InsertLineSeparator",
+    "SaveAs",
+    "Preferences",
     "Quit",
 };
 static_assert(std::size(STANDARD_KEY_NAMES) == 65);
@@ -120,8 +152,8 @@ QKeySequence CShortcutRegistry::keySequence(const QString& action, int kind)
     {
         QString value = text;
         if (kind == eSHIFT)
-            value = QStringLiteral("%1%2").arg(QKeySequence(Qt::ShiftModifier).toString(QKeySequence::PortableText),
-                                               value);
+            value = QStringLiteral("%1%2").arg(
+                QKeySequence(Qt::ShiftModifier).toString(QKeySequence::PortableText), value);
         else if (kind == eCONTROL)
             value = QStringLiteral("%1%2").arg(
                 QKeySequence(Qt::ControlModifier).toString(QKeySequence::PortableText), value);
@@ -138,6 +170,32 @@ QShortcut* CShortcutRegistry::createShortcut(QWidget* parent, const QString& act
     auto* shortcut = new QShortcut(sequence, parent);
     shortcut->setContext(Qt::WindowShortcut);
     return shortcut;
+}
+
+std::array<QShortcut*, 12> CShortcutRegistry::createMoveShortcuts(QWidget* parent,
+                                                                  const std::function<void(int)>& onMove)
+{
+    static const char* const actions[4] = {"moveLeft", "moveRight", "moveUp", "moveDown"};
+    std::array<QShortcut*, 12> shortcuts{};
+    for (int kind = 0; kind < 3; ++kind)
+        for (int direction = 0; direction < 4; ++direction)
+        {
+            const int entry = 4 * kind + direction;
+            QShortcut* shortcut = createShortcut(parent, QLatin1String(actions[direction]), kind);
+            shortcuts[std::size_t(entry)] = shortcut;
+            if (shortcut == nullptr) continue;
+            shortcut->setAutoRepeat(false);
+            QObject::connect(shortcut, &QShortcut::activated, parent, [onMove, entry] { onMove(entry); });
+        }
+    return shortcuts;
+}
+
+QPoint CShortcutRegistry::moveStep(int entry)
+{
+    if (entry < 0 || entry >= 12) return QPoint();
+    static const int steps[3] = {1, 5, 10};
+    static const QPoint directions[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    return directions[entry % 4] * steps[entry / 4];
 }
 
 void CShortcutRegistry::recordSequence(const QString& action, const QKeySequence& sequence)

@@ -7,8 +7,11 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QPoint>
 #include <QString>
 
+#include <array>
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -40,6 +43,13 @@ public:
     // A window shortcut of the parent for the stored sequence; null (nothing created) when
     // the action has none. The caller connects activated().
     QShortcut* createShortcut(QWidget* parent, const QString& action, int kind);
+
+    // The twelve move shortcuts of the current section: "moveLeft", "moveRight", "moveUp"
+    // and "moveDown", plain, with Shift and with Control, at entry 4 x kind + direction
+    // (null where the file has no key), without auto-repeat; each calls onMove with its entry.
+    std::array<QShortcut*, 12> createMoveShortcuts(QWidget* parent, const std::function<void(int)>& onMove);
+    // The step of a move entry: 1, 5 or 10 pixels to the left, right, up or down.
+    static QPoint moveStep(int entry);
 
     // The index: the sequences recorded for a section's action, in the order found.
     int sequenceCount(const QString& section, const QString& action) const;

@@ -547,8 +547,15 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
         picker->emitValueUpdated();
         break;
     }
+    case OperatorWidgetGroup::eGeoEdit:
+    {
+        const QListWidgetItem* item = m_pChosenList->currentItem();
+        // A program-closed painter leaves the operator as it is.
+        if (!PostProcessingDockHost().showGeometryPainter(picker, item != nullptr ? item->text() : QString()))
+            return;
+        break;
+    }
     default:
-        // The geometry painter comes later; its button is disabled until then.
         return;
     }
     updateLayerIcons();

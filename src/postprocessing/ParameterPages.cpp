@@ -227,10 +227,13 @@ void HDRPostProcessingDockWidget::AddParameterPage(const SCatalogueEntry& entry)
             made[b.list] = button;
         }
         made[OperatorWidgetGroup::eGeoPaste]->setEnabled(false);
-        // The geometry painter comes later: its button says so.
-        made[OperatorWidgetGroup::eGeoEdit]->setEnabled(false);
-        made[OperatorWidgetGroup::eGeoEdit]->setToolTip(
-            DockToolTip(tr("Diese Funktion folgt in einer späteren Version.")));
+        // Without the geometry painter the edit button says that it comes later.
+        if (!PostProcessingDockHost().hasGeometryPainter())
+        {
+            made[OperatorWidgetGroup::eGeoEdit]->setEnabled(false);
+            made[OperatorWidgetGroup::eGeoEdit]->setToolTip(
+                DockToolTip(tr("Diese Funktion folgt in einer späteren Version.")));
+        }
         for (int l = OperatorWidgetGroup::eGeoEdit; l <= OperatorWidgetGroup::eGeoPreset; ++l)
             group.lists[l] << made[l];
         layout->addLayout(row);

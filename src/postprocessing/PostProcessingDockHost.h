@@ -12,6 +12,7 @@
 
 class CAddonTable;
 class CStencilList;
+class HDRPositionPicker;
 class QAbstractSlider;
 class CPostProcessing;
 class HDRPostProcessingDockWidget;
@@ -133,6 +134,10 @@ public:
     virtual bool showSelectivePainter(unsigned /*maskTypes*/) { return false; }
     // The stencil painter's stencils; null without a painter.
     virtual CStencilList* stencils() { return nullptr; }
+    // The geometry painter on an operator's geometry parameter, with the operator's name
+    // as caption: whether it exists, and running it (false when the program closed it).
+    virtual bool hasGeometryPainter() const { return false; }
+    virtual bool showGeometryPainter(HDRPositionPicker* /*owner*/, const QString& /*caption*/) { return false; }
 
     // ---- Loupe ----
     // The unprocessed image and the result (16-bit RGB) at the current preview mode; null

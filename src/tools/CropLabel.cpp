@@ -13,12 +13,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
-const char* const kMoveActions[4] = {"moveLeft", "moveRight", "moveUp", "moveDown"};
-const int kSteps[3] = {1, 5, 10};
-} // namespace
-
 QSize CropWindowSizeForScreen(QSize screen)
 {
     return QSize(int(float(screen.width()) * 0.8f), int(float(screen.height()) * 0.8f));
@@ -46,15 +40,7 @@ void CCropLabel::InitShortcuts(CShortcutRegistry* registry)
 {
     if (registry == nullptr) return;
     registry->setSection(QStringLiteral("CropWindow"));
-    for (int kind = 0; kind < 3; ++kind)
-        for (int action = 0; action < 4; ++action)
-        {
-            QShortcut* shortcut = registry->createShortcut(this, QLatin1String(kMoveActions[action]), kind);
-            if (shortcut == nullptr) continue;
-            shortcut->setAutoRepeat(false);
-            const int index = 4 * kind + action;
-            connect(shortcut, &QShortcut::activated, this, [this, index] { OnMoveSelection(index); });
-        }
+    registry->createMoveShortcuts(this, [this](int index) { OnMoveSelection(index); });
 }
 
 void CCropLabel::SetView(const CClampedRectF& placement)
@@ -83,9 +69,8 @@ void CCropLabel::ClearImageArea()
 void CCropLabel::OnMoveSelection(int iIdx)
 {
     if (!HasViewPixmap() || iIdx < 0 || iIdx >= 12) return;
-    const int step = kSteps[iIdx / 4];
-    static const int dx[4] = {-1, 1, 0, 0}, dy[4] = {0, 0, -1, 1};
-    m_pFrame->MoveBy(dx[iIdx % 4] * step, dy[iIdx % 4] * step);
+    const QPoint step = CShortcutRegistry::moveStep(iIdx);
+    m_pFrame->MoveBy(step.x(), step.y());
     emit SigUpdate(0);
 }
 

@@ -79,6 +79,13 @@ public:
     {
         return gradientChoices.isEmpty() ? -1 : gradientChoices.takeFirst();
     }
+    bool hasGeometryPainter() const override { return geometryPainter; }
+    bool showGeometryPainter(HDRPositionPicker* owner, const QString& caption) override
+    {
+        geometryOwners.push_back(owner);
+        geometryCaptions << caption;
+        return onGeometryPainter ? onGeometryPainter(owner) : false;
+    }
 
     // Adds the tiles "Prozentual ISO %d" (or another category's) for the given steps.
     void addIsoTiles(const QString& category, const std::vector<int>& steps)
@@ -107,6 +114,12 @@ public:
     QString curveFile;
     QList<int> gradientChoices;
     std::function<void(int)> onSelect;
+    // The geometry painter: whether there is one, and what it does on the picker (its
+    // answer is the painter's result).
+    bool geometryPainter = false;
+    std::vector<HDRPositionPicker*> geometryOwners;
+    QStringList geometryCaptions;
+    std::function<bool(HDRPositionPicker*)> onGeometryPainter;
 };
 
 // A dock with a current post-processing object whose recompute requests are counted.

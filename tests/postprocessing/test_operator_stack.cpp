@@ -530,7 +530,42 @@ TEST(OperatorStack, GeometryButtonsCopyPasteClearAndPresets)
     h.at<QPushButton>(OperatorWidgetGroup::eGeoClear, 0)->click();
     EXPECT_TRUE(std::all_of(stack(d)[1].parameters.back().pfValues,
                             stack(d)[1].parameters.back().pfValues + 256, [](float v) { return v == 0.0f; }));
-    EXPECT_FALSE(h.at<QPushButton>(OperatorWidgetGroup::eGeoEdit, 0)->isEnabled()); // painter comes later
+    EXPECT_FALSE(h.at<QPushButton>(OperatorWidgetGroup::eGeoEdit, 0)->isEnabled()); // no painter here
+}
+
+TEST(OperatorStack, GeometryEditRunsThePainterOnTheOperatorsPicker)
+{
+    CDockTestHost host;
+    host.geometryPainter = true;
+    SDockUnderTest d;
+    const int c = indexWithKinds(d, {eSLIDER, eSLIDER, eSLIDER, eSPLINE, eCOMBO, eGEO});
+    d->addNewOperator(catalogueItem(d, c));
+    d->chosenList()->setCurrentRow(0);
+    const OperatorWidgetGroup& g = d->widgetGroup(c);
+    auto* edit = g.at<QPushButton>(OperatorWidgetGroup::eGeoEdit, 0);
+    auto* picker = g.at<HDRPositionPicker>(OperatorWidgetGroup::eGeometry, 0);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isEnabled());
+    // The painter stores a shape in the picker and announces it, as it does on every change.
+    host.onGeometryPainter = [](HDRPositionPicker* owner)
+    {
+        owner->setGeometryPoints(1.0f, 0.2f, 0.3f, 0.5f, 0.5f, 1.0f, 0.4f, 0.6f, 0);
+        owner->emitValueUpdated();
+        return true;
+    };
+    const int before = d.recalculations;
+    edit->click();
+    ASSERT_EQ(host.geometryOwners.size(), 1u);
+    EXPECT_EQ(host.geometryOwners[0], picker);
+    EXPECT_EQ(host.geometryCaptions.value(0), d->chosenList()->item(0)->text());
+    const float* geo = stack(d)[0].parameters[5].pfValues;
+    EXPECT_EQ(geo[0], 1.0f);
+    EXPECT_EQ(geo[6], 0.4f);
+    EXPECT_GT(d.recalculations, before);
+    // A painter closed by the program changes nothing more.
+    host.onGeometryPainter = [](HDRPositionPicker*) { return false; };
+    edit->click();
+    EXPECT_EQ(host.geometryOwners.size(), 2u);
 }
 
 // ---- Catalogue lists: menus, filters and hover help ----------------------------------------
