@@ -641,6 +641,90 @@
         <source>Nicht neu laden</source>
         <translation>Don&apos;t reload</translation>
     </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Stack image sequence</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Which kind of frames do you want to stack?</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Bias frames</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Dark frames</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Flat frames</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Light frames</translation>
+    </message>
+    <message>
+        <source>Bildausrichtungs-Modus</source>
+        <translation>Alignment mode</translation>
+    </message>
+    <message>
+        <source>Welchen Ausrichtungs-Typ möchten Sie verwenden?</source>
+        <translation>Which type of alignment do you want to use?</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Verschiebung</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Auflösung erhöhen</source>
+        <translation>Increase resolution</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Auflösung des gestackten Bildes erhöhen? (max 200)</source>
+        <translation>Do you want to increase the resolution of the stacked image? (max 200)</translation>
+    </message>
+    <message>
+        <source>Originalauflösung</source>
+        <translation>Original resolution</translation>
+    </message>
+    <message>
+        <source>Faktor 2</source>
+        <translation>Factor 2</translation>
+    </message>
+    <message>
+        <source>Störungen entfernen</source>
+        <translation>Remove disturbances</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zur Störungs-Entfernung wollen Sie verwenden?</source>
+        <translation>Which method of disturbance removal do you want to use?</translation>
+    </message>
+    <message>
+        <source>Keins</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Sigma-Clipping</source>
+        <translation>Sigma clipping</translation>
+    </message>
+    <message>
+        <source>Nicht lineare Anpassung</source>
+        <translation>Non-linear fit</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -3619,6 +3703,58 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
         <translation>At least one image stays active when images are switched off.</translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation>Select BIAS frames</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Select DARK frames</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Select FLAT frames</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Select LIGHT frames</translation>
+    </message>
+    <message>
+        <source>Zu wenig Festplattenplatz für temporäre Dateien.</source>
+        <translation>Not enough disk space for temporary files (%1 GB needed in %2).</translation>
+    </message>
+    <message>
+        <source>Störungen entfernen</source>
+        <translation>Remove disturbances</translation>
+    </message>
+    <message>
+        <source>Es konnte kein Bild gestapelt werden.</source>
+        <translation>No image could be stacked.</translation>
+    </message>
+    <message>
+        <source>Stacking abgeschlossen</source>
+        <translation>Stacking finished</translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang ist abgeschlossen.</source>
+        <translation>The stacking process has finished.</translation>
+    </message>
+    <message>
+        <source>hat eine andere Bildgröße und wird nicht gestapelt.</source>
+        <translation>has a different image size and is not stacked.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Not enough memory to combine the image</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Not enough memory for the stacking result image</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Save stacked image</translation>
     </message>
 </context>
 <context>
@@ -8910,6 +9046,14 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Removing unused images...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Stacking image sequence</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Saving stacked image...</translation>
     </message>
 </context>
 <context>

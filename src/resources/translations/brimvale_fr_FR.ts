@@ -641,6 +641,90 @@
         <source>Nicht neu laden</source>
         <translation>Ne pas recharger</translation>
     </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Empiler une séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Quel type d&apos;images voulez-vous empiler ?</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Images bias</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Images dark</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Images flat</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Images light</translation>
+    </message>
+    <message>
+        <source>Bildausrichtungs-Modus</source>
+        <translation>Mode d&apos;alignement</translation>
+    </message>
+    <message>
+        <source>Welchen Ausrichtungs-Typ möchten Sie verwenden?</source>
+        <translation>Quel type d&apos;alignement voulez-vous utiliser ?</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Verschiebung</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Auflösung erhöhen</source>
+        <translation>Augmenter la résolution</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Auflösung des gestackten Bildes erhöhen? (max 200)</source>
+        <translation>Voulez-vous augmenter la résolution de l&apos;image empilée ? (max 200)</translation>
+    </message>
+    <message>
+        <source>Originalauflösung</source>
+        <translation>Résolution d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Faktor 2</source>
+        <translation>Facteur 2</translation>
+    </message>
+    <message>
+        <source>Störungen entfernen</source>
+        <translation>Supprimer les perturbations</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zur Störungs-Entfernung wollen Sie verwenden?</source>
+        <translation>Quelle méthode de suppression des perturbations voulez-vous utiliser ?</translation>
+    </message>
+    <message>
+        <source>Keins</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>Sigma-Clipping</source>
+        <translation>Sigma-clipping</translation>
+    </message>
+    <message>
+        <source>Nicht lineare Anpassung</source>
+        <translation>Ajustement non linéaire</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continuer</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -3619,6 +3703,58 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
         <translation>Au moins une image reste active lors de la désactivation.</translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation>Choisir les images BIAS</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Choisir les images DARK</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Choisir les images FLAT</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Choisir les images LIGHT</translation>
+    </message>
+    <message>
+        <source>Zu wenig Festplattenplatz für temporäre Dateien.</source>
+        <translation>Espace disque insuffisant pour les fichiers temporaires (%1 Go nécessaires dans %2).</translation>
+    </message>
+    <message>
+        <source>Störungen entfernen</source>
+        <translation>Supprimer les perturbations</translation>
+    </message>
+    <message>
+        <source>Es konnte kein Bild gestapelt werden.</source>
+        <translation>Aucune image n&apos;a pu être empilée.</translation>
+    </message>
+    <message>
+        <source>Stacking abgeschlossen</source>
+        <translation>Empilement terminé</translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang ist abgeschlossen.</source>
+        <translation>L&apos;empilement est terminé.</translation>
+    </message>
+    <message>
+        <source>hat eine andere Bildgröße und wird nicht gestapelt.</source>
+        <translation>a une autre taille d&apos;image et n&apos;est pas empilée.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Mémoire insuffisante pour combiner l&apos;image</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Mémoire insuffisante pour l&apos;image résultat de l&apos;empilement</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Enregistrer l&apos;image empilée</translation>
     </message>
 </context>
 <context>
@@ -8910,6 +9046,14 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Retrait des images inutilisées...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Empilement d&apos;une séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Enregistrement de l&apos;image empilée...</translation>
     </message>
 </context>
 <context>
