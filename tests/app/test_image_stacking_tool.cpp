@@ -4,6 +4,7 @@
 // not load, memory, disk space, cancelling, plug-in mode) say why and write nothing wrong.
 // Question boxes and file dialogs are answered by the test; one test drives the real boxes
 // and keeps their screenshots.
+#include "../project/ProjectTestSupport.h"
 #include "MainWindowTestSupport.h"
 #include "ModalWatchdog.h"
 
@@ -89,37 +90,14 @@ public:
     QString m_savePath, m_proposed, m_preselected;
 };
 
-// The active progress display for the test: records every message.
-class CStackToolProgress : public IProgressSink
+// The error messages the run sent to the progress display.
+QStringList stackToolErrors(CProgressRecorder& progress)
 {
-public:
-    CStackToolProgress()
-    {
-        m_operation = std::make_unique<CProgressOperation>(1, 0, this);
-        for (int stage = 0; stage <= 17; ++stage)
-            progressRegisterStage(stage, 0);
-    }
-    ~CStackToolProgress() override { m_operation.reset(); }
-    void progressBegin(int) override {}
-    void progressMessage(const SMessage& message, float) override
-    {
-        std::lock_guard lock(m_mutex);
-        if (!message.text.isEmpty() && message.type == 2) m_errors.append(message.text);
-    }
-    void progressTitle(const QString&) override {}
-    void progressFinish(bool) override {}
-    void progressEnd() override {}
-    QStringList errors()
-    {
-        std::lock_guard lock(m_mutex);
-        return m_errors;
-    }
-
-private:
-    std::mutex m_mutex;
-    QStringList m_errors;
-    std::unique_ptr<CProgressOperation> m_operation;
-};
+    QStringList errors;
+    for (const SMessage& message : progress.messages())
+        if (message.type == 2) errors.append(message.text);
+    return errors;
+}
 
 // A 16-bit TIFF whose samples are value(x, y) (scan line y as FreeImage counts it).
 void stackToolWrite(const QString& path, int width, int height, const std::function<double(int, int)>& value)
@@ -222,7 +200,7 @@ TEST(ImageStackingTool, LightFramesComeOutAlignedToTheFirst)
                    [](int x, int y) { return stackToolScene(W - 1 - x, H - 1 - y); });
     HDRMainWindow window(0, QString(), QString());
     stackToolShow(window);
-    CStackToolProgress progress;
+    CProgressRecorder progress;
     CStackToolAnswers answers;
     answers.m_files = {dir.filePath("f4.tif"), dir.filePath("f2.tif"), dir.filePath("f1.tif"),
                        dir.filePath("f3.tif")};
@@ -242,7 +220,7 @@ TEST(ImageStackingTool, LightFramesComeOutAlignedToTheFirst)
     EXPECT_EQ(answers.m_captions, (QStringList{"LIGHTframes auswählen", "gestapeltes Bild speichern"}));
     EXPECT_EQ(answers.m_proposed, dir.filePath("f1_plus_3_Masterlight"));
     EXPECT_EQ(answers.m_preselected, "TIFF 16-Bit (*.tiff)");
-    EXPECT_TRUE(progress.errors().isEmpty()) << progress.errors().join('\n').toStdString();
+    EXPECT_TRUE(stackToolErrors(progress).isEmpty()) << stackToolErrors(progress).join('\n').toStdString();
     EXPECT_EQ(answers.m_messages, QStringList{"Stacking abgeschlossen"});
     EXPECT_EQ(stackToolStoredFormat(), 2);
 
@@ -298,7 +276,7 @@ TEST(ImageStackingTool, LightFramesComeOutAlignedToTheFirst)
     ASSERT_TRUE(reference.hasMatch() && bright.hasMatch()) << night.toStdString();
     EXPECT_LE(bright.captured(1).split(' ', Qt::SkipEmptyParts).size(), 10);
     EXPECT_NEAR(bright.captured(2).toDouble(), reference.captured(1).toDouble(), 0.001);
-    EXPECT_TRUE(progress.errors().isEmpty());
+    EXPECT_TRUE(stackToolErrors(progress).isEmpty());
     EXPECT_FALSE(watchdog.Fired());
 }
 
@@ -352,9 +330,10 @@ TEST(ImageStackingTool, DarkFramesAreCombinedByTheChosenMethod)
         }
         answers.m_answers = {1, c.method}; // dark frames, the method
         answers.m_savePath = dir.filePath(c.saveAs);
-        CStackToolProgress progress;
+        CProgressRecorder progress;
         stackToolAction(window)->trigger();
-        EXPECT_TRUE(progress.errors().isEmpty()) << progress.errors().join('\n').toStdString();
+        EXPECT_TRUE(stackToolErrors(progress).isEmpty())
+            << stackToolErrors(progress).join('\n').toStdString();
         EXPECT_EQ(answers.m_titles, (QStringList{"Bildsequenz stapeln", "Störungen entfernen"}));
         EXPECT_EQ(answers.m_proposed,
                   dir.filePath(QString::asprintf("d1_plus_%d_Masterdark", int(c.frames.size()) - 1)));
@@ -424,13 +403,14 @@ TEST(ImageStackingTool, FailuresSayWhyAndLoseNothing)
     {
         SCOPED_TRACE("a frame that does not load is named, the others are stacked");
         CStackToolAnswers answers;
-        CStackToolProgress progress;
+        CProgressRecorder progress;
         answers.m_files = frames + QStringList{broken};
         answers.m_answers = {0, 0}; // bias frames, no outlier method
         answers.m_savePath = dir.filePath("bias.tiff");
         stackToolAction(window)->trigger();
-        ASSERT_EQ(progress.errors().size(), 1);
-        EXPECT_TRUE(progress.errors()[0].startsWith("b0_broken.tif")) << progress.errors()[0].toStdString();
+        ASSERT_EQ(stackToolErrors(progress).size(), 1);
+        EXPECT_TRUE(stackToolErrors(progress)[0].startsWith("b0_broken.tif"))
+            << stackToolErrors(progress)[0].toStdString();
         // The broken file sorts first, so the name comes from the first frame that loaded.
         EXPECT_EQ(answers.m_proposed, dir.filePath("b1_plus_2_Masterbias"));
         EXPECT_NEAR(stackToolRead(answers.m_savePath).at(3, 3), 2000.0, 0.5);
@@ -438,7 +418,7 @@ TEST(ImageStackingTool, FailuresSayWhyAndLoseNothing)
     {
         SCOPED_TRACE("a frame without memory is left out and reported");
         CStackToolAnswers answers;
-        CStackToolProgress progress;
+        CProgressRecorder progress;
         answers.m_files = frames;
         answers.m_answers = {2, 0}; // flat frames, no outlier method
         answers.m_savePath = dir.filePath("flat.tiff");
@@ -447,19 +427,19 @@ TEST(ImageStackingTool, FailuresSayWhyAndLoseNothing)
         MP_SetAllocHook(stackToolRefusingAlloc);
         stackToolAction(window)->trigger();
         MP_SetAllocHook(nullptr);
-        ASSERT_EQ(progress.errors().size(), 1);
-        EXPECT_EQ(progress.errors()[0], "b2.tif: Nicht genug Speicher für die Bildverrechnung");
+        ASSERT_EQ(stackToolErrors(progress).size(), 1);
+        EXPECT_EQ(stackToolErrors(progress)[0], "b2.tif: Nicht genug Speicher für die Bildverrechnung");
         EXPECT_EQ(answers.m_proposed, dir.filePath("b1_plus_1_Masterflat"));
         EXPECT_NEAR(stackToolRead(answers.m_savePath).at(3, 3), 2000.0, 0.5); // (1000 + 3000) / 2
     }
     {
         SCOPED_TRACE("no frame loads: no result, no save dialog, an error");
         CStackToolAnswers answers;
-        CStackToolProgress progress;
+        CProgressRecorder progress;
         answers.m_files = {broken};
         answers.m_answers = {0};
         stackToolAction(window)->trigger();
-        EXPECT_TRUE(progress.errors().contains("Es konnte kein Bild gestapelt werden."));
+        EXPECT_TRUE(stackToolErrors(progress).contains("Es konnte kein Bild gestapelt werden."));
         EXPECT_EQ(answers.m_captions, QStringList{"BIASframes auswählen"});
         EXPECT_EQ(answers.m_messages, QStringList{"Stacking abgeschlossen"});
     }
@@ -589,7 +569,7 @@ TEST(ImageStackingTool, TheRealQuestionBoxesLeadThroughARun)
             });
     };
     answer(0);
-    CStackToolProgress progress;
+    CProgressRecorder progress;
     stackToolAction(window)->trigger();
     SeriesToolDialogs() = SSeriesToolDialogs();
     HDRMainWindow::setSaveQuestion(nullptr);
