@@ -805,6 +805,15 @@ public slots:
     void removeAddonClicked();
     void infoAddonClicked();
 
+private slots:
+    // The image stacking tool (HDRMainWindowSeriesTools.cpp): refused in filter plug-in
+    // mode; a loaded project is closed first, then stackImages runs.
+    void loadAndStackImages();
+
+public:
+    // Stacks a sequence of frames into one image file and opens it.
+    void stackImages();
+
 signals:
     void CreatePixmapThreadSafeSignal();
 

@@ -401,9 +401,10 @@ void HDRMainWindow::createMenus()
                 target->addSeparator();
         }
 
-    // The series tools, in front of the options: stacking (later), a series made from the
-    // result, the series written as files.
-    QAction* stack = makeAction("SequencePlayer", tr("Bildsequenz stapeln..."), false);
+    // The series tools, in front of the options: stacking, a series made from the result,
+    // the series written as files.
+    QAction* stack =
+        makeCommand("SequencePlayer", tr("Bildsequenz stapeln..."), &HDRMainWindow::loadAndStackImages);
     stack->setObjectName(QStringLiteral("stackImagesAct"));
     QAction* create = makeCommand("BatchSeriesLoad", tr("Belichtungsreihe erzeugen..."),
                                   [this] { SeriesTools::createExposureSeries(*this, QString()); });

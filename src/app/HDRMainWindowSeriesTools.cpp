@@ -6,6 +6,7 @@
 
 #include "batch/SeriesCreation.h"
 #include "batch/SeriesExports.h"
+#include "batch/StackingRun.h"
 
 #include "app/CRuntimeSettings.h"
 
@@ -14,6 +15,7 @@
 #include "model/ExposureSeries.h"
 #include "model/KernelRunner.h"
 
+#include "project/ImageOpening.h"
 #include "project/ImageWriter.h"
 #include "project/OpenSaveHost.h"
 
@@ -328,4 +330,48 @@ void SeriesTools::exportExposureSeries(HDRMainWindow& window, QString FilePath)
         progressSendValue(kExportSeriesStage, 1.0f);
     }
     StartSeriesEditor(window, files);
+}
+
+namespace
+{
+// The stacking tool's view of the main window.
+class CStackingHost : public ImageStacking::IStackingHost
+{
+public:
+    explicit CStackingHost(HDRMainWindow& window) : m_window(window) {}
+    QWidget* dialogParent() override { return &m_window; }
+    int progressDelay() const override { return m_window.progressDelay(); }
+    // Through the options window, whose sliders follow.
+    void setLuminanceWeights(float r, float g, float b) override
+    {
+        if (g_pOptionsWindow != nullptr)
+            g_pOptionsWindow->setLuminanceWeights(r, g, b);
+        else
+            IStackingHost::setLuminanceWeights(r, g, b);
+    }
+    void styleButton(QPushButton* button, bool green) override
+    {
+        if (green)
+            m_window.SetGreenButtonStyleSheet(button);
+        else
+            m_window.SetRedButtonStyleSheet(button);
+    }
+    void showResult(const QString& path) override { ImageOpening::OpenImageFiles(QStringList{path}); }
+
+private:
+    HDRMainWindow& m_window;
+};
+} // namespace
+
+void HDRMainWindow::loadAndStackImages()
+{
+    CStackingHost host(*this);
+    ImageStacking::loadAndStackImages(host);
+}
+
+void HDRMainWindow::stackImages()
+{
+    CStackingHost host(*this);
+    ImageStacking::CStackingRun run(host);
+    run.run();
 }

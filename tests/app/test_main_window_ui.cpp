@@ -1062,7 +1062,8 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.exposureSeriesBrowseAct, window.panoramaViewAct,
                                    window.sequencePlayerAct,              window.historyShowAct,
                                    window.findChild<QAction*>(QStringLiteral("createExposureSeriesAct")),
-                                   window.findChild<QAction*>(QStringLiteral("exportExposureSeriesAct"))};
+                                   window.findChild<QAction*>(QStringLiteral("exportExposureSeriesAct")),
+                                   window.findChild<QAction*>(QStringLiteral("stackImagesAct"))};
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)

@@ -287,6 +287,5 @@ TEST(SeriesTools, WithoutAnImageTheToolsRefuseBeforeAnyDialog)
     SeriesTools::saveWebAnimation(window, 80, QString(), QString());
     EXPECT_TRUE(answers.m_asked.isEmpty());
     EXPECT_EQ(answers.m_messages.size(), 4);
-    EXPECT_FALSE(seriesToolsAction(window, "stackImagesAct")->isEnabled());
-    EXPECT_EQ(seriesToolsAction(window, "stackImagesAct")->toolTip(), HDRMainWindow::laterToolTip());
+    EXPECT_TRUE(seriesToolsAction(window, "stackImagesAct")->isEnabled());
 }

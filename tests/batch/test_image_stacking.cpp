@@ -2,10 +2,13 @@
 // private folder, the result name and the remembered save format.
 
 #include "batch/ImageStacking.h"
+#include "batch/StackingRun.h"
 
 #include "engine/MP_State.h"
 
+#include <FreeImage.h>
 #include <QDir>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -131,4 +134,112 @@ TEST(ImageStacking, NamesTheResultAndRemembersTheSaveFormat)
                                                    {"/o/x.jpg", 1}, {"/o/x.PPM", 9},   {"/o/x.bmp", -1}};
     for (const auto& [path, value] : formats)
         EXPECT_EQ(ImageStacking::StackFormatOfPath(QString::fromLatin1(path)), value) << path;
+}
+
+TEST(ImageStacking, PlansMemoryAndDiskForTheRun)
+{
+    using ImageStacking::SStackPlanInput;
+    struct SPlanCase
+    {
+        const char* what;
+        SStackPlanInput in;
+        int workers;
+        int framesInMemory;
+        bool diskShort;
+        const char* line; // one line the plan prints
+    };
+    const auto input =
+        [](int w, int h, float scale, int count, float usable, double total, double free, int rejection)
+    {
+        SStackPlanInput in;
+        in.width = w;
+        in.height = h;
+        in.scale = scale;
+        in.count = count;
+        in.usableMB = usable;
+        in.diskTotalGB = total;
+        in.diskFreeGB = free;
+        in.rejection = rejection;
+        return in;
+    };
+    const SPlanCase cases[] = {
+        {"4 MP plain mean", input(2000, 2000, 1.0f, 15, 1400.0f, 500.0, 100.0, ImageStacking::eREJECT_NONE),
+         1, 29, false, "ImageSize: 2000/2000 -    24.00 MB \n"},
+        {"doubled resolution",
+         input(2000, 1500, 2.0f, 10, 1400.0f, 500.0, 100.0, ImageStacking::eREJECT_NONE), 1, 9, false,
+         "ImageSize: 4000/3000 -    72.00 MB \n"},
+        // Too little memory for one frame: the one worker stays.
+        {"memory short", input(20000, 20000, 1.0f, 3, 1400.0f, 500.0, 100.0, ImageStacking::eREJECT_NONE), 1,
+         0, false, "Reduced to 1 threads \n"},
+        // 100 frames of 72 MB need 7.03 + 2 GB for the band files.
+        {"disk short with median",
+         input(4000, 3000, 1.0f, 100, 1400.0f, 500.0, 8.0, ImageStacking::eREJECT_MEDIAN), 1, 9, true,
+         "Needed HD:     9.03 GB \n"},
+        {"disk enough with median",
+         input(4000, 3000, 1.0f, 100, 1400.0f, 500.0, 9.5, ImageStacking::eREJECT_MEDIAN), 1, 9, false,
+         "Free HD:       9.50 GB \n"},
+        // The plain mean writes no band files, so the free space does not matter.
+        {"disk short without bands",
+         input(4000, 3000, 1.0f, 100, 1400.0f, 500.0, 1.0, ImageStacking::eREJECT_NONE), 1, 9, false,
+         "Total HD:    500.00 GB \n"},
+        // The disk query failed: no disk lines, nothing short.
+        {"disk unknown",
+         input(4000, 3000, 1.0f, 100, 1400.0f, -1.0, -1.0, ImageStacking::eREJECT_SIGMA_CLIPPING), 1, 9,
+         false, "Needed RAM:   144.00 MB \n"},
+    };
+    for (const SPlanCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const ImageStacking::SStackPlan plan = ImageStacking::PlanStacking(c.in);
+        EXPECT_EQ(plan.workers, c.workers);
+        EXPECT_EQ(plan.framesInMemory, c.framesInMemory);
+        EXPECT_EQ(plan.diskShort, c.diskShort);
+        EXPECT_TRUE(plan.lines.contains(QString::fromLatin1(c.line))) << plan.lines.join("").toStdString();
+        for (const QString& line : plan.lines)
+            EXPECT_TRUE(line.endsWith('\n'));
+    }
+    const ImageStacking::SStackPlan unknown = ImageStacking::PlanStacking(cases[6].in);
+    EXPECT_FALSE(unknown.lines.join("").contains("Free HD"));
+    EXPECT_FALSE(unknown.lines.join("").contains(" GB "));
+}
+
+TEST(ImageStacking, LightFramesSmallerThanTheMeasuringCopyArePrepared)
+{
+    // The luminance is measured on a copy of at least 32 x 32 pixels: a frame of 24 x 20
+    // is measured enlarged, inside planes large enough for it.
+    QTemporaryDir dir;
+    QStringList files;
+    for (int i = 0; i < 2; ++i)
+    {
+        files.append(dir.filePath(QString::asprintf("tiny%d.tif", i)));
+        FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, 24, 20);
+        for (int y = 0; y < 20; ++y)
+        {
+            auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bitmap, y));
+            for (int x = 0; x < 24; ++x)
+                line[x].red = line[x].green = line[x].blue =
+                    WORD((2000 + 900 * ((x / 4 + y / 5) % 3)) * (i + 1));
+        }
+        ASSERT_TRUE(FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(files.last()).constData(), TIFF_NONE));
+        FreeImage_Unload(bitmap);
+    }
+    ImageStacking::IStackingHost host;
+    ImageStacking::CStackingRun run(host);
+    run.eKind = ImageStacking::eFRAMES_LIGHT;
+    run.strFiles = files;
+    run.iCount = 2;
+    run.pFrame.assign(2, nullptr);
+    run.pBitmap.assign(2, nullptr);
+    run.fPreviewLum.assign(2, -1.0f);
+    for (int j = 0; j < 2; ++j)
+    {
+        run.stackLoadBlock(j, j + 1);
+        run.stackPrepareFrame(j);
+        run.stackAlignBlock();
+        ASSERT_NE(run.pFrame[std::size_t(j)], nullptr) << run.errors.join('\n').toStdString();
+    }
+    EXPECT_EQ(run.iAccepted, 2);
+    EXPECT_EQ(run.iWidth, 24);
+    EXPECT_NE(run.pRefMapNormalised, nullptr);
+    EXPECT_TRUE(run.errors.isEmpty());
 }

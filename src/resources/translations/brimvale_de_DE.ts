@@ -641,6 +641,90 @@
         <source>Nicht neu laden</source>
         <translation>Nicht neu laden</translation>
     </message>
+<message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Bildsequenz stapeln</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Welche Art von Bildern wollen Sie stapeln?</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Biasframes</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Darkframes</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Flatframes</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Lightframes</translation>
+    </message>
+    <message>
+        <source>Bildausrichtungs-Modus</source>
+        <translation>Bildausrichtungs-Modus</translation>
+    </message>
+    <message>
+        <source>Welchen Ausrichtungs-Typ möchten Sie verwenden?</source>
+        <translation>Welchen Ausrichtungs-Typ möchten Sie verwenden?</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Verschiebung</source>
+        <translation>Verschiebung</translation>
+    </message>
+    <message>
+        <source>Auflösung erhöhen</source>
+        <translation>Auflösung erhöhen</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Auflösung des gestackten Bildes erhöhen? (max 200)</source>
+        <translation>Wollen Sie die Auflösung des gestackten Bildes erhöhen? (max 200)</translation>
+    </message>
+    <message>
+        <source>Originalauflösung</source>
+        <translation>Originalauflösung</translation>
+    </message>
+    <message>
+        <source>Faktor 2</source>
+        <translation>Faktor 2</translation>
+    </message>
+    <message>
+        <source>Störungen entfernen</source>
+        <translation>Störungen entfernen</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zur Störungs-Entfernung wollen Sie verwenden?</source>
+        <translation>Welches Verfahren zur Störungs-Entfernung wollen Sie verwenden?</translation>
+    </message>
+    <message>
+        <source>Keins</source>
+        <translation>Keins</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Sigma-Clipping</source>
+        <translation>Sigma-Clipping</translation>
+    </message>
+    <message>
+        <source>Nicht lineare Anpassung</source>
+        <translation>Nicht lineare Anpassung</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Weiter</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -3300,12 +3384,12 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <translation>Ergebnisbild in die Zwischenablage...</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Pellmora&apos;-Produktfamilie.</source>
-        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Pellmora&apos;-Produktfamilie.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Pellmora'-Produktfamilie.</source>
+        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Pellmora'-Produktfamilie.</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der &apos;Pellmora&apos;-Produktfamilie für die Übertragung.</source>
-        <translation>Wählen Sie eine Anwendung der &apos;Pellmora&apos;-Produktfamilie für die Übertragung.</translation>
+        <source>Wählen Sie eine Anwendung der 'Pellmora'-Produktfamilie für die Übertragung.</source>
+        <translation>Wählen Sie eine Anwendung der 'Pellmora'-Produktfamilie für die Übertragung.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
@@ -4070,6 +4154,58 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
         <translation>Beim Deaktivieren bleibt mindestens ein Bild aktiv.</translation>
+    </message>
+<message>
+        <source>BIASframes auswählen</source>
+        <translation>BIASframes auswählen</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>DARKframes auswählen</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>FLATframes auswählen</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>LIGHTframes auswählen</translation>
+    </message>
+    <message>
+        <source>Zu wenig Festplattenplatz für temporäre Dateien.</source>
+        <translation>Zu wenig Festplattenplatz für temporäre Dateien (%1 GB benötigt in %2).</translation>
+    </message>
+    <message>
+        <source>Störungen entfernen</source>
+        <translation>Störungen entfernen</translation>
+    </message>
+    <message>
+        <source>Es konnte kein Bild gestapelt werden.</source>
+        <translation>Es konnte kein Bild gestapelt werden.</translation>
+    </message>
+    <message>
+        <source>Stacking abgeschlossen</source>
+        <translation>Stacking abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang ist abgeschlossen.</source>
+        <translation>Der Stacking Vorgang ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>hat eine andere Bildgröße und wird nicht gestapelt.</source>
+        <translation>hat eine andere Bildgröße und wird nicht gestapelt.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Nicht genug Speicher für die Bildverrechnung</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Nicht genug Speicher für das Stacking-Ergebnisbild</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>gestapeltes Bild speichern</translation>
     </message>
 </context>
 <context>
@@ -5149,8 +5285,8 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <translation>Der Bilddatenbrowser lädt beim Öffnen den zuletzt genutzten Ordner</translation>
     </message>
     <message>
-        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
-        <translation>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</translation>
+        <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
+        <translation>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</translation>
     </message>
     <message>
         <source>Tooltip BatchRecursive CheckBox</source>
@@ -6509,7 +6645,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <translation>Operator entfernen</translation>
     </message>
     <message>
-        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
         <translation>Soll der Operator „%1“ aus der Liste entfernt werden?</translation>
     </message>
     <message>
@@ -7367,8 +7503,8 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <translation>Voreinstellung zurücksetzen</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</translation>
+        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
+        <translation>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
@@ -7387,8 +7523,8 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <translation>Voreinstellung löschen</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</translation>
+        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
+        <translation>Soll die Voreinstellung "%1" wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -9365,6 +9501,14 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Neuberechnung</source>
         <translation>Neuberechnung</translation>
+    </message>
+<message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Bildsequenz Stapeln</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Gestapeltes Bild wird gespeichert...</translation>
     </message>
 </context>
 <context>

@@ -639,7 +639,91 @@
     </message>
     <message>
         <source>Nicht neu laden</source>
-        <translation>Don&apos;t reload</translation>
+        <translation>Don't reload</translation>
+    </message>
+<message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Stack image sequence</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Which kind of frames do you want to stack?</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Bias frames</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Dark frames</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Flat frames</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Light frames</translation>
+    </message>
+    <message>
+        <source>Bildausrichtungs-Modus</source>
+        <translation>Alignment mode</translation>
+    </message>
+    <message>
+        <source>Welchen Ausrichtungs-Typ möchten Sie verwenden?</source>
+        <translation>Which type of alignment do you want to use?</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Verschiebung</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Auflösung erhöhen</source>
+        <translation>Increase resolution</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Auflösung des gestackten Bildes erhöhen? (max 200)</source>
+        <translation>Do you want to increase the resolution of the stacked image? (max 200)</translation>
+    </message>
+    <message>
+        <source>Originalauflösung</source>
+        <translation>Original resolution</translation>
+    </message>
+    <message>
+        <source>Faktor 2</source>
+        <translation>Factor 2</translation>
+    </message>
+    <message>
+        <source>Störungen entfernen</source>
+        <translation>Remove disturbances</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zur Störungs-Entfernung wollen Sie verwenden?</source>
+        <translation>Which method of disturbance removal do you want to use?</translation>
+    </message>
+    <message>
+        <source>Keins</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Sigma-Clipping</source>
+        <translation>Sigma clipping</translation>
+    </message>
+    <message>
+        <source>Nicht lineare Anpassung</source>
+        <translation>Non-linear fit</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
     </message>
 </context>
 <context>
@@ -1753,7 +1837,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Mask Intensity</source>
-        <translation>Strength of the chosen mask&apos;s effect</translation>
+        <translation>Strength of the chosen mask's effect</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Layer FX Selector</source>
@@ -1793,15 +1877,15 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Smooth Mask Light</source>
-        <translation>Smooths the mask&apos;s edges slightly</translation>
+        <translation>Smooths the mask's edges slightly</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Smooth Mask Strong</source>
-        <translation>Smooths the mask&apos;s edges strongly</translation>
+        <translation>Smooths the mask's edges strongly</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Copy Mask</source>
-        <translation>Copies the mask to the masks&apos; clipboard</translation>
+        <translation>Copies the mask to the masks' clipboard</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paste Mask</source>
@@ -2791,7 +2875,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip GPS auf Google Maps öffnen</source>
-        <translation>Opens the master image&apos;s shooting position on a map in the web browser</translation>
+        <translation>Opens the master image's shooting position on a map in the web browser</translation>
     </message>
 </context>
 <context>
@@ -2822,7 +2906,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation>How the images&apos; global weights are set before fusing</translation>
+        <translation>How the images' global weights are set before fusing</translation>
     </message>
     <message>
         <source>tooltip Belichtungsreihenbild an/aus</source>
@@ -2838,7 +2922,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>HDRExposureDockWidget nivorel</source>
-        <translation>&lt;b&gt;Bracketed series&lt;/b&gt;&lt;br/&gt;These are the images of the series. The box in a title takes an image into the fusion or leaves it out; a click on a thumbnail shows the image or its weight map, a second click the result again. The sliders change an image&apos;s global weight and exposure value.</translation>
+        <translation>&lt;b&gt;Bracketed series&lt;/b&gt;&lt;br/&gt;These are the images of the series. The box in a title takes an image into the fusion or leaves it out; a click on a thumbnail shows the image or its weight map, a second click the result again. The sliders change an image's global weight and exposure value.</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
@@ -3300,12 +3384,12 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <translation>Copy result image to clipboard...</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Pellmora&apos;-Produktfamilie.</source>
-        <translation>Sends the current image to the selected application of the &apos;Pellmora&apos; product family.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Pellmora'-Produktfamilie.</source>
+        <translation>Sends the current image to the selected application of the 'Pellmora' product family.</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der &apos;Pellmora&apos;-Produktfamilie für die Übertragung.</source>
-        <translation>Choose an application of the &apos;Pellmora&apos; product family to send to.</translation>
+        <source>Wählen Sie eine Anwendung der 'Pellmora'-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the 'Pellmora' product family to send to.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
@@ -4071,6 +4155,58 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
         <translation>At least one image stays active when images are switched off.</translation>
     </message>
+<message>
+        <source>BIASframes auswählen</source>
+        <translation>Select BIAS frames</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Select DARK frames</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Select FLAT frames</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Select LIGHT frames</translation>
+    </message>
+    <message>
+        <source>Zu wenig Festplattenplatz für temporäre Dateien.</source>
+        <translation>Not enough disk space for temporary files (%1 GB needed in %2).</translation>
+    </message>
+    <message>
+        <source>Störungen entfernen</source>
+        <translation>Remove disturbances</translation>
+    </message>
+    <message>
+        <source>Es konnte kein Bild gestapelt werden.</source>
+        <translation>No image could be stacked.</translation>
+    </message>
+    <message>
+        <source>Stacking abgeschlossen</source>
+        <translation>Stacking finished</translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang ist abgeschlossen.</source>
+        <translation>The stacking process has finished.</translation>
+    </message>
+    <message>
+        <source>hat eine andere Bildgröße und wird nicht gestapelt.</source>
+        <translation>has a different image size and is not stacked.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Not enough memory to combine the image</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Not enough memory for the stacking result image</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Save stacked image</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -4348,7 +4484,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip HDR Dynamik Label Tooltip</source>
-        <translation>The fusion&apos;s weight curve over brightness.</translation>
+        <translation>The fusion's weight curve over brightness.</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
@@ -5034,7 +5170,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip Automatisch Entrauschungsqualität zurücksetzen</source>
-        <translation>Resets the noise reduction quality to &quot;Standard&quot; for every new image</translation>
+        <translation>Resets the noise reduction quality to "Standard" for every new image</translation>
     </message>
     <message>
         <source>Post-Processing Automatik Groupbox</source>
@@ -5149,8 +5285,8 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <translation>The image browser loads the last folder used when it opens</translation>
     </message>
     <message>
-        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
-        <translation>Turn on &apos;Include subfolders&apos; in the image browser / batch processing</translation>
+        <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
+        <translation>Turn on 'Include subfolders' in the image browser / batch processing</translation>
     </message>
     <message>
         <source>Tooltip BatchRecursive CheckBox</source>
@@ -6466,7 +6602,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
-        <translation>Show or hide the filters&apos; radius in the picture</translation>
+        <translation>Show or hide the filters' radius in the picture</translation>
     </message>
     <message>
         <source>copy2original</source>
@@ -6509,7 +6645,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <translation>Remove operator</translation>
     </message>
     <message>
-        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
         <translation>Remove the operator “%1” from the list?</translation>
     </message>
     <message>
@@ -7367,8 +7503,8 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <translation>Reset preset</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
+        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the preset "%1"?</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
@@ -7387,8 +7523,8 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <translation>Delete preset</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
+        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the preset "%1"?</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -7968,7 +8104,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>RAW WhiteBalance Groupbox</source>
-        <translation>Develops RAW images at the chosen colour temperature instead of the camera&apos;s.</translation>
+        <translation>Develops RAW images at the chosen colour temperature instead of the camera's.</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Listbox</source>
@@ -8336,11 +8472,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow nivorel VERSION_NORMAL</source>
-        <translation>&lt;p&gt;Colour space and white balance only apply when their group is switched on. Without a white balance the camera&apos;s is used.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Colour space and white balance only apply when their group is switched on. Without a white balance the camera's is used.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
-        <translation>&lt;p&gt;“Automatic rotation” turns portrait-format shots upright using the camera&apos;s EXIF data.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;“Automatic rotation” turns portrait-format shots upright using the camera's EXIF data.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8883,7 +9019,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Tooltip ColorSelectLabel</source>
-        <translation>Click or drag in the colour field to choose the interface&apos;s base colour.</translation>
+        <translation>Click or drag in the colour field to choose the interface's base colour.</translation>
     </message>
     <message>
         <source>Tooltip ColorLabel</source>
@@ -9365,6 +9501,14 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Neuberechnung</source>
         <translation>Recalculation</translation>
+    </message>
+<message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Stacking image sequence</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Saving stacked image...</translation>
     </message>
 </context>
 <context>

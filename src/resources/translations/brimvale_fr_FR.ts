@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Reset</source>
-        <translation>Réinitialise le recadrage, le format, les repères, la légende et la mise à l&apos;échelle</translation>
+        <translation>Réinitialise le recadrage, le format, les repères, la légende et la mise à l'échelle</translation>
     </message>
     <message>
         <source>Skalieren und Speichern</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Skalieren und Speichern</source>
-        <translation>Choisit la taille en pixels de l&apos;image recadrée enregistrée</translation>
+        <translation>Choisit la taille en pixels de l'image recadrée enregistrée</translation>
     </message>
     <message>
         <source>Speichern</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Speichern</source>
-        <translation>Enregistre l&apos;image avec ce recadrage</translation>
+        <translation>Enregistre l'image avec ce recadrage</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Übernehmen</source>
-        <translation>Recadre toutes les images de la série d&apos;expositions à ce cadre</translation>
+        <translation>Recadre toutes les images de la série d'expositions à ce cadre</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Abbrechen</source>
-        <translation>Ferme la fenêtre sans recadrer la série d&apos;expositions</translation>
+        <translation>Ferme la fenêtre sans recadrer la série d'expositions</translation>
     </message>
 </context>
 <context>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>tooltip Crop Window SubTitle</source>
-        <translation>Texte inscrit dans l&apos;image enregistrée</translation>
+        <translation>Texte inscrit dans l'image enregistrée</translation>
     </message>
     <message>
         <source>tooltip Crop Window Background</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>ItemDesc_Aspect_Free_AB_Fixed</source>
-        <translation>Format d&apos;origine</translation>
+        <translation>Format d'origine</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Free_AB</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>ItemDesc_Aspect_Goldener_Schnitt</source>
-        <translation>Nombre d&apos;or</translation>
+        <translation>Nombre d'or</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Postkarte</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
-        <translation>Repères du nombre d&apos;or</translation>
+        <translation>Repères du nombre d'or</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines Drittel</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral</source>
-        <translation>Spirale d&apos;or</translation>
+        <translation>Spirale d'or</translation>
     </message>
     <message>
         <source>tooltip Crop Window Center Marking</source>
@@ -297,18 +297,18 @@
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
-        <translation>Retourne la spirale d&apos;or horizontalement</translation>
+        <translation>Retourne la spirale d'or horizontalement</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
-        <translation>Retourne la spirale d&apos;or verticalement</translation>
+        <translation>Retourne la spirale d'or verticalement</translation>
     </message>
 </context>
 <context>
     <name>CCropWindow</name>
     <message>
         <source>tooltip Crop Window Image Crop Size</source>
-        <translation>Taille du recadrage dans l&apos;image en pleine taille</translation>
+        <translation>Taille du recadrage dans l'image en pleine taille</translation>
     </message>
     <message>
         <source>Crop Window Title</source>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>Crop Window Exposure Series Title</source>
-        <translation>Recadrer la série d&apos;expositions</translation>
+        <translation>Recadrer la série d'expositions</translation>
     </message>
     <message>
         <source>%1 x %2  Pixel</source>
@@ -640,6 +640,90 @@
     <message>
         <source>Nicht neu laden</source>
         <translation>Ne pas recharger</translation>
+    </message>
+<message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Empiler une séquence d'images</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Quel type d'images voulez-vous empiler ?</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Images bias</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Images dark</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Images flat</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Images light</translation>
+    </message>
+    <message>
+        <source>Bildausrichtungs-Modus</source>
+        <translation>Mode d'alignement</translation>
+    </message>
+    <message>
+        <source>Welchen Ausrichtungs-Typ möchten Sie verwenden?</source>
+        <translation>Quel type d'alignement voulez-vous utiliser ?</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Verschiebung</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Auflösung erhöhen</source>
+        <translation>Augmenter la résolution</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Auflösung des gestackten Bildes erhöhen? (max 200)</source>
+        <translation>Voulez-vous augmenter la résolution de l'image empilée ? (max 200)</translation>
+    </message>
+    <message>
+        <source>Originalauflösung</source>
+        <translation>Résolution d'origine</translation>
+    </message>
+    <message>
+        <source>Faktor 2</source>
+        <translation>Facteur 2</translation>
+    </message>
+    <message>
+        <source>Störungen entfernen</source>
+        <translation>Supprimer les perturbations</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zur Störungs-Entfernung wollen Sie verwenden?</source>
+        <translation>Quelle méthode de suppression des perturbations voulez-vous utiliser ?</translation>
+    </message>
+    <message>
+        <source>Keins</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>Sigma-Clipping</source>
+        <translation>Sigma-clipping</translation>
+    </message>
+    <message>
+        <source>Nicht lineare Anpassung</source>
+        <translation>Ajustement non linéaire</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
@@ -1363,7 +1447,7 @@
     </message>
     <message>
         <source>ScalePresetNone</source>
-        <translation>Aucune mise à l&apos;échelle</translation>
+        <translation>Aucune mise à l'échelle</translation>
     </message>
     <message>
         <source>ScalePresetUser</source>
@@ -1562,11 +1646,11 @@
     <name>CSePa_MainControls</name>
     <message>
         <source>Selective Painter Window Radar Collapsible Title</source>
-        <translation>Vue d&apos;ensemble</translation>
+        <translation>Vue d'ensemble</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Radar Collapsible</source>
-        <translation>L&apos;image entière ; le cadre montre la partie visible</translation>
+        <translation>L'image entière ; le cadre montre la partie visible</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
@@ -1586,14 +1670,14 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Zoom</source>
-        <translation>Agrandissement de l&apos;affichage</translation>
+        <translation>Agrandissement de l'affichage</translation>
     </message>
 </context>
 <context>
     <name>CSePa_MaskControls</name>
     <message>
         <source>mask_standard_originalblend</source>
-        <translation>Fondu avec l&apos;original</translation>
+        <translation>Fondu avec l'original</translation>
     </message>
     <message>
         <source>mask_standard_expose_pos</source>
@@ -1649,7 +1733,7 @@
     </message>
     <message>
         <source>mask_standard_Nivorel</source>
-        <translation>Fondu de l&apos;effet Nivorel</translation>
+        <translation>Fondu de l'effet Nivorel</translation>
     </message>
     <message>
         <source>mask_colorfilter_red</source>
@@ -1729,7 +1813,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Activate Mask</source>
-        <translation>Active ou désactive l&apos;effet du masque choisi</translation>
+        <translation>Active ou désactive l'effet du masque choisi</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Subtype Selector</source>
@@ -1753,7 +1837,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Mask Intensity</source>
-        <translation>Intensité de l&apos;effet du masque choisi</translation>
+        <translation>Intensité de l'effet du masque choisi</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Layer FX Selector</source>
@@ -1765,7 +1849,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Redo</source>
-        <translation>Rétablit l&apos;étape annulée</translation>
+        <translation>Rétablit l'étape annulée</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Invert Mask</source>
@@ -1876,11 +1960,11 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Mask Opacity</source>
-        <translation>Opacité du masque affiché sur l&apos;image</translation>
+        <translation>Opacité du masque affiché sur l'image</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Mask Color</source>
-        <translation>Couleur d&apos;affichage du masque</translation>
+        <translation>Couleur d'affichage du masque</translation>
     </message>
 </context>
 <context>
@@ -1902,7 +1986,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
-        <translation>Peindre : monter le masque jusqu&apos;à l&apos;opacité</translation>
+        <translation>Peindre : monter le masque jusqu'à l'opacité</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Subtract</source>
@@ -1910,7 +1994,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
-        <translation>Gommer : réduire le masque jusqu&apos;à l&apos;opacité</translation>
+        <translation>Gommer : réduire le masque jusqu'à l'opacité</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Smooth</source>
@@ -1934,7 +2018,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Mode Raycast</source>
-        <translation>Le pinceau suit les contours de l&apos;image</translation>
+        <translation>Le pinceau suit les contours de l'image</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
@@ -1970,7 +2054,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Edgedetect</source>
-        <translation>Force avec laquelle le pinceau s&apos;arrête aux contours de l&apos;image</translation>
+        <translation>Force avec laquelle le pinceau s'arrête aux contours de l'image</translation>
     </message>
     <message>
         <source>Softness</source>
@@ -2309,10 +2393,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
   nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
 
 Ouvre une image, plusieurs images de même extension comme série
-d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichiers.
+d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichiers.
 
   -rawdevelopment     ouvre les images via le développement RAW
-  -InitializeAndExit  enregistre la langue de l&apos;interface et quitte sans ouvrir
+  -InitializeAndExit  enregistre la langue de l'interface et quitte sans ouvrir
                       de fenêtre : -Lang_DE allemand, -Lang_EN anglais,
                       -Lang_FR français
   -h, --help          affiche cette aide
@@ -2321,7 +2405,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
-        <translation>Nivorel a besoin d&apos;un affichage graphique, mais ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini (sans affichage : nivorel --help).</translation>
+        <translation>Nivorel a besoin d'un affichage graphique, mais ni DISPLAY ni WAYLAND_DISPLAY n'est défini (sans affichage : nivorel --help).</translation>
     </message>
 </context>
 <context>
@@ -2332,7 +2416,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip Crop Window Scale Speichern</source>
-        <translation>Enregistre l&apos;image à la taille choisie</translation>
+        <translation>Enregistre l'image à la taille choisie</translation>
     </message>
     <message>
         <source>Zurück</source>
@@ -2366,7 +2450,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>About credits Liste</source>
-        <translation>Nivorel 3 a été développé par l&apos;atelier Pellmora.&lt;br&gt;Merci à tous les photographes qui ont fourni des images de test et leurs retours, et aux développeurs des bibliothèques libres sur lesquelles repose le programme.</translation>
+        <translation>Nivorel 3 a été développé par l'atelier Pellmora.&lt;br&gt;Merci à tous les photographes qui ont fourni des images de test et leurs retours, et aux développeurs des bibliothèques libres sur lesquelles repose le programme.</translation>
     </message>
     <message>
         <source>About Groupbox License</source>
@@ -2374,7 +2458,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>About License Liste</source>
-        <translation>&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License 3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;libjpeg, libpng, libtiff, OpenJPEG, LibRaw, OpenEXR&lt;/b&gt; (via FreeImage) – chacune sous sa propre licence libre&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – licence zlib&lt;br&gt;&lt;b&gt;Icônes Silk&lt;/b&gt; de Mark James – Creative Commons Attribution 2.5&lt;br&gt;&lt;b&gt;OpenCL&lt;/b&gt; – chargé depuis le système à l&apos;exécution</translation>
+        <translation>&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License 3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;libjpeg, libpng, libtiff, OpenJPEG, LibRaw, OpenEXR&lt;/b&gt; (via FreeImage) – chacune sous sa propre licence libre&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – licence zlib&lt;br&gt;&lt;b&gt;Icônes Silk&lt;/b&gt; de Mark James – Creative Commons Attribution 2.5&lt;br&gt;&lt;b&gt;OpenCL&lt;/b&gt; – chargé depuis le système à l'exécution</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3300,12 +3384,12 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <translation>Copier l’image résultat dans le presse-papiers...</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Pellmora&apos;-Produktfamilie.</source>
-        <translation>Transmet l’image actuelle à l’application choisie de la gamme &apos;Pellmora&apos;.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Pellmora'-Produktfamilie.</source>
+        <translation>Transmet l’image actuelle à l’application choisie de la gamme 'Pellmora'.</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der &apos;Pellmora&apos;-Produktfamilie für die Übertragung.</source>
-        <translation>Choisissez une application de la gamme &apos;Pellmora&apos; pour la transmission.</translation>
+        <source>Wählen Sie eine Anwendung der 'Pellmora'-Produktfamilie für die Übertragung.</source>
+        <translation>Choisissez une application de la gamme 'Pellmora' pour la transmission.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
@@ -3825,15 +3909,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Das Handbuch konnte nicht geöffnet werden:</source>
-        <translation>Impossible d&apos;ouvrir le manuel :</translation>
+        <translation>Impossible d'ouvrir le manuel :</translation>
     </message>
     <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-        <translation>La taille de l&apos;image ne peut pas être modifiée en mode filtre (plug-in).</translation>
+        <translation>La taille de l'image ne peut pas être modifiée en mode filtre (plug-in).</translation>
     </message>
     <message>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
-        <translation>Impossible d&apos;ouvrir de nouvelles images en mode filtre (plug-in).</translation>
+        <translation>Impossible d'ouvrir de nouvelles images en mode filtre (plug-in).</translation>
     </message>
     <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
@@ -3841,15 +3925,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
-        <translation>Les navigateurs d&apos;images ne sont pas disponibles en mode filtre (plug-in).</translation>
+        <translation>Les navigateurs d'images ne sont pas disponibles en mode filtre (plug-in).</translation>
     </message>
     <message>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
-        <translation>Les images du filtre (plug-in) ne peuvent pas être ouvertes dans le programme autonome. Veuillez d&apos;abord fermer le programme autonome.</translation>
+        <translation>Les images du filtre (plug-in) ne peuvent pas être ouvertes dans le programme autonome. Veuillez d'abord fermer le programme autonome.</translation>
     </message>
     <message>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
-        <translation>En mode filtre (plug-in), les images ne peuvent être renvoyées qu&apos;au programme hôte.</translation>
+        <translation>En mode filtre (plug-in), les images ne peuvent être renvoyées qu'au programme hôte.</translation>
     </message>
     <message>
         <source>Info</source>
@@ -3869,7 +3953,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Bilddaten werden zugeschnitten</source>
-        <translation>Recadrage des données d&apos;image</translation>
+        <translation>Recadrage des données d'image</translation>
     </message>
     <message>
         <source>Berechnungseinstellungen zurücksetzen</source>
@@ -4071,6 +4155,58 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
         <translation>Au moins une image reste active lors de la désactivation.</translation>
     </message>
+<message>
+        <source>BIASframes auswählen</source>
+        <translation>Choisir les images BIAS</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Choisir les images DARK</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Choisir les images FLAT</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Choisir les images LIGHT</translation>
+    </message>
+    <message>
+        <source>Zu wenig Festplattenplatz für temporäre Dateien.</source>
+        <translation>Espace disque insuffisant pour les fichiers temporaires (%1 Go nécessaires dans %2).</translation>
+    </message>
+    <message>
+        <source>Störungen entfernen</source>
+        <translation>Supprimer les perturbations</translation>
+    </message>
+    <message>
+        <source>Es konnte kein Bild gestapelt werden.</source>
+        <translation>Aucune image n'a pu être empilée.</translation>
+    </message>
+    <message>
+        <source>Stacking abgeschlossen</source>
+        <translation>Empilement terminé</translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang ist abgeschlossen.</source>
+        <translation>L'empilement est terminé.</translation>
+    </message>
+    <message>
+        <source>hat eine andere Bildgröße und wird nicht gestapelt.</source>
+        <translation>a une autre taille d'image et n'est pas empilée.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Mémoire insuffisante pour combiner l'image</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Mémoire insuffisante pour l'image résultat de l'empilement</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Enregistrer l'image empilée</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -4172,7 +4308,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip Fusion Sums Groupbox</source>
-        <translation>Comment la netteté des vues d&apos;un empilement de mise au point est additionnée.</translation>
+        <translation>Comment la netteté des vues d'un empilement de mise au point est additionnée.</translation>
     </message>
     <message>
         <source>tooltip Fusion Sums Focus Squared</source>
@@ -4184,7 +4320,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip Fusion Sums Focus Infinity</source>
-        <translation>N&apos;utiliser que la vue la plus nette pour chaque pixel.</translation>
+        <translation>N'utiliser que la vue la plus nette pour chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip Fusion Razor Sharp</source>
@@ -4204,7 +4340,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
-        <translation>Repérer les sujets en mouvement et les prendre d&apos;une seule exposition.</translation>
+        <translation>Repérer les sujets en mouvement et les prendre d'une seule exposition.</translation>
     </message>
     <message>
         <source>use local MTB</source>
@@ -4248,7 +4384,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>RAW DeGhost Slider Intensität</source>
-        <translation>Dans quelle mesure les zones en mouvement sont prises d&apos;une seule exposition.</translation>
+        <translation>Dans quelle mesure les zones en mouvement sont prises d'une seule exposition.</translation>
     </message>
     <message>
         <source>Schärfe</source>
@@ -4336,7 +4472,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Tooltip Sigmoid Optimal Button</source>
-        <translation>Régler une dynamique équilibrée d&apos;après la luminosité du résultat.</translation>
+        <translation>Régler une dynamique équilibrée d'après la luminosité du résultat.</translation>
     </message>
     <message>
         <source>Komprimiert</source>
@@ -4400,7 +4536,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-        <translation>Il est conseillé d&apos;optimiser la dynamique HDR en mode aperçu. L&apos;activer le temps de l&apos;optimisation ?</translation>
+        <translation>Il est conseillé d'optimiser la dynamique HDR en mode aperçu. L'activer le temps de l'optimisation ?</translation>
     </message>
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
@@ -5149,7 +5285,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <translation>Le navigateur d’images charge le dernier dossier utilisé à l’ouverture</translation>
     </message>
     <message>
-        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
         <translation>Activer « Inclure les sous-dossiers » dans le navigateur d’images / traitement par lots</translation>
     </message>
     <message>
@@ -6509,7 +6645,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <translation>Retirer l’opérateur</translation>
     </message>
     <message>
-        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
         <translation>Retirer l’opérateur « %1 » de la liste ?</translation>
     </message>
     <message>
@@ -7277,7 +7413,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip Preset Groupbox A</source>
-        <translation>L&apos;image avec le premier préréglage</translation>
+        <translation>L'image avec le premier préréglage</translation>
     </message>
     <message>
         <source>PostProcessing Preset B</source>
@@ -7285,11 +7421,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip Preset Groupbox B</source>
-        <translation>L&apos;image avec le second préréglage</translation>
+        <translation>L'image avec le second préréglage</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
-        <translation>L&apos;image avec les deux préréglages, l&apos;un après l&apos;autre</translation>
+        <translation>L'image avec les deux préréglages, l'un après l'autre</translation>
     </message>
     <message>
         <source>Addieren</source>
@@ -7309,7 +7445,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
-        <translation>&lt;b&gt;Combiner des préréglages&lt;/b&gt;&lt;br/&gt;Choisissez deux préréglages. Le nouveau contient tous les opérateurs du premier, suivis de tous ceux du second. « Combiner » demande un nom et l&apos;ajoute à vos préréglages.</translation>
+        <translation>&lt;b&gt;Combiner des préréglages&lt;/b&gt;&lt;br/&gt;Choisissez deux préréglages. Le nouveau contient tous les opérateurs du premier, suivis de tous ceux du second. « Combiner » demande un nom et l'ajoute à vos préréglages.</translation>
     </message>
 </context>
 <context>
@@ -7367,7 +7503,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <translation>Réinitialiser le préréglage</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
         <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
     </message>
     <message>
@@ -7387,7 +7523,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <translation>Supprimer le préréglage</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
         <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
     </message>
     <message>
@@ -7555,11 +7691,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
-        <translation>Aucun préréglage n&apos;est affiché pour le moment</translation>
+        <translation>Aucun préréglage n'est affiché pour le moment</translation>
     </message>
     <message>
         <source>Viele Bilder zur Berechnung</source>
-        <translation>Beaucoup d&apos;images à calculer</translation>
+        <translation>Beaucoup d'images à calculer</translation>
     </message>
     <message>
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
@@ -7567,11 +7703,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Vorschaumodus?</source>
-        <translation>Taille d&apos;aperçu ?</translation>
+        <translation>Taille d'aperçu ?</translation>
     </message>
     <message>
         <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
-        <translation>Créer la galerie à la taille d&apos;aperçu ?</translation>
+        <translation>Créer la galerie à la taille d'aperçu ?</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
@@ -7611,7 +7747,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Tooltip Preset Browser</source>
-        <translation>Comparer l&apos;image avec chaque préréglage affiché côte à côte et en appliquer un par double-clic</translation>
+        <translation>Comparer l'image avec chaque préréglage affiché côte à côte et en appliquer un par double-clic</translation>
     </message>
     <message>
         <source>Galerie</source>
@@ -7619,7 +7755,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Tooltip Preset Galerie</source>
-        <translation>Enregistrer l&apos;image avec chaque préréglage affiché sous forme de page web avec des fichiers JPEG</translation>
+        <translation>Enregistrer l'image avec chaque préréglage affiché sous forme de page web avec des fichiers JPEG</translation>
     </message>
     <message>
         <source>Kombinieren</source>
@@ -7900,7 +8036,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Vor-/Nachmittagssonne</source>
-        <translation>Soleil de fin de matinée/d&apos;après-midi</translation>
+        <translation>Soleil de fin de matinée/d'après-midi</translation>
     </message>
     <message>
         <source>Mittagssonne</source>
@@ -7936,19 +8072,19 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Skalierung</source>
-        <translation>Mise à l&apos;échelle</translation>
+        <translation>Mise à l'échelle</translation>
     </message>
     <message>
         <source>RAW Skalierung Groupbox</source>
-        <translation>Taille des images à l&apos;ouverture.</translation>
+        <translation>Taille des images à l'ouverture.</translation>
     </message>
     <message>
         <source>RAW Skalierung Spinbox</source>
-        <translation>Surface de l&apos;image en pourcentage de l&apos;original.</translation>
+        <translation>Surface de l'image en pourcentage de l'original.</translation>
     </message>
     <message>
         <source>RAW Skalierung Methode</source>
-        <translation>Filtre utilisé pour mettre les images à l&apos;échelle.</translation>
+        <translation>Filtre utilisé pour mettre les images à l'échelle.</translation>
     </message>
     <message>
         <source>Farbraum</source>
@@ -7956,7 +8092,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>RAW Farbraum Groupbox</source>
-        <translation>Convertit l&apos;image développée dans l&apos;espace colorimétrique choisi.</translation>
+        <translation>Convertit l'image développée dans l'espace colorimétrique choisi.</translation>
     </message>
     <message>
         <source>RAW Farbraum</source>
@@ -7968,11 +8104,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>RAW WhiteBalance Groupbox</source>
-        <translation>Développe les images RAW à la température de couleur choisie au lieu de celle de l&apos;appareil.</translation>
+        <translation>Développe les images RAW à la température de couleur choisie au lieu de celle de l'appareil.</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Listbox</source>
-        <translation>Source de lumière de la prise de vue ; « Automatique » calcule la balance des blancs à partir de l&apos;image.</translation>
+        <translation>Source de lumière de la prise de vue ; « Automatique » calcule la balance des blancs à partir de l'image.</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
@@ -8000,11 +8136,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Kameradislay Anpassung</source>
-        <translation>Luminosité de l&apos;écran de l&apos;appareil</translation>
+        <translation>Luminosité de l'écran de l'appareil</translation>
     </message>
     <message>
         <source>tooltip RAW ajpgprvlum</source>
-        <translation>Adapte la luminosité à l&apos;aperçu intégré au fichier RAW, tel que l&apos;appareil l&apos;affiche.</translation>
+        <translation>Adapte la luminosité à l'aperçu intégré au fichier RAW, tel que l'appareil l'affiche.</translation>
     </message>
     <message>
         <source>automatische Optimieren</source>
@@ -8012,7 +8148,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip RAW auto-Optimize </source>
-        <translation>Optimise automatiquement les tons ; n&apos;agit qu&apos;avec l&apos;adaptation à l&apos;écran de l&apos;appareil.</translation>
+        <translation>Optimise automatiquement les tons ; n'agit qu'avec l'adaptation à l'écran de l'appareil.</translation>
     </message>
     <message>
         <source>automatische Drehung</source>
@@ -8020,7 +8156,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>RAW Exif Orientation Automatic Rotate</source>
-        <translation>Fait pivoter l&apos;image selon l&apos;orientation enregistrée par l&apos;appareil dans les données EXIF.</translation>
+        <translation>Fait pivoter l'image selon l'orientation enregistrée par l'appareil dans les données EXIF.</translation>
     </message>
     <message>
         <source>Entrauschen</source>
@@ -8088,19 +8224,19 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Optimierung der Belichtung</source>
-        <translation>Optimisation de l&apos;exposition</translation>
+        <translation>Optimisation de l'exposition</translation>
     </message>
     <message>
         <source>RAW Optimize Groupbox</source>
-        <translation>Optimise l&apos;exposition de la série à l&apos;ouverture.</translation>
+        <translation>Optimise l'exposition de la série à l'ouverture.</translation>
     </message>
     <message>
         <source>Belichtung optimieren</source>
-        <translation>Optimiser l&apos;exposition</translation>
+        <translation>Optimiser l'exposition</translation>
     </message>
     <message>
         <source>RAW Optimize Belichtung optimieren</source>
-        <translation>Équilibre l&apos;exposition des images.</translation>
+        <translation>Équilibre l'exposition des images.</translation>
     </message>
     <message>
         <source>dunkle Bereiche farblich optimieren</source>
@@ -8132,7 +8268,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>RAW Alignment Groupbox</source>
-        <translation>Aligne les images d&apos;une série d&apos;expositions entre elles.</translation>
+        <translation>Aligne les images d'une série d'expositions entre elles.</translation>
     </message>
     <message>
         <source>Qualität schnell</source>
@@ -8164,7 +8300,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>RAW tooltip Ausrichtung MTBsize</source>
-        <translation>Taille de grille de la comparaison de luminosité utilisée pour l&apos;alignement.</translation>
+        <translation>Taille de grille de la comparaison de luminosité utilisée pour l'alignement.</translation>
     </message>
     <message>
         <source>automatischer Beschnitt ausgerichteter Bilder</source>
@@ -8172,7 +8308,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>
-        <translation>Supprime les bords restés vides après l&apos;alignement.</translation>
+        <translation>Supprime les bords restés vides après l'alignement.</translation>
     </message>
     <message>
         <source>Interpolation:</source>
@@ -8188,23 +8324,23 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>RAW Align Verschiebung</source>
-        <translation>Corrige les décalages latéraux de l&apos;appareil.</translation>
+        <translation>Corrige les décalages latéraux de l'appareil.</translation>
     </message>
     <message>
         <source>Kamerarotation korrigieren</source>
-        <translation>Corriger la rotation de l&apos;appareil</translation>
+        <translation>Corriger la rotation de l'appareil</translation>
     </message>
     <message>
         <source>RAW Align Rotate</source>
-        <translation>Corrige les rotations de l&apos;appareil.</translation>
+        <translation>Corrige les rotations de l'appareil.</translation>
     </message>
     <message>
         <source>Kamerazoom korrigieren</source>
-        <translation>Corriger le zoom de l&apos;appareil</translation>
+        <translation>Corriger le zoom de l'appareil</translation>
     </message>
     <message>
         <source>RAW Align Zoom</source>
-        <translation>Corrige les différences d&apos;échelle entre les images.</translation>
+        <translation>Corrige les différences d'échelle entre les images.</translation>
     </message>
     <message>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
@@ -8236,7 +8372,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>RAW Align Genauigkeit Slider</source>
-        <translation>Précision de l&apos;alignement.</translation>
+        <translation>Précision de l'alignement.</translation>
     </message>
     <message>
         <source>Suchradius</source>
@@ -8244,7 +8380,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>RAW Align Suchradius Slider</source>
-        <translation>Distance jusqu&apos;à laquelle l&apos;alignement cherche des zones correspondantes.</translation>
+        <translation>Distance jusqu'à laquelle l'alignement cherche des zones correspondantes.</translation>
     </message>
     <message>
         <source>genetischen Algorithmus verwenden</source>
@@ -8312,7 +8448,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Tooltip Fenster immer anzeigen</source>
-        <translation>Affiche cette fenêtre avant chaque ouverture d&apos;images RAW.</translation>
+        <translation>Affiche cette fenêtre avant chaque ouverture d'images RAW.</translation>
     </message>
     <message>
         <source>RAW Bestätigen</source>
@@ -8324,7 +8460,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
-        <translation>L&apos;alignement « ultra PLUS » entraîne des temps de calcul très longs.</translation>
+        <translation>L'alignement « ultra PLUS » entraîne des temps de calcul très longs.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -8332,15 +8468,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow nivorel Topic</source>
-        <translation>&lt;h3&gt;Développement RAW&lt;/h3&gt;&lt;p&gt;Choisissez ici comment les fichiers RAW et les séries d&apos;expositions sont développés et préparés à l&apos;ouverture.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Développement RAW&lt;/h3&gt;&lt;p&gt;Choisissez ici comment les fichiers RAW et les séries d'expositions sont développés et préparés à l'ouverture.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow nivorel VERSION_NORMAL</source>
-        <translation>&lt;p&gt;L&apos;espace colorimétrique et la balance des blancs ne s&apos;appliquent que si leur groupe est activé. Sans balance des blancs, celle de l&apos;appareil est utilisée.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;L'espace colorimétrique et la balance des blancs ne s'appliquent que si leur groupe est activé. Sans balance des blancs, celle de l'appareil est utilisée.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
-        <translation>&lt;p&gt;« Rotation automatique » redresse les photos en format portrait d&apos;après les données EXIF de l&apos;appareil.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;« Rotation automatique » redresse les photos en format portrait d'après les données EXIF de l'appareil.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8355,7 +8491,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Tooltip Hersteller wählen</source>
-        <translation>N&apos;affiche que les appareils du fabricant choisi.</translation>
+        <translation>N'affiche que les appareils du fabricant choisi.</translation>
     </message>
     <message>
         <source>alle Hersteller</source>
@@ -8394,11 +8530,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Category [Other]</source>
-        <translation>Vue de l&apos;image</translation>
+        <translation>Vue de l'image</translation>
     </message>
     <message>
         <source>Category [HistoryViewer]</source>
-        <translation>Navigateur d&apos;historique</translation>
+        <translation>Navigateur d'historique</translation>
     </message>
     <message>
         <source>Category [SelectivePainter]</source>
@@ -8422,11 +8558,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>[Menu]htmlhelpAct</source>
-        <translation>Ouvrir l&apos;aide en ligne</translation>
+        <translation>Ouvrir l'aide en ligne</translation>
     </message>
     <message>
         <source>[Menu]newprojectact</source>
-        <translation>Retour à la page d&apos;accueil</translation>
+        <translation>Retour à la page d'accueil</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>
@@ -8446,7 +8582,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>[Menu]loadExposureLatitudeAct</source>
-        <translation>Ouvrir une série d&apos;expositions</translation>
+        <translation>Ouvrir une série d'expositions</translation>
     </message>
     <message>
         <source>[Menu]saveResultImageAct</source>
@@ -8466,15 +8602,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>[Menu]exportExposureSeriesAct</source>
-        <translation>Exporter la série d&apos;expositions</translation>
+        <translation>Exporter la série d'expositions</translation>
     </message>
     <message>
         <source>[Menu]setUndoAct</source>
-        <translation>Créer un point d&apos;annulation</translation>
+        <translation>Créer un point d'annulation</translation>
     </message>
     <message>
         <source>[Menu]getUndoAct</source>
-        <translation>Revenir à un point d&apos;annulation</translation>
+        <translation>Revenir à un point d'annulation</translation>
     </message>
     <message>
         <source>[Menu]timelineWindowAct</source>
@@ -8518,7 +8654,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>[Menu]showFullscreenAct</source>
-        <translation>Afficher ou masquer l&apos;interface</translation>
+        <translation>Afficher ou masquer l'interface</translation>
     </message>
     <message>
         <source>[Menu]frameColorAct</source>
@@ -8630,11 +8766,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>[SelectivePainter]brushOpacityMinus</source>
-        <translation>Moins d&apos;opacité</translation>
+        <translation>Moins d'opacité</translation>
     </message>
     <message>
         <source>[SelectivePainter]brushOpacityPlus</source>
-        <translation>Plus d&apos;opacité</translation>
+        <translation>Plus d'opacité</translation>
     </message>
     <message>
         <source>[SelectivePainter]brushEdgeDetectMinus</source>
@@ -8778,7 +8914,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Tooltip im Browser öffnen</source>
-        <translation>Ouvre la liste des raccourcis dans le navigateur web, pour l&apos;imprimer ou la garder sous la main.</translation>
+        <translation>Ouvre la liste des raccourcis dans le navigateur web, pour l'imprimer ou la garder sous la main.</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -8860,7 +8996,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <name>HDRStatisticWindow</name>
     <message>
         <source>Statistic Window Title</source>
-        <translation>Statistiques d&apos;utilisation</translation>
+        <translation>Statistiques d'utilisation</translation>
     </message>
     <message>
         <source>Statistic Exit</source>
@@ -8868,7 +9004,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip StatistikWindow verlassen</source>
-        <translation>Ferme les statistiques d&apos;utilisation.</translation>
+        <translation>Ferme les statistiques d'utilisation.</translation>
     </message>
 </context>
 <context>
@@ -9206,7 +9342,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
-        <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
+        <translation>Mémoire insuffisante pour l'enregistrement.</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
@@ -9366,6 +9502,14 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Neuberechnung</source>
         <translation>Recalcul</translation>
     </message>
+<message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Empilement d'une séquence d'images</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Enregistrement de l'image empilée...</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -9437,7 +9581,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>An Externe Programme übertragene Bilddateien</source>
-        <translation>Photos transmises à d&apos;autres programmes</translation>
+        <translation>Photos transmises à d'autres programmes</translation>
     </message>
     <message>
         <source>Vom Plugin importierte Bilddateien</source>
@@ -9445,11 +9589,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Gesicherte Wiederherstellungspunkte</source>
-        <translation>Points d&apos;annulation enregistrés</translation>
+        <translation>Points d'annulation enregistrés</translation>
     </message>
     <message>
         <source>Geladene Wiederherstellungspunkte</source>
-        <translation>Points d&apos;annulation restaurés</translation>
+        <translation>Points d'annulation restaurés</translation>
     </message>
     <message>
         <source>Einzelbilder per Drag &amp; Drop geladen</source>
@@ -9505,7 +9649,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Bilddaten-Browser geöffnet</source>
-        <translation>Navigateur d&apos;images ouvert</translation>
+        <translation>Navigateur d'images ouvert</translation>
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>
@@ -9525,7 +9669,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Verlaufs-Browser geöffnet</source>
-        <translation>Navigateur d&apos;historique ouvert</translation>
+        <translation>Navigateur d'historique ouvert</translation>
     </message>
     <message>
         <source>Einstellungen geöffnet</source>
@@ -9577,7 +9721,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Statistik</source>
-        <translation>Statistiques d&apos;utilisation</translation>
+        <translation>Statistiques d'utilisation</translation>
     </message>
     <message>
         <source>Megapixel/Sekunde</source>
