@@ -653,13 +653,13 @@
         <source>Kantenngleich StencilCopy</source>
         <translation>
 
-StencilCopy : copie des zones semblables de l'intérieur de l'image sur les bords. Convient aux structures irrégulières comme la pierre, l'écorce ou l'herbe.</translation>
+StencilCopy : copie des zones semblables de l&apos;intérieur de l&apos;image sur les bords. Convient aux structures irrégulières comme la pierre, l&apos;écorce ou l&apos;herbe.</translation>
     </message>
     <message>
         <source>Kantenngleich Radial</source>
         <translation>
 
-Radial : garde le centre de l'image et passe vers les bords à une copie décalée. Convient aux structures douces et régulières.</translation>
+Radial : garde le centre de l&apos;image et passe vers les bords à une copie décalée. Convient aux structures douces et régulières.</translation>
     </message>
     <message>
         <source>Kantenngleich Symmetrie</source>
@@ -671,7 +671,7 @@ Symétrie : mélange chaque bord avec son image miroir. Rapide, mais des motifs 
         <source>Kantenngleich Kein</source>
         <translation>
 
-Pas de raccord : l'image devient la texture sans modification.</translation>
+Pas de raccord : l&apos;image devient la texture sans modification.</translation>
     </message>
     <message>
         <source>StencilCopy</source>
@@ -707,7 +707,7 @@ Structures très fines : beaucoup de petites pièces, par exemple pour le sable,
         <source>Infotext feine Strukturen</source>
         <translation>
 
-Structures fines : pièces moyennes, par exemple pour le crépi, l'écorce ou l'herbe.</translation>
+Structures fines : pièces moyennes, par exemple pour le crépi, l&apos;écorce ou l&apos;herbe.</translation>
     </message>
     <message>
         <source>Infotext grobe Strukturen</source>
@@ -739,7 +739,7 @@ Structures grossières : quelques grandes pièces, par exemple pour les pierres,
         <source>Infotext automatischer Helligkeitsangleich</source>
         <translation>
 
-L'égalisation compense les grandes différences de luminosité dans l'image, afin qu'aucun motif clair-sombre ne se répète quand la texture est répétée.</translation>
+L&apos;égalisation compense les grandes différences de luminosité dans l&apos;image, afin qu&apos;aucun motif clair-sombre ne se répète quand la texture est répétée.</translation>
     </message>
     <message>
         <source>Helligkeit angleichen</source>
