@@ -195,6 +195,8 @@ public:
     static QString RgbTripleString(int red, int green, int blue, float factor);
     void SetGreenButtonStyleSheet(QPushButton* button);
     void SetRedButtonStyleSheet(QPushButton* button);
+    // The program's question boxes: their texts and buttons of at least the given size.
+    QString questionBoxStyleSheet(int buttonWidth, int buttonHeight);
     void SetColorButtonStyleSheet(QPushButton* button, int checkedRed, int checkedGreen, int checkedBlue,
                                   int hoverRed, int hoverGreen, int hoverBlue, int hoverCheckedRed,
                                   int hoverCheckedGreen, int hoverCheckedBlue, int plainRed, int plainGreen,
@@ -520,6 +522,11 @@ public:
     int loadTextureDatabase(QString path);
     QString askTextureDatabaseSavePath();
     QString askTextureDatabaseLoadPath();
+    // A texture set made from a picture (SeamlessTextures.h) after asking for the picture when
+    // the path is empty, then for the edge blending, the structure size (stencil copy only)
+    // and the brightness evening: 0; -10 no set slot (nothing asked); -8 no picture; -11 a
+    // question cancelled (nothing read or written); the operation's errors otherwise.
+    int loadTextureWithEdgeBlending(QString path, int slot);
 
     // --- window state -------------------------------------------------------------------
     // Reads "window.ini" (every value checked first; unusable ones are reported and

@@ -29,20 +29,6 @@ namespace
 {
 using namespace SeriesTools;
 
-const char* const kSeriesToolsBoxStyle =
-    "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
-    "min-width:%1px; min-height: %2px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
-    "0 "
-    "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: "
-    "0, y2: "
-    "1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
-    "color: "
-    "#STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
-    "stop: "
-    "0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
-    "solid "
-    "#STYLE_MAINCOLOR+3; }";
-
 QString trSeries(const char* key)
 {
     return QCoreApplication::translate("CExposureSeries", key);
@@ -203,7 +189,7 @@ void HDRMainWindow::calcExposureSeriesAnalysis()
         box.setInformativeText(AnalysisReport(images, counts));
         const int flagged = (counts.luminance > 0 ? 1 : 0) + (counts.sharpness > 0 ? 1 : 0);
         const int width = flagged == 2 ? 200 : flagged == 1 ? 300 : 500;
-        box.setStyleSheet(ApplyStyleCodes(QString::fromLatin1(kSeriesToolsBoxStyle).arg(width).arg(30)));
+        box.setStyleSheet(questionBoxStyleSheet(width, 30));
         box.exec();
         QAbstractButton* chosen = box.clickedButton();
         if (chosen == nullptr || chosen == close) return;
@@ -234,7 +220,7 @@ void HDRMainWindow::removeUnusedExposures()
     for (int i = 0; i < series->GetExposureCount(); ++i)
         if (series->GetExposure(i)->m_bActive && !series->GetExposure(i)->m_bSynthetic) ++n;
     const double threshold = UnusedThreshold(n);
-    const QString style = ApplyStyleCodes(QString::fromLatin1(kSeriesToolsBoxStyle).arg(250).arg(24));
+    const QString style = questionBoxStyleSheet(250, 24);
     // A question box of this tool; the answer is the clicked button's index, -1 for the last.
     const auto ask = [&style, this](const QString& text, const QString& info, const QStringList& actions,
                                     const QString& reject)

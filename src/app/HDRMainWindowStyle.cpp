@@ -19,6 +19,20 @@
 
 namespace
 {
+const char* const kQuestionBoxStyle =
+    "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
+    "min-width:%1px; min-height: %2px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
+    "0 "
+    "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: "
+    "0, y2: "
+    "1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
+    "color: "
+    "#STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+    "stop: "
+    "0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
+    "solid "
+    "#STYLE_MAINCOLOR+3; }";
+
 const char* const kGreenButtonSheet =
     "QPushButton { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6f8f6f, stop: 1 "
     "#5f7f5f); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #1f1f1f, stop: 1 "
@@ -240,6 +254,11 @@ QString HDRMainWindow::HexColorString(int red, int green, int blue, float factor
 QString HDRMainWindow::RgbTripleString(int red, int green, int blue, float factor)
 {
     return StyleCodes::RgbTripleString(red, green, blue, factor);
+}
+
+QString HDRMainWindow::questionBoxStyleSheet(int buttonWidth, int buttonHeight)
+{
+    return ApplyStyleCodes(QString::fromLatin1(kQuestionBoxStyle).arg(buttonWidth).arg(buttonHeight));
 }
 
 void HDRMainWindow::SetGreenButtonStyleSheet(QPushButton* button)

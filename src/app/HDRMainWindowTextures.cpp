@@ -5,18 +5,49 @@
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
 
+#include "postprocessing/textures/SeamlessTextures.h"
 #include "postprocessing/textures/TextureSets.h"
 #include "project/FileDialogMemory.h"
 
 #include "engine/MP_Engine.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace
 {
 HDRMainWindow::FileQuestion s_fileQuestion = nullptr;
 const QString kLastDialogPath = QStringLiteral("lastDialogPath");
+
+QString trTextureQuestion(const char* key)
+{
+    return QCoreApplication::translate("CExposureSeries", key);
+}
+
+// The answer is the index of the clicked action, -1 for "Abbrechen" (or a closed box).
+int askTextureQuestion(HDRMainWindow& window, const char* text,
+                       std::initializer_list<const char*> information,
+                       std::initializer_list<const char*> actions)
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Question);
+    box.setText(trTextureQuestion(text));
+    QString info;
+    for (const char* key : information)
+        info += trTextureQuestion(key);
+    box.setInformativeText(info);
+    QList<QPushButton*> buttons;
+    for (const char* action : actions)
+        buttons << box.addButton(trTextureQuestion(action), QMessageBox::ActionRole);
+    window.SetRedButtonStyleSheet(box.addButton(
+        trTextureQuestion(QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen")), QMessageBox::RejectRole));
+    box.setStyleSheet(window.questionBoxStyleSheet(190, 30));
+    box.exec();
+    return int(buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
+}
 } // namespace
 
 void HDRMainWindow::setFileQuestion(FileQuestion question)
@@ -151,4 +182,53 @@ QString HDRMainWindow::askTextureDatabaseLoadPath()
         askFile(false, tr("Texturdatenbank einladen"), textureDialogFolder(), tr("Texture Database (*.tdb)"));
     if (!chosen.isEmpty() && singleImagePath().isEmpty()) saveLastDialogPath(chosen, kLastDialogPath, true);
     return chosen;
+}
+
+int HDRMainWindow::loadTextureWithEdgeBlending(QString path, int slot)
+{
+    if (slot < TEXTURE_SET_FIRST_SLOT || slot >= TEXTURE_SET_FIRST_SLOT + TEXTURE_SET_COUNT)
+        return TEXTURE_BADSLOT;
+    if (path.isEmpty()) path = getOpenImageFileName();
+    if (path.isEmpty()) return MP_NOPATH;
+    constexpr int kCancelled = -11;
+    static constexpr int kModes[] = {eSEAMLESS_STENCILCOPY, eSEAMLESS_RADIAL, eSEAMLESS_SYMMETRY,
+                                     eSEAMLESS_NONE};
+    const int mode = askTextureQuestion(
+        *this, QT_TRANSLATE_NOOP("CExposureSeries", "Automatischer Kantenangleich"),
+        {QT_TRANSLATE_NOOP("CExposureSeries",
+                           "Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich StencilCopy"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Radial"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Symmetrie"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Kein")},
+        {QT_TRANSLATE_NOOP("CExposureSeries", "StencilCopy"), QT_TRANSLATE_NOOP("CExposureSeries", "Radial"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Symmetrie"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Kein Kantenangleich")});
+    if (mode < 0) return kCancelled;
+    float structure = 0.1f;
+    if (kModes[mode] == eSEAMLESS_STENCILCOPY)
+    {
+        static constexpr float kSizes[] = {0.03f, 0.06f, 0.1f};
+        const int size = askTextureQuestion(
+            *this, QT_TRANSLATE_NOOP("CExposureSeries", "Strukturgröße"),
+            {QT_TRANSLATE_NOOP("CExposureSeries", "Welche Art von Strukturen wollen Sie angleichen?"),
+             QT_TRANSLATE_NOOP("CExposureSeries", "Infotext sehr feine Strukturen"),
+             QT_TRANSLATE_NOOP("CExposureSeries", "Infotext feine Strukturen"),
+             QT_TRANSLATE_NOOP("CExposureSeries", "Infotext grobe Strukturen")},
+            {QT_TRANSLATE_NOOP("CExposureSeries", "sehr feine Strukturen"),
+             QT_TRANSLATE_NOOP("CExposureSeries", "feine Strukturen"),
+             QT_TRANSLATE_NOOP("CExposureSeries", "grobe Strukturen")});
+        if (size < 0) return kCancelled;
+        structure = kSizes[size];
+    }
+    const int brightness = askTextureQuestion(
+        *this, QT_TRANSLATE_NOOP("CExposureSeries", "Helligkeitsangleich"),
+        {QT_TRANSLATE_NOOP("CExposureSeries",
+                           "Soll ein automatischer Helligkeitsangleich durchgeführt werden?"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Infotext automatischer Helligkeitsangleich")},
+        {QT_TRANSLATE_NOOP("CExposureSeries", "Helligkeit angleichen"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "nicht angleichen")});
+    if (brightness < 0) return kCancelled;
+    return createSeamlessTextureSet(m_strUserFolder, textureFolders(), path, slot, kModes[mode], structure,
+                                    brightness == 0);
 }

@@ -2,6 +2,7 @@
 // catalogues then reach the operator lists, and the system textures loaded when the first
 // picture becomes active and freed with the project.
 #include "MainWindowTestSupport.h"
+#include "ModalWatchdog.h"
 #include "PictureTestSupport.h"
 #include "postprocessing/AddonTestSupport.h"
 
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -244,5 +246,78 @@ TEST(MainWindowAddons, RemovingAskFirstAndTakesTheListedFiles)
     EXPECT_FALSE(QFile::exists(f.addons.addons + "old.ini"));
     EXPECT_TRUE(QFile::exists(f.addons.addons + "textures/old.dat")); // until the next start
     EXPECT_EQ(window.removedAddons(), QStringList{"old.peaddon"});
+    HDRMainWindow::setFileQuestion(nullptr);
+}
+
+namespace
+{
+// Clicks the buttons of the next question boxes by their texts, one box each, and keeps the
+// boxes' texts.
+void answerTextureQuestions(const QStringList& clicks, QStringList& texts)
+{
+    if (clicks.isEmpty()) return;
+    test_support::WhenReady(
+        [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+        [clicks, &texts]
+        {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            texts << box->text();
+            QAbstractButton* chosen = nullptr;
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == clicks.first()) chosen = button;
+            ASSERT_NE(chosen, nullptr) << clicks.first().toStdString();
+            answerTextureQuestions(clicks.mid(1), texts);
+            chosen->click();
+        });
+}
+} // namespace
+
+// A texture set made from a picture after the questions: the mode, the structure size for
+// the stencil copy only, the brightness; any cancel writes nothing. (The stencil copy itself
+// is measured by the seamless-texture tests.)
+TEST(MainWindowAddons, EdgeBlendingAsksItsQuestionsBeforeMakingTheSet)
+{
+    SAddonWindow f;
+    f.open();
+    HDRMainWindow& window = *f.window;
+    const test_support::CModalWatchdog watchdog(120);
+    const QString picture = f.dir.filePath("tile.tif");
+    PictureTest::WriteNoisyPicture(picture, 96, 64);
+    const QString setFile = AppPaths::userFolder() + "textures/sp_005.dat";
+    HDRMainWindow::setFileQuestion(&fileAnswer);
+    s_fileAnswer.clear();
+
+    QStringList texts;
+    EXPECT_EQ(window.loadTextureWithEdgeBlending(picture, 864), -10);
+    EXPECT_EQ(window.loadTextureWithEdgeBlending(QString(), 805), -8); // the file dialog was cancelled
+    struct Case
+    {
+        QStringList clicks;
+        int result;
+        QStringList asked;
+    };
+    const Case cases[] = {
+        {{"Abbrechen"}, -11, {"Automatischer Kantenangleich"}},
+        {{"StencilCopy", "Abbrechen"}, -11, {"Automatischer Kantenangleich", "Strukturgröße"}},
+        {{"Radial", "Abbrechen"}, -11, {"Automatischer Kantenangleich", "Helligkeitsangleich"}},
+        {{"StencilCopy", "grobe Strukturen", "Abbrechen"},
+         -11,
+         {"Automatischer Kantenangleich", "Strukturgröße", "Helligkeitsangleich"}},
+        {{"Symmetrie", "nicht angleichen"}, 0, {"Automatischer Kantenangleich", "Helligkeitsangleich"}},
+        {{"Kein Kantenangleich", "Helligkeit angleichen"},
+         0,
+         {"Automatischer Kantenangleich", "Helligkeitsangleich"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.clicks.join(", ").toStdString());
+        texts.clear();
+        QFile::remove(setFile);
+        answerTextureQuestions(c.clicks, texts);
+        EXPECT_EQ(window.loadTextureWithEdgeBlending(picture, 805), c.result);
+        EXPECT_EQ(texts, c.asked);
+        EXPECT_EQ(QFile::exists(setFile), c.result == 0);
+    }
+    EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(805), 3); // the sets were loaded again
     HDRMainWindow::setFileQuestion(nullptr);
 }

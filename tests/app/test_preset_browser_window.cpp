@@ -4,6 +4,7 @@
 // it (run under Xvfb for the real look).
 
 #include "../project/ProjectTestSupport.h"
+#include "ModalWatchdog.h"
 #include "PictureTestSupport.h"
 #include "SyntheticPhotograph.h"
 #include "app/CRuntimeSettings.h"
@@ -13,6 +14,7 @@
 #include "gui/GUI_Inputs.h"
 #include "gui/HDRAlgorithmBrowser.h"
 #include "model/ExposureSeries.h"
+#include "postprocessing/HDRPresetCombineWindow.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 
 #include <FreeImage.h>
@@ -107,4 +109,35 @@ TEST(PresetBrowserWindow, TheDoubleClickedPresetBecomesCurrent)
     for (int i = 0; i < HDRAlgorithmBrowser::kMaxVariants; ++i)
         ASSERT_EQ(browser->variantPixels(i), nullptr);
     EXPECT_FALSE(CRuntimeSettings::instance()->bPreviewMode);
+}
+
+// The presets dock's combine button opens the main window's combine window; cancelling it
+// leaves no new preset and no temporary copy behind.
+TEST(PresetBrowserWindow, TheDocksCombineButtonOpensTheCombineWindow)
+{
+    FileCommandHooks() = SFileCommandHooks();
+    HDRMainWindow window(0, QString(), QString());
+    if (QCheckBox* box =
+            g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox")))
+        box->setChecked(false);
+    auto* combine = window.findChild<HDRPresetCombineWindow*>();
+    ASSERT_NE(combine, nullptr);
+    const test_support::CModalWatchdog watchdog(60);
+    bool shown = false;
+    QString newPreset;
+    test_support::WhenReady([combine] { return combine->isVisible(); },
+                            [&]
+                            {
+                                shown = true;
+                                newPreset = combine->newPresetPath();
+                                combine->cancelButton()->click();
+                            });
+    auto* button = g_pPresetsDock->findChild<QPushButton*>(QStringLiteral("presetCombineButton"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(combine->isVisible());
+    if (!newPreset.isEmpty()) EXPECT_FALSE(QFile::exists(newPreset));
+    EXPECT_FALSE(QFile::exists(combine->tempPath('A')));
+    EXPECT_FALSE(QFile::exists(combine->tempPath('B')));
 }

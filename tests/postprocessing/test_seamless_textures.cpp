@@ -5,6 +5,8 @@
 #include "TextureTestSupport.h"
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_Settings.h"
+#include "engine/operators/stencil/MP_Stencil.h"
 
 namespace
 {
@@ -90,6 +92,56 @@ TEST(SeamlessTextures, StencilCopyListFollowsBothCentreLines)
     EXPECT_EQ(stencilCopyList(0.03f).size(), 50u);
 }
 
+// The seams of a tile that does not repeat (a ramp across the columns, a step at the border)
+// are patched from matching places: the step across the border shrinks, while the middle of
+// the tile, further from every border than a stencil reaches, keeps its pixels.
+TEST(SeamlessTextures, StencilCopyPatchesTheSeamsAndLeavesTheMiddle)
+{
+    MP_InitStencilColorDirectionTable();
+    Tile a = makeTile([](int x, int y, int c)
+                      { return std::uint16_t(8000 + x * 40 + ((x * 7 + y * 13 + c) % 23) * 30); });
+    const Tile before = a;
+    Tile b(a.size());
+    const auto seam = [](const Tile& t)
+    {
+        double step = 0.0;
+        for (int y = 120; y < 900; ++y)
+            step += std::abs(int(sample(t, 1023, y, 1)) - int(sample(t, 0, y, 1)));
+        return step / 780.0;
+    };
+    ASSERT_EQ(makeTileSeamless(a.data(), b.data(), eSEAMLESS_STENCILCOPY, 0.1f), 0);
+    EXPECT_GT(seam(before), 30000.0);
+    EXPECT_LT(seam(a), seam(before) / 2);
+    for (int y = 300; y < 724; y += 17)
+        for (int x = 300; x < 724; x += 13)
+            ASSERT_EQ(sample(a, x, y, 0), sample(before, x, y, 0)) << x << "," << y;
+}
+
+// Brightness evening: a tile dark on the left and bright on the right comes out with the two
+// halves closer together, and the engine's panorama mode is as it was.
+TEST(SeamlessTextures, BrightnessEveningFlattensTheLightAndRestoresThePanoramaMode)
+{
+    Tile a = makeTile([](int x, int y, int c)
+                      { return std::uint16_t(6000 + x * 50 + ((x + 3 * y + c) % 9) * 100); });
+    const auto halves = [](const Tile& t)
+    {
+        double left = 0.0, right = 0.0;
+        for (int y = 0; y < kSize; y += 8)
+            for (int x = 0; x < kSize / 2; x += 8)
+            {
+                left += sample(t, x, y, 1);
+                right += sample(t, x + kSize / 2, y, 1);
+            }
+        return right - left;
+    };
+    const double spread = halves(a);
+    MP_UI_SetPanoramaMode(0);
+    ASSERT_EQ(evenTileBrightness(a.data()), 0);
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+    EXPECT_LT(halves(a), spread * 0.9);
+    EXPECT_GT(halves(a), 0.0);
+}
+
 class SeamlessSetTest : public TextureSlotsFixture
 {
 };
@@ -103,9 +155,6 @@ TEST_F(SeamlessSetTest, APictureBecomesASetFile)
 
     EXPECT_EQ(createSeamlessTextureSet(user, folders, picture, 864, 0, 0.1f, false), TEXTURE_BADSLOT);
     EXPECT_EQ(createSeamlessTextureSet(user, folders, QString(), 800, 0, 0.1f, false), MP_NOPATH);
-    EXPECT_EQ(createSeamlessTextureSet(user, folders, picture, 800, eSEAMLESS_STENCILCOPY, 0.1f, false),
-              MP_NOTAVAILABLE);
-    EXPECT_EQ(createSeamlessTextureSet(user, folders, picture, 800, 0, 0.1f, true), MP_NOTAVAILABLE);
     EXPECT_EQ(createSeamlessTextureSet(user, folders, home.path() + "/none.tif", 800, 0, 0.1f, false), -1);
     EXPECT_FALSE(QFile::exists(textureSetPath(user, 0)));
 

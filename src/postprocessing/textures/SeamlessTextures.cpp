@@ -4,12 +4,16 @@
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/operators/detail/MP_DetailKernels.h"
+#include "engine/operators/stencil/MP_Stencil.h"
 #include "gui/HDRProgressThread.h"
+#include "model/KernelRunner.h"
 
 #include <QCoreApplication>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <numbers>
 
@@ -105,14 +109,82 @@ std::vector<SSeamlessStencil> stencilCopyList(float t)
     return stencils;
 }
 
+namespace
+{
+// Finds the sources of every stencil in the image before any is copied, then copies them all
+// in list order within the image. progressFrom/progressSpan: the stage's share the search takes.
+void copyStencils(const std::vector<SSeamlessStencil>& stencils, std::uint16_t* image, float progressFrom,
+                  float progressSpan)
+{
+    const int count = int(stencils.size());
+    const std::size_t n = stencils.size();
+    std::vector<float> x(n), y(n), radius(n), srcX(n, -1.0f), srcY(n, -1.0f);
+    for (int i = 0; i < count; ++i)
+    {
+        x[size_t(i)] = stencils[size_t(i)].x;
+        y[size_t(i)] = stencils[size_t(i)].y;
+        radius[size_t(i)] = stencils[size_t(i)].radius;
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        MP_UI_SetStencilQuality(100);
+        MP_StencilFindBestMatch(1.0f, count, i, x.data(), y.data(), radius.data(), kSize, kSize, image,
+                                &srcX[size_t(i)], &srcY[size_t(i)]);
+        progressSendValue(1, progressFrom + float(i + 1) * progressSpan / float(count));
+    }
+    MP_StencilCopyAll(count, x.data(), y.data(), radius.data(), srcX.data(), srcY.data(), kSize, kSize, image,
+                      image);
+}
+} // namespace
+
+void blendTileStencilCopy(std::uint16_t* a, std::uint16_t* b, float t)
+{
+    progressSendValue(1, 0.5f);
+    // The seams along the centre lines of the shifted copy, patched from elsewhere in it.
+    shiftTile(a, b, ETileShift::eBoth);
+    const std::vector<SSeamlessStencil> seams = stencilCopyList(t);
+    copyStencils(seams, b, 0.5f, 0.28f);
+    shiftTile(b, a, ETileShift::eBoth);
+    // Where the seams cross: the tile's corners at the centre of the row-shifted copy, then
+    // of the column-shifted one.
+    const std::vector<SSeamlessStencil> crossing{{0.5f, 0.5f, t}};
+    shiftTile(a, b, ETileShift::eRows);
+    copyStencils(crossing, b, 0.79f, 0.0f);
+    shiftTile(b, a, ETileShift::eRows);
+    shiftTile(a, b, ETileShift::eColumns);
+    copyStencils(crossing, b, 0.8f, 0.0f);
+    shiftTile(b, a, ETileShift::eColumns);
+}
+
+int evenTileBrightness(std::uint16_t* a)
+{
+    // The kernel wraps around the tile's borders while the engine is in panorama mode.
+    const int panorama = MP_UI_GetPanoramaMode();
+    MP_UI_SetPanoramaMode(1);
+    int result = MP_SUCCESS;
+    for (int j = 0; j < 5 && result == MP_SUCCESS; ++j)
+    {
+        const std::unique_ptr<MP_Params> params = MakeUsualParams();
+        params->p[0][0] = 1.0f - float(j) / 5.0f; // smoothing
+        params->p[1][0] = 0.46f;                  // strength
+        SetFlatCurve(params->p[2]);               // masking
+        params->p[3][0] = 0.0f;                   // layer: blend type and opacity
+        params->p[3][1] = 100.0f;
+        result = RunImageKernel(MP_Kernel::SoftContrast, kSize, kSize, a, a, params.get());
+    }
+    MP_UI_SetPanoramaMode(panorama);
+    return result;
+}
+
 int makeTileSeamless(std::uint16_t* a, std::uint16_t* b, int mode, float t)
 {
-    (void)t;
     switch (mode)
     {
     case eSEAMLESS_SYMMETRY: blendTileSymmetric(a, b); return MP_SUCCESS;
     case eSEAMLESS_RADIAL: blendTileRadial(a, b); return MP_SUCCESS;
-    case eSEAMLESS_STENCILCOPY: return MP_NOTAVAILABLE;
+    case eSEAMLESS_STENCILCOPY:
+        blendTileStencilCopy(a, b, t);
+        return MP_SUCCESS;
     default: return MP_SUCCESS;
     }
 }
@@ -122,8 +194,6 @@ int createSeamlessTextureSet(const QString& userFolder, const STextureFolders& f
 {
     if (slot < TEXTURE_SET_FIRST_SLOT || slot >= TEXTURE_SET_FIRST_SLOT + TEXTURE_SET_COUNT) return TEXTURE_BADSLOT;
     if (path.isEmpty()) return MP_NOPATH;
-    // What this build cannot do yet is said before anything is read or written.
-    if (evenBrightness || mode == eSEAMLESS_STENCILCOPY) return MP_NOTAVAILABLE;
     const std::size_t samples = std::size_t(kSize) * kSize * 3;
     std::unique_ptr<std::uint16_t, void (*)(void*)> a(static_cast<std::uint16_t*>(MP_Alloc(samples * 2)), MP_Free);
     std::unique_ptr<std::uint16_t, void (*)(void*)> b(static_cast<std::uint16_t*>(MP_Alloc(samples * 2)), MP_Free);
@@ -140,9 +210,11 @@ int createSeamlessTextureSet(const QString& userFolder, const STextureFolders& f
             progressSendValue(1, 1.0f);
             return -1;
         }
+        progressSendValue(1, 0.4f);
+        if (evenBrightness) result = evenTileBrightness(a.get());
         progressSendValue(1, 0.45f);
         if (MP_UI_GetTimingOutput() != 0) std::printf("TextureCreate Mode:%d\n", mode);
-        result = makeTileSeamless(a.get(), b.get(), mode, t);
+        if (result == MP_SUCCESS) result = makeTileSeamless(a.get(), b.get(), mode, t);
         if (result == MP_SUCCESS) result = writeTextureSet(userFolder, slot - TEXTURE_SET_FIRST_SLOT, a.get());
         progressSendValue(1, 0.85f);
         progressSendValue(1, 1.0f);

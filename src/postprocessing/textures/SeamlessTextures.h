@@ -44,14 +44,22 @@ struct SSeamlessStencil
 };
 std::vector<SSeamlessStencil> stencilCopyList(float t);
 
-// Runs the mode on tile A with the work tile B. MP_NOTAVAILABLE for mode 3, whose stencil
-// copying is not part of this build; 0 otherwise.
+// Mode 3: the stencils of stencilCopyList(t) patch the seams of the half-period-shifted copy
+// with matching patches found elsewhere in it (all sources found before any is copied), then
+// one stencil each patches the corner crossing in the row- and the column-shifted copy.
+void blendTileStencilCopy(std::uint16_t* a, std::uint16_t* b, float t);
+// Evens out the tile's brightness: five soft-contrast passes of falling smoothing, wrapping
+// around the tile's borders (the engine's panorama mode, restored afterwards). The kernel's
+// result: MP_NOTAVAILABLE when this build has no "MP_calcPixelSoftContrast".
+int evenTileBrightness(std::uint16_t* a);
+
+// Runs the mode on tile A with the work tile B; 0.
 int makeTileSeamless(std::uint16_t* a, std::uint16_t* b, int mode, float t);
 
 // The whole operation for set slot 800..863: reads the picture, scales it to the tile,
 // evens its brightness when asked, runs the mode, writes the set file (through a
 // temporary file) and reloads the sets. 0; -10 bad slot; -8 no path; -1 unreadable
-// picture; -2 no work tiles; MP_NOTAVAILABLE for what this build lacks (brightness
-// evening, stencil copying); TEXTURE_WRITEFAILED when the set file stays as it was.
+// picture; -2 no work tiles; the brightness kernel's error (the set file untouched);
+// TEXTURE_WRITEFAILED when the set file stays as it was.
 int createSeamlessTextureSet(const QString& userFolder, const STextureFolders& folders, const QString& path,
                              int slot, int mode, float t, bool evenBrightness);

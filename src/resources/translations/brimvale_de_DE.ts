@@ -725,6 +725,114 @@
         <source>Weiter</source>
         <translation>Weiter</translation>
     </message>
+<message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Automatischer Kantenangleich</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>
+
+StencilCopy: kopiert passende Stellen aus dem Inneren des Bildes über die Kanten. Gut für unregelmäßige Strukturen wie Stein, Rinde oder Gras.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>
+
+Radial: behält die Bildmitte und blendet zu den Kanten hin in eine versetzte Kopie über. Gut für weiche, gleichmäßige Strukturen.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>
+
+Symmetrie: mischt jede Kante mit ihrem Spiegelbild. Schnell, kann aber gespiegelte Muster zeigen.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>
+
+Kein Kantenangleich: das Bild wird unverändert als Textur übernommen.</translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation>StencilCopy</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation>Symmetrie</translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation>Kein Kantenangleich</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Strukturgröße</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Welche Art von Strukturen wollen Sie angleichen?</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>
+
+Sehr feine Strukturen: viele kleine Flicken, etwa für Sand, Stoff oder Papier.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>
+
+Feine Strukturen: mittlere Flicken, etwa für Putz, Rinde oder Gras.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>
+
+Grobe Strukturen: wenige große Flicken, etwa für Steine, Wolken oder Blätter.</translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation>sehr feine Strukturen</translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation>feine Strukturen</translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation>grobe Strukturen</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Helligkeitsangleich</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>
+
+Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede im Bild aus, damit sich beim Kacheln kein Hell-Dunkel-Muster wiederholt.</translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation>Helligkeit angleichen</translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation>nicht angleichen</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>

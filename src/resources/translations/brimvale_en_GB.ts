@@ -874,6 +874,114 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Automatic edge matching</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Which method should match the edges of the texture automatically?</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>
+
+StencilCopy: copies matching patches from inside the picture over the edges. Good for irregular structures such as stone, bark or grass.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>
+
+Radial: keeps the centre of the picture and fades into a shifted copy towards the edges. Good for soft, even structures.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>
+
+Symmetry: mixes every edge with its mirror image. Fast, but mirrored patterns may show.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>
+
+No edge matching: the picture becomes the texture unchanged.</translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation>StencilCopy</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation>Symmetry</translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation>No edge matching</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Structure size</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Which kind of structures do you want to match?</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>
+
+Very fine structures: many small patches, for sand, cloth or paper for instance.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>
+
+Fine structures: medium patches, for plaster, bark or grass for instance.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>
+
+Coarse structures: a few large patches, for stones, clouds or leaves for instance.</translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation>Very fine structures</translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation>Fine structures</translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation>Coarse structures</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Brightness matching</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Should the brightness be evened out automatically?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>
+
+Brightness matching evens out large differences of brightness across the picture, so that no light and dark pattern repeats when the texture is tiled.</translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation>Even out brightness</translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation>Leave as it is</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

@@ -725,6 +725,114 @@
         <source>Weiter</source>
         <translation>Continuer</translation>
     </message>
+<message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Raccord automatique des bords</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Quelle méthode doit raccorder automatiquement les bords de la texture ?</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>
+
+StencilCopy : copie des zones semblables de l'intérieur de l'image sur les bords. Convient aux structures irrégulières comme la pierre, l'écorce ou l'herbe.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>
+
+Radial : garde le centre de l'image et passe vers les bords à une copie décalée. Convient aux structures douces et régulières.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>
+
+Symétrie : mélange chaque bord avec son image miroir. Rapide, mais des motifs en miroir peuvent apparaître.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>
+
+Pas de raccord : l'image devient la texture sans modification.</translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation>StencilCopy</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation>Symétrie</translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation>Pas de raccord</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Taille des structures</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Quel type de structures voulez-vous raccorder ?</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>
+
+Structures très fines : beaucoup de petites pièces, par exemple pour le sable, le tissu ou le papier.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>
+
+Structures fines : pièces moyennes, par exemple pour le crépi, l'écorce ou l'herbe.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>
+
+Structures grossières : quelques grandes pièces, par exemple pour les pierres, les nuages ou les feuilles.</translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation>Structures très fines</translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation>Structures fines</translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation>Structures grossières</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Égalisation de la luminosité</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Faut-il égaliser automatiquement la luminosité ?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>
+
+L'égalisation compense les grandes différences de luminosité dans l'image, afin qu'aucun motif clair-sombre ne se répète quand la texture est répétée.</translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation>Égaliser la luminosité</translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation>Ne pas égaliser</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
