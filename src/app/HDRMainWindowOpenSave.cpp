@@ -15,7 +15,6 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTimer>
 
 void HDRMainWindow::installOpenSave()
@@ -35,72 +34,55 @@ void HDRMainWindow::installOpenSave()
             if (g_pMainWindow != nullptr) g_pMainWindow->runBatchWindow(1, 0);
         };
     if (!hooks.saveResultImage) hooks.saveResultImage = [] { ResultSaving::saveResultImage(); };
+    if (!hooks.printResultImage)
+        hooks.printResultImage = []
+        {
+            if (g_pMainWindow != nullptr) g_pMainWindow->printDisplayImage();
+        };
+    if (!hooks.clipboardResultImage)
+        hooks.clipboardResultImage = []
+        {
+            if (g_pMainWindow != nullptr) g_pMainWindow->copyPreviewToClipboard();
+        };
+    if (!hooks.sendResultImageTo)
+        hooks.sendResultImageTo = []
+        {
+            if (g_pMainWindow != nullptr) g_pMainWindow->sendResultImageTo();
+        };
+    if (!hooks.sendResultImageToNo)
+        hooks.sendResultImageToNo = [](int editor)
+        {
+            if (g_pMainWindow != nullptr) g_pMainWindow->sendResultImageToNo(editor);
+        };
+    if (!hooks.sendResultImageToPellmora)
+        hooks.sendResultImageToPellmora = []
+        {
+            if (g_pMainWindow != nullptr) g_pMainWindow->sendResultImageToSibling();
+        };
     if (hooks.interpretReceivedMessage) return;
     hooks.interpretReceivedMessage = [](const QString& text, bool startup)
     {
         if (g_pMainWindow == nullptr) return;
-        const QString whole = text.trimmed();
-        const QStringList paths = isProjectPath(whole) ? QStringList{whole} : imagePathsOfMessage(text);
-        if (paths.isEmpty()) return;
-        if (!startup)
-        {
-            openPaths(paths);
-            return;
-        }
-        openOnceShown(paths);
+        if (startup && !text.isEmpty())
+            interpretOnceShown(text);
+        else
+            g_pMainWindow->InterpretReceivedMessage(text, startup);
     };
-}
-
-// A project file opens as a project, anything else as images.
-void HDRMainWindow::openPaths(const QStringList& paths)
-{
-    if (g_pMainWindow == nullptr) return;
-    if (paths.size() == 1 && isProjectPath(paths.first()))
-        g_pMainWindow->openProject(paths.first());
-    else
-        ImageOpening::OpenImageFiles(paths);
 }
 
 // The program's own command line is read in the window's constructor, before the window
 // is shown: a progress window closing while no other window is up would end the program.
-void HDRMainWindow::openOnceShown(const QStringList& paths)
+void HDRMainWindow::interpretOnceShown(const QString& message)
 {
     if (g_pMainWindow == nullptr) return;
     QTimer::singleShot(g_pMainWindow->isVisible() ? 0 : 100, g_pMainWindow,
-                       [paths]
+                       [message]
                        {
                            if (g_pMainWindow != nullptr && !g_pMainWindow->isVisible())
-                               openOnceShown(paths);
-                           else
-                               openPaths(paths);
+                               interpretOnceShown(message);
+                           else if (g_pMainWindow != nullptr)
+                               g_pMainWindow->InterpretReceivedMessage(message, true);
                        });
-}
-
-QStringList HDRMainWindow::imagePathsOfMessage(const QString& message)
-{
-    const QString whole = message.trimmed();
-    if (whole.isEmpty()) return {};
-    if (QFileInfo(whole).isFile()) return {whole};
-    QStringList paths;
-    // The command line names absolute paths, one after the other with a space between:
-    // each starts where a space is followed by "/", so names with spaces stay whole, and
-    // a missing one among them still reaches the loader, which reports it by name.
-    static const QRegularExpression pathStart(QStringLiteral(" (?=/)"));
-    for (const QString& part : whole.split(pathStart, Qt::SkipEmptyParts))
-    {
-        const QString path = part.trimmed();
-        if (path.startsWith(QLatin1Char('/')))
-            paths << path;
-        else
-            for (const QString& word : path.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                if (QFileInfo(word).isFile()) paths << word;
-    }
-    // A text that looks like a path (a folder separator or a name with an extension) but
-    // names no file (missing, or a folder) goes the same way as a chosen file, so the
-    // loader reports it by name; options are not paths.
-    const bool pathLike = whole.contains(QLatin1Char('/')) || QFileInfo(whole).fileName().contains(QLatin1Char('.'));
-    if (paths.isEmpty() && pathLike && !whole.startsWith(QLatin1Char('-'))) paths << whole;
-    return paths;
 }
 
 void HDRMainWindow::activateExposureSeries(bool forceNewProject)

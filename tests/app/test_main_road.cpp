@@ -24,11 +24,14 @@
 #include <FreeImage.h>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "fuzz/HostileImages.h"
@@ -290,7 +293,11 @@ TEST(MainRoad, HostileFilesAreRefusedAndThePictureStays)
         file.close();
         QElapsedTimer clock;
         clock.start();
-        window.receiveMessage(path);
+        // Dropped on the window: a drop hands any single file to the loader, whatever its ending.
+        QMimeData dropped;
+        dropped.setUrls({QUrl::fromLocalFile(path)});
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &drop);
         EXPECT_LT(clock.elapsed(), 10000);
         EXPECT_EQ(g_pExposureSeries, series);
         EXPECT_EQ(window.exposureSeries(), series);

@@ -3620,6 +3620,30 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
         <translation>Au moins une image reste active lors de la désactivation.</translation>
     </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Chargement refusé</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>Aucune nouvelle image ne peut être chargée pendant un calcul.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Mémoire disponible insuffisante.</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Exportation impossible</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Les projets d&apos;exemple ne peuvent pas être exportés.</translation>
+    </message>
+    <message>
+        <source>Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt.</source>
+        <translation>L&apos;application hôte n&apos;a pas indiqué d&apos;emplacement valide pour l&apos;image résultat.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -8910,6 +8934,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Retrait des images inutilisées...</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Préparation de l&apos;impression</translation>
     </message>
 </context>
 <context>
