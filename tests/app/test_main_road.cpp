@@ -2,6 +2,7 @@
 // denoise choose its "ISO n" preset, save the result as a 16-bit TIFF and a JPEG and read
 // both back; a failed save and a broken file leave the open picture as it was.
 
+#include "AppTestSupport.h"
 #include "../project/ProjectTestSupport.h"
 #include "PictureTestSupport.h"
 #include "app/CRuntimeSettings.h"
@@ -24,14 +25,11 @@
 #include <FreeImage.h>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "fuzz/HostileImages.h"
@@ -294,10 +292,7 @@ TEST(MainRoad, HostileFilesAreRefusedAndThePictureStays)
         QElapsedTimer clock;
         clock.start();
         // Dropped on the window: a drop hands any single file to the loader, whatever its ending.
-        QMimeData dropped;
-        dropped.setUrls({QUrl::fromLocalFile(path)});
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &drop);
+        AppTest::DropFiles(window, {path});
         EXPECT_LT(clock.elapsed(), 10000);
         EXPECT_EQ(g_pExposureSeries, series);
         EXPECT_EQ(window.exposureSeries(), series);

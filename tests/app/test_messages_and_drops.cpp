@@ -207,19 +207,6 @@ TEST(MessageInterpretation, RefusalsLoadNothingAndTouchNoFlag)
     MP_UI_SetProjectChanged(0);
 }
 
-namespace
-{
-void msgDrop(HDRMainWindow& window, const QStringList& paths)
-{
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& p : paths)
-        urls << QUrl::fromLocalFile(p);
-    data.setUrls(urls);
-    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &event);
-}
-} // namespace
 
 TEST(MessageInterpretation, MainWindowDropsOpenByKindAndCount)
 {
@@ -254,7 +241,7 @@ TEST(MessageInterpretation, MainWindowDropsOpenByKindAndCount)
         SCOPED_TRACE(c.paths.join(" ").toStdString());
         rec.calls.clear();
         const int before = c.counterName != nullptr ? counter(c.counterName) : 0;
-        msgDrop(window, c.paths);
+        AppTest::DropFiles(window, c.paths);
         ASSERT_EQ(rec.calls.size(), 1u);
         EXPECT_EQ(rec.calls.front().kind, c.kind);
         EXPECT_EQ(rec.calls.front().paths, c.paths);
@@ -262,7 +249,7 @@ TEST(MessageInterpretation, MainWindowDropsOpenByKindAndCount)
     }
     EXPECT_EQ(counter("m_iExposureSeriesImagesLoaded"), 3);
     EXPECT_EQ(counter("m_iSeriesHighestImageAmount"), 3);
-    msgDrop(window, {dir.filePath("a.jpg"), dir.filePath("b.jpg")});
+    AppTest::DropFiles(window, {dir.filePath("a.jpg"), dir.filePath("b.jpg")});
     EXPECT_EQ(counter("m_iSeriesHighestImageAmount"), 3) << "keeps the largest";
     EXPECT_EQ(counter("m_iExposureSeriesImagesLoaded"), 5);
 
@@ -271,7 +258,7 @@ TEST(MessageInterpretation, MainWindowDropsOpenByKindAndCount)
     HDRMainWindow::setFilterModeMessage([](int code) { s_code = code; });
     window.setPluginModeForTesting("FILTER");
     rec.calls.clear();
-    msgDrop(window, {dir.filePath("one.jpg")});
+    AppTest::DropFiles(window, {dir.filePath("one.jpg")});
     EXPECT_EQ(s_code, 1);
     EXPECT_TRUE(rec.calls.empty());
     window.setPluginModeForTesting(QString());
@@ -298,7 +285,7 @@ TEST(MessageInterpretation, MainWindowOpensTheBrowserOnADroppedFolderAndRefusesD
                                 browserMode = batch->browserMode();
                                 batch->done(QDialog::Rejected);
                             });
-    msgDrop(window, {dir.path()});
+    AppTest::DropFiles(window, {dir.path()});
     EXPECT_TRUE(browsedFolder.isEmpty()) << "the browser opens 10 ms later";
     ASSERT_TRUE(AppTest::WaitFor([&] { return !browsedFolder.isEmpty(); }, 15000));
     EXPECT_EQ(QDir(browsedFolder), QDir(dir.path()));

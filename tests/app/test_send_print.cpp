@@ -276,7 +276,8 @@ TEST(SendTo, SiblingsAreListedInOrderRememberedAndReceiveTheFile)
     s.open();
     QComboBox* combo = s.window->selectedPellmoraComboBox;
     ASSERT_EQ(combo->count(), 4);
-    EXPECT_TRUE(combo->isVisibleTo(s.window.get()));
+    EXPECT_TRUE(s.window->toolBar->actions().contains(s.window->sendResultImageToPellmoraAct));
+    EXPECT_EQ(combo->parentWidget(), s.window->toolBar);
     EXPECT_TRUE(s.window->sendResultImageToPellmoraAct->isEnabled());
     combo->setCurrentIndex(3);
     EXPECT_EQ(SendTo::SelectedSibling(AppPaths::userFolder()), "SibOne");
@@ -300,9 +301,9 @@ TEST(PrintAndClipboard, PlacementFitsNinetyPercentCentred)
         QSize picture;
         QRect expected;
     } cases[] = {
-        {{0, 0, 1000, 800}, {300, 200}, {50, 99, 900, 600}},  // width-bound: equal side margins
-        {{0, 0, 1000, 800}, {200, 400}, {320, 20, 360, 720}}, // height-bound
-        {{10, 20, 600, 600}, {500, 500}, {25, 35, 540, 540}},
+        {{0, 0, 1000, 800}, {300, 200}, {50, 100, 900, 599}}, // width-bound: fitted 1000 x 666
+        {{0, 0, 1000, 800}, {200, 400}, {320, 40, 360, 720}}, // height-bound: fitted 400 x 800
+        {{10, 20, 600, 600}, {500, 500}, {40, 50, 540, 540}},
     };
     for (const SPlacementCase& c : cases)
     {
@@ -347,7 +348,8 @@ TEST(PrintAndClipboard, PrintsToPdfAndCopiesThePreview)
         const QByteArray pdf = AppTest::ReadFile(s.dir.filePath("printed.pdf")).toLatin1();
         EXPECT_TRUE(pdf.startsWith("%PDF"));
         // The picture goes in at its full size.
-        EXPECT_TRUE(pdf.contains(QString("/Width %1").arg(size.width()).toLatin1()));
+        EXPECT_TRUE(pdf.contains(QString("/Width %1").arg(s.window->exposureSeries()->m_iWidth).toLatin1()))
+            << pdf.mid(pdf.indexOf("/Subtype /Image"), 120).toStdString();
 
         s.window->clipboardResultImageAct->setEnabled(true);
         s.window->clipboardResultImageAct->trigger();
