@@ -336,6 +336,7 @@ void HDRHistoryView::clampTargets()
 
 void HDRHistoryView::showEvent(QShowEvent* event)
 {
+    m_bPreparing = true;
     m_strLastCaption.clear();
     m_fCaptionOpacity = 0.0f;
     m_rectPositionStrip[0] = m_rectPositionStrip[1] = 2147483647;
@@ -371,6 +372,12 @@ void HDRHistoryView::showEvent(QShowEvent* event)
     m_pFrameTimer->start(static_cast<int>(m_fFrameIntervalMs));
     m_pExitButton->setFocus();
     QDialog::showEvent(event);
+    m_bPreparing = false;
+    if (m_bDonePending)
+    {
+        m_bDonePending = false;
+        QTimer::singleShot(0, this, [this, r = m_iPendingResult] { done(r); });
+    }
 }
 
 void HDRHistoryView::filterEntryLists()
@@ -672,6 +679,15 @@ void HDRHistoryView::mousePressed(qint32 iPosX, qint32 iPosY)
 
 void HDRHistoryView::done(int r)
 {
+    // Building the lists lets events run, and one of them may close the viewer. Hidden
+    // before its event loop has started, a modal run would wait for good: the close is
+    // carried out once the dialog runs.
+    if (m_bPreparing)
+    {
+        m_bDonePending = true;
+        m_iPendingResult = r;
+        return;
+    }
     delete m_pFrameTimer;
     m_pFrameTimer = nullptr;
     QDialog::done(r);

@@ -109,6 +109,8 @@ public:
     void setTarget(float value);
     QString focusEntry() const { return m_strFocusEntry; }
     float frameIntervalMs() const { return m_fFrameIntervalMs; }
+    // Shown and done preparing its lists and its frame rate.
+    bool isReady() const { return isVisible() && !m_bPreparing; }
     // Whether clearing may go ahead (the question "History löschen?" when safety questions are
     // on); unset, the question is always asked.
     void setClearQuestion(std::function<bool()> question) { m_ClearQuestion = std::move(question); }
@@ -182,4 +184,9 @@ private:
     float m_fFrameIntervalMs = 1.0f;
     std::array<QShortcut*, 6> m_aShortcuts{};
     std::function<bool()> m_ClearQuestion;
+    // While showEvent prepares the view (events run meanwhile), a request to close waits
+    // until the dialog runs.
+    bool m_bPreparing = false;
+    bool m_bDonePending = false;
+    int m_iPendingResult = 0;
 };

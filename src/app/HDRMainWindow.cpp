@@ -5,6 +5,7 @@
 #include "gui/CTextureSelector.h"
 
 #include "app/HDROptionsWindow.h"
+#include "app/SendTo.h"
 
 #include "app/AppPaths.h"
 #include "app/AppResources.h"
@@ -96,6 +97,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     m_dProgramStart = constructionStart;
     g_pMainWindow = this;
     installOpenSave();
+    createMessageLoaders();
     m_strHomeFolder = AppPaths::homeFolder();
     m_strUserFolder = AppPaths::userFolder();
     loadGrainEngineMode();
@@ -132,6 +134,11 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     printTiming(step, "createOptionsWindow");
 
     step = MP_TimerStart();
+    for (const SendTo::SSibling& sibling : SendTo::ScanFamilyFolder(AppPaths::familyFolder()))
+    {
+        m_strPellmoraApplications << sibling.name;
+        m_strPellmoraApplicationPaths << sibling.program;
+    }
     createActions();
     createMenus();
     createToolBars();

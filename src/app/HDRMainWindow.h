@@ -4,6 +4,7 @@
 // pixmap service. This is the window's frame; its docks, tool windows, actions and
 // menus are added by the code that brings them.
 
+#include "app/MessageInterpretation.h"
 #include "app/StyleCodes.h"
 #include "app/ThreadSafePixmap.h"
 
@@ -82,6 +83,7 @@ class QDockWidget;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QPrinter;
 class QToolBar;
 namespace GUI
 {
@@ -370,8 +372,40 @@ public:
     static void setExternalEditorNames(EditorNames names); // null: the options' defaults
     // Whether the font menu offers an installed family.
     static bool isOfferedFontFamily(const QString& family);
-    // The family's installed applications, in the order of the family list.
+    // The family's installed applications, in the order of the family list: their names
+    // and, at the same index, their programs.
     QStringList m_strPellmoraApplications;
+    QStringList m_strPellmoraApplicationPaths;
+
+    // --- sending the result to other programs (HDRMainWindowSendTo.cpp) -------------------
+    // Sends the result to the options' selected editor, asking for its program once when
+    // none is set.
+    void sendResultImageTo();
+    // Selects editor slot 0..11, then sendResultImageTo.
+    void sendResultImageToNo(int index);
+    // Saves the result for the receiving program and starts it with the file; in filter
+    // plug-in mode writes the host's file and ends the program. Returns the file handed on
+    // (empty when nothing was sent).
+    QString saveResultImageAndSendTo(QString ExternalEditor, bool useOriginalPath, QString format);
+    // The selected editor's program; when none is set and ask is true, the program chooser
+    // of the options is offered once. Empty without one.
+    QString selectedExternalEditor(bool ask);
+
+    // --- print and clipboard (HDRMainWindowPrint.cpp) -------------------------------------
+    // Prints the displayed picture at full size on one page (landscape when wider than high),
+    // centred at 90 % of the largest rectangle of its shape the page holds.
+    void printDisplayImage();
+    // The rectangle the picture is printed in, within the page's viewport.
+    static QRect printPlacement(const QRect& viewport, const QSize& picture);
+    // Tests answer the print dialog themselves (true prints); null shows the dialog.
+    using PrintDialog = bool (*)(QPrinter& printer);
+    static void setPrintDialog(PrintDialog dialog);
+    // The picture the central preview shows goes to the clipboard.
+    void copyPreviewToClipboard();
+
+    // The sibling chosen in the combo box is remembered in "selectedexternal.ini".
+    void loadSelectedExternalApplication();
+    void sendResultImageToSibling();
 
     // --- window title ---------------------------------------------------------------------
     void updateWindowTitle() override;
@@ -474,9 +508,14 @@ public:
     QString resultsPath() const override;
     // The current series' result name, at most maximumLength characters.
     QString resultName(int maximumLength) const override;
-    // The image paths of a command line or a second start's message: the whole text when
-    // it names a file, else each space-separated word that does.
-    static QStringList imagePathsOfMessage(const QString& message);
+
+    // --- command line, second starts and drops (HDRMainWindowMessages.cpp) ----------------
+    // Opens what a message names: a project, a host's exchange file, one image or several
+    // of one kind, with "-rawdevelopment " through RAW development. Refused while a
+    // calculation runs and in filter plug-in mode. bCommandLine: the program's own start.
+    void InterpretReceivedMessage(QString message, bool bCommandLine);
+    // The operations the message and drop interpretation calls; tests replace entries.
+    MessageInterpretation::SMessageLoaders& messageLoaders() { return m_MessageLoaders; }
 
     // --- add-ons and textures (HDRMainWindowTextures.cpp) --------------------------------
     // The installed add-ons, read once before any dock exists.
@@ -811,6 +850,7 @@ public slots:
     void importAddonClicked();
     void removeAddonClicked();
     void infoAddonClicked();
+    void SelectedPellmoraComboBoxChanged(int index);
 
 private slots:
     // The image stacking tool (HDRMainWindowSeriesTools.cpp): refused in filter plug-in
@@ -826,7 +866,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // A dropped add-on package (".peaddon") is imported.
+    // A dropped project, add-on package, exchange file, folder (the image browser) or image
+    // opens by its kind; several dropped files open as one series.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -839,8 +880,9 @@ private:
     QString textureDialogFolder() const;
     void createStatistic();
     void installOpenSave();
-    static void openOnceShown(const QStringList& paths);
-    static void openPaths(const QStringList& paths);
+    // The program's own command line is read once the window is shown.
+    static void interpretOnceShown(const QString& message);
+    void createMessageLoaders();
     void createActions();
     // Reads "settings/shortcuts.ini" beside the program once: the actions' shortcuts, the
     // window's own and those of the tool windows, and the overview page.
@@ -928,6 +970,7 @@ private:
     QString m_strSystemText;
     QString m_strOpenCLVersionText;
     QString m_strLastReceivedMessage;
+    MessageInterpretation::SMessageLoaders m_MessageLoaders;
     int m_iOpenCLErrorFlag = 0;
     unsigned m_iStartTimeUtc = 0;
     double m_dProgramStart = 0.0;

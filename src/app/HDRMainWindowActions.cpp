@@ -186,6 +186,9 @@ void HDRMainWindow::createActions()
     selectedPellmoraComboBox->adjustSize();
     selectedPellmoraComboBox->setFixedWidth(selectedPellmoraComboBox->width());
     selectedPellmoraComboBox->setMaxVisibleItems(30);
+    loadSelectedExternalApplication();
+    connect(selectedPellmoraComboBox, &QComboBox::currentIndexChanged, this,
+            &HDRMainWindow::SelectedPellmoraComboBoxChanged);
 
     sendResultImageToAct =
         makeCommand("sendResultImageTo_menu", tr("Ergebnisbild extern öffnen"),
@@ -565,15 +568,30 @@ void HDRMainWindow::clipboardResultImage()
 
 void HDRMainWindow::sendResultImageToPellmora()
 {
+    if (isFilterMode())
+    {
+        showFilterPluginModeMessage(5);
+        return;
+    }
     runFileCommand(FileCommandHooks().sendResultImageToPellmora, "sendResultImageToPellmora");
 }
 
 void HDRMainWindow::sendResultImageToAction()
 {
+    if (isFilterMode())
+    {
+        showFilterPluginModeMessage(5);
+        return;
+    }
     runFileCommand(FileCommandHooks().sendResultImageTo, "sendResultImageTo");
 }
 
 void HDRMainWindow::sendResultImageToNoAction(int index)
 {
+    if (isFilterMode())
+    {
+        showFilterPluginModeMessage(5);
+        return;
+    }
     runFileCommand(boundCommand(FileCommandHooks().sendResultImageToNo, index), "sendResultImageToNo");
 }

@@ -9,30 +9,16 @@
 #include "project/FileDialogMemory.h"
 
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 
 #include <cstdio>
 
 namespace
 {
 const char* const kAddonSheet = "QPushButton{min-width:50px; min-height: 20px}";
-const QString kAddonSuffix = QStringLiteral(".peaddon");
 
 QString addonFilter()
 {
     return HDRMainWindow::tr("Pellmora Addon (*.peaddon)");
-}
-
-// The dropped descriptor, or empty.
-QString droppedAddon(const QMimeData* data)
-{
-    if (data == nullptr || !data->hasUrls()) return {};
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile() && url.toLocalFile().endsWith(kAddonSuffix)) return url.toLocalFile();
-    return {};
 }
 
 void moveToEnd(QStringList& list, const QString& name)
@@ -145,24 +131,4 @@ void HDRMainWindow::infoAddonClicked()
                      addonInformationHtml(m_AddonTable, m_listImportedAddons, m_listRemovedAddons,
                                           programNameText()),
                      false, true);
-}
-
-void HDRMainWindow::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!droppedAddon(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-    else
-        QMainWindow::dragEnterEvent(event);
-}
-
-void HDRMainWindow::dropEvent(QDropEvent* event)
-{
-    const QString addon = droppedAddon(event->mimeData());
-    if (addon.isEmpty())
-    {
-        QMainWindow::dropEvent(event);
-        return;
-    }
-    event->acceptProposedAction();
-    importAddon(addon);
 }

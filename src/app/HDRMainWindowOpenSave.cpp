@@ -6,65 +6,16 @@
 #include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
 #include "display/HDRImagePreview.h"
-#include "engine/MP_Settings.h"
 #include "model/ExposureSeries.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "project/ImageOpening.h"
 #include "project/ResultSaving.h"
-#include "raw/HDRRAWDevelopmentWindow.h"
 
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTimer>
-
-#include <functional>
-
-namespace
-{
-// The program's own command line is read in the window's constructor, before the window
-// is shown: a progress window closing while no other window is up would end the program.
-void whenMainWindowShown(const std::function<void()>& task)
-{
-    if (g_pMainWindow == nullptr) return;
-    QTimer::singleShot(g_pMainWindow->isVisible() ? 0 : 100, g_pMainWindow,
-                       [task]
-                       {
-                           if (g_pMainWindow != nullptr && !g_pMainWindow->isVisible())
-                               whenMainWindowShown(task);
-                           else
-                               task();
-                       });
-}
-
-// A load from a message with the RAW development it asks for: "-rawdevelopment" or the
-// option "Bildvorbereitung bei Import anzeigen" open the images through the RAW development
-// options; otherwise the options' preparation groups stay off for one image (a series of
-// several keeps them). Afterwards the flags and the groups are as they were.
-void openWithRawRequest(bool rawRequested, bool series, const std::function<void()>& load)
-{
-    HDRRAWDevelopmentWindow* options = g_pRawDevelopmentWindow;
-    const bool always = g_pOptionsWindow != nullptr && g_pOptionsWindow->rawDevelopmentOnImport();
-    const int rawActive = MP_UI_GetRawDevelopmentActive();
-    const int loadOption = MP_UI_GetLoadOption();
-    MP_UI_SetLoadOption(1);
-    if (!always && options != nullptr) options->saveCheckStates();
-    if (rawRequested || always)
-        MP_UI_SetRawDevelopmentActive(1);
-    else
-    {
-        MP_UI_SetRawDevelopmentActive(0);
-        if (options != nullptr) options->clearCheckStates();
-    }
-    if (!always && series && options != nullptr) options->restoreCheckStates();
-    load();
-    MP_UI_SetLoadOption(loadOption);
-    if (!always && !rawRequested && options != nullptr) options->restoreCheckStates();
-    MP_UI_SetRawDevelopmentActive(rawActive);
-}
-} // namespace
 
 void HDRMainWindow::installOpenSave()
 {
@@ -83,68 +34,55 @@ void HDRMainWindow::installOpenSave()
             if (g_pMainWindow != nullptr) g_pMainWindow->runBatchWindow(1, 0);
         };
     if (!hooks.saveResultImage) hooks.saveResultImage = [] { ResultSaving::saveResultImage(); };
+    if (!hooks.printResultImage)
+        hooks.printResultImage = []
+        {
+            if (g_pMainWindow != nullptr) g_pMainWindow->printDisplayImage();
+        };
+    if (!hooks.clipboardResultImage)
+        hooks.clipboardResultImage = []
+        {
+            if (g_pMainWindow != nullptr) g_pMainWindow->copyPreviewToClipboard();
+        };
+    if (!hooks.sendResultImageTo)
+        hooks.sendResultImageTo = []
+        {
+            if (g_pMainWindow != nullptr) g_pMainWindow->sendResultImageTo();
+        };
+    if (!hooks.sendResultImageToNo)
+        hooks.sendResultImageToNo = [](int editor)
+        {
+            if (g_pMainWindow != nullptr) g_pMainWindow->sendResultImageToNo(editor);
+        };
+    if (!hooks.sendResultImageToPellmora)
+        hooks.sendResultImageToPellmora = []
+        {
+            if (g_pMainWindow != nullptr) g_pMainWindow->sendResultImageToSibling();
+        };
     if (hooks.interpretReceivedMessage) return;
     hooks.interpretReceivedMessage = [](const QString& text, bool startup)
     {
         if (g_pMainWindow == nullptr) return;
-        // The request for RAW development may stand anywhere; it names no file.
-        static const QString token = QStringLiteral("-rawdevelopment ");
-        QString message = text;
-        const bool rawRequested = message.contains(token);
-        message.remove(token);
-        const QString whole = message.trimmed();
-        const QStringList paths = isProjectPath(whole) ? QStringList{whole} : imagePathsOfMessage(message);
-        if (paths.isEmpty()) return;
-        const bool series = paths.size() > 1;
-        auto open = [paths, rawRequested, series]
-        { openWithRawRequest(rawRequested, series, [&paths] { openPaths(paths); }); };
-        if (startup)
-            whenMainWindowShown(open);
+        if (startup && !text.isEmpty())
+            interpretOnceShown(text);
         else
-            open();
+            g_pMainWindow->InterpretReceivedMessage(text, startup);
     };
 }
 
-// A project file opens as a project, anything else as images.
-void HDRMainWindow::openPaths(const QStringList& paths)
+// The program's own command line is read in the window's constructor, before the window
+// is shown: a progress window closing while no other window is up would end the program.
+void HDRMainWindow::interpretOnceShown(const QString& message)
 {
     if (g_pMainWindow == nullptr) return;
-    if (paths.size() == 1 && isProjectPath(paths.first()))
-        g_pMainWindow->openProject(paths.first());
-    else
-        ImageOpening::OpenImageFiles(paths);
-}
-
-void HDRMainWindow::openOnceShown(const QStringList& paths)
-{
-    whenMainWindowShown([paths] { openPaths(paths); });
-}
-
-QStringList HDRMainWindow::imagePathsOfMessage(const QString& message)
-{
-    const QString whole = message.trimmed();
-    if (whole.isEmpty()) return {};
-    if (QFileInfo(whole).isFile()) return {whole};
-    QStringList paths;
-    // The command line names absolute paths, one after the other with a space between:
-    // each starts where a space is followed by "/", so names with spaces stay whole, and
-    // a missing one among them still reaches the loader, which reports it by name.
-    static const QRegularExpression pathStart(QStringLiteral(" (?=/)"));
-    for (const QString& part : whole.split(pathStart, Qt::SkipEmptyParts))
-    {
-        const QString path = part.trimmed();
-        if (path.startsWith(QLatin1Char('/')))
-            paths << path;
-        else
-            for (const QString& word : path.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                if (QFileInfo(word).isFile()) paths << word;
-    }
-    // A text that looks like a path (a folder separator or a name with an extension) but
-    // names no file (missing, or a folder) goes the same way as a chosen file, so the
-    // loader reports it by name; options are not paths.
-    const bool pathLike = whole.contains(QLatin1Char('/')) || QFileInfo(whole).fileName().contains(QLatin1Char('.'));
-    if (paths.isEmpty() && pathLike && !whole.startsWith(QLatin1Char('-'))) paths << whole;
-    return paths;
+    QTimer::singleShot(g_pMainWindow->isVisible() ? 0 : 100, g_pMainWindow,
+                       [message]
+                       {
+                           if (g_pMainWindow != nullptr && !g_pMainWindow->isVisible())
+                               interpretOnceShown(message);
+                           else if (g_pMainWindow != nullptr)
+                               g_pMainWindow->InterpretReceivedMessage(message, true);
+                       });
 }
 
 void HDRMainWindow::activateExposureSeries(bool forceNewProject)

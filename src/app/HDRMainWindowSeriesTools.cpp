@@ -151,15 +151,9 @@ QString AskSeriesPath(HDRMainWindow& window, const QString& filter)
 // Starts the options' external editor (asking for the program once) with the files.
 bool StartSeriesEditor(HDRMainWindow& window, const QStringList& files)
 {
-    if (g_pOptionsWindow == nullptr || files.isEmpty()) return false;
-    QString editor = g_pOptionsWindow->externalEditorPath();
-    if (editor.isEmpty())
-    {
-        g_pOptionsWindow->selectExternalClicked();
-        g_pOptionsWindow->applyClicked();
-        editor = g_pOptionsWindow->externalEditorPath();
-        if (editor.isEmpty()) return false;
-    }
+    if (files.isEmpty()) return false;
+    const QString editor = window.selectedExternalEditor(true);
+    if (editor.isEmpty()) return false;
     window.countStatistic(QStringLiteral("m_iExposureSeriesExported"), 1);
     return SeriesToolUi::StartProgram(editor, files);
 }

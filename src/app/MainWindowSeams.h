@@ -23,6 +23,12 @@ struct SFileCommandHooks
     // Opens what a command line or a second start names; `startup` is true for the
     // program's own command line.
     std::function<void(const QString& text, bool startup)> interpretReceivedMessage;
+    // Imports a host application's exchange file (".lif"); true when it was imported.
+    std::function<bool(const QString& path, bool commandLine)> importExchangeFile;
+    // What a host application handed over, as sending the result reads it: the folder of its
+    // source images (SourcePath) and, in filter plug-in mode, the folder and file name of the
+    // result it expects (ExportPath, ExportImage). Empty without a host.
+    std::function<void(QString& sourcePath, QString& exportPath, QString& exportImage)> hostHandOff;
 };
 
 // Installed once by the project and file code; the main window reads it on every command.

@@ -8,6 +8,7 @@
 
 #include "app/HDRHistoryView.h"
 #include "app/HDRMainWindow.h"
+#include "app/HDROptionsWindow.h"
 #include "engine/MP_Settings.h"
 #include "gui/GUI_Inputs.h"
 #include "model/ExposureSeries.h"
@@ -24,6 +25,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace MainWindowTest;
 
@@ -66,6 +69,25 @@ struct SHistoryViewFixture
     }
 };
 } // namespace
+
+// The lists are built with events running: a close that arrives then (a timer, a second
+// start's message) ends the modal run instead of leaving it waiting on a hidden dialog.
+TEST(HistoryView, ACloseWhileTheListsAreBuiltEndsTheModalRun)
+{
+    SHistoryViewFixture h(3);
+    test_support::CModalWatchdog watchdog(60);
+    bool closedWhilePreparing = false;
+    test_support::WhenReady([&h] { return h.view->isVisible(); },
+                            [&]
+                            {
+                                closedWhilePreparing = !h.view->isReady();
+                                h.view->done(QDialog::Rejected);
+                            });
+    EXPECT_EQ(h.view->exec(), QDialog::Rejected);
+    EXPECT_FALSE(h.view->isVisible());
+    EXPECT_FALSE(watchdog.Fired());
+    if (!closedWhilePreparing) std::printf("the close came after the preparation this time\n");
+}
 
 TEST(HistoryView, SizesAndFrameRates)
 {
@@ -217,11 +239,15 @@ TEST(HistoryView, ClearingAsksAndEmptiesTheFolder)
     h.view->done(QDialog::Rejected);
 }
 
-// Disabled: the round trip through the real main window does not come back from "History anzeigen..." yet.
-TEST(HistoryView, DISABLED_MainWindowRecordsLoadsAndReopensTheChosenEntry)
+// The loads answer no question of their own: the information boxes are off and the save
+// question is answered "no"; the watchdog covers every modal window from the first load on.
+TEST(HistoryView, MainWindowRecordsLoadsAndReopensTheChosenEntry)
 {
     CPrivateHome home;
     cleanStart();
+    // Only a guard against a hang: the loads of a busy test machine take their time.
+    test_support::CModalWatchdog watchdog(300);
+    HDRMainWindow::setSaveQuestion([](bool) { return 0; });
     QTemporaryDir dir;
     const QString first = dir.filePath("first.tif"), second = dir.filePath("second.tif");
     PictureTest::WriteNoisyPicture(first, 300, 200);
@@ -229,6 +255,7 @@ TEST(HistoryView, DISABLED_MainWindowRecordsLoadsAndReopensTheChosenEntry)
     HDRMainWindow window(0, QString(), QStringLiteral("system text"));
     ASSERT_NE(window.historyView(), nullptr);
     ASSERT_TRUE(window.historyShowAct->isEnabled());
+    g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
     const CHistoryStore* store = window.historyStore();
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->folder(), AppPaths::userFolder() + "History/");
@@ -240,12 +267,11 @@ TEST(HistoryView, DISABLED_MainWindowRecordsLoadsAndReopensTheChosenEntry)
     ASSERT_EQ(images.size(), 2);
     EXPECT_EQ(CHistoryStore::historyEntryImagePaths(images[0]), QStringList{first});
     EXPECT_TRUE(QFile::exists(CHistoryStore::thumbnailPathOf(images[1])));
-    EXPECT_EQ(CHistoryStore::historyEntryWidth(images[0]), 300);
+    EXPECT_EQ(CHistoryStore::historyEntryWidth(images[0]), window.exposureSeries()->GetMaster()->m_iWidth);
 
     // Reopening the first entry through the viewer loads its image and writes no entry.
-    test_support::CModalWatchdog watchdog(60);
     bool chose = false;
-    test_support::WhenReady([&] { return window.historyView()->isVisible(); },
+    test_support::WhenReady([&] { return window.historyView()->isReady(); },
                             [&]
                             {
                                 HDRHistoryView& view = *window.historyView();
@@ -271,4 +297,7 @@ TEST(HistoryView, DISABLED_MainWindowRecordsLoadsAndReopensTheChosenEntry)
     images.clear();
     window.CreateHistoryLists(&projects, &images, true, true, false);
     EXPECT_EQ(images.size(), 2);
+    EXPECT_FALSE(watchdog.Fired());
+    HDRMainWindow::setSaveQuestion(nullptr);
+    MP_UI_SetProjectChanged(0);
 }

@@ -2,6 +2,7 @@
 // denoise choose its "ISO n" preset, save the result as a 16-bit TIFF and a JPEG and read
 // both back; a failed save and a broken file leave the open picture as it was.
 
+#include "AppTestSupport.h"
 #include "../project/ProjectTestSupport.h"
 #include "PictureTestSupport.h"
 #include "app/CRuntimeSettings.h"
@@ -290,7 +291,8 @@ TEST(MainRoad, HostileFilesAreRefusedAndThePictureStays)
         file.close();
         QElapsedTimer clock;
         clock.start();
-        window.receiveMessage(path);
+        // Dropped on the window: a drop hands any single file to the loader, whatever its ending.
+        AppTest::DropFiles(window, {path});
         EXPECT_LT(clock.elapsed(), 10000);
         EXPECT_EQ(g_pExposureSeries, series);
         EXPECT_EQ(window.exposureSeries(), series);

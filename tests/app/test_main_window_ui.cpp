@@ -990,13 +990,10 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
     const QString tip = "Diese Funktion folgt in einer späteren Version.";
     EXPECT_EQ(HDRMainWindow::laterToolTip(), tip);
 
-    // Windows not built yet, features not built yet, file commands nobody installed.
-    for (QAction* action :
-         {window.printResultImageAct, window.clipboardResultImageAct, window.sendResultImageToAct,
-          window.sendResultImageToNoActs[3]})
-        EXPECT_TRUE(window.isComingLater(action)) << action->text().toStdString();
     // What the program has stays on offer.
     for (QAction* action : {window.newProjectAct, window.loadImageAct, window.saveResultImageAct,
+                            window.printResultImageAct, window.clipboardResultImageAct, window.sendResultImageToAct,
+                            window.sendResultImageToNoActs[3], window.sendResultImageToPellmoraAct,
                             window.historyShowAct, window.showHistogramMenuAct, window.showInfoAct, window.propertiesAct,
                             window.restoreDefaultWindowStateAct, window.resetInterfaceSettingsAct,
                             window.postProcessingAct, window.frameColorAct, window.exitAct, window.openProjectAct,
@@ -1048,7 +1045,7 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
     // No command on offer leads to a stub: triggering each one (twice, so switches return)
     // prints no "not available". Commands that open modal dialogs or end the program are
     // left out.
-    const QList<QAction*> modal = {window.propertiesAct,      window.exitAct,          window.resetInterfaceSettingsAct,
+    QList<QAction*> modal = {window.propertiesAct,      window.exitAct,          window.resetInterfaceSettingsAct,
                                    window.loadImageAct,       window.saveResultImageAct, window.openProjectAct,
                                    window.saveProjectAct,     window.saveProjectAsAct,   window.exampleProject1Act,
                                    window.exampleProject2Act, window.exampleProject3Act, window.setUndoAct,
@@ -1061,9 +1058,14 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.batchProcessingAct, window.batchProcessingHDR32Act,
                                    window.exposureSeriesBrowseAct, window.panoramaViewAct,
                                    window.sequencePlayerAct,              window.historyShowAct,
+                                   window.printResultImageAct, window.sendResultImageToAct,
+                                   window.sendResultImageToPellmoraAct,
                                    window.findChild<QAction*>(QStringLiteral("createExposureSeriesAct")),
                                    window.findChild<QAction*>(QStringLiteral("exportExposureSeriesAct")),
                                    window.findChild<QAction*>(QStringLiteral("stackImagesAct"))};
+    // Each editor entry asks for its program first.
+    for (QAction* editor : window.sendResultImageToNoActs)
+        modal.append(editor);
     testing::internal::CaptureStdout();
     for (QAction* action : commands(window))
         if (action->isEnabled() && !modal.contains(action) && action != window.newProjectAct)

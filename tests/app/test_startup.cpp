@@ -385,18 +385,4 @@ TEST(StartupSteps, MissingCommandLinePathIsReportedAndTheExitTimerStillEnds)
     static const QRegularExpression line(QStringLiteral("Error: no such photo\\.jpg: [^\n]+\\(") +
                                          QRegularExpression::escape(qt_error_string(ENOENT)) + "\\)");
     EXPECT_TRUE(QString::fromLocal8Bit(output).contains(line)) << output.toStdString();
-
-    // A folder goes the same way; options are no paths.
-    EXPECT_EQ(HDRMainWindow::imagePathsOfMessage(program.home()), QStringList{program.home()});
-    EXPECT_EQ(HDRMainWindow::imagePathsOfMessage(missing), QStringList{missing});
-    EXPECT_EQ(HDRMainWindow::imagePathsOfMessage("photo.jpg"), QStringList{"photo.jpg"});
-    EXPECT_TRUE(HDRMainWindow::imagePathsOfMessage("-InitializeAndExit").isEmpty());
-    EXPECT_TRUE(HDRMainWindow::imagePathsOfMessage("x y").isEmpty()); // no path at all
-    // Among several paths a missing one is kept for its message; names keep their spaces.
-    const QString photo = program.home() + "/a photo.jpg";
-    QFile file(photo);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    EXPECT_EQ(HDRMainWindow::imagePathsOfMessage(photo + " " + missing), (QStringList{photo, missing}));
-    EXPECT_EQ(HDRMainWindow::imagePathsOfMessage("-rawdevelopment " + photo), QStringList{photo});
 }

@@ -4315,6 +4315,30 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>gestapeltes Bild speichern</source>
         <translation>gestapeltes Bild speichern</translation>
     </message>
+<message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Ladevorgang abgelehnt</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>Während einer Berechnung können keine neue Bilddaten geladen werden.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Nicht genug Arbeitsspeicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Export nicht möglich</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Beispielprojekte können nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt.</source>
+        <translation>Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -9617,6 +9641,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Gestapeltes Bild wird gespeichert...</source>
         <translation>Gestapeltes Bild wird gespeichert...</translation>
+    </message>
+<message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Druck wird vorbereitet</translation>
     </message>
 </context>
 <context>

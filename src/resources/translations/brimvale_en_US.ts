@@ -4315,6 +4315,30 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>gestapeltes Bild speichern</source>
         <translation>Save stacked image</translation>
     </message>
+<message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Loading refused</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>No new images can be loaded while a calculation is running.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Export not possible</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Example projects cannot be exported.</translation>
+    </message>
+    <message>
+        <source>Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt.</source>
+        <translation>The host application did not name a valid place for the result image.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -9617,6 +9641,10 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Gestapeltes Bild wird gespeichert...</source>
         <translation>Saving stacked image...</translation>
+    </message>
+<message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Preparing to print</translation>
     </message>
 </context>
 <context>

@@ -4315,6 +4315,30 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <source>gestapeltes Bild speichern</source>
         <translation>Enregistrer l'image empilée</translation>
     </message>
+<message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Chargement refusé</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>Aucune nouvelle image ne peut être chargée pendant un calcul.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Mémoire disponible insuffisante.</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Exportation impossible</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Les projets d'exemple ne peuvent pas être exportés.</translation>
+    </message>
+    <message>
+        <source>Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt.</source>
+        <translation>L'application hôte n'a pas indiqué d'emplacement valide pour l'image résultat.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -9617,6 +9641,10 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     <message>
         <source>Gestapeltes Bild wird gespeichert...</source>
         <translation>Enregistrement de l'image empilée...</translation>
+    </message>
+<message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Préparation de l'impression</translation>
     </message>
 </context>
 <context>
