@@ -9,6 +9,7 @@
 #include "tools/painter/SePaPainterData.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShortcut>
