@@ -564,15 +564,30 @@ void HDRMainWindow::clipboardResultImage()
 
 void HDRMainWindow::sendResultImageToPellmora()
 {
+    if (isFilterMode())
+    {
+        showFilterPluginModeMessage(5);
+        return;
+    }
     runFileCommand(FileCommandHooks().sendResultImageToPellmora, "sendResultImageToPellmora");
 }
 
 void HDRMainWindow::sendResultImageToAction()
 {
+    if (isFilterMode())
+    {
+        showFilterPluginModeMessage(5);
+        return;
+    }
     runFileCommand(FileCommandHooks().sendResultImageTo, "sendResultImageTo");
 }
 
 void HDRMainWindow::sendResultImageToNoAction(int index)
 {
+    if (isFilterMode())
+    {
+        showFilterPluginModeMessage(5);
+        return;
+    }
     runFileCommand(boundCommand(FileCommandHooks().sendResultImageToNo, index), "sendResultImageToNo");
 }

@@ -157,6 +157,11 @@ void HDRMainWindow::dragEnterEvent(QDragEnterEvent* event)
 
 void HDRMainWindow::dropEvent(QDropEvent* event)
 {
+    if (isFilterMode())
+    {
+        showFilterPluginModeMessage(1);
+        return;
+    }
     const QString addon = droppedAddon(event->mimeData());
     if (addon.isEmpty())
     {

@@ -26,7 +26,11 @@ void HDRMainWindow::installOpenSave()
     if (!hooks.newProject)
         hooks.newProject = []
         {
-            if (g_pMainWindow != nullptr) g_pMainWindow->newProject();
+            if (g_pMainWindow == nullptr) return;
+            if (g_pMainWindow->isFilterMode())
+                g_pMainWindow->showFilterPluginModeMessage(1);
+            else
+                g_pMainWindow->newProject();
         };
     if (!hooks.loadImage) hooks.loadImage = [] { ImageOpening::loadImageFromAction(); };
     if (!hooks.exposureSeriesBrowse)
@@ -39,7 +43,18 @@ void HDRMainWindow::installOpenSave()
     hooks.interpretReceivedMessage = [](const QString& text, bool startup)
     {
         if (g_pMainWindow == nullptr) return;
+        // A host's filter takes no other images.
+        if (g_pMainWindow->isFilterMode())
+        {
+            g_pMainWindow->showFilterPluginModeMessage(1);
+            return;
+        }
         const QString whole = text.trimmed();
+        if (whole.endsWith(QLatin1String(".lif")))
+        {
+            g_pMainWindow->importHostExchangeFile(whole, startup);
+            return;
+        }
         const QStringList paths = isProjectPath(whole) ? QStringList{whole} : imagePathsOfMessage(text);
         if (paths.isEmpty()) return;
         if (!startup)

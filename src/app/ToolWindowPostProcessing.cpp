@@ -20,8 +20,9 @@
 #include "postprocessing/VariantBrowserLoop.h"
 
 #include "display/HDRImagePreview.h"
-#include "engine/operators/stencil/MP_Stencil.h"
 #include "display/PreviewLabel.h"
+#include "engine/operators/stencil/MP_Stencil.h"
+#include "tools/painter/SePaPainterData.h"
 
 #include "model/ExposureSeries.h"
 
@@ -226,6 +227,44 @@ public:
     // Until the stencil painter is built, the stencils of a loaded project wait here, so
     // that saving the project again keeps them.
     CStencilList* stencils() override { return &m_stencils; }
+    void clearSelectivePainter() override
+    {
+        if (g_pMainWindow != nullptr && g_pMainWindow->m_pSelectivePainterData != nullptr)
+            g_pMainWindow->m_pSelectivePainterData->Clear();
+    }
+    void recalcFusion(bool show) override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->recalcFusion(show);
+    }
+
+    // Copying the result to the source.
+    bool isRealtimeMode() const override
+    {
+        const HDRImagePreview* preview = g_pMainWindow != nullptr ? g_pMainWindow->m_pImagePreview : nullptr;
+        return preview != nullptr && preview->m_pRealtimeModeButton != nullptr &&
+               preview->m_pRealtimeModeButton->isChecked();
+    }
+    void toggleRealtimeMode() override
+    {
+        HDRImagePreview* preview = g_pMainWindow != nullptr ? g_pMainWindow->m_pImagePreview : nullptr;
+        if (preview != nullptr && preview->m_pRealtimeModeButton != nullptr)
+            preview->m_pRealtimeModeButton->click();
+    }
+    const std::uint16_t* displayImage(int& width, int& height) override
+    {
+        width = height = 0;
+        return g_pMainWindow != nullptr ? g_pMainWindow->getDisplayImage(&width, &height) : nullptr;
+    }
+
+    // The export area.
+    void returnToHostApplication() override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->returnToHostApplication();
+    }
+    void closeProgram() override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->exit();
+    }
 
     // The loupe.
     const std::uint16_t* originalImage(int& width, int& height) override

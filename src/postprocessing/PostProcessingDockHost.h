@@ -133,6 +133,25 @@ public:
     virtual bool showSelectivePainter(unsigned /*maskTypes*/) { return false; }
     // The stencil painter's stencils; null without a painter.
     virtual CStencilList* stencils() { return nullptr; }
+    // Empties the selective painter's masks.
+    virtual void clearSelectivePainter() {}
+
+    // ---- Copying the result to the source ----
+    // The preview's real-time button, and its switch (toggled).
+    virtual bool isRealtimeMode() const { return false; }
+    virtual void toggleRealtimeMode() {}
+    // The picture the main window shows (16-bit RGB); null without one.
+    virtual const std::uint16_t* displayImage(int& width, int& height)
+    {
+        width = height = 0;
+        return nullptr;
+    }
+
+    // ---- Host application (export area) ----
+    // Hands the result back to the host that started the program.
+    virtual void returnToHostApplication() {}
+    // Closes the program (the main window's exit).
+    virtual void closeProgram() {}
 
     // ---- Loupe ----
     // The unprocessed image and the result (16-bit RGB) at the current preview mode; null
