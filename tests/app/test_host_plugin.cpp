@@ -110,6 +110,15 @@ void quietHostLoads()
         box->setChecked(false);
 }
 
+// Shows the window the host started; true once the handed picture is open.
+bool waitForHostSeries();
+bool showForHost(HDRMainWindow& window)
+{
+    quietHostLoads();
+    window.show();
+    return waitForHostSeries();
+}
+
 bool waitForHostSeries()
 {
     QElapsedTimer clock;
@@ -151,9 +160,7 @@ TEST(HostPlugin, FilterRefusesGuardedCommandsWritesTheResultAndEndsOnlyWhenWritt
     // The host starts the program with its exchange file on the command line.
     ASSERT_EQ(g_pExposureSeries, nullptr);
     HDRMainWindow window(0, host.lif, QString());
-    quietHostLoads();
-    window.show();
-    ASSERT_TRUE(waitForHostSeries());
+    ASSERT_TRUE(showForHost(window));
     CExposureSeries* series = g_pExposureSeries;
     ASSERT_EQ(series->GetExposureCount(), 1);
     EXPECT_EQ(series->GetMaster()->GetFilePath(), host.picture);
@@ -272,9 +279,7 @@ TEST(HostPlugin, CancelEndsTheFilterWithoutQuestionOrResult)
     SHostUnderTest host("Photoshop", "FILTER");
     ASSERT_EQ(g_pExposureSeries, nullptr);
     HDRMainWindow window(0, host.lif, QString());
-    quietHostLoads();
-    window.show();
-    ASSERT_TRUE(waitForHostSeries());
+    ASSERT_TRUE(showForHost(window));
     EXPECT_EQ(shownExportButtons(window), std::vector<bool>({false, true, false, true}));
     MP_UI_SetProjectChanged(1);
     window.saveProjectAct->setEnabled(true);
