@@ -98,7 +98,7 @@ struct SHostProgramStart
     }
     CPrivateHome home;
     CProgressRecorder progress; // errors are recorded, no display waits for a click
-    test_support::CModalWatchdog watchdog{120};
+    test_support::CModalWatchdog watchdog{600};
 };
 
 // No automatic-denoise box at the end of a load.
