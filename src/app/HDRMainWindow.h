@@ -114,7 +114,7 @@ public:
     QString userFolder() const override { return m_strUserFolder; }
     QString homeFolder() const { return m_strHomeFolder; }
     // True while the program serves a host application as its filter ("FILTER").
-    bool isFilterMode() const override { return m_strMode == QLatin1String("FILTER"); }
+    bool isFilterMode() const override { return m_strPluginType == QLatin1String("FILTER"); }
     QString homepageUrl() const { return m_strHomepageCode; }
     // Fits the preview to its area once per run, outside batch mode.
     void fitPreviewOnce() override;
@@ -260,7 +260,28 @@ public:
     static void setGrainEngineQuestion(GrainEngineQuestion question);
     // The host application that handed the images over ("Lightroom", "Photoshop", ...).
     QString hostApplication() const override { return m_strImportApplication; }
-    void setImportApplication(const QString& name) { m_strImportApplication = name; }
+
+    // --- host hand-off (HDRMainWindowHost.cpp) --------------------------------------------
+    // Stores the host's name and shows the docks' export buttons for it (and "Abbrechen"
+    // for the filter plug-in type).
+    void setImportApplication(const QString& application, const QString& pluginType = QString());
+    QString importApplication() const { return m_strImportApplication; }
+    const QString& pluginType() const { return m_strPluginType; }
+    const QString& hostSourcePath() const { return m_strSourcePath; }
+    const QString& hostExportImage() const { return m_strExportImage; }
+    const QString& hostImportPath() const { return m_strImportPath; }
+    const QString& hostExportPath() const { return m_strExportPath; }
+    // Empties the hand-off fields (the host's name becomes "none") and tells the docks.
+    void clearHostHandOff();
+    // Imports a host's exchange file: its images as a new series and its hand-off fields.
+    // A filter file that does not come with the start's command line is refused.
+    void importHostExchangeFile(const QString& path, bool bCommandLine);
+    // The docks' export buttons: the result goes back to the host named by the hand-off.
+    void returnToHostApplication();
+    // The filter plug-in's end: writes the result to ExportPath/ExportImage and closes the
+    // program; an unusable target or a failed write is reported and the program stays.
+    // True when the file was written.
+    bool exportResultToHost();
 
     // --- thread-safe pixmaps -------------------------------------------------------------
     void CreatePixmapThreadSafe(SThreadSafePixmap* pRequest);
@@ -351,7 +372,7 @@ public:
     using FilterModeMessage = void (*)(int code);
     static void setFilterModeMessage(FilterModeMessage show);
     // Tests only: the host mode the program runs in ("FILTER" for the filter plug-in).
-    void setPluginModeForTesting(const QString& mode) { m_strMode = mode; }
+    void setPluginModeForTesting(const QString& mode) { m_strPluginType = mode; }
     // The crop settings' width and height on the current series (0, 0 without one).
     void cropRectForWindow(SCropData* CropData, int* width, int* height);
 
@@ -957,9 +978,14 @@ private:
     QLabel* m_pRunFailureLabel = nullptr;
     QString m_strUserFolder;
     QString m_strHomeFolder;
-    QString m_strMode;
     QString m_strHomepageCode;
+    // The host hand-off: what a host's exchange file said.
+    QString m_strSourcePath;
     QString m_strImportApplication;
+    QString m_strPluginType;
+    QString m_strExportImage;
+    QString m_strImportPath;
+    QString m_strExportPath;
     QString m_strUpdateInformation;
     QString m_strNewsText;
     QString m_strOpenBrowserPage;

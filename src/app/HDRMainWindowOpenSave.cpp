@@ -25,7 +25,11 @@ void HDRMainWindow::installOpenSave()
     if (!hooks.newProject)
         hooks.newProject = []
         {
-            if (g_pMainWindow != nullptr) g_pMainWindow->newProject();
+            if (g_pMainWindow == nullptr) return;
+            if (g_pMainWindow->isFilterMode())
+                g_pMainWindow->showFilterPluginModeMessage(1);
+            else
+                g_pMainWindow->newProject();
         };
     if (!hooks.loadImage) hooks.loadImage = [] { ImageOpening::loadImageFromAction(); };
     if (!hooks.exposureSeriesBrowse)
@@ -59,10 +63,32 @@ void HDRMainWindow::installOpenSave()
         {
             if (g_pMainWindow != nullptr) g_pMainWindow->sendResultImageToSibling();
         };
+    if (!hooks.importExchangeFile)
+        hooks.importExchangeFile = [](const QString& path, bool commandLine)
+        {
+            if (g_pMainWindow == nullptr) return false;
+            g_pMainWindow->importHostExchangeFile(path, commandLine);
+            return true;
+        };
+    if (!hooks.hostHandOff)
+        hooks.hostHandOff = [](QString& sourcePath, QString& exportPath, QString& exportImage)
+        {
+            if (g_pMainWindow == nullptr) return;
+            sourcePath = g_pMainWindow->hostSourcePath();
+            exportPath = g_pMainWindow->hostExportPath();
+            exportImage = g_pMainWindow->hostExportImage();
+        };
     if (hooks.interpretReceivedMessage) return;
     hooks.interpretReceivedMessage = [](const QString& text, bool startup)
     {
         if (g_pMainWindow == nullptr) return;
+        // A host's exchange file on the command line names the host at once, so that the
+        // start asks none of its questions; the import itself waits for the window.
+        if (startup && text.trimmed().endsWith(QLatin1String(".lif")))
+        {
+            g_pMainWindow->importHostExchangeFile(text.trimmed(), true);
+            return;
+        }
         if (startup && !text.isEmpty())
             interpretOnceShown(text);
         else

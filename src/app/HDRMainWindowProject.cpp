@@ -236,6 +236,7 @@ bool HDRMainWindow::resetProject()
     if (postProcessingAct->isChecked() && m_pPresetPreviewTimer != nullptr)
         m_pPresetPreviewTimer->stopPreviewTimer();
     m_bExampleProject = false;
+    clearHostHandOff();
 
     if (auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget))
     {
@@ -288,7 +289,6 @@ bool HDRMainWindow::resetProject()
     {
         fusion->SetDeGhostValuesFromRAWDevelopment();
         timing.step("SetDeGhostValuesFromRAWDevelopment()");
-        fusion->updateHostExportButtons(QStringLiteral("none"), QString());
         {
             const QSignalBlocker quiet(fusion);
             fusion->resetOperators();

@@ -107,6 +107,8 @@ QString HDRMainWindow::getOpenImageFileName()
     const QString single = singleImagePath();
     QString folder = single.isEmpty() ? lastDialogPath(QStringLiteral("lastDialogPath")) : single;
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // Pictures handed over by a host start in the host's source folder.
+    if (!m_strSourcePath.isEmpty()) folder = m_strSourcePath;
     const QString chosen = askFile(false, tr("Bild einladen"), folder, m_strOpenImageFilter);
     if (!chosen.isEmpty() && single.isEmpty()) saveLastDialogPath(chosen, kLastDialogPath, true);
     return chosen;

@@ -120,11 +120,20 @@ bool HDRMainWindow::loadUndoPoint(int level)
     MP_UI_SetUndoPacking(1);
     const int undoLevel = m_iUndoLevel;
     const bool example = m_bExampleProject;
+    // The host hand-off outlives the point's own reset.
+    const QString hostFields[6] = {m_strSourcePath,  m_strImportApplication, m_strPluginType,
+                                   m_strExportImage, m_strImportPath,        m_strExportPath};
 
     setCompareUpdateLocked(true);
     resetProject();
     setCompareUpdateLocked(false);
     const bool loaded = openProject(path);
+    m_strSourcePath = hostFields[0];
+    m_strPluginType = hostFields[2];
+    m_strExportImage = hostFields[3];
+    m_strImportPath = hostFields[4];
+    m_strExportPath = hostFields[5];
+    setImportApplication(hostFields[1], hostFields[2]);
 
     MP_UI_SetUndoPacking(packing);
     MP_UI_SetProjectChanged(changed);

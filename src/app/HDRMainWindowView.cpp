@@ -580,7 +580,7 @@ QString HDRMainWindow::composeWindowTitle(const QString& mode, const QString& pr
 void HDRMainWindow::updateWindowTitle()
 {
     if (MP_UI_GetBatchMode() != 0) return;
-    setWindowTitle(composeWindowTitle(m_strMode, m_strProjectPath,
+    setWindowTitle(composeWindowTitle(m_strPluginType, m_strProjectPath,
                                       saveProjectAct && saveProjectAct->isEnabled(), g_pExposureSeries,
                                       m_strCaptionSuffix));
 }

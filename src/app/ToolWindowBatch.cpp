@@ -91,12 +91,12 @@ void HDRMainWindow::batchProcessingHDR32()
 
 void HDRMainWindow::runBatchWindow(int browser, int fusion)
 {
-    if (m_pBatchWindow == nullptr) return;
     if (isFilterMode())
     {
         showFilterPluginModeMessage(browser != 0 ? 3 : 2);
         return;
     }
+    if (m_pBatchWindow == nullptr) return;
     if (m_pExposureSeries != nullptr && !(browser != 0 ? resetProject() : newProject())) return;
     countStatistic(QString::fromLatin1(browser != 0 ? "m_iImageBrowserOpened" : "m_iBatchProcessingOpened"),
                    1);

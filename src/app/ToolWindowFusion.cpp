@@ -85,6 +85,10 @@ public:
         if (g_pMainWindow != nullptr && g_pMainWindow->m_pHDRStatistic != nullptr)
             g_pMainWindow->m_pHDRStatistic->count(QString::fromLatin1(counter), 1);
     }
+    void returnToHostApplication() override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->returnToHostApplication();
+    }
     void closeProgram() override
     {
         if (g_pMainWindow != nullptr) g_pMainWindow->exit();
@@ -92,13 +96,8 @@ public:
     void styleExportButtons(QPushButton* const (&green)[3], QPushButton* red) override
     {
         if (g_pMainWindow == nullptr) return;
-        // Handing the result back to the host application is not part of this build yet.
         for (QPushButton* b : green)
-        {
             g_pMainWindow->SetGreenButtonStyleSheet(b);
-            b->setEnabled(false);
-            b->setToolTip(HDRMainWindow::laterToolTip());
-        }
         g_pMainWindow->SetRedButtonStyleSheet(red);
     }
 };

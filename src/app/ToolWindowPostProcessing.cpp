@@ -23,8 +23,9 @@
 #include "tools/StencilPainter.h"
 
 #include "display/HDRImagePreview.h"
-#include "engine/operators/stencil/MP_Stencil.h"
 #include "display/PreviewLabel.h"
+#include "engine/operators/stencil/MP_Stencil.h"
+#include "tools/painter/SePaPainterData.h"
 
 #include "model/ExposureSeries.h"
 
@@ -250,6 +251,44 @@ public:
     bool showGeometryPainter(HDRPositionPicker* owner, const QString& caption) override
     {
         return hasGeometryPainter() && g_pMainWindow->m_pGeometryPainter->Show(owner, caption);
+    }
+    void clearSelectivePainter() override
+    {
+        if (g_pMainWindow != nullptr && g_pMainWindow->m_pSelectivePainterData != nullptr)
+            g_pMainWindow->m_pSelectivePainterData->Clear();
+    }
+    void recalcFusion(bool show) override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->recalcFusion(show);
+    }
+
+    // Copying the result to the source.
+    bool isRealtimeMode() const override
+    {
+        const HDRImagePreview* preview = g_pMainWindow != nullptr ? g_pMainWindow->m_pImagePreview : nullptr;
+        return preview != nullptr && preview->m_pRealtimeModeButton != nullptr &&
+               preview->m_pRealtimeModeButton->isChecked();
+    }
+    void toggleRealtimeMode() override
+    {
+        HDRImagePreview* preview = g_pMainWindow != nullptr ? g_pMainWindow->m_pImagePreview : nullptr;
+        if (preview != nullptr && preview->m_pRealtimeModeButton != nullptr)
+            preview->m_pRealtimeModeButton->click();
+    }
+    const std::uint16_t* displayImage(int& width, int& height) override
+    {
+        width = height = 0;
+        return g_pMainWindow != nullptr ? g_pMainWindow->getDisplayImage(&width, &height) : nullptr;
+    }
+
+    // The export area.
+    void returnToHostApplication() override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->returnToHostApplication();
+    }
+    void closeProgram() override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->exit();
     }
 
     // The loupe.

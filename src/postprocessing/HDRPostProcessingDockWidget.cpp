@@ -70,13 +70,14 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
         std::fflush(stdout);
         timer.restart();
     };
-    // The export area joins this sequence where it is built.
     ClearData();
     step("Clear Data");
     SetupOptimizerTrends();
     step("SetupOptimizerTrends");
     InitializeEditingMode();
     step("InitializeEditingMode");
+    InitializeExportArea();
+    step("InitializeExportArea");
     InitializeRadarLabel();
     step("InitializeRadarLabel");
     InitializeExpertInfoArea();
@@ -495,9 +496,6 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     layout->addWidget(m_pCopyToOriginalButton);
     connect(m_pCopyToOriginalButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::copyToOriginalClicked);
-    // Copying a result to the source comes later: the button says so.
-    m_pCopyToOriginalButton->setEnabled(false);
-    m_pCopyToOriginalButton->setToolTip(DockToolTip(tr("Diese Funktion folgt in einer späteren Version.")));
 
     m_pParameterPages = new QStackedWidget(content());
     m_pParameterPages->setFixedWidth(254);
@@ -626,7 +624,10 @@ void HDRPostProcessingDockWidget::setDenoiseButtonColors()
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {
     setDenoiseButtonColors();
-    // The export area's buttons take the green and red styles where that area is built.
+    IPostProcessingDockHost& host = PostProcessingDockHost();
+    for (QPushButton* button : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton})
+        host.setGreenButtonStyleSheet(button);
+    host.setRedButtonStyleSheet(m_pExportCancelButton);
 }
 
 namespace

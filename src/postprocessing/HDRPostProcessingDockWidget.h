@@ -190,6 +190,15 @@ public:
     // The saturation groove of a toning hue (relative 0..1).
     static QString toningSaturationGroove(float hue);
 
+    // ---- Export area (the host application's buttons in the title bar) ----
+    // Shows the export button of the host (compared whole) and "Abbrechen" for the filter
+    // plug-in mode "FILTER"; hides the others.
+    void setImportApplication(const QString& application, const QString& mode);
+    QPushButton* exportLRButton() const { return m_pExportLRButton; }
+    QPushButton* exportPSButton() const { return m_pExportPSButton; }
+    QPushButton* exportPSEButton() const { return m_pExportPSEButton; }
+    QPushButton* exportCancelButton() const { return m_pExportCancelButton; }
+
     // ---- Correction and painter sections ----
     QGroupBox* stencilGroupBox() const { return m_pStencilGroupBox; }
     QPushButton* stencilOpenButton() const { return m_pStencilOpenButton; }
@@ -404,7 +413,13 @@ public slots:
     void sliderButtonPressed();
     void playSlider(int k);
     void layermodeTypBrowserButtonClicked();
+    // The result replaces the series' images; operators, painters and grain are cleared.
     void copyToOriginalClicked();
+    // The export area: the result goes back to the host / the program closes without it.
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
 
     // ---- Catalogue list filters ----
     void updateFilterList();
@@ -501,6 +516,7 @@ private:
     void AddEffectsToStackedWidget();
     void AddEffectsToListWidgets();
     void InitializeEditingMode();
+    void InitializeExportArea();
     void InitializeExpertInfoArea();
     void InitializeDeNoiseArea();
     void InitializeTonemappingPostprocessList();
@@ -704,6 +720,10 @@ private:
 
     // Correction and painter sections.
     QGroupBox* m_pStencilGroupBox = nullptr;
+    QPushButton* m_pExportLRButton = nullptr;
+    QPushButton* m_pExportPSButton = nullptr;
+    QPushButton* m_pExportPSEButton = nullptr;
+    QPushButton* m_pExportCancelButton = nullptr;
     QPushButton* m_pStencilOpenButton = nullptr;
     QPushButton* m_pStencilActiveButton = nullptr;
     QGroupBox* m_pSelectivePainterGroupBox = nullptr;

@@ -463,11 +463,6 @@ void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
     session.restoreView();
 }
 
-void HDRPostProcessingDockWidget::copyToOriginalClicked()
-{
-    // The button stays disabled until copying a result to the source exists.
-}
-
 // ---- Geometry buttons ---------------------------------------------------------------------
 
 void HDRPostProcessingDockWidget::geometryButtonPressed()

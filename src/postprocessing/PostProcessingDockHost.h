@@ -138,6 +138,25 @@ public:
     // as caption: whether it exists, and running it (false when the program closed it).
     virtual bool hasGeometryPainter() const { return false; }
     virtual bool showGeometryPainter(HDRPositionPicker* /*owner*/, const QString& /*caption*/) { return false; }
+    // Empties the selective painter's masks.
+    virtual void clearSelectivePainter() {}
+
+    // ---- Copying the result to the source ----
+    // The preview's real-time button, and its switch (toggled).
+    virtual bool isRealtimeMode() const { return false; }
+    virtual void toggleRealtimeMode() {}
+    // The picture the main window shows (16-bit RGB); null without one.
+    virtual const std::uint16_t* displayImage(int& width, int& height)
+    {
+        width = height = 0;
+        return nullptr;
+    }
+
+    // ---- Host application (export area) ----
+    // Hands the result back to the host that started the program.
+    virtual void returnToHostApplication() {}
+    // Closes the program (the main window's exit).
+    virtual void closeProgram() {}
 
     // ---- Loupe ----
     // The unprocessed image and the result (16-bit RGB) at the current preview mode; null

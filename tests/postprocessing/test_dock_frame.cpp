@@ -274,8 +274,9 @@ TEST(DockFrame, ConstructionStepsAreTimedInOrder)
         if (const QRegularExpressionMatch m = step.match(line); m.hasMatch()) steps << m.captured(1);
     EXPECT_EQ(
         steps,
-        (QStringList{"Clear Data", "SetupOptimizerTrends", "InitializeEditingMode", "InitializeRadarLabel",
-                     "InitializeExpertInfoArea", "InitializeDeNoiseArea", "InitializeTonemappingPostprocessList",
+        (QStringList{"Clear Data", "SetupOptimizerTrends", "InitializeEditingMode", "InitializeExportArea",
+                     "InitializeRadarLabel", "InitializeExpertInfoArea", "InitializeDeNoiseArea",
+                     "InitializeTonemappingPostprocessList",
                      "InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
                      "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones",
                      "InitializeGrainEngine", "InitializeSelectivePainter", "InitializeStencilPainter",

@@ -4339,6 +4339,14 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt.</source>
         <translation>Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt.</translation>
     </message>
+<message>
+        <source>Das Host-Programm nennt kein gültiges Ziel für das Ergebnisbild (%1). Das Programm bleibt geöffnet.</source>
+        <translation>Das Host-Programm nennt kein gültiges Ziel für das Ergebnisbild (%1). Das Programm bleibt geöffnet.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnisbild konnte nicht nach %1 geschrieben werden. Das Programm bleibt geöffnet.</source>
+        <translation>Das Ergebnisbild konnte nicht nach %1 geschrieben werden. Das Programm bleibt geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -7519,6 +7527,38 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>gringe Farbe</source>
         <translation>geringe Farbe</translation>
+    </message>
+<message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Abschließen und das Ergebnis an Lightroom übergeben.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Abschließen und das Ergebnis an Photoshop übergeben.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Abschließen und das Ergebnis an Photoshop Elements übergeben.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Abbrechen, ohne ein Ergebnis zu übergeben.</translation>
     </message>
 </context>
 <context>

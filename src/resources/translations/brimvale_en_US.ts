@@ -4339,6 +4339,14 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt.</source>
         <translation>The host application did not name a valid place for the result image.</translation>
     </message>
+<message>
+        <source>Das Host-Programm nennt kein gültiges Ziel für das Ergebnisbild (%1). Das Programm bleibt geöffnet.</source>
+        <translation>The host application names no valid target for the result image (%1). The program stays open.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnisbild konnte nicht nach %1 geschrieben werden. Das Programm bleibt geöffnet.</source>
+        <translation>The result image could not be written to %1. The program stays open.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -7519,6 +7527,38 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>gringe Farbe</source>
         <translation>pale color</translation>
+    </message>
+<message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Finish and hand the result back to Lightroom.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Finish and hand the result back to Photoshop.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Finish and hand the result back to Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Cancel without handing back a result.</translation>
     </message>
 </context>
 <context>

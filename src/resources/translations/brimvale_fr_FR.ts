@@ -4339,6 +4339,14 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <source>Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt.</source>
         <translation>L'application hôte n'a pas indiqué d'emplacement valide pour l'image résultat.</translation>
     </message>
+<message>
+        <source>Das Host-Programm nennt kein gültiges Ziel für das Ergebnisbild (%1). Das Programm bleibt geöffnet.</source>
+        <translation>L’application hôte n’indique aucune cible valide pour l’image résultat (%1). Le programme reste ouvert.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnisbild konnte nicht nach %1 geschrieben werden. Das Programm bleibt geöffnet.</source>
+        <translation>L’image résultat n’a pas pu être écrite dans %1. Le programme reste ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -7519,6 +7527,38 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     <message>
         <source>gringe Farbe</source>
         <translation>couleur pâle</translation>
+    </message>
+<message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Exporter -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Terminer et renvoyer le résultat à Lightroom.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Exporter -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Terminer et renvoyer le résultat à Photoshop.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Exporter -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Terminer et renvoyer le résultat à Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Annuler sans renvoyer de résultat.</translation>
     </message>
 </context>
 <context>
