@@ -1906,7 +1906,7 @@
     </message>
     <message>
         <source>tooltip Stencil Window Show Variation</source>
-        <translation>Shows the image's local variation so that small spots stand out.</translation>
+        <translation>Shows the image&apos;s local variation so that small spots stand out.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Variation Intensity</source>
