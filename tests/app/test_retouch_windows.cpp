@@ -71,8 +71,10 @@ TEST(RetouchWindowsInMainWindow, AStencilPlacedOnASpotHidesItInTheResultAndComes
     QTemporaryDir dir;
     const QString input = dir.filePath("spot.tif");
     PictureTest::WritePicture(input, kRetouchWidth, kRetouchHeight, 200.0, 3,
-                              [](int x, int y)
+                              [](int x, int line)
                               {
+                                  // The picture's lines are stored bottom up.
+                                  const int y = kRetouchHeight - 1 - line;
                                   const double d = std::hypot(x + 0.5 - kRetouchSpotX * kRetouchWidth,
                                                               y + 0.5 - kRetouchSpotY * kRetouchHeight);
                                   return d <= kRetouchSpotRadius ? 2000.0 : 30000.0 + 40.0 * x;

@@ -2265,7 +2265,7 @@ Brightness matching evens out large differences of brightness across the picture
     </message>
     <message>
         <source>tooltip Stencil Window Show Variation</source>
-        <translation>Shows the image's local variation so that small spots stand out.</translation>
+        <translation>Shows the image&apos;s local variation so that small spots stand out.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Variation Intensity</source>
