@@ -8,6 +8,7 @@
 #include "tools/CompareDock.h"
 #include "tools/CropWindow.h"
 #include "tools/HDROperatorDockWidget.h"
+#include "tools/painter/SePaWindow.h"
 
 #include "app/AppPaths.h"
 #include "app/HDROptionsWindow.h"
@@ -280,7 +281,10 @@ bool HDRMainWindow::resetProject()
     resetExposureTools();
     if (m_pTimelineDock != nullptr) m_pTimelineDock->clear();
     if (m_pRawModule != nullptr) m_pRawModule->Clear();
-    if (m_pSelectivePainterData != nullptr) m_pSelectivePainterData->Clear();
+    if (m_pSelectivePainter != nullptr)
+        m_pSelectivePainter->Clear();
+    else if (m_pSelectivePainterData != nullptr)
+        m_pSelectivePainterData->Clear();
     timing.step("Reset SubWindows");
     if (auto* fusion = qobject_cast<HDROperatorDockWidget*>(m_pHDROperatorDock))
     {

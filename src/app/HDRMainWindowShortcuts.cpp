@@ -7,6 +7,7 @@
 
 #include "tools/CompareWindow.h"
 #include "tools/CropWindow.h"
+#include "tools/painter/SePaWindow.h"
 #include "app/HDRShortcutWindow.h"
 #include "app/ToolWindows.h"
 
@@ -101,6 +102,7 @@ void HDRMainWindow::createShortCuts()
     // variants browser, crop window and compare view, as each becomes part of the program.
     if (m_pHistoryView != nullptr) m_pHistoryView->setupShortcuts(m_pShortcutRegistry);
     if (m_pRawModule != nullptr) m_pRawModule->setupShortcuts(m_pShortcutRegistry);
+    if (m_pSelectivePainter != nullptr) m_pSelectivePainter->setupShortcuts(m_pShortcutRegistry);
     if (m_pAlgorithmBrowser != nullptr) m_pAlgorithmBrowser->installShortcuts(m_pShortcutRegistry);
     if (m_pCropWindow != nullptr) m_pCropWindow->InitShortcuts(m_pShortcutRegistry);
     if (m_pSRCompareWindow != nullptr) m_pSRCompareWindow->InitShortcuts(m_pShortcutRegistry);

@@ -19,6 +19,8 @@
 #include "postprocessing/Stencils.h"
 #include "postprocessing/VariantBrowserLoop.h"
 
+#include "tools/painter/SePaWindow.h"
+
 #include "display/HDRImagePreview.h"
 #include "engine/operators/stencil/MP_Stencil.h"
 #include "display/PreviewLabel.h"
@@ -226,6 +228,14 @@ public:
     // Until the stencil painter is built, the stencils of a loaded project wait here, so
     // that saving the project again keeps them.
     CStencilList* stencils() override { return &m_stencils; }
+    bool hasSelectivePainter() const override
+    {
+        return g_pMainWindow != nullptr && g_pMainWindow->m_pSelectivePainter != nullptr;
+    }
+    bool showSelectivePainter(unsigned maskTypes) override
+    {
+        return hasSelectivePainter() && g_pMainWindow->m_pSelectivePainter->Show(int(maskTypes));
+    }
 
     // The loupe.
     const std::uint16_t* originalImage(int& width, int& height) override
