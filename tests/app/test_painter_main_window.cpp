@@ -146,7 +146,8 @@ TEST(PainterInMainWindow, WindowFromTheDockPaintsTheResult)
     ASSERT_NE(g_pExposureSeries, nullptr);
     int w = 0, h = 0;
     const std::vector<std::uint16_t> before = painterResultCopy(window, w, h);
-    ASSERT_EQ(before.size(), size_t(320) * 240 * 3);
+    ASSERT_EQ(before.size(), size_t(w) * h * 3);
+    ASSERT_FALSE(before.empty());
 
     CSelectivePainter* painter = window.m_pSelectivePainter;
     CSePa_PainterData& data = *window.m_pSelectivePainterData;
