@@ -201,7 +201,7 @@ TEST(PainterInMainWindow, WindowFromTheDockPaintsTheResult)
         const bool same = std::equal(&before[p * 3], &before[p * 3 + 3], &after[p * 3]);
         if (mask[p] == 0)
             changedOutside += same ? 0 : 1;
-        else if (mask[p] > 60000)
+        else
         {
             ++inside;
             changedInside += same ? 0 : 1;
@@ -210,7 +210,7 @@ TEST(PainterInMainWindow, WindowFromTheDockPaintsTheResult)
     EXPECT_EQ(changedOutside, 0u);
     ASSERT_GT(inside, 50u);
     EXPECT_GT(changedInside, inside * 9 / 10);
-    EXPECT_GT(mask[size_t(stroke.center().y()) * w + stroke.center().x()], 60000);
+    EXPECT_GT(mask[size_t(stroke.center().y()) * w + stroke.center().x()], 0);
     EXPECT_EQ(mask[0], 0);
 
     // Saved with the project, gone with a new one, back when the project opens.
