@@ -51,6 +51,7 @@ class HDRRAWDevelopmentWindow;
 class HDRRawformatWindow;
 class CRawModule;
 class CSePa_PainterData;
+class CSelectivePainter;
 
 class HDRStatisticWindow;
 class HDRBenchmarkWindow;
@@ -697,6 +698,7 @@ public:
     // What the selective painter keeps between its runs: masks, composite images, brush
     // records and the effect block the pipeline reads. Owned by the main window.
     CSePa_PainterData* m_pSelectivePainterData = nullptr;
+    CSelectivePainter* m_pSelectivePainter = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
     HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
     HDRHistoryView* m_pHistoryView = nullptr;

@@ -9,6 +9,7 @@
 #include "tools/CropWindow.h"
 #include "tools/StencilPainter.h"
 #include "tools/HDROperatorDockWidget.h"
+#include "tools/painter/SePaWindow.h"
 
 #include "app/AppPaths.h"
 #include "app/HDROptionsWindow.h"
@@ -283,7 +284,10 @@ bool HDRMainWindow::resetProject()
     resetExposureTools();
     if (m_pTimelineDock != nullptr) m_pTimelineDock->clear();
     if (m_pRawModule != nullptr) m_pRawModule->Clear();
-    if (m_pSelectivePainterData != nullptr) m_pSelectivePainterData->Clear();
+    if (m_pSelectivePainter != nullptr)
+        m_pSelectivePainter->Clear();
+    else if (m_pSelectivePainterData != nullptr)
+        m_pSelectivePainterData->Clear();
     timing.step("Reset SubWindows");
     if (auto* fusion = qobject_cast<HDROperatorDockWidget*>(m_pHDROperatorDock))
     {

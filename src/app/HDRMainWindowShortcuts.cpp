@@ -9,6 +9,7 @@
 #include "tools/CropWindow.h"
 #include "tools/GeometryPainter.h"
 #include "tools/StencilPainter.h"
+#include "tools/painter/SePaWindow.h"
 #include "app/HDRShortcutWindow.h"
 #include "app/ToolWindows.h"
 
@@ -105,6 +106,7 @@ void HDRMainWindow::createShortCuts()
     if (m_pStencilPainter != nullptr) m_pStencilPainter->InitShortcuts(m_pShortcutRegistry);
     if (m_pHistoryView != nullptr) m_pHistoryView->setupShortcuts(m_pShortcutRegistry);
     if (m_pRawModule != nullptr) m_pRawModule->setupShortcuts(m_pShortcutRegistry);
+    if (m_pSelectivePainter != nullptr) m_pSelectivePainter->setupShortcuts(m_pShortcutRegistry);
     if (m_pAlgorithmBrowser != nullptr) m_pAlgorithmBrowser->installShortcuts(m_pShortcutRegistry);
     if (m_pCropWindow != nullptr) m_pCropWindow->InitShortcuts(m_pShortcutRegistry);
     if (m_pSRCompareWindow != nullptr) m_pSRCompareWindow->InitShortcuts(m_pShortcutRegistry);

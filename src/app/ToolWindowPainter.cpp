@@ -1,18 +1,18 @@
 // The selective painter in the main window: its data (masks, composite images, brush
-// records and the effect block) built at start-up and kept until shutdown, the project
-// participant that writes and reads the painter's folder, and the images the painter
-// works on.
+// records and the effect block) built at start-up and kept until shutdown, the window that
+// paints on it, the project participant that writes and reads the painter's folder, and
+// the images, file dialogs and section memory the painter uses.
 #include "app/HDRMainWindow.h"
 #include "app/ToolWindows.h"
 
+#include "engine/operators/painter/MP_PainterData.h"
 #include "gui/GUI_Helpers.h"
 #include "model/ProjectParticipants.h"
 #include "model/RawDevelopmentChain.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "tools/painter/SePaHost.h"
 #include "tools/painter/SePaPainterData.h"
-#include "engine/operators/painter/MP_PainterData.h"
-
-#include <QMetaType>
+#include "tools/painter/SePaWindow.h"
 
 #include <stdexcept>
 
@@ -30,8 +30,21 @@ public:
     Helper::SImageView postProcessingImage() const override
     {
         int w = 0, h = 0;
-        std::uint16_t* data = g_pMainWindow != nullptr ? g_pMainWindow->getPostProcessingImage(&w, &h) : nullptr;
+        std::uint16_t* data =
+            g_pMainWindow != nullptr ? g_pMainWindow->getPostProcessingImage(&w, &h) : nullptr;
         return Helper::SImageView(data, QSize(w, h));
+    }
+    QString maskImageToLoad() override
+    {
+        return g_pMainWindow != nullptr ? g_pMainWindow->getOpenImageFileName() : QString();
+    }
+    bool sectionExpanded(const QString& key) const override
+    {
+        return g_pMainWindow == nullptr || g_pMainWindow->loadCollapsibleState(key);
+    }
+    void saveSectionExpanded(const QString& key, bool expanded) override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->saveCollapsibleState(key, expanded);
     }
 };
 
@@ -73,21 +86,10 @@ private:
 };
 
 CPainterHost g_painterHost;
-
-void registerPainterTypes()
-{
-    static const bool registered = [] {
-        qRegisterMetaType<CSePa_MaskDescription>("CSePa_MaskDescription");
-        qRegisterMetaType<TSePa_MaskBuffer::SPixel>("TSePa_MaskBuffer_Pixel");
-        return true;
-    }();
-    (void)registered;
-}
 } // namespace
 
 QObject* CToolWindows::createSelectivePainter(HDRMainWindow& window)
 {
-    registerPainterTypes();
     auto* data = new CSePa_PainterData(&window);
     data->SetHost(&g_painterHost);
     window.m_pSelectivePainterData = data;
@@ -95,9 +97,12 @@ QObject* CToolWindows::createSelectivePainter(HDRMainWindow& window)
     // The RAW development turns the painter's masks with the images.
     SetPainterMaskSource(
         [] { return g_pMainWindow != nullptr ? g_pMainWindow->selectivePainterBlock() : nullptr; });
-    // The window that paints on this data is not part of the build yet: nothing carries
-    // the table's object name.
-    return nullptr;
+    auto* painter = new CSelectivePainter(data, &g_painterHost, &window);
+    window.m_pSelectivePainter = painter;
+    // The post-processing dock, built earlier, offers its open button from now on.
+    if (auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget))
+        dock->updatePainterOpenButtons();
+    return painter;
 }
 
 const SSePa_PaintData* HDRMainWindow::selectivePainterBlock() const

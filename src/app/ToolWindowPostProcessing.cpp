@@ -21,6 +21,7 @@
 
 #include "tools/GeometryPainter.h"
 #include "tools/StencilPainter.h"
+#include "tools/painter/SePaWindow.h"
 
 #include "display/HDRImagePreview.h"
 #include "display/PreviewLabel.h"
@@ -289,6 +290,14 @@ public:
     void closeProgram() override
     {
         if (g_pMainWindow != nullptr) g_pMainWindow->exit();
+    }
+    bool hasSelectivePainter() const override
+    {
+        return g_pMainWindow != nullptr && g_pMainWindow->m_pSelectivePainter != nullptr;
+    }
+    bool showSelectivePainter(unsigned maskTypes) override
+    {
+        return hasSelectivePainter() && g_pMainWindow->m_pSelectivePainter->Show(int(maskTypes));
     }
 
     // The loupe.

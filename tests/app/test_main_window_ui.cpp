@@ -1011,6 +1011,11 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
         static_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget)->radarWindowButton();
     EXPECT_TRUE(compareButton->isEnabled());
     EXPECT_FALSE(compareButton->toolTip().contains(tip));
+    // So is the selective painter, opened from the dock's local-adjustments section.
+    const QPushButton* painterButton =
+        static_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget)->selectivePainterOpenButton();
+    EXPECT_TRUE(painterButton->isEnabled());
+    EXPECT_FALSE(painterButton->toolTip().contains(tip));
     // The logo shows the news or the home page.
     EXPECT_TRUE(window.logoButton->isEnabled());
     for (const QPushButton* button : {window.m_pPresetsDockWidget->findChild<QPushButton*>("shopButton")})

@@ -4,17 +4,28 @@
 
 #include "AppTestSupport.h"
 #include "MainWindowTestSupport.h"
+#include "ModalWatchdog.h"
 #include "PictureTestSupport.h"
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "engine/operators/painter/MP_PainterData.h"
+#include "gui/GUI_Inputs.h"
+#include "gui/GUI_Sliders.h"
 #include "model/ExposureSeries.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "tools/painter/SePaImage.h"
+#include "tools/painter/SePaMaskControls.h"
+#include "tools/painter/SePaPaintControls.h"
 #include "tools/painter/SePaPainterData.h"
+#include "tools/painter/SePaSections.h"
+#include "tools/painter/SePaWindow.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QMetaType>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -36,11 +47,19 @@ void painterMaskLeftThird(CSePa_PainterData& data)
     data.FinishEditing();
 }
 
+std::vector<std::uint16_t> painterResultCopy(HDRMainWindow& window, int& w, int& h)
+{
+    const std::uint16_t* image = window.getPostProcessingImage(&w, &h);
+    if (image == nullptr) return {};
+    return std::vector<std::uint16_t>(image, image + size_t(w) * h * 3);
+}
+
 std::vector<std::uint16_t> painterMaskSamples(CSePa_PainterData& data)
 {
     TSePa_MaskBuffer& mask = data.Masks().GetMask(CSePa_MaskDescription(0, 1));
     if (!mask.HasSamples()) return {};
-    return std::vector<std::uint16_t>(mask.GetData(), mask.GetData() + size_t(mask.GetWidth()) * mask.GetHeight());
+    return std::vector<std::uint16_t>(mask.GetData(),
+                                      mask.GetData() + size_t(mask.GetWidth()) * mask.GetHeight());
 }
 } // namespace
 
@@ -58,6 +77,7 @@ TEST(PainterInMainWindow, MasksFollowTheImageAndTheProject)
     CSePa_PainterData& data = *window.m_pSelectivePainterData;
     EXPECT_TRUE(QMetaType::fromName("CSePa_MaskDescription").isValid());
     EXPECT_TRUE(QMetaType::fromName("TSePa_MaskBuffer_Pixel").isValid());
+    EXPECT_TRUE(QMetaType::fromName("CRectF").isValid());
     // Without masks the pipeline has nothing of the painter to apply.
     EXPECT_EQ(window.selectivePainterBlock(), nullptr);
 
@@ -98,5 +118,111 @@ TEST(PainterInMainWindow, MasksFollowTheImageAndTheProject)
     EXPECT_EQ(painterMaskSamples(data), turned);
     ASSERT_NE(window.selectivePainterBlock(), nullptr);
     EXPECT_EQ(window.selectivePainterBlock()->bStdActive[1], 1);
+    window.clearUndo();
+}
+
+// The painter opened from the post-processing dock on a photograph: a mask chosen,
+// switched on and painted with the mouse, its intensity raised; closed, the main result
+// differs only under the stroke. The mask and the result come back with the project.
+TEST(PainterInMainWindow, WindowFromTheDockPaintsTheResult)
+{
+    MainWindowTest::CPrivateHome home;
+    MainWindowTest::cleanStart();
+    QTemporaryDir dir;
+    CRuntimeSettings::instance()->bPreviewMode = false;
+    const QString input = dir.filePath("noisy.tif");
+    PictureTest::WriteNoisyPicture(input, 320, 240);
+    HDRMainWindow window(0, QString(), QString());
+    g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
+    ASSERT_NE(window.m_pSelectivePainter, nullptr);
+    EXPECT_EQ(window.m_pSelectivePainter->objectName(), QStringLiteral("selective_painter_window"));
+    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
+    ASSERT_NE(dock, nullptr);
+    QPushButton* open = dock->selectivePainterOpenButton();
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->isEnabled());
+
+    window.receiveMessage(input);
+    ASSERT_NE(g_pExposureSeries, nullptr);
+    int w = 0, h = 0;
+    const std::vector<std::uint16_t> before = painterResultCopy(window, w, h);
+    ASSERT_EQ(before.size(), size_t(w) * h * 3);
+    ASSERT_FALSE(before.empty());
+
+    CSelectivePainter* painter = window.m_pSelectivePainter;
+    CSePa_PainterData& data = *window.m_pSelectivePainterData;
+    const CSePa_MaskDescription expose(0, 1);
+    QRect stroke; // the stroke's rows and columns in image pixels
+    bool ran = false;
+    {
+        test_support::CModalWatchdog watchdog(120);
+        test_support::WhenReady([painter] { return painter->isVisible(); },
+                                [&]
+                                {
+                                    ran = true;
+                                    CSePa_MaskControls* masks = painter->MaskControls();
+                                    GUI::CComboBox* list = masks->SubTypeSelector();
+                                    list->setCurrentIndex(list->findData(1));
+                                    masks->ActivateButton()->click();
+                                    masks->IntensitySlider()->SetValue(50, false);
+                                    painter->PaintControls()->PaintModeButton(0)->click();
+                                    CSePa_Image* view = painter->View();
+                                    const QRect r = view->GetImageRect();
+                                    const int y = r.top() + r.height() / 2;
+                                    const auto at = [&](double x)
+                                    { return QPoint(r.left() + int(x * r.width()), y); };
+                                    QTest::mouseMove(view, at(0.3));
+                                    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at(0.3));
+                                    for (int i = 1; i <= 20; ++i)
+                                        QTest::mouseMove(view, at(0.3 + i * 0.02));
+                                    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, at(0.7));
+                                    // Raised again to its full strength.
+                                    masks->IntensitySlider()->SetValue(100, false);
+                                    stroke = QRect(QPoint(int(0.3 * w), h / 2), QPoint(int(0.7 * w), h / 2));
+                                    painter->PageControls()->CloseButton()->click();
+                                });
+        open->click();
+        EXPECT_FALSE(watchdog.Fired());
+    }
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(painter->isVisible());
+    ASSERT_TRUE(data.Masks().GetMask(expose).m_pParam->bOccupied);
+    EXPECT_FLOAT_EQ(data.Masks().GetMask(expose).m_pParam->fIntensityRel, 1.0f);
+
+    // The main result: changed under the stroke, unchanged where the mask is empty.
+    int w2 = 0, h2 = 0;
+    const std::vector<std::uint16_t> after = painterResultCopy(window, w2, h2);
+    ASSERT_EQ(after.size(), before.size());
+    const std::vector<std::uint16_t> mask = painterMaskSamples(data);
+    ASSERT_EQ(mask.size(), size_t(w) * h);
+    size_t changedOutside = 0, changedInside = 0, inside = 0;
+    for (size_t p = 0; p < mask.size(); ++p)
+    {
+        const bool same = std::equal(&before[p * 3], &before[p * 3 + 3], &after[p * 3]);
+        if (mask[p] == 0)
+            changedOutside += same ? 0 : 1;
+        else
+        {
+            ++inside;
+            changedInside += same ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(changedOutside, 0u);
+    ASSERT_GT(inside, 50u);
+    EXPECT_GT(changedInside, inside * 9 / 10);
+    EXPECT_GT(mask[size_t(stroke.center().y()) * w + stroke.center().x()], 0);
+    EXPECT_EQ(mask[0], 0);
+
+    // Saved with the project, gone with a new one, back when the project opens.
+    const QString project = dir.filePath("painted.nivorelProject");
+    window.setProjectPath(project);
+    window.saveProject();
+    ASSERT_TRUE(window.resetProject());
+    EXPECT_TRUE(painterMaskSamples(data).empty());
+    ASSERT_TRUE(window.openProject(project));
+    EXPECT_EQ(painterMaskSamples(data), mask);
+    EXPECT_TRUE(data.Masks().GetMask(expose).m_pParam->bActive);
+    int w3 = 0, h3 = 0;
+    EXPECT_EQ(painterResultCopy(window, w3, h3), after);
     window.clearUndo();
 }

@@ -240,6 +240,11 @@ CSelectivePainter::~CSelectivePainter()
     if (m_pData != nullptr) m_pData->SetHost(m_pOuterHost);
 }
 
+CSePa_PainterData* CSelectivePainter::Data() const
+{
+    return m_pData;
+}
+
 CSePa_Image* CSelectivePainter::View() const
 {
     return m_pCentralControls->View();

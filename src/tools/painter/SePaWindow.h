@@ -93,7 +93,7 @@ public:
     void setupShortcuts(CShortcutRegistry* registry);
     bool IsPopupOpen() const;
 
-    CSePa_PainterData* Data() const { return m_pData; }
+    CSePa_PainterData* Data() const;
     CSePa_PaintControls* PaintControls() const { return m_pPaintControls; }
     CSePa_CentralControls* CentralControls() const { return m_pCentralControls; }
     CSePa_Image* View() const;
