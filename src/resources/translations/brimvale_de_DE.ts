@@ -641,7 +641,7 @@
         <source>Nicht neu laden</source>
         <translation>Nicht neu laden</translation>
     </message>
-<message>
+    <message>
         <source>Bildsequenz stapeln</source>
         <translation>Bildsequenz stapeln</translation>
     </message>
@@ -725,7 +725,7 @@
         <source>Weiter</source>
         <translation>Weiter</translation>
     </message>
-<message>
+    <message>
         <source>Automatischer Kantenangleich</source>
         <translation>Automatischer Kantenangleich</translation>
     </message>
@@ -3492,12 +3492,12 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <translation>Ergebnisbild in die Zwischenablage...</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Pellmora'-Produktfamilie.</source>
-        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Pellmora'-Produktfamilie.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Pellmora&apos;-Produktfamilie.</source>
+        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Pellmora&apos;-Produktfamilie.</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der 'Pellmora'-Produktfamilie für die Übertragung.</source>
-        <translation>Wählen Sie eine Anwendung der 'Pellmora'-Produktfamilie für die Übertragung.</translation>
+        <source>Wählen Sie eine Anwendung der &apos;Pellmora&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Wählen Sie eine Anwendung der &apos;Pellmora&apos;-Produktfamilie für die Übertragung.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
@@ -4263,7 +4263,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
         <translation>Beim Deaktivieren bleibt mindestens ein Bild aktiv.</translation>
     </message>
-<message>
+    <message>
         <source>BIASframes auswählen</source>
         <translation>BIASframes auswählen</translation>
     </message>
@@ -4315,7 +4315,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>gestapeltes Bild speichern</source>
         <translation>gestapeltes Bild speichern</translation>
     </message>
-<message>
+    <message>
         <source>Ladevorgang abgelehnt</source>
         <translation>Ladevorgang abgelehnt</translation>
     </message>
@@ -4339,7 +4339,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt.</source>
         <translation>Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt.</translation>
     </message>
-<message>
+    <message>
         <source>Das Host-Programm nennt kein gültiges Ziel für das Ergebnisbild (%1). Das Programm bleibt geöffnet.</source>
         <translation>Das Host-Programm nennt kein gültiges Ziel für das Ergebnisbild (%1). Das Programm bleibt geöffnet.</translation>
     </message>
@@ -5425,8 +5425,8 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <translation>Der Bilddatenbrowser lädt beim Öffnen den zuletzt genutzten Ordner</translation>
     </message>
     <message>
-        <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
-        <translation>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</translation>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</translation>
     </message>
     <message>
         <source>Tooltip BatchRecursive CheckBox</source>
@@ -6785,7 +6785,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <translation>Operator entfernen</translation>
     </message>
     <message>
-        <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
         <translation>Soll der Operator „%1“ aus der Liste entfernt werden?</translation>
     </message>
     <message>
@@ -7528,7 +7528,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>gringe Farbe</source>
         <translation>geringe Farbe</translation>
     </message>
-<message>
+    <message>
         <source>Export -&gt; Lightroom</source>
         <translation>Export -&gt; Lightroom</translation>
     </message>
@@ -7675,8 +7675,8 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <translation>Voreinstellung zurücksetzen</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
-        <translation>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</translation>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
@@ -7695,8 +7695,8 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <translation>Voreinstellung löschen</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
-        <translation>Soll die Voreinstellung "%1" wirklich gelöscht werden?</translation>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -9674,7 +9674,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Neuberechnung</source>
         <translation>Neuberechnung</translation>
     </message>
-<message>
+    <message>
         <source>Bildsequenz Stapeln</source>
         <translation>Bildsequenz Stapeln</translation>
     </message>
@@ -9682,7 +9682,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Gestapeltes Bild wird gespeichert...</source>
         <translation>Gestapeltes Bild wird gespeichert...</translation>
     </message>
-<message>
+    <message>
         <source>Druck wird vorbereitet</source>
         <translation>Druck wird vorbereitet</translation>
     </message>

@@ -639,9 +639,9 @@
     </message>
     <message>
         <source>Nicht neu laden</source>
-        <translation>Don't reload</translation>
+        <translation>Don&apos;t reload</translation>
     </message>
-<message>
+    <message>
         <source>Bildsequenz stapeln</source>
         <translation>Stack image sequence</translation>
     </message>
@@ -724,6 +724,114 @@
     <message>
         <source>Weiter</source>
         <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Automatic edge matching</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Which method should match the edges of the texture automatically?</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>
+
+StencilCopy: copies matching patches from inside the picture over the edges. Good for irregular structures such as stone, bark or grass.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>
+
+Radial: keeps the centre of the picture and fades into a shifted copy towards the edges. Good for soft, even structures.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>
+
+Symmetry: mixes every edge with its mirror image. Fast, but mirrored patterns may show.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>
+
+No edge matching: the picture becomes the texture unchanged.</translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation>StencilCopy</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation>Symmetry</translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation>No edge matching</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Structure size</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Which kind of structures do you want to match?</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>
+
+Very fine structures: many small patches, for sand, cloth or paper for instance.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>
+
+Fine structures: medium patches, for plaster, bark or grass for instance.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>
+
+Coarse structures: a few large patches, for stones, clouds or leaves for instance.</translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation>Very fine structures</translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation>Fine structures</translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation>Coarse structures</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Brightness matching</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Should the brightness be evened out automatically?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>
+
+Brightness matching evens out large differences of brightness across the picture, so that no light and dark pattern repeats when the texture is tiled.</translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation>Even out brightness</translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation>Leave as it is</translation>
     </message>
 </context>
 <context>
@@ -873,114 +981,6 @@
     <message>
         <source>Nein</source>
         <translation>No</translation>
-    </message>
-    <message>
-        <source>Automatischer Kantenangleich</source>
-        <translation>Automatic edge matching</translation>
-    </message>
-    <message>
-        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
-        <translation>Which method should match the edges of the texture automatically?</translation>
-    </message>
-    <message>
-        <source>Kantenngleich StencilCopy</source>
-        <translation>
-
-StencilCopy: copies matching patches from inside the picture over the edges. Good for irregular structures such as stone, bark or grass.</translation>
-    </message>
-    <message>
-        <source>Kantenngleich Radial</source>
-        <translation>
-
-Radial: keeps the centre of the picture and fades into a shifted copy towards the edges. Good for soft, even structures.</translation>
-    </message>
-    <message>
-        <source>Kantenngleich Symmetrie</source>
-        <translation>
-
-Symmetry: mixes every edge with its mirror image. Fast, but mirrored patterns may show.</translation>
-    </message>
-    <message>
-        <source>Kantenngleich Kein</source>
-        <translation>
-
-No edge matching: the picture becomes the texture unchanged.</translation>
-    </message>
-    <message>
-        <source>StencilCopy</source>
-        <translation>StencilCopy</translation>
-    </message>
-    <message>
-        <source>Radial</source>
-        <translation>Radial</translation>
-    </message>
-    <message>
-        <source>Symmetrie</source>
-        <translation>Symmetry</translation>
-    </message>
-    <message>
-        <source>Kein Kantenangleich</source>
-        <translation>No edge matching</translation>
-    </message>
-    <message>
-        <source>Strukturgröße</source>
-        <translation>Structure size</translation>
-    </message>
-    <message>
-        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
-        <translation>Which kind of structures do you want to match?</translation>
-    </message>
-    <message>
-        <source>Infotext sehr feine Strukturen</source>
-        <translation>
-
-Very fine structures: many small patches, for sand, cloth or paper for instance.</translation>
-    </message>
-    <message>
-        <source>Infotext feine Strukturen</source>
-        <translation>
-
-Fine structures: medium patches, for plaster, bark or grass for instance.</translation>
-    </message>
-    <message>
-        <source>Infotext grobe Strukturen</source>
-        <translation>
-
-Coarse structures: a few large patches, for stones, clouds or leaves for instance.</translation>
-    </message>
-    <message>
-        <source>sehr feine Strukturen</source>
-        <translation>Very fine structures</translation>
-    </message>
-    <message>
-        <source>feine Strukturen</source>
-        <translation>Fine structures</translation>
-    </message>
-    <message>
-        <source>grobe Strukturen</source>
-        <translation>Coarse structures</translation>
-    </message>
-    <message>
-        <source>Helligkeitsangleich</source>
-        <translation>Brightness matching</translation>
-    </message>
-    <message>
-        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
-        <translation>Should the brightness be evened out automatically?</translation>
-    </message>
-    <message>
-        <source>Infotext automatischer Helligkeitsangleich</source>
-        <translation>
-
-Brightness matching evens out large differences of brightness across the picture, so that no light and dark pattern repeats when the texture is tiled.</translation>
-    </message>
-    <message>
-        <source>Helligkeit angleichen</source>
-        <translation>Even out brightness</translation>
-    </message>
-    <message>
-        <source>nicht angleichen</source>
-        <translation>Leave as it is</translation>
     </message>
 </context>
 <context>
@@ -1945,7 +1945,7 @@ Brightness matching evens out large differences of brightness across the picture
     </message>
     <message>
         <source>tooltip Selective Painter Window Mask Intensity</source>
-        <translation>Strength of the chosen mask's effect</translation>
+        <translation>Strength of the chosen mask&apos;s effect</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Layer FX Selector</source>
@@ -1985,15 +1985,15 @@ Brightness matching evens out large differences of brightness across the picture
     </message>
     <message>
         <source>tooltip Selective Painter Window Smooth Mask Light</source>
-        <translation>Smooths the mask's edges slightly</translation>
+        <translation>Smooths the mask&apos;s edges slightly</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Smooth Mask Strong</source>
-        <translation>Smooths the mask's edges strongly</translation>
+        <translation>Smooths the mask&apos;s edges strongly</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Copy Mask</source>
-        <translation>Copies the mask to the masks' clipboard</translation>
+        <translation>Copies the mask to the masks&apos; clipboard</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paste Mask</source>
@@ -2983,7 +2983,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip GPS auf Google Maps öffnen</source>
-        <translation>Opens the master image's shooting position on a map in the web browser</translation>
+        <translation>Opens the master image&apos;s shooting position on a map in the web browser</translation>
     </message>
 </context>
 <context>
@@ -3014,7 +3014,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation>How the images' global weights are set before fusing</translation>
+        <translation>How the images&apos; global weights are set before fusing</translation>
     </message>
     <message>
         <source>tooltip Belichtungsreihenbild an/aus</source>
@@ -3030,7 +3030,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>HDRExposureDockWidget nivorel</source>
-        <translation>&lt;b&gt;Bracketed series&lt;/b&gt;&lt;br/&gt;These are the images of the series. The box in a title takes an image into the fusion or leaves it out; a click on a thumbnail shows the image or its weight map, a second click the result again. The sliders change an image's global weight and exposure value.</translation>
+        <translation>&lt;b&gt;Bracketed series&lt;/b&gt;&lt;br/&gt;These are the images of the series. The box in a title takes an image into the fusion or leaves it out; a click on a thumbnail shows the image or its weight map, a second click the result again. The sliders change an image&apos;s global weight and exposure value.</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
@@ -3492,12 +3492,12 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <translation>Copy result image to clipboard...</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Pellmora'-Produktfamilie.</source>
-        <translation>Sends the current image to the selected application of the 'Pellmora' product family.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Pellmora&apos;-Produktfamilie.</source>
+        <translation>Sends the current image to the selected application of the &apos;Pellmora&apos; product family.</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der 'Pellmora'-Produktfamilie für die Übertragung.</source>
-        <translation>Choose an application of the 'Pellmora' product family to send to.</translation>
+        <source>Wählen Sie eine Anwendung der &apos;Pellmora&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the &apos;Pellmora&apos; product family to send to.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
@@ -4263,7 +4263,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
         <translation>At least one image stays active when images are switched off.</translation>
     </message>
-<message>
+    <message>
         <source>BIASframes auswählen</source>
         <translation>Select BIAS frames</translation>
     </message>
@@ -4315,7 +4315,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>gestapeltes Bild speichern</source>
         <translation>Save stacked image</translation>
     </message>
-<message>
+    <message>
         <source>Ladevorgang abgelehnt</source>
         <translation>Loading refused</translation>
     </message>
@@ -4339,7 +4339,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt.</source>
         <translation>The host application did not name a valid place for the result image.</translation>
     </message>
-<message>
+    <message>
         <source>Das Host-Programm nennt kein gültiges Ziel für das Ergebnisbild (%1). Das Programm bleibt geöffnet.</source>
         <translation>The host application names no valid target for the result image (%1). The program stays open.</translation>
     </message>
@@ -4624,7 +4624,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip HDR Dynamik Label Tooltip</source>
-        <translation>The fusion's weight curve over brightness.</translation>
+        <translation>The fusion&apos;s weight curve over brightness.</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
@@ -5310,7 +5310,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip Automatisch Entrauschungsqualität zurücksetzen</source>
-        <translation>Resets the noise reduction quality to "Standard" for every new image</translation>
+        <translation>Resets the noise reduction quality to &quot;Standard&quot; for every new image</translation>
     </message>
     <message>
         <source>Post-Processing Automatik Groupbox</source>
@@ -5425,8 +5425,8 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <translation>The image browser loads the last folder used when it opens</translation>
     </message>
     <message>
-        <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
-        <translation>Turn on 'Include subfolders' in the image browser / batch processing</translation>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>Turn on &apos;Include subfolders&apos; in the image browser / batch processing</translation>
     </message>
     <message>
         <source>Tooltip BatchRecursive CheckBox</source>
@@ -6742,7 +6742,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
-        <translation>Show or hide the filters' radius in the picture</translation>
+        <translation>Show or hide the filters&apos; radius in the picture</translation>
     </message>
     <message>
         <source>copy2original</source>
@@ -6785,7 +6785,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <translation>Remove operator</translation>
     </message>
     <message>
-        <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
         <translation>Remove the operator “%1” from the list?</translation>
     </message>
     <message>
@@ -7528,7 +7528,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>gringe Farbe</source>
         <translation>pale colour</translation>
     </message>
-<message>
+    <message>
         <source>Export -&gt; Lightroom</source>
         <translation>Export -&gt; Lightroom</translation>
     </message>
@@ -7675,8 +7675,8 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <translation>Reset preset</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
-        <translation>Do you really want to reset the preset "%1"?</translation>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
@@ -7695,8 +7695,8 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <translation>Delete preset</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
-        <translation>Do you really want to delete the preset "%1"?</translation>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -8276,7 +8276,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>RAW WhiteBalance Groupbox</source>
-        <translation>Develops RAW images at the chosen colour temperature instead of the camera's.</translation>
+        <translation>Develops RAW images at the chosen colour temperature instead of the camera&apos;s.</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Listbox</source>
@@ -8644,11 +8644,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow nivorel VERSION_NORMAL</source>
-        <translation>&lt;p&gt;Colour space and white balance only apply when their group is switched on. Without a white balance the camera's is used.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Colour space and white balance only apply when their group is switched on. Without a white balance the camera&apos;s is used.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
-        <translation>&lt;p&gt;“Automatic rotation” turns portrait-format shots upright using the camera's EXIF data.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;“Automatic rotation” turns portrait-format shots upright using the camera&apos;s EXIF data.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -9191,7 +9191,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Tooltip ColorSelectLabel</source>
-        <translation>Click or drag in the colour field to choose the interface's base colour.</translation>
+        <translation>Click or drag in the colour field to choose the interface&apos;s base colour.</translation>
     </message>
     <message>
         <source>Tooltip ColorLabel</source>
@@ -9674,7 +9674,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Neuberechnung</source>
         <translation>Recalculation</translation>
     </message>
-<message>
+    <message>
         <source>Bildsequenz Stapeln</source>
         <translation>Stacking image sequence</translation>
     </message>
@@ -9682,7 +9682,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Gestapeltes Bild wird gespeichert...</source>
         <translation>Saving stacked image...</translation>
     </message>
-<message>
+    <message>
         <source>Druck wird vorbereitet</source>
         <translation>Preparing to print</translation>
     </message>

@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Reset</source>
-        <translation>Réinitialise le recadrage, le format, les repères, la légende et la mise à l'échelle</translation>
+        <translation>Réinitialise le recadrage, le format, les repères, la légende et la mise à l&apos;échelle</translation>
     </message>
     <message>
         <source>Skalieren und Speichern</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Skalieren und Speichern</source>
-        <translation>Choisit la taille en pixels de l'image recadrée enregistrée</translation>
+        <translation>Choisit la taille en pixels de l&apos;image recadrée enregistrée</translation>
     </message>
     <message>
         <source>Speichern</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Speichern</source>
-        <translation>Enregistre l'image avec ce recadrage</translation>
+        <translation>Enregistre l&apos;image avec ce recadrage</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Übernehmen</source>
-        <translation>Recadre toutes les images de la série d'expositions à ce cadre</translation>
+        <translation>Recadre toutes les images de la série d&apos;expositions à ce cadre</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Abbrechen</source>
-        <translation>Ferme la fenêtre sans recadrer la série d'expositions</translation>
+        <translation>Ferme la fenêtre sans recadrer la série d&apos;expositions</translation>
     </message>
 </context>
 <context>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>tooltip Crop Window SubTitle</source>
-        <translation>Texte inscrit dans l'image enregistrée</translation>
+        <translation>Texte inscrit dans l&apos;image enregistrée</translation>
     </message>
     <message>
         <source>tooltip Crop Window Background</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>ItemDesc_Aspect_Free_AB_Fixed</source>
-        <translation>Format d'origine</translation>
+        <translation>Format d&apos;origine</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Free_AB</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>ItemDesc_Aspect_Goldener_Schnitt</source>
-        <translation>Nombre d'or</translation>
+        <translation>Nombre d&apos;or</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Postkarte</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
-        <translation>Repères du nombre d'or</translation>
+        <translation>Repères du nombre d&apos;or</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines Drittel</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral</source>
-        <translation>Spirale d'or</translation>
+        <translation>Spirale d&apos;or</translation>
     </message>
     <message>
         <source>tooltip Crop Window Center Marking</source>
@@ -297,18 +297,18 @@
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
-        <translation>Retourne la spirale d'or horizontalement</translation>
+        <translation>Retourne la spirale d&apos;or horizontalement</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
-        <translation>Retourne la spirale d'or verticalement</translation>
+        <translation>Retourne la spirale d&apos;or verticalement</translation>
     </message>
 </context>
 <context>
     <name>CCropWindow</name>
     <message>
         <source>tooltip Crop Window Image Crop Size</source>
-        <translation>Taille du recadrage dans l'image en pleine taille</translation>
+        <translation>Taille du recadrage dans l&apos;image en pleine taille</translation>
     </message>
     <message>
         <source>Crop Window Title</source>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>Crop Window Exposure Series Title</source>
-        <translation>Recadrer la série d'expositions</translation>
+        <translation>Recadrer la série d&apos;expositions</translation>
     </message>
     <message>
         <source>%1 x %2  Pixel</source>
@@ -641,13 +641,13 @@
         <source>Nicht neu laden</source>
         <translation>Ne pas recharger</translation>
     </message>
-<message>
+    <message>
         <source>Bildsequenz stapeln</source>
-        <translation>Empiler une séquence d'images</translation>
+        <translation>Empiler une séquence d&apos;images</translation>
     </message>
     <message>
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
-        <translation>Quel type d'images voulez-vous empiler ?</translation>
+        <translation>Quel type d&apos;images voulez-vous empiler ?</translation>
     </message>
     <message>
         <source>Biasframes</source>
@@ -667,11 +667,11 @@
     </message>
     <message>
         <source>Bildausrichtungs-Modus</source>
-        <translation>Mode d'alignement</translation>
+        <translation>Mode d&apos;alignement</translation>
     </message>
     <message>
         <source>Welchen Ausrichtungs-Typ möchten Sie verwenden?</source>
-        <translation>Quel type d'alignement voulez-vous utiliser ?</translation>
+        <translation>Quel type d&apos;alignement voulez-vous utiliser ?</translation>
     </message>
     <message>
         <source>Drehung</source>
@@ -687,11 +687,11 @@
     </message>
     <message>
         <source>Wollen Sie die Auflösung des gestackten Bildes erhöhen? (max 200)</source>
-        <translation>Voulez-vous augmenter la résolution de l'image empilée ? (max 200)</translation>
+        <translation>Voulez-vous augmenter la résolution de l&apos;image empilée ? (max 200)</translation>
     </message>
     <message>
         <source>Originalauflösung</source>
-        <translation>Résolution d'origine</translation>
+        <translation>Résolution d&apos;origine</translation>
     </message>
     <message>
         <source>Faktor 2</source>
@@ -725,7 +725,7 @@
         <source>Weiter</source>
         <translation>Continuer</translation>
     </message>
-<message>
+    <message>
         <source>Automatischer Kantenangleich</source>
         <translation>Raccord automatique des bords</translation>
     </message>
@@ -737,13 +737,13 @@
         <source>Kantenngleich StencilCopy</source>
         <translation>
 
-StencilCopy : copie des zones semblables de l'intérieur de l'image sur les bords. Convient aux structures irrégulières comme la pierre, l'écorce ou l'herbe.</translation>
+StencilCopy : copie des zones semblables de l&apos;intérieur de l&apos;image sur les bords. Convient aux structures irrégulières comme la pierre, l&apos;écorce ou l&apos;herbe.</translation>
     </message>
     <message>
         <source>Kantenngleich Radial</source>
         <translation>
 
-Radial : garde le centre de l'image et passe vers les bords à une copie décalée. Convient aux structures douces et régulières.</translation>
+Radial : garde le centre de l&apos;image et passe vers les bords à une copie décalée. Convient aux structures douces et régulières.</translation>
     </message>
     <message>
         <source>Kantenngleich Symmetrie</source>
@@ -755,7 +755,7 @@ Symétrie : mélange chaque bord avec son image miroir. Rapide, mais des motifs 
         <source>Kantenngleich Kein</source>
         <translation>
 
-Pas de raccord : l'image devient la texture sans modification.</translation>
+Pas de raccord : l&apos;image devient la texture sans modification.</translation>
     </message>
     <message>
         <source>StencilCopy</source>
@@ -791,7 +791,7 @@ Structures très fines : beaucoup de petites pièces, par exemple pour le sable,
         <source>Infotext feine Strukturen</source>
         <translation>
 
-Structures fines : pièces moyennes, par exemple pour le crépi, l'écorce ou l'herbe.</translation>
+Structures fines : pièces moyennes, par exemple pour le crépi, l&apos;écorce ou l&apos;herbe.</translation>
     </message>
     <message>
         <source>Infotext grobe Strukturen</source>
@@ -823,7 +823,7 @@ Structures grossières : quelques grandes pièces, par exemple pour les pierres,
         <source>Infotext automatischer Helligkeitsangleich</source>
         <translation>
 
-L'égalisation compense les grandes différences de luminosité dans l'image, afin qu'aucun motif clair-sombre ne se répète quand la texture est répétée.</translation>
+L&apos;égalisation compense les grandes différences de luminosité dans l&apos;image, afin qu&apos;aucun motif clair-sombre ne se répète quand la texture est répétée.</translation>
     </message>
     <message>
         <source>Helligkeit angleichen</source>
@@ -1555,7 +1555,7 @@ L'égalisation compense les grandes différences de luminosité dans l'image, af
     </message>
     <message>
         <source>ScalePresetNone</source>
-        <translation>Aucune mise à l'échelle</translation>
+        <translation>Aucune mise à l&apos;échelle</translation>
     </message>
     <message>
         <source>ScalePresetUser</source>
@@ -1754,11 +1754,11 @@ L'égalisation compense les grandes différences de luminosité dans l'image, af
     <name>CSePa_MainControls</name>
     <message>
         <source>Selective Painter Window Radar Collapsible Title</source>
-        <translation>Vue d'ensemble</translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Radar Collapsible</source>
-        <translation>L'image entière ; le cadre montre la partie visible</translation>
+        <translation>L&apos;image entière ; le cadre montre la partie visible</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
@@ -1778,14 +1778,14 @@ L'égalisation compense les grandes différences de luminosité dans l'image, af
     </message>
     <message>
         <source>tooltip Selective Painter Window Zoom</source>
-        <translation>Agrandissement de l'affichage</translation>
+        <translation>Agrandissement de l&apos;affichage</translation>
     </message>
 </context>
 <context>
     <name>CSePa_MaskControls</name>
     <message>
         <source>mask_standard_originalblend</source>
-        <translation>Fondu avec l'original</translation>
+        <translation>Fondu avec l&apos;original</translation>
     </message>
     <message>
         <source>mask_standard_expose_pos</source>
@@ -1841,7 +1841,7 @@ L'égalisation compense les grandes différences de luminosité dans l'image, af
     </message>
     <message>
         <source>mask_standard_Nivorel</source>
-        <translation>Fondu de l'effet Nivorel</translation>
+        <translation>Fondu de l&apos;effet Nivorel</translation>
     </message>
     <message>
         <source>mask_colorfilter_red</source>
@@ -1921,7 +1921,7 @@ L'égalisation compense les grandes différences de luminosité dans l'image, af
     </message>
     <message>
         <source>tooltip Selective Painter Window Activate Mask</source>
-        <translation>Active ou désactive l'effet du masque choisi</translation>
+        <translation>Active ou désactive l&apos;effet du masque choisi</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Subtype Selector</source>
@@ -1945,7 +1945,7 @@ L'égalisation compense les grandes différences de luminosité dans l'image, af
     </message>
     <message>
         <source>tooltip Selective Painter Window Mask Intensity</source>
-        <translation>Intensité de l'effet du masque choisi</translation>
+        <translation>Intensité de l&apos;effet du masque choisi</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Layer FX Selector</source>
@@ -1957,7 +1957,7 @@ L'égalisation compense les grandes différences de luminosité dans l'image, af
     </message>
     <message>
         <source>tooltip Selective Painter Window Redo</source>
-        <translation>Rétablit l'étape annulée</translation>
+        <translation>Rétablit l&apos;étape annulée</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Invert Mask</source>
@@ -2068,11 +2068,11 @@ L'égalisation compense les grandes différences de luminosité dans l'image, af
     </message>
     <message>
         <source>tooltip Selective Painter Window Mask Opacity</source>
-        <translation>Opacité du masque affiché sur l'image</translation>
+        <translation>Opacité du masque affiché sur l&apos;image</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Mask Color</source>
-        <translation>Couleur d'affichage du masque</translation>
+        <translation>Couleur d&apos;affichage du masque</translation>
     </message>
 </context>
 <context>
@@ -2094,7 +2094,7 @@ L'égalisation compense les grandes différences de luminosité dans l'image, af
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
-        <translation>Peindre : monter le masque jusqu'à l'opacité</translation>
+        <translation>Peindre : monter le masque jusqu&apos;à l&apos;opacité</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Subtract</source>
@@ -2102,7 +2102,7 @@ L'égalisation compense les grandes différences de luminosité dans l'image, af
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
-        <translation>Gommer : réduire le masque jusqu'à l'opacité</translation>
+        <translation>Gommer : réduire le masque jusqu&apos;à l&apos;opacité</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Smooth</source>
@@ -2126,7 +2126,7 @@ L'égalisation compense les grandes différences de luminosité dans l'image, af
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Mode Raycast</source>
-        <translation>Le pinceau suit les contours de l'image</translation>
+        <translation>Le pinceau suit les contours de l&apos;image</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
@@ -2162,7 +2162,7 @@ L'égalisation compense les grandes différences de luminosité dans l'image, af
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Edgedetect</source>
-        <translation>Force avec laquelle le pinceau s'arrête aux contours de l'image</translation>
+        <translation>Force avec laquelle le pinceau s&apos;arrête aux contours de l&apos;image</translation>
     </message>
     <message>
         <source>Softness</source>
@@ -2501,10 +2501,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
   nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
 
 Ouvre une image, plusieurs images de même extension comme série
-d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichiers.
+d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichiers.
 
   -rawdevelopment     ouvre les images via le développement RAW
-  -InitializeAndExit  enregistre la langue de l'interface et quitte sans ouvrir
+  -InitializeAndExit  enregistre la langue de l&apos;interface et quitte sans ouvrir
                       de fenêtre : -Lang_DE allemand, -Lang_EN anglais,
                       -Lang_FR français
   -h, --help          affiche cette aide
@@ -2513,7 +2513,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
-        <translation>Nivorel a besoin d'un affichage graphique, mais ni DISPLAY ni WAYLAND_DISPLAY n'est défini (sans affichage : nivorel --help).</translation>
+        <translation>Nivorel a besoin d&apos;un affichage graphique, mais ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini (sans affichage : nivorel --help).</translation>
     </message>
 </context>
 <context>
@@ -2524,7 +2524,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>tooltip Crop Window Scale Speichern</source>
-        <translation>Enregistre l'image à la taille choisie</translation>
+        <translation>Enregistre l&apos;image à la taille choisie</translation>
     </message>
     <message>
         <source>Zurück</source>
@@ -2558,7 +2558,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>About credits Liste</source>
-        <translation>Nivorel 3 a été développé par l'atelier Pellmora.&lt;br&gt;Merci à tous les photographes qui ont fourni des images de test et leurs retours, et aux développeurs des bibliothèques libres sur lesquelles repose le programme.</translation>
+        <translation>Nivorel 3 a été développé par l&apos;atelier Pellmora.&lt;br&gt;Merci à tous les photographes qui ont fourni des images de test et leurs retours, et aux développeurs des bibliothèques libres sur lesquelles repose le programme.</translation>
     </message>
     <message>
         <source>About Groupbox License</source>
@@ -2566,7 +2566,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>About License Liste</source>
-        <translation>&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License 3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;libjpeg, libpng, libtiff, OpenJPEG, LibRaw, OpenEXR&lt;/b&gt; (via FreeImage) – chacune sous sa propre licence libre&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – licence zlib&lt;br&gt;&lt;b&gt;Icônes Silk&lt;/b&gt; de Mark James – Creative Commons Attribution 2.5&lt;br&gt;&lt;b&gt;OpenCL&lt;/b&gt; – chargé depuis le système à l'exécution</translation>
+        <translation>&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License 3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;libjpeg, libpng, libtiff, OpenJPEG, LibRaw, OpenEXR&lt;/b&gt; (via FreeImage) – chacune sous sa propre licence libre&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – licence zlib&lt;br&gt;&lt;b&gt;Icônes Silk&lt;/b&gt; de Mark James – Creative Commons Attribution 2.5&lt;br&gt;&lt;b&gt;OpenCL&lt;/b&gt; – chargé depuis le système à l&apos;exécution</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3492,12 +3492,12 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <translation>Copier l’image résultat dans le presse-papiers...</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Pellmora'-Produktfamilie.</source>
-        <translation>Transmet l’image actuelle à l’application choisie de la gamme 'Pellmora'.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Pellmora&apos;-Produktfamilie.</source>
+        <translation>Transmet l’image actuelle à l’application choisie de la gamme &apos;Pellmora&apos;.</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der 'Pellmora'-Produktfamilie für die Übertragung.</source>
-        <translation>Choisissez une application de la gamme 'Pellmora' pour la transmission.</translation>
+        <source>Wählen Sie eine Anwendung der &apos;Pellmora&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choisissez une application de la gamme &apos;Pellmora&apos; pour la transmission.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
@@ -4017,15 +4017,15 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Das Handbuch konnte nicht geöffnet werden:</source>
-        <translation>Impossible d'ouvrir le manuel :</translation>
+        <translation>Impossible d&apos;ouvrir le manuel :</translation>
     </message>
     <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-        <translation>La taille de l'image ne peut pas être modifiée en mode filtre (plug-in).</translation>
+        <translation>La taille de l&apos;image ne peut pas être modifiée en mode filtre (plug-in).</translation>
     </message>
     <message>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
-        <translation>Impossible d'ouvrir de nouvelles images en mode filtre (plug-in).</translation>
+        <translation>Impossible d&apos;ouvrir de nouvelles images en mode filtre (plug-in).</translation>
     </message>
     <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
@@ -4033,15 +4033,15 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
-        <translation>Les navigateurs d'images ne sont pas disponibles en mode filtre (plug-in).</translation>
+        <translation>Les navigateurs d&apos;images ne sont pas disponibles en mode filtre (plug-in).</translation>
     </message>
     <message>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
-        <translation>Les images du filtre (plug-in) ne peuvent pas être ouvertes dans le programme autonome. Veuillez d'abord fermer le programme autonome.</translation>
+        <translation>Les images du filtre (plug-in) ne peuvent pas être ouvertes dans le programme autonome. Veuillez d&apos;abord fermer le programme autonome.</translation>
     </message>
     <message>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
-        <translation>En mode filtre (plug-in), les images ne peuvent être renvoyées qu'au programme hôte.</translation>
+        <translation>En mode filtre (plug-in), les images ne peuvent être renvoyées qu&apos;au programme hôte.</translation>
     </message>
     <message>
         <source>Info</source>
@@ -4061,7 +4061,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Bilddaten werden zugeschnitten</source>
-        <translation>Recadrage des données d'image</translation>
+        <translation>Recadrage des données d&apos;image</translation>
     </message>
     <message>
         <source>Berechnungseinstellungen zurücksetzen</source>
@@ -4263,7 +4263,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
         <translation>Au moins une image reste active lors de la désactivation.</translation>
     </message>
-<message>
+    <message>
         <source>BIASframes auswählen</source>
         <translation>Choisir les images BIAS</translation>
     </message>
@@ -4289,7 +4289,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Es konnte kein Bild gestapelt werden.</source>
-        <translation>Aucune image n'a pu être empilée.</translation>
+        <translation>Aucune image n&apos;a pu être empilée.</translation>
     </message>
     <message>
         <source>Stacking abgeschlossen</source>
@@ -4297,25 +4297,25 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Der Stacking Vorgang ist abgeschlossen.</source>
-        <translation>L'empilement est terminé.</translation>
+        <translation>L&apos;empilement est terminé.</translation>
     </message>
     <message>
         <source>hat eine andere Bildgröße und wird nicht gestapelt.</source>
-        <translation>a une autre taille d'image et n'est pas empilée.</translation>
+        <translation>a une autre taille d&apos;image et n&apos;est pas empilée.</translation>
     </message>
     <message>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
-        <translation>Mémoire insuffisante pour combiner l'image</translation>
+        <translation>Mémoire insuffisante pour combiner l&apos;image</translation>
     </message>
     <message>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
-        <translation>Mémoire insuffisante pour l'image résultat de l'empilement</translation>
+        <translation>Mémoire insuffisante pour l&apos;image résultat de l&apos;empilement</translation>
     </message>
     <message>
         <source>gestapeltes Bild speichern</source>
-        <translation>Enregistrer l'image empilée</translation>
+        <translation>Enregistrer l&apos;image empilée</translation>
     </message>
-<message>
+    <message>
         <source>Ladevorgang abgelehnt</source>
         <translation>Chargement refusé</translation>
     </message>
@@ -4333,13 +4333,13 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Beispielprojekte können nicht exportiert werden.</source>
-        <translation>Les projets d'exemple ne peuvent pas être exportés.</translation>
+        <translation>Les projets d&apos;exemple ne peuvent pas être exportés.</translation>
     </message>
     <message>
         <source>Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt.</source>
-        <translation>L'application hôte n'a pas indiqué d'emplacement valide pour l'image résultat.</translation>
+        <translation>L&apos;application hôte n&apos;a pas indiqué d&apos;emplacement valide pour l&apos;image résultat.</translation>
     </message>
-<message>
+    <message>
         <source>Das Host-Programm nennt kein gültiges Ziel für das Ergebnisbild (%1). Das Programm bleibt geöffnet.</source>
         <translation>L’application hôte n’indique aucune cible valide pour l’image résultat (%1). Le programme reste ouvert.</translation>
     </message>
@@ -4448,7 +4448,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>tooltip Fusion Sums Groupbox</source>
-        <translation>Comment la netteté des vues d'un empilement de mise au point est additionnée.</translation>
+        <translation>Comment la netteté des vues d&apos;un empilement de mise au point est additionnée.</translation>
     </message>
     <message>
         <source>tooltip Fusion Sums Focus Squared</source>
@@ -4460,7 +4460,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>tooltip Fusion Sums Focus Infinity</source>
-        <translation>N'utiliser que la vue la plus nette pour chaque pixel.</translation>
+        <translation>N&apos;utiliser que la vue la plus nette pour chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip Fusion Razor Sharp</source>
@@ -4480,7 +4480,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
-        <translation>Repérer les sujets en mouvement et les prendre d'une seule exposition.</translation>
+        <translation>Repérer les sujets en mouvement et les prendre d&apos;une seule exposition.</translation>
     </message>
     <message>
         <source>use local MTB</source>
@@ -4524,7 +4524,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>RAW DeGhost Slider Intensität</source>
-        <translation>Dans quelle mesure les zones en mouvement sont prises d'une seule exposition.</translation>
+        <translation>Dans quelle mesure les zones en mouvement sont prises d&apos;une seule exposition.</translation>
     </message>
     <message>
         <source>Schärfe</source>
@@ -4612,7 +4612,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Tooltip Sigmoid Optimal Button</source>
-        <translation>Régler une dynamique équilibrée d'après la luminosité du résultat.</translation>
+        <translation>Régler une dynamique équilibrée d&apos;après la luminosité du résultat.</translation>
     </message>
     <message>
         <source>Komprimiert</source>
@@ -4676,7 +4676,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-        <translation>Il est conseillé d'optimiser la dynamique HDR en mode aperçu. L'activer le temps de l'optimisation ?</translation>
+        <translation>Il est conseillé d&apos;optimiser la dynamique HDR en mode aperçu. L&apos;activer le temps de l&apos;optimisation ?</translation>
     </message>
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
@@ -5425,7 +5425,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <translation>Le navigateur d’images charge le dernier dossier utilisé à l’ouverture</translation>
     </message>
     <message>
-        <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
         <translation>Activer « Inclure les sous-dossiers » dans le navigateur d’images / traitement par lots</translation>
     </message>
     <message>
@@ -6785,7 +6785,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <translation>Retirer l’opérateur</translation>
     </message>
     <message>
-        <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
         <translation>Retirer l’opérateur « %1 » de la liste ?</translation>
     </message>
     <message>
@@ -7528,7 +7528,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <source>gringe Farbe</source>
         <translation>couleur pâle</translation>
     </message>
-<message>
+    <message>
         <source>Export -&gt; Lightroom</source>
         <translation>Exporter -&gt; Lightroom</translation>
     </message>
@@ -7585,7 +7585,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>tooltip Preset Groupbox A</source>
-        <translation>L'image avec le premier préréglage</translation>
+        <translation>L&apos;image avec le premier préréglage</translation>
     </message>
     <message>
         <source>PostProcessing Preset B</source>
@@ -7593,11 +7593,11 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>tooltip Preset Groupbox B</source>
-        <translation>L'image avec le second préréglage</translation>
+        <translation>L&apos;image avec le second préréglage</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
-        <translation>L'image avec les deux préréglages, l'un après l'autre</translation>
+        <translation>L&apos;image avec les deux préréglages, l&apos;un après l&apos;autre</translation>
     </message>
     <message>
         <source>Addieren</source>
@@ -7617,7 +7617,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
-        <translation>&lt;b&gt;Combiner des préréglages&lt;/b&gt;&lt;br/&gt;Choisissez deux préréglages. Le nouveau contient tous les opérateurs du premier, suivis de tous ceux du second. « Combiner » demande un nom et l'ajoute à vos préréglages.</translation>
+        <translation>&lt;b&gt;Combiner des préréglages&lt;/b&gt;&lt;br/&gt;Choisissez deux préréglages. Le nouveau contient tous les opérateurs du premier, suivis de tous ceux du second. « Combiner » demande un nom et l&apos;ajoute à vos préréglages.</translation>
     </message>
 </context>
 <context>
@@ -7675,7 +7675,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <translation>Réinitialiser le préréglage</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
         <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
     </message>
     <message>
@@ -7695,7 +7695,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <translation>Supprimer le préréglage</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
         <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
     </message>
     <message>
@@ -7863,11 +7863,11 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
-        <translation>Aucun préréglage n'est affiché pour le moment</translation>
+        <translation>Aucun préréglage n&apos;est affiché pour le moment</translation>
     </message>
     <message>
         <source>Viele Bilder zur Berechnung</source>
-        <translation>Beaucoup d'images à calculer</translation>
+        <translation>Beaucoup d&apos;images à calculer</translation>
     </message>
     <message>
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
@@ -7875,11 +7875,11 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Vorschaumodus?</source>
-        <translation>Taille d'aperçu ?</translation>
+        <translation>Taille d&apos;aperçu ?</translation>
     </message>
     <message>
         <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
-        <translation>Créer la galerie à la taille d'aperçu ?</translation>
+        <translation>Créer la galerie à la taille d&apos;aperçu ?</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
@@ -7919,7 +7919,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Tooltip Preset Browser</source>
-        <translation>Comparer l'image avec chaque préréglage affiché côte à côte et en appliquer un par double-clic</translation>
+        <translation>Comparer l&apos;image avec chaque préréglage affiché côte à côte et en appliquer un par double-clic</translation>
     </message>
     <message>
         <source>Galerie</source>
@@ -7927,7 +7927,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Tooltip Preset Galerie</source>
-        <translation>Enregistrer l'image avec chaque préréglage affiché sous forme de page web avec des fichiers JPEG</translation>
+        <translation>Enregistrer l&apos;image avec chaque préréglage affiché sous forme de page web avec des fichiers JPEG</translation>
     </message>
     <message>
         <source>Kombinieren</source>
@@ -8208,7 +8208,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Vor-/Nachmittagssonne</source>
-        <translation>Soleil de fin de matinée/d'après-midi</translation>
+        <translation>Soleil de fin de matinée/d&apos;après-midi</translation>
     </message>
     <message>
         <source>Mittagssonne</source>
@@ -8244,19 +8244,19 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Skalierung</source>
-        <translation>Mise à l'échelle</translation>
+        <translation>Mise à l&apos;échelle</translation>
     </message>
     <message>
         <source>RAW Skalierung Groupbox</source>
-        <translation>Taille des images à l'ouverture.</translation>
+        <translation>Taille des images à l&apos;ouverture.</translation>
     </message>
     <message>
         <source>RAW Skalierung Spinbox</source>
-        <translation>Surface de l'image en pourcentage de l'original.</translation>
+        <translation>Surface de l&apos;image en pourcentage de l&apos;original.</translation>
     </message>
     <message>
         <source>RAW Skalierung Methode</source>
-        <translation>Filtre utilisé pour mettre les images à l'échelle.</translation>
+        <translation>Filtre utilisé pour mettre les images à l&apos;échelle.</translation>
     </message>
     <message>
         <source>Farbraum</source>
@@ -8264,7 +8264,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>RAW Farbraum Groupbox</source>
-        <translation>Convertit l'image développée dans l'espace colorimétrique choisi.</translation>
+        <translation>Convertit l&apos;image développée dans l&apos;espace colorimétrique choisi.</translation>
     </message>
     <message>
         <source>RAW Farbraum</source>
@@ -8276,11 +8276,11 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>RAW WhiteBalance Groupbox</source>
-        <translation>Développe les images RAW à la température de couleur choisie au lieu de celle de l'appareil.</translation>
+        <translation>Développe les images RAW à la température de couleur choisie au lieu de celle de l&apos;appareil.</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Listbox</source>
-        <translation>Source de lumière de la prise de vue ; « Automatique » calcule la balance des blancs à partir de l'image.</translation>
+        <translation>Source de lumière de la prise de vue ; « Automatique » calcule la balance des blancs à partir de l&apos;image.</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
@@ -8308,11 +8308,11 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Kameradislay Anpassung</source>
-        <translation>Luminosité de l'écran de l'appareil</translation>
+        <translation>Luminosité de l&apos;écran de l&apos;appareil</translation>
     </message>
     <message>
         <source>tooltip RAW ajpgprvlum</source>
-        <translation>Adapte la luminosité à l'aperçu intégré au fichier RAW, tel que l'appareil l'affiche.</translation>
+        <translation>Adapte la luminosité à l&apos;aperçu intégré au fichier RAW, tel que l&apos;appareil l&apos;affiche.</translation>
     </message>
     <message>
         <source>automatische Optimieren</source>
@@ -8320,7 +8320,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>tooltip RAW auto-Optimize </source>
-        <translation>Optimise automatiquement les tons ; n'agit qu'avec l'adaptation à l'écran de l'appareil.</translation>
+        <translation>Optimise automatiquement les tons ; n&apos;agit qu&apos;avec l&apos;adaptation à l&apos;écran de l&apos;appareil.</translation>
     </message>
     <message>
         <source>automatische Drehung</source>
@@ -8328,7 +8328,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>RAW Exif Orientation Automatic Rotate</source>
-        <translation>Fait pivoter l'image selon l'orientation enregistrée par l'appareil dans les données EXIF.</translation>
+        <translation>Fait pivoter l&apos;image selon l&apos;orientation enregistrée par l&apos;appareil dans les données EXIF.</translation>
     </message>
     <message>
         <source>Entrauschen</source>
@@ -8396,19 +8396,19 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Optimierung der Belichtung</source>
-        <translation>Optimisation de l'exposition</translation>
+        <translation>Optimisation de l&apos;exposition</translation>
     </message>
     <message>
         <source>RAW Optimize Groupbox</source>
-        <translation>Optimise l'exposition de la série à l'ouverture.</translation>
+        <translation>Optimise l&apos;exposition de la série à l&apos;ouverture.</translation>
     </message>
     <message>
         <source>Belichtung optimieren</source>
-        <translation>Optimiser l'exposition</translation>
+        <translation>Optimiser l&apos;exposition</translation>
     </message>
     <message>
         <source>RAW Optimize Belichtung optimieren</source>
-        <translation>Équilibre l'exposition des images.</translation>
+        <translation>Équilibre l&apos;exposition des images.</translation>
     </message>
     <message>
         <source>dunkle Bereiche farblich optimieren</source>
@@ -8440,7 +8440,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>RAW Alignment Groupbox</source>
-        <translation>Aligne les images d'une série d'expositions entre elles.</translation>
+        <translation>Aligne les images d&apos;une série d&apos;expositions entre elles.</translation>
     </message>
     <message>
         <source>Qualität schnell</source>
@@ -8472,7 +8472,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>RAW tooltip Ausrichtung MTBsize</source>
-        <translation>Taille de grille de la comparaison de luminosité utilisée pour l'alignement.</translation>
+        <translation>Taille de grille de la comparaison de luminosité utilisée pour l&apos;alignement.</translation>
     </message>
     <message>
         <source>automatischer Beschnitt ausgerichteter Bilder</source>
@@ -8480,7 +8480,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>
-        <translation>Supprime les bords restés vides après l'alignement.</translation>
+        <translation>Supprime les bords restés vides après l&apos;alignement.</translation>
     </message>
     <message>
         <source>Interpolation:</source>
@@ -8496,23 +8496,23 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>RAW Align Verschiebung</source>
-        <translation>Corrige les décalages latéraux de l'appareil.</translation>
+        <translation>Corrige les décalages latéraux de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Kamerarotation korrigieren</source>
-        <translation>Corriger la rotation de l'appareil</translation>
+        <translation>Corriger la rotation de l&apos;appareil</translation>
     </message>
     <message>
         <source>RAW Align Rotate</source>
-        <translation>Corrige les rotations de l'appareil.</translation>
+        <translation>Corrige les rotations de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Kamerazoom korrigieren</source>
-        <translation>Corriger le zoom de l'appareil</translation>
+        <translation>Corriger le zoom de l&apos;appareil</translation>
     </message>
     <message>
         <source>RAW Align Zoom</source>
-        <translation>Corrige les différences d'échelle entre les images.</translation>
+        <translation>Corrige les différences d&apos;échelle entre les images.</translation>
     </message>
     <message>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
@@ -8544,7 +8544,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>RAW Align Genauigkeit Slider</source>
-        <translation>Précision de l'alignement.</translation>
+        <translation>Précision de l&apos;alignement.</translation>
     </message>
     <message>
         <source>Suchradius</source>
@@ -8552,7 +8552,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>RAW Align Suchradius Slider</source>
-        <translation>Distance jusqu'à laquelle l'alignement cherche des zones correspondantes.</translation>
+        <translation>Distance jusqu&apos;à laquelle l&apos;alignement cherche des zones correspondantes.</translation>
     </message>
     <message>
         <source>genetischen Algorithmus verwenden</source>
@@ -8620,7 +8620,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Tooltip Fenster immer anzeigen</source>
-        <translation>Affiche cette fenêtre avant chaque ouverture d'images RAW.</translation>
+        <translation>Affiche cette fenêtre avant chaque ouverture d&apos;images RAW.</translation>
     </message>
     <message>
         <source>RAW Bestätigen</source>
@@ -8632,7 +8632,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
-        <translation>L'alignement « ultra PLUS » entraîne des temps de calcul très longs.</translation>
+        <translation>L&apos;alignement « ultra PLUS » entraîne des temps de calcul très longs.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -8640,15 +8640,15 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow nivorel Topic</source>
-        <translation>&lt;h3&gt;Développement RAW&lt;/h3&gt;&lt;p&gt;Choisissez ici comment les fichiers RAW et les séries d'expositions sont développés et préparés à l'ouverture.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Développement RAW&lt;/h3&gt;&lt;p&gt;Choisissez ici comment les fichiers RAW et les séries d&apos;expositions sont développés et préparés à l&apos;ouverture.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow nivorel VERSION_NORMAL</source>
-        <translation>&lt;p&gt;L'espace colorimétrique et la balance des blancs ne s'appliquent que si leur groupe est activé. Sans balance des blancs, celle de l'appareil est utilisée.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;L&apos;espace colorimétrique et la balance des blancs ne s&apos;appliquent que si leur groupe est activé. Sans balance des blancs, celle de l&apos;appareil est utilisée.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
-        <translation>&lt;p&gt;« Rotation automatique » redresse les photos en format portrait d'après les données EXIF de l'appareil.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;« Rotation automatique » redresse les photos en format portrait d&apos;après les données EXIF de l&apos;appareil.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8663,7 +8663,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Tooltip Hersteller wählen</source>
-        <translation>N'affiche que les appareils du fabricant choisi.</translation>
+        <translation>N&apos;affiche que les appareils du fabricant choisi.</translation>
     </message>
     <message>
         <source>alle Hersteller</source>
@@ -8702,11 +8702,11 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Category [Other]</source>
-        <translation>Vue de l'image</translation>
+        <translation>Vue de l&apos;image</translation>
     </message>
     <message>
         <source>Category [HistoryViewer]</source>
-        <translation>Navigateur d'historique</translation>
+        <translation>Navigateur d&apos;historique</translation>
     </message>
     <message>
         <source>Category [SelectivePainter]</source>
@@ -8730,11 +8730,11 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>[Menu]htmlhelpAct</source>
-        <translation>Ouvrir l'aide en ligne</translation>
+        <translation>Ouvrir l&apos;aide en ligne</translation>
     </message>
     <message>
         <source>[Menu]newprojectact</source>
-        <translation>Retour à la page d'accueil</translation>
+        <translation>Retour à la page d&apos;accueil</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>
@@ -8754,7 +8754,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>[Menu]loadExposureLatitudeAct</source>
-        <translation>Ouvrir une série d'expositions</translation>
+        <translation>Ouvrir une série d&apos;expositions</translation>
     </message>
     <message>
         <source>[Menu]saveResultImageAct</source>
@@ -8774,15 +8774,15 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>[Menu]exportExposureSeriesAct</source>
-        <translation>Exporter la série d'expositions</translation>
+        <translation>Exporter la série d&apos;expositions</translation>
     </message>
     <message>
         <source>[Menu]setUndoAct</source>
-        <translation>Créer un point d'annulation</translation>
+        <translation>Créer un point d&apos;annulation</translation>
     </message>
     <message>
         <source>[Menu]getUndoAct</source>
-        <translation>Revenir à un point d'annulation</translation>
+        <translation>Revenir à un point d&apos;annulation</translation>
     </message>
     <message>
         <source>[Menu]timelineWindowAct</source>
@@ -8826,7 +8826,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>[Menu]showFullscreenAct</source>
-        <translation>Afficher ou masquer l'interface</translation>
+        <translation>Afficher ou masquer l&apos;interface</translation>
     </message>
     <message>
         <source>[Menu]frameColorAct</source>
@@ -8938,11 +8938,11 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>[SelectivePainter]brushOpacityMinus</source>
-        <translation>Moins d'opacité</translation>
+        <translation>Moins d&apos;opacité</translation>
     </message>
     <message>
         <source>[SelectivePainter]brushOpacityPlus</source>
-        <translation>Plus d'opacité</translation>
+        <translation>Plus d&apos;opacité</translation>
     </message>
     <message>
         <source>[SelectivePainter]brushEdgeDetectMinus</source>
@@ -9086,7 +9086,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Tooltip im Browser öffnen</source>
-        <translation>Ouvre la liste des raccourcis dans le navigateur web, pour l'imprimer ou la garder sous la main.</translation>
+        <translation>Ouvre la liste des raccourcis dans le navigateur web, pour l&apos;imprimer ou la garder sous la main.</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -9168,7 +9168,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     <name>HDRStatisticWindow</name>
     <message>
         <source>Statistic Window Title</source>
-        <translation>Statistiques d'utilisation</translation>
+        <translation>Statistiques d&apos;utilisation</translation>
     </message>
     <message>
         <source>Statistic Exit</source>
@@ -9176,7 +9176,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>tooltip StatistikWindow verlassen</source>
-        <translation>Ferme les statistiques d'utilisation.</translation>
+        <translation>Ferme les statistiques d&apos;utilisation.</translation>
     </message>
 </context>
 <context>
@@ -9514,7 +9514,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
-        <translation>Mémoire insuffisante pour l'enregistrement.</translation>
+        <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
@@ -9674,17 +9674,17 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
         <source>Neuberechnung</source>
         <translation>Recalcul</translation>
     </message>
-<message>
+    <message>
         <source>Bildsequenz Stapeln</source>
-        <translation>Empilement d'une séquence d'images</translation>
+        <translation>Empilement d&apos;une séquence d&apos;images</translation>
     </message>
     <message>
         <source>Gestapeltes Bild wird gespeichert...</source>
-        <translation>Enregistrement de l'image empilée...</translation>
+        <translation>Enregistrement de l&apos;image empilée...</translation>
     </message>
-<message>
+    <message>
         <source>Druck wird vorbereitet</source>
-        <translation>Préparation de l'impression</translation>
+        <translation>Préparation de l&apos;impression</translation>
     </message>
 </context>
 <context>
@@ -9757,7 +9757,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>An Externe Programme übertragene Bilddateien</source>
-        <translation>Photos transmises à d'autres programmes</translation>
+        <translation>Photos transmises à d&apos;autres programmes</translation>
     </message>
     <message>
         <source>Vom Plugin importierte Bilddateien</source>
@@ -9765,11 +9765,11 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Gesicherte Wiederherstellungspunkte</source>
-        <translation>Points d'annulation enregistrés</translation>
+        <translation>Points d&apos;annulation enregistrés</translation>
     </message>
     <message>
         <source>Geladene Wiederherstellungspunkte</source>
-        <translation>Points d'annulation restaurés</translation>
+        <translation>Points d&apos;annulation restaurés</translation>
     </message>
     <message>
         <source>Einzelbilder per Drag &amp; Drop geladen</source>
@@ -9825,7 +9825,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Bilddaten-Browser geöffnet</source>
-        <translation>Navigateur d'images ouvert</translation>
+        <translation>Navigateur d&apos;images ouvert</translation>
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>
@@ -9845,7 +9845,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Verlaufs-Browser geöffnet</source>
-        <translation>Navigateur d'historique ouvert</translation>
+        <translation>Navigateur d&apos;historique ouvert</translation>
     </message>
     <message>
         <source>Einstellungen geöffnet</source>
@@ -9897,7 +9897,7 @@ d'expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichie
     </message>
     <message>
         <source>Statistik</source>
-        <translation>Statistiques d'utilisation</translation>
+        <translation>Statistiques d&apos;utilisation</translation>
     </message>
     <message>
         <source>Megapixel/Sekunde</source>
