@@ -1036,16 +1036,14 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
     window.showFullscreenClicked();
     window.showFullscreenAct->setChecked(false);
     window.showFullscreenClicked();
-    int later = 0;
+    // (Every menu command is built now; a command marked for later joins this check.)
     for (QAction* action : commands(window))
     {
         SCOPED_TRACE(action->text().toStdString());
         if (!window.isComingLater(action)) continue;
-        ++later;
         EXPECT_FALSE(action->isEnabled());
         EXPECT_EQ(action->toolTip(), tip);
     }
-    EXPECT_GT(later, 0);
 
     // No command on offer leads to a stub: triggering each one (twice, so switches return)
     // prints no "not available". Commands that open modal dialogs or end the program are
