@@ -281,8 +281,8 @@ public:
     void returnToHostApplication();
     // The filter plug-in's end: writes the result to ExportPath/ExportImage and closes the
     // program; an unusable target or a failed write is reported and the program stays.
-    // True when the file was written.
-    bool exportResultToHost();
+    // The file written, empty when none was.
+    QString exportResultToHost();
 
     // --- thread-safe pixmaps -------------------------------------------------------------
     void CreatePixmapThreadSafe(SThreadSafePixmap* pRequest);

@@ -5,6 +5,7 @@
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
+#include "app/WhenWindowShown.h"
 
 #include "display/HDRImagePreview.h"
 #include "engine/MP_Settings.h"
@@ -32,19 +33,17 @@ int hostEditorSlot(const QString& application)
     if (application == QLatin1String("Photoshop Elements")) return 3;
     return -1;
 }
+} // namespace
 
-// The start's command line is read before the window is shown; a progress window that
-// closes while no other window is up would end the program, so loads wait for the window.
-void runOnceWindowShown(HDRMainWindow* window, const std::function<void()>& work)
+void RunOnceWindowShown(QWidget* window, const std::function<void()>& work)
 {
     if (window->isVisible())
     {
         work();
         return;
     }
-    QTimer::singleShot(100, window, [window, work] { runOnceWindowShown(window, work); });
+    QTimer::singleShot(100, window, [window, work] { RunOnceWindowShown(window, work); });
 }
-} // namespace
 
 void HDRMainWindow::setImportApplication(const QString& application, const QString& pluginType)
 {
@@ -91,7 +90,7 @@ void HDRMainWindow::importHostExchangeFile(const QString& path, bool bCommandLin
     m_strPluginType = data.strPluginType;
     // Known at once, so that the start's questions are not asked for a host.
     if (bCommandLine) m_strImportApplication = data.strSourceApplication;
-    runOnceWindowShown(this,
+    RunOnceWindowShown(this,
                        [this, data]
                        {
                            m_strPluginType = data.strPluginType;
@@ -119,7 +118,7 @@ void HDRMainWindow::returnToHostApplication()
     if (previewMode) togglePreviewModeButton();
     if (isFilterMode())
     {
-        if (exportResultToHost()) return;
+        if (!exportResultToHost().isEmpty()) return;
     }
     else
     {
@@ -131,17 +130,20 @@ void HDRMainWindow::returnToHostApplication()
     if (m_pImagePreview != nullptr) m_pImagePreview->restoreViewState();
 }
 
-bool HDRMainWindow::exportResultToHost()
+QString HDRMainWindow::exportResultToHost()
 {
     const QString title = tr("Export nicht möglich");
-    const QString target = HostExchange::FilterExportTarget(m_strExportPath, m_strExportImage);
+    // The hand-off as sending the result reads it (tests put their own in its place).
+    QString sourcePath, exportPath = m_strExportPath, exportImage = m_strExportImage;
+    if (FileCommandHooks().hostHandOff) FileCommandHooks().hostHandOff(sourcePath, exportPath, exportImage);
+    const QString target = HostExchange::FilterExportTarget(exportPath, exportImage);
     if (target.isEmpty())
     {
         showCriticalMessage(title,
                             tr("Das Host-Programm nennt kein gültiges Ziel für das Ergebnisbild (%1). Das "
                                "Programm bleibt geöffnet.")
-                                .arg(QDir(m_strExportPath).filePath(m_strExportImage)));
-        return false;
+                                .arg(QDir(exportPath).filePath(exportImage)));
+        return QString();
     }
     // The host expects its file in place: an existing one is replaced.
     const ResultSaving::ESaveOutcome outcome = ResultSaving::saveResultImage(target, true);
@@ -154,11 +156,11 @@ bool HDRMainWindow::exportResultToHost()
                 tr("Das Ergebnisbild konnte nicht nach %1 geschrieben werden. Das Programm bleibt geöffnet.")
                     .arg(target),
                 written.ok() ? QString() : written.reason));
-        return false;
+        return QString();
     }
     countStatistic(QStringLiteral("m_iImagesExported"), 1);
     // Nothing to ask when closing: the host reads the file.
     MP_UI_SetProjectChanged(0);
     exit();
-    return true;
+    return target;
 }

@@ -5,6 +5,7 @@
 
 #include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
+#include "app/WhenWindowShown.h"
 #include "display/HDRImagePreview.h"
 #include "model/ExposureSeries.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -96,18 +97,13 @@ void HDRMainWindow::installOpenSave()
     };
 }
 
-// The program's own command line is read in the window's constructor, before the window
-// is shown: a progress window closing while no other window is up would end the program.
 void HDRMainWindow::interpretOnceShown(const QString& message)
 {
     if (g_pMainWindow == nullptr) return;
-    QTimer::singleShot(g_pMainWindow->isVisible() ? 0 : 100, g_pMainWindow,
+    RunOnceWindowShown(g_pMainWindow,
                        [message]
                        {
-                           if (g_pMainWindow != nullptr && !g_pMainWindow->isVisible())
-                               interpretOnceShown(message);
-                           else if (g_pMainWindow != nullptr)
-                               g_pMainWindow->InterpretReceivedMessage(message, true);
+                           if (g_pMainWindow != nullptr) g_pMainWindow->InterpretReceivedMessage(message, true);
                        });
 }
 

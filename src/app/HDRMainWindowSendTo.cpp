@@ -26,14 +26,6 @@ void sendToPrint(const char* label, const QString& text)
     std::fflush(stdout);
 }
 
-// A file name the host may name for its result: no folder part, not "." or "..", with an
-// ending.
-bool isBareFileName(const QString& name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           name != QLatin1String(".") && name != QLatin1String("..") && name.lastIndexOf(QLatin1Char('.')) > 0;
-}
-
 // Example projects are not sent anywhere: the box says so.
 bool exampleProjectExportRefused(HDRMainWindow& window)
 {
@@ -81,29 +73,15 @@ void HDRMainWindow::sendResultImageToNo(int index)
 QString HDRMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOriginalPath, QString format)
 {
     if (m_pExposureSeries == nullptr) return QString();
+    // In filter plug-in mode the host names the file; the program ends once it is written.
+    if (isFilterMode()) return exportResultToHost();
     QString sourcePath, exportPath, exportImage;
     if (FileCommandHooks().hostHandOff) FileCommandHooks().hostHandOff(sourcePath, exportPath, exportImage);
-    const bool filter = isFilterMode();
 
     QString name = resultName(30);
     if (name.isEmpty()) name = tr("MyImage");
     QString folder = SendTo::ExportFolder();
-    if (filter)
-    {
-        // The host decides where the result goes; an existing file there is replaced.
-        exportPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        if (exportPath.isEmpty() || !QFileInfo(exportPath).isDir() || !isBareFileName(exportImage))
-        {
-            showCriticalMessage(tr("Export nicht möglich"),
-                                tr("Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt."));
-            return QString();
-        }
-        folder = exportPath + "/";
-        const int dot = int(exportImage.lastIndexOf(QLatin1Char('.')));
-        name = exportImage.left(dot);
-        format = exportImage.mid(dot);
-    }
-    else if (useOriginalPath)
+    if (useOriginalPath)
     {
         QString source = sourcePath;
         if (source.isEmpty() && m_pExposureSeries->GetMaster() != nullptr)
@@ -127,19 +105,10 @@ QString HDRMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool use
         SendTo::ClearExportFolder(folder);
     }
 
-    const QString target = SendTo::TargetPath(folder, name, format, filter, QDateTime::currentDateTime());
-    const ResultSaving::ESaveOutcome outcome = ResultSaving::saveResultImage(target, true);
+    const QString target = SendTo::TargetPath(folder, name, format, false, QDateTime::currentDateTime());
+    ResultSaving::saveResultImage(target, true);
     const QString file = SendTo::HandedOnFile(target);
     countStatistic("m_iImagesExported", 1);
-    if (filter)
-    {
-        // The program ends only once the host's file is written; a failed write was reported
-        // by the writer, and the work stays open.
-        if (outcome != ResultSaving::ESaveOutcome::eSaved) return QString();
-        MP_UI_SetProjectChanged(0);
-        exit();
-        return file;
-    }
     SendTo::StartExternalProgram(ExternalEditor, {file});
     return file;
 }

@@ -4,6 +4,7 @@
 
 #include "display/DisplayHelpers.h"
 #include "gui/CShortcutRegistry.h"
+#include "gui/FixedToolDialog.h"
 #include "gui/GUI_Helpers.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/HDRSlider.h"
@@ -14,11 +15,9 @@
 #include <QButtonGroup>
 #include <QCursor>
 #include <QEnterEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -337,13 +336,8 @@ void CGePaBottomControls::OnContextmenu(int iId, QPoint rPos)
 
 CGeometryPainter::CGeometryPainter(QWidget* parent) : GUI::CDialog(parent)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    m_Size = GeometryPainterSizeForScreen(screen != nullptr ? screen->size() : QSize(1280, 1024));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(m_Size);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_Size = GeometryPainterSizeForScreen(GUI::PrimaryScreenSize(QSize(1280, 1024)));
+    GUI::MakeFixedToolDialog(this, m_Size);
     setWindowTitle(tr("Geometry Painter"));
 
     auto* layout = new QVBoxLayout(this);

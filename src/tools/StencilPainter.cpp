@@ -4,6 +4,7 @@
 
 #include "display/DisplayHelpers.h"
 #include "gui/CShortcutRegistry.h"
+#include "gui/FixedToolDialog.h"
 #include "gui/GUI_Helpers.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/GUI_Inputs.h"
@@ -20,10 +21,8 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEnterEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QScreen>
 #include <QShortcut>
 #include <QThread>
 #include <QVBoxLayout>
@@ -67,12 +66,8 @@ QSize StencilPainterSizeForScreen(QSize screen)
 CStencilPainter::CStencilPainter(QWidget* parent) : GUI::CDialog(parent)
 {
     qRegisterMetaType<CStencilPainter::EQualities>("CStencilPainter::EQualities");
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    m_Size = StencilPainterSizeForScreen(screen != nullptr ? screen->size() : QSize(1280, 1024));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(m_Size);
+    m_Size = StencilPainterSizeForScreen(GUI::PrimaryScreenSize(QSize(1280, 1024)));
+    GUI::MakeFixedToolDialog(this, m_Size);
     setWindowTitle(tr("Stencil Painter"));
 
     auto* layout = new QHBoxLayout(this);

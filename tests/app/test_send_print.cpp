@@ -199,6 +199,7 @@ TEST(SendTo, FilterModeWritesTheHostsFileAndEndsOnlyWhenItWasWritten)
     s.open();
     s.window->show();
     static QString s_exportPath, s_exportImage, s_critical;
+    const auto previousHandOff = FileCommandHooks().hostHandOff;
     FileCommandHooks().hostHandOff = [](QString& source, QString& path, QString& image)
     {
         source.clear();
@@ -236,6 +237,7 @@ TEST(SendTo, FilterModeWritesTheHostsFileAndEndsOnlyWhenItWasWritten)
     EXPECT_EQ(MP_UI_GetProjectChanged(), 0);
     HDRMainWindow::setCriticalMessage(nullptr);
     s.window->setPluginModeForTesting(QString());
+    FileCommandHooks().hostHandOff = previousHandOff;
 }
 
 TEST(SendTo, SiblingsAreListedInOrderRememberedAndReceiveTheFile)

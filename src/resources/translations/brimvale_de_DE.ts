@@ -4336,10 +4336,6 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <translation>Beispielprojekte können nicht exportiert werden.</translation>
     </message>
     <message>
-        <source>Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt.</source>
-        <translation>Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt.</translation>
-    </message>
-    <message>
         <source>Das Host-Programm nennt kein gültiges Ziel für das Ergebnisbild (%1). Das Programm bleibt geöffnet.</source>
         <translation>Das Host-Programm nennt kein gültiges Ziel für das Ergebnisbild (%1). Das Programm bleibt geöffnet.</translation>
     </message>

@@ -4336,10 +4336,6 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <translation>Example projects cannot be exported.</translation>
     </message>
     <message>
-        <source>Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt.</source>
-        <translation>The host application did not name a valid place for the result image.</translation>
-    </message>
-    <message>
         <source>Das Host-Programm nennt kein gültiges Ziel für das Ergebnisbild (%1). Das Programm bleibt geöffnet.</source>
         <translation>The host application names no valid target for the result image (%1). The program stays open.</translation>
     </message>

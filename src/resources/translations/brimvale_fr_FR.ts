@@ -4336,10 +4336,6 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <translation>Les projets d&apos;exemple ne peuvent pas être exportés.</translation>
     </message>
     <message>
-        <source>Die Host-Anwendung hat keinen gültigen Ort für das Ergebnisbild genannt.</source>
-        <translation>L&apos;application hôte n&apos;a pas indiqué d&apos;emplacement valide pour l&apos;image résultat.</translation>
-    </message>
-    <message>
         <source>Das Host-Programm nennt kein gültiges Ziel für das Ergebnisbild (%1). Das Programm bleibt geöffnet.</source>
         <translation>L’application hôte n’indique aucune cible valide pour l’image résultat (%1). Le programme reste ouvert.</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "tools/painter/SePaWindow.h"
 
 #include "gui/CShortcutRegistry.h"
+#include "gui/FixedToolDialog.h"
 #include "gui/GUI_Helpers.h"
 #include "gui/HDRCollapsible.h"
 #include "model/HelperExceptions.h"
@@ -13,10 +14,8 @@
 #include "tools/painter/SePaSections.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMetaType>
-#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -157,13 +156,8 @@ QSize CSelectivePainter::WindowSizeFor(QSize screen)
 CSelectivePainter::CSelectivePainter(CSePa_PainterData* data, ISePa_PainterHost* host, QWidget* parent)
     : GUI::CDialog(parent), m_pData(data), m_pOuterHost(host)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = WindowSizeFor(screen != nullptr ? screen->size() : QSize(1600, 1000));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(size);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    const QSize size = WindowSizeFor(GUI::PrimaryScreenSize(QSize(1600, 1000)));
+    GUI::MakeFixedToolDialog(this, size);
     setWindowTitle(tr("Selective Painter Window"));
     registerPainterWindowTypes();
 
