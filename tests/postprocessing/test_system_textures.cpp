@@ -100,7 +100,9 @@ TEST_F(SystemTexturesTest, FolderPrecedence)
     const Case cases[] = {
         {"user jpg beats program dat", {prog + "t01.dat", user + "t01.jpg"}, user + "t01.jpg"},
         {"add-on dat beats user tif", {user + "t01.tif", add + "t01.dat"}, add + "t01.dat"},
-        {"tif before jpg before dat", {user + "t01.dat", user + "t01.jpg", user + "t01.tif"}, user + "t01.tif"},
+        {"tif before jpg before dat",
+         {user + "t01.dat", user + "t01.jpg", user + "t01.tif"},
+         user + "t01.tif"},
         {"jpg before dat", {prog + "t01.dat", prog + "t01.jpg"}, prog + "t01.jpg"},
         {"only the program folder", {prog + "t01.dat"}, prog + "t01.dat"},
         {"nothing", {}, QString()},
@@ -189,8 +191,8 @@ TEST_F(SystemTexturesTest, ImageFilesAreStretchedIntoTheSlot)
 TEST_F(SystemTexturesTest, WithoutAddonsOnlyTheGrainTexturesLoad)
 {
     for (int i = 1; i <= 18; ++i)
-        writeRawTexture(folders.program + QStringLiteral("gr_grain%1.dat").arg(i, 2, 10, QLatin1Char('0')), 64, 64,
-                        std::uint16_t(i));
+        writeRawTexture(folders.program + QStringLiteral("gr_grain%1.dat").arg(i, 2, 10, QLatin1Char('0')),
+                        64, 64, std::uint16_t(i));
     writeRawTexture(folders.program + "2d_cubes.dat", 512, 512, 7); // group not switched on
 
     const std::string out = loadAll(STextureGroups{});
@@ -223,7 +225,8 @@ protected:
 TEST_F(AddonTextureGroupsTest, AnAddonSwitchesItsGroupsOnAndLaterGroupsWin)
 {
     MP_ResetTextureSlots();
-    installAddon("tex", {{"Addon/textures_2d", true}, {"Addon/textures_an", true}, {"Addon/textures_3d", true}});
+    installAddon("tex",
+                 {{"Addon/textures_2d", true}, {"Addon/textures_an", true}, {"Addon/textures_3d", true}});
     installAddon("zz_off", {{"Addon/textures_li", true}, {"Addon/family", 4}}); // rejected: another family
     CAddonTable table;
     testing::internal::CaptureStdout();
@@ -287,9 +290,11 @@ TEST_F(SystemTexturesTest, ImagesIntoBlocksAndMasks)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(loadImageIntoTexture(c.path, c.width, c.height, c.destination ? block.data() : nullptr), c.code)
+        EXPECT_EQ(loadImageIntoTexture(c.path, c.width, c.height, c.destination ? block.data() : nullptr),
+                  c.code)
             << c.what;
-        EXPECT_EQ(loadImageIntoMask(c.path, c.width, c.height, c.destination ? block.data() : nullptr), c.code)
+        EXPECT_EQ(loadImageIntoMask(c.path, c.width, c.height, c.destination ? block.data() : nullptr),
+                  c.code)
             << c.what;
     }
 
@@ -452,4 +457,66 @@ TEST_F(SystemTexturesTest, PackedFilesLoadInTheirStoredFormOrLeaveTheSlotBlack)
         EXPECT_EQ(MP_UI_GetTextureAttribute(1), 2);
         EXPECT_EQ(slotBytes(1), c.expected);
     }
+}
+
+// Loading the groups reads the packed files one after the other and inflates them side by
+// side: every slot ends as loading its file alone leaves it, a damaged file among them
+// included (black and reported), on one thread and on several.
+TEST_F(SystemTexturesTest, PackedGroupsLoadSideBySideAsEachFileAlone)
+{
+    const SSystemTextureRow* grain = nullptr;
+    for (const SSystemTextureRow& row : systemTextureTable())
+        if (row.slot == 900) grain = &row;
+    ASSERT_NE(grain, nullptr);
+    for (int i = 0; i <= grain->last - grain->first; ++i)
+    {
+        SPackedTexture form;
+        form.width = systemTextureWidth(*grain, i);
+        form.height = systemTextureHeight(*grain, i);
+        std::vector<std::uint16_t> pixels(std::size_t(form.width) * form.height * 3);
+        for (std::size_t k = 0; k < pixels.size(); ++k)
+            pixels[k] = std::uint16_t(k * 131 + std::size_t(i) * 7919);
+        std::vector<unsigned char> file = MP_PackTexture(form, pixels.data());
+        if (i == 5) // damaged after its header
+            for (std::size_t k = MP_PACKED_TEXTURE_HEADER + 3; k < file.size(); k += 3)
+                file[k] ^= 0x5a;
+        QDir().mkpath(folders.program);
+        writeTestFile(folders.program + systemTextureName(*grain, i),
+                      QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size())));
+    }
+    const auto slotBytes = [](int slot)
+    {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(slot));
+        if (data == nullptr) return std::vector<std::uint8_t>();
+        return std::vector<std::uint8_t>(data, data + std::size_t(MP_UI_GetTextureWidth(slot)) *
+                                                          MP_UI_GetTextureHeight(slot) *
+                                                          MP_UI_GetTextureBytesPerPixel(slot));
+    };
+    const int savedThreads = MP_thread_count;
+    for (const int threads : {1, 4})
+    {
+        SCOPED_TRACE(threads);
+        MP_thread_count = threads;
+        const std::string out = loadAll(STextureGroups{});
+        EXPECT_NE(out.find(QFile::encodeName(systemTextureName(*grain, 5)).toStdString() + " is damaged"),
+                  std::string::npos)
+            << out;
+        std::map<int, std::vector<std::uint8_t>> together;
+        for (int slot = 900; slot <= 900 + grain->last - grain->first; ++slot)
+            together[slot] = slotBytes(slot);
+        for (const auto& [slot, bytes] : together)
+        {
+            const int i = slot - 900;
+            testing::internal::CaptureStdout();
+            loadTextureFile(folders, systemTextureName(*grain, i), slot, systemTextureWidth(*grain, i),
+                            systemTextureHeight(*grain, i), 6, grain->kind, grain->halved, grain->eightBit);
+            testing::internal::GetCapturedStdout();
+            ASSERT_FALSE(bytes.empty()) << slot;
+            EXPECT_TRUE(bytes == slotBytes(slot)) << slot;
+            if (i == 5)
+                EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; }));
+        }
+        FreeAllTextures();
+    }
+    MP_thread_count = savedThreads;
 }

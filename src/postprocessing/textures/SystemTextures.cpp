@@ -19,9 +19,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -81,13 +84,20 @@ bool groupOn(const STextureGroups& groups, ETextureGroup group)
 {
     switch (group)
     {
-    case G::Structure2d: return groups.structure2d;
-    case G::Cd0: return groups.cd0;
-    case G::Cd2: return groups.cd2;
-    case G::Analog: return groups.analog;
-    case G::Nature: return groups.nature;
-    case G::Light: return groups.light;
-    case G::Grain: return true;
+    case G::Structure2d:
+        return groups.structure2d;
+    case G::Cd0:
+        return groups.cd0;
+    case G::Cd2:
+        return groups.cd2;
+    case G::Analog:
+        return groups.analog;
+    case G::Nature:
+        return groups.nature;
+    case G::Light:
+        return groups.light;
+    case G::Grain:
+        return true;
     }
     return false;
 }
@@ -153,7 +163,8 @@ bool readRawTexture(const QString& path, std::uint8_t* block, qint64 bytes)
     }
     if (got == bytes) return true;
     std::printf("Texture file %s holds %lld of %lld bytes: the rest stays black\n",
-                QFile::encodeName(path).constData(), static_cast<long long>(got), static_cast<long long>(bytes));
+                QFile::encodeName(path).constData(), static_cast<long long>(got),
+                static_cast<long long>(bytes));
     return false;
 }
 
@@ -164,8 +175,8 @@ void halveSlot(int slot, int& width, int& height, int bytesPerPixel)
     if (newWidth < 1 || newHeight < 1) return;
     auto* block = static_cast<std::uint16_t*>(MP_Alloc(std::uint64_t(newWidth) * newHeight * 6));
     if (block == nullptr) return;
-    MP_MT_ResampleRGB16Rect(float(newWidth), float(newHeight), float(newWidth), float(width), float(height), 0.0f,
-                            0.0f, float(width), float(height), MP_UI_GetTextureData(slot), block);
+    MP_MT_ResampleRGB16Rect(float(newWidth), float(newHeight), float(newWidth), float(width), float(height),
+                            0.0f, 0.0f, float(width), float(height), MP_UI_GetTextureData(slot), block);
     MP_UI_SetTexture(slot, newWidth, newHeight, block, bytesPerPixel);
     width = newWidth;
     height = newHeight;
@@ -179,22 +190,45 @@ void reduceSlotTo8Bit(int slot, int width, int height)
     MP_UI_SetTexture(slot, width, height, block, 3);
 }
 
+// A packed file read and its slot allocated, its pixels still to be inflated; what is left
+// of halving and the 8-bit reduction follows once they are in.
+struct SPendingTexture
+{
+    int slot = 0;
+    int kind = 0;
+    QByteArray name;
+    QByteArray stream;
+    SPackedTexture form;
+    void* block = nullptr;
+    bool halve = false;
+    bool reduce = false;
+    bool unpacked = false;
+};
+
+enum class EPackedLoad
+{
+    NotPacked, // read it as a raw file
+    Done,      // the slot holds what it will hold
+    Pending    // the slot is to be allocated and the pixels inflated into it
+};
+
 // A packed file (the form the program ships its own textures in) into the slot: its pixels
 // go in as stored, and what the loader would still do to them (halving, the 8-bit reduction)
-// follows. False when the file is no packed texture, so it is read as a raw one. A packed
-// file of another texture size, or reduced further than the slot is asked to be, or damaged,
-// leaves the slot black at the asked size and is reported.
-bool loadPackedTexture(const QString& path, int slot, int width, int height, int kind, bool halved,
-                       bool eightBit)
+// follows. A file that is no packed texture is read as a raw one. A packed file of another
+// texture size, or reduced further than the slot is asked to be, or damaged, leaves the slot
+// black at the asked size and is reported.
+EPackedLoad beginPackedTexture(const QString& path, int slot, int width, int height, int kind, bool halved,
+                               bool eightBit, SPendingTexture& pending)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (!file.open(QIODevice::ReadOnly)) return EPackedLoad::NotPacked;
     const qint64 size = file.size();
     unsigned char header[MP_PACKED_TEXTURE_HEADER];
     if (file.read(reinterpret_cast<char*>(header), qint64(sizeof header)) != qint64(sizeof header))
-        return false;
+        return EPackedLoad::NotPacked;
     SPackedTexture form;
-    if (!MP_ReadPackedTextureHeader(header, sizeof header, std::uint64_t(size), form)) return false;
+    if (!MP_ReadPackedTextureHeader(header, sizeof header, std::uint64_t(size), form))
+        return EPackedLoad::NotPacked;
     const QByteArray name = QFile::encodeName(path);
     const bool fits = form.width == width && form.height == height && (!form.halved || halved) &&
                       (!form.eightBit || eightBit) && (form.halved == halved || !form.eightBit);
@@ -212,19 +246,69 @@ bool loadPackedTexture(const QString& path, int slot, int width, int height, int
             if (halved) halveSlot(slot, width, height, 6);
             if (eightBit) reduceSlotTo8Bit(slot, width, height);
         }
-        return true;
+        return EPackedLoad::Done;
     }
-    const QByteArray stream = file.readAll();
-    int w = form.storedWidth(), h = form.storedHeight();
-    MP_UI_AllocTexture(slot, w, h, form.bytesPerPixel(), kind);
-    void* block = MP_UI_GetTextureData(slot);
-    if (block == nullptr) return true;
-    if (!MP_UnpackTexture(reinterpret_cast<const unsigned char*>(stream.constData()), size_t(stream.size()),
-                          form, block))
-        std::printf("Texture file %s is damaged: the slot stays black\n", name.constData());
-    if (halved && !form.halved) halveSlot(slot, w, h, 6);
-    if (eightBit && !form.eightBit) reduceSlotTo8Bit(slot, w, h);
-    return true;
+    pending.slot = slot;
+    pending.kind = kind;
+    pending.name = name;
+    pending.stream = file.readAll();
+    pending.form = form;
+    pending.halve = halved && !form.halved;
+    pending.reduce = eightBit && !form.eightBit;
+    return EPackedLoad::Pending;
+}
+
+// The slot's block at the stored size; false when it cannot be had (the slot stays empty).
+bool allocatePendingTexture(SPendingTexture& pending)
+{
+    MP_UI_AllocTexture(pending.slot, pending.form.storedWidth(), pending.form.storedHeight(),
+                       pending.form.bytesPerPixel(), pending.kind);
+    pending.block = MP_UI_GetTextureData(pending.slot);
+    return pending.block != nullptr;
+}
+
+// Inflates the pixels; touches nothing but the texture's own block, so textures unpack side by side.
+void unpackPendingTexture(SPendingTexture& pending)
+{
+    pending.unpacked = MP_UnpackTexture(reinterpret_cast<const unsigned char*>(pending.stream.constData()),
+                                        size_t(pending.stream.size()), pending.form, pending.block);
+    pending.stream = QByteArray();
+}
+
+void finishPendingTexture(const SPendingTexture& pending)
+{
+    if (!pending.unpacked)
+        std::printf("Texture file %s is damaged: the slot stays black\n", pending.name.constData());
+    int w = pending.form.storedWidth(), h = pending.form.storedHeight();
+    if (pending.halve) halveSlot(pending.slot, w, h, 6);
+    if (pending.reduce) reduceSlotTo8Bit(pending.slot, w, h);
+}
+
+// Allocates the slots, inflates the textures on the machine's threads, then finishes them in
+// their order. No events are handled in between, so no block goes while it is filled.
+void unpackPendingTextures(std::vector<SPendingTexture>& pending)
+{
+    std::erase_if(pending, [](SPendingTexture& texture) { return !allocatePendingTexture(texture); });
+    if (pending.empty()) return;
+    std::atomic<std::size_t> next{0};
+    auto work = [&]()
+    {
+        for (std::size_t i = next++; i < pending.size(); i = next++)
+            unpackPendingTexture(pending[i]);
+    };
+    // As many threads as the engine's band tasks use.
+    const std::size_t helpers = std::min(pending.size(), std::size_t(std::max(1, MP_thread_count))) - 1;
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (std::size_t t = 0; t < helpers; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const SPendingTexture& texture : pending)
+        finishPendingTexture(texture);
+    pending.clear();
+    sendSlotProgress();
 }
 
 // Converts the bitmap into the block, stretched to width x height when its size differs.
@@ -320,16 +404,43 @@ QString findTextureFile(const STextureFolders& folders, const QString& name)
     return {};
 }
 
-void loadTextureFile(const STextureFolders& folders, const QString& name, int slot, int width, int height,
-                     int bytesPerPixel, int kind, bool halved, bool eightBit)
+namespace
+{
+// One texture file into its slot; a packed one waits in `deferred` for its pixels when given.
+void loadTextureFileInto(const STextureFolders& folders, const QString& name, int slot, int width, int height,
+                         int bytesPerPixel, int kind, bool halved, bool eightBit,
+                         std::vector<SPendingTexture>* deferred)
 {
     if (MP_UI_GetTextureTag(slot) == 0) return;
     const QString path = findTextureFile(folders, name);
-    if (path.endsWith(QStringLiteral(".dat")) && bytesPerPixel == 6 &&
-        loadPackedTexture(path, slot, width, height, kind, halved, eightBit))
+    if (path.endsWith(QStringLiteral(".dat")) && bytesPerPixel == 6)
     {
-        sendSlotProgress();
-        return;
+        // A slot loaded twice gets the later file: the earlier one is finished first.
+        if (deferred != nullptr &&
+            std::any_of(deferred->begin(), deferred->end(),
+                        [slot](const SPendingTexture& texture) { return texture.slot == slot; }))
+            unpackPendingTextures(*deferred);
+        SPendingTexture pending;
+        const EPackedLoad packed =
+            beginPackedTexture(path, slot, width, height, kind, halved, eightBit, pending);
+        if (packed == EPackedLoad::Pending)
+        {
+            if (deferred != nullptr)
+            {
+                deferred->push_back(std::move(pending));
+                return;
+            }
+            if (allocatePendingTexture(pending))
+            {
+                unpackPendingTexture(pending);
+                finishPendingTexture(pending);
+            }
+        }
+        if (packed != EPackedLoad::NotPacked)
+        {
+            sendSlotProgress();
+            return;
+        }
     }
     MP_UI_AllocTexture(slot, width, height, bytesPerPixel, kind);
     auto* block = reinterpret_cast<std::uint8_t*>(MP_UI_GetTextureData(slot));
@@ -351,6 +462,13 @@ void loadTextureFile(const STextureFolders& folders, const QString& name, int sl
     }
     sendSlotProgress();
 }
+} // namespace
+
+void loadTextureFile(const STextureFolders& folders, const QString& name, int slot, int width, int height,
+                     int bytesPerPixel, int kind, bool halved, bool eightBit)
+{
+    loadTextureFileInto(folders, name, slot, width, height, bytesPerPixel, kind, halved, eightBit, nullptr);
+}
 
 STextureGroups textureGroupsOf(const CAddonTable& addons)
 {
@@ -371,6 +489,8 @@ STextureGroups textureGroupsOf(const CAddonTable& addons)
 
 void loadSystemTextures(const STextureFolders& folders, const STextureGroups& groups)
 {
+    // Packed files are read one after the other and inflated side by side at the end.
+    std::vector<SPendingTexture> pending;
     const SSystemTextureRow* previous = nullptr;
     for (const SSystemTextureRow& row : kTable)
     {
@@ -378,9 +498,10 @@ void loadSystemTextures(const STextureFolders& folders, const STextureGroups& gr
         if (previous == nullptr || previous->group != row.group) setGroupTags(row.group);
         previous = &row;
         for (int i = 0; i <= row.last - row.first; ++i)
-            loadTextureFile(folders, systemTextureName(row, i), row.slot + i, systemTextureWidth(row, i),
-                            systemTextureHeight(row, i), 6, row.kind, row.halved, row.eightBit);
+            loadTextureFileInto(folders, systemTextureName(row, i), row.slot + i, systemTextureWidth(row, i),
+                                systemTextureHeight(row, i), 6, row.kind, row.halved, row.eightBit, &pending);
     }
+    unpackPendingTextures(pending);
 }
 
 void LoadAllTextures(const STextureFolders& folders, const STextureGroups& groups, int progressDelayMs)
