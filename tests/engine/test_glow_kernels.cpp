@@ -287,6 +287,65 @@ TEST_F(GlowKernels, SmokeVariesOnlyWithItsVariation)
     EXPECT_NE(smoke(0.7f, 2), a);
 }
 
+// Tracers advanced side by side give every kernel the picture of tracers run one after the
+// other, byte for byte: on every kernel, with Kirlian's straight, bent, noisy and
+// out-of-table streaks, with the centre ellipse fading Fire's streaks and SoftKirlian's paths,
+// on a picture of a few start pixels per band (lanes left empty) and on one thread and four.
+TEST_F(GlowKernels, TracersSideBySideGiveTheOneByOneResult)
+{
+    struct SCase
+    {
+        const char* name;
+        operator_testing::Setup setup;
+        int w, h;
+    };
+    const auto with = [](operator_testing::Setup base, operator_testing::Setup change)
+    {
+        return operator_testing::Setup(
+            [base, change](MP_Params& p)
+            {
+                base(p);
+                change(p);
+            });
+    };
+    std::vector<SCase> cases;
+    for (const SKernelCase& c : visibleCases())
+        cases.push_back({c.name, c.setup, 64, 48});
+    // Straight streaks, bent without noise, noise without bending.
+    cases.push_back({MP_Kernel::Kirlian,
+                     with(kirlianRows, [](MP_Params& p) { p.p[5][0] = 0.5f, p.p[6][0] = 0.0f; }), 64, 48});
+    cases.push_back({MP_Kernel::Kirlian, with(kirlianRows, [](MP_Params& p) { p.p[6][0] = 0.0f; }), 64, 48});
+    cases.push_back({MP_Kernel::Kirlian, with(kirlianRows, [](MP_Params& p) { p.p[5][0] = 0.5f; }), 64, 48});
+    // Increments too large for 16 bits.
+    cases.push_back(
+        {MP_Kernel::Kirlian, with(kirlianRows, [](MP_Params& p) { p.p[5][0] = 400.0f; }), 64, 48});
+    cases.push_back({MP_Kernel::Fire, with(fireRows, [](MP_Params& p) { setCentreEllipse(p, 9); }), 64, 48});
+    cases.push_back(
+        {MP_Kernel::SoftKirlian, with(particleRows, [](MP_Params& p) { setCentreEllipse(p, 4); }), 64, 48});
+    cases.push_back({MP_Kernel::Kirlian, kirlianRows, 5, 7});
+    cases.push_back({MP_Kernel::Smoke, smokeRows, 9, 6});
+    const int saved = MP_glowTracerLanes();
+    for (const SCase& c : cases)
+    {
+        const Image src = picture(c.w, c.h, 13);
+        for (int threads : {1, 4})
+        {
+            MP_setGlowTracerLanes(1);
+            const SRun plain = runKernel(c.name, src, c.w, c.h, c.setup, threads);
+            ASSERT_EQ(plain.result, MP_SUCCESS);
+            EXPECT_GT(maxDifference(plain.image, src), 0) << c.name;
+            for (int lanes : {3, MP_GLOW_MAX_LANES})
+            {
+                MP_setGlowTracerLanes(lanes);
+                const SRun side = runKernel(c.name, src, c.w, c.h, c.setup, threads);
+                EXPECT_EQ(side.image, plain.image)
+                    << c.name << " " << c.w << "x" << c.h << " lanes " << lanes << " threads " << threads;
+            }
+        }
+    }
+    MP_setGlowTracerLanes(saved);
+}
+
 // The stage lines go to standard output with the engine's timing output on, each ending in a
 // plain line feed.
 TEST_F(GlowKernels, TimingLines)

@@ -138,55 +138,62 @@ TEST(KernelSharpenFrame, RadiusSchedule)
         EXPECT_EQ(MP_kernelSharpenRadii(c.r0, c.d, c.w, c.h), c.radii) << c.r0 << " " << c.d << " " << c.w;
 }
 
-// Both forms of the gain pass (groups of 8 columns, single columns) give the same image, in
-// integer and in float accumulation, and match the footprint sum taken directly at an
+// Both forms of the gain pass (groups of columns, single columns) give the same image, in
+// integer and in float accumulation, on a picture too narrow for a group and on one with
+// groups and a remainder, at radius 50 too, and match the footprint sum taken directly at an
 // interior pixel, an edge pixel and a corner.
 TEST(KernelSharpenFrame, GroupedAndSingleColumnGainPassesAgree)
 {
-    std::mt19937 rng(5);
-    const int w = 131, h = 117;
-    const Image plane = helpers_testing::noise16(std::size_t(w) * h, 3);
-    const Image detail = helpers_testing::noise16(std::size_t(w) * h, 4);
-    const Image image = helpers_testing::noise16(std::size_t(w) * h * 3, 5);
-    std::vector<float> curve(65536);
-    MP_fillSqrtMixCurve(curve.data(), 0.6f);
-    for (int maxWeight : {2, 255})
+    for (const int w : {131, 250})
     {
-        const SSharpenKernel k = randomKernel(maxWeight == 2 ? 9 : 30, maxWeight, rng);
-        SCOPED_TRACE(k.total);
-        EXPECT_EQ(k.total <= 65535, maxWeight == 2);
-        for (int channel : {-1, 1})
+        SCOPED_TRACE(w);
+        std::mt19937 rng(5);
+        const int h = 117;
+        const Image plane = helpers_testing::noise16(std::size_t(w) * h, 3);
+        const Image detail = helpers_testing::noise16(std::size_t(w) * h, 4);
+        const Image image = helpers_testing::noise16(std::size_t(w) * h * 3, 5);
+        std::vector<float> curve(65536);
+        MP_fillSqrtMixCurve(curve.data(), 0.6f);
+        for (int maxWeight : {2, 255, 254})
         {
-            SSharpenGainPass pass;
-            pass.width = w, pass.height = h, pass.channel = channel;
-            pass.strength = 0.9f, pass.protection = 0.4f;
-            pass.curve = curve.data(), pass.plane = plane.data(), pass.detail = detail.data();
-            pass.kernel = &k;
-            Image grouped = image, single = image;
-            pass.image = grouped.data();
-            for (int b = 0; b < 3; ++b)
-                MP_kernelSharpenGainRows(pass, 0, h, b, 3, true);
-            pass.image = single.data();
-            MP_kernelSharpenGainRows(pass, 0, h / 2, 0, 1, false);
-            MP_kernelSharpenGainRows(pass, h / 2, h, 0, 1, false);
-            EXPECT_EQ(grouped, single);
-            EXPECT_GT(maxDifference(grouped, image), 100);
-            if (maxWeight != 2) continue;
-            for (const auto& [x, y] : {std::pair{65, 58}, {0, 60}, {w - 1, h - 1}})
+            const SSharpenKernel k =
+                randomKernel(maxWeight == 2 ? 9 : (maxWeight == 255 ? 30 : 50), maxWeight, rng);
+            SCOPED_TRACE(k.total);
+            EXPECT_EQ(k.total <= 65535, maxWeight == 2);
+            for (int channel : {-1, 1})
             {
-                std::int64_t S = 0, W = 0;
-                for (int dy = -k.radius; dy <= k.radius; ++dy)
-                    for (int dx = -k.radius; dx <= k.radius; ++dx)
-                        if (x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h)
-                        {
-                            S += std::int64_t(k.at(dy, dx)) * plane[std::size_t((y + dy) * w + x + dx)];
-                            W += k.at(dy, dx);
-                        }
-                const std::size_t at = std::size_t(y * w + x);
-                const float G =
-                    MP_kernelSharpenGain(float(S), float(W), plane[at], curve[detail[at]], 0.9f, 0.4f);
-                const int c = channel < 0 ? 0 : channel;
-                EXPECT_EQ(grouped[at * 3 + c], MP_kernelSharpenScale(image[at * 3 + c], G)) << x << "," << y;
+                SSharpenGainPass pass;
+                pass.width = w, pass.height = h, pass.channel = channel;
+                pass.strength = 0.9f, pass.protection = 0.4f;
+                pass.curve = curve.data(), pass.plane = plane.data(), pass.detail = detail.data();
+                pass.kernel = &k;
+                Image grouped = image, single = image;
+                pass.image = grouped.data();
+                for (int b = 0; b < 3; ++b)
+                    MP_kernelSharpenGainRows(pass, 0, h, b, 3, true);
+                pass.image = single.data();
+                MP_kernelSharpenGainRows(pass, 0, h / 2, 0, 1, false);
+                MP_kernelSharpenGainRows(pass, h / 2, h, 0, 1, false);
+                EXPECT_EQ(grouped, single);
+                EXPECT_GT(maxDifference(grouped, image), 100);
+                if (maxWeight != 2) continue;
+                for (const auto& [x, y] : {std::pair{65, 58}, {0, 60}, {w - 1, h - 1}})
+                {
+                    std::int64_t S = 0, W = 0;
+                    for (int dy = -k.radius; dy <= k.radius; ++dy)
+                        for (int dx = -k.radius; dx <= k.radius; ++dx)
+                            if (x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h)
+                            {
+                                S += std::int64_t(k.at(dy, dx)) * plane[std::size_t((y + dy) * w + x + dx)];
+                                W += k.at(dy, dx);
+                            }
+                    const std::size_t at = std::size_t(y * w + x);
+                    const float G =
+                        MP_kernelSharpenGain(float(S), float(W), plane[at], curve[detail[at]], 0.9f, 0.4f);
+                    const int c = channel < 0 ? 0 : channel;
+                    EXPECT_EQ(grouped[at * 3 + c], MP_kernelSharpenScale(image[at * 3 + c], G))
+                        << x << "," << y;
+                }
             }
         }
     }
@@ -332,6 +339,75 @@ TEST_F(Sharpeners, GradientSharpenSteepensASoftEdge)
     EXPECT_LT(value(e.image, 34), value(edge, 34) - 100);
     EXPECT_GT(value(e.image, 46), value(edge, 46) + 100);
     EXPECT_GT(value(e.image, 41) - value(e.image, 39), value(edge, 41) - value(edge, 39));
+}
+
+// LocalKernelSharpen against its definition summed pixel by pixel: for every offset the
+// squared differences of the two patches over the pairs inside the picture, the weight 1 -
+// sqrt(Q / 65535^2 / N), the weighted sum and the weights of the offsets inside; with the
+// detail curve flat at 1 the gain follows from these alone. The running sums and their
+// vector form give the same bytes, on one thread and four, at two radii.
+TEST_F(Sharpeners, LocalKernelSharpenMatchesItsPatchSums)
+{
+    const int w = 45, h = 33;
+    const Image src = picture(w, h, 23);
+    for (const int r : {1, 3})
+    {
+        const float M = 1.0f, c = 0.3f;
+        Image expected = src;
+        auto I = [&](int x, int y, int k) { return int(src[(std::size_t(y) * w + x) * 3 + k]); };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int k = 0; k < 3; ++k)
+                {
+                    float S = 0.0f, W = 0.0f;
+                    for (int dy = -r; dy <= r; ++dy)
+                        for (int dx = -r; dx <= r; ++dx)
+                        {
+                            if (x + dx < 0 || x + dx >= w || y + dy < 0 || y + dy >= h) continue;
+                            float weight = 1.0f;
+                            if (dx != 0 || dy != 0)
+                            {
+                                std::int64_t Q = 0, N = 0;
+                                for (int a = -r; a <= r; ++a)
+                                    for (int e = -r; e <= r; ++e)
+                                    {
+                                        const int ya = y + a, xa = x + e;
+                                        if (ya < 0 || ya >= h || ya + dy < 0 || ya + dy >= h) continue;
+                                        if (xa < 0 || xa >= w || xa + dx < 0 || xa + dx >= w) continue;
+                                        const std::int64_t d = I(xa + dx, ya + dy, k) - I(xa, ya, k);
+                                        Q += d * d;
+                                        ++N;
+                                    }
+                                weight = 1.0f -
+                                         std::sqrt(static_cast<float>(double(Q) / 4294836225.0 /
+                                                                      double(std::max<std::int64_t>(1, N))));
+                            }
+                            S += weight * float(I(x + dx, y + dy, k));
+                            W += weight;
+                        }
+                    const int v = I(x, y, k);
+                    expected[(std::size_t(y) * w + x) * 3 + k] =
+                        MP_kernelSharpenScale(std::uint16_t(v), MP_kernelSharpenGain(S, W, v, 1.0f, M, c));
+                }
+        EXPECT_GT(maxDifference(expected, src), 300);
+        for (const bool vectors : {true, false})
+            for (const int threads : {1, 4})
+            {
+                MP_setLocalKernelSharpenVectors(vectors);
+                const SRun run = runKernel(
+                    MP_Kernel::LocalKernelSharpen, src, w, h,
+                    [&](MP_Params& p)
+                    {
+                        p.p[0][0] = float(r - 1) / 49.0f, p.p[1][0] = M, p.p[2][0] = c, p.p[3][0] = 0.0f;
+                        p.p[4][1] = 100.0f;
+                    },
+                    threads);
+                ASSERT_EQ(run.result, MP_SUCCESS);
+                EXPECT_EQ(run.image, expected)
+                    << "r " << r << " vectors " << vectors << " threads " << threads;
+            }
+        MP_setLocalKernelSharpenVectors(true);
+    }
 }
 
 // Rows outside their ranges (radius slider x scale far above 1, a radius factor of 1 or more)

@@ -2,6 +2,7 @@
 // box passes, their neutral settings, edge preservation and failures.
 
 #include "engine/MP_Kernels.h"
+#include "engine/operators/detail/MP_Smooth.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
 
@@ -168,4 +169,46 @@ TEST_F(Smoothing, WithoutWorkBuffersNothingIsWritten)
             EXPECT_EQ(r.result, MP_OUTOFMEMORY) << name << " " << allowed;
             EXPECT_EQ(r.image, Image(src.size(), 0xBEEF)) << name << " " << allowed;
         }
+}
+
+// The bilateral kernels' eight-pixel lanes give the pixel-by-pixel picture byte for byte:
+// small and large radii (a stepped neighbourhood), all three bilateral kernels, a picture
+// with columns on both sides too near the border for the lanes, one thread and three.
+TEST_F(Smoothing, EightPixelLanesGiveThePixelByPixelResult)
+{
+    const int w = 150, h = 36;
+    const Image src = picture(w, h, 19);
+    const std::pair<const char*, operator_testing::Setup> cases[] = {
+        {MP_Kernel::ImageSmooth, imageSmooth},
+        {MP_Kernel::ImageSmooth,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.1f; // 50 px, as the glow pre-pass
+             p.p[1][0] = 0.6f;
+         }},
+        {MP_Kernel::ChannelSmooth, [](MP_Params& p) { channelSmooth(p, 1.0f, 0.5f, 0.2f); }},
+        {MP_Kernel::VeilingGlare,
+         [](MP_Params& p)
+         {
+             p.p[0][0] = 0.02f;
+             p.p[1][0] = 0.5f;
+             p.p[3][1] = 100.0f;
+             for (int k = 0; k < 6; ++k) // intensity curve flat at 1
+                 p.p[2][2 * k] = 0.2f * float(k), p.p[2][2 * k + 1] = 1.0f;
+         }},
+    };
+    for (const auto& [name, setup] : cases)
+    {
+        const auto block = blockFor(name, setup);
+        for (int threads : {1, 3})
+        {
+            MP_setImageSmoothVectors(false);
+            const SRun plain = run(name, nullptr, src, w, h, *block, threads, false);
+            MP_setImageSmoothVectors(true);
+            const SRun lanes = run(name, nullptr, src, w, h, *block, threads, false);
+            ASSERT_EQ(plain.result, MP_SUCCESS) << name;
+            EXPECT_GT(maxDifference(plain.image, src), 100) << name;
+            EXPECT_EQ(lanes.image, plain.image) << name << " threads " << threads;
+        }
+    }
 }

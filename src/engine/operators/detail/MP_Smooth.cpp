@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <immintrin.h>
+
 namespace
 {
 constexpr EFrameSamples kSamples = EFrameSamples::Fast;
@@ -90,18 +92,107 @@ SBilateralSums bilateral(const SSmoothJob& job, const MP_Params* params, int x, 
     return out;
 }
 
+// ---- Eight pixels at a time --------------------------------------------------------------
+// Pixels x .. x + 7 of a row whose footprint rows are all whole (no side of the picture cuts
+// them, no panorama wrap) visit the same offsets in the same order: their sums are taken
+// side by side in the lanes of AVX2 registers, each lane with the operations of bilateral(),
+// so every pixel's sums are the same bit for bit. Chosen at run time where the processor
+// has AVX2; MP_setImageSmoothVectors(false) keeps the pixel-by-pixel form.
+constexpr int kSmoothLanes = 8;
+bool s_smoothVectors = true;
+
+// The widest footprint row of the job.
+int smoothReach(const SSmoothJob& job, const MP_Params* params)
+{
+    int reach = 0;
+    for (int dy = -job.radius; dy <= job.radius; ++dy)
+        reach =
+            std::max(reach, std::clamp(int(params->lx[MP_MAX_KERNEL_HEIGHT + dy]), 0, MP_MAX_KERNEL_HEIGHT));
+    return reach;
+}
+
+__attribute__((target("avx2"))) inline __m256 smoothWiden8(__m128i v)
+{
+    return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v));
+}
+
+// The channel `c` of eight interleaved RGB pixels at px as floats.
+__attribute__((target("avx2"))) inline __m256 smoothChannel8(const std::uint16_t* px, int c)
+{
+    // Bytes of samples c, c + 3, ... found in the three 16-byte loads.
+    alignas(16) static const std::int8_t masks[3][3][16] = {
+        {{0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+         {-1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15, -1, -1, -1, -1},
+         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4, 5, 10, 11}},
+        {{2, 3, 8, 9, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+         {-1, -1, -1, -1, -1, -1, 4, 5, 10, 11, -1, -1, -1, -1, -1, -1},
+         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 6, 7, 12, 13}},
+        {{4, 5, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+         {-1, -1, -1, -1, 0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1},
+         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15}}};
+    __m128i v = _mm_setzero_si128();
+    for (int k = 0; k < 3; ++k)
+        v = _mm_or_si128(v, _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(px + 8 * k)),
+                                             _mm_load_si128(reinterpret_cast<const __m128i*>(masks[c][k]))));
+    return smoothWiden8(v);
+}
+
+__attribute__((target("avx2"))) void bilateralLanesAvx2(const SSmoothJob& job, const MP_Params* params, int x,
+                                                        int y, SBilateralSums* out)
+{
+    const bool image = job.kind == EBilateral::Image;
+    int dy0 = -job.radius;
+    while (y + dy0 < 0)
+        dy0 += job.step;
+    const int dy1 = y + job.radius >= job.height - 1 ? job.height - 1 - y : job.radius;
+    const std::int64_t centre = std::int64_t(y) * job.width + x;
+    const __m256i l0 =
+        _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(job.lumPlane + centre)));
+    __m256 weight = _mm256_setzero_ps(), r = _mm256_setzero_ps(), g = _mm256_setzero_ps(),
+           b = _mm256_setzero_ps(), power = _mm256_setzero_ps();
+    for (int dy = dy0; dy <= dy1; dy += job.step)
+    {
+        const int L = std::clamp(int(params->lx[MP_MAX_KERNEL_HEIGHT + dy]), 0, MP_MAX_KERNEL_HEIGHT);
+        const std::int64_t row = std::int64_t(y + dy) * job.width + x;
+        for (int dx = -L; dx <= L; dx += job.step)
+        {
+            const __m256i d =
+                _mm256_sub_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128(
+                                     reinterpret_cast<const __m128i*>(job.lumPlane + row + dx))),
+                                 l0);
+            const __m256 w = _mm256_mul_ps(_mm256_set1_ps(MP_radialWeight(dx, dy)),
+                                           _mm256_i32gather_ps(g_afLumDiffWeightSymLUT, d, 4));
+            const std::uint16_t* px = job.source + (row + dx) * 3;
+            weight = _mm256_add_ps(weight, w);
+            r = _mm256_add_ps(r, _mm256_mul_ps(w, smoothChannel8(px, 0)));
+            g = _mm256_add_ps(g, _mm256_mul_ps(w, smoothChannel8(px, 1)));
+            b = _mm256_add_ps(b, _mm256_mul_ps(w, smoothChannel8(px, 2)));
+            if (image)
+                power =
+                    _mm256_add_ps(power, _mm256_mul_ps(w, _mm256_i32gather_ps(g_afLumDiffPowSymLUT, d, 4)));
+        }
+    }
+    alignas(32) float lanes[5][kSmoothLanes];
+    _mm256_store_ps(lanes[0], weight);
+    _mm256_store_ps(lanes[1], r);
+    _mm256_store_ps(lanes[2], g);
+    _mm256_store_ps(lanes[3], b);
+    _mm256_store_ps(lanes[4], power);
+    for (int i = 0; i < kSmoothLanes; ++i)
+        out[i] = SBilateralSums{lanes[0][i], {lanes[1][i], lanes[2][i], lanes[3][i]}, lanes[4][i]};
+}
+
 int toIndex(float d)
 {
     return d > 0.0f ? (d < 65535.0f ? static_cast<int>(d) : 65535) : 0;
 }
 
-// The smoothed samples of (x, y) on the 16-bit scale, before truncation.
-void smoothPixel(const SSmoothJob& job, const MP_Params* params, int x, int y, float out[3])
+// The smoothed samples of (x, y) on the 16-bit scale, before truncation, from its sums.
+void smoothFinish(const SSmoothJob& job, int x, int y, const SBilateralSums& sums, float out[3])
 {
     const std::int64_t at = std::int64_t(y) * job.width + x;
     const std::uint16_t* s = job.source + at * 3;
     const int l0 = job.lumPlane[at];
-    const SBilateralSums sums = bilateral(job, params, x, y, l0);
     // Without a weighted neighbour the pixel keeps its samples.
     const float inv = sums.weight > 0.0f ? 1.0f / sums.weight : 0.0f;
     for (int c = 0; c < 3; ++c)
@@ -128,6 +219,50 @@ void smoothPixel(const SSmoothJob& job, const MP_Params* params, int x, int y, f
     }
 }
 
+void smoothPixel(const SSmoothJob& job, const MP_Params* params, int x, int y, float out[3])
+{
+    const std::int64_t at = std::int64_t(y) * job.width + x;
+    smoothFinish(job, x, y, bilateral(job, params, x, y, job.lumPlane[at]), out);
+}
+
+// The smoothed samples of row y, columns [x0, x1), handed to done(x, samples): eight at a
+// time where their footprints are whole and the processor has AVX2, else one by one.
+template <class Done>
+void smoothRow(const SSmoothJob& job, const MP_Params* params, int y, int x0, int x1, Done&& done)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    int x = x0;
+    if (avx2 && s_smoothVectors && job.panorama == 0)
+    {
+        const int reach = smoothReach(job, params);
+        // Lanes x .. x + 7 all need x - reach >= 0 and x + 7 + reach < width - 1.
+        const int first = std::min(x1, std::max(x0, reach)), end = std::min(x1, job.width - 1 - reach);
+        for (; x < first; ++x)
+        {
+            float v[3];
+            smoothPixel(job, params, x, y, v);
+            done(x, v);
+        }
+        for (; x + kSmoothLanes <= end; x += kSmoothLanes)
+        {
+            SBilateralSums sums[kSmoothLanes];
+            bilateralLanesAvx2(job, params, x, y, sums);
+            for (int i = 0; i < kSmoothLanes; ++i)
+            {
+                float v[3];
+                smoothFinish(job, x + i, y, sums[i], v);
+                done(x + i, v);
+            }
+        }
+    }
+    for (; x < x1; ++x)
+    {
+        float v[3];
+        smoothPixel(job, params, x, y, v);
+        done(x, v);
+    }
+}
+
 std::uint16_t toSample(float v)
 {
     return v > 0.0f ? (v < 65535.0f ? static_cast<std::uint16_t>(v) : 65535) : 0;
@@ -137,14 +272,13 @@ void bilateralRows(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SSmoothJob*>(args.job);
     for (int y = args.y0; y < args.y1; ++y)
-        for (int x = 0; x < job.width; ++x)
-        {
-            float v[3];
-            smoothPixel(job, args.params, x, y, v);
-            std::uint16_t* d = job.result + (std::int64_t(y) * job.width + x) * 3;
-            for (int c = 0; c < 3; ++c)
-                d[c] = toSample(v[c]);
-        }
+        smoothRow(job, args.params, y, 0, job.width,
+                  [&](int x, const float* v)
+                  {
+                      std::uint16_t* d = job.result + (std::int64_t(y) * job.width + x) * 3;
+                      for (int c = 0; c < 3; ++c)
+                          d[c] = toSample(v[c]);
+                  });
 }
 
 void bilateralRowsBlend(const MP_MT_BandArgs& args)
@@ -231,6 +365,11 @@ void gaussSmoothRowsBlend(const MP_MT_BandArgs& args)
                                          });
 }
 } // namespace
+
+void MP_setImageSmoothVectors(bool on)
+{
+    s_smoothVectors = on;
+}
 
 int MP_calcPixelImageSmooth(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                             int, MP_Params* params)

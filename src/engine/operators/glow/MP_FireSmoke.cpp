@@ -111,6 +111,50 @@ struct SFire : SRising
     }
 };
 
+// Fire's fixed-point streaks, several at a time. The velocity changes by the rescaled
+// gradient's first and third channel at the pixel, read from `velocity` with `stride`
+// samples per pixel (the gradient data itself, or a copy of just those two channels).
+struct SFireTracer
+{
+    struct State
+    {
+        SGlowColourStreak ramp;
+        std::int64_t px, py, ux, uy;
+        int n;
+    };
+    const SFire& f;
+    const std::uint16_t* velocity;
+    int stride;
+    int second; // offset of the vertical value
+    CGlowDeposits<3>& glow;
+
+    bool begin(int x, int y, State& s) const
+    {
+        const std::int64_t at = std::int64_t(y) * f.width + x;
+        const SGlowStreakLength length = f.length(x, y, 0.005f);
+        if (length.n <= 0) return false;
+        s.n = length.n;
+        s.ramp = SGlowColourStreak(f.source + at * 3, f.flame, length.steps, f.weight, f.decay);
+        s.px = std::int64_t(x) * MP_GLOW_FIXED_ONE, s.py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
+        s.ux = MP_glowFixed((float(f.gradient[at * 3]) / 65535.0f - 0.5f) + f.drift);
+        s.uy = MP_glowFixed(-0.8f);
+        return true;
+    }
+    bool step(State& s) const
+    {
+        std::int64_t pixel = 0;
+        if (!MP_glowPixel(s.px, s.py, f.width, f.height, pixel)) return false;
+        s.ramp.deposit(glow, pixel);
+        const std::uint16_t* v = velocity + pixel * stride;
+        s.ux += int(v[0]) - MP_GLOW_ZERO;
+        s.uy += int(v[second]) - MP_GLOW_ZERO;
+        s.ramp.next();
+        s.px += s.ux, s.py += s.uy;
+        return --s.n > 0;
+    }
+    void end(State&) const {}
+};
+
 // The fire merge of pixel at (three samples) over base colour s: s + g x q per channel with
 // g = glow x mu and q = (1 + sum g) / (1 + sum s).
 MP_float3 fireColour(MP_float3 s, const float* glow, float mu)
@@ -175,9 +219,33 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
                     });
     }
     std::fill(sums.get(), sums.get() + pixels * 3, 0);
+    const int lanes = MP_glowTracerLanes();
+    const bool interleave = lanes > 1 && f.fixed;
+    // The streaks read only the two velocity channels: a copy of them in the scratch block,
+    // whose luminance plane is no longer needed, keeps more pixels in the caches.
+    const std::uint16_t* velocity = gradient.get();
+    int stride = 3, second = 2;
+    if (interleave)
+        if (auto* pairs = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(pixels) * 4)))
+        {
+            MP_glowRows(height,
+                        [&](int y0, int y1)
+                        {
+                            for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
+                                pairs[i * 2] = gradient.get()[i * 3],
+                                          pairs[i * 2 + 1] = gradient.get()[i * 3 + 2];
+                        });
+            velocity = pairs, stride = 2, second = 1;
+        }
     MP_glowDepositPasses<3>(height, width, 8, sums.get(),
                             [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
                             {
+                                if (interleave)
+                                {
+                                    MP_glowInterleave(SFireTracer{f, velocity, stride, second, deposits},
+                                                      SGlowStarts(x0, x1, y0, y1, 1), lanes);
+                                    return;
+                                }
                                 for (int y = y0; y < y1; ++y)
                                     for (int x = x0; x < x1; ++x)
                                         f.streak(x, y, deposits);
@@ -271,6 +339,47 @@ struct SSmoke : SRising
     }
 };
 
+// Smoke's streaks, several at a time.
+struct SSmokeTracer
+{
+    struct State
+    {
+        float px, py, vx, vy, theta, w, steps;
+        int n;
+    };
+    const SSmoke& s;
+    CGlowDeposits<1>& density;
+
+    bool begin(int x, int y, State& st) const
+    {
+        const std::uint16_t* K = s.gradient + (std::int64_t(y) * s.width + x) * 3;
+        const SGlowStreakLength length = s.length(x, y, 0.001f);
+        if (length.n <= 0) return false;
+        st.n = length.n;
+        st.steps = length.steps;
+        st.theta = 0.0f, st.w = s.weight;
+        st.px = float(x) + 0.5f, st.py = float(y) + 0.5f;
+        st.vx = (float(K[0]) / 65535.0f - 0.5f) + s.drift, st.vy = -0.8f;
+        return true;
+    }
+    bool step(State& st) const
+    {
+        std::int64_t pixel = 0;
+        if (!MP_glowPixel(st.px, st.py, s.width, s.height, pixel)) return false;
+        const std::int64_t units[1] = {MP_glowSumUnits(st.w * st.theta)};
+        density.add(pixel, units);
+        const STurbulence& t = s.field[pixel];
+        const float t2 = st.theta * st.theta, t4 = t2 * t2;
+        st.vx = ((st.vx + t.tx) + t.ux * t4) * 0.998f;
+        st.vy = ((st.vy + t.ty) + t.uy * t4) * 0.998f - 0.008f * (1.0f - t2);
+        st.w *= s.decay;
+        st.theta += 1.0f / st.steps;
+        st.px += st.vx, st.py += st.vy;
+        return --st.n > 0;
+    }
+    void end(State&) const {}
+};
+
 // The turbulence field: the gradient pull and a sum of waves whose frequencies follow from
 // the variation's reseeding, the same for the same variation.
 void turbulenceField(STurbulence* field, const std::uint16_t* gradient, int width, int height, float gamma,
@@ -362,9 +471,17 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
     std::fill(sums.get(), sums.get() + pixels, 0);
     // About one pixel in four starts a streak: those with even column and row, whatever the
     // passes and the number of threads.
+    const int lanes = MP_glowTracerLanes();
     MP_glowDepositPasses<1>(height, width, 8, sums.get(),
                             [&](int y0, int y1, int x0, int x1, CGlowDeposits<1>& deposits)
                             {
+                                if (lanes > 1)
+                                {
+                                    MP_glowInterleave(SSmokeTracer{s, deposits},
+                                                      SGlowStarts(x0 + (x0 & 1), x1, y0 + (y0 & 1), y1, 2),
+                                                      lanes);
+                                    return;
+                                }
                                 for (int y = y0 + (y0 & 1); y < y1; y += 2)
                                     for (int x = x0 + (x0 & 1); x < x1; x += 2)
                                         s.streak(x, y, deposits);

@@ -64,6 +64,21 @@ void MP_glowPrePass(MP_GlowPrePassDriver driver, int width, int height, const st
     MP_progress_span = span * 0.9f;
 }
 
+namespace
+{
+int s_glowLanes = 8;
+}
+
+void MP_setGlowTracerLanes(int lanes)
+{
+    s_glowLanes = std::clamp(lanes, 1, MP_GLOW_MAX_LANES);
+}
+
+int MP_glowTracerLanes()
+{
+    return s_glowLanes;
+}
+
 int MP_glowStepLimit(float weight, float decay, int limit)
 {
     int n = 0;

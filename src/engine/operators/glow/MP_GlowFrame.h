@@ -15,6 +15,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 // 32767 in a gradient channel stands for 0.
 inline constexpr int MP_GLOW_ZERO = 32767;
 // Positions and velocities of the fixed-point tracers: 2^15 units per pixel, so the pixel
@@ -136,9 +140,15 @@ template <class F> void MP_glowStreakPasses(int rows, int columns, int factor, F
 // threads.
 inline constexpr double MP_GLOW_SUM_UNIT = 4294967296.0;
 
+// llrint of value x 2^32: on x86-64 the conversion instruction itself (what the library's
+// llrint runs), so it stays inline in the tracers' steps.
 inline std::int64_t MP_glowSumUnits(float value)
 {
+#if defined(__SSE2__) && defined(__x86_64__)
+    return _mm_cvtsd_si64(_mm_set_sd(static_cast<double>(value) * MP_GLOW_SUM_UNIT));
+#else
     return std::llrint(static_cast<double>(value) * MP_GLOW_SUM_UNIT);
+#endif
 }
 
 inline float MP_glowSumValue(std::int64_t sum)
@@ -150,7 +160,9 @@ inline float MP_glowSumValue(std::int64_t sum)
 // visited pixels wait in a small table (the slot is the pixel's index modulo its size) and
 // reach the shared sums, one atomic addition per channel, when their slot is wanted for
 // another pixel and at flush(). A streak and its neighbours visit the same pixels again and
-// again, so most deposits are plain additions; being integers the totals stay exact.
+// again, so most deposits are plain additions; being integers the totals stay exact. A sum
+// leaving the table first waits in a short queue while its place in the shared sums is
+// fetched into the cache, so the atomic addition does not stall on memory.
 template <int Channels> class CGlowDeposits
 {
 public:
@@ -177,32 +189,128 @@ public:
     {
         for (SEntry& e : m_entries)
             spill(e);
+        for (int i = 0; i < kQueue; ++i)
+            commit(m_queue[i]);
     }
 
 private:
     static constexpr std::int64_t kSlots = std::int64_t(1) << 15;
+    static constexpr int kQueue = 16;
     struct SEntry
     {
         std::int64_t pixel = -1;
         std::int64_t sum[Channels] = {};
     };
 
-    void spill(SEntry& e)
+    void commit(SEntry& e)
     {
         if (e.pixel < 0) return;
         for (int c = 0; c < Channels; ++c)
             if (e.sum[c] != 0)
-            {
                 std::atomic_ref<std::int64_t>(m_sums[e.pixel * Channels + c])
                     .fetch_add(e.sum[c], std::memory_order_relaxed);
-                e.sum[c] = 0;
-            }
         e.pixel = -1;
+    }
+
+    void spill(SEntry& e)
+    {
+        if (e.pixel < 0) return;
+        SEntry& q = m_queue[m_next];
+        m_next = (m_next + 1) % kQueue;
+        commit(q);
+        q = e;
+        const std::int64_t* target = m_sums + e.pixel * Channels;
+        __builtin_prefetch(target, 1, 3);
+        __builtin_prefetch(target + Channels - 1, 1, 3);
+        e = SEntry{};
     }
 
     std::int64_t* m_sums;
     std::vector<SEntry> m_entries;
+    SEntry m_queue[kQueue];
+    int m_next = 0;
 };
+
+// How many tracers a band advances side by side: each step of a tracer waits for the memory
+// its position reads, so several independent tracers in turn keep more reads in flight. 1
+// traces one after the other (the plain form); the result is the same for every count,
+// because tracers do not read what others deposit and the sums are exact integers.
+inline constexpr int MP_GLOW_MAX_LANES = 16;
+void MP_setGlowTracerLanes(int lanes);
+int MP_glowTracerLanes();
+
+// The start pixels of a block: the columns x0, x0 + step, ... below x1 of the rows y0, y0 +
+// step, ... below y1, taken in tiles of kTile x kTile start pixels, row by row within a tile:
+// streaks from neighbouring pixels run side by side and deposit into the same pixels, which
+// then are still in a band's deposit table. (Any order gives the same sums.)
+struct SGlowStarts
+{
+    static constexpr int kTile = 8;
+    int x0, x1, y0, y1, step;
+    int tx, ty; // the tile's first start pixel
+    int x, y;   // the next start pixel within the tile
+    SGlowStarts(int firstX, int endX, int firstY, int endY, int stride)
+        : x0(firstX), x1(endX), y0(firstY), y1(endY), step(stride), tx(firstX), ty(firstY), x(firstX),
+          y(firstY)
+    {
+    }
+    bool next(int& sx, int& sy)
+    {
+        const int span = kTile * step;
+        for (;;)
+        {
+            if (ty >= y1 || x0 >= x1) return false;
+            if (x >= x1 || x >= tx + span)
+            {
+                x = tx;
+                y += step;
+            }
+            if (y < y1 && y < ty + span)
+            {
+                sx = x, sy = y;
+                x += step;
+                return true;
+            }
+            // The next tile: to the right, or the first of the next tile row.
+            tx += span;
+            if (tx >= x1)
+            {
+                tx = x0;
+                ty += span;
+            }
+            x = tx, y = ty;
+        }
+    }
+};
+
+// Runs the tracers of `starts` with up to `lanes` of them in turn. The tracer gives
+// begin(x, y, state) (false: no step from that pixel), step(state) (one step; false once
+// the tracer has ended) and end(state), called once a tracer that began has ended.
+template <class Tracer> void MP_glowInterleave(const Tracer& tracer, SGlowStarts starts, int lanes)
+{
+    using State = typename Tracer::State;
+    lanes = std::clamp(lanes, 1, MP_GLOW_MAX_LANES);
+    State s[MP_GLOW_MAX_LANES];
+    auto refill = [&](State& st)
+    {
+        int x = 0, y = 0;
+        while (starts.next(x, y))
+            if (tracer.begin(x, y, st)) return true;
+        return false;
+    };
+    int live = 0;
+    while (live < lanes && refill(s[live]))
+        ++live;
+    while (live > 0)
+        for (int i = 0; i < live; ++i)
+        {
+            if (tracer.step(s[i])) continue;
+            tracer.end(s[i]);
+            if (refill(s[i])) continue;
+            s[i] = s[--live];
+            --i;
+        }
+}
 
 // The streak passes of kernels that deposit into glow sums: each band gathers its deposits
 // in a table of its own (fn(y0, y1, x0, x1, deposits)), all flushed at the end.
@@ -253,6 +361,7 @@ struct SGlowColourStreak
     float weight;
     float decay;
 
+    SGlowColourStreak() = default;
     SGlowColourStreak(const std::uint16_t* start, const float* target, float steps, float w, float d)
         : weight(w), decay(d)
     {

@@ -89,6 +89,81 @@ struct SKirlian
     }
 };
 
+// Kirlian's fixed-point streaks, several at a time. A bent streak's velocity changes by a
+// whole number per step that depends only on the pixel, ((Q x gradient) >> 14) + ((N x
+// field) >> 14), so these increments are taken once per pixel into a table of two 16-bit
+// values and each step reads one place instead of two (where an increment would not fit in
+// 16 bits the streaks take the plain path); straight streaks read nothing.
+template <bool Bent> struct SKirlianTracer
+{
+    struct State
+    {
+        SGlowColourStreak ramp;
+        std::int64_t px, py, ux, uy;
+        int n;
+    };
+    const SKirlian& k;
+    const std::int16_t* increments; // per pixel (x, y), or nullptr for straight streaks
+    CGlowDeposits<3>& glow;
+
+    bool begin(int x, int y, State& s) const
+    {
+        const std::int64_t at = std::int64_t(y) * k.width + x;
+        const std::uint16_t* K = k.gradient + at * 3;
+        const SGlowStreakLength length = MP_glowStreakLength(K[1], 0.005f, k.reach, 1.0f, k.maxSteps);
+        if (length.n <= 0) return false;
+        s.n = length.n;
+        s.ramp = SGlowColourStreak(k.smoothed + at * 3, k.target, length.steps, k.weight, k.decay);
+        s.px = std::int64_t(x) * MP_GLOW_FIXED_ONE, s.py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
+        s.ux = MP_glowFixed((float(K[0]) / 65535.0f - 0.5f) * k.speed);
+        s.uy = MP_glowFixed((float(K[2]) / 65535.0f - 0.5f) * k.speed);
+        return true;
+    }
+    bool step(State& s) const
+    {
+        std::int64_t pixel = 0;
+        if (!MP_glowPixel(s.px, s.py, k.width, k.height, pixel)) return false;
+        s.ramp.deposit(glow, pixel);
+        if constexpr (Bent)
+        {
+            s.ux += increments[pixel * 2];
+            s.uy += increments[pixel * 2 + 1];
+        }
+        s.ramp.next();
+        s.px += s.ux, s.py += s.uy;
+        return --s.n > 0;
+    }
+    void end(State&) const {}
+};
+
+// The velocity increments of the fixed-point bent streaks written over the random field
+// (which only they read), when each fits in 16 bits; false when not.
+bool kirlianIncrements(const SKirlian& k, std::int16_t* field)
+{
+    const auto fixed = [](float v)
+    { return static_cast<std::int64_t>(std::clamp(v / 65535.0f * 16383.0f * 32767.0f, -1e9f, 1e9f)); };
+    const bool useBend = std::fabs(k.bend) >= 0.001f, useNoise = k.noise >= 0.001f;
+    const std::int64_t Q = useBend ? fixed(k.bend) : 0, Nz = useNoise ? fixed(k.noise) : 0;
+    // |(a x b) >> 14| <= 2 |a| + 1 for |b| <= 32768.
+    if (2 * (std::abs(Q) + std::abs(Nz)) + 2 > 32767) return false;
+    MP_glowRows(k.height,
+                [&](int y0, int y1)
+                {
+                    for (std::int64_t at = std::int64_t(y0) * k.width; at < std::int64_t(y1) * k.width; ++at)
+                    {
+                        const std::uint16_t* G = k.gradient + at * 3;
+                        std::int16_t* F = field + at * 2;
+                        for (int c = 0; c < 2; ++c)
+                        {
+                            const std::int64_t v =
+                                ((Q * (int(G[2 * c]) - MP_GLOW_ZERO)) >> 14) + ((Nz * int(F[c])) >> 14);
+                            F[c] = static_cast<std::int16_t>(v);
+                        }
+                    }
+                });
+    return true;
+}
+
 } // namespace
 
 int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
@@ -146,13 +221,25 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
     k.gradient = gradient.get();
     k.field = field;
     std::fill(glow.get(), glow.get() + pixels * 3, 0);
-    MP_glowDepositPasses<3>(height, width, 2, glow.get(),
-                            [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
-                            {
-                                for (int y = y0; y < y1; ++y)
-                                    for (int x = x0; x < x1; ++x)
-                                        k.streak(x, y, deposits);
-                            });
+    const int lanes = MP_glowTracerLanes();
+    const bool fixed = MP_glowFixedPoint(width, height);
+    const bool interleave = lanes > 1 && fixed && (!k.straight() ? kirlianIncrements(k, field) : true);
+    MP_glowDepositPasses<3>(
+        height, width, 2, glow.get(),
+        [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
+        {
+            const SGlowStarts starts(x0, x1, y0, y1, 1);
+            if (!interleave)
+            {
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x)
+                        k.streak(x, y, deposits);
+            }
+            else if (k.straight())
+                MP_glowInterleave(SKirlianTracer<false>{k, nullptr, deposits}, starts, lanes);
+            else
+                MP_glowInterleave(SKirlianTracer<true>{k, field, deposits}, starts, lanes);
+        });
     gradient.allocate(0);
     timer.end("calc streaks");
 

@@ -96,6 +96,55 @@ struct SParticles
     }
 };
 
+// The fixed-point particles, several at a time; each writes its own pixel's average at its
+// end.
+struct SParticleTracer
+{
+    struct State
+    {
+        std::int64_t px, py, vx, vy;
+        std::int64_t sum[3];
+        int count, k;
+        std::int64_t out;
+    };
+    const SParticles& p;
+
+    bool begin(int x, int y, State& s) const
+    {
+        float g = 1.0f;
+        if (p.params->geometry_needed != 0)
+            g = MP_calcGeometryMethodOpacity(x, y, p.width, p.height, kGeometryRow, p.params);
+        const float ku = float(p.steps) * g;
+        s.k = ku >= 1.0f ? static_cast<int>(ku) : 1;
+        s.px = (2 * std::int64_t(x) + 1) * (MP_GLOW_FIXED_ONE / 2);
+        s.py = (2 * std::int64_t(y) + 1) * (MP_GLOW_FIXED_ONE / 2);
+        s.vx = s.vy = 0;
+        s.sum[0] = s.sum[1] = s.sum[2] = 0;
+        s.count = 0;
+        s.out = (std::int64_t(y) * p.width + x) * 3;
+        return true;
+    }
+    bool step(State& s) const
+    {
+        std::int64_t pixel = 0;
+        if (!MP_glowPixel(s.px, s.py, p.width, p.height, pixel)) return false;
+        const std::uint16_t* c = p.source + pixel * 3;
+        s.sum[0] += c[0], s.sum[1] += c[1], s.sum[2] += c[2];
+        ++s.count;
+        const std::uint16_t* g = p.gradient + pixel * 3;
+        s.vx += int(g[0]) - MP_GLOW_ZERO;
+        s.vy += int(g[2]) - MP_GLOW_ZERO;
+        s.px += s.vx, s.py += s.vy;
+        return --s.k > 0;
+    }
+    void end(State& s) const
+    {
+        float* out = p.glow + s.out;
+        for (int c = 0; c < 3; ++c)
+            out[c] = float(s.sum[c]) * (1.0f / float(s.count));
+    }
+};
+
 int runParticles(bool fluid, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                  MP_Params* params)
 {
@@ -136,9 +185,15 @@ int runParticles(bool fluid, int width, int height, const std::uint16_t* source,
                             p.scale(gradient.get() + i * 3);
                     });
     timer.end("mul gradients");
+    const int lanes = MP_glowTracerLanes();
     MP_glowStreakPasses(height, width, fluid ? 32 : 8,
                         [&](int y0, int y1, int x0, int x1, int)
                         {
+                            if (lanes > 1 && p.fixed)
+                            {
+                                MP_glowInterleave(SParticleTracer{p}, SGlowStarts(x0, x1, y0, y1, 1), lanes);
+                                return;
+                            }
                             for (int y = y0; y < y1; ++y)
                                 for (int x = x0; x < x1; ++x)
                                     p.path(x, y);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 int MP_kernelSharpenBandCount()
 {
@@ -120,48 +121,81 @@ void gainPixel(const SSharpenGainPass& pass, int x, int y, bool intSum)
     applyGain(pass, x, y, intSum ? static_cast<float>(isum) : fsum, static_cast<float>(wsum));
 }
 
-// The interior columns of row y (more than R from every border) together: each tap's weight
-// times a run of the plane row, added into the row's sums, so every plane row is read once for
-// all of them in long runs the compiler vectorises. Each kernel row's sum stays an exact
-// 32-bit integer; the rows are added as integers or, for totals above 65535, as floats, in
-// the same order as for a single pixel.
+// The columns more than R from both sides, kGainChunk of them at a time: for each kernel row
+// every tap's weight times the chunk's run of that plane row, added into sums held in
+// registers, so each row's sum is an exact integer (it stays below 2^31: at most 2R + 1
+// weights of 255 times 65535) and the rows are added, as integers or, for totals above
+// 65535, as floats, in the same order as for a single pixel. Compiled once for the baseline
+// and once for AVX2, chosen by the processor; the operations per column are the same.
+#define SHARPEN_INLINE [[gnu::always_inline]] inline
+#define SHARPEN_CLONES __attribute__((target_clones("avx2", "default")))
+
+constexpr int kGainChunk = 32;
+using VGainU32 = std::uint32_t __attribute__((vector_size(32)));
+using VGainI32 = std::int32_t __attribute__((vector_size(32)));
+using VGainU16 = std::uint16_t __attribute__((vector_size(16)));
+using VGainF32 = float __attribute__((vector_size(32)));
+
+// The footprint sums of the chunk starting at `base` (the plane at the chunk's first pixel)
+// over the kernel rows dyA..dyB.
 template <bool IntSum>
-void gainInteriorRun(const SSharpenGainPass& pass, int y, int x0, int count, std::uint32_t* row, float* total,
-                     std::uint32_t* itotal)
+SHARPEN_INLINE void gainChunkSums(const SSharpenKernel& k, const std::uint16_t* base, std::int64_t W, int dyA,
+                                  int dyB, float* sums)
 {
-    const SSharpenKernel& k = *pass.kernel;
-    const int W = pass.width;
-    if constexpr (IntSum)
-        std::fill(itotal, itotal + count, 0u);
-    else
-        std::fill(total, total + count, 0.0f);
-    for (int dy = k.j0; dy <= k.j1; ++dy)
+    constexpr int V = kGainChunk / 8;
+    VGainU32 itot[V] = {};
+    VGainF32 ftot[V] = {};
+    for (int dy = dyA; dy <= dyB; ++dy)
     {
         const int r = dy + MP_SHARPEN_R;
         const int t0 = k.tapBegin[r], t1 = k.tapBegin[r + 1];
         if (t0 == t1) continue;
-        const std::uint16_t* p = pass.plane + std::int64_t(y + dy) * W + x0;
-        std::fill(row, row + count, 0u);
+        const std::uint16_t* p = base + std::int64_t(dy) * W;
+        VGainU32 acc[V] = {};
         for (int t = t0; t < t1; ++t)
         {
-            const std::uint32_t w = static_cast<std::uint32_t>(k.tapW[t]);
-            const std::uint16_t* q = p + k.tapDx[t];
-            for (int i = 0; i < count; ++i)
-                row[i] += w * q[i];
+            const std::uint32_t w = static_cast<std::uint32_t>(k.tapW[std::size_t(t)]);
+            const std::uint16_t* q = p + k.tapDx[std::size_t(t)];
+            for (int v = 0; v < V; ++v)
+            {
+                VGainU16 samples;
+                std::memcpy(&samples, q + 8 * v, sizeof samples);
+                acc[v] += w * __builtin_convertvector(samples, VGainU32);
+            }
         }
-        for (int i = 0; i < count; ++i)
+        for (int v = 0; v < V; ++v)
         {
             if constexpr (IntSum)
-                itotal[i] += row[i];
+                itot[v] += acc[v];
             else
-                total[i] += static_cast<float>(row[i]);
+                ftot[v] += __builtin_convertvector((VGainI32)acc[v], VGainF32);
         }
     }
-    const float weights = static_cast<float>(k.total);
-    for (int i = 0; i < count; ++i)
+    for (int v = 0; v < V; ++v)
+        for (int i = 0; i < 8; ++i)
+            sums[8 * v + i] = IntSum ? static_cast<float>(itot[v][i]) : ftot[v][i];
+}
+
+SHARPEN_CLONES void gainChunks(const SSharpenGainPass& pass, int y, int x0, int chunks, int dyA, int dyB,
+                               bool intSum, float weights)
+{
+    const SSharpenKernel& k = *pass.kernel;
+    const std::int64_t W = pass.width;
+    for (int c = 0; c < chunks; ++c)
     {
-        if (pass.channel >= 0 && pass.image[(std::int64_t(y) * W + x0 + i) * 3 + pass.channel] == 0) continue;
-        applyGain(pass, x0 + i, y, IntSum ? static_cast<float>(itotal[i]) : total[i], weights);
+        const int x = x0 + c * kGainChunk;
+        const std::uint16_t* base = pass.plane + std::int64_t(y) * W + x;
+        float sums[kGainChunk];
+        if (intSum)
+            gainChunkSums<true>(k, base, W, dyA, dyB, sums);
+        else
+            gainChunkSums<false>(k, base, W, dyA, dyB, sums);
+        for (int i = 0; i < kGainChunk; ++i)
+        {
+            if (pass.channel >= 0 && pass.image[(std::int64_t(y) * W + x + i) * 3 + pass.channel] == 0)
+                continue;
+            applyGain(pass, x + i, y, sums[i], weights);
+        }
     }
 }
 } // namespace
@@ -183,33 +217,30 @@ void MP_kernelSharpenGainRows(const SSharpenGainPass& pass, int y0, int y1, int 
             }
         return;
     }
-    // The task's share of the rows; the interior of each row in one run, its ends pixel by pixel.
+    // The task's share of the rows: the columns whose footprint no side cuts in chunks, the
+    // rest pixel by pixel.
     const int ya = y0 + static_cast<int>(std::int64_t(y1 - y0) * b / n);
     const int yb = y0 + static_cast<int>(std::int64_t(y1 - y0) * (b + 1) / n);
-    const int x0 = MP_SHARPEN_R + 1, count = W - 2 * MP_SHARPEN_R - 1;
-    std::vector<std::uint32_t> row, itotal;
-    std::vector<float> total;
-    if (count > 0)
-    {
-        row.resize(std::size_t(count));
-        itotal.resize(intSum ? std::size_t(count) : 0);
-        total.resize(intSum ? 0 : std::size_t(count));
-    }
+    const SSharpenKernel& k = *pass.kernel;
+    const int x0 = MP_SHARPEN_R + 1;
+    const int chunks = std::max(0, W - 2 * MP_SHARPEN_R - 1) / kGainChunk;
+    const int xe = x0 + chunks * kGainChunk;
     for (int y = ya; y < yb; ++y)
     {
-        if (count <= 0 || !interiorRow(y, pass.height))
+        if (chunks == 0)
         {
             for (int x = 0; x < W; ++x)
                 gainPixel(pass, x, y, intSum);
             continue;
         }
+        const int dyA = std::max(k.j0, -y), dyB = std::min(k.j1, pass.height - 1 - y);
+        std::int64_t weights = 0;
+        for (int dy = dyA; dy <= dyB; ++dy)
+            weights += k.rowSum[dy + MP_SHARPEN_R];
         for (int x = 0; x < x0; ++x)
             gainPixel(pass, x, y, intSum);
-        if (intSum)
-            gainInteriorRun<true>(pass, y, x0, count, row.data(), nullptr, itotal.data());
-        else
-            gainInteriorRun<false>(pass, y, x0, count, row.data(), total.data(), nullptr);
-        for (int x = x0 + count; x < W; ++x)
+        gainChunks(pass, y, x0, chunks, dyA, dyB, intSum, static_cast<float>(weights));
+        for (int x = xe; x < W; ++x)
             gainPixel(pass, x, y, intSum);
     }
 }

@@ -4,7 +4,9 @@
 //
 // The patch distances are exact integer sums of squared differences, gathered per offset
 // with running column sums and row prefix sums, so a pixel costs (2r + 1)^2 steps per
-// channel whatever the patch size.
+// channel whatever the patch size. Where the processor has AVX2, the weights and sums of
+// eight columns whose patches are whole are taken together, with the same operations per
+// column.
 
 #include "engine/operators/sharpen/MP_Sharpen.h"
 
@@ -22,6 +24,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+#include <immintrin.h>
 
 namespace
 {
@@ -44,38 +48,95 @@ inline int overlap(int v, int d, int p, int size)
     return hi >= lo ? hi - lo + 1 : 0;
 }
 
+bool s_vectorPaths = true; // MP_setLocalKernelSharpenVectors
+
+constexpr double kSquareScale = 4294836225.0; // 65535^2
+
+// One offset (dy, dx) of one channel: the saved copy's plane of that channel, its width and
+// the patch half-size p.
+struct SLocalOffset
+{
+    const std::uint16_t* plane;
+    int width, dx, dy, p;
+};
+
+// The squared differences of row y under the offset, added to (sign 1) or taken from the
+// column sums, where x + dx lies inside the picture. Compiled for the baseline and for AVX2.
+__attribute__((target_clones("avx2", "default"))) void localAddRow(const SLocalOffset& o, std::int64_t* col,
+                                                                   int y, int sign)
+{
+    const int x0 = std::max(0, -o.dx), x1 = std::min(o.width, o.width - o.dx);
+    const std::uint16_t* a = o.plane + std::int64_t(y) * o.width;
+    const std::uint16_t* b = o.plane + std::int64_t(y + o.dy) * o.width + o.dx;
+    if (sign > 0)
+        for (int x = x0; x < x1; ++x)
+        {
+            const std::int32_t d = std::int32_t(b[x]) - std::int32_t(a[x]);
+            col[x] += std::int64_t(std::uint32_t(d) * std::uint32_t(d));
+        }
+    else
+        for (int x = x0; x < x1; ++x)
+        {
+            const std::int32_t d = std::int32_t(b[x]) - std::int32_t(a[x]);
+            col[x] -= std::int64_t(std::uint32_t(d) * std::uint32_t(d));
+        }
+}
+
+// The weight 1 - sqrt(Q / 65535^2 / n) of the patch distance Q over n pairs.
+inline float localWeight(std::int64_t Q, int n)
+{
+    return 1.0f - std::sqrt(static_cast<float>(double(Q) / kSquareScale / double(n)));
+}
+
+// Columns [xa, xb) of row y, all of whose patches are whole (n pairs each): S += w x sample
+// and W += w, eight columns at a time, with the same operations per column as localWeight.
+__attribute__((target("avx2"))) int localSumsAvx2(const std::int64_t* prefix, const std::uint16_t* samples,
+                                                  float* S, float* W, int xa, int xb, int p, int n)
+{
+    const __m256i magic = _mm256_set1_epi64x(0x4330000000000000LL); // 2^52: Q < 2^52 always
+    const __m256d bias = _mm256_set1_pd(4503599627370496.0);
+    const __m256d scale = _mm256_set1_pd(kSquareScale), pairs = _mm256_set1_pd(double(n));
+    const __m256 one = _mm256_set1_ps(1.0f);
+    int x = xa;
+    for (; x + 8 <= xb; x += 8)
+    {
+        __m128 f[2];
+        for (int h = 0; h < 2; ++h)
+        {
+            const __m256i hi =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(prefix + x + 4 * h + p + 1));
+            const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(prefix + x + 4 * h - p));
+            const __m256d Q =
+                _mm256_sub_pd(_mm256_castsi256_pd(_mm256_or_si256(_mm256_sub_epi64(hi, lo), magic)), bias);
+            f[h] = _mm256_cvtpd_ps(_mm256_div_pd(_mm256_div_pd(Q, scale), pairs));
+        }
+        const __m256 w = _mm256_sub_ps(one, _mm256_sqrt_ps(_mm256_set_m128(f[1], f[0])));
+        const __m256 v = _mm256_cvtepi32_ps(
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + x))));
+        _mm256_storeu_ps(S + x, _mm256_add_ps(_mm256_loadu_ps(S + x), _mm256_mul_ps(w, v)));
+        _mm256_storeu_ps(W + x, _mm256_add_ps(_mm256_loadu_ps(W + x), w));
+    }
+    return x;
+}
+
 struct SLocalPass
 {
     int width = 0, height = 0, radius = 0, patch = 1;
     float strength = 0.0f, protection = 0.0f;
     const float* curve = nullptr;
     const std::uint16_t* saved = nullptr;
+    const std::uint16_t* planes = nullptr; // the saved copy's channels, a plane each
     const std::uint16_t* detail = nullptr;
     std::uint16_t* destination = nullptr;
     const MP_Params* params = nullptr;
-    float* sums = nullptr;           // per slice row, column and channel: S and W
+    float* sums = nullptr;           // per slice row and channel: S and W, a plane of columns each
     std::int64_t* columns = nullptr; // per band: width column sums and width + 1 prefix sums
     int sliceStart = 0;
 
-    std::uint16_t at(int x, int y, int c) const { return saved[(std::int64_t(y) * width + x) * 3 + c]; }
-
-    // D(y, x) of offset (dy, dx) and channel c: the squared difference, 0 where x + dx lies
-    // outside the image.
-    std::int64_t difference(int x, int y, int dx, int dy, int c) const
-    {
-        const std::int64_t d = int(at(x + dx, y + dy, c)) - int(at(x, y, c));
-        return d * d;
-    }
-
     bool rowValid(int y, int dy) const { return y >= 0 && y < height && y + dy >= 0 && y + dy < height; }
 
-    void addRow(std::int64_t* col, int y, int dx, int dy, int c, int sign) const
-    {
-        if (!rowValid(y, dy)) return;
-        const int x0 = std::max(0, -dx), x1 = std::min(width, width - dx);
-        for (int x = x0; x < x1; ++x)
-            col[x] += sign * difference(x, y, dx, dy, c);
-    }
+    // The slice row's sums: k 0..2 S of channel k, 3..5 W of channel k - 3.
+    float* sumRow(int y, int k) const { return sums + (std::int64_t(y - sliceStart) * 6 + k) * width; }
 
     // Rows [ya, yb) of the slice: every offset's weights and sums, then the gains.
     void rows(int ya, int yb, int band) const
@@ -84,48 +145,66 @@ struct SLocalPass
         std::int64_t* col = columns + std::int64_t(band) * (2 * width + 1);
         std::int64_t* prefix = col + width;
         const int r = radius, p = patch;
-        const double scale = 4294836225.0; // 65535^2
+        const bool avx2 = s_vectorPaths && __builtin_cpu_supports("avx2");
         for (int c = 0; c < 3; ++c)
+        {
+            const std::uint16_t* plane = planes + std::int64_t(c) * width * height;
             for (int dy = -r; dy <= r; ++dy)
                 for (int dx = -r; dx <= r; ++dx)
                 {
+                    const SLocalOffset o{plane, width, dx, dy, p};
                     std::fill(col, col + width, 0);
                     for (int y = ya - p; y <= ya + p; ++y)
-                        addRow(col, y, dx, dy, c, 1);
+                        if (rowValid(y, dy)) localAddRow(o, col, y, 1);
                     for (int y = ya; y < yb; ++y)
                     {
                         if (y > ya)
                         {
-                            addRow(col, y + p, dx, dy, c, 1);
-                            addRow(col, y - 1 - p, dx, dy, c, -1);
+                            if (rowValid(y + p, dy)) localAddRow(o, col, y + p, 1);
+                            if (rowValid(y - 1 - p, dy)) localAddRow(o, col, y - 1 - p, -1);
                         }
                         const int ty = y + dy;
                         if (ty < 0 || ty >= height) continue;
-                        const int rowsN = overlap(y, dy, p, height);
+                        const std::uint16_t* samples = plane + std::int64_t(ty) * width + dx;
+                        float* S = sumRow(y, c);
+                        float* W = sumRow(y, 3 + c);
+                        const int x0 = std::max(0, -dx), x1 = std::min(width, width - dx);
+                        if (dx == 0 && dy == 0)
+                        {
+                            for (int x = x0; x < x1; ++x)
+                                S[x] += 1.0f * float(samples[x]), W[x] += 1.0f;
+                            continue;
+                        }
                         prefix[0] = 0;
                         for (int x = 0; x < width; ++x)
                             prefix[x + 1] = prefix[x] + col[x];
-                        float* s = sums + (std::int64_t(y - sliceStart) * width) * 6;
-                        const int x0 = std::max(0, -dx), x1 = std::min(width, width - dx);
-                        for (int x = x0; x < x1; ++x)
+                        const int rowsN = overlap(y, dy, p, height);
+                        // Columns whose patch pairs are all inside: x - p >= max(0, -dx) and
+                        // x + p <= min(width, width - dx) - 1.
+                        const int xa = std::min(x1, std::max(x0, p + std::max(0, -dx)));
+                        const int xb = std::max(xa, std::min(x1, width - p - std::max(0, dx)));
+                        auto plain = [&](int from, int to)
                         {
-                            float w = 1.0f;
-                            if (dx != 0 || dy != 0)
+                            for (int x = from; x < to; ++x)
                             {
                                 const std::int64_t Q =
                                     prefix[std::min(width, x + p + 1)] - prefix[std::max(0, x - p)];
-                                const int n = std::max(1, rowsN * overlap(x, dx, p, width));
-                                w = 1.0f - std::sqrt(static_cast<float>(double(Q) / scale / double(n)));
+                                const float w = localWeight(Q, std::max(1, rowsN * overlap(x, dx, p, width)));
+                                S[x] += w * float(samples[x]);
+                                W[x] += w;
                             }
-                            s[x * 6 + c] += w * float(at(x + dx, ty, c));
-                            s[x * 6 + 3 + c] += w;
-                        }
+                        };
+                        plain(x0, xa);
+                        int x = xa;
+                        if (avx2)
+                            x = localSumsAvx2(prefix, samples, S, W, xa, xb, p,
+                                              std::max(1, rowsN * (2 * p + 1)));
+                        plain(x, x1);
                     }
                 }
+        }
         const bool geometry = params->geometry_needed != 0;
         for (int y = ya; y < yb; ++y)
-        {
-            const float* s = sums + (std::int64_t(y - sliceStart) * width) * 6;
             for (int x = 0; x < width; ++x)
             {
                 if (geometry &&
@@ -136,15 +215,19 @@ struct SLocalPass
                 for (int c = 0; c < 3; ++c)
                 {
                     const std::uint16_t v = saved[i * 3 + c];
-                    const float G =
-                        MP_kernelSharpenGain(s[x * 6 + c], s[x * 6 + 3 + c], v, m, strength, protection);
+                    const float G = MP_kernelSharpenGain(sumRow(y, c)[x], sumRow(y, 3 + c)[x], v, m, strength,
+                                                         protection);
                     destination[i * 3 + c] = MP_kernelSharpenScale(v, G);
                 }
             }
-        }
     }
 };
 } // namespace
+
+void MP_setLocalKernelSharpenVectors(bool on)
+{
+    s_vectorPaths = on;
+}
 
 int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* source,
                                    std::uint16_t* destination, int, int, MP_Params* params)
@@ -154,12 +237,12 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* s
     const std::int64_t pixels = std::int64_t(width) * height;
     const int bands = MP_kernelSharpenBandCount();
     const int sliceRows = height / kSlices + 2;
-    MP_WorkBuffer<std::uint16_t> lum(pixels), detail(pixels), guide;
+    MP_WorkBuffer<std::uint16_t> lum(pixels), detail(pixels), planes(pixels * 3), guide;
     if (MP_UI_GetOptionFlags() > 0 && !guide.allocate(pixels * 3)) return MP_OUTOFMEMORY;
     MP_WorkBuffer<float> sums(std::int64_t(sliceRows) * width * 6);
     MP_WorkBuffer<std::int64_t> columns(std::int64_t(bands) * (2 * width + 1));
     MP_CurveTable curve;
-    if (!lum || !detail || !sums || !columns || !curve) return MP_OUTOFMEMORY;
+    if (!lum || !detail || !planes || !sums || !columns || !curve) return MP_OUTOFMEMORY;
     auto* saved = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(pixels) * 6));
     if (saved == nullptr) return MP_OUTOFMEMORY;
 
@@ -167,6 +250,13 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* s
     const std::size_t rowBytes = std::size_t(width) * 6;
     MP_MT_CopyRows(saved, source, height, rowBytes);
     if (destination != source) MP_MT_CopyRows(destination, source, height, rowBytes);
+    MP_runBands(height, std::max(1, MP_thread_count),
+                [&](int y0, int y1)
+                {
+                    for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
+                        for (int c = 0; c < 3; ++c)
+                            planes.get()[c * pixels + i] = saved[i * 3 + c];
+                });
     MP_fillSqrtMixCurve(curve.get(), params->p[3][0]);
     const bool guided = guide && MP_UI_GetOptionFlags() > 0;
     if (guided) MP_TMcalcColmap(params->p[0][0], saved, guide.get(), width, height, 6, 6);
@@ -185,6 +275,7 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* s
     pass.protection = params->p[2][0];
     pass.curve = curve.get();
     pass.saved = saved;
+    pass.planes = planes.get();
     pass.detail = detail.get();
     pass.destination = destination;
     pass.params = params;

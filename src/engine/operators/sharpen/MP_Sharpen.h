@@ -28,6 +28,9 @@ int MP_calcPixelKernelRGBSharpen(int width, int height, const std::uint16_t* sou
 // geometry row 5.
 int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* source,
                                    std::uint16_t* destination, int, int, MP_Params* params);
+// Whether LocalKernelSharpen may use the processor's vector instructions where it has them
+// (on by default); off, every column takes the plain path. Both give the same picture.
+void MP_setLocalKernelSharpenVectors(bool on);
 
 // The self-similarity of a plane (and its detail mask, by mix) under every offset of radius
 // r, measured on the sparse grid, into table ((2R + 1)^2 floats, centre 1).
