@@ -113,6 +113,12 @@ void setPostProcessingImage(const std::uint16_t* source, int sourceWidth, int so
 void freePostProcessingImages();
 std::uint16_t* postProcessingImage();
 void postProcessingImageSize(int& width, int& height);
+// Change count of the result image: it grows whenever that image is replaced, freed or
+// rewritten by a run of the pipeline, so that a reader holding an earlier result can tell
+// new pixels at the same address and size.
+std::uint64_t postProcessingImageRevision();
+// Counts a change of the result image's pixels made in place.
+void markPostProcessingImageChanged();
 std::uint16_t* postProcessingSecondImage();
 void postProcessingSecondImageSize(int& width, int& height);
 

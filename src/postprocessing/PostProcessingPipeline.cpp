@@ -264,6 +264,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
             MP_UI_ShowDeNoiseRectangles(run.width, run.height, run.image);
         runChannelDisplay(run.image, run.width, run.height);
         m_bChanged = false;
+        markPostProcessingImageChanged();
     }
 
     MP_UI_SetPanoramaMode(savedPanorama);

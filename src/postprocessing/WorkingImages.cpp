@@ -21,6 +21,7 @@ struct SWorkingImage
     int height = -1;
 };
 SWorkingImage g_first, g_second;
+std::uint64_t g_firstRevision = 0;
 PPAllocFn g_alloc = &MP_AllocLarge;
 
 SWorkingImage& chosen(bool second)
@@ -53,6 +54,7 @@ void setPostProcessingImage(const std::uint16_t* source, int sourceWidth, int so
         }
     }
     SWorkingImage& image = chosen(second);
+    if (!second) ++g_firstRevision;
     if (image.data == nullptr || image.width != w || image.height != h)
     {
         std::free(image.data);
@@ -80,6 +82,7 @@ void freePostProcessingImages()
     std::free(g_second.data);
     g_first.data = nullptr;
     g_second.data = nullptr;
+    ++g_firstRevision;
 }
 
 std::uint16_t* postProcessingImage()
@@ -91,6 +94,16 @@ void postProcessingImageSize(int& width, int& height)
 {
     width = g_first.width;
     height = g_first.height;
+}
+
+std::uint64_t postProcessingImageRevision()
+{
+    return g_firstRevision;
+}
+
+void markPostProcessingImageChanged()
+{
+    ++g_firstRevision;
 }
 
 std::uint16_t* postProcessingSecondImage()
