@@ -268,6 +268,7 @@ TEST(CMImage, OverlayMarksTheModifiedPixelsOfTheOpenLayerAndThePixelsThatCannotB
     if (const QString dir = qEnvironmentVariable("NIVOREL_SCREENSHOT_DIR"); !dir.isEmpty())
     {
         f.host.layers[0].bActive = true;
+        f.host.mm = QColor(48, 224, 224); // cyan, to stand out on the reds
         f.view.Update(0x40);
         QDir().mkpath(dir);
         EXPECT_TRUE(f.view.grab().save(QDir(dir).filePath("colormodule_view.png")));
