@@ -274,6 +274,9 @@ inline constexpr std::string_view kThemeIconNames[] = {
     "RealtimeMode",
     "RealtimeMode_off",
     "RealtimeModeRefresh",
+    // Colour module: the display section's real-time switch
+    "CM_Realtime_on",
+    "CM_Realtime_off",
     "Zoom1to1",
     "ZoomFit2Screen",
     "Geometrie",

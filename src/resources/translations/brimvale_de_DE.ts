@@ -2476,6 +2476,59 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede im Bild a
     </message>
 </context>
 <context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <translation>Echtzeit: Ziehen im Farbrad berechnet das Bild sofort neu</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <translation>Farbe, die nicht aufnehmbare Pixel markiert: schwarz oder weiß</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <translation>Farbe, die veränderte Pixel markiert</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Histogram</source>
+        <translation>Histogramm des Bildes mit den Farbebenen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Color</source>
+        <translation>Farbe unter dem Mauszeiger in der Bildansicht</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Radar</source>
+        <translation>Das ganze Bild; der Rahmen zeigt den sichtbaren Ausschnitt. Klicken oder Ziehen verschiebt ihn, das Mausrad zoomt</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom 1 To 1</source>
+        <translation>Ansicht 1:1</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <translation>Vergrößerung der Bildansicht</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Aufruf:

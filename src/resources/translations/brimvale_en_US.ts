@@ -2476,6 +2476,59 @@ Brightness matching evens out large differences of brightness across the picture
     </message>
 </context>
 <context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <translation>Real time: dragging in the color wheel recalculates the image at once</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <translation>Color marking the pixels that cannot be picked: black or white</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <translation>Color marking the modified pixels</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Histogram</source>
+        <translation>Histogram of the image with the color layers applied</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Color</source>
+        <translation>Color under the mouse pointer in the image view</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Radar</source>
+        <translation>The whole image; the frame shows the visible part. Click or drag to move it, use the mouse wheel to zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom 1 To 1</source>
+        <translation>1:1 view</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <translation>Magnification of the image view</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Aufruf:

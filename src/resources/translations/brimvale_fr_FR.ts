@@ -2476,6 +2476,59 @@ L&apos;égalisation compense les grandes différences de luminosité dans l&apos
     </message>
 </context>
 <context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <translation>Temps réel : faire glisser dans la roue chromatique recalcule l&apos;image aussitôt</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <translation>Couleur qui marque les pixels impossibles à prélever : noir ou blanc</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <translation>Couleur qui marque les pixels modifiés</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Histogram</source>
+        <translation>Histogramme de l&apos;image avec les calques de couleur appliqués</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Color</source>
+        <translation>Couleur sous le pointeur de la souris dans la vue de l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Radar</source>
+        <translation>L&apos;image entière ; le cadre montre la partie visible. Cliquez ou faites glisser pour la déplacer, la molette zoome</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom 1 To 1</source>
+        <translation>Affichage 1:1</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <translation>Agrandissement de la vue de l&apos;image</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Aufruf:

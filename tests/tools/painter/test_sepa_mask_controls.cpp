@@ -10,6 +10,7 @@
 #include "model/HelperExceptions.h"
 #include "tools/painter/SePaMaskControls.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QPushButton>
