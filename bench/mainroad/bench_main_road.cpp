@@ -259,7 +259,7 @@ void BM_MainRoad(benchmark::State& state, int megapixels)
 
     std::vector<double> times, cpuTimes;
     double peak = 0.0, before = 0.0, quality = 0.0, step = 0.0, levelChange = 0.0, savedMegapixels = 0.0,
-           peakWithSave = 0.0;
+           peakWithSave = 0.0, sourceNoise = 0.0, resultNoise = 0.0;
     int width = 0, height = 0;
     for (auto _ : state)
     {
@@ -286,6 +286,10 @@ void BM_MainRoad(benchmark::State& state, int megapixels)
         if (g_pPresetsDock != nullptr) g_pPresetsDock->stopPreviewTimer();
         peak = std::max(peak, statusBytes("VmHWM:"));
         step = dock->m_fDeNoiseBeforeIso;
+        sourceNoise = dock->sourceNoise();
+        resultNoise = dock->resultNoise();
+        if (!g_pWindow->runFailureText().isEmpty())
+            std::fprintf(stderr, "run failed: %s\n", qPrintable(g_pWindow->runFailureText()));
         const std::uint16_t* result = g_pWindow->getPostProcessingImage(&width, &height);
         quality = result != nullptr && width == photo.width && height == photo.height ? psnr(photo, result) : 0.0;
         if (result != nullptr)
@@ -304,7 +308,11 @@ void BM_MainRoad(benchmark::State& state, int megapixels)
     state.counters["iso_step"] = step;
     state.counters["peak_rss_MB"] = peak / 1048576.0;
     state.counters["peak_bytes_per_pixel"] = (peak - before) / pixels;
+    // A result as noisy as the photograph means the automatic denoise did not run.
+    if (resultNoise >= sourceNoise) state.SkipWithError("the automatic denoise left the photograph as it was");
     state.counters["psnr_dB"] = quality;
+    state.counters["source_noise"] = sourceNoise;
+    state.counters["result_noise"] = resultNoise;
     state.counters["result_MP"] = double(width) * height / 1.0e6;
     state.counters["saved_MP"] = savedMegapixels;
     state.counters["save_peak_bytes_per_pixel"] = (peakWithSave - before) / pixels;
@@ -326,10 +334,16 @@ int main(int argc, char** argv)
 
     // NIVOREL_BENCH_MAX_MEGAPIXEL: the ceiling of "memory.ini" (12 reproduces the
     // 32-bit build's size limit).
+    QDir().mkpath(AppPaths::userFolder());
+    // A first start asks for the grain engine's default mode; the benchmark answers
+    // "without grain", so that the PSNR against the clean picture measures the denoise.
+    {
+        QFile grain(AppPaths::userFolder() + "graindefaultmode.ini");
+        if (grain.open(QIODevice::WriteOnly)) grain.write("[General]\ngraindefault=0\n");
+    }
     const QByteArray ceiling = qgetenv("NIVOREL_BENCH_MAX_MEGAPIXEL");
     if (!ceiling.isEmpty())
     {
-        QDir().mkpath(AppPaths::userFolder());
         QFile ini(AppPaths::userFolder() + "memory.ini");
         if (ini.open(QIODevice::WriteOnly)) ini.write("maxMegapixel=" + ceiling + "\n");
     }
