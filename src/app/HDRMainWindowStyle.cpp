@@ -7,6 +7,8 @@
 #include "display/HDRInfoDockWidget.h"
 #include "engine/MP_Settings.h"
 #include "gui/HDRStyleSelectWindow.h"
+#include "tools/HDROperatorDockWidget.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PresetTile.h"
 
@@ -163,6 +165,11 @@ void HDRMainWindow::styleSheetActClicked()
     setStyleSheetFromCSS();
     if (m_pImagePreview != nullptr) m_pImagePreview->updateFrameColor(m_pImagePreview->m_bAmbientFrame);
     applyEditorMenuStyle();
+    if (auto* fusion = qobject_cast<HDROperatorDockWidget*>(m_pHDROperatorDock))
+    {
+        fusion->updateStyleSheet();
+        fusion->applyStyle();
+    }
     auto* presets = qobject_cast<HDRPresetsDockWidget*>(m_pPresetsDockWidget);
     if (presets != nullptr && !presets->isVisible()) showSeriesImage(false, true, false);
     if (presets != nullptr && presets->isVisible() && m_pPostProcessing != nullptr)
@@ -172,8 +179,11 @@ void HDRMainWindow::styleSheetActClicked()
             tile->setHighlighted(true);
             tile->repaint();
         }
-    if (m_pPostProcessingDockWidget != nullptr && m_pPostProcessingDockWidget->isVisible())
-        m_pPostProcessingDockWidget->repaint();
+    if (auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget))
+    {
+        dock->applyButtonStyles();
+        if (dock->isVisible()) dock->repaint();
+    }
     compareDockRefresh();
     updateStartPageHtml();
     if (m_pInfoDockWidgetStart != nullptr) m_pInfoDockWidgetStart->setHtml(m_strStartPageHtml);

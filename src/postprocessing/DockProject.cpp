@@ -1,11 +1,12 @@
 // The post-processing dock's share of a project: the states of its sections under
 // "PostProcessingDock/". The restore brings back the lists' switches, the grey
-// conversion, the film-type position, the stencils, the painter switches, the denoise
-// panel and the grain engine, and puts film type, light effect and structure detection
-// back to their start.
+// conversion, the film type with its position, intensity and graining, the stencils, the
+// painter switches, the denoise panel and the grain engine, and puts light effect and
+// structure detection back to their start.
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/OperatorListWidgets.h"
+#include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingDockHost.h"
 #include "postprocessing/Stencils.h"
 
@@ -191,9 +192,14 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
         host.setTilesGreyScale(m_pGreyHueSlider->relativeValue(), m_pGreyIntensitySlider->relativeValue());
     }
 
-    // Film type: back to the first row.
+    // Film type: the stored row with its intensity and graining, so that the result is the
+    // one that was saved; a file without them (or with a row the list lacks) starts again
+    // at the first row with its defaults.
     {
-        m_pFilmTypComboBox->SetCurrentIndex(0, true);
+        int row = has("FilmTyp") ? get("FilmTyp").toInt() : 0;
+        if (row < 0 || row >= m_pFilmTypComboBox->count() || !m_pFilmTypComboBox->itemData(row).isValid())
+            row = 0;
+        m_pFilmTypComboBox->SetCurrentIndex(row, true);
         const int filmType = currentFilmType();
         host.setTilesFilmType(filmType);
         m_pFilmTypResetButton->setEnabled(filmType != 0);
@@ -201,6 +207,13 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
         m_pFilmTypGrainingSlider->setRelativeDefaultValue(record != nullptr ? record->values[eFT_grainstrength]
                                                                             : 0.0f);
         m_pFilmTypGrainingSlider->resetToDefault();
+        const QSignalBlocker blockIntensity(m_pFilmTypIntensitySlider);
+        const QSignalBlocker blockGraining(m_pFilmTypGrainingSlider);
+        m_pFilmTypIntensitySlider->setRelativeValue(
+            has("FilmTypIntensitySlider") ? relative(get("FilmTypIntensitySlider")) : 1.0f);
+        if (has("FilmTypGrainingSlider"))
+            m_pFilmTypGrainingSlider->setRelativeValue(relative(get("FilmTypGrainingSlider")));
+        if (m_pCurrentPostProcessing != nullptr) m_pCurrentPostProcessing->setFilmType(filmType);
     }
 
     // Light effect: back to daylight without edge protection.

@@ -52,7 +52,11 @@ int CopyResultToSeries(CExposureSeries& series, const std::uint16_t* image, int 
 
 void HDRPostProcessingDockWidget::InitializeExportArea()
 {
-    auto* row = qobject_cast<QHBoxLayout*>(titleBarWidget()->layout());
+    QHBoxLayout* row = m_pTitleButtonRow;
+    // One button a line: a host's button and "Abbrechen" side by side are wider than the
+    // dock in some languages; each line is as wide as the title bar, and each button as
+    // wide as its text in the dock's font needs.
+    if (row != nullptr) row->setDirection(QBoxLayout::TopToBottom);
     struct SButton
     {
         QPushButton* HDRPostProcessingDockWidget::*member;

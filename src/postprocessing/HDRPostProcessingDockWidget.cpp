@@ -44,14 +44,18 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     : HDRDockWidget(title, parent, flags), m_pCatalogue(std::make_unique<COperatorCatalogue>())
 {
     m_strInfoText.clear();
-    // A plain title bar that holds the dock's title.
+    // A plain title bar: the dock's title and, below it, the row of a host application's
+    // buttons, which takes no room while they are hidden.
     auto* titleBar = new QWidget(this);
     titleBar->setFixedWidth(width() - 10);
-    auto* titleLayout = new QHBoxLayout(titleBar);
+    auto* titleLayout = new QVBoxLayout(titleBar);
     titleLayout->setContentsMargins(6, 2, 6, 2);
+    titleLayout->setSpacing(2);
     auto* titleLabel = new QLabel(title, titleBar);
     titleLabel->setObjectName(QStringLiteral("dockTitle"));
     titleLayout->addWidget(titleLabel);
+    m_pTitleButtonRow = new QHBoxLayout();
+    titleLayout->addLayout(m_pTitleButtonRow);
     setTitleBarWidget(titleBar);
     connect(this, &QDockWidget::windowTitleChanged, titleLabel, &QLabel::setText);
 
@@ -628,6 +632,11 @@ void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
     for (QPushButton* button : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton})
         host.setGreenButtonStyleSheet(button);
     host.setRedButtonStyleSheet(m_pExportCancelButton);
+}
+
+void HDRPostProcessingDockWidget::applyButtonStyles()
+{
+    SetDynamicStyleSheets();
 }
 
 namespace

@@ -93,6 +93,8 @@ public:
     void updateListHeader();
     void SetupDockWidgetByMode();
     void SetDynamicStyleSheets();
+    // The look after a change of the program's style: the dock's colour sheets again.
+    void applyButtonStyles();
     void saveSectionStates();
     void restoreSectionStates();
     void resetGrainEngine();
@@ -596,6 +598,7 @@ private:
 
     QPushButton* m_pFinishButton = nullptr;
     QPushButton* m_pExpertButton = nullptr;
+    QHBoxLayout* m_pTitleButtonRow = nullptr; // the export area's row in the title bar
     std::unique_ptr<COperatorCatalogue> m_pCatalogue;
     QList<QListWidgetItem*> m_vecCatalogueItems;
     int m_iMaxVisibleChosenRows = 30;

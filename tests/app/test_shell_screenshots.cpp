@@ -1,7 +1,9 @@
 // The small windows of the shell as a person sees them. With NIVOREL_SCREENSHOT_DIR set to
-// a folder, each is saved there as a PNG ("shortcuts.png", "statistic.png", "about.png").
+// a folder, each is saved there as a PNG ("shortcuts.png", "statistic.png", "about.png",
+// "style_select.png").
 #include "AppTestSupport.h"
 #include "MainWindowTestSupport.h"
+#include "ModalWatchdog.h"
 
 #include "app/HDRMainWindow.h"
 #include "app/HDRShortcutWindow.h"
@@ -9,10 +11,14 @@
 #include "app/HDRStatisticWindow.h"
 
 #include "gui/HDRAboutWindow.h"
+#include "gui/HDRStyleSelectWindow.h"
 #include "gui/ThemeIcons.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QThread>
 #include <QTimer>
@@ -23,6 +29,18 @@ using MainWindowTest::cleanStart;
 
 namespace
 {
+// The language of the pictures (NIVOREL_SCREENSHOT_LANG, en_GB when unset), installed only
+// when pictures are taken.
+bool installScreenshotLanguage(QTranslator& translator)
+{
+    if (!qEnvironmentVariableIsSet("NIVOREL_SCREENSHOT_DIR")) return true;
+    const QString language = qEnvironmentVariable("NIVOREL_SCREENSHOT_LANG", "en_GB");
+    if (!translator.load(QCoreApplication::applicationDirPath() + "/translations/brimvale_" + language + ".qm"))
+        return false;
+    QCoreApplication::installTranslator(&translator);
+    return true;
+}
+
 void settle()
 {
     for (int i = 0; i < 10; ++i)
@@ -56,15 +74,8 @@ void showAndShoot(QDialog* dialog, const char* name, const std::function<void()>
 TEST(ShellScreenshots, SmallWindows)
 {
     cleanStart();
-    // The pictures show the windows in a language (NIVOREL_SCREENSHOT_LANG, en_GB when unset).
     QTranslator translator;
-    if (qEnvironmentVariableIsSet("NIVOREL_SCREENSHOT_DIR"))
-    {
-        const QString language = qEnvironmentVariable("NIVOREL_SCREENSHOT_LANG", "en_GB");
-        ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() + "/translations/brimvale_" + language +
-                                    ".qm"));
-        QCoreApplication::installTranslator(&translator);
-    }
+    ASSERT_TRUE(installScreenshotLanguage(translator));
     HDRMainWindow window(0, QString(), QString());
     window.m_pHDRStatistic->count("m_iLargestImageLoaded", 24000000);
     window.m_pHDRStatistic->count("m_iHighestPPCalcTime", 1500);
@@ -83,5 +94,44 @@ TEST(ShellScreenshots, SmallWindows)
     HDRAboutWindow* about = window.m_pAboutWindow;
     showAndShoot(about, "about",
                  [about] { EXPECT_TRUE(about->versionBrowser()->toPlainText().contains("V3.32.03498")); });
+    QCoreApplication::removeTranslator(&translator);
+}
+
+// The interface style dialog as the "StyleSheet free" entry of the style menu opens it, with
+// a colour picked in its field; discarded, so the stored style stays.
+TEST(ShellScreenshots, InterfaceStyleDialogFromTheStyleMenu)
+{
+    MainWindowTest::CPrivateHome home;
+    cleanStart();
+    QTranslator translator;
+    ASSERT_TRUE(installScreenshotLanguage(translator));
+    HDRMainWindow window(0, QString(), QString());
+    const int code = window.styleSettings().iCode;
+    HDRStyleSelectWindow* dialog = window.m_pStyleSelectWindow;
+    ASSERT_NE(dialog, nullptr);
+    bool shown = false;
+    {
+        test_support::CModalWatchdog watchdog(60);
+        QTimer::singleShot(0,
+                           [dialog, &shown]
+                           {
+                               settle();
+                               shown = dialog->isVisible();
+                               dialog->styleColorSelected(0.3f, 0.6f);
+                               settle();
+                               EXPECT_NE(dialog->editColor(), dialog->color());
+                               const QString folder = qEnvironmentVariable("NIVOREL_SCREENSHOT_DIR");
+                               if (!folder.isEmpty())
+                               {
+                                   QDir().mkpath(folder);
+                                   EXPECT_TRUE(dialog->grab().save(folder + "/style_select.png"));
+                               }
+                               dialog->discardButton()->click();
+                           });
+        window.styleSheetFreeAct->trigger();
+        EXPECT_FALSE(watchdog.Fired());
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(window.styleSettings().iCode, code);
     QCoreApplication::removeTranslator(&translator);
 }

@@ -2,16 +2,22 @@
 #include "MainWindowTestSupport.h"
 
 #include "engine/MP_Settings.h"
+#include "gui/GUI_Hooks.h"
 #include "gui/HDRStyleSelectWindow.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "tools/HDROperatorDockWidget.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTimer>
 
 #include <sys/stat.h>
+
+#include <climits>
 
 using namespace MainWindowTest;
 
@@ -187,4 +193,61 @@ TEST(StyleMenus, UnknownCodeLeavesTitleAndIconAndChecksNothing)
     window.updateStyleSheetMenu();
     EXPECT_EQ(window.styleMenu->title(), title);
     EXPECT_EQ(checkedStyle(window), -1);
+}
+
+// A new style reaches the docks that keep sheets of their own: the HDR operator dock's
+// parameter pages and host buttons, the post-processing dock's host buttons and its
+// coloured denoise buttons.
+TEST(StyleMenus, StyleChangeReachesTheOperatorAndPostProcessingDocks)
+{
+    CPrivateHome home;
+    cleanStart();
+    writeStyle(0, 0x635F67, true);
+    HDRMainWindow window(0, QString(), QString());
+    auto* fusion = qobject_cast<HDROperatorDockWidget*>(window.m_pHDROperatorDock);
+    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
+    ASSERT_NE(fusion, nullptr);
+    ASSERT_NE(dock, nullptr);
+
+    // What the main window gives a green and a red button in the current style.
+    const auto greenAndRed = [&window]
+    {
+        QPushButton green, red;
+        window.SetGreenButtonStyleSheet(&green);
+        window.SetRedButtonStyleSheet(&red);
+        return std::pair<QString, QString>(green.styleSheet(), red.styleSheet());
+    };
+    const auto [oldGreen, oldRed] = greenAndRed();
+    struct SStyledButton
+    {
+        const char* name;
+        QPushButton* button;
+        bool green;
+    };
+    const SStyledButton hostButtons[] = {
+        {"operator dock, Lightroom", fusion->m_pExportLRButton, true},
+        {"operator dock, Photoshop Elements", fusion->m_pExportPSEButton, true},
+        {"operator dock, cancel", fusion->m_pExportCancelButton, false},
+        {"post-processing dock, Lightroom", dock->exportLRButton(), true},
+        {"post-processing dock, Photoshop", dock->exportPSButton(), true},
+        {"post-processing dock, cancel", dock->exportCancelButton(), false},
+    };
+    for (const SStyledButton& b : hostButtons)
+        EXPECT_EQ(b.button->styleSheet(), b.green ? oldGreen : oldRed) << b.name;
+    const QString oldPages = fusion->m_pParameterStack->styleSheet();
+    const QString oldDenoise = dock->deNoiseAnalyticPlusButton()->styleSheet();
+
+    window.styleSheetActs[3]->trigger();
+    ASSERT_EQ(window.styleSettings().iCode, 3);
+    const auto [newGreen, newRed] = greenAndRed();
+    ASSERT_NE(newGreen, oldGreen);
+    for (const SStyledButton& b : hostButtons)
+        EXPECT_EQ(b.button->styleSheet(), b.green ? newGreen : newRed) << b.name;
+    // The parameter pages' tool tips take the new main colour.
+    const QString pages = fusion->m_pParameterStack->styleSheet();
+    EXPECT_NE(pages, oldPages);
+    EXPECT_FALSE(pages.contains("STYLE_"));
+    EXPECT_TRUE(pages.contains(GUI::ApplyStyleCodes("border-color: #STYLE_MAINCOLOR+1;", INT_MAX)));
+    // The denoise panel's buttons are coloured from the new view background.
+    EXPECT_NE(dock->deNoiseAnalyticPlusButton()->styleSheet(), oldDenoise);
 }

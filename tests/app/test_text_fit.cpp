@@ -146,6 +146,34 @@ TEST_P(TextFit, NoTextIsCut)
             EXPECT_EQ(cutTexts(window.m_pHistogramDock).join('\n').toStdString(), "");
         }
 
+        // A host's buttons in the dock's title bar, as each host's filter shows them: every
+        // button holds its text and lies whole inside the title bar.
+        QWidget* titleBar = dock->titleBarWidget();
+        ASSERT_NE(titleBar, nullptr);
+        for (const char* application : {"Lightroom", "Photoshop", "Photoshop Elements"})
+        {
+            dock->setImportApplication(QString::fromLatin1(application), QStringLiteral("FILTER"));
+            textFitSettle();
+            int shown = 0;
+            for (QPushButton* button : {dock->exportLRButton(), dock->exportPSButton(), dock->exportPSEButton(),
+                                        dock->exportCancelButton()})
+            {
+                if (!button->isVisible()) continue;
+                ++shown;
+                EXPECT_EQ(cutText(button).toStdString(), "") << application;
+                const QRect inBar(button->mapTo(titleBar, QPoint(0, 0)), button->size());
+                EXPECT_TRUE(titleBar->rect().contains(inBar))
+                    << application << " \"" << button->text().toStdString() << "\" at " << inBar.x() << ", "
+                    << inBar.y() << " " << inBar.width() << " x " << inBar.height() << " in " << titleBar->width()
+                    << " x " << titleBar->height();
+            }
+            EXPECT_EQ(shown, 2) << application;
+            const auto* title = titleBar->findChild<QLabel*>(QStringLiteral("dockTitle"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(cutText(title).toStdString(), "") << application;
+        }
+        dock->setImportApplication(QString(), QString());
+
         HDROptionsWindow* options = g_pOptionsWindow;
         ASSERT_NE(options, nullptr);
         options->show();

@@ -4,6 +4,7 @@
 
 #include "gui/GUI_Inputs.h"
 #include "gui/HDRCollapsible.h"
+#include "gui/HDRSlider.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <set>
 
 namespace
@@ -97,7 +99,7 @@ TEST_F(DockProject, SaveWritesExactlyTheGroupsKeys)
     }
 }
 
-TEST_F(DockProject, SaveChangeLoadBringsBackDenoiseAndGrainButResetsFilmAndStructure)
+TEST_F(DockProject, SaveChangeLoadBringsBackDenoiseGrainAndFilmButResetsStructure)
 {
     CSectionHost host;
     SDockUnderTest d;
@@ -172,10 +174,9 @@ TEST_F(DockProject, SaveChangeLoadBringsBackDenoiseAndGrainButResetsFilmAndStruc
     d->LoadProject(&settings, dir.path());
     EXPECT_EQ(snapshot(), saved);
     EXPECT_EQ(MP_UI_GetStencilPainterActive(), 0);
-    // Film type, structure and light effect start again.
-    EXPECT_EQ(d->filmTypComboBox()->currentIndex(), 0);
-    EXPECT_EQ(d->currentFilmType(), 0);
-    EXPECT_FALSE(d->filmTypResetButton()->isEnabled());
+    // The film type comes back; structure and light effect start again.
+    EXPECT_EQ(d->filmTypComboBox()->currentIndex(), 1);
+    EXPECT_TRUE(d->filmTypResetButton()->isEnabled());
     EXPECT_EQ(d->structureDetectionType(), 0);
     EXPECT_EQ(d->structureSmoothSlider()->value(), 25);
     EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
@@ -260,4 +261,68 @@ TEST_F(DockProject, StencilsFromTheFileAreBoundedAndTakeTheirDefaults)
     EXPECT_EQ(d->greyIntensitySlider()->value(), 0);
     EXPECT_GE(d->m_fGrainAnalogRandomValue, 0.0f);
     EXPECT_LE(d->m_fGrainAnalogRandomValue, 1.0f);
+}
+
+// The film type's row, intensity and graining come back exactly as saved, also the graining
+// a fresh dock starts with, which differs from the first row's own default: the pipeline
+// takes all three into the result.
+TEST_F(DockProject, FilmTypeComesBackWithItsIntensityAndGraining)
+{
+    CSectionHost host;
+    SDockUnderTest d;
+    QTemporaryDir dir;
+    d->loadFilmTypeCatalogue(WriteFilmTypes(dir, "<operator name=\"Plain\" visible=\"1\"/>"
+                                                 "<operator name=\"Grain\" visible=\"1\" grainstrength=\"0.6\"/>"));
+    struct SFilmState
+    {
+        int row;
+        float intensity, graining;
+        bool operator==(const SFilmState&) const = default;
+    };
+    const auto state = [&d]
+    {
+        return SFilmState{d->filmTypComboBox()->currentIndex(), d->filmTypIntensitySlider()->relativeValue(),
+                          d->filmTypGrainingSlider()->relativeValue()};
+    };
+    const SFilmState fresh = state();
+    ASSERT_EQ(fresh.row, 0);
+    ASSERT_NE(fresh.graining, 0.0f); // not the first row's own default
+    const auto chosen = [&d]
+    {
+        d->filmTypComboBox()->setCurrentIndex(1);
+        d->filmTypIntensitySlider()->setRelativeValue(0.5f);
+        d->filmTypGrainingSlider()->setRelativeValue(0.35f);
+    };
+    const auto other = [&d]
+    {
+        d->filmTypComboBox()->setCurrentIndex(1);
+        d->filmTypIntensitySlider()->setRelativeValue(0.8f);
+        d->filmTypGrainingSlider()->setRelativeValue(0.9f);
+    };
+    const std::function<void()> steps[] = {[] {}, chosen};
+    for (const auto& make : steps)
+    {
+        make();
+        const SFilmState saved = state();
+        QSettings settings(dir.filePath("film.ini"), QSettings::IniFormat);
+        settings.clear();
+        d->SaveProject(&settings, dir.path());
+        other();
+        ASSERT_FALSE(state() == saved);
+        d->LoadProject(&settings, dir.path());
+        const SFilmState loaded = state();
+        EXPECT_EQ(loaded.row, saved.row);
+        EXPECT_EQ(loaded.intensity, saved.intensity);
+        EXPECT_EQ(loaded.graining, saved.graining);
+        EXPECT_EQ(d->currentFilmType() != 0, d->filmTypResetButton()->isEnabled());
+    }
+
+    // A file of an older version without the sliders, or naming a row the list lacks,
+    // starts at the first row with its own defaults.
+    QSettings old(dir.filePath("old.ini"), QSettings::IniFormat);
+    old.setValue("PostProcessingDock/FilmTyp", 7);
+    d->LoadProject(&old, dir.path());
+    EXPECT_EQ(d->filmTypComboBox()->currentIndex(), 0);
+    EXPECT_EQ(d->filmTypIntensitySlider()->relativeValue(), 1.0f);
+    EXPECT_EQ(d->filmTypGrainingSlider()->relativeValue(), 0.0f);
 }

@@ -86,12 +86,16 @@ TEST(ExportArea, ButtonsFollowTheHostAndItsPluginType)
     SDockUnderTest d;
     QPushButton* const buttons[4] = {d->exportLRButton(), d->exportPSButton(), d->exportPSEButton(),
                                      d->exportCancelButton()};
-    // In the title bar's row, in this order, hidden until a host says otherwise.
-    auto* row = qobject_cast<QHBoxLayout*>(d->titleBarWidget()->layout());
+    // In the title bar's row (below the title), in this order, hidden until a host says
+    // otherwise.
+    QWidget* bar = d->titleBarWidget();
+    ASSERT_NE(bar, nullptr);
+    auto* row = bar->findChild<QHBoxLayout*>();
     ASSERT_NE(row, nullptr);
     for (int i = 0; i < 4; ++i)
     {
         ASSERT_NE(buttons[i], nullptr);
+        EXPECT_EQ(buttons[i]->parentWidget(), bar);
         EXPECT_EQ(row->indexOf(buttons[i]), row->count() - 4 + i);
         EXPECT_TRUE(buttons[i]->isHidden());
     }
