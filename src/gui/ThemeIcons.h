@@ -616,6 +616,25 @@ inline constexpr std::string_view kThemeIconNames[] = {
     "SequenceForward",
     "SequenceBackward",
     "SequencePlay",
+    // Colour-adjustment window: layer panels
+    "CM_OpenLayer",
+    "CM_CloseLayer",
+    "CM_PickFromImage",
+    "CM_Arrow",
+    "CM_PickColor",
+    "CM_DeleteLayer",
+    "CM_LayerMoveUp",
+    "CM_LayerMoveDown",
+    "CM_Invert",
+    "CM_Copy",
+    "CM_Paste",
+    "CM_ShowMask",
+    "CM_ShowMask_disabled",
+    "CM_SaveMask",
+    "CM_SourceShowValues_on",
+    "CM_SourceShowValues_off",
+    "CM_DestParamCopy",
+    "CM_Reset",
 };
 
 inline constexpr int kThemeIconCount = int(std::size(kThemeIconNames));

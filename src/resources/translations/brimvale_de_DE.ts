@@ -37,6 +37,17 @@
     </message>
 </context>
 <context>
+    <name>CColorModule</name>
+    <message>
+        <source>Farbanpassung</source>
+        <translation>Farbanpassung</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
@@ -2473,6 +2484,235 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede im Bild a
     <message>
         <source>Das Bild konnte nicht gelesen werden.</source>
         <translation>Das Bild konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Quell Farbton</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Ziel Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Farbton in der Mitte des Quellbereichs</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Farbton, zu dem die gewählten Farben verschoben werden</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Quell Sättigung</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Ziel Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Sättigung in der Mitte des Quellbereichs</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Sättigung, zu der die gewählten Farben verschoben werden</translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Quell Belichtung</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Ziel Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Mindesthelligkeit der gewählten Farben</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Helligkeit, zu der die gewählten Farben verschoben werden</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Neuer Layer</source>
+        <translation>Neuer Layer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <translation>Fügt einen neuen Layer hinzu (höchstens sechs)</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Layer löschen</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Soll dieser Layer wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation>Öffnet oder schließt die Einstellungen dieses Layers</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation>Schaltet diesen Layer ein oder aus</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation>Quellfarbe mit der Pipette aus dem Bild wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation>Zielfarbe aus dem Farbkreis wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation>Löscht diesen Layer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation>Schiebt diesen Layer eine Stelle nach oben</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation>Schiebt diesen Layer eine Stelle nach unten</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation>Kehrt die Auswahl um: alle anderen Farben werden verändert</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation>Kopiert die Einstellungen dieses Layers</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation>Ersetzt die Einstellungen dieses Layers durch die kopierten</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation>Zeigt die Bildbereiche, die dieser Layer verändert</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation>Speichert die Maske der veränderten Bildbereiche</translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation>Parameterbereich</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation>Farbbereich des Layers: Farbton-Sektor und Sättigungs-Ring, mit der Maus veränderbar</translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation>Quell Parameter</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation>Zeigt oder verbirgt die Quell-Regler</translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation>Quell Weichheit</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation>Wie weich die Auswahl an ihren Grenzen ausläuft</translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation>Ziel Parameter</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Übernimmt die Quellfarbe als Zielfarbe</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation>Ziel Sättigungs Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation>Kontrast der Sättigung der veränderten Farben</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation>Ziel Belichtungs Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation>Helligkeitskontrast der veränderten Farben</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation>Setzt die Farbeinstellungen dieses Layers zurück</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Layer kopieren</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Farbeinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation>Quell Farbe kopieren</translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Quellfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Zielfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
     </message>
 </context>
 <context>
