@@ -1,6 +1,7 @@
 // The stencil retouch on the 12-megapixel photograph, on 1 band thread and on all: the
 // automatic source search of one stencil among ten (radii 0.009, 0.025 and 0.05 of the
-// shorter side) at the qualities fast, good and ultra wide range, and the recalculation of
+// shorter side) at the qualities fast, good and ultra wide range, the search's ways of
+// comparing candidates side by side, and the recalculation of
 // a full list of 200 stencils as the painter's "recalculate all" runs it; and the geometry
 // painter's view, rendered anew on every pointer event, in a 1536 x 864 dialog.
 
@@ -66,14 +67,9 @@ void stencilBenchList(float radius, float (&x)[10], float (&y)[10], float (&r)[1
     }
 }
 
-void BM_StencilSearch(benchmark::State& state)
+// The timed loop: the search of stencil 4 of the ten.
+void stencilSearchRows(benchmark::State& state, float radius, int quality)
 {
-    const float radii[] = {0.009f, 0.025f, 0.05f};
-    const int qualities[] = {0, 1, 4};
-    const char* names[] = {"Fast", "Good", "Ultrawiderange"};
-    const float radius = radii[state.range(0)];
-    const int quality = qualities[state.range(1)];
-    const int threads = bench::UseThreads(state.range(2));
     float x[10], y[10], r[10];
     stencilBenchList(radius, x, y, r);
     MP_InitStencilColorDirectionTable();
@@ -86,12 +82,42 @@ void BM_StencilSearch(benchmark::State& state)
         benchmark::DoNotOptimize(
             MP_StencilFindBestMatch(1.0f, 10, 4, x, y, r, bench::kWidth, bench::kHeight, image, &sx, &sy));
     }
+}
+
+void BM_StencilSearch(benchmark::State& state)
+{
+    const float radii[] = {0.009f, 0.025f, 0.05f};
+    const int qualities[] = {0, 1, 4};
+    const char* names[] = {"Fast", "Good", "Ultrawiderange"};
+    const float radius = radii[state.range(0)];
+    const int quality = qualities[state.range(1)];
+    const int threads = bench::UseThreads(state.range(2));
+    stencilSearchRows(state, radius, quality);
     state.SetLabel(std::string("r ") + std::to_string(radius).substr(0, 5) + " " + names[state.range(1)] +
                    ", threads " + std::to_string(threads));
 }
 BENCHMARK(BM_StencilSearch)
     ->ArgsProduct({{0, 1, 2}, {0, 1, 2}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The search's three ways of comparing candidates (one at a time, eight lanes in portable
+// code, eight lanes with AVX2), radius 0.025 at the good quality.
+void BM_StencilSearchLanes(benchmark::State& state)
+{
+    const int lanes = int(state.range(0));
+    const int threads = bench::UseThreads(state.range(1));
+    MP_setStencilMatchLanes(lanes);
+    stencilSearchRows(state, 0.025f, 1);
+    MP_setStencilMatchLanes(2);
+    const char* names[] = {"one at a time", "8 lanes portable", "8 lanes AVX2"};
+    state.SetLabel(std::string(names[lanes]) + ", threads " + std::to_string(threads));
+}
+BENCHMARK(BM_StencilSearchLanes)
+    ->ArgsProduct({{0, 1, 2}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 void BM_StencilRecalculateAll(benchmark::State& state)
@@ -123,6 +149,7 @@ BENCHMARK(BM_StencilRecalculateAll)
     ->Arg(1)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Iterations(1);
 

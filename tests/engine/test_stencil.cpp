@@ -1,4 +1,5 @@
 #include "engine/MP_Engine.h"
+#include "engine/MP_Resample.h"
 #include "engine/MP_State.h"
 #include "engine/operators/stencil/MP_Stencil.h"
 #include "test_state_guard.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -46,6 +48,125 @@ struct StencilPicture
     float relY(int y) const { return (float(y) + 0.5f) / float(height); }
 };
 
+// The source search written out plainly: every candidate in row order, each direction
+// compared when both outer ring points lie inside the image and the destination's whole
+// ring does, the candidate dropped once its sum reaches the best, the first of equal sums
+// kept. The engine's search must give the same source and mean error bit for bit.
+struct StencilReferenceResult
+{
+    int result = 0;
+    float x = 0.0f, y = 0.0f, error = -1.0f;
+};
+
+int stencilReferenceDifference(const std::uint16_t* p, const std::uint16_t* q)
+{
+    const auto direction = [](const std::uint16_t* s)
+    { return g_iStencilColorDirection[(s[0] >> 11) * 1024 + (s[1] >> 11) * 32 + (s[2] >> 11)]; };
+    const int dp = direction(p), dq = direction(q);
+    int sum = 0;
+    for (int c = 0; c < 3; ++c)
+        sum += std::abs(int(p[c]) - int(q[c]));
+    for (int shift : {16, 8, 0})
+        sum += 256 * std::abs(((dp >> shift) & 255) - ((dq >> shift) & 255));
+    return sum;
+}
+
+StencilReferenceResult stencilReferenceSearch(float scale, int count, int index, const float* dstX,
+                                              const float* dstY, const float* radius, int width, int height,
+                                              const std::uint16_t* image)
+{
+    const auto unit = [](float v) { return v >= 0.0f && v <= 1.0f; };
+    if (!unit(dstX[index]) || !unit(dstY[index])) return {MP_STENCIL_NOPOSITION, -1.0f, -1.0f, -1.0f};
+    float ww = float(width), wh = float(height);
+    if (scale < 1.0f)
+    {
+        const float area = (0.75f * scale + 0.25f) * float(width) * float(height);
+        while (ww * wh > area)
+        {
+            ww *= 0.99f;
+            wh *= 0.99f;
+        }
+    }
+    const int w = int(ww), h = int(wh);
+    std::vector<std::uint16_t> work(std::size_t(w) * h * 3);
+    if (scale < 1.0f)
+        MP_MT_ResampleRGB16Rect(ww, wh, ww, float(width), float(height), 0.0f, 0.0f, float(width),
+                                float(height), image, work.data());
+    else
+        work.assign(image, image + work.size());
+    std::vector<unsigned char> mask(std::size_t(w) * h, 0);
+    for (int i = 0; i < count; ++i)
+        MP_StencilMarkDisc(dstX[i], dstY[i],
+                           radius[i] + radius[index] + 1.0f / float(std::min(width, height)), w, h,
+                           mask.data());
+
+    const int C = g_iStencilCircleCount;
+    const float side = float(std::min(w, h)), r = radius[index] * side;
+    float Af = 2.0f * g_fStencilMatchParams[2] * 3.14159265f * radius[index] * side;
+    if (Af <= 1.0f) Af = 1.0f;
+    const int A = int(Af), ri = int(r);
+    const float outer = g_fStencilMatchParams[1] * r, inner = g_fStencilMatchParams[0] * r;
+    std::vector<int> dx(std::size_t(A) * C), dy(std::size_t(A) * C);
+    for (int a = 0; a < A; ++a)
+    {
+        const float theta = float(a) / Af * 2.0f * 3.14159265f;
+        for (int k = 0; k < C; ++k)
+        {
+            const float g = (float(C - 1 - k) * outer + float(k) * inner) / float(C - 1);
+            dx[std::size_t(a) * C + k] = int(g * std::sin(theta));
+            dy[std::size_t(a) * C + k] = int(g * std::cos(theta));
+        }
+    }
+    const int X = int(float(w) * dstX[index]), Y = int(float(h) * dstY[index]);
+    const auto inside = [w, h](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h; };
+    const auto pixel = [&work, w](int x, int y) { return work.data() + (std::size_t(y) * w + x) * 3; };
+
+    float best = float(C) * Af * 3.0f * 65535.0f;
+    int bestX = -1, bestY = -1, bestPairs = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            if (x - ri < 0 || x + ri >= w || y - ri < 0 || y + ri >= h || mask[std::size_t(y) * w + x])
+                continue;
+            float sum = 0.0f;
+            int pairs = 0;
+            bool rejected = false;
+            for (int a = 0; a < A && !rejected; ++a)
+            {
+                const std::size_t o = std::size_t(a) * C;
+                if (!inside(X + dx[o], Y + dy[o]) || !inside(x + dx[o], y + dy[o])) continue;
+                bool ringInside = true;
+                for (int k = 0; k < C; ++k)
+                    ringInside = ringInside && inside(X + dx[o + k], Y + dy[o + k]);
+                if (!ringInside) continue;
+                int total = 0;
+                for (int k = 0; k < C; ++k)
+                    total += stencilReferenceDifference(pixel(X + dx[o + k], Y + dy[o + k]),
+                                                        pixel(x + dx[o + k], y + dy[o + k]));
+                sum += float(total);
+                pairs += C;
+                rejected = sum >= best;
+            }
+            if (!rejected && pairs > 0 && sum < best)
+            {
+                best = sum;
+                bestX = x;
+                bestY = y;
+                bestPairs = pairs;
+            }
+        }
+    if (bestPairs == 0) return {MP_STENCIL_NOPOSITION, -1.0f / ww, -1.0f / wh, -1.0f};
+    return {MP_SUCCESS, float(bestX) / float(w), float(bestY) / float(h),
+            best / 65535.0f / 3.0f / float(bestPairs)};
+}
+
+std::uint32_t stencilBitsOf(float v)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
 class Stencil : public testing::Test
 {
 protected:
@@ -54,6 +175,7 @@ protected:
     MP_TestRestore<float> m_inner{g_fStencilMatchParams[0]}, m_outer{g_fStencilMatchParams[1]},
         m_density{g_fStencilMatchParams[2]};
     MP_TestRestore<int> m_threads{MP_thread_count};
+    ~Stencil() override { MP_setStencilMatchLanes(2); }
 };
 
 TEST_F(Stencil, QualityTableAndValuesThatChangeNothing)
@@ -276,6 +398,119 @@ TEST_F(Stencil, SearchOnAReducedWorkingImageStaysNearThePatch)
               MP_SUCCESS);
     EXPECT_NEAR(sx * 200, 150, 3);
     EXPECT_NEAR(sy * 150, 50, 3);
+}
+
+TEST_F(Stencil, SearchEqualsThePlainSearchBitForBitOnATableOfCases)
+{
+    enum Kind
+    {
+        eBlocks,    // coarse random texture
+        eFlat,      // one colour: every sum 0, every candidate ties
+        eRows,      // each row one colour: ties along the rows
+        eTwoLevels, // blocks of two colours: many exact ties
+        eSoftNoise, // a gradient with fine noise, like sky
+    };
+    struct Case
+    {
+        Kind kind;
+        int quality;
+        int count, index;
+        float x[3], y[3], r[3];
+        float scale;
+    };
+    const Case cases[] = {
+        {eBlocks, 0, 1, 0, {0.3f, 0, 0}, {0.45f, 0, 0}, {0.009f, 0, 0}, 1.0f},
+        {eBlocks, 1, 1, 0, {0.3f, 0, 0}, {0.45f, 0, 0}, {0.025f, 0, 0}, 1.0f},
+        {eBlocks, 2, 1, 0, {0.62f, 0, 0}, {0.31f, 0, 0}, {0.05f, 0, 0}, 1.0f},
+        {eBlocks, 3, 1, 0, {0.5f, 0, 0}, {0.5f, 0, 0}, {0.1f, 0, 0}, 1.0f},
+        {eBlocks, 4, 1, 0, {0.5f, 0, 0}, {0.5f, 0, 0}, {0.05f, 0, 0}, 1.0f},
+        {eBlocks, 4, 1, 0, {0.4f, 0, 0}, {0.6f, 0, 0}, {0.2f, 0, 0}, 1.0f}, // wide rings: candidates near the
+                                                                            // edges compare fewer directions
+        // Destinations on the edges and corners: directions leave the image.
+        {eBlocks, 1, 1, 0, {0.0f, 0, 0}, {0.0f, 0, 0}, {0.05f, 0, 0}, 1.0f},
+        {eBlocks, 4, 1, 0, {1.0f, 0, 0}, {1.0f, 0, 0}, {0.05f, 0, 0}, 1.0f},
+        {eBlocks, 3, 1, 0, {1.0f, 0, 0}, {0.5f, 0, 0}, {0.08f, 0, 0}, 1.0f},
+        {eBlocks, 0, 1, 0, {0.02f, 0, 0}, {0.97f, 0, 0}, {0.025f, 0, 0}, 1.0f},
+        // Neighbouring stencils mask their discs.
+        {eBlocks, 1, 3, 1, {0.3f, 0.5f, 0.7f}, {0.3f, 0.5f, 0.7f}, {0.05f, 0.08f, 0.04f}, 1.0f},
+        {eBlocks, 4, 3, 2, {0.1f, 0.9f, 0.5f}, {0.5f, 0.5f, 0.2f}, {0.1f, 0.1f, 0.06f}, 1.0f},
+        // Ties everywhere.
+        {eFlat, 1, 1, 0, {0.5f, 0, 0}, {0.5f, 0, 0}, {0.05f, 0, 0}, 1.0f},
+        {eFlat, 4, 2, 0, {0.2f, 0.3f, 0}, {0.2f, 0.3f, 0}, {0.05f, 0.1f, 0}, 1.0f},
+        {eRows, 1, 1, 0, {0.5f, 0, 0}, {0.4f, 0, 0}, {0.03f, 0, 0}, 1.0f},
+        {eRows, 4, 2, 1, {0.5f, 0.1f, 0}, {0.4f, 0.5f, 0}, {0.03f, 0.08f, 0}, 1.0f},
+        {eTwoLevels, 0, 1, 0, {0.5f, 0, 0}, {0.5f, 0, 0}, {0.025f, 0, 0}, 1.0f},
+        {eTwoLevels, 2, 1, 0, {0.25f, 0, 0}, {0.75f, 0, 0}, {0.04f, 0, 0}, 1.0f},
+        {eSoftNoise, 1, 1, 0, {0.4f, 0, 0}, {0.4f, 0, 0}, {0.025f, 0, 0}, 1.0f},
+        {eSoftNoise, 4, 2, 0, {0.4f, 0.8f, 0}, {0.4f, 0.6f, 0}, {0.05f, 0.05f, 0}, 1.0f},
+        // A smaller working image.
+        {eBlocks, 1, 1, 0, {0.3f, 0, 0}, {0.45f, 0, 0}, {0.06f, 0, 0}, 0.5f},
+        // Nothing usable: every candidate masked, rings larger than the picture.
+        {eBlocks, 1, 1, 0, {0.5f, 0, 0}, {0.5f, 0, 0}, {0.25f, 0, 0}, 1.0f},
+        {eBlocks, 0, 1, 0, {0.5f, 0, 0}, {0.5f, 0, 0}, {0.6f, 0, 0}, 1.0f},
+    };
+    for (std::size_t n = 0; n < std::size(cases); ++n)
+    {
+        const Case& c = cases[n];
+        StencilPicture picture(unsigned(17 + n));
+        std::mt19937 noise{unsigned(n)};
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                for (int k = 0; k < 3; ++k)
+                {
+                    std::uint16_t& v = picture.at(x, y)[k];
+                    if (c.kind == eFlat) v = std::uint16_t(21000 + 9000 * k);
+                    if (c.kind == eRows) v = std::uint16_t((y * 997 + k * 5000) % 65536);
+                    if (c.kind == eTwoLevels) v = v < 32768 ? 12000 : 50000;
+                    if (c.kind == eSoftNoise)
+                        v = std::uint16_t(20000 + 60 * y + 4000 * k + int(noise() % 1500));
+                }
+        MP_UI_SetStencilQuality(c.quality);
+        const StencilReferenceResult expected = stencilReferenceSearch(
+            c.scale, c.count, c.index, c.x, c.y, c.r, picture.width, picture.height, picture.pixels.data());
+        for (int lanes : {0, 1, 2})
+            for (int threads : {1, 3, 8})
+            {
+                MP_setStencilMatchLanes(lanes);
+                MP_thread_count = threads;
+                float sx = 0, sy = 0;
+                testing::internal::CaptureStdout();
+                const int result =
+                    MP_StencilFindBestMatch(c.scale, c.count, c.index, c.x, c.y, c.r, picture.width,
+                                            picture.height, picture.pixels.data(), &sx, &sy);
+                testing::internal::GetCapturedStdout();
+                const std::string where = "case " + std::to_string(n) + ", lanes " + std::to_string(lanes) +
+                                          ", threads " + std::to_string(threads);
+                EXPECT_EQ(result, expected.result) << where;
+                EXPECT_EQ(stencilBitsOf(sx), stencilBitsOf(expected.x))
+                    << where << ": " << sx << " " << expected.x;
+                EXPECT_EQ(stencilBitsOf(sy), stencilBitsOf(expected.y))
+                    << where << ": " << sy << " " << expected.y;
+                EXPECT_EQ(stencilBitsOf(g_fStencilMatchError), stencilBitsOf(expected.error))
+                    << where << ": " << g_fStencilMatchError << " " << expected.error;
+            }
+    }
+}
+
+TEST_F(Stencil, OfEqualMatchesTheFirstInRowOrderWinsWhateverTheThreadCount)
+{
+    // One colour everywhere: every candidate matches perfectly. The first candidate whose
+    // rings fit is the corner one, (ri, ri) -- on any machine.
+    StencilPicture picture(2);
+    std::fill(picture.pixels.begin(), picture.pixels.end(), 30000);
+    const float x = 0.5f, y = 0.5f, radius = 0.05f; // 7.5 px
+    MP_UI_SetStencilQuality(1);
+    for (int threads : {1, 2, 5, 8, 32})
+    {
+        MP_thread_count = threads;
+        float sx = 0, sy = 0;
+        ASSERT_EQ(MP_StencilFindBestMatch(1.0f, 1, 0, &x, &y, &radius, picture.width, picture.height,
+                                          picture.pixels.data(), &sx, &sy),
+                  MP_SUCCESS);
+        EXPECT_EQ(sx, 7.0f / 200.0f) << threads;
+        EXPECT_EQ(sy, 7.0f / 150.0f) << threads;
+        EXPECT_EQ(g_fStencilMatchError, 0.0f) << threads;
+    }
 }
 
 TEST_F(Stencil, VariationViewCurveAndWeight)

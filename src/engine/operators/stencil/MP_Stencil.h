@@ -26,18 +26,22 @@ void MP_InitStencilColorDirectionTable();
 void MP_UI_SetStencilQuality(int quality);
 
 // ---- Source search ----------------------------------------------------------------------
-// At most this many search tasks; task t writes slot t of the result arrays.
+// At most this many search tasks; task t writes slot t of the result arrays: the best
+// candidate it compared completely, or -1 / working size and error -1.
 constexpr int MP_STENCIL_MAX_TASKS = 32;
 extern float g_fStencilTaskX[MP_STENCIL_MAX_TASKS];
 extern float g_fStencilTaskY[MP_STENCIL_MAX_TASKS];
 extern float g_fStencilTaskError[MP_STENCIL_MAX_TASKS];
+// Mean error of the last search's source (sum / 65535 / 3 / compared pairs), -1 without one.
+extern float g_fStencilMatchError;
 
 // No candidate centre keeps its source circle clear of every destination and inside the image.
 constexpr int MP_STENCIL_NOPOSITION = -3;
 
 // Finds a source centre for stencil `index` of the list (count entries) in a width x
 // height RGB16 image: the candidate whose rings of pixels differ least from the rings
-// around the destination, never one whose source circle touches a destination circle.
+// around the destination (the smallest sum; of equal sums the first in row order, whatever
+// the number of threads), never one whose source circle touches a destination circle.
 // Writes the relative centre to *srcX, *srcY and returns MP_SUCCESS; MP_OUTOFMEMORY with
 // (-1, -1); MP_ZEROPOINTER with the outputs untouched; MP_STENCIL_NOPOSITION with (-1, -1)
 // for a destination outside 0..1, or -1 / working size when no candidate qualifies.
@@ -45,6 +49,11 @@ constexpr int MP_STENCIL_NOPOSITION = -3;
 int MP_StencilFindBestMatch(float scale, int count, int index, const float* dstX, const float* dstY,
                             const float* radius, int width, int height, const std::uint16_t* image, float* srcX,
                             float* srcY);
+
+// How the search compares candidates, all with the same result bit for bit: 0 one at a
+// time, 1 eight neighbours at a time in portable code, 2 (the start value) eight at a time
+// with the processor's vector unit where it has AVX2. Tests and benchmarks compare them.
+void MP_setStencilMatchLanes(int mode);
 
 // ---- Copy ---------------------------------------------------------------------------------
 // Blends the source disc onto the destination disc with the weight (1 - rho^4) x 4096:
