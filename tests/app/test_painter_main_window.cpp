@@ -51,6 +51,19 @@ void painterMaskLeftThird(CSePa_PainterData& data)
     data.FinishEditing();
 }
 
+// A stroke with the mouse along the view's middle row from 30 % to 70 % of the image.
+void painterDragStroke(CSePa_Image* view)
+{
+    const QRect r = view->GetImageRect();
+    const int y = r.top() + r.height() / 2;
+    const auto at = [&](double x) { return QPoint(r.left() + int(x * r.width()), y); };
+    QTest::mouseMove(view, at(0.3));
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at(0.3));
+    for (int i = 1; i <= 20; ++i)
+        QTest::mouseMove(view, at(0.3 + i * 0.02));
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, at(0.7));
+}
+
 std::vector<std::uint16_t> painterResultCopy(HDRMainWindow& window, int& w, int& h)
 {
     const std::uint16_t* image = window.getPostProcessingImage(&w, &h);
@@ -170,16 +183,7 @@ TEST(PainterInMainWindow, WindowFromTheDockPaintsTheResult)
                                     masks->ActivateButton()->click();
                                     masks->IntensitySlider()->SetValue(50, false);
                                     painter->PaintControls()->PaintModeButton(0)->click();
-                                    CSePa_Image* view = painter->View();
-                                    const QRect r = view->GetImageRect();
-                                    const int y = r.top() + r.height() / 2;
-                                    const auto at = [&](double x)
-                                    { return QPoint(r.left() + int(x * r.width()), y); };
-                                    QTest::mouseMove(view, at(0.3));
-                                    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at(0.3));
-                                    for (int i = 1; i <= 20; ++i)
-                                        QTest::mouseMove(view, at(0.3 + i * 0.02));
-                                    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, at(0.7));
+                                    painterDragStroke(painter->View());
                                     // Raised again to its full strength.
                                     masks->IntensitySlider()->SetValue(100, false);
                                     stroke = QRect(QPoint(int(0.3 * w), h / 2), QPoint(int(0.7 * w), h / 2));
@@ -295,16 +299,7 @@ TEST(PainterInMainWindow, CompositePictureThroughThePage)
                                     masks->CompositeSlider(1)->SetValue(30, false);
                                     masks->TilingButton()->click();
                                     painter->PaintControls()->PaintModeButton(0)->click();
-                                    CSePa_Image* view = painter->View();
-                                    const QRect r = view->GetImageRect();
-                                    const int y = r.top() + r.height() / 2;
-                                    const auto at = [&](double x)
-                                    { return QPoint(r.left() + int(x * r.width()), y); };
-                                    QTest::mouseMove(view, at(0.3));
-                                    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at(0.3));
-                                    for (int i = 1; i <= 20; ++i)
-                                        QTest::mouseMove(view, at(0.3 + i * 0.02));
-                                    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, at(0.7));
+                                    painterDragStroke(painter->View());
                                     painter->PageControls()->CloseButton()->click();
                                 });
         dock->selectivePainterOpenButton()->click();

@@ -611,11 +611,11 @@ bool CSePa_MaskControls::IsReady() const
     return m_pData->Masks().IsCreated() && m_pData->Masks().IsSelectionValid();
 }
 
-void CSePa_MaskControls::Recompute()
+void CSePa_MaskControls::Recompute(quint32 flags)
 {
     // The preview exists only while the window is open.
     if (m_pData->Painter().GetResult().IsValid()) m_pData->Painter().CalcResult(SSePa_PaintArea());
-    emit SigUpdate(eResult);
+    emit SigUpdate(flags);
 }
 
 void CSePa_MaskControls::OnActivate()

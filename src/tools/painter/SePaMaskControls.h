@@ -268,6 +268,8 @@ private:
     SSePa_TypeParam* SelectedTypeParam(int type);
     // The composite image of the selection (a valid composite mask), else null.
     TSePa_ImageBuffer* SelectedCompositeImage();
+    // Mirrors (or flips) the selected composite image, recomputes, refreshes.
+    void TurnCompositeImage(bool mirror);
     void UpdateCompositePage(bool mainActive);
     void UpdateTexturePage(bool mainActive);
     GUI::CPushButton* MakeButton(GUI::IconName icon, GUI::IconName disabledIcon, const QString& toolTip);
@@ -275,8 +277,9 @@ private:
     void UpdateFromSelectedMask();
     void UpdateSubTypeSelectability();
     void UpdateThumbnail(CSePa_Thumbnail* thumbnail, const SSePa_ThumbnailContent& content, bool texture);
-    // Step 3 and 4 of every change: the preview of the whole image, then the update.
-    void Recompute();
+    // Step 3 and 4 of every change: the preview of the whole image, then the update with
+    // the flags (a new composite image or texture adds the type flag).
+    void Recompute(quint32 flags = eResult);
     bool IsReady() const;
     bool PerformOperation(int operation, bool strong);
     CSePa_MaskDescription Selection() const;

@@ -301,8 +301,7 @@ void CSePa_MaskControls::COM_OnAutoAspect()
 void CSePa_MaskControls::COM_OnImageClicked()
 {
     if (!LoadImage()) return;
-    if (m_pData->Painter().GetResult().IsValid()) m_pData->Painter().CalcResult(SSePa_PaintArea());
-    emit SigUpdate(eResult | eTypeChanged);
+    Recompute(eResult | eTypeChanged);
 }
 
 bool CSePa_MaskControls::LoadImage()
@@ -361,35 +360,31 @@ void CSePa_MaskControls::RemoveImage()
 void CSePa_MaskControls::COM_OnImageFlipX()
 {
     std::printf("CSePa_MaskControls::COM_OnImageFlipX()\n");
-    if (SelectedTypeParam(SEPA_TYPE_COMPOSITE) == nullptr) return;
-    try
-    {
-        m_pData->Images().Mirror(Selection().Index());
-    }
-    catch (const std::exception& e)
-    {
-        GUI::ShowSystemError(e);
-        return;
-    }
-    if (m_pData->Painter().GetResult().IsValid()) m_pData->Painter().CalcResult(SSePa_PaintArea());
-    emit SigUpdate(eResult | eTypeChanged);
+    TurnCompositeImage(true);
 }
 
 void CSePa_MaskControls::COM_OnImageFlipY()
 {
     std::printf("CSePa_MaskControls::COM_OnImageFlipY()\n");
+    TurnCompositeImage(false);
+}
+
+void CSePa_MaskControls::TurnCompositeImage(bool mirror)
+{
     if (SelectedTypeParam(SEPA_TYPE_COMPOSITE) == nullptr) return;
     try
     {
-        m_pData->Images().Flip(Selection().Index());
+        if (mirror)
+            m_pData->Images().Mirror(Selection().Index());
+        else
+            m_pData->Images().Flip(Selection().Index());
     }
     catch (const std::exception& e)
     {
         GUI::ShowSystemError(e);
         return;
     }
-    if (m_pData->Painter().GetResult().IsValid()) m_pData->Painter().CalcResult(SSePa_PaintArea());
-    emit SigUpdate(eResult | eTypeChanged);
+    Recompute(eResult | eTypeChanged);
 }
 
 void CSePa_MaskControls::UpdateImageParam()
@@ -476,8 +471,7 @@ void CSePa_MaskControls::TXT_OnSelect(int iTextureIdx)
 {
     std::printf("CSePa_MaskControls::TXT_OnSelect() -> Index: %d\n", iTextureIdx);
     m_pData->Masks().GetParam(Selection()).iTXT_TextureIdx = iTextureIdx;
-    if (m_pData->Painter().GetResult().IsValid()) m_pData->Painter().CalcResult(SSePa_PaintArea());
-    emit SigUpdate(eResult | eTypeChanged);
+    Recompute(eResult | eTypeChanged);
 }
 
 void CSePa_MaskControls::UpdateTextureParam()

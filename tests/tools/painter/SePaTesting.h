@@ -3,12 +3,16 @@
 // filled with known samples and a scratch data folder.
 
 #include "gui/GUI_Helpers.h"
+#include "gui/GUI_Hooks.h"
 #include "postprocessing/textures/SeamlessTextures.h"
 #include "postprocessing/textures/TextureSets.h"
 #include "tools/painter/SePaHost.h"
 #include "tools/painter/SePaPainterData.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cstdint>
 #include <vector>
@@ -136,4 +140,23 @@ inline void sepaInstallCheckerboard()
 {
     Helper::SetCheckerboardPainter([](QImage& image, int count, QColor background, QColor cells)
                                    { return GUI::DrawCheckerboard(image, count, background, cells); });
+}
+
+// Safety questions switched off while it lives: they answer yes without asking.
+struct SSePaNoQuestions : GUI::IOptionsHooks
+{
+    SSePaNoQuestions() { GUI::SetOptionsHooks(this); }
+    ~SSePaNoQuestions() override { GUI::SetOptionsHooks(nullptr); }
+    bool IsSafetyQueryEnabled() const override { return false; }
+};
+
+// A left-button press, release, double click or a move without buttons, sent to the widget.
+inline void sepaSendMouse(QWidget* w, QEvent::Type type, QPoint pos)
+{
+    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ? Qt::LeftButton
+                                                                                          : Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
 }

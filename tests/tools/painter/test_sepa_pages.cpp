@@ -24,30 +24,16 @@
 
 namespace
 {
-struct SSePaPagesNoQuestions : GUI::IOptionsHooks
-{
-    SSePaPagesNoQuestions() { GUI::SetOptionsHooks(this); }
-    ~SSePaPagesNoQuestions() override { GUI::SetOptionsHooks(nullptr); }
-    bool IsSafetyQueryEnabled() const override { return false; }
-};
-
-void sepaPagesMouse(QWidget* w, QEvent::Type type, QPoint pos)
-{
-    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::LeftButton,
-                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
 // A double click on the slider's handle, as the user gives it.
 void sepaPagesDoubleClick(GUI::CSlider* slider)
 {
     GUI::COpacitySlider* inner = slider->Slider();
     inner->resize(220, 24);
     const QPoint at = inner->HandleRect().center();
-    sepaPagesMouse(inner, QEvent::MouseButtonPress, at);
-    sepaPagesMouse(inner, QEvent::MouseButtonRelease, at);
-    sepaPagesMouse(inner, QEvent::MouseButtonDblClick, at);
-    sepaPagesMouse(inner, QEvent::MouseButtonRelease, at);
+    sepaSendMouse(inner, QEvent::MouseButtonPress, at);
+    sepaSendMouse(inner, QEvent::MouseButtonRelease, at);
+    sepaSendMouse(inner, QEvent::MouseButtonDblClick, at);
+    sepaSendMouse(inner, QEvent::MouseButtonRelease, at);
 }
 
 // A picture of one colour, or of two halves (left, right) when right is given.
@@ -207,7 +193,7 @@ TEST(SePaCompositePage, LoadingAPictureFillsOnlyItsImage)
     EXPECT_FLOAT_EQ(p.record(2).fCOM_AspectRel, 0.3f);
 
     // Defaults reset the sliders but keep the picture and the buttons.
-    SSePaPagesNoQuestions noQuestions;
+    SSePaNoQuestions noQuestions;
     p.panel->TilingButton()->click();
     ASSERT_TRUE(p.panel->DefaultsButton(SEPA_TYPE_COMPOSITE)->isEnabled());
     p.panel->DefaultsButton(SEPA_TYPE_COMPOSITE)->click();
@@ -264,7 +250,7 @@ TEST(SePaCompositePage, TilingAutoAspectMirrorAndFlipInTheResult)
     EXPECT_GT(p.shareOf(g16), 0.99);
 
     // Removing the mask shows the checkerboard in its image.
-    SSePaPagesNoQuestions noQuestions;
+    SSePaNoQuestions noQuestions;
     p.panel->RemoveButton()->click();
     EXPECT_TRUE(p.record(1).strCOM_ImagePath.isEmpty());
     const TSePa_ImageBuffer& removed = p.data.Images().GetImage(1);

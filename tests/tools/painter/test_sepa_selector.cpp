@@ -33,21 +33,6 @@
 
 namespace
 {
-struct SSePaSelectorNoQuestions : GUI::IOptionsHooks
-{
-    SSePaSelectorNoQuestions() { GUI::SetOptionsHooks(this); }
-    ~SSePaSelectorNoQuestions() override { GUI::SetOptionsHooks(nullptr); }
-    bool IsSafetyQueryEnabled() const override { return false; }
-};
-
-void sepaSelectorMouse(QWidget* w, QEvent::Type type, QPoint pos)
-{
-    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)),
-                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
 // A selector over a scratch user folder with the file dialogs answered by the test.
 struct SSePaSelectorFixture
 {
@@ -117,21 +102,21 @@ TEST(SePaSelector, GridLayoutAndThumbnailButtons)
     EXPECT_TRUE(load->IsVisible());
     EXPECT_TRUE(t->Button(CSePa_TextureThumbnail::eClose)->IsTimerRunning());
     const QPoint inLoad = load->ButtonRect().center();
-    sepaSelectorMouse(t, QEvent::MouseMove, inLoad);
+    sepaSendMouse(t, QEvent::MouseMove, inLoad);
     EXPECT_EQ(load->State(), 1);
-    sepaSelectorMouse(t, QEvent::MouseButtonPress, inLoad);
+    sepaSendMouse(t, QEvent::MouseButtonPress, inLoad);
     EXPECT_EQ(load->State(), 2);
-    sepaSelectorMouse(t, QEvent::MouseButtonRelease, inLoad);
+    sepaSendMouse(t, QEvent::MouseButtonRelease, inLoad);
     EXPECT_EQ(loads.count(), 1);
-    sepaSelectorMouse(t, QEvent::MouseMove, inLoad);
-    sepaSelectorMouse(t, QEvent::MouseButtonPress, inLoad);
-    sepaSelectorMouse(t, QEvent::MouseButtonRelease, QPoint(35, 35));
+    sepaSendMouse(t, QEvent::MouseMove, inLoad);
+    sepaSendMouse(t, QEvent::MouseButtonPress, inLoad);
+    sepaSendMouse(t, QEvent::MouseButtonRelease, QPoint(35, 35));
     EXPECT_EQ(loads.count(), 1);
     // A slot without a set file offers no delete button.
     const QPoint inDelete = t->Button(CSePa_TextureThumbnail::eDelete)->ButtonRect().center();
-    sepaSelectorMouse(t, QEvent::MouseMove, inDelete);
-    sepaSelectorMouse(t, QEvent::MouseButtonPress, inDelete);
-    sepaSelectorMouse(t, QEvent::MouseButtonRelease, inDelete);
+    sepaSendMouse(t, QEvent::MouseMove, inDelete);
+    sepaSendMouse(t, QEvent::MouseButtonPress, inDelete);
+    sepaSendMouse(t, QEvent::MouseButtonRelease, inDelete);
     EXPECT_EQ(deletes.count(), 0);
     // The selector's reset closes every slot's buttons.
     s.HideThumbnailButtons();
@@ -141,7 +126,7 @@ TEST(SePaSelector, GridLayoutAndThumbnailButtons)
 
 TEST(SePaSelector, SetFilesFollowTheSlotAndDatabaseControls)
 {
-    SSePaSelectorNoQuestions noQuestions;
+    SSePaNoQuestions noQuestions;
     SSePaSelectorFixture f;
     CSePa_Selector& s = *f.selector;
     CSePa_TextureDatabaseControls* db = s.DatabaseControls();
@@ -313,10 +298,10 @@ TEST(SePaColorWheel, SizeColoursMarkerAndPicking)
     wheel.SetColorId(7);
     QSignalSpy picked(&wheel, &CSePa_ColorWheel::SigColorSelect);
     QSignalSpy closed(&wheel, &CSePa_ColorWheel::SigClose);
-    sepaSelectorMouse(label, QEvent::MouseButtonPress, QPoint(140, 140));
+    sepaSendMouse(label, QEvent::MouseButtonPress, QPoint(140, 140));
     EXPECT_EQ(picked.count(), 0); // not over the wheel yet: the mouse came from outside
-    sepaSelectorMouse(label, QEvent::MouseMove, QPoint(75, 20));
-    sepaSelectorMouse(label, QEvent::MouseButtonPress, QPoint(75, 20));
+    sepaSendMouse(label, QEvent::MouseMove, QPoint(75, 20));
+    sepaSendMouse(label, QEvent::MouseButtonPress, QPoint(75, 20));
     ASSERT_EQ(picked.count(), 1);
     EXPECT_EQ(picked.front().at(0).toInt(), 7);
     EXPECT_EQ(picked.front().at(1).value<QColor>().red(), 255);
