@@ -5,11 +5,13 @@
 #include "app/HDRMainWindow.h"
 #include "app/ToolWindows.h"
 
+#include "engine/MP_Engine.h"
 #include "engine/operators/painter/MP_PainterData.h"
 #include "gui/GUI_Helpers.h"
 #include "model/ProjectParticipants.h"
 #include "model/RawDevelopmentChain.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "project/PlaneExport.h"
 #include "tools/painter/SePaHost.h"
 #include "tools/painter/SePaPainterData.h"
 #include "tools/painter/SePaWindow.h"
@@ -18,6 +20,54 @@
 
 namespace
 {
+// The main window's texture sets for the painter's texture selector.
+class CPainterTextureSets : public ISePa_TextureSets
+{
+public:
+    bool textureSetFileExists(int slot) const override
+    {
+        return g_pMainWindow != nullptr && g_pMainWindow->textureSetFileExists(slot);
+    }
+    int deleteTextureSet(int slot) override
+    {
+        return g_pMainWindow != nullptr ? g_pMainWindow->deleteTextureSet(slot) : MP_NOTAVAILABLE;
+    }
+    int deleteAllTextureSets() override
+    {
+        return g_pMainWindow != nullptr ? g_pMainWindow->deleteAllTextureSets() : MP_NOTAVAILABLE;
+    }
+    void reloadTextureSets() override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->reloadTextureSets();
+    }
+    QString openImageFileName() override
+    {
+        return g_pMainWindow != nullptr ? g_pMainWindow->getOpenImageFileName() : QString();
+    }
+    int loadTextureWithEdgeBlending(const QString& path, int slot) override
+    {
+        return g_pMainWindow != nullptr ? g_pMainWindow->loadTextureWithEdgeBlending(path, slot)
+                                        : MP_NOTAVAILABLE;
+    }
+    int saveTextureAsImage(int slot) override { return PlaneExport::saveTextureAsImage(QString(), slot); }
+    QString askTextureDatabaseSavePath() override
+    {
+        return g_pMainWindow != nullptr ? g_pMainWindow->askTextureDatabaseSavePath() : QString();
+    }
+    QString askTextureDatabaseLoadPath() override
+    {
+        return g_pMainWindow != nullptr ? g_pMainWindow->askTextureDatabaseLoadPath() : QString();
+    }
+    int saveTextureDatabase(const QString& path) override
+    {
+        return g_pMainWindow != nullptr ? g_pMainWindow->saveTextureDatabase(path) : MP_NOTAVAILABLE;
+    }
+    int loadTextureDatabase(const QString& path) override
+    {
+        return g_pMainWindow != nullptr ? g_pMainWindow->loadTextureDatabase(path) : MP_NOTAVAILABLE;
+    }
+};
+
 class CPainterHost : public ISePa_PainterHost
 {
 public:
@@ -34,10 +84,20 @@ public:
             g_pMainWindow != nullptr ? g_pMainWindow->getPostProcessingImage(&w, &h) : nullptr;
         return Helper::SImageView(data, QSize(w, h));
     }
-    QString maskImageToLoad() override
+    QString imageFileToLoad() override
     {
         return g_pMainWindow != nullptr ? g_pMainWindow->getOpenImageFileName() : QString();
     }
+    int loadImageIntoImage(const QString& path, int width, int height, std::uint16_t* rgb, int* imageWidth,
+                           int* imageHeight, bool showProgress) override
+    {
+        if (g_pMainWindow == nullptr)
+            return ISePa_PainterHost::loadImageIntoImage(path, width, height, rgb, imageWidth, imageHeight,
+                                                         showProgress);
+        return g_pMainWindow->loadImageIntoTexture(path, width, height, rgb, imageWidth, imageHeight,
+                                                   showProgress);
+    }
+    ISePa_TextureSets* textureSets() override { return &m_textureSets; }
     bool sectionExpanded(const QString& key) const override
     {
         return g_pMainWindow == nullptr || g_pMainWindow->loadCollapsibleState(key);
@@ -46,6 +106,9 @@ public:
     {
         if (g_pMainWindow != nullptr) g_pMainWindow->saveCollapsibleState(key, expanded);
     }
+
+private:
+    CPainterTextureSets m_textureSets;
 };
 
 // The painter's part of a project: its folder in the project's data folder. A failed

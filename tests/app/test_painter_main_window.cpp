@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QMetaType>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -48,6 +49,19 @@ void painterMaskLeftThird(CSePa_PainterData& data)
     mask.m_pParam->bOccupied = true;
     mask.m_pParam->bActive = true;
     data.FinishEditing();
+}
+
+// A stroke with the mouse along the view's middle row from 30 % to 70 % of the image.
+void painterDragStroke(CSePa_Image* view)
+{
+    const QRect r = view->GetImageRect();
+    const int y = r.top() + r.height() / 2;
+    const auto at = [&](double x) { return QPoint(r.left() + int(x * r.width()), y); };
+    QTest::mouseMove(view, at(0.3));
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at(0.3));
+    for (int i = 1; i <= 20; ++i)
+        QTest::mouseMove(view, at(0.3 + i * 0.02));
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, at(0.7));
 }
 
 std::vector<std::uint16_t> painterResultCopy(HDRMainWindow& window, int& w, int& h)
@@ -169,16 +183,7 @@ TEST(PainterInMainWindow, WindowFromTheDockPaintsTheResult)
                                     masks->ActivateButton()->click();
                                     masks->IntensitySlider()->SetValue(50, false);
                                     painter->PaintControls()->PaintModeButton(0)->click();
-                                    CSePa_Image* view = painter->View();
-                                    const QRect r = view->GetImageRect();
-                                    const int y = r.top() + r.height() / 2;
-                                    const auto at = [&](double x)
-                                    { return QPoint(r.left() + int(x * r.width()), y); };
-                                    QTest::mouseMove(view, at(0.3));
-                                    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at(0.3));
-                                    for (int i = 1; i <= 20; ++i)
-                                        QTest::mouseMove(view, at(0.3 + i * 0.02));
-                                    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, at(0.7));
+                                    painterDragStroke(painter->View());
                                     // Raised again to its full strength.
                                     masks->IntensitySlider()->SetValue(100, false);
                                     stroke = QRect(QPoint(int(0.3 * w), h / 2), QPoint(int(0.7 * w), h / 2));
@@ -234,5 +239,134 @@ TEST(PainterInMainWindow, WindowFromTheDockPaintsTheResult)
     for (size_t k = 0; k < after.size(); ++k)
         largest = std::max(largest, std::abs(int(reopened[k]) - int(after[k])));
     EXPECT_LE(largest, 655);
+    window.clearUndo();
+}
+
+namespace
+{
+QString g_painterCompositePicture;
+
+QString painterCompositeAnswer(bool /*save*/, const QString& /*caption*/, const QString& /*folder*/,
+                               const QString& /*filter*/)
+{
+    return g_painterCompositePicture;
+}
+} // namespace
+
+// A composite mask through the window's real controls: the sub-type chosen, a picture loaded
+// with the page's image button (the file dialog answered here), zoom and tiling set with
+// the page's controls, the mask painted with the mouse. The result shows the picture under
+// the mask and the photograph elsewhere; the picture returns with the project.
+TEST(PainterInMainWindow, CompositePictureThroughThePage)
+{
+    MainWindowTest::CPrivateHome home;
+    MainWindowTest::cleanStart();
+    QTemporaryDir dir;
+    CRuntimeSettings::instance()->bPreviewMode = false;
+    const QString input = dir.filePath("noisy.tif");
+    PictureTest::WriteNoisyPicture(input, 320, 240);
+    QImage green(24, 16, QImage::Format_RGB32);
+    green.fill(QColor(0, 255, 0));
+    g_painterCompositePicture = dir.filePath("green.png");
+    ASSERT_TRUE(green.save(g_painterCompositePicture));
+    HDRMainWindow::setFileQuestion(&painterCompositeAnswer);
+    HDRMainWindow window(0, QString(), QString());
+    g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
+    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
+    ASSERT_NE(dock, nullptr);
+    window.receiveMessage(input);
+    ASSERT_NE(g_pExposureSeries, nullptr);
+    int w = 0, h = 0;
+    const std::vector<std::uint16_t> before = painterResultCopy(window, w, h);
+    ASSERT_EQ(before.size(), size_t(w) * h * 3);
+
+    CSelectivePainter* painter = window.m_pSelectivePainter;
+    CSePa_PainterData& data = *window.m_pSelectivePainterData;
+    const CSePa_MaskDescription composite(SEPA_TYPE_COMPOSITE, 101);
+    bool ran = false;
+    {
+        test_support::CModalWatchdog watchdog(120);
+        test_support::WhenReady([painter] { return painter->isVisible(); },
+                                [&]
+                                {
+                                    ran = true;
+                                    CSePa_MaskControls* masks = painter->MaskControls();
+                                    masks->TypeButton(SEPA_TYPE_COMPOSITE)->click();
+                                    GUI::CComboBox* list = masks->SubTypeSelector();
+                                    list->setCurrentIndex(list->findData(1));
+                                    masks->ActivateButton()->click();
+                                    masks->CompositeThumbnail()->click();
+                                    masks->CompositeSlider(1)->SetValue(30, false);
+                                    masks->TilingButton()->click();
+                                    painter->PaintControls()->PaintModeButton(0)->click();
+                                    painterDragStroke(painter->View());
+                                    painter->PageControls()->CloseButton()->click();
+                                });
+        dock->selectivePainterOpenButton()->click();
+        EXPECT_FALSE(watchdog.Fired());
+    }
+    HDRMainWindow::setFileQuestion(nullptr);
+    ASSERT_TRUE(ran);
+    const SSePa_TypeParam& record = data.Masks().GetParam(composite);
+    EXPECT_EQ(record.strCOM_ImagePath, g_painterCompositePicture);
+    EXPECT_EQ(record.iCOM_OriginalWidth, 24);
+    EXPECT_TRUE(record.bCOM_Tiling);
+    EXPECT_FLOAT_EQ(record.fCOM_ZoomRel, 0.3f);
+    const TSePa_ImageBuffer& picture = data.Images().GetImage(1);
+    ASSERT_TRUE(picture.m_pParam->bOccupied);
+    const std::vector<std::uint16_t> image(picture.RawData(), picture.RawData() + size_t(w) * h * 3);
+    TSePa_MaskBuffer& maskBuffer = data.Masks().GetMask(composite);
+    ASSERT_TRUE(maskBuffer.m_pParam->bOccupied);
+    const std::vector<std::uint16_t> mask(maskBuffer.RawData(), maskBuffer.RawData() + size_t(w) * h);
+
+    // The picture's green under the mask, blended by the mask's weight; the photograph
+    // untouched where the mask is empty.
+    const auto underMask = [&](const std::vector<std::uint16_t>& result, size_t& painted)
+    {
+        size_t matching = 0;
+        painted = 0;
+        for (size_t p = 0; p < mask.size(); ++p)
+        {
+            if (mask[p] == 0) continue;
+            ++painted;
+            const double m = mask[p] / 65535.0;
+            const double want[3] = {(1 - m) * before[p * 3], m * 65535 + (1 - m) * before[p * 3 + 1],
+                                    (1 - m) * before[p * 3 + 2]};
+            bool close = true;
+            for (int c = 0; c < 3; ++c)
+                close = close && std::abs(result[p * 3 + c] - want[c]) < 3000;
+            matching += close ? 1 : 0;
+        }
+        return matching;
+    };
+    int w2 = 0, h2 = 0;
+    const std::vector<std::uint16_t> after = painterResultCopy(window, w2, h2);
+    ASSERT_EQ(after.size(), before.size());
+    size_t painted = 0, changedOutside = 0;
+    const size_t matching = underMask(after, painted);
+    for (size_t p = 0; p < mask.size(); ++p)
+        if (mask[p] == 0)
+            changedOutside += std::equal(&after[p * 3], &after[p * 3 + 3], &before[p * 3]) ? 0 : 1;
+    ASSERT_GT(painted, 50u);
+    EXPECT_GT(matching, painted * 9 / 10);
+    EXPECT_EQ(changedOutside, 0u);
+
+    // The picture, its settings and the result return with the project.
+    const QString project = dir.filePath("composite.nivorelProject");
+    window.setProjectPath(project);
+    window.saveProject();
+    ASSERT_TRUE(window.resetProject());
+    EXPECT_FALSE(data.Images().GetImage(1).m_pParam->bOccupied);
+    ASSERT_TRUE(window.openProject(project));
+    const TSePa_ImageBuffer& reopened = data.Images().GetImage(1);
+    ASSERT_TRUE(reopened.m_pParam->bOccupied);
+    EXPECT_EQ(std::vector<std::uint16_t>(reopened.RawData(), reopened.RawData() + image.size()), image);
+    EXPECT_EQ(data.Masks().GetParam(composite).strCOM_ImagePath, g_painterCompositePicture);
+    EXPECT_TRUE(data.Masks().GetParam(composite).bCOM_Tiling);
+    int w3 = 0, h3 = 0;
+    const std::vector<std::uint16_t> again = painterResultCopy(window, w3, h3);
+    ASSERT_EQ(again.size(), after.size());
+    size_t paintedAgain = 0;
+    EXPECT_GT(underMask(again, paintedAgain), painted * 9 / 10);
     window.clearUndo();
 }

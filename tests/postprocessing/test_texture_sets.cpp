@@ -82,6 +82,28 @@ TEST_F(TextureSetsTest, SlotsNamesAndSuffixes)
         EXPECT_EQ(withTextureDatabaseSuffix(in), out) << in;
 }
 
+// Deleting never reaches through a symbolic link: a linked texture folder keeps its files,
+// a linked set file loses only the link.
+TEST_F(TextureSetsTest, DeletingDoesNotFollowLinks)
+{
+    const QString elsewhere = home.path() + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(elsewhere + "/textures"));
+    writeSet(1, 0);
+    ASSERT_TRUE(QFile::copy(textureSetPath(user, 1), elsewhere + "/textures/sp_004.dat"));
+    ASSERT_TRUE(QFile::link(elsewhere + "/textures/sp_004.dat", textureSetPath(user, 4)));
+    EXPECT_EQ(deleteTextureSet(user, 804), 0);
+    EXPECT_FALSE(QFileInfo(textureSetPath(user, 4)).isSymLink());
+    EXPECT_TRUE(QFile::exists(elsewhere + "/textures/sp_004.dat"));
+
+    const QString linked = home.path() + "/linked/";
+    ASSERT_TRUE(QDir().mkpath(linked));
+    ASSERT_TRUE(QFile::link(elsewhere + "/textures", linked + "textures"));
+    EXPECT_TRUE(textureSetFileExists(linked, 804));
+    EXPECT_EQ(deleteTextureSet(linked, 804), TEXTURE_WRITEFAILED);
+    EXPECT_EQ(deleteAllTextureSets(linked), TEXTURE_WRITEFAILED);
+    EXPECT_TRUE(QFile::exists(elsewhere + "/textures/sp_004.dat"));
+}
+
 TEST_F(TextureSetsTest, DatabaseRoundTripsByteForByte)
 {
     writeSet(0, 3);

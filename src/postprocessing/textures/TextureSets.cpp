@@ -178,8 +178,14 @@ bool textureSetFileExists(const QString& userFolder, int slot)
 int deleteTextureSet(const QString& userFolder, int slot)
 {
     if (!isSetSlot(slot)) return TEXTURE_BADSLOT;
+    // A linked texture folder is not the user's own: nothing is deleted through it. A linked
+    // set file loses only the link.
+    QString folder = texturesFolder(userFolder);
+    folder.chop(1);
+    if (QFileInfo(folder).isSymLink()) return TEXTURE_WRITEFAILED;
     const QString path = textureSetPath(userFolder, slot - TEXTURE_SET_FIRST_SLOT);
-    if (!QFileInfo::exists(path) || QFile::remove(path)) return MP_SUCCESS;
+    const QFileInfo file(path);
+    if ((!file.exists() && !file.isSymLink()) || QFile::remove(path)) return MP_SUCCESS;
     return TEXTURE_WRITEFAILED;
 }
 

@@ -35,7 +35,8 @@ QString textureResultText(int result);
 QString textureSetPath(const QString& userFolder, int index);
 bool textureSetFileExists(const QString& userFolder, int slot);
 // Removes the set file of the slot: 0 also when there was none; TEXTURE_BADSLOT outside
-// 800..863; TEXTURE_WRITEFAILED when the file stays.
+// 800..863; TEXTURE_WRITEFAILED when the file stays or the texture folder is a symbolic
+// link (nothing is deleted through it; a linked set file loses only its link).
 int deleteTextureSet(const QString& userFolder, int slot);
 // Every set file; the first failure, else 0.
 int deleteAllTextureSets(const QString& userFolder);

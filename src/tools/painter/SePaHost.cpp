@@ -12,3 +12,9 @@ int ISePa_PainterHost::saveMaskImage(const std::uint16_t* mask, int width, int h
 {
     return PlaneExport::saveMaskImage(mask, width, height);
 }
+
+int ISePa_PainterHost::loadImageIntoImage(const QString& path, int width, int height, std::uint16_t* rgb,
+                                          int* imageWidth, int* imageHeight, bool showProgress)
+{
+    return ::loadImageIntoTexture(path, width, height, rgb, imageWidth, imageHeight, showProgress);
+}

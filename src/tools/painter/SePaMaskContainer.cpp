@@ -538,7 +538,7 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
     TSePa_MaskBuffer* mask = SelectedMask();
     if (mask == nullptr) return false;
     ISePa_PainterHost& host = m_pHost != nullptr ? *m_pHost : fallbackHost();
-    const QString path = host.maskImageToLoad();
+    const QString path = host.imageFileToLoad();
     if (path.isEmpty()) return false;
     const int rc = host.loadImageIntoMask(path, mask->GetWidth(), mask->GetHeight(), mask->Samples());
     std::printf("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %d/%d    Result: %s\n", mask->GetWidth(),

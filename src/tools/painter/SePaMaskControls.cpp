@@ -436,10 +436,8 @@ void CSePa_MaskControls::BuildTypeControlStack(QBoxLayout* box)
     {
         CSePa_TypeControlStack::CNestedTypeControl* page = m_pStack->AddTypePage(m_pBox);
         auto* layout = static_cast<QBoxLayout*>(page->layout());
-        // The composite and texture pages carry their values' panel above the defaults
-        // button; the panels join these pages here.
-        if (type == SEPA_TYPE_COMPOSITE) AddDefaultsButton(layout, &m_pComDefaults);
-        if (type == SEPA_TYPE_TEXTURE) AddDefaultsButton(layout, &m_pTxtDefaults);
+        if (type == SEPA_TYPE_COMPOSITE) BuildCompositePage(layout);
+        if (type == SEPA_TYPE_TEXTURE) BuildTexturePage(layout);
         if (layout->count() == 0) layout->setContentsMargins(0, 0, 0, 0);
     }
 }
@@ -613,11 +611,11 @@ bool CSePa_MaskControls::IsReady() const
     return m_pData->Masks().IsCreated() && m_pData->Masks().IsSelectionValid();
 }
 
-void CSePa_MaskControls::Recompute()
+void CSePa_MaskControls::Recompute(quint32 flags)
 {
     // The preview exists only while the window is open.
     if (m_pData->Painter().GetResult().IsValid()) m_pData->Painter().CalcResult(SSePa_PaintArea());
-    emit SigUpdate(eResult);
+    emit SigUpdate(flags);
 }
 
 void CSePa_MaskControls::OnActivate()
@@ -659,9 +657,8 @@ void CSePa_MaskControls::UpdateControls(quint32 flags)
         }
     if ((flags & eTypeChanged) != 0)
     {
-        // The composite image and texture panels refresh their thumbnails here.
-        UpdateThumbnail(m_pComThumbnail, m_imageContent, false);
-        UpdateThumbnail(m_pTxtThumbnail, m_textureContent, true);
+        UpdateImageParam();
+        UpdateTextureParam();
     }
     UpdateFromSelectedMask();
     const bool popupOpen = m_fnPopupOpen && m_fnPopupOpen();
@@ -733,14 +730,8 @@ void CSePa_MaskControls::UpdateFromSelectedMask()
         type == SEPA_TYPE_COMPOSITE || type == SEPA_TYPE_TEXTURE || type == SEPA_TYPE_COLORIZE;
     m_pIntensity->setVisible(type != SEPA_TYPE_3D);
     m_pLayerFX->setVisible(layerFX);
-    // The composite and texture pages: their defaults button is enabled when a value differs
-    // from a fresh record.
-    if (type == SEPA_TYPE_COMPOSITE || type == SEPA_TYPE_TEXTURE)
-    {
-        const SSePa_TypeParam& record = masks.GetParam(selection);
-        const SSePa_TypeParam fresh;
-        if (GUI::CPushButton* defaults = DefaultsButton(type)) defaults->setEnabled(record != fresh);
-    }
+    if (type == SEPA_TYPE_COMPOSITE) UpdateCompositePage(mainActive);
+    if (type == SEPA_TYPE_TEXTURE) UpdateTexturePage(mainActive);
 }
 
 // ---- Mask operations --------------------------------------------------------------------------------
@@ -843,7 +834,7 @@ void CSePa_MaskControls::OnRemove()
     const QString text = selectable ? tr("Soll die Maske inklusive aller Einstellungen gelöscht werden?")
                                     : tr("Soll die untergeordnete Maske wirklich gelöscht werden?");
     if (!GUI::SecurityQuery(this, tr("Maske Löschen"), text, tr("Ja"), tr("Nein"), true, true)) return;
-    // A composite mask's image goes with the page that loads it.
+    RemoveImage();
     m_imageContent.Reset();
     m_textureContent.Reset();
     ResetThumbnails();

@@ -164,6 +164,29 @@ public:
     GUI::CPushButton* LoadButton() const { return m_pLoad; }
     GUI::CPushButton* DefaultsButton(int type) const;
     CSePa_TypeControlStack* TypeStack() const { return m_pStack; }
+    // The composite page: the image selector, tiling, automatic aspect, mirror and flip, and
+    // its sliders in page order (aspect, zoom, scroll horizontal and vertical, luminance,
+    // contrast, saturation).
+    static constexpr int kCompositeSliders = 7;
+    CSePa_Thumbnail* CompositeThumbnail() const { return m_pComThumbnail; }
+    GUI::CPushButton* TilingButton() const { return m_pComTiling; }
+    GUI::CPushButton* AutoAspectButton() const { return m_pComAutoAspect; }
+    GUI::CPushButton* MirrorButton() const { return m_pComMirror; }
+    GUI::CPushButton* FlipButton() const { return m_pComFlip; }
+    GUI::CSlider* CompositeSlider(int order) const { return m_comSliders[size_t(order)]; }
+    // The texture page: the texture selector and its fifteen sliders in page order.
+    static constexpr int kTextureSliders = 15;
+    CSePa_Thumbnail* TextureThumbnail() const { return m_pTxtThumbnail; }
+    GUI::CSlider* TextureSlider(int order) const { return m_txtSliders[size_t(order)]; }
+
+    // Asks for a picture and reads it into the selected composite mask's image: true when
+    // it was read. The path is kept even when reading fails.
+    bool LoadImage();
+    // Fills the selected composite mask's image with the checkerboard.
+    void RemoveImage();
+    // The thumbnail contents of the composite and texture pages from the selected mask.
+    void UpdateImageParam();
+    void UpdateTextureParam();
     QGroupBox* Box() const { return m_pBox; }
 
 signals:
@@ -191,6 +214,37 @@ public slots:
     void OnLoad();
     void Common_OnDefaults();
 
+    void COM_OnImageClicked();
+    void COM_OnZoom();
+    void COM_OnScrollH();
+    void COM_OnScrollV();
+    void COM_OnLuminance();
+    void COM_OnContrast();
+    void COM_OnSaturation();
+    void COM_OnAspect();
+    void COM_OnTiling();
+    void COM_OnAutoAspect();
+    void COM_OnImageFlipX();
+    void COM_OnImageFlipY();
+
+    void TXT_OnTextureClicked();
+    void TXT_OnSelect(int iTextureIdx);
+    void TXT_OnScale();
+    void TXT_OnScaleH();
+    void TXT_OnScaleV();
+    void TXT_OnOffsetH();
+    void TXT_OnOffsetV();
+    void TXT_OnSpecularity();
+    void TXT_OnLuminance();
+    void TXT_OnContrast();
+    void TXT_OnGammaR();
+    void TXT_OnGammaG();
+    void TXT_OnGammaB();
+    void TXT_OnImageStructure();
+    void TXT_OnDistortH();
+    void TXT_OnDistortV();
+    void TXT_OnColorSource();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -200,13 +254,32 @@ private:
     void BuildIntensityRow(QBoxLayout* box);
     void BuildOperationPanel(QBoxLayout* box);
     void BuildTypeControlStack(QBoxLayout* box);
+    void BuildCompositePage(QBoxLayout* layout);
+    void BuildTexturePage(QBoxLayout* layout);
+    // A page slider over 0..100 for a type record value (its range and default from the
+    // record's keys), connected to the slot.
+    GUI::CSlider* MakeTypeSlider(QBoxLayout* layout, float SSePa_TypeParam::*field, const char* title,
+                                 const char* low, const char* high, const char* groove, const char* toolTip,
+                                 void (CSePa_MaskControls::*slot)());
+    // The parameter pattern of the pages: the value into the selected mask's record, the
+    // whole image recomputed.
+    void SetTypeValue(float SSePa_TypeParam::*field, const GUI::CSlider* slider);
+    // The selection when it is a valid mask of the type, with its record; else null.
+    SSePa_TypeParam* SelectedTypeParam(int type);
+    // The composite image of the selection (a valid composite mask), else null.
+    TSePa_ImageBuffer* SelectedCompositeImage();
+    // Mirrors (or flips) the selected composite image, recomputes, refreshes.
+    void TurnCompositeImage(bool mirror);
+    void UpdateCompositePage(bool mainActive);
+    void UpdateTexturePage(bool mainActive);
     GUI::CPushButton* MakeButton(GUI::IconName icon, GUI::IconName disabledIcon, const QString& toolTip);
     void FillSubTypeSelector();
     void UpdateFromSelectedMask();
     void UpdateSubTypeSelectability();
     void UpdateThumbnail(CSePa_Thumbnail* thumbnail, const SSePa_ThumbnailContent& content, bool texture);
-    // Step 3 and 4 of every change: the preview of the whole image, then the update.
-    void Recompute();
+    // Step 3 and 4 of every change: the preview of the whole image, then the update with
+    // the flags (a new composite image or texture adds the type flag).
+    void Recompute(quint32 flags = eResult);
     bool IsReady() const;
     bool PerformOperation(int operation, bool strong);
     CSePa_MaskDescription Selection() const;
@@ -247,7 +320,12 @@ private:
     SSePa_ThumbnailContent m_textureContent;
     bool m_bImageContentShown = false;
     bool m_bTextureContentShown = false;
-    // The composite and texture pages' thumbnails: none until those pages carry their panels.
     CSePa_Thumbnail* m_pComThumbnail = nullptr;
     CSePa_Thumbnail* m_pTxtThumbnail = nullptr;
+    GUI::CPushButton* m_pComTiling = nullptr;
+    GUI::CPushButton* m_pComAutoAspect = nullptr;
+    GUI::CPushButton* m_pComMirror = nullptr;
+    GUI::CPushButton* m_pComFlip = nullptr;
+    std::array<GUI::CSlider*, kCompositeSliders> m_comSliders{};
+    std::array<GUI::CSlider*, kTextureSliders> m_txtSliders{};
 };

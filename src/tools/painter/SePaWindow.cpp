@@ -6,12 +6,14 @@
 #include "gui/HDRCollapsible.h"
 #include "model/HelperExceptions.h"
 #include "model/HelperRect.h"
+#include "tools/painter/SePaColorWheel.h"
 #include "tools/painter/SePaImage.h"
 #include "tools/painter/SePaMaskControls.h"
 #include "tools/painter/SePaPaintControls.h"
 #include "tools/painter/SePaPainterData.h"
 #include "tools/painter/SePaRadar.h"
 #include "tools/painter/SePaSections.h"
+#include "tools/painter/SePaSelector.h"
 
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -54,8 +56,10 @@ CSePa_CentralControls::CSePa_CentralControls(CSePa_PainterData* data, QWidget* p
     m_pView = new CSePa_Image(data, imagePage);
     imageLayout->addWidget(m_pView);
     m_pPages->addWidget(imagePage);
-    // The texture selector (page 1) and the colour wheel (page 2) are added here, each with
-    // its SigClose connected to OnCloseCentralControls.
+    AddSelectorPage();
+    m_pColorWheel = new CSePa_ColorWheel(this);
+    m_pPages->addWidget(m_pColorWheel);
+    connect(m_pColorWheel, &CSePa_ColorWheel::SigClose, this, &CSePa_CentralControls::OnCloseCentralControls);
     m_pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_pEscape->setContext(Qt::WindowShortcut);
     m_pEscape->setEnabled(false);
@@ -69,9 +73,25 @@ bool CSePa_CentralControls::IsPopupOpen() const
     return m_pPages->currentIndex() != 0;
 }
 
-int CSePa_CentralControls::AddPopupPage(QWidget* page)
+void CSePa_CentralControls::AddSelectorPage()
 {
-    return m_pPages->addWidget(page);
+    m_pSelector = new CSePa_Selector(nullptr, this);
+    m_pPages->addWidget(m_pSelector);
+    connect(m_pSelector, &CSePa_Selector::SigClose, this, &CSePa_CentralControls::OnCloseCentralControls);
+}
+
+void CSePa_CentralControls::OnOpenSelector(int iSelectedTextureIdx)
+{
+    m_pSelector->SetSelectedSlot(iSelectedTextureIdx);
+    m_pSelector->UpdateThumbnails();
+    OpenPopupPage(1);
+}
+
+void CSePa_CentralControls::OnOpenColorWheel(int iColorId, QColor colCurrent)
+{
+    m_pColorWheel->SetColorId(iColorId);
+    m_pColorWheel->SetCurrentColor(colCurrent);
+    OpenPopupPage(2);
 }
 
 void CSePa_CentralControls::OpenPopupPage(int index)
@@ -92,6 +112,7 @@ void CSePa_CentralControls::ShowImagePage()
 void CSePa_CentralControls::OnResetSelector()
 {
     std::printf("CSePa_CentralControls::OnResetSelector()\n");
+    m_pSelector->HideThumbnailButtons();
 }
 
 void CSePa_CentralControls::OnCloseCentralControls()
@@ -119,9 +140,9 @@ public:
     {
         return m_pOuter != nullptr ? m_pOuter->postProcessingImage() : Helper::SImageView();
     }
-    QString maskImageToLoad() override
+    QString imageFileToLoad() override
     {
-        return m_pOuter != nullptr ? m_pOuter->maskImageToLoad() : QString();
+        return m_pOuter != nullptr ? m_pOuter->imageFileToLoad() : QString();
     }
     int loadImageIntoMask(const QString& path, int width, int height, std::uint16_t* mask) override
     {
@@ -132,6 +153,18 @@ public:
     {
         return m_pOuter != nullptr ? m_pOuter->saveMaskImage(mask, width, height)
                                    : ISePa_PainterHost::saveMaskImage(mask, width, height);
+    }
+    int loadImageIntoImage(const QString& path, int width, int height, std::uint16_t* rgb, int* imageWidth,
+                           int* imageHeight, bool showProgress) override
+    {
+        return m_pOuter != nullptr ? m_pOuter->loadImageIntoImage(path, width, height, rgb, imageWidth,
+                                                                  imageHeight, showProgress)
+                                   : ISePa_PainterHost::loadImageIntoImage(
+                                         path, width, height, rgb, imageWidth, imageHeight, showProgress);
+    }
+    ISePa_TextureSets* textureSets() override
+    {
+        return m_pOuter != nullptr ? m_pOuter->textureSets() : nullptr;
     }
     bool sectionExpanded(const QString& key) const override
     {
@@ -167,6 +200,7 @@ CSelectivePainter::CSelectivePainter(CSePa_PainterData* data, ISePa_PainterHost*
     m_pMaskDisplayControls = new CSePa_MaskDisplayControls(this);
     m_pHost = std::make_unique<CWindowHost>(host, m_pMaskDisplayControls);
     data->SetHost(m_pHost.get());
+    m_pCentralControls->Selector()->SetHost(m_pHost.get());
     m_pMainControls = new CSePa_MainControls(view, m_pHost.get(), this);
     m_pMaskControls = new CSePa_MaskControls(data, this);
     m_pPageControls = new CSePa_PageControls(this);
@@ -224,6 +258,12 @@ CSelectivePainter::CSelectivePainter(CSePa_PainterData* data, ISePa_PainterHost*
     connect(m_pMaskControls->TypeStack(), &CSePa_TypeControlStack::SigLeave, view,
             &CSePa_Image::OnHideOnMaskControls);
     connect(m_pPageControls, &CSePa_PageControls::SigClose, this, &CSelectivePainter::OnClose);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigSelectTexture, m_pCentralControls,
+            &CSePa_CentralControls::OnOpenSelector);
+    connect(m_pCentralControls->Selector(), &CSePa_Selector::SigTextureSelect, m_pMaskControls,
+            &CSePa_MaskControls::TXT_OnSelect);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigOpenColorWheel, m_pCentralControls,
+            &CSePa_CentralControls::OnOpenColorWheel);
 
     Clear();
 }

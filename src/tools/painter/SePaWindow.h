@@ -11,11 +11,13 @@
 #include "model/HelperBuffers.h"
 #include "tools/painter/SePaHost.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QSize>
 
 #include <memory>
 
+class CSePa_ColorWheel;
 class CSePa_Image;
 class CSePa_MainControls;
 class CSePa_MaskControls;
@@ -23,14 +25,14 @@ class CSePa_MaskDisplayControls;
 class CSePa_PageControls;
 class CSePa_PaintControls;
 class CSePa_PainterData;
+class CSePa_Selector;
 class CShortcutRegistry;
 class QShortcut;
 class QStackedWidget;
 struct SSePa_PaintData;
 
-// The middle of the window: a stack of pages, page 0 the image view. The pop-up pages
-// (the texture selector, the colour wheel) are added behind it; while one shows, Escape
-// returns to the image.
+// The middle of the window: a stack of pages, page 0 the image view, page 1 the texture
+// selector, page 2 the colour wheel; while a pop-up page shows, Escape returns to the image.
 class CSePa_CentralControls : public GUI::CLocalSectionFrame
 {
     Q_OBJECT
@@ -40,12 +42,12 @@ public:
     ~CSePa_CentralControls() override;
 
     CSePa_Image* View() const { return m_pView; }
+    CSePa_Selector* Selector() const { return m_pSelector; }
+    CSePa_ColorWheel* ColorWheel() const { return m_pColorWheel; }
     QStackedWidget* Pages() const { return m_pPages; }
     QShortcut* EscapeShortcut() const { return m_pEscape; }
     // A page other than the image is shown.
     bool IsPopupOpen() const;
-    // Adds a pop-up page; returns its index.
-    int AddPopupPage(QWidget* page);
     // Shows a pop-up page: Escape on, painting stopped, the window refreshed.
     void OpenPopupPage(int index);
     // Back to the image page, Escape off; every opening of the window starts there.
@@ -57,12 +59,20 @@ signals:
     void SigZoomMin();
 
 public slots:
+    // The selector at the texture slot of the texture mask (-1: none).
+    void OnOpenSelector(int iSelectedTextureIdx);
     void OnResetSelector();
+    // The wheel for the colour of that identifier, with its current value.
+    void OnOpenColorWheel(int iColorId, QColor colCurrent);
     void OnCloseCentralControls();
 
 private:
+    void AddSelectorPage();
+
     QStackedWidget* m_pPages = nullptr;
     CSePa_Image* m_pView = nullptr;
+    CSePa_Selector* m_pSelector = nullptr;
+    CSePa_ColorWheel* m_pColorWheel = nullptr;
     QShortcut* m_pEscape = nullptr;
 };
 

@@ -25,14 +25,6 @@
 
 namespace
 {
-// Safety questions switched off: they answer yes without asking.
-struct SSePaMaskNoQuestions : GUI::IOptionsHooks
-{
-    SSePaMaskNoQuestions() { GUI::SetOptionsHooks(this); }
-    ~SSePaMaskNoQuestions() override { GUI::SetOptionsHooks(nullptr); }
-    bool IsSafetyQueryEnabled() const override { return false; }
-};
-
 // Painter data open for editing with the mask panel wired as the window wires it.
 struct SSePaMaskPanel
 {
@@ -243,7 +235,7 @@ TEST(SePaMaskControls, PasteButtonsCombineTheClipboard)
 
 TEST(SePaMaskControls, DefaultsButtonFollowsTheResettableValues)
 {
-    SSePaMaskNoQuestions noQuestions;
+    SSePaNoQuestions noQuestions;
     SSePaMaskPanel p;
     p.panel->show();
     CSePa_MaskControls& panel = *p.panel;

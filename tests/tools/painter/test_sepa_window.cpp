@@ -146,12 +146,11 @@ TEST(SePaWindow, EscapeClosesAPopupBeforeTheWindow)
     SSePaTestHost host(120, 80);
     CSePa_PainterData data;
     CSelectivePainter window(&data, &host);
-    const int popup = window.CentralControls()->AddPopupPage(new QWidget());
     const bool shown = sepaRunWindow(window, SEPA_ALL_TYPES,
                                      [&]
                                      {
                                          CSePa_CentralControls* centre = window.CentralControls();
-                                         centre->OpenPopupPage(popup);
+                                         centre->OnOpenSelector(-1);
                                          EXPECT_TRUE(window.IsPopupOpen());
                                          EXPECT_TRUE(centre->EscapeShortcut()->isEnabled());
                                          EXPECT_FALSE(window.PageControls()->isEnabled());
