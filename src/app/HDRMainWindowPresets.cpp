@@ -149,15 +149,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPr
         {
             if (!bPreview)
             {
-                // A step of the automatic denoise's search is measured, not shown: the
-                // search shows the result it ends with.
-                if (processCurrentPlane(pPostProcessing))
-                {
-                    if (MP_UI_GetDeNoiseAutoMode() > 0)
-                        m_bResultShowPending = true;
-                    else
-                        showPostProcessingResult();
-                }
+                if (processCurrentPlane(pPostProcessing)) showPostProcessingResult();
             }
             else if (m_pExposureSeries->m_pPreviewBuffer != nullptr)
             {

@@ -189,10 +189,6 @@ public:
                                window->exposureSeries(), noise);
     }
     void endPresetProbes() override { m_probes.reset(); }
-    void showPendingResult() override
-    {
-        if (g_pMainWindow != nullptr) g_pMainWindow->showPendingPostProcessingResult();
-    }
     void forcePresetComputation(int tile) override
     {
         if (!validTile(tile)) return;
