@@ -5,6 +5,7 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Samplers.h"
+#include "engine/denoise/MP_DeNoiseColorTiles.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 
 #include <immintrin.h>
@@ -120,7 +121,7 @@ void buildCloudsTables(const MP_MT_BandArgs& args, float slope, bool squared)
 // The edge-aware mean colour at the pixel's own luminance, mixed in by the strength.
 
 constexpr int kLanes = 8;
-int g_colourLanes = 2; // MP_setDeNoiseColorLanes
+int g_colourLanes = 4; // MP_setDeNoiseColorLanes
 
 // The window sums of kLanes neighbouring pixels x, x + 1, ... of row y, none of whose
 // columns leaves the image: each pixel in its own lane, its neighbours visited and
@@ -228,7 +229,7 @@ __attribute__((target("avx2"))) void colourSumsOfLanesAvx2(const MP_EdgeAwareJob
 void colourSumsOfLanes(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* sums)
 {
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2 && g_colourLanes == 2)
+    if (avx2 && g_colourLanes % 2 == 0)
         colourSumsOfLanesAvx2(job, x, y, sums);
     else
         colourSumsOfLanesPlain(job, x, y, sums);
@@ -300,6 +301,17 @@ struct DeNoiseColor
         return c;
     }
 };
+
+// The plain pixels in tiles of planes (modes 3 and 4).
+bool deNoiseColorTiles(const MP_EdgeAwareJob& job)
+{
+    if (g_colourLanes < 3) return false;
+    MP_DeNoiseColorPixels pixels;
+    pixels.clipped = DeNoiseColor::plainPixel<false>;
+    pixels.inside = DeNoiseColor::plainPixel<true>;
+    pixels.finish = DeNoiseColor::finishPlain;
+    return MP_runDeNoiseColorTiles(job, pixels, g_colourLanes == 4);
+}
 
 // ---- Flatten --------------------------------------------------------------------------------------
 // One factor for all three channels moves the pixel's luminance toward the plain
@@ -547,7 +559,7 @@ void MP_calcDeNoiseBandingRowsBlend(const MP_MT_BandArgs& args)
 
 void MP_setDeNoiseColorLanes(int mode)
 {
-    g_colourLanes = std::clamp(mode, 0, 2);
+    g_colourLanes = std::clamp(mode, 0, 4);
 }
 
 void MP_calcDeNoiseColorTile(const MP_MT_BandArgs& args)
@@ -622,6 +634,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint
                                   .plain = MP_calcDeNoiseColorTile,
                                   .blend = MP_calcDeNoiseColorTileBlend,
                                   .columnTiles = true,
+                                  .plainPass = deNoiseColorTiles,
                                   .progressEvery = 4},
                                  job, width, height, source, destination, params);
 }
