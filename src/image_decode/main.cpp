@@ -3,11 +3,12 @@
 // The program starts it by absolute path with the limits already set (address space,
 // processor time) and reads the result from standard output.
 //
-//   ImageDecodeHelper <path> <library format number> <memory budget in bytes>
-//                     [--metadata | --pixel-fd=<descriptor>]
+//   ImageDecodeHelper <path> <library format number> <memory budget in bytes> [--metadata]
+//   ImageDecodeHelper --request-on-input
 //
-// With --pixel-fd the scan lines go to that descriptor (a memory file the program made and
-// reads once this process has ended) and standard output carries the header alone.
+// Started ahead of its file with --request-on-input, it reads the arguments of the first
+// form from standard input (each ended by a zero byte), lowers its limits to that budget
+// and goes on as if started with them.
 //
 // With --metadata only the header and the metadata are read, as the library reads them
 // before it decodes the pixels (for camera RAW files also the embedded preview, whose
@@ -228,30 +229,7 @@ int ReadMetadata(const char* path, FREE_IMAGE_FORMAT format, std::uint64_t budge
     return result;
 }
 
-// The scan lines into the pixel file, sized to hold exactly them.
-bool WritePixelFile(int descriptor, FIBITMAP* picture)
-{
-    const unsigned height = FreeImage_GetHeight(picture);
-    const std::uint64_t lineBytes = FreeImage_GetLine(picture);
-    if (::ftruncate(descriptor, off_t(lineBytes * height)) != 0) return false;
-    for (unsigned y = 0; y < height; ++y)
-    {
-        const char* line = reinterpret_cast<const char*>(FreeImage_GetScanLine(picture, int(y)));
-        std::uint64_t done = 0;
-        while (done < lineBytes)
-        {
-            const ssize_t written =
-                ::pwrite(descriptor, line + done, lineBytes - done, off_t(lineBytes * y + done));
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) return false;
-            done += std::uint64_t(written);
-        }
-    }
-    return true;
-}
-
-// pixelFile: the descriptor the scan lines go to, or -1 for standard output.
-int Decode(const char* path, FREE_IMAGE_FORMAT format, std::uint64_t budget, int pixelFile)
+int Decode(const char* path, FREE_IMAGE_FORMAT format, std::uint64_t budget)
 {
     if (FreeImage_FIFSupportsNoPixels(format))
     {
@@ -280,14 +258,6 @@ int Decode(const char* path, FREE_IMAGE_FORMAT format, std::uint64_t budget, int
     FIBITMAP* picture = Normalised(bitmap);
     if (picture != bitmap) FreeImage_Unload(bitmap);
     if (picture == nullptr) return Report(kUnsupported);
-    if (pixelFile >= 0)
-    {
-        // The lines first: the header tells the program they are complete.
-        const int result =
-            WritePixelFile(pixelFile, picture) ? Report(kDecoded, picture) : Report(kOutOfMemory);
-        FreeImage_Unload(picture);
-        return result;
-    }
     int result = Report(kDecoded, picture);
     const unsigned height = FreeImage_GetHeight(picture);
     const unsigned lineBytes = FreeImage_GetLine(picture);
@@ -296,6 +266,7 @@ int Decode(const char* path, FREE_IMAGE_FORMAT format, std::uint64_t budget, int
     FreeImage_Unload(picture);
     return result;
 }
+
 // The arguments of a helper started ahead of its file, read from standard input: each
 // ends with a zero byte, the input ends after the last. Empty when the input ends
 // without any (the program ended before it had a file) or is far too long.
@@ -347,16 +318,8 @@ namespace
 int Run(int argc, char** argv)
 {
     const bool metadataOnly = argc == 5 && std::strcmp(argv[4], kMetadataOnly) == 0;
-    const bool toPixelFile = argc == 5 && std::strncmp(argv[4], kPixelFile, sizeof kPixelFile - 1) == 0;
-    if (argc != 4 && !metadataOnly && !toPixelFile) return Report(kBadArguments);
+    if (argc != 4 && !metadataOnly) return Report(kBadArguments);
     char* end = nullptr;
-    int pixelFile = -1;
-    if (toPixelFile)
-    {
-        const long descriptor = std::strtol(argv[4] + sizeof kPixelFile - 1, &end, 10);
-        if (*end != '\0' || descriptor <= STDERR_FILENO || descriptor > 65535) return Report(kBadArguments);
-        pixelFile = int(descriptor);
-    }
     const long format = std::strtol(argv[2], &end, 10);
     if (*end != '\0' || format < 0 || format >= FreeImage_GetFIFCount()) return Report(kBadArguments);
     const unsigned long long budget = std::strtoull(argv[3], &end, 10);
@@ -366,14 +329,12 @@ int Run(int argc, char** argv)
         // Started ahead with the largest budget: from here on the file's own limits hold.
         rlimit limit{rlim_t(budget + kHelperOverheadBytes), rlim_t(budget + kHelperOverheadBytes)};
         if (::setrlimit(RLIMIT_AS, &limit) != 0) return Report(kBadArguments);
-        limit = {rlim_t(budget), rlim_t(budget)};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return Report(kBadArguments);
     }
     FreeImage_SetOutputMessage(LibraryMessage);
     try
     {
         return metadataOnly ? ReadMetadata(argv[1], FREE_IMAGE_FORMAT(format), budget)
-                            : Decode(argv[1], FREE_IMAGE_FORMAT(format), budget, pixelFile);
+                            : Decode(argv[1], FREE_IMAGE_FORMAT(format), budget);
     }
     catch (const std::bad_alloc&)
     {

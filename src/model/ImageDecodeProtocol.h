@@ -1,10 +1,7 @@
 #pragma once
 // What the decoding helper program writes to its standard output: one header, then for
 // a decoded picture its scan lines in the library's order (bottom row first), each
-// lineBytes long without padding. Given a pixel file (kPixelFile and a descriptor open for
-// writing, a memory file of the program), it writes the scan lines there instead, in the
-// same order, and the header alone to standard output: the program then reads them from
-// memory without a pipe between. Asked for the metadata only, it answers with the header
+// lineBytes long without padding. Asked for the metadata only, it answers with the header
 // alone. Plain C++ so that the helper needs nothing but the image library.
 
 #include <cstdint>
@@ -26,9 +23,6 @@ enum EStatus : std::int32_t
 
 // The helper's last argument when only the header and metadata are to be read.
 constexpr char kMetadataOnly[] = "--metadata";
-// The helper's last argument when the scan lines go to a file descriptor: this prefix and
-// the descriptor's number.
-constexpr char kPixelFile[] = "--pixel-fd=";
 // The helper's only argument when it is started ahead of its file: it then reads the
 // arguments above from standard input, each ended by a zero byte, until the input ends.
 constexpr char kRequestOnInput[] = "--request-on-input";

@@ -21,14 +21,10 @@
 #include <QProcess>
 #include <QThread>
 
-#include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -164,33 +160,6 @@ public:
         return true;
     }
 
-    // The scan lines from the helper's pixel file, once the helper has ended; false when
-    // the file does not hold exactly the lines the header describes or pixels came
-    // through the pipe as well.
-    bool takePixelFile(int descriptor)
-    {
-        if (m_bitmap == nullptr || m_pixelBytes != 0) return false;
-        struct stat info = {};
-        if (::fstat(descriptor, &info) != 0 || std::uint64_t(info.st_size) != expectedPixelBytes())
-            return false;
-        const std::uint64_t lineBytes = m_header.lineBytes;
-        for (int y = 0; y < m_header.height; ++y)
-        {
-            char* line = reinterpret_cast<char*>(FreeImage_GetScanLine(m_bitmap, y));
-            std::uint64_t done = 0;
-            while (done < lineBytes)
-            {
-                const ssize_t got = ::pread(descriptor, line + done, lineBytes - done,
-                                            off_t(lineBytes * std::uint64_t(y) + done));
-                if (got < 0 && errno == EINTR) continue;
-                if (got <= 0) return false;
-                done += std::uint64_t(got);
-            }
-        }
-        m_pixelBytes = expectedPixelBytes();
-        return true;
-    }
-
     bool hasHeader() const { return m_headerBytes == sizeof m_header; }
     std::uint64_t bytesTaken() const { return m_headerBytes + m_pixelBytes; }
     bool anything() const { return m_headerBytes > 0; }
@@ -235,27 +204,6 @@ QString LastLine(const QByteArray& text)
     const QList<QByteArray> lines = text.trimmed().split('\n');
     return lines.isEmpty() ? QString() : QString::fromLocal8Bit(lines.last().trimmed());
 }
-
-// A memory file for the helper's scan lines; descriptor -1 when none was asked for or
-// the system has none (the lines then come through the pipe).
-class CPixelFile
-{
-public:
-    explicit CPixelFile(bool wanted)
-        : m_descriptor(wanted ? ::memfd_create("nivorel-decoded", MFD_CLOEXEC) : -1)
-    {
-    }
-    ~CPixelFile()
-    {
-        if (m_descriptor >= 0) ::close(m_descriptor);
-    }
-    CPixelFile(const CPixelFile&) = delete;
-    CPixelFile& operator=(const CPixelFile&) = delete;
-    int descriptor() const { return m_descriptor; }
-
-private:
-    int m_descriptor;
-};
 
 enum class EHelperTask
 {
@@ -324,29 +272,23 @@ struct SHelperSettings
 
 // The helper's arguments after the program name for one file.
 QStringList HelperArguments(const QString& path, FREE_IMAGE_FORMAT format, EHelperTask task,
-                            std::uint64_t budget, int pixelDescriptor)
+                            std::uint64_t budget)
 {
     QStringList arguments{path, QString::number(int(format)), QString::number(budget)};
-    if (task == EHelperTask::ReadMetadata)
-        arguments.append(QString::fromLatin1(kMetadataOnly));
-    else if (pixelDescriptor >= 0)
-        arguments.append(QString::fromLatin1(kPixelFile) + QString::number(pixelDescriptor));
+    if (task == EHelperTask::ReadMetadata) arguments.append(QString::fromLatin1(kMetadataOnly));
     return arguments;
 }
 
 // Program, arguments and limits of a helper process: address space and processor time
-// from the budget and the time limit, no core file; the pixel file, when there is one,
-// stays open in the helper alone and cannot grow beyond the budget.
-void ConfigureHelper(QProcess& process, const SHelperSettings& settings, const QStringList& arguments,
-                     int pixelDescriptor)
+// from the budget and the time limit, no core file.
+void ConfigureHelper(QProcess& process, const SHelperSettings& settings, const QStringList& arguments)
 {
     const rlim_t addressSpace = rlim_t(settings.budget + kHelperOverheadBytes);
     const rlim_t seconds = rlim_t(settings.timeLimitMs / 1000 + 1);
-    const rlim_t fileSize = rlim_t(settings.budget);
     process.setProgram(settings.program);
     process.setArguments(arguments);
     process.setChildProcessModifier(
-        [addressSpace, seconds, pixelDescriptor, fileSize]
+        [addressSpace, seconds]
         {
             rlimit limit{addressSpace, addressSpace};
             setrlimit(RLIMIT_AS, &limit);
@@ -354,12 +296,6 @@ void ConfigureHelper(QProcess& process, const SHelperSettings& settings, const Q
             setrlimit(RLIMIT_CPU, &limit);
             limit = {0, 0};
             setrlimit(RLIMIT_CORE, &limit);
-            if (pixelDescriptor >= 0)
-            {
-                limit = {fileSize, fileSize};
-                setrlimit(RLIMIT_FSIZE, &limit);
-                fcntl(pixelDescriptor, F_SETFD, 0);
-            }
         });
 }
 
@@ -369,7 +305,7 @@ const char* TaskName(EHelperTask task)
 }
 
 // Reads the answer of a started helper until it ends, is cancelled or runs out of time.
-SImageLoadResult AwaitHelper(QProcess& process, int pixelDescriptor, EHelperTask task, int timeLimitMs,
+SImageLoadResult AwaitHelper(QProcess& process, EHelperTask task, int timeLimitMs,
                              const std::atomic<bool>* cancel)
 {
     const bool timing = MP_UI_GetTimingOutput() != 0;
@@ -421,13 +357,6 @@ SImageLoadResult AwaitHelper(QProcess& process, int pixelDescriptor, EHelperTask
     }
     if (process.exitStatus() != QProcess::NormalExit)
         return Failure(EImageLoadStatus::DecoderCrashed, DecodingText::tr("Der Decoder ist abgestürzt"));
-    if (pixelDescriptor >= 0 && answer.hasHeader() && answer.header().status == kDecoded &&
-        !answer.complete())
-    {
-        const double reading = MP_TimerStart();
-        if (!answer.takePixelFile(pixelDescriptor)) return Damaged(libraryMessage);
-        if (timing) std::printf("%11.4f ms Decoded pixels taken over\n", MP_TimerElapsedMs(reading));
-    }
     return Interpret(answer, libraryMessage, task);
 }
 
@@ -480,18 +409,15 @@ protected:
     void run() override
     {
         std::unique_ptr<QProcess> spare;
-        std::unique_ptr<CPixelFile> pixelFile;
         SHelperSettings started;
         while (true)
         {
             const SHelperSettings settings = SHelperSettings::current().ahead();
             if (spare == nullptr || spare->state() != QProcess::Running || !started.serves(settings))
             {
-                spare.reset();
-                pixelFile = std::make_unique<CPixelFile>(true);
+                end(spare);
                 spare = std::make_unique<QProcess>();
-                ConfigureHelper(*spare, settings, {QString::fromLatin1(kRequestOnInput)},
-                                pixelFile->descriptor());
+                ConfigureHelper(*spare, settings, {QString::fromLatin1(kRequestOnInput)});
                 started = settings;
                 spare->start(QIODevice::ReadWrite);
                 if (!spare->waitForStarted(5000)) spare.reset();
@@ -510,23 +436,38 @@ protected:
             {
                 m_bRenew = false;
                 m_bReady = false;
-                spare.reset();
+                lock.unlock();
+                end(spare);
                 continue;
             }
             if (m_pJob == nullptr) continue;
             SJob* job = m_pJob;
             m_bReady = false;
             lock.unlock();
-            job->served = runJob(*spare, *job, pixelFile->descriptor(), started);
+            job->served = runJob(*spare, *job, started);
             spare.reset();
             lock.lock();
             job->done = true;
             m_pJob = nullptr;
             m_condition.notify_all();
         }
+        end(spare);
     }
 
 private:
+    // Without a request a process started ahead ends by itself once its input ends.
+    static void end(std::unique_ptr<QProcess>& spare)
+    {
+        if (spare == nullptr) return;
+        if (spare->state() != QProcess::NotRunning)
+        {
+            spare->closeWriteChannel();
+            if (!spare->waitForFinished(2000)) spare->kill();
+            spare->waitForFinished(2000);
+        }
+        spare.reset();
+    }
+
     struct SJob
     {
         QString path;
@@ -540,20 +481,17 @@ private:
     };
 
     // False when the process started ahead has ended meanwhile.
-    static bool runJob(QProcess& spare, SJob& job, int pixelDescriptor, const SHelperSettings& settings)
+    static bool runJob(QProcess& spare, SJob& job, const SHelperSettings& settings)
     {
         spare.waitForFinished(0);
         if (spare.state() != QProcess::Running) return false;
         // The arguments a helper started for the file would have, one after another.
         QByteArray request;
-        for (const QString& argument :
-             HelperArguments(job.path, job.format, job.task, job.budget,
-                             job.task == EHelperTask::Decode ? pixelDescriptor : -1))
+        for (const QString& argument : HelperArguments(job.path, job.format, job.task, job.budget))
             request += QFile::encodeName(argument) + '\0';
         if (spare.write(request) != request.size()) return false;
         spare.closeWriteChannel();
-        job.result = AwaitHelper(spare, job.task == EHelperTask::Decode ? pixelDescriptor : -1, job.task,
-                                 settings.timeLimitMs, job.cancel);
+        job.result = AwaitHelper(spare, job.task, settings.timeLimitMs, job.cancel);
         return true;
     }
 
@@ -619,20 +557,15 @@ SImageLoadResult RunHelper(const QString& path, FREE_IMAGE_FORMAT format, EHelpe
         }
     }
 
-    // A decoded picture comes back through a memory file rather than the pipe: the helper
-    // writes its lines there and this process reads them once the helper has ended.
-    const CPixelFile pixelFile(task == EHelperTask::Decode);
-    const int pixelDescriptor = pixelFile.descriptor();
     QProcess process;
-    ConfigureHelper(process, settings, HelperArguments(path, format, task, settings.budget, pixelDescriptor),
-                    pixelDescriptor);
+    ConfigureHelper(process, settings, HelperArguments(path, format, task, settings.budget));
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(5000))
         return Failure(EImageLoadStatus::DecoderMissing, HelperMissingReason());
     if (timing)
         std::printf("%11.4f ms Decoding helper started (%s)\n", MP_TimerElapsedMs(started), TaskName(task));
-    return AwaitHelper(process, pixelDescriptor, task, settings.timeLimitMs, cancel);
+    return AwaitHelper(process, task, settings.timeLimitMs, cancel);
 }
 
 // What identifies one state of a file's content well enough to read it twice.
