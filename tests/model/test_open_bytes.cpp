@@ -1,6 +1,6 @@
 // Opening a photograph hands the series the very samples of its file and measures its
 // noise on them, whichever road the pixels took (decoded here after the helper read the
-// metadata, decoded by the helper and taken from its memory file, or kept from the
+// metadata, decoded by a helper started ahead and read from its answer, or kept from the
 // examination before the load).
 #include "model/ExposureSeries.h"
 #include "model/ImageDecoding.h"
@@ -114,7 +114,7 @@ TEST(OpenedPhotograph, PlaneAndNoiseAreThoseOfTheFile)
         {"noisy.png", FIF_PNG, eight.get(), PNG_Z_BEST_SPEED, false},
         {"noisy.jpg", FIF_JPEG, eight.get(), JPEG_QUALITYSUPERB, false},
         {"noisy16.tif", FIF_TIFF, sixteen.get(), TIFF_NONE, false},
-        // Decoded by the helper program, its lines taken from the memory file.
+        // Decoded by the helper program started ahead, its lines read from its answer.
         {"noisy.tga", FIF_TARGA, eight.get(), 0, false},
         {"noisy16.psd", FIF_PSD, sixteen.get(), 0, false},
         {"kept.png", FIF_PNG, eight.get(), PNG_Z_BEST_SPEED, true},
