@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include <immintrin.h>
 
@@ -226,11 +227,21 @@ void smoothPixel(const SSmoothJob& job, const MP_Params* params, int x, int y, f
 }
 
 // The smoothed samples of row y, columns [x0, x1), handed to done(x, samples): eight at a
-// time where their footprints are whole and the processor has AVX2, else one by one.
+// time where their footprints are whole and the processor has AVX2, else one by one. Where
+// `wanted` is given, only the columns x with wanted[x] non-zero are smoothed (eight lanes run when
+// any of their columns is wanted; the others' samples are dropped).
 template <class Done>
-void smoothRow(const SSmoothJob& job, const MP_Params* params, int y, int x0, int x1, Done&& done)
+void smoothRow(const SSmoothJob& job, const MP_Params* params, int y, int x0, int x1, Done&& done,
+               const std::uint8_t* wanted = nullptr)
 {
     static const bool avx2 = __builtin_cpu_supports("avx2");
+    const auto one = [&](int x)
+    {
+        if (wanted != nullptr && wanted[x] == 0) return;
+        float v[3];
+        smoothPixel(job, params, x, y, v);
+        done(x, v);
+    };
     int x = x0;
     if (avx2 && s_smoothVectors && job.panorama == 0)
     {
@@ -238,17 +249,17 @@ void smoothRow(const SSmoothJob& job, const MP_Params* params, int y, int x0, in
         // Lanes x .. x + 7 all need x - reach >= 0 and x + 7 + reach < width - 1.
         const int first = std::min(x1, std::max(x0, reach)), end = std::min(x1, job.width - 1 - reach);
         for (; x < first; ++x)
-        {
-            float v[3];
-            smoothPixel(job, params, x, y, v);
-            done(x, v);
-        }
+            one(x);
         for (; x + kSmoothLanes <= end; x += kSmoothLanes)
         {
+            if (wanted != nullptr &&
+                std::none_of(wanted + x, wanted + x + kSmoothLanes, [](std::uint8_t b) { return b != 0; }))
+                continue;
             SBilateralSums sums[kSmoothLanes];
             bilateralLanesAvx2(job, params, x, y, sums);
             for (int i = 0; i < kSmoothLanes; ++i)
             {
+                if (wanted != nullptr && wanted[x + i] == 0) continue;
                 float v[3];
                 smoothFinish(job, x + i, y, sums[i], v);
                 done(x + i, v);
@@ -256,11 +267,7 @@ void smoothRow(const SSmoothJob& job, const MP_Params* params, int y, int x0, in
         }
     }
     for (; x < x1; ++x)
-    {
-        float v[3];
-        smoothPixel(job, params, x, y, v);
-        done(x, v);
-    }
+        one(x);
 }
 
 std::uint16_t toSample(float v)
@@ -281,20 +288,35 @@ void bilateralRows(const MP_MT_BandArgs& args)
                   });
 }
 
+// The blended forms: a row's smoothed samples are taken first (eight at a time where the
+// plain form takes them so, only where the geometry lets the effect show), then each pixel
+// is laid over the source as MP_FrameBlendPixel does.
 void bilateralRowsBlend(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SSmoothJob*>(args.job);
     MP_MT_BandJob out = job;
     out.destination = job.result;
+    const bool geometry = args.params->geometry_needed != 0;
+    std::vector<float> samples(std::size_t(job.width) * 3);
+    std::vector<std::uint8_t> wanted(geometry ? std::size_t(job.width) : 0);
     for (int y = args.y0; y < args.y1; ++y)
+    {
+        if (geometry)
+            for (int x = 0; x < job.width; ++x)
+                wanted[std::size_t(x)] = MP_calcGeometryMethodOpacity(x, y, job.width, job.height,
+                                                                      job.geometryRow, args.params) > 0.0f;
+        smoothRow(
+            job, args.params, y, 0, job.width,
+            [&](int x, const float* v) { std::copy(v, v + 3, samples.begin() + std::ptrdiff_t(x) * 3); },
+            geometry ? wanted.data() : nullptr);
         for (int x = 0; x < job.width; ++x)
             MP_FrameBlendPixel<kSamples>(out, args.params, job.geometryRow, x, y,
                                          [&](MP_float3)
                                          {
-                                             float v[3];
-                                             smoothPixel(job, args.params, x, y, v);
+                                             const float* v = samples.data() + std::size_t(x) * 3;
                                              return MP_float3{v[0] / 65535.0f, v[1] / 65535.0f, v[2] / 65535.0f};
                                          });
+    }
 }
 
 int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
