@@ -9,6 +9,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/MP_TextureFile.h"
+#include "engine/MP_TextureSlotCounts.h"
 #include "engine/operators/display/MP_ToolViews.h"
 #include "gui/HDRProgressThread.h"
 #include "model/BitmapConversion.h"
@@ -128,14 +129,8 @@ void setGroupTags(ETextureGroup group)
 
 void sendSlotProgress()
 {
-    int wanted = 0;
-    int loaded = 0;
-    for (int slot = 0; slot < MP_MAX_TEXTURES; ++slot)
-    {
-        if (MP_UI_GetTextureTag(slot) != 0) ++wanted;
-        if (MP_UI_GetTextureData(slot) != nullptr) ++loaded;
-    }
-    progressSendValue(1, float(loaded) / float(std::max(1, wanted)));
+    progressSendValue(1, float(MP_UI_GetFilledTextureCount()) /
+                             float(std::max(1, MP_UI_GetTaggedTextureCount())));
     progressProcessEvents();
 }
 
