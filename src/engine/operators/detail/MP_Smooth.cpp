@@ -5,6 +5,7 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_KernelFrame.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
@@ -112,32 +113,6 @@ int smoothReach(const SSmoothJob& job, const MP_Params* params)
     return reach;
 }
 
-__attribute__((target("avx2"))) inline __m256 smoothWiden8(__m128i v)
-{
-    return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v));
-}
-
-// The channel `c` of eight interleaved RGB pixels at px as floats.
-__attribute__((target("avx2"))) inline __m256 smoothChannel8(const std::uint16_t* px, int c)
-{
-    // Bytes of samples c, c + 3, ... found in the three 16-byte loads.
-    alignas(16) static const std::int8_t masks[3][3][16] = {
-        {{0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
-         {-1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15, -1, -1, -1, -1},
-         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4, 5, 10, 11}},
-        {{2, 3, 8, 9, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
-         {-1, -1, -1, -1, -1, -1, 4, 5, 10, 11, -1, -1, -1, -1, -1, -1},
-         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 6, 7, 12, 13}},
-        {{4, 5, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
-         {-1, -1, -1, -1, 0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1},
-         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15}}};
-    __m128i v = _mm_setzero_si128();
-    for (int k = 0; k < 3; ++k)
-        v = _mm_or_si128(v, _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(px + 8 * k)),
-                                             _mm_load_si128(reinterpret_cast<const __m128i*>(masks[c][k]))));
-    return smoothWiden8(v);
-}
-
 __attribute__((target("avx2"))) void bilateralLanesAvx2(const SSmoothJob& job, const MP_Params* params, int x,
                                                         int y, SBilateralSums* out)
 {
@@ -147,8 +122,7 @@ __attribute__((target("avx2"))) void bilateralLanesAvx2(const SSmoothJob& job, c
         dy0 += job.step;
     const int dy1 = y + job.radius >= job.height - 1 ? job.height - 1 - y : job.radius;
     const std::int64_t centre = std::int64_t(y) * job.width + x;
-    const __m256i l0 =
-        _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(job.lumPlane + centre)));
+    const __m256i l0 = MP_widenInt8(MP_load8(job.lumPlane + centre));
     __m256 weight = _mm256_setzero_ps(), r = _mm256_setzero_ps(), g = _mm256_setzero_ps(),
            b = _mm256_setzero_ps(), power = _mm256_setzero_ps();
     for (int dy = dy0; dy <= dy1; dy += job.step)
@@ -157,17 +131,14 @@ __attribute__((target("avx2"))) void bilateralLanesAvx2(const SSmoothJob& job, c
         const std::int64_t row = std::int64_t(y + dy) * job.width + x;
         for (int dx = -L; dx <= L; dx += job.step)
         {
-            const __m256i d =
-                _mm256_sub_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128(
-                                     reinterpret_cast<const __m128i*>(job.lumPlane + row + dx))),
-                                 l0);
+            const __m256i d = _mm256_sub_epi32(MP_widenInt8(MP_load8(job.lumPlane + row + dx)), l0);
             const __m256 w = _mm256_mul_ps(_mm256_set1_ps(MP_radialWeight(dx, dy)),
                                            _mm256_i32gather_ps(g_afLumDiffWeightSymLUT, d, 4));
-            const std::uint16_t* px = job.source + (row + dx) * 3;
+            const MP_Rgb8 px = MP_splitRgb8(job.source + (row + dx) * 3);
             weight = _mm256_add_ps(weight, w);
-            r = _mm256_add_ps(r, _mm256_mul_ps(w, smoothChannel8(px, 0)));
-            g = _mm256_add_ps(g, _mm256_mul_ps(w, smoothChannel8(px, 1)));
-            b = _mm256_add_ps(b, _mm256_mul_ps(w, smoothChannel8(px, 2)));
+            r = _mm256_add_ps(r, _mm256_mul_ps(w, px.r));
+            g = _mm256_add_ps(g, _mm256_mul_ps(w, px.g));
+            b = _mm256_add_ps(b, _mm256_mul_ps(w, px.b));
             if (image)
                 power =
                     _mm256_add_ps(power, _mm256_mul_ps(w, _mm256_i32gather_ps(g_afLumDiffPowSymLUT, d, 4)));
