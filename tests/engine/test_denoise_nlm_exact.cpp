@@ -66,17 +66,7 @@ NlmExactImage nlmExactPicture(int W, int H, unsigned seed)
 // takes every pixel's own weight, normal layer at full opacity.
 MP_Params nlmExactBlock(const SNlmExactKernel& k, float strength, float quality)
 {
-    MP_Params P = MP_TestCallerBlock();
-    P.p[0][0] = strength;
-    P.p[1][0] = quality;
-    if (k.shift == 1) P.p[2][0] = 0.05f;
-    for (int i = 0; i < 6; ++i)
-    {
-        P.p[2 + k.shift][2 * i] = 0.2f * static_cast<float>(i);
-        P.p[2 + k.shift][2 * i + 1] = 0.5f + 0.1f * static_cast<float>(i);
-    }
-    P.p[3 + k.shift][1] = 100.0f;
-    return P;
+    return MP_TestNLMBlock(k.shift, strength, quality, 0.5f, 0.1f);
 }
 
 // The filter one pixel at a time. A pixel whose patch lies inside the image takes its
