@@ -50,14 +50,6 @@ inline int weightIndex(float scaled)
     return static_cast<int>(scaled < 65535.0f ? scaled : 65535.0f);
 }
 
-// The same with the job's weight limit: from there on every entry of the table is 0,
-// so a distance beyond it takes the entry at the limit (the same 0), and the look-ups
-// stay in the part of the table that has weights.
-inline int weightIndex(float scaled, float limit)
-{
-    return static_cast<int>(scaled < limit ? scaled : limit);
-}
-
 inline uint16_t toSample(float v)
 {
     return static_cast<uint16_t>(static_cast<int>(v * 65535.0f));
@@ -91,12 +83,6 @@ template <> struct Mode<true>
     static constexpr int accPlanes = 6; // three weight sums, then R, G, B sums
 };
 
-// Floats of candidate weights a task keeps at a time: the offsets of the search window
-// go through a tile in groups whose weights fit in this room.
-constexpr std::size_t kOmegaBudgetFloats = std::size_t(64) * 1024;
-// Offsets of a group, at most.
-constexpr int kMaxGroupOffsets = 64;
-
 // Work storage of one filter task, in floats.
 struct Layout
 {
@@ -107,8 +93,7 @@ struct Layout
     std::size_t accPlane = 0;
     std::size_t omegaStride = 0; // row length of the candidate weights of one offset
     std::size_t omegaPlane = 0;
-    int groupOffsets = 1; // offsets whose weights are kept at a time
-    std::size_t in = 0;   // offsets of the regions
+    std::size_t in = 0; // offsets of the regions
     std::size_t ring = 0;
     std::size_t acc = 0;
     std::size_t opacity = 0;
@@ -130,22 +115,17 @@ Layout layoutFor(bool chroma, int K, int L)
                             2 * static_cast<std::size_t>(std::max(0, K)));
     l.ringPlane = l.ringRow * (2 * static_cast<std::size_t>(std::max(0, K)) + 1);
     l.accPlane = alignFloats(MP_NLM_TILE_WIDTH * MP_NLM_TILE_HEIGHT);
-    // The weights of one offset cover the tile, L columns either side and L rows above:
-    // the candidates of the tile's pixels at +o and the pixels moved back by the offset.
+    // The weights of one offset cover the tile and the tile moved back by the offset.
     const std::size_t search = static_cast<std::size_t>(std::max(0, L));
-    l.omegaStride = MP_NLM_TILE_WIDTH + 2 * search;
+    l.omegaStride = MP_NLM_TILE_WIDTH + search;
     l.omegaPlane = alignFloats(l.omegaStride * (MP_NLM_TILE_HEIGHT + search));
-    const std::size_t halfWindow = std::max<std::size_t>(1, search * (search + 1));
-    l.groupOffsets =
-        static_cast<int>(std::clamp<std::size_t>(kOmegaBudgetFloats / (distPlanes * l.omegaPlane), 1,
-                                                 std::min<std::size_t>(halfWindow, kMaxGroupOffsets)));
     l.in = 0;
     l.ring = l.in + planes * l.inPlane;
     l.acc = l.ring + distPlanes * l.ringPlane;
     l.opacity = l.acc + accPlanes * l.accPlane;
     l.index = l.opacity + l.accPlane;
     l.omega = l.index + alignFloats(MP_NLM_TILE_WIDTH + search);
-    l.total = l.omega + static_cast<std::size_t>(l.groupOffsets) * distPlanes * l.omegaPlane;
+    l.total = l.omega + distPlanes * l.omegaPlane;
     return l;
 }
 static_assert(sizeof(int) == sizeof(float), "the index row shares the float storage");
@@ -156,21 +136,20 @@ constexpr int kMaxPatchTaps =
 
 // ---- Non-local means of a rectangle whose pixels all have a whole patch ---------------
 //
-// For one search offset o, the squared differences d(q) = (C(q + o) - C(q))^2 of a row
-// are computed once and shared by the 2K + 1 patches that contain them (a ring of 2K + 1
-// rows); the patch sum uses the weights divided by the full diamond's sum and multiplied
-// by 65535. The weight of candidate q + o for pixel q is also the weight of candidate q
-// for pixel q + o (the same squared differences), so each pair of offsets +o, -o is
-// weighed once. Pixels whose window reaches past the border but whose patch is whole
-// take this path too: a candidate whose patch leaves the image has the weight 0.
+// The work runs offset by offset over a tile. For one search offset o, the squared
+// differences d(q) = (C(q + o) - C(q))^2 of a row are computed once and shared by the
+// 2K + 1 patches that contain them (a ring of 2K + 1 rows); the patch sum uses the
+// weights divided by the full diamond's sum and multiplied by 65535. The weight of
+// candidate q + o for pixel q is also the weight of candidate q for pixel q + o (the
+// same squared differences), so each pair of offsets +o, -o is weighed once. Pixels
+// whose window reaches past the border but whose patch is whole take this path too:
+// each offset is restricted to the pixels whose candidate patch lies inside the image.
 
 // The inner loops are compiled once for the baseline and once for AVX2 (picked at run
-// time where the processor has it, unless MP_setNLMVectorPaths turned it off); both do
-// the same single-precision operations per pixel, so results do not depend on the
-// processor.
+// time where the processor has it, unless MP_setNLMVectorPaths turned it off); both do the same
+// single-precision operations per pixel, so results do not depend on the processor.
 #define NLM_INLINE [[gnu::always_inline]] inline
 #define NLM_AVX2 __attribute__((target("avx2")))
-#define NLM_LAMBDA_INLINE __attribute__((always_inline))
 
 bool s_nlmVectorPaths = true; // MP_setNLMVectorPaths
 
@@ -179,6 +158,7 @@ bool useAvx2()
     static const bool avx2 = __builtin_cpu_supports("avx2");
     return avx2 && s_nlmVectorPaths;
 }
+#define NLM_LAMBDA_INLINE __attribute__((always_inline))
 
 // d[i] = (a[i] - b[i])^2
 NLM_INLINE void squaredDifferences(const float* __restrict a, const float* __restrict b, float* __restrict d,
@@ -194,8 +174,8 @@ NLM_INLINE void squaredDifferences(const float* __restrict a, const float* __res
 // Weight index of n pixels from the rows of squared differences around them: rows
 // r[0..2K] (row K the pixels' own), each starting K columns left of the first pixel.
 template <int K>
-NLM_INLINE void patchDistances(const float* const* r, const float* __restrict fw, float limit,
-                               int* __restrict index, int n)
+NLM_INLINE void patchDistances(const float* const* r, const float* __restrict fw, int* __restrict index,
+                               int n)
 {
     if constexpr (K == 1)
     {
@@ -206,7 +186,7 @@ NLM_INLINE void patchDistances(const float* const* r, const float* __restrict fw
         for (int i = 0; i < n; ++i)
         {
             const float D = w0 * c[i + 1] + w1 * ((c[i] + c[i + 2]) + (m[i + 1] + p[i + 1]));
-            index[i] = weightIndex(D, limit);
+            index[i] = weightIndex(D);
         }
     }
     else
@@ -223,7 +203,7 @@ NLM_INLINE void patchDistances(const float* const* r, const float* __restrict fw
             const float D = w0 * c[i + 2] + w1 * ((c[i + 1] + c[i + 3]) + (m1[i + 2] + p1[i + 2])) +
                             w2 * ((m1[i + 1] + m1[i + 3]) + (p1[i + 1] + p1[i + 3])) +
                             w4 * ((c[i] + c[i + 4]) + (m2[i + 2] + p2[i + 2]));
-            index[i] = weightIndex(D, limit);
+            index[i] = weightIndex(D);
         }
     }
 }
@@ -233,6 +213,59 @@ NLM_INLINE void gatherWeights(const float* __restrict lut, const int* __restrict
 {
     for (int i = 0; i < n; ++i)
         w[i] = lut[index[i]];
+}
+
+// Sums of the luminance filter: one weight for all three channels.
+NLM_INLINE void accumulateShared(const float* __restrict w, const float* __restrict R,
+                                 const float* __restrict G, const float* __restrict B, float* __restrict aw,
+                                 float* __restrict ar, float* __restrict ag, float* __restrict ab, int n)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        aw[i] += w[i];
+        ar[i] += w[i] * R[i];
+        ag[i] += w[i] * G[i];
+        ab[i] += w[i] * B[i];
+    }
+}
+
+// The same for two candidates in a row (the one at +o, then the one at -o), in the
+// order two separate passes would add them.
+NLM_INLINE void accumulateShared2(const float* __restrict w, const float* __restrict R,
+                                  const float* __restrict G, const float* __restrict B,
+                                  const float* __restrict v, const float* __restrict S,
+                                  const float* __restrict T, const float* __restrict U, float* __restrict aw,
+                                  float* __restrict ar, float* __restrict ag, float* __restrict ab, int n)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        aw[i] = (aw[i] + w[i]) + v[i];
+        ar[i] = (ar[i] + w[i] * R[i]) + v[i] * S[i];
+        ag[i] = (ag[i] + w[i] * G[i]) + v[i] * T[i];
+        ab[i] = (ab[i] + w[i] * B[i]) + v[i] * U[i];
+    }
+}
+
+// Sums of one channel of the chroma filter.
+NLM_INLINE void accumulateChannel(const float* __restrict w, const float* __restrict C, float* __restrict aw,
+                                  float* __restrict ac, int n)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        aw[i] += w[i];
+        ac[i] += w[i] * C[i];
+    }
+}
+
+NLM_INLINE void accumulateChannel2(const float* __restrict w, const float* __restrict C,
+                                   const float* __restrict v, const float* __restrict D, float* __restrict aw,
+                                   float* __restrict ac, int n)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        aw[i] = (aw[i] + w[i]) + v[i];
+        ac[i] = (ac[i] + w[i] * C[i]) + v[i] * D[i];
+    }
 }
 
 // A sample as the filter sees it: v / 65535.
@@ -261,197 +294,58 @@ struct Tile
 };
 
 // Converts the samples around block [bx0, bx1) x [ty0, ty1), with a margin of K + L,
-// into the planes of the storage; what of the margin lies outside the image is 0. Each
-// task converts what its own block needs, while the source rows are fresh in its cache:
-// no pass over the whole image writes a float copy that the filter would have to read
-// back from memory.
+// into the planes of the storage. Each task converts what its own block needs, while
+// the source rows are fresh in its cache: no pass over the whole image writes a float
+// copy that the filter would have to read back from memory.
 template <bool Chroma>
 Tile loadTile(const MP_NLMJob& job, const MP_Params* P, float* storage, const Layout& lay, int bx0, int bx1,
               int ty0, int ty1)
 {
-    constexpr int planes = Chroma ? 3 : 4;
     const int margin = job.L + job.K;
-    Tile tile{storage + lay.in, lay.inPlane, bx0 - margin, ty0 - margin, bx1 - bx0 + 2 * margin};
-    const int Y1 = ty1 + margin;
-    const int cx0 = std::max(0, tile.X0);
-    const int cx1 = std::min(job.width, bx1 + margin);
-    const int n = cx1 - cx0;
+    Tile tile{storage + lay.in, lay.inPlane, std::max(0, bx0 - margin), std::max(0, ty0 - margin), 0};
+    const int X1 = std::min(job.width, bx1 + margin);
+    const int Y1 = std::min(job.height, ty1 + margin);
+    tile.stride = X1 - tile.X0;
     const float lumr = P->lumr, lumg = P->lumg, lumb = P->lumb;
     for (int y = tile.Y0; y < Y1; ++y)
     {
+        const uint16_t* __restrict s = job.source + (static_cast<std::size_t>(y) * job.width + tile.X0) * 3;
         float* __restrict R = tile.planes + tile.offset(tile.X0, y);
         float* __restrict G = R + lay.inPlane;
         float* __restrict B = G + lay.inPlane;
         float* __restrict Lum = B + lay.inPlane;
-        if (y < 0 || y >= job.height)
-        {
-            for (int c = 0; c < planes; ++c)
-                std::fill_n(R + c * lay.inPlane, tile.stride, 0.0f);
-            continue;
-        }
-        for (int c = 0; c < planes; ++c)
-        {
-            std::fill_n(R + c * lay.inPlane, cx0 - tile.X0, 0.0f);
-            std::fill_n(R + c * lay.inPlane + (cx1 - tile.X0), tile.X0 + tile.stride - cx1, 0.0f);
-        }
-        const uint16_t* __restrict s = job.source + (static_cast<std::size_t>(y) * job.width + cx0) * 3;
-        const int at = cx0 - tile.X0;
-        for (int x = 0; x < n; ++x)
+        for (int x = 0; x < tile.stride; ++x)
         {
             const float r = sampleValue(s[3 * x]);
             const float g = sampleValue(s[3 * x + 1]);
             const float b = sampleValue(s[3 * x + 2]);
-            R[at + x] = r;
-            G[at + x] = g;
-            B[at + x] = b;
-            if constexpr (!Chroma) Lum[at + x] = lumr * r + lumg * g + lumb * b;
+            R[x] = r;
+            G[x] = g;
+            B[x] = b;
+            if constexpr (!Chroma) Lum[x] = lumr * r + lumg * g + lumb * b;
         }
     }
     return tile;
 }
 
-// Candidate weights of one offset o over the rectangle [x0, x1) x [y0, y1) and the same
-// moved back by o, in plane `omega` with origin (x0 - L, y0 - L): w(q) is the weight of
-// candidate q + o for pixel q where both patches lie inside the image, else 0. The
-// squared differences of a row are computed once and shared by the 2K + 1 patches that
-// contain them (a ring of 2K + 1 rows).
-template <int K, bool Chroma>
-NLM_INLINE void offsetWeights(const MP_NLMJob& job, const Tile& tile, float* storage, const Layout& lay,
-                              int c, float* omega, int ox, int oy, int x0, int x1, int y0, int y1)
-{
-    using M = Mode<Chroma>;
-    constexpr int ringRows = 2 * K + 1;
-    const int L = job.L;
-    const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(lay.omegaStride);
-    auto row = [&](int x, int y) NLM_LAMBDA_INLINE
-    { return omega + (y - (y0 - L)) * stride + (x - (x0 - L)); };
-    // What the rectangle reads, and the part of it where both patches are whole.
-    const int nx0 = std::min(x0, x0 - ox), nx1 = std::max(x1, x1 - ox);
-    const int ny0 = y0 - oy, ny1 = y1;
-    const int vx0 = std::max(nx0, std::max(K, K - ox)),
-              vx1 = std::min(nx1, std::min(job.width - K, job.width - K - ox));
-    const int vy0 = std::max(ny0, K), vy1 = std::min(ny1, job.height - K - oy);
-    const bool any = vx0 < vx1 && vy0 < vy1;
-    for (int y = ny0; y < ny1; ++y)
-    {
-        if (!any || y < vy0 || y >= vy1)
-        {
-            std::fill_n(row(nx0, y), nx1 - nx0, 0.0f);
-            continue;
-        }
-        std::fill_n(row(nx0, y), vx0 - nx0, 0.0f);
-        std::fill_n(row(vx1, y), nx1 - vx1, 0.0f);
-    }
-    if (!any) return;
-    const int n = vx1 - vx0;
-    float* ring = storage + lay.ring;
-    int* index = reinterpret_cast<int*>(storage + lay.index);
-    const float limit = job.weightLimit;
-    const int plane = M::firstDist + c;
-    for (int r = vy0 - K; r < vy1 + K; ++r)
-    {
-        const int t = r - (vy0 - K);
-        squaredDifferences(tile.at(plane, vx0 - K + ox, r + oy), tile.at(plane, vx0 - K, r),
-                           ring + (t % ringRows) * lay.ringRow, n + 2 * K);
-        if (t < 2 * K) continue;
-        const float* rows[ringRows];
-        for (int j = 0; j < ringRows; ++j)
-            rows[j] = ring + ((t - 2 * K + j) % ringRows) * lay.ringRow;
-        patchDistances<K>(rows, job.scaledPatchWeight, limit, index, n);
-        gatherWeights(job.weightTable, index, row(vx0, r - K), n);
-    }
-}
-
-// Eight lanes of single precision; in portable code two halves of four.
-typedef float NlmLanes __attribute__((vector_size(32)));
-
-// Lanes from unaligned floats and back (by reference: vectors never cross a call).
-template <class V> NLM_INLINE void loadLanes(V& v, const float* p)
-{
-    __builtin_memcpy(&v, p, sizeof v);
-}
-
-template <class V> NLM_INLINE void storeLanes(float* p, const V& v)
-{
-    __builtin_memcpy(p, &v, sizeof v);
-}
-
-// One offset of a group: where its weights are, and how far its candidates lie in the
-// tile and its moved-back weights in the weight plane.
-struct GroupOffset
-{
-    const float* omega[Mode<true>::distPlanes];
-    std::ptrdiff_t tileStep;
-    std::ptrdiff_t omegaStep;
-};
-
-// Sums of the pixels [x, x + lanes) of one row over the offsets of a group, in their
-// order: candidate p + o with weight w(p), then candidate p - o with weight w(p - o).
-// A weight of 0 adds nothing: the sums are never negative, so s + 0 is s.
-template <class V, bool Chroma>
-NLM_INLINE void sumGroup(const GroupOffset* group, int count, const float* const* own, std::ptrdiff_t omegaAt,
-                         float* const* acc, std::ptrdiff_t accAt)
-{
-    using M = Mode<Chroma>;
-    V a[M::accPlanes];
-    for (int k = 0; k < M::accPlanes; ++k)
-        loadLanes(a[k], acc[k] + accAt);
-    for (int g = 0; g < count; ++g)
-    {
-        const GroupOffset& o = group[g];
-        if constexpr (Chroma)
-        {
-            for (int c = 0; c < 3; ++c)
-            {
-                V w, v, R, S;
-                loadLanes(w, o.omega[c] + omegaAt);
-                loadLanes(v, o.omega[c] + omegaAt - o.omegaStep);
-                loadLanes(R, own[c] + o.tileStep);
-                loadLanes(S, own[c] - o.tileStep);
-                a[c] = (a[c] + w) + v;
-                a[3 + c] = (a[3 + c] + w * R) + v * S;
-            }
-        }
-        else
-        {
-            V w, v;
-            loadLanes(w, o.omega[0] + omegaAt);
-            loadLanes(v, o.omega[0] + omegaAt - o.omegaStep);
-            a[0] = (a[0] + w) + v;
-            for (int c = 0; c < 3; ++c)
-            {
-                V R, S;
-                loadLanes(R, own[c] + o.tileStep);
-                loadLanes(S, own[c] - o.tileStep);
-                a[1 + c] = (a[1 + c] + w * R) + v * S;
-            }
-        }
-    }
-    for (int k = 0; k < M::accPlanes; ++k)
-        storeLanes(acc[k] + accAt, a[k]);
-}
-
 // Means of pixels [x0, x1) x [y0, y1) (each with a whole patch) into the last three
 // sum planes of the storage, row stride MP_NLM_TILE_WIDTH, origin (x0, y0).
-//
-// The weight of candidate q + o for pixel q is also the weight of candidate q for pixel
-// q + o, since the squared differences are the same: one half of the window is weighed,
-// and each weight serves two pixels. The offsets go in groups: the weights of a group's
-// offsets over the rectangle first, then each run of pixels adds the group's candidates
-// in registers, reading its sums once per group instead of once per offset.
 template <int K, bool Chroma>
 NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* storage, const Layout& lay,
                                 int x0, int x1, int y0, int y1)
 {
     using M = Mode<Chroma>;
+    const int W = job.width;
+    const int H = job.height;
     const int L = job.L;
+    constexpr int ringRows = 2 * K + 1;
     constexpr int TW = MP_NLM_TILE_WIDTH;
-    constexpr int lanes = static_cast<int>(sizeof(NlmLanes) / sizeof(float));
-    const int n = x1 - x0;
 
     float* acc[M::accPlanes];
     for (int a = 0; a < M::accPlanes; ++a)
         acc[a] = storage + lay.acc + a * lay.accPlane;
+    float* ring = storage + lay.ring;
+    int* index = reinterpret_cast<int*>(storage + lay.index);
     float* omega = storage + lay.omega;
 
     // The pixel itself: distance 0.
@@ -459,6 +353,7 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
     for (int y = y0; y < y1; ++y)
     {
         const int row = (y - y0) * TW;
+        const int n = x1 - x0;
         for (int c = 0; c < 3; ++c)
         {
             const float* __restrict C = tile.at(c, x0, y);
@@ -470,53 +365,134 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
             std::fill_n(acc[a] + row, n, self);
     }
 
-    GroupOffset group[kMaxGroupOffsets];
-    const int groupSize = std::min(lay.groupOffsets, kMaxGroupOffsets);
-    const std::ptrdiff_t omegaStride = static_cast<std::ptrdiff_t>(lay.omegaStride);
-    int count = 0;
-    auto flush = [&]() NLM_LAMBDA_INLINE
-    {
-        for (int y = y0; y < y1; ++y)
-        {
-            const float* own[3] = {tile.at(0, x0, y), tile.at(1, x0, y), tile.at(2, x0, y)};
-            const std::ptrdiff_t omegaAt = (y - y0 + L) * omegaStride + L;
-            const std::ptrdiff_t accAt = (y - y0) * TW;
-            int i = 0;
-            for (; i + lanes <= n; i += lanes)
-            {
-                const float* at[3] = {own[0] + i, own[1] + i, own[2] + i};
-                sumGroup<NlmLanes, Chroma>(group, count, at, omegaAt + i, acc, accAt + i);
-            }
-            for (; i < n; ++i)
-            {
-                const float* at[3] = {own[0] + i, own[1] + i, own[2] + i};
-                sumGroup<float, Chroma>(group, count, at, omegaAt + i, acc, accAt + i);
-            }
-        }
-        count = 0;
-    };
+    // One half of the window: the weight of candidate q + o for pixel q is also the
+    // weight of candidate q for pixel q + o, since the squared differences are the same.
     for (int oy = 0; oy <= L; ++oy)
     {
         const int rx = L - oy;
         for (int ox = oy == 0 ? 1 : -rx; ox <= rx; ++ox)
         {
-            GroupOffset& o = group[count];
-            for (int c = 0; c < M::distPlanes; ++c)
+            // Pixels whose candidate patch at +o lies inside the image, and those whose
+            // candidate patch at -o does.
+            const int px0 = std::max(x0, K - ox), px1 = std::min(x1, W - K - ox);
+            const int py0 = std::max(y0, K - oy), py1 = std::min(y1, H - K - oy);
+            const int mx0 = std::max(x0, K + ox), mx1 = std::min(x1, W - K + ox);
+            const int my0 = std::max(y0, K + oy), my1 = std::min(y1, H - K + oy);
+            const bool plus = px0 < px1 && py0 < py1;
+            const bool minus = mx0 < mx1 && my0 < my1;
+            if (!plus && !minus) continue;
+            // Weights w(q) of candidate q + o for the pixels q of both sides.
+            int qx0 = std::numeric_limits<int>::max(), qx1 = std::numeric_limits<int>::min();
+            int qy0 = qx0, qy1 = qx1;
+            if (plus)
             {
-                float* plane = omega + (count * M::distPlanes + c) * lay.omegaPlane;
-                offsetWeights<K, Chroma>(job, tile, storage, lay, c, plane, ox, oy, x0, x1, y0, y1);
-                o.omega[c] = plane;
+                qx0 = px0, qx1 = px1, qy0 = py0, qy1 = py1;
             }
-            o.tileStep = static_cast<std::ptrdiff_t>(oy) * tile.stride + ox;
-            o.omegaStep = static_cast<std::ptrdiff_t>(oy) * omegaStride + ox;
-            if (++count == groupSize) flush();
+            if (minus)
+            {
+                qx0 = std::min(qx0, mx0 - ox), qx1 = std::max(qx1, mx1 - ox);
+                qy0 = std::min(qy0, my0 - oy), qy1 = std::max(qy1, my1 - oy);
+            }
+            const int n = qx1 - qx0;
+            for (int r = qy0 - K; r < qy1 + K; ++r)
+            {
+                const int t = r - (qy0 - K);
+                for (int c = 0; c < M::distPlanes; ++c)
+                    squaredDifferences(tile.at(M::firstDist + c, qx0 - K + ox, r + oy),
+                                       tile.at(M::firstDist + c, qx0 - K, r),
+                                       ring + c * lay.ringPlane + (t % ringRows) * lay.ringRow, n + 2 * K);
+                if (t < 2 * K) continue;
+                for (int c = 0; c < M::distPlanes; ++c)
+                {
+                    const float* rows[ringRows];
+                    for (int j = 0; j < ringRows; ++j)
+                        rows[j] = ring + c * lay.ringPlane + ((t - 2 * K + j) % ringRows) * lay.ringRow;
+                    patchDistances<K>(rows, job.scaledPatchWeight, index, n);
+                    gatherWeights(job.weightTable, index,
+                                  omega + c * lay.omegaPlane + (r - K - qy0) * lay.omegaStride, n);
+                }
+            }
+            auto weightsAt = [&](int c, int x, int y) NLM_LAMBDA_INLINE
+            { return omega + c * lay.omegaPlane + (y - qy0) * lay.omegaStride + (x - qx0); };
+            // Pixel p takes candidate p + o with weight w(p), then candidate p - o with
+            // weight w(p - o); pixels that take both do so in one pass.
+            auto add = [&](int y, int xa, int xb, bool withPlus, bool withMinus) NLM_LAMBDA_INLINE
+            {
+                if (xa >= xb) return;
+                const int m = xb - xa;
+                const int row = (y - y0) * TW + (xa - x0);
+                const float* wp[3] = {};
+                const float* cp[3] = {};
+                const float* wm[3] = {};
+                const float* cm[3] = {};
+                for (int c = 0; c < 3; ++c)
+                {
+                    if (withPlus)
+                    {
+                        wp[c] = weightsAt(Chroma ? c : 0, xa, y);
+                        cp[c] = tile.at(c, xa + ox, y + oy);
+                    }
+                    if (withMinus)
+                    {
+                        wm[c] = weightsAt(Chroma ? c : 0, xa - ox, y - oy);
+                        cm[c] = tile.at(c, xa - ox, y - oy);
+                    }
+                }
+                if constexpr (Chroma)
+                {
+                    for (int c = 0; c < 3; ++c)
+                    {
+                        if (withPlus && withMinus)
+                            accumulateChannel2(wp[c], cp[c], wm[c], cm[c], acc[c] + row, acc[3 + c] + row, m);
+                        else if (withPlus)
+                            accumulateChannel(wp[c], cp[c], acc[c] + row, acc[3 + c] + row, m);
+                        else
+                            accumulateChannel(wm[c], cm[c], acc[c] + row, acc[3 + c] + row, m);
+                    }
+                }
+                else
+                {
+                    if (withPlus && withMinus)
+                        accumulateShared2(wp[0], cp[0], cp[1], cp[2], wm[0], cm[0], cm[1], cm[2],
+                                          acc[0] + row, acc[1] + row, acc[2] + row, acc[3] + row, m);
+                    else if (withPlus)
+                        accumulateShared(wp[0], cp[0], cp[1], cp[2], acc[0] + row, acc[1] + row, acc[2] + row,
+                                         acc[3] + row, m);
+                    else
+                        accumulateShared(wm[0], cm[0], cm[1], cm[2], acc[0] + row, acc[1] + row, acc[2] + row,
+                                         acc[3] + row, m);
+                }
+            };
+            for (int y = y0; y < y1; ++y)
+            {
+                const bool rowPlus = plus && y >= py0 && y < py1;
+                const bool rowMinus = minus && y >= my0 && y < my1;
+                if (rowPlus && rowMinus)
+                {
+                    const int f0 = std::max(px0, mx0);
+                    const int f1 = std::max(f0, std::min(px1, mx1));
+                    add(y, px0, std::min(px1, f0), true, false);
+                    add(y, std::max(px0, f1), px1, true, false);
+                    add(y, mx0, std::min(mx1, f0), false, true);
+                    add(y, std::max(mx0, f1), mx1, false, true);
+                    add(y, f0, f1, true, true);
+                }
+                else if (rowPlus)
+                {
+                    add(y, px0, px1, true, false);
+                }
+                else if (rowMinus)
+                {
+                    add(y, mx0, mx1, false, true);
+                }
+            }
         }
     }
-    if (count > 0) flush();
 
     for (int y = y0; y < y1; ++y)
     {
         const int row = (y - y0) * TW;
+        const int n = x1 - x0;
         for (int c = 0; c < 3; ++c)
         {
             const float* __restrict weight = acc[Chroma ? c : 0] + row;
@@ -780,7 +756,6 @@ void finishRectPortable(bool chroma, const MP_NLMJob& job, const MP_Params* P, c
     finishRectAny(chroma, job, P, tile, mean, x0, x1, y0, y1);
 }
 
-// The plain end of the pixels whose means are whole-patch means.
 void finishRect(bool chroma, const MP_NLMJob& job, const MP_Params* P, const Tile& tile,
                 const float* const* mean, int x0, int x1, int y0, int y1)
 {
@@ -1317,7 +1292,6 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     args.job = &job;
 
     MP_MT_RunTablePass(kernel.chroma ? MP_buildDeNoiseHDLUTs : MP_buildDeNoiseLumHDLUTs, args);
-    job.weightLimit = MP_nlmWeightLimit(job.weightTable);
     // An in-place run reads a copy of the source, taken slice by slice ahead of the
     // slices that read it: the tiles of a slice read around their blocks what the
     // neighbouring tiles are writing. Buffers that overlap at some other offset are
@@ -1408,14 +1382,6 @@ void MP_nlmColumnBlock(int width, int blocks, int block, int* first, int* end)
     blocks = std::max(blocks, 1);
     *first = static_cast<int>(static_cast<std::int64_t>(block) * width / blocks);
     *end = static_cast<int>(static_cast<std::int64_t>(block + 1) * width / blocks);
-}
-
-float MP_nlmWeightLimit(const float* weightTable)
-{
-    int last = MP_NLM_TABLE_SIZE - 1;
-    while (last > 0 && weightTable[last] == 0.0f)
-        --last;
-    return static_cast<float>(std::min(last + 1, MP_NLM_TABLE_SIZE - 1));
 }
 
 void MP_setNLMVectorPaths(bool on)

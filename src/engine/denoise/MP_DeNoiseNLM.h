@@ -90,9 +90,6 @@ struct MP_NLMJob
     // exp(-(i/65535)^2 / h^2) and the "Maskierung" curve at i/65535.
     float* weightTable = nullptr;
     float* maskingTable = nullptr;
-    // The index from which on every entry of the weight table is 0 (at most 65535): a
-    // distance beyond it looks up the entry there. MP_nlmWeightLimit gives it.
-    float weightLimit = 65535.0f;
 };
 
 constexpr int MP_NLM_TABLE_SIZE = 65536;
@@ -121,8 +118,6 @@ int MP_calcPixelDeNoiseU2HD(int width, int height, const uint16_t* source, uint1
 // (MP_buildDeNoiseLumHDLUTs) or of row 2 (MP_buildDeNoiseHDLUTs).
 void MP_buildDeNoiseLumHDLUTs(const MP_MT_BandArgs& args);
 void MP_buildDeNoiseHDLUTs(const MP_MT_BandArgs& args);
-// The weight limit of a filled weight table of MP_NLM_TABLE_SIZE entries.
-float MP_nlmWeightLimit(const float* weightTable);
 
 // Luminance filter. Given band words alone, task x0 of i1 tasks filters rows
 // [y0, y1) in the column blocks x0, x0 + i1, x0 + 2 i1, ... (MP_nlmColumnBlock).
