@@ -49,18 +49,7 @@ const SKernel kAllKernels[] = {kLumHD, kLumUHD, kLumU2HD, kLumIterHD, kHD, kUHD,
 // operator's controls (flat "Maskierung" curve at `curve`, normal layer at full opacity).
 MP_Params makeBlock(const SKernel& k, float strength, float quality, float curve = 1.0f)
 {
-    MP_Params P = MP_TestCallerBlock();
-    P.p[0][0] = strength;
-    P.p[1][0] = quality;
-    if (k.shift == 1) P.p[2][0] = 0.05f;
-    for (int i = 0; i < 6; ++i)
-    {
-        P.p[2 + k.shift][2 * i] = 0.2f * static_cast<float>(i);
-        P.p[2 + k.shift][2 * i + 1] = curve;
-    }
-    P.p[3 + k.shift][0] = 0.0f;
-    P.p[3 + k.shift][1] = 100.0f;
-    return P;
+    return MP_TestNLMBlock(k.shift, strength, quality, curve);
 }
 
 float unit(double v)

@@ -69,3 +69,23 @@ inline int MP_TestRunKernel(const char* name, int width, int height, const uint1
     MP_TestCompleteBlock(name, width, height, P);
     return MP_calcPixelByName(name, width, height, source, destination, 6, 6, P, stage, base, span);
 }
+
+// The controls of a non-local-means kernel as the pipeline fills them: strength, quality,
+// the "Maskierung" curve rising from `curve` by `rise` per point (flat for rise 0), normal
+// layer at full opacity. `shift` 1 for the kernels whose rows lie one further down (HD
+// iter, with its "Iterationen" control in row 2).
+inline MP_Params MP_TestNLMBlock(int shift, float strength, float quality, float curve, float rise = 0.0f)
+{
+    MP_Params P = MP_TestCallerBlock();
+    P.p[0][0] = strength;
+    P.p[1][0] = quality;
+    if (shift == 1) P.p[2][0] = 0.05f;
+    for (int i = 0; i < 6; ++i)
+    {
+        P.p[2 + shift][2 * i] = 0.2f * static_cast<float>(i);
+        P.p[2 + shift][2 * i + 1] = curve + rise * static_cast<float>(i);
+    }
+    P.p[3 + shift][0] = 0.0f;
+    P.p[3 + shift][1] = 100.0f;
+    return P;
+}
