@@ -254,7 +254,10 @@ TEST_P(DeNoiseNLMExactTest, EveryPathGivesThePlainFormBitForBit)
     tableArgs.job = &job;
     MP_MT_RunTablePass(k.chroma ? MP_buildDeNoiseHDLUTs : MP_buildDeNoiseLumHDLUTs, tableArgs);
     const NlmExactImage expected = nlmExactPlainForm(src, c.W, c.H, k, job, completed);
-    if (c.W * c.H > 100) ASSERT_NE(expected, src) << "the case must filter something";
+    if (c.W * c.H > 100)
+    {
+        ASSERT_NE(expected, src) << "the case must filter something";
+    }
 
     for (const bool vectors : {true, false})
         for (const int threads : {1, 3, 8})

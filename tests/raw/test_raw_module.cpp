@@ -431,7 +431,10 @@ TEST_F(RawModuleTest, ApplyHandsTheValuesOverAndCloseDoesNot)
                   });
         EXPECT_GT(after, before + 5.0);
         EXPECT_EQ(m_bDeveloped, apply);
-        if (apply) EXPECT_NEAR(m_Developed.Value(V::eEXPOSE_EV), 0.55f, 1e-6);
+        if (apply)
+        {
+            EXPECT_NEAR(m_Developed.Value(V::eEXPOSE_EV), 0.55f, 1e-6);
+        }
         EXPECT_EQ(Module().m_pExposureStrip->EntryCount(), 0);
     }
 }
