@@ -2,13 +2,20 @@
 // Eight pixels at a time with AVX2: loading eight 16-bit samples into 32-bit lanes, and
 // splitting eight interleaved 16-bit RGB pixels into their three channels. Inline and
 // compiled for AVX2 only, so call them from functions that carry the same target
-// attribute and run only where the processor has AVX2 (__builtin_cpu_supports("avx2")).
+// attribute and run only where the processor has AVX2 (MP_cpuHasAvx2()).
 // Every conversion is exact: 16-bit samples become the 32-bit integers and floats of the
 // same value, so lane sums equal the pixel-by-pixel ones bit for bit.
 
 #include <cstdint>
 
 #include <immintrin.h>
+
+// Whether the processor has AVX2; asked once.
+inline bool MP_cpuHasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
 
 // Eight consecutive 16-bit samples from p (any alignment).
 __attribute__((target("avx2"))) inline __m128i MP_load8(const std::uint16_t* p)

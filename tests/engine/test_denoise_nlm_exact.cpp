@@ -239,20 +239,9 @@ TEST_P(DeNoiseNLMExactTest, EveryPathGivesThePlainFormBitForBit)
 
     // The job record and tables exactly as a run makes them.
     MP_Params completed = P;
-    MP_TestCompleteBlock(k.name, c.W, c.H, &completed);
-    MP_NLMRun nlm;
-    nlm.chroma = k.chroma;
-    nlm.quality = k.quality;
-    nlm.rows = MP_findKernel(k.name)->rows;
     MP_NLMJob job;
-    MP_initNLMJob(nlm, c.W, c.H, src.data(), nullptr, &completed, &job);
-    std::vector<float> tables(2 * MP_NLM_TABLE_SIZE);
-    job.weightTable = tables.data();
-    job.maskingTable = tables.data() + MP_NLM_TABLE_SIZE;
-    MP_MT_BandArgs tableArgs;
-    tableArgs.params = &completed;
-    tableArgs.job = &job;
-    MP_MT_RunTablePass(k.chroma ? MP_buildDeNoiseHDLUTs : MP_buildDeNoiseLumHDLUTs, tableArgs);
+    std::vector<float> tables;
+    MP_TestNLMJob(k.name, k.chroma, k.quality, c.W, c.H, src.data(), &completed, &job, &tables);
     const NlmExactImage expected = nlmExactPlainForm(src, c.W, c.H, k, job, completed);
     if (c.W * c.H > 100)
     {

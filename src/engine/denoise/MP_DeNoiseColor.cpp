@@ -202,7 +202,7 @@ __attribute__((target("avx2"))) void colourSumsOfLanesAvx2(const MP_EdgeAwareJob
 
 void colourSumsOfLanes(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* sums)
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    const bool avx2 = MP_cpuHasAvx2();
     if (avx2 && g_colourLanes % 2 == 0)
         colourSumsOfLanesAvx2(job, x, y, sums);
     else

@@ -3,6 +3,7 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
@@ -350,8 +351,7 @@ bool MP_runDeNoiseColorTiles(const MP_EdgeAwareJob& job, const MP_DeNoiseColorPi
     ColourTilePass pass;
     pass.job = &job;
     pass.pixels = pixels;
-    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
-    pass.avx2 = avx2 && hasAvx2;
+    pass.avx2 = avx2 && MP_cpuHasAvx2();
     pass.tileColumns = (job.width + kColourTileWidth - 1) / kColourTileWidth;
     pass.tiles = pass.tileColumns * ((job.height + kColourTileHeight - 1) / kColourTileHeight);
     pass.stride = (kColourTileWidth + 2 * job.reach + kColourLanes - 1) / kColourLanes * kColourLanes;

@@ -2,6 +2,8 @@
 
 #include "engine/denoise/MP_DeNoiseNLMKernels.h"
 
+#include "engine/MP_Simd8.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -155,8 +157,7 @@ bool s_nlmVectorPaths = true; // MP_setNLMVectorPaths
 
 bool useAvx2()
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2 && s_nlmVectorPaths;
+    return MP_cpuHasAvx2() && s_nlmVectorPaths;
 }
 #define NLM_LAMBDA_INLINE __attribute__((always_inline))
 

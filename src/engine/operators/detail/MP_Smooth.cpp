@@ -205,7 +205,7 @@ template <class Done>
 void smoothRow(const SSmoothJob& job, const MP_Params* params, int y, int x0, int x1, Done&& done,
                const std::uint8_t* wanted = nullptr)
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    const bool avx2 = MP_cpuHasAvx2();
     const auto one = [&](int x)
     {
         if (wanted != nullptr && wanted[x] == 0) return;
