@@ -21,7 +21,9 @@
 
 option(NIVOREL_PCH "Precompiled system and library headers" ON)
 option(NIVOREL_UNITY_TESTS "Compile the test executables as unity builds" ON)
+option(NIVOREL_UNITY_LIBS "Compile the layer libraries as unity builds" ON)
 set(NIVOREL_UNITY_BATCH 8 CACHE STRING "Test files compiled together in a unity build")
+set(NIVOREL_UNITY_LIB_BATCH 8 CACHE STRING "Library files compiled together in a unity build")
 
 set(NIVOREL_PCH_STD
   <algorithm> <array> <atomic> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
@@ -43,6 +45,19 @@ if(NIVOREL_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_L
   # Lets a compiler cache in preprocessor mode see which precompiled header a file used.
   add_compile_options(-fpch-preprocess)
 endif()
+
+# Unity build of a layer library.
+function(nivorel_library_unity target)
+  # The engine's kernel files keep many private helpers of the same names (kRows, kTable,
+  # missing, ...): they are compiled one by one.
+  if(NOT NIVOREL_UNITY_LIBS OR target STREQUAL "nivorel_engine")
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${NIVOREL_UNITY_LIB_BATCH})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
 
 # Precompiled headers of a layer library, by the Qt modules it links.
 function(nivorel_library_pch target libs)
