@@ -346,6 +346,69 @@ TEST_F(GlowKernels, TracersSideBySideGiveTheOneByOneResult)
     MP_setGlowTracerLanes(saved);
 }
 
+// The deposit tables and the bands' spill lists lose no deposit and count none twice: from
+// every start pixel of a picture larger than a table (so slots change hands) deposits near it
+// and anywhere, some large, some negative, some repeated on one pixel, so many per pass that
+// a band's spill lists fill up; on one thread (no lists) and four the sums equal those added
+// up one by one.
+TEST_F(GlowKernels, DepositTablesKeepEverySum)
+{
+    const int w = 400, h = 300; // four pixels to a slot of a 2^15-pixel table
+    const auto depositsFrom = [&](int x, int y, auto&& add)
+    {
+        std::uint32_t seed = std::uint32_t(y * w + x) * 2654435761u + 1u;
+        const auto next = [&]
+        {
+            seed = seed * 1664525u + 1013904223u;
+            return seed >> 8;
+        };
+        for (int i = 0; i < 24; ++i)
+        {
+            const std::uint32_t r = next();
+            int px = 0, py = 0;
+            if (r % 4 != 0)
+                px = int(next() % w), py = int(next() % h);
+            else
+                px = std::clamp(x + int(next() % 21) - 10, 0, w - 1),
+                py = std::clamp(y + int(next() % 21) - 10, 0, h - 1);
+            std::int64_t units[3];
+            for (std::int64_t& u : units)
+                u = r % 16 == 1 ? std::int64_t(next()) << 12 : std::int64_t(next() % 2000000) - 500000;
+            add(px, py, units, 1 + int(next() % 3));
+        }
+    };
+    std::vector<std::int64_t> expected(std::size_t(w) * h * 3, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            depositsFrom(x, y,
+                         [&](int px, int py, const std::int64_t(&units)[3], int repeat)
+                         {
+                             for (int c = 0; c < 3; ++c)
+                                 expected[(std::size_t(py) * w + px) * 3 + c] += units[c] * repeat;
+                         });
+    for (int threads : {1, 4})
+    {
+        MP_thread_count = threads;
+        std::vector<std::int64_t> sums(expected.size(), 0);
+        MP_glowDepositPasses<3>(h, w, 8, sums.data(),
+                                [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
+                                {
+                                    for (int y = y0; y < y1; ++y)
+                                        for (int x = x0; x < x1; ++x)
+                                        {
+                                            depositsFrom(
+                                                x, y,
+                                                [&](int px, int py, const std::int64_t(&units)[3], int repeat)
+                                                {
+                                                    for (int k = 0; k < repeat; ++k)
+                                                        deposits.add(std::int64_t(py) * w + px, units);
+                                                });
+                                        }
+                                });
+        EXPECT_EQ(sums, expected) << threads << " threads";
+    }
+}
+
 // The stage lines go to standard output with the engine's timing output on, each ending in a
 // plain line feed.
 TEST_F(GlowKernels, TimingLines)
