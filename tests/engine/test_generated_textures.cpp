@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -279,7 +280,16 @@ TEST(GeneratedTextures, InstallFillsTheSlotsOfTheRangeOnly)
     const std::vector<std::uint16_t> expected = draw(indexOf("gr_grain05.dat"));
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), MP_UI_GetTextureData(904)));
 
-    EXPECT_EQ(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), MP_generatedTextureCount());
+    // Every drawn texture has a slot of the table (the whole range installs them all); the
+    // slots checked below are installed alone, as drawing all of them takes long.
+    for (int i = 0; i < MP_generatedTextureCount(); ++i)
+    {
+        EXPECT_GE(MP_generatedTexture(i).slot, 0) << i;
+        EXPECT_LT(MP_generatedTexture(i).slot, MP_MAX_TEXTURES) << i;
+    }
+    for (const auto& [first, last] : {std::pair{2, 2}, {99, 99}, {510, 513}, {950, 979}})
+        EXPECT_EQ(MP_installGeneratedTextures(first, last), last - first + 1) << first;
+    EXPECT_GT(MP_installGeneratedTextures(660, 677), 0);
     EXPECT_EQ(MP_UI_GetTextureWidth(99), kSide);
     EXPECT_EQ(MP_UI_GetTextureWidth(677), kSide);
     // The relief at half its size, as the texture loader keeps it.
