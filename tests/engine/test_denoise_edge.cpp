@@ -118,7 +118,7 @@ protected:
     }
 };
 
-std::string caseName(const testing::TestParamInfo<KernelCase>& info)
+std::string edgeCaseName(const testing::TestParamInfo<KernelCase>& info)
 {
     return std::string(info.param.name).substr(std::string("MP_calcPixel").size());
 }
@@ -302,9 +302,9 @@ TEST_P(EdgeKernels, RadiiAboveFiveHundredStayInsideTheTables)
     EXPECT_LE(maxDifference(resultOf(flat, p), flat), 70);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scheme, EdgeKernels, testing::ValuesIn(kernelCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Scheme, EdgeKernels, testing::ValuesIn(kernelCases()), edgeCaseName);
 INSTANTIATE_TEST_SUITE_P(Scheme, EdgeKernelVariants, testing::ValuesIn(casesWithRoundingOnlyVariants()),
-                         caseName);
+                         edgeCaseName);
 
 // ---- Window ----------------------------------------------------------------------------------
 
