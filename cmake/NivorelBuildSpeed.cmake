@@ -48,9 +48,7 @@ endif()
 
 # Unity build of a layer library.
 function(nivorel_library_unity target)
-  # The engine's kernel files keep many private helpers of the same names (kRows, kTable,
-  # missing, ...): they are compiled one by one.
-  if(NOT NIVOREL_UNITY_LIBS OR target STREQUAL "nivorel_engine")
+  if(NOT NIVOREL_UNITY_LIBS)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${NIVOREL_UNITY_LIB_BATCH})
