@@ -323,6 +323,8 @@ void BM_MainRoad(benchmark::State& state, int megapixels)
 
 int main(int argc, char** argv)
 {
+    // Started as the program starts.
+    Startup::restartWithLargePages(argv);
     benchmark::Initialize(&argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home(QDir::tempPath() + "/nivorel_bench_XXXXXX");

@@ -47,6 +47,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <iostream>
 #include <mutex>
@@ -364,6 +365,7 @@ bool startProgram(int& argc, char** argv, SProgramStart& start)
     redirectStartupLog();
     line("Programm-ID: " + key);
     line("Programm-Version: " + Nivorel::versionText());
+    if (restartedWithLargePages()) line(QStringLiteral("Large blocks: huge pages requested"));
     for (const QString& text : userFolderMove)
         line(text);
 
@@ -453,8 +455,74 @@ void endProgram(SProgramStart& start)
     start.exitCode = exitCode;
 }
 
+namespace
+{
+constexpr char kTunables[] = "GLIBC_TUNABLES";
+constexpr char kHugeBlocks[] = "glibc.malloc.hugetlb";
+// The user's GLIBC_TUNABLES as it was before the second start: "=value", or "-" for none.
+constexpr char kTunablesBefore[] = "NIVOREL_TUNABLES_BEFORE";
+bool s_restartedWithLargePages = false;
+
+void restoreTunables(const char* before)
+{
+    if (before != nullptr && before[0] == '=')
+        ::setenv(kTunables, before + 1, 1);
+    else
+        ::unsetenv(kTunables);
+}
+} // namespace
+
+std::string tunablesForLargePages(const char* current, const std::string& systemSetting)
+{
+    if (systemSetting.find("[madvise]") == std::string::npos) return {};
+    const std::string value = current != nullptr ? current : "";
+    if (value.find(kHugeBlocks) != std::string::npos) return {};
+    const std::string setting = std::string(kHugeBlocks) + "=1";
+    return value.empty() ? setting : value + ":" + setting;
+}
+
+void restartWithLargePages(char** argv)
+{
+    if (const char* before = std::getenv(kTunablesBefore))
+    {
+        s_restartedWithLargePages = true;
+        restoreTunables(before);
+        ::unsetenv(kTunablesBefore);
+        return;
+    }
+    if (argv == nullptr || argv[0] == nullptr) return;
+    std::string systemSetting;
+    {
+        QFile file(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+        if (!file.open(QIODevice::ReadOnly)) return;
+        systemSetting = file.readAll().toStdString();
+    }
+    const char* current = std::getenv(kTunables);
+    const std::string value = tunablesForLargePages(current, systemSetting);
+    if (value.empty()) return;
+    std::string before = "-";
+    if (current != nullptr)
+    {
+        before = "=";
+        before.append(current);
+    }
+    ::setenv(kTunablesBefore, before.c_str(), 1);
+    ::setenv(kTunables, value.c_str(), 1);
+    std::fflush(nullptr);
+    ::execv("/proc/self/exe", argv);
+    // No second start: on as before.
+    restoreTunables(before.c_str());
+    ::unsetenv(kTunablesBefore);
+}
+
+bool restartedWithLargePages()
+{
+    return s_restartedWithLargePages;
+}
+
 int nivorelMain(int argc, char** argv)
 {
+    restartWithLargePages(argv);
     // A batch from the command line runs on its own, before any hand-over to a running
     // program and without a window.
     if (BatchCommandLine::isBatchCommand(argc, argv)) return BatchCommandLine::run(argc, argv);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 class HDRApplication;
 class HDRMainWindow;
 class QPixmap;
@@ -71,6 +73,28 @@ struct SProgramStart
 // asked for, or there is no display (exitCode says how the process ends).
 bool startProgram(int& argc, char** argv, SProgramStart& start);
 void endProgram(SProgramStart& start);
+
+// Huge pages for the C library's large blocks. A picture lives in blocks of tens of
+// megabytes that the C library maps afresh for each picture (the image library's decoded
+// bitmap among them); where the system gives transparent huge pages only to blocks that ask
+// for them (its "[madvise]" setting, the common one), such a block is faulted in 4 KB at a
+// time, and a third of the decoding of a 12 MP PNG goes to that. The C library asks for
+// huge pages when its tunable "glibc.malloc.hugetlb=1" is set, which it reads only as the
+// process starts.
+//
+// The value of GLIBC_TUNABLES that a second start needs, given the value the process has
+// (null: none) and the system's setting as /sys/kernel/mm/transparent_hugepage/enabled
+// reads; empty when no second start is needed (another setting than "[madvise]", or the
+// user's own choice of the tunable).
+std::string tunablesForLargePages(const char* current, const std::string& systemSetting);
+// Called first in main: starts the program once more, with the same arguments, with the
+// tunable set where it helps. In that second start the user's own GLIBC_TUNABLES (or its
+// absence) is put back at once, so that every program started from here (the decoding
+// helper, programs the user opens) starts as it would have. If the second start cannot be
+// made, the program goes on as it is.
+void restartWithLargePages(char** argv);
+// Whether this process is that second start (for the start-up log).
+bool restartedWithLargePages();
 
 // The whole run of the program: start-up, event loop, shutdown.
 int nivorelMain(int argc, char** argv);

@@ -386,3 +386,101 @@ TEST(StartupSteps, MissingCommandLinePathIsReportedAndTheExitTimerStillEnds)
                                          QRegularExpression::escape(qt_error_string(ENOENT)) + "\\)");
     EXPECT_TRUE(QString::fromLocal8Bit(output).contains(line)) << output.toStdString();
 }
+
+TEST(StartupSteps, LargeBlocksAskForHugePagesOnlyWhereTheSystemWaitsToBeAsked)
+{
+    struct Case
+    {
+        const char* current;
+        const char* system;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {nullptr, "always [madvise] never\n", "glibc.malloc.hugetlb=1"},
+        {"", "always [madvise] never\n", "glibc.malloc.hugetlb=1"},
+        {"glibc.malloc.arena_max=4", "always [madvise] never\n", "glibc.malloc.arena_max=4:glibc.malloc.hugetlb=1"},
+        // The user's own choice stays, whichever it is.
+        {"glibc.malloc.hugetlb=0", "always [madvise] never\n", ""},
+        {"glibc.malloc.arena_max=2:glibc.malloc.hugetlb=2", "always [madvise] never\n", ""},
+        // Huge pages for every block already, or for none: nothing to ask for.
+        {nullptr, "[always] madvise never\n", ""},
+        {nullptr, "always madvise [never]\n", ""},
+        {nullptr, "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Startup::tunablesForLargePages(c.current, c.system), c.expected)
+            << (c.current ? c.current : "(none)") << " / " << c.system;
+}
+
+namespace
+{
+// The environment a process started with, one "NAME=value" an entry.
+QStringList startEnvironmentOf(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList entries;
+    for (const QByteArray& entry : file.readAll().split('\0'))
+        if (!entry.isEmpty()) entries << QString::fromLocal8Bit(entry);
+    return entries;
+}
+
+// The processes started by any thread of process pid.
+QList<qint64> childrenOf(qint64 pid)
+{
+    QList<qint64> children;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        QFile file(tasks.filePath(task) + "/children");
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& child : file.readAll().simplified().split(' '))
+            if (!child.isEmpty()) children << child.toLongLong();
+    }
+    return children;
+}
+} // namespace
+
+// Where the system gives huge pages on request, the program starts itself once more with
+// the C library asking for them; the decoding helper it starts gets the user's own setting
+// and no note of the second start.
+TEST(StartupSteps, SecondStartWithHugePagesHandsTheUsersSettingOn)
+{
+    QFile setting(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+    const bool onRequest = setting.open(QIODevice::ReadOnly) && setting.readAll().contains("[madvise]");
+
+    ProgramRun program;
+    QProcess process;
+    QProcessEnvironment env = program.environment(15000);
+    env.insert("GLIBC_TUNABLES", "glibc.malloc.arena_max=4");
+    process.setProgram(QCoreApplication::applicationDirPath() + "/nivorel");
+    process.setProcessEnvironment(env);
+    process.start();
+    ASSERT_TRUE(process.waitForStarted(10000));
+
+    // The second start runs in the same process, started with the user's setting noted (the
+    // C library itself rewrites its tunables in the start environment, so the note is what
+    // shows there).
+    const QString note = QStringLiteral("NIVOREL_TUNABLES_BEFORE==glibc.malloc.arena_max=4");
+    if (onRequest)
+        EXPECT_TRUE(WaitFor([&] { return startEnvironmentOf(process.processId()).contains(note); }))
+            << startEnvironmentOf(process.processId()).join('\n').toStdString();
+
+    // The decoding helper, started ahead, starts with what the user had.
+    QList<qint64> children;
+    ASSERT_TRUE(WaitFor([&] { return !(children = childrenOf(process.processId())).isEmpty(); }, 30000));
+    for (const qint64 child : children)
+    {
+        const QStringList environment = startEnvironmentOf(child);
+        if (environment.isEmpty()) continue; // already gone
+        EXPECT_TRUE(environment.contains("GLIBC_TUNABLES=glibc.malloc.arena_max=4"))
+            << environment.join('\n').toStdString();
+        for (const QString& entry : environment)
+            EXPECT_FALSE(entry.startsWith("NIVOREL_TUNABLES_BEFORE=")) << entry.toStdString();
+    }
+
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(ReadFile(program.logFile()).contains("Large blocks: huge pages requested"), onRequest);
+}
