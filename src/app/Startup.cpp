@@ -51,6 +51,7 @@
 #include <fcntl.h>
 #include <iostream>
 #include <mutex>
+#include <string_view>
 #include <unistd.h>
 
 namespace Startup
@@ -509,7 +510,13 @@ void restartWithLargePages(char** argv)
     ::setenv(kTunablesBefore, before.c_str(), 1);
     ::setenv(kTunables, value.c_str(), 1);
     std::fflush(nullptr);
-    ::execv("/proc/self/exe", argv);
+    // The program file by its own name, so that the process keeps its name ("exe" else);
+    // a file replaced since is started through the link to the running one.
+    char path[4096] = {};
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    const bool named = length > 0 && length < ssize_t(sizeof path - 1) &&
+                       !std::string_view(path, std::size_t(length)).ends_with(" (deleted)");
+    ::execv(named ? path : "/proc/self/exe", argv);
     // No second start: on as before.
     restoreTunables(before.c_str());
     ::unsetenv(kTunablesBefore);

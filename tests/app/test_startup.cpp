@@ -463,8 +463,14 @@ TEST(StartupSteps, SecondStartWithHugePagesHandsTheUsersSettingOn)
     // shows there).
     const QString note = QStringLiteral("NIVOREL_TUNABLES_BEFORE==glibc.malloc.arena_max=4");
     if (onRequest)
+    {
         EXPECT_TRUE(WaitFor([&] { return startEnvironmentOf(process.processId()).contains(note); }))
             << startEnvironmentOf(process.processId()).join('\n').toStdString();
+    }
+    // It keeps the program's name (what process lists and "pkill nivorel" go by).
+    QFile name(QStringLiteral("/proc/%1/comm").arg(process.processId()));
+    ASSERT_TRUE(name.open(QIODevice::ReadOnly));
+    EXPECT_EQ(name.readAll().trimmed(), QByteArray("nivorel"));
 
     // The decoding helper, started ahead, starts with what the user had.
     QList<qint64> children;
