@@ -163,7 +163,7 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget()
     const CAddonTable* addons = host.addonTable();
     loadOperatorCatalogues(*m_pCatalogue, addons != nullptr ? *addons : noAddons, host.addonFolder());
     for (int c = 0; c < m_pCatalogue->count(); ++c)
-        AddParameterPage(m_pCatalogue->entry(c));
+        AddParameterPage();
 }
 
 void HDRPostProcessingDockWidget::AddEffectsToListWidgets()
@@ -568,7 +568,9 @@ void HDRPostProcessingDockWidget::setCurrentPostProcessing(CPostProcessing* pp)
             if (!op.bActive) item->setCheckState(Qt::Unchecked);
         }
     }
-    // The pictures of the pages show the new object's image.
+    // The pictures of the pages show the new object's image (a page built later takes it
+    // then).
+    m_bPagesFollowObject = true;
     for (const OperatorWidgetGroup& group : std::as_const(m_vecWidgetGroups))
         for (const OperatorWidgetGroup::EList list :
              {OperatorWidgetGroup::ePosition, OperatorWidgetGroup::eLine, OperatorWidgetGroup::eSpline,

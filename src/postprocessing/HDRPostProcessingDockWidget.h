@@ -311,8 +311,9 @@ public:
     QGroupBox* chosenGroup() const { return m_pChosenGroup; }
     _QListWidget* chosenList() const { return m_pChosenList; }
     QStackedWidget* parameterPages() const { return m_pParameterPages; }
-    // Widget group c of the parameter page of catalogue index c.
-    const OperatorWidgetGroup& widgetGroup(int c) const { return m_vecWidgetGroups[c]; }
+    // Widget group c of the parameter page of catalogue index c (the page is built first if
+    // it was not yet).
+    const OperatorWidgetGroup& widgetGroup(int c) const { return pageWidgets(c); }
     int widgetGroupCount() const { return int(m_vecWidgetGroups.size()); }
     QLayout* filterButtonLayout() const { return m_pFilterButtonLayout; }
     QPushButton* tmImportanceButton(int i) const { return m_apTMImportanceButtons[i]; }
@@ -563,7 +564,12 @@ private:
     // Both web exports: the quality, author and title handed to the series tools.
     void startWebExport(bool video);
 
-    void AddParameterPage(const SCatalogueEntry& entry);
+    // Parameter pages are built when first needed, not at start-up (the few hundred
+    // operators' pages would take half of the program's start): AddParameterPage holds
+    // the place of a page in the stack, pageWidgets builds it on first use.
+    void AddParameterPage();
+    void buildParameterPage(int index);
+    const OperatorWidgetGroup& pageWidgets(int c) const;
     HDRCollapsible* makeListSection(const QString& title, const QString& tip);
     void updateLayerIcons();
     void setLayerEffectIcon(QListWidgetItem* item, int modeFlags);
@@ -624,6 +630,8 @@ private:
     QPushButton* m_pRadiusDisplayButton = nullptr;
     QPushButton* m_pCopyToOriginalButton = nullptr;
     QList<OperatorWidgetGroup> m_vecWidgetGroups;
+    QList<bool> m_vecPageBuilt; // whether the page of catalogue index c is built
+    bool m_bPagesFollowObject = false; // an object was set: pages show its image
     QVector<bool> m_vecActiveSnapshot;
 
     // Denoise panel.

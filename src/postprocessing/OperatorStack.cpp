@@ -199,7 +199,7 @@ void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* pListWidgetItem
     const int r = m_pChosenList->row(pListWidgetItem);
     QVector<SOperator>& stack = m_pCurrentPostProcessing->m_vecOperators;
     if (c < 0 || c >= m_vecWidgetGroups.size() || r < 0 || r >= stack.size()) return;
-    const OperatorWidgetGroup& g = m_vecWidgetGroups[c];
+    const OperatorWidgetGroup& g = pageWidgets(c);
     SOperator& op = stack[r];
     int counters[OperatorWidgetGroup::eListCount] = {};
     for (SParameter& p : op.parameters)
@@ -256,7 +256,11 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
     else if (row < m_pChosenList->count())
     {
         const int c = rowOfListItem(row);
-        if (c >= 0 && c < m_pParameterPages->count()) m_pParameterPages->setCurrentIndex(c);
+        if (c >= 0 && c < m_pParameterPages->count())
+        {
+            pageWidgets(c);
+            m_pParameterPages->setCurrentIndex(c);
+        }
         showParameterArea(c >= 0);
         {
             const QSignalBlocker block(m_pChosenList);
@@ -279,7 +283,7 @@ void HDRPostProcessingDockWidget::parameterValueChanged()
     const int c = rowOfListItem(r);
     QVector<SOperator>& stack = m_pCurrentPostProcessing->m_vecOperators;
     if (c < 0 || c >= m_vecWidgetGroups.size() || r < 0 || r >= stack.size()) return;
-    const OperatorWidgetGroup& g = m_vecWidgetGroups[c];
+    const OperatorWidgetGroup& g = pageWidgets(c);
     OperatorWidgetGroup::EList list;
     int k = 0;
     if (!g.find(sender(), list, k)) return;
@@ -426,7 +430,7 @@ void HDRPostProcessingDockWidget::textureButtonPressed()
 {
     const int c = rowOfListItem(m_pChosenList->currentRow());
     if (c < 0 || c >= m_vecWidgetGroups.size()) return;
-    const OperatorWidgetGroup& g = m_vecWidgetGroups[c];
+    const OperatorWidgetGroup& g = pageWidgets(c);
     QObject* button = sender();
     if (button == nullptr || !g.lists[OperatorWidgetGroup::eTexture].contains(qobject_cast<QWidget*>(button))) return;
     auto* slider = qobject_cast<HDRSlider*>(button->property(kTextureSliderProperty).value<QObject*>());
@@ -444,7 +448,7 @@ void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
 {
     const int c = rowOfListItem(m_pChosenList->currentRow());
     if (c < 0 || c >= m_vecWidgetGroups.size()) return;
-    auto* combo = m_vecWidgetGroups[c].at<QComboBox>(OperatorWidgetGroup::eCombo, 0);
+    auto* combo = pageWidgets(c).at<QComboBox>(OperatorWidgetGroup::eCombo, 0);
     if (combo == nullptr || combo->count() == 0) return;
     CVariantBrowserSession session(VariantBrowserHost());
     session.forcePreviewMode();
@@ -469,7 +473,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
 {
     const int c = rowOfListItem(m_pChosenList->currentRow());
     if (c < 0 || c >= m_vecWidgetGroups.size()) return;
-    const OperatorWidgetGroup& g = m_vecWidgetGroups[c];
+    const OperatorWidgetGroup& g = pageWidgets(c);
     QObject* s = sender();
     int k = 0;
     OperatorWidgetGroup::EList action = OperatorWidgetGroup::eListCount;

@@ -83,10 +83,33 @@ QString escaped(const QString& text)
 }
 } // namespace
 
-void HDRPostProcessingDockWidget::AddParameterPage(const SCatalogueEntry& entry)
+void HDRPostProcessingDockWidget::AddParameterPage()
 {
+    m_pParameterPages->addWidget(new QWidget(m_pParameterPages));
+    m_vecWidgetGroups.append(OperatorWidgetGroup());
+    m_vecPageBuilt.append(false);
+}
+
+const OperatorWidgetGroup& HDRPostProcessingDockWidget::pageWidgets(int c) const
+{
+    // Building a page on first use changes nothing a caller of a const function can see.
+    if (c >= 0 && c < m_vecPageBuilt.size() && !m_vecPageBuilt[c])
+        const_cast<HDRPostProcessingDockWidget*>(this)->buildParameterPage(c);
+    return m_vecWidgetGroups[c];
+}
+
+void HDRPostProcessingDockWidget::buildParameterPage(int index)
+{
+    const SCatalogueEntry& entry = m_pCatalogue->entry(index);
+    m_vecPageBuilt[index] = true;
     auto* page = new QGroupBox(entry.record.strName, this);
-    m_pParameterPages->addWidget(page);
+    // In the place held for it.
+    QWidget* placeholder = m_pParameterPages->widget(index);
+    const bool current = m_pParameterPages->currentIndex() == index;
+    m_pParameterPages->insertWidget(index, page);
+    m_pParameterPages->removeWidget(placeholder);
+    delete placeholder;
+    if (current) m_pParameterPages->setCurrentIndex(index);
     auto* layout = new QVBoxLayout(page);
     layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -321,7 +344,14 @@ void HDRPostProcessingDockWidget::AddParameterPage(const SCatalogueEntry& entry)
         group.lists[OperatorWidgetGroup::eColour] << picker;
         hasParameters = true;
     }
-    m_vecWidgetGroups.append(group);
+    // The pictures show the current object's image, as those of the pages built before.
+    if (m_bPagesFollowObject)
+        for (const OperatorWidgetGroup::EList list :
+             {OperatorWidgetGroup::ePosition, OperatorWidgetGroup::eLine, OperatorWidgetGroup::eSpline,
+              OperatorWidgetGroup::eGeometry})
+            for (int k = 0; k < group.count(list); ++k)
+                group.at<HDRPositionPicker>(list, k)->updateImageRanges();
+    m_vecWidgetGroups[index] = group;
 
     if (!hasParameters)
     {
@@ -347,7 +377,7 @@ SOperator HDRPostProcessingDockWidget::newOperatorRecord(int c) const
     op.bReadBWPoint = t.bReadBWPoint;
     op.bCalcBW = t.bCalcBW;
     op.bCalcGradation = t.bCalcGradation;
-    const OperatorWidgetGroup& g = m_vecWidgetGroups[c];
+    const OperatorWidgetGroup& g = pageWidgets(c);
     auto append = [&op](std::int32_t kind) -> SParameter&
     {
         op.parameters.append(SParameter());
@@ -379,7 +409,7 @@ SOperator HDRPostProcessingDockWidget::newOperatorRecord(int c) const
 void HDRPostProcessingDockWidget::loadPageValues(int c, const SOperator& op)
 {
     if (c < 0 || c >= m_vecWidgetGroups.size()) return;
-    const OperatorWidgetGroup& g = m_vecWidgetGroups[c];
+    const OperatorWidgetGroup& g = pageWidgets(c);
     int counters[OperatorWidgetGroup::eListCount] = {};
     for (const SParameter& p : op.parameters)
     {

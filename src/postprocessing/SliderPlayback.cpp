@@ -49,7 +49,7 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
     // A texture button plays the slider of its index.
     const int c = rowOfListItem(m_pChosenList->currentRow());
     if (c < 0 || c >= m_vecWidgetGroups.size()) return;
-    const OperatorWidgetGroup& g = m_vecWidgetGroups[c];
+    const OperatorWidgetGroup& g = pageWidgets(c);
     for (int i = 0; i < g.count(OperatorWidgetGroup::eTexture); ++i)
         if (g.at<QWidget>(OperatorWidgetGroup::eTexture, i) == sender()) playSlider(i);
 }
@@ -63,7 +63,7 @@ void HDRPostProcessingDockWidget::showSliderMenu(HDRSlider* slider, const QPoint
     menu.setToolTipsVisible(true);
     const int c = rowOfListItem(m_pChosenList->currentRow());
     const int k = c >= 0 && c < m_vecWidgetGroups.size()
-                      ? int(m_vecWidgetGroups[c].lists[OperatorWidgetGroup::eSlider].indexOf(slider))
+                      ? int(pageWidgets(c).lists[OperatorWidgetGroup::eSlider].indexOf(slider))
                       : -1;
     play->setEnabled(k >= 0 && m_pCurrentPostProcessing != nullptr && MP_UI_GetSliderPressed() == 0);
     if (menu.exec(slider->mapToGlobal(at)) == play) playSlider(k);
@@ -75,8 +75,8 @@ void HDRPostProcessingDockWidget::playSlider(int k)
     const int r = m_pChosenList->currentRow();
     const int c = rowOfListItem(r);
     if (c < 0 || c >= m_vecWidgetGroups.size()) return;
-    QPointer<HDRSlider> slider = m_vecWidgetGroups[c].at<HDRSlider>(OperatorWidgetGroup::eSlider, k);
-    const int p = m_vecWidgetGroups[c].parameterRow(OperatorWidgetGroup::eSlider, k);
+    QPointer<HDRSlider> slider = pageWidgets(c).at<HDRSlider>(OperatorWidgetGroup::eSlider, k);
+    const int p = pageWidgets(c).parameterRow(OperatorWidgetGroup::eSlider, k);
     if (slider == nullptr || p < 0) return;
 
     IPostProcessingDockHost& host = PostProcessingDockHost();
