@@ -9,6 +9,8 @@
 #include "postprocessing/OperatorCatalogue.h"
 #include "postprocessing/OperatorCatalogueLists.h"
 
+#include "model/ExposureSeries.h"
+
 #include "gui/GUI_Inputs.h"
 #include "gui/GUI_Sliders.h"
 #include "gui/HDRCollapsible.h"
@@ -24,6 +26,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -699,4 +702,27 @@ TEST(OperatorStack, ExpertAreaWithThreeOperatorsAndACurvePage)
     ASSERT_FALSE(picture.isNull());
     const QString path = qEnvironmentVariable("NIVOREL_STACK_SCREENSHOT");
     if (!path.isEmpty()) picture.save(path);
+}
+
+// Pages are built when first needed: a page first opened after the dock was given its object
+// shows the object's image as one built at start-up would (position pickers reach to the
+// picture's edges).
+TEST(OperatorStack, PageFirstOpenedLaterFollowsTheObjectsImage)
+{
+    CDockTestHost host;
+    CExposureSeries series;
+    series.m_iWidth = 640;
+    series.m_iHeight = 480;
+    ASSERT_EQ(g_pExposureSeries, &series);
+    SDockUnderTest d;
+    const int c = firstWithKind(d, ePOS);
+    ASSERT_GE(c, 0);
+    const OperatorWidgetGroup& g = d->widgetGroup(c);
+    ASSERT_GT(g.count(OperatorWidgetGroup::ePosition), 0);
+    auto* picker = g.at<HDRPositionPicker>(OperatorWidgetGroup::ePosition, 0);
+    EXPECT_EQ(picker->spinBox(0)->maximum(), 640);
+    EXPECT_EQ(picker->spinBox(1)->maximum(), 480);
+    // The page took its place in the stack.
+    EXPECT_EQ(d->parameterPages()->count(), d->catalogue().count());
+    EXPECT_TRUE(d->parameterPages()->widget(c)->isAncestorOf(picker));
 }
