@@ -189,6 +189,10 @@ public:
                                window->exposureSeries(), noise);
     }
     void endPresetProbes() override { m_probes.reset(); }
+    void showPendingResult() override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->showPendingPostProcessingResult();
+    }
     void forcePresetComputation(int tile) override
     {
         if (!validTile(tile)) return;

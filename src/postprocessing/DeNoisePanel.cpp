@@ -701,6 +701,9 @@ void HDRPostProcessingDockWidget::deNoiseAutoButtonClicked()
             if (measured) m_bAutoDenoisePending = false;
         }
     }
+    // The steps of the search were computed without being shown: the result it ended
+    // with is shown now, before its message.
+    PostProcessingDockHost().showPendingResult();
     if (MP_UI_GetBatchMode() == 0 && optionChecked(kOptionAutoInfoBox)) showAutoDenoiseMessage();
 }
 

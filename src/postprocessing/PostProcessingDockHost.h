@@ -69,6 +69,10 @@ public:
     virtual void endPresetProbes() {}
     // The next selection of the tile computes its result even when its preset is current.
     virtual void forcePresetComputation(int /*tile*/) {}
+    // While the automatic denoise searches, the results of its steps are computed and
+    // measured but not shown; after the search this shows the last one computed, unless a
+    // later step showed its own.
+    virtual void showPendingResult() {}
 
     // ---- Operator catalogue: add-ons ----
     // The main window's add-on table and the folder above its "Addons/" (ending in "/");

@@ -9,6 +9,8 @@
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
+#include "display/HDRImagePreview.h"
+#include "display/PreviewLabel.h"
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
@@ -19,6 +21,7 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
+#include "postprocessing/PostProcessingHost.h"
 #include "project/OpenSaveHost.h"
 #include "project/ResultSaving.h"
 
@@ -69,6 +72,9 @@ struct SKernelCounts
     int fullWidth = 0;
     std::map<std::string, int> whole, cutOut;
     std::string colourRuns; // the colour denoise's runs in order: 'W' whole, 'C' cut-out
+    // The preview's picture when each whole-image colour denoise starts (its cache key).
+    const QLabel* preview = nullptr;
+    std::vector<qint64> shownAtWholeRuns;
 };
 SKernelCounts g_kernelCounts;
 
@@ -82,7 +88,11 @@ int countingExecutor(const char* name, int width, int height, std::uint16_t* sou
     if (whole) ++g_kernelCounts.whole[name];
     if (cutOut) ++g_kernelCounts.cutOut[name];
     if (std::string(name) == MP_Kernel::DeNoiseColor && (whole || cutOut))
+    {
         g_kernelCounts.colourRuns += whole ? 'W' : 'C';
+        if (whole && g_kernelCounts.preview != nullptr)
+            g_kernelCounts.shownAtWholeRuns.push_back(g_kernelCounts.preview->pixmap().cacheKey());
+    }
     return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params,
                                                        progressStage, progressStart, progressSpan, upload,
                                                        readBack);
@@ -367,4 +377,80 @@ TEST(MainRoad, TheSearchMeasuresOnCutOutsAndComputesOnlyTheChosenPresetInFull)
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(std::equal(result.begin(), result.end(), shown));
     EXPECT_EQ(dock->resultNoise(), resultNoise);
+}
+
+TEST(MainRoad, AFullSizeSearchShowsOnlyTheResultItEndsWith)
+{
+    // A ramp noisy all over: the noise rectangles cover most of it, so every step of the
+    // search is computed on the whole picture. The highest target makes the search move.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const CProgramTranslations translations;
+    startFullSizeRealtime();
+    const QString input = dir.filePath("ramp.tif");
+    writeNoisyPicture(input);
+
+    CProgressRecorder progress;
+    HDRMainWindow window(0, QString(), QString());
+    ASSERT_NE(g_pOptionsWindow, nullptr);
+    g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
+    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
+    ASSERT_NE(dock, nullptr);
+    ASSERT_NE(window.m_pImagePreview, nullptr);
+    for (int level = 0; level < 5; ++level)
+        dock->deNoiseAutoLevelButton(level)->setChecked(level == 4);
+
+    g_kernelCounts = SKernelCounts{};
+    SetPPKernelExecutor(
+        [](const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
+           MP_Params* params, int progressStage, float progressStart, float progressSpan, bool upload,
+           bool readBack)
+        {
+            // The series' width is known once the picture is open, before any run.
+            if (g_kernelCounts.fullWidth == 0 && g_pExposureSeries != nullptr)
+                g_kernelCounts.fullWidth = g_pExposureSeries->m_iWidth;
+            return countingExecutor(name, width, height, source, destination, params, progressStage,
+                                    progressStart, progressSpan, upload, readBack);
+        });
+    g_kernelCounts.preview = window.m_pImagePreview->m_pPreviewLabel;
+    window.receiveMessage(input);
+    SetPPKernelExecutor(nullptr);
+    g_kernelCounts.preview = nullptr;
+    ASSERT_NE(g_pExposureSeries, nullptr);
+    EXPECT_FALSE(dock->m_bAutoDenoisePending);
+
+    // More than one step computed on the whole picture: the search did not run on cut-outs.
+    const std::string& runs = g_kernelCounts.colourRuns;
+    ASSERT_GE(std::count(runs.begin(), runs.end(), 'W'), 2) << runs;
+    // While the steps ran the preview kept the opened photograph: no step's result was
+    // converted for display.
+    const std::vector<qint64>& shown = g_kernelCounts.shownAtWholeRuns;
+    ASSERT_EQ(shown.size(), size_t(std::count(runs.begin(), runs.end(), 'W')));
+    EXPECT_FALSE(window.m_pImagePreview->m_pPreviewLabel->pixmap().isNull());
+    for (const qint64 key : shown)
+        EXPECT_EQ(key, shown.front());
+
+    // At the end the preview shows the chosen preset's result, and that result and its
+    // noise are what computing and showing the chosen preset alone gives.
+    HDRPresetGroupBox* chosen = g_pPresetsDock->activePresetBox();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->title(), g_pPresetsDock->categoryTitle(2) +
+                                   QString::asprintf(" ISO %d", int(dock->m_fDeNoiseBeforeIso)));
+    const QImage shownAfterSearch = window.m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+    EXPECT_NE(window.m_pImagePreview->m_pPreviewLabel->pixmap().cacheKey(), shown.front());
+    int pw = 0, ph = 0;
+    const std::uint16_t* result = window.getPostProcessingImage(&pw, &ph);
+    ASSERT_NE(result, nullptr);
+    const std::vector<std::uint16_t> searched(result, result + size_t(pw) * ph * 3);
+    const float searchedNoise = dock->resultNoise();
+    chosen->postProcessing()->m_bForceUpdate = true;
+    window.updatePostProcessing(chosen->postProcessing(), chosen, false);
+    result = window.getPostProcessingImage(&pw, &ph);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(std::equal(searched.begin(), searched.end(), result));
+    EXPECT_EQ(dock->resultNoise(), searchedNoise);
+    EXPECT_EQ(window.m_pImagePreview->m_pPreviewLabel->pixmap().toImage(), shownAfterSearch);
+
+    MP_UI_SetProjectChanged(0); // the work is not kept: no save question
+    window.resetProject();
 }
