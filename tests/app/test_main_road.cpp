@@ -22,6 +22,7 @@
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingHost.h"
+#include "postprocessing/ResultNoiseProbe.h"
 #include "project/OpenSaveHost.h"
 #include "project/ResultSaving.h"
 
@@ -157,6 +158,87 @@ bool hasMessageContaining(CProgressRecorder& progress, const QString& text, int 
     for (const SMessage& m : progress.messages())
         if (m.type == type && m.text.contains(text)) return true;
     return false;
+}
+
+// What opening a picture brought: the way its automatic search went (the colour
+// denoise's runs, the preview's picture at each whole run), the steps it measured, its
+// choice, the result and the picture shown at the end.
+struct SMainRoadSearch
+{
+    std::string colourRuns;
+    std::vector<qint64> shownAtWholeRuns;
+    std::vector<SAutoDenoiseStep> steps;
+    float chosenIso = 0.0f;
+    QString chosenTitle;
+    float resultNoise = 0.0f;
+    std::vector<std::uint16_t> result;
+    qint64 shownKey = 0;
+    QImage shown;
+};
+
+// Opens the picture anew in the window; cut-outs covering up to `cutOutShare` of it are
+// measured instead of whole runs (0: every step of the search runs on the whole picture).
+SMainRoadSearch openAndSearchMainRoad(HDRMainWindow& window, const QString& path, double cutOutShare)
+{
+    SMainRoadSearch out;
+    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
+    if (dock == nullptr || window.m_pImagePreview == nullptr) return out;
+    MP_UI_SetProjectChanged(0); // the last result is not kept: no save question
+    window.resetProject();
+    const double savedShare = PPCutOutSearchShare();
+    PPCutOutSearchShare() = cutOutShare;
+    g_kernelCounts = SKernelCounts{};
+    g_kernelCounts.preview = window.m_pImagePreview->m_pPreviewLabel;
+    SetPPKernelExecutor(
+        [](const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
+           MP_Params* params, int progressStage, float progressStart, float progressSpan, bool upload,
+           bool readBack)
+        {
+            // The series' width is known once the picture is open, before any run.
+            if (g_kernelCounts.fullWidth == 0 && g_pExposureSeries != nullptr)
+                g_kernelCounts.fullWidth = g_pExposureSeries->m_iWidth;
+            return countingExecutor(name, width, height, source, destination, params, progressStage,
+                                    progressStart, progressSpan, upload, readBack);
+        });
+    window.receiveMessage(path);
+    SetPPKernelExecutor(nullptr);
+    g_kernelCounts.preview = nullptr;
+    PPCutOutSearchShare() = savedShare;
+    out.colourRuns = g_kernelCounts.colourRuns;
+    out.shownAtWholeRuns = g_kernelCounts.shownAtWholeRuns;
+    out.steps = dock->m_vecAutoDenoiseSteps;
+    out.chosenIso = dock->m_fDeNoiseBeforeIso;
+    if (HDRPresetGroupBox* chosen = g_pPresetsDock->activePresetBox()) out.chosenTitle = chosen->title();
+    out.resultNoise = dock->resultNoise();
+    int pw = 0, ph = 0;
+    if (const std::uint16_t* result = window.getPostProcessingImage(&pw, &ph))
+        out.result.assign(result, result + size_t(pw) * ph * 3);
+    out.shownKey = window.m_pImagePreview->m_pPreviewLabel->pixmap().cacheKey();
+    out.shown = window.m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+    return out;
+}
+
+// The search measured on cut-outs or computed in full chose, measured and shows the same,
+// bit for bit; neither showed a step before its end.
+void expectSameSearch(const SMainRoadSearch& search, const SMainRoadSearch& full)
+{
+    ASSERT_GE(full.steps.size(), 2u) << "the search did not move";
+    EXPECT_EQ(search.steps, full.steps); // each visited step and the noise the search read there
+    EXPECT_EQ(search.chosenIso, full.chosenIso);
+    EXPECT_EQ(search.chosenTitle, full.chosenTitle);
+    EXPECT_EQ(search.resultNoise, full.resultNoise);
+    ASSERT_FALSE(full.result.empty());
+    EXPECT_TRUE(search.result == full.result) << "the results differ";
+    EXPECT_EQ(search.shown, full.shown);
+    for (const SMainRoadSearch* s : {&search, &full})
+    {
+        // While the steps ran the preview kept the opened photograph; the chosen result
+        // replaced it at the end.
+        ASSERT_FALSE(s->shownAtWholeRuns.empty()) << s->colourRuns;
+        for (const qint64 key : s->shownAtWholeRuns)
+            EXPECT_EQ(key, s->shownAtWholeRuns.front()) << s->colourRuns;
+        EXPECT_NE(s->shownKey, s->shownAtWholeRuns.front());
+    }
 }
 } // namespace
 
@@ -343,10 +425,7 @@ TEST(MainRoad, TheSearchMeasuresOnCutOutsAndComputesOnlyTheChosenPresetInFull)
     for (int level = 0; level < 5; ++level)
         dock->deNoiseAutoLevelButton(level)->setChecked(level == 4);
 
-    g_kernelCounts = SKernelCounts{w, {}, {}, {}};
-    SetPPKernelExecutor(&countingExecutor);
-    window.receiveMessage(input);
-    SetPPKernelExecutor(nullptr);
+    const SMainRoadSearch search = openAndSearchMainRoad(window, input, PPCutOutSearchShare());
     ASSERT_NE(g_pExposureSeries, nullptr);
     ASSERT_EQ(g_pExposureSeries->m_iWidth, w);
     EXPECT_FALSE(dock->m_bAutoDenoisePending);
@@ -355,34 +434,31 @@ TEST(MainRoad, TheSearchMeasuresOnCutOutsAndComputesOnlyTheChosenPresetInFull)
     EXPECT_EQ(chosen->title(), g_pPresetsDock->categoryTitle(2) +
                                    QString::asprintf(" ISO %d", int(dock->m_fDeNoiseBeforeIso)));
     EXPECT_EQ(window.currentPostProcessing(), chosen->postProcessing());
-    // Once the search starts, several steps are measured on cut-outs and one preset is
-    // computed on the whole picture, at the end.
-    const std::string& runs = g_kernelCounts.colourRuns;
-    const size_t search = runs.find('C');
-    ASSERT_NE(search, std::string::npos) << runs;
-    EXPECT_GE(std::count(runs.begin() + std::ptrdiff_t(search), runs.end(), 'C'), 2) << runs;
-    EXPECT_EQ(std::count(runs.begin() + std::ptrdiff_t(search), runs.end(), 'W'), 1) << runs;
+    // The steps are measured on cut-outs and one preset is computed on the whole
+    // picture, at the end.
+    const std::string& runs = search.colourRuns;
+    const size_t first = runs.find('C');
+    ASSERT_NE(first, std::string::npos) << runs;
+    EXPECT_GE(std::count(runs.begin() + std::ptrdiff_t(first), runs.end(), 'C'), 2) << runs;
+    EXPECT_EQ(std::count(runs.begin() + std::ptrdiff_t(first), runs.end(), 'W'), 1) << runs;
     EXPECT_EQ(runs.back(), 'W') << runs;
+    EXPECT_LT(search.resultNoise, dock->sourceNoise());
 
-    // What is shown is the chosen preset's full result, and the noise measured on it.
-    int pw = 0, ph = 0;
-    const std::uint16_t* shown = window.getPostProcessingImage(&pw, &ph);
-    ASSERT_NE(shown, nullptr);
-    const std::vector<std::uint16_t> result(shown, shown + size_t(pw) * ph * 3);
-    const float resultNoise = dock->resultNoise();
-    EXPECT_LT(resultNoise, dock->sourceNoise());
-    chosen->postProcessing()->m_bForceUpdate = true;
-    window.updatePostProcessing(chosen->postProcessing(), chosen, false);
-    shown = window.getPostProcessingImage(&pw, &ph);
-    ASSERT_NE(shown, nullptr);
-    EXPECT_TRUE(std::equal(result.begin(), result.end(), shown));
-    EXPECT_EQ(dock->resultNoise(), resultNoise);
+    // The same picture searched with every step computed in full.
+    const SMainRoadSearch full = openAndSearchMainRoad(window, input, 0.0);
+    EXPECT_EQ(std::count(full.colourRuns.begin(), full.colourRuns.end(), 'C'), 0) << full.colourRuns;
+    EXPECT_GE(std::count(full.colourRuns.begin(), full.colourRuns.end(), 'W'), 2) << full.colourRuns;
+    expectSameSearch(search, full);
+
+    MP_UI_SetProjectChanged(0); // the work is not kept: no save question
+    window.resetProject();
 }
 
 TEST(MainRoad, AFullSizeSearchShowsOnlyTheResultItEndsWith)
 {
-    // A ramp noisy all over: the noise rectangles cover most of it, so every step of the
-    // search is computed on the whole picture. The highest target makes the search move.
+    // A ramp noisy all over: the noise rectangles cover nearly all of it, so cut-outs are
+    // not worth it and every step of the search is computed on the whole picture. The
+    // highest target makes the search move.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const CProgramTranslations translations;
@@ -400,35 +476,14 @@ TEST(MainRoad, AFullSizeSearchShowsOnlyTheResultItEndsWith)
     for (int level = 0; level < 5; ++level)
         dock->deNoiseAutoLevelButton(level)->setChecked(level == 4);
 
-    g_kernelCounts = SKernelCounts{};
-    SetPPKernelExecutor(
-        [](const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
-           MP_Params* params, int progressStage, float progressStart, float progressSpan, bool upload,
-           bool readBack)
-        {
-            // The series' width is known once the picture is open, before any run.
-            if (g_kernelCounts.fullWidth == 0 && g_pExposureSeries != nullptr)
-                g_kernelCounts.fullWidth = g_pExposureSeries->m_iWidth;
-            return countingExecutor(name, width, height, source, destination, params, progressStage,
-                                    progressStart, progressSpan, upload, readBack);
-        });
-    g_kernelCounts.preview = window.m_pImagePreview->m_pPreviewLabel;
-    window.receiveMessage(input);
-    SetPPKernelExecutor(nullptr);
-    g_kernelCounts.preview = nullptr;
+    const SMainRoadSearch search = openAndSearchMainRoad(window, input, PPCutOutSearchShare());
     ASSERT_NE(g_pExposureSeries, nullptr);
     EXPECT_FALSE(dock->m_bAutoDenoisePending);
-
-    // More than one step computed on the whole picture: the search did not run on cut-outs.
-    const std::string& runs = g_kernelCounts.colourRuns;
-    ASSERT_GE(std::count(runs.begin(), runs.end(), 'W'), 2) << runs;
-    // While the steps ran the preview kept the opened photograph: no step's result was
-    // converted for display.
-    const std::vector<qint64>& shown = g_kernelCounts.shownAtWholeRuns;
-    ASSERT_EQ(shown.size(), size_t(std::count(runs.begin(), runs.end(), 'W')));
+    // Every step computed on the whole picture: the search did not run on cut-outs.
+    const std::string& runs = search.colourRuns;
+    EXPECT_EQ(std::count(runs.begin(), runs.end(), 'C'), 0) << runs;
+    EXPECT_GE(std::count(runs.begin(), runs.end(), 'W'), std::ptrdiff_t(search.steps.size())) << runs;
     EXPECT_FALSE(window.m_pImagePreview->m_pPreviewLabel->pixmap().isNull());
-    for (const qint64 key : shown)
-        EXPECT_EQ(key, shown.front());
 
     // At the end the preview shows the chosen preset's result, and that result and its
     // noise are what computing and showing the chosen preset alone gives.
@@ -436,20 +491,19 @@ TEST(MainRoad, AFullSizeSearchShowsOnlyTheResultItEndsWith)
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->title(), g_pPresetsDock->categoryTitle(2) +
                                    QString::asprintf(" ISO %d", int(dock->m_fDeNoiseBeforeIso)));
-    const QImage shownAfterSearch = window.m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
-    EXPECT_NE(window.m_pImagePreview->m_pPreviewLabel->pixmap().cacheKey(), shown.front());
+    chosen->postProcessing()->m_bForceUpdate = true;
+    window.updatePostProcessing(chosen->postProcessing(), chosen, false);
     int pw = 0, ph = 0;
     const std::uint16_t* result = window.getPostProcessingImage(&pw, &ph);
     ASSERT_NE(result, nullptr);
-    const std::vector<std::uint16_t> searched(result, result + size_t(pw) * ph * 3);
-    const float searchedNoise = dock->resultNoise();
-    chosen->postProcessing()->m_bForceUpdate = true;
-    window.updatePostProcessing(chosen->postProcessing(), chosen, false);
-    result = window.getPostProcessingImage(&pw, &ph);
-    ASSERT_NE(result, nullptr);
-    EXPECT_TRUE(std::equal(searched.begin(), searched.end(), result));
-    EXPECT_EQ(dock->resultNoise(), searchedNoise);
-    EXPECT_EQ(window.m_pImagePreview->m_pPreviewLabel->pixmap().toImage(), shownAfterSearch);
+    ASSERT_EQ(search.result.size(), size_t(pw) * ph * 3);
+    EXPECT_TRUE(std::equal(search.result.begin(), search.result.end(), result));
+    EXPECT_EQ(dock->resultNoise(), search.resultNoise);
+    EXPECT_EQ(window.m_pImagePreview->m_pPreviewLabel->pixmap().toImage(), search.shown);
+
+    // Opened again, the same search, step by step and bit for bit.
+    const SMainRoadSearch again = openAndSearchMainRoad(window, input, 0.0);
+    expectSameSearch(search, again);
 
     MP_UI_SetProjectChanged(0); // the work is not kept: no save question
     window.resetProject();
