@@ -3,8 +3,8 @@
 // settings) on a 12-megapixel image (4000 x 3000), with one band thread and with
 // all of them. Each run goes through the kernel runner on the CPU, as the
 // application runs it.
-#include "engine/MP_Kernels.h"
 #include "engine/MP_Engine.h"
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -165,9 +165,24 @@ void BM_DeNoiseColorOneByOne(benchmark::State& state)
 {
     MP_setDeNoiseColorLanes(0);
     BM_EdgeKernel(state, kKernels[2]);
-    MP_setDeNoiseColorLanes(2);
+    MP_setDeNoiseColorLanes(4);
 }
 BENCHMARK(BM_DeNoiseColorOneByOne)->Apply(threadCounts);
+// The colour denoise in its other ways, all with the same result: eight pixels at a
+// time from the interleaved image (portable 1, AVX2 2) and from tiles of planes
+// claimed by the tasks (portable 3, AVX2 4, the start value).
+void BM_DeNoiseColorWay(benchmark::State& state)
+{
+    MP_setDeNoiseColorLanes(static_cast<int>(state.range(1)));
+    BM_EdgeKernel(state, kKernels[2]);
+    MP_setDeNoiseColorLanes(4);
+}
+BENCHMARK(BM_DeNoiseColorWay)
+    ->ArgNames({"threads", "way"})
+    ->ArgsProduct({{1, QThread::idealThreadCount()}, {1, 2, 3, 4}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 BENCHMARK_CAPTURE(BM_EdgeKernel, DeNoiseFlatten, kKernels[3])->Apply(threadCounts);
 BENCHMARK_CAPTURE(BM_EdgeKernel, DeNoiseRecover, kKernels[4])->Apply(threadCounts);
 BENCHMARK_CAPTURE(BM_EdgeKernel, ColorSmooth, kKernels[5])->Apply(threadCounts);

@@ -1,6 +1,7 @@
 // One full post-processing run of a shipped "ISO n" denoise preset (as the automatic
-// denoise selects them) over a 12-megapixel photograph, for a low, a middle, a high and the top ISO
-// step, on 1 band thread and on all of them. The presets are read from the "settings"
+// denoise selects them) over a 12-megapixel photograph, for a low, two middle (ISO 12800 with
+// noise of 15 on the 8-bit scale), a high and the top ISO step, on 1 band thread and on all
+// of them. The presets are read from the "settings"
 // folder beside the benchmark program, where the build copies them.
 
 #include "postprocessing/PostProcessing.h"
@@ -96,6 +97,7 @@ BENCHMARK(BM_IsoPreset)
     ->ArgNames({"threads", "iso", "sigma_permille"})
     ->ArgsProduct({{1, 0}, {100}, {2}})
     ->ArgsProduct({{1, 0}, {6400}, {45}})
+    ->ArgsProduct({{1, 0}, {12800}, {59}})
     ->ArgsProduct({{1, 0}, {819200}, {250}})
     ->ArgsProduct({{1, 0}, {5000000}, {500}})
     ->Iterations(1)

@@ -13,10 +13,15 @@
 #include "project/ImageOpening.h"
 #include "project/ResultSaving.h"
 
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
+
+#include <cstdio>
 
 void HDRMainWindow::installOpenSave()
 {
@@ -116,17 +121,22 @@ void HDRMainWindow::activateExposureSeries(bool forceNewProject)
     // One photograph: the post-processing layout. The loader has measured its noise
     // already, so the analysis is not asked for again. The result of the preset that was
     // current would be replaced at once by the automatic denoise: it is not computed.
+    const bool timing = MP_UI_GetTimingOutput() != 0;
+    const double start = MP_TimerStart();
     m_bAutoDenoiseFollows = automatic;
     activateExposureSeries(false, true, false);
     m_bAutoDenoiseFollows = false;
     // A newly opened photograph is shown whole, already while the automatic denoise runs
     // and shows its message.
     if (forceNewProject && m_pImagePreview != nullptr) m_pImagePreview->setFitToScreen(true);
+    if (timing) std::printf("%11.4f ms Photograph shown\n", MP_TimerElapsedMs(start));
     if (automatic)
     {
+        const double automaticStart = MP_TimerStart();
         dockWidget->clickDeNoiseAutoButton();
         // Without an "ISO n" preset to choose the highlighted one gives the result.
         if (m_pPostProcessing == nullptr && g_pPresetsDock != nullptr) g_pPresetsDock->updatePresetPreviews();
+        if (timing) std::printf("%11.4f ms Automatic denoise\n", MP_TimerElapsedMs(automaticStart));
     }
     updateWindowTitle();
 }

@@ -13,6 +13,7 @@
 #include "app/ProjectFileType.h"
 #include "app/SeriesIni.h"
 #include "gui/CGlobalState.h"
+#include "model/ImageDecoding.h"
 
 #include "engine/MP_Engine.h"
 #include "engine/MP_Memory.h"
@@ -406,6 +407,7 @@ bool startProgram(int& argc, char** argv, SProgramStart& start)
                      QThread::idealThreadCount());
     std::printf("Setting IdealThreadCount: %d\n", MP_UI_GetIdealThreadCount());
     applyMemorySettings();
+    ImageDecoding::StartHelperAhead();
 
     const int siErrorFlag = decideCalculationMethod(OpenCLCheckProgramPath());
     FreeImage_SetOutputMessage(freeImageMessageHandler);

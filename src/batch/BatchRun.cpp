@@ -460,11 +460,14 @@ void BatchCalculatePP(CExposureSeries& series, const SBatchRunSettings& settings
     }
 }
 
-std::uint16_t* BatchCalculateDenoise(const QStringList& files, const QString& title,
-                                     const SBatchRunSettings& settings, IBatchPresets& presets,
-                                     std::unique_ptr<CExposureSeries>& series)
+namespace
 {
-    series = std::make_unique<CExposureSeries>(CExposureSeries::SDetached{});
+// Reports the preparation of the title's files and loads them into the series; false, with
+// the failure in the progress log, when no image came in (or, where the run needs them, no
+// full-size planes).
+bool loadBatchSeries(CExposureSeries& series, const QStringList& files, const QString& title,
+                     bool needFullBuffer)
+{
     progressMessage(BATCH_PROGRESS_STAGE,
                     runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Bildvorbereitung")) +
                         QStringLiteral(": ") + title,
@@ -472,15 +475,22 @@ std::uint16_t* BatchCalculateDenoise(const QStringList& files, const QString& ti
     VecSExp list;
     for (const QString& file : files)
         list.append(SExp{file});
-    series->LoadImages(list);
-    if (series->GetExposureCount() == 0 || series->m_pFullBuffer == nullptr)
-    {
-        progressMessage(BATCH_PROGRESS_STAGE,
-                        runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread",
-                                                  "Belichtungsreihe konnte nicht geladen werden.")),
-                        1);
-        return nullptr;
-    }
+    series.LoadImages(list);
+    if (series.GetExposureCount() != 0 && (!needFullBuffer || series.m_pFullBuffer != nullptr)) return true;
+    progressMessage(
+        BATCH_PROGRESS_STAGE,
+        runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Belichtungsreihe konnte nicht geladen werden.")),
+        1);
+    return false;
+}
+} // namespace
+
+std::uint16_t* BatchCalculateDenoise(const QStringList& files, const QString& title,
+                                     const SBatchRunSettings& settings, IBatchPresets& presets,
+                                     std::unique_ptr<CExposureSeries>& series)
+{
+    series = std::make_unique<CExposureSeries>(CExposureSeries::SDetached{});
+    if (!loadBatchSeries(*series, files, title, true)) return nullptr;
     progressMessage(
         BATCH_PROGRESS_STAGE,
         runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Entrauschen")) + QStringLiteral(": ") + title, 0);
@@ -496,22 +506,7 @@ FIBITMAP* BatchCalculateFusion(const QStringList& files, const QString& title,
 {
     series = std::make_unique<CExposureSeries>(CExposureSeries::SDetached{});
     series->TakePublishedFusionOperator();
-    progressMessage(BATCH_PROGRESS_STAGE,
-                    runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Bildvorbereitung")) +
-                        QStringLiteral(": ") + title,
-                    0);
-    VecSExp list;
-    for (const QString& file : files)
-        list.append(SExp{file});
-    series->LoadImages(list);
-    if (series->GetExposureCount() == 0)
-    {
-        progressMessage(BATCH_PROGRESS_STAGE,
-                        runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread",
-                                                  "Belichtungsreihe konnte nicht geladen werden.")),
-                        1);
-        return nullptr;
-    }
+    if (!loadBatchSeries(*series, files, title, false)) return nullptr;
     FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, series->m_iWidth, series->m_iHeight);
     if (bitmap == nullptr) return nullptr;
     MP_calcLUTSignedCurve(ModelHost().rawImportSettings().fDeGhostBlend);

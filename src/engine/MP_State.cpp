@@ -1,4 +1,5 @@
 #include "engine/MP_State.h"
+#include "engine/MP_TextureSlotCounts.h"
 
 #include <QByteArray>
 #include <QStorageInfo>
@@ -194,6 +195,22 @@ struct TextureSlot
 };
 
 TextureSlot s_textures[MP_MAX_TEXTURES];
+// How many slots carry a tag other than 0, and how many hold a block: kept with every change
+// of a slot, so that progress over the slots costs nothing per slot.
+int s_taggedTextures = 0;
+int s_filledTextures = 0;
+
+void setSlotData(TextureSlot& slot, void* data)
+{
+    s_filledTextures += int(data != nullptr) - int(slot.data != nullptr);
+    slot.data = static_cast<std::uint16_t*>(data);
+}
+
+void setSlotTag(TextureSlot& slot, int tag)
+{
+    s_taggedTextures += int(tag != 0) - int(slot.tag != 0);
+    slot.tag = tag;
+}
 
 TextureSlot* slotAt(int index)
 {
@@ -204,7 +221,7 @@ TextureSlot* slotAt(int index)
 void releaseBlock(TextureSlot& slot)
 {
     MP_Free(slot.data);
-    slot.data = nullptr;
+    setSlotData(slot, nullptr);
     slot.width = -1;
     slot.height = -1;
 }
@@ -219,7 +236,7 @@ void MP_UI_AllocTexture(int index, int width, int height, int bytesPerPixel, int
     MP_UI_FreeTexture(index);
     void* block = allocBlock(blockBytes(width, height, bytesPerPixel));
     if (block == nullptr) return;
-    slot->data = static_cast<std::uint16_t*>(block);
+    setSlotData(*slot, block);
     slot->width = width;
     slot->height = height;
     slot->attribute = attribute;
@@ -232,7 +249,7 @@ void MP_UI_SetTexture(int index, int width, int height, void* data, int bytesPer
     if (slot == nullptr) return;
     // The slot owns its block: release the one being replaced, unless it is handed in again.
     if (slot->data != data) MP_Free(slot->data);
-    slot->data = static_cast<std::uint16_t*>(data);
+    setSlotData(*slot, data);
     slot->width = width;
     slot->height = height;
     slot->bytesPerPixel = bytesPerPixel;
@@ -258,7 +275,7 @@ void MP_ResetTextureSlots()
     for (TextureSlot& slot : s_textures)
     {
         releaseBlock(slot);
-        slot.tag = 0;
+        setSlotTag(slot, 0);
     }
 }
 
@@ -294,7 +311,17 @@ int MP_UI_GetTextureAttribute(int index)
 
 void MP_UI_SetTextureTag(int index, int tag)
 {
-    if (TextureSlot* slot = slotAt(index)) slot->tag = tag;
+    if (TextureSlot* slot = slotAt(index)) setSlotTag(*slot, tag);
+}
+
+int MP_UI_GetTaggedTextureCount()
+{
+    return s_taggedTextures;
+}
+
+int MP_UI_GetFilledTextureCount()
+{
+    return s_filledTextures;
 }
 
 int MP_UI_GetTextureTag(int index)

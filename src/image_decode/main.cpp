@@ -4,6 +4,11 @@
 // processor time) and reads the result from standard output.
 //
 //   ImageDecodeHelper <path> <library format number> <memory budget in bytes> [--metadata]
+//   ImageDecodeHelper --request-on-input
+//
+// Started ahead of its file with --request-on-input, it reads the arguments of the first
+// form from standard input (each ended by a zero byte), lowers its limits to that budget
+// and goes on as if started with them.
 //
 // With --metadata only the header and the metadata are read, as the library reads them
 // before it decodes the pixels (for camera RAW files also the embedded preview, whose
@@ -18,6 +23,7 @@
 
 #include <FreeImage.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,6 +32,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -259,9 +266,56 @@ int Decode(const char* path, FREE_IMAGE_FORMAT format, std::uint64_t budget)
     FreeImage_Unload(picture);
     return result;
 }
+
+// The arguments of a helper started ahead of its file, read from standard input: each
+// ends with a zero byte, the input ends after the last. Empty when the input ends
+// without any (the program ended before it had a file) or is far too long.
+std::vector<std::string> RequestFromInput()
+{
+    std::string input;
+    char buffer[4096];
+    while (input.size() < 65536)
+    {
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        input.append(buffer, std::size_t(got));
+    }
+    std::vector<std::string> arguments;
+    if (input.size() >= 65536) return arguments;
+    std::size_t begin = 0;
+    for (std::size_t end = input.find('\0'); end != std::string::npos; end = input.find('\0', begin))
+    {
+        arguments.push_back(input.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return arguments;
+}
+
+int Run(int argc, char** argv);
+// True when the arguments came on standard input.
+bool requested = false;
 } // namespace
 
 int main(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], kRequestOnInput) == 0)
+    {
+        std::vector<std::string> request = RequestFromInput();
+        if (request.empty()) return 0;
+        requested = true;
+        std::vector<char*> arguments{argv[0]};
+        for (std::string& argument : request)
+            arguments.push_back(argument.data());
+        arguments.push_back(nullptr);
+        return Run(int(arguments.size() - 1), arguments.data());
+    }
+    return Run(argc, argv);
+}
+
+namespace
+{
+int Run(int argc, char** argv)
 {
     const bool metadataOnly = argc == 5 && std::strcmp(argv[4], kMetadataOnly) == 0;
     if (argc != 4 && !metadataOnly) return Report(kBadArguments);
@@ -270,6 +324,12 @@ int main(int argc, char** argv)
     if (*end != '\0' || format < 0 || format >= FreeImage_GetFIFCount()) return Report(kBadArguments);
     const unsigned long long budget = std::strtoull(argv[3], &end, 10);
     if (*end != '\0' || budget == 0) return Report(kBadArguments);
+    if (requested)
+    {
+        // Started ahead with the largest budget: from here on the file's own limits hold.
+        rlimit limit{rlim_t(budget + kHelperOverheadBytes), rlim_t(budget + kHelperOverheadBytes)};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) return Report(kBadArguments);
+    }
     FreeImage_SetOutputMessage(LibraryMessage);
     try
     {
@@ -281,3 +341,4 @@ int main(int argc, char** argv)
         return Report(kOutOfMemory);
     }
 }
+} // namespace

@@ -182,8 +182,11 @@ bool CExposure::Prepare(FIBITMAP* bitmap, float previewLuminance)
         if (bitmap != nullptr) FreeImage_Unload(bitmap);
         return false;
     }
+    if (MP_UI_GetTimingOutput()) std::printf("%11.4f ms Planes allocated\n", MP_TimerElapsedMs(start));
     if (!Import(&bitmap, previewLuminance)) return false;
+    const double measuring = MP_TimerStart();
     m_fAverageLuminance = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pFullBuffer);
+    if (MP_UI_GetTimingOutput()) std::printf("%11.4f ms Average luminance\n", MP_TimerElapsedMs(measuring));
     std::printf("%11.4f ms - Prepare Exposure \n", MP_TimerElapsedMs(start));
     return true;
 }
@@ -237,9 +240,14 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
                               "Das Bild enthält überwiegend ungültige Werte (unendlich oder keine Zahl) "
                               "und wird dunkel oder schwarz dargestellt."),
             1);
+    const bool timing = MP_UI_GetTimingOutput() != 0;
+    double stepStart = MP_TimerStart();
     ConvertBitmapToRGB48(source, m_pFullBuffer, true);
     dropBitmap();
+    if (timing) std::printf("%11.4f ms Conversion to 16-bit RGB\n", MP_TimerElapsedMs(stepStart));
+    stepStart = MP_TimerStart();
     AdjustRawLuminance(previewLuminance);
+    if (timing) std::printf("%11.4f ms AdjustRawLuminance()\n", MP_TimerElapsedMs(stepStart));
 
     const SRawImportSettings settings = ModelHost().rawImportSettings();
     const float sharpness = settings.fDenoiseSharpness;
@@ -328,7 +336,9 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
 
     // The preview plane is always made, also when the series' alignment will rebuild
     // it: until then it must not hold uninitialised memory.
+    stepStart = MP_TimerStart();
     FillPreviewPlane(true);
+    if (timing) std::printf("%11.4f ms Preview plane\n", MP_TimerElapsedMs(stepStart));
     return true;
 }
 

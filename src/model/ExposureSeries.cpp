@@ -151,10 +151,13 @@ void CExposureSeries::LoadImages(VecSExp& list)
     if (!AcquireReserve()) return;
 
     const qsizetype countBefore = m_vecExposures.size();
+    const bool timing = MP_UI_GetTimingOutput() != 0;
+    double stepStart = MP_TimerStart();
     CImageLoader loader;
     for (const SExp& entry : list)
         if (!entry.path.isEmpty()) loader.addImage(entry.path, true);
     loader.loadAll();
+    if (timing) std::printf("%11.4f ms Image loader\n", MP_TimerElapsedMs(stepStart));
 
     progressRegisterStage(2, 0);
     progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
@@ -197,8 +200,10 @@ void CExposureSeries::LoadImages(VecSExp& list)
                 matchReference =
                     quotient >= 0.5 && quotient <= 2.0 && std::abs(referenceAspect - aspect) < 0.25;
             }
+            stepStart = MP_TimerStart();
             bitmap = matchReference ? ScaleLoadedBitmap(bitmap, -1.0f, referenceWidth, referenceHeight)
                                     : ScaleLoadedBitmap(bitmap, -1.0f, -1, -1);
+            if (timing) std::printf("%11.4f ms ScaleLoadedBitmap()\n", MP_TimerElapsedMs(stepStart));
             if (referenceWidth < 0 && referenceHeight < 0 && bitmap != nullptr)
             {
                 referenceWidth = int(FreeImage_GetWidth(bitmap));
@@ -227,14 +232,20 @@ void CExposureSeries::LoadImages(VecSExp& list)
             progressMessage(2, SeriesText::tr("Es konnten nicht alle Bilder geladen werden."), 2);
     }
 
+    stepStart = MP_TimerStart();
     UpdateMaster();
+    if (timing) std::printf("%11.4f ms UpdateMaster()\n", MP_TimerElapsedMs(stepStart));
     if (m_vecExposures.size() > countBefore)
     {
         SortExposures();
         ReleaseReserve();
+        stepStart = MP_TimerStart();
         AutoPrepare(nullptr);
+        if (timing) std::printf("%11.4f ms AutoPrepare()\n", MP_TimerElapsedMs(stepStart));
         ModelHost().countStatistic("m_iLargestImageLoaded", m_iWidth * m_iHeight);
+        stepStart = MP_TimerStart();
         CalculateHDR(false);
+        if (timing) std::printf("%11.4f ms CalculateHDR()\n", MP_TimerElapsedMs(stepStart));
     }
     else
         ReleaseReserve();

@@ -23,6 +23,16 @@ enum EStatus : std::int32_t
 
 // The helper's last argument when only the header and metadata are to be read.
 constexpr char kMetadataOnly[] = "--metadata";
+// The helper's only argument when it is started ahead of its file: it then reads the
+// arguments above from standard input, each ended by a zero byte, until the input ends.
+constexpr char kRequestOnInput[] = "--request-on-input";
+
+// Address space the helper has beyond the budget: its code, libraries and the decoder's
+// own tables beside the picture.
+constexpr std::uint64_t kHelperOverheadBytes = 512ull * 1024 * 1024;
+// The largest budget a helper started ahead of its file can take; it lowers its limits
+// to the budget of its file once it has that.
+constexpr std::uint64_t kLargestBudget = 16384ull * 1024 * 1024;
 
 struct SHeader
 {

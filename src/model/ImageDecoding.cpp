@@ -9,6 +9,8 @@
 #include "engine/SystemFolders.h"
 
 #include "engine/MP_Memory.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,12 +19,17 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QThread>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 void SImageLoadResult::release()
@@ -37,15 +44,18 @@ namespace
 {
 using namespace ImageDecodeProtocol;
 
-constexpr std::uint64_t kMiB = 1024ull * 1024ull;
-// Room for the helper's code, libraries and the decoder's own tables beside the picture.
-constexpr std::uint64_t kHelperOverhead = 512 * kMiB;
-
 // Far beyond what a picture of the budget's size takes in any listed format.
 constexpr int kDefaultTimeLimitMs = 8000;
 std::atomic<int> g_timeLimitMs{kDefaultTimeLimitMs};
 std::mutex g_helperMutex;
 QString g_helperPath;
+
+// True while no other helper program has been set.
+bool UsesOwnHelper()
+{
+    const std::lock_guard<std::mutex> lock(g_helperMutex);
+    return g_helperPath.isEmpty();
+}
 
 // Texts of the ImageDecoding translation context.
 struct DecodingText
@@ -151,6 +161,7 @@ public:
     }
 
     bool hasHeader() const { return m_headerBytes == sizeof m_header; }
+    std::uint64_t bytesTaken() const { return m_headerBytes + m_pixelBytes; }
     bool anything() const { return m_headerBytes > 0; }
     const SHeader& header() const { return m_header; }
     bool complete() const { return m_bitmap != nullptr && m_pixelBytes == expectedPixelBytes(); }
@@ -241,20 +252,41 @@ SImageLoadResult Interpret(CHelperAnswer& answer, const QString& libraryMessage,
     return result;
 }
 
-SImageLoadResult RunHelper(const QString& path, FREE_IMAGE_FORMAT format, EHelperTask task,
-                           const std::atomic<bool>* cancel)
+// What one helper process is started with. A process started ahead gets the largest
+// budget and lowers its limits to its file's budget once asked; it serves a file only
+// while program and time limit are still the same and the budget is within its own.
+struct SHelperSettings
 {
-    const std::uint64_t budget = MemoryBudget();
-    const int timeLimitMs = TimeLimitMs();
-    const rlim_t addressSpace = rlim_t(budget + kHelperOverhead);
-    const rlim_t seconds = rlim_t(timeLimitMs / 1000 + 1);
+    QString program;
+    std::uint64_t budget = 0;
+    int timeLimitMs = 0;
 
-    QProcess process;
-    process.setProgram(HelperProgramPath());
+    static SHelperSettings current() { return {HelperProgramPath(), MemoryBudget(), TimeLimitMs()}; }
+    SHelperSettings ahead() const { return {program, std::max(budget, kLargestBudget), timeLimitMs}; }
+    // True when a process started with these settings may serve a file of the other's.
+    bool serves(const SHelperSettings& file) const
+    {
+        return program == file.program && timeLimitMs == file.timeLimitMs && file.budget <= budget;
+    }
+};
+
+// The helper's arguments after the program name for one file.
+QStringList HelperArguments(const QString& path, FREE_IMAGE_FORMAT format, EHelperTask task,
+                            std::uint64_t budget)
+{
     QStringList arguments{path, QString::number(int(format)), QString::number(budget)};
     if (task == EHelperTask::ReadMetadata) arguments.append(QString::fromLatin1(kMetadataOnly));
+    return arguments;
+}
+
+// Program, arguments and limits of a helper process: address space and processor time
+// from the budget and the time limit, no core file.
+void ConfigureHelper(QProcess& process, const SHelperSettings& settings, const QStringList& arguments)
+{
+    const rlim_t addressSpace = rlim_t(settings.budget + kHelperOverheadBytes);
+    const rlim_t seconds = rlim_t(settings.timeLimitMs / 1000 + 1);
+    process.setProgram(settings.program);
     process.setArguments(arguments);
-    process.setStandardInputFile(QProcess::nullDevice());
     process.setChildProcessModifier(
         [addressSpace, seconds]
         {
@@ -265,12 +297,19 @@ SImageLoadResult RunHelper(const QString& path, FREE_IMAGE_FORMAT format, EHelpe
             limit = {0, 0};
             setrlimit(RLIMIT_CORE, &limit);
         });
-    if (!QFileInfo(process.program()).isAbsolute())
-        return Failure(EImageLoadStatus::DecoderMissing, DecodingText::tr("Dekodierprogramm nicht gefunden"));
-    process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(5000))
-        return Failure(EImageLoadStatus::DecoderMissing, DecodingText::tr("Dekodierprogramm nicht gefunden"));
+}
 
+const char* TaskName(EHelperTask task)
+{
+    return task == EHelperTask::Decode ? "decode" : "header and metadata";
+}
+
+// Reads the answer of a started helper until it ends, is cancelled or runs out of time.
+SImageLoadResult AwaitHelper(QProcess& process, EHelperTask task, int timeLimitMs,
+                             const std::atomic<bool>* cancel)
+{
+    const bool timing = MP_UI_GetTimingOutput() != 0;
+    const double answering = MP_TimerStart();
     CHelperAnswer answer;
     QByteArray messages;
     QElapsedTimer clock;
@@ -300,6 +339,9 @@ SImageLoadResult RunHelper(const QString& path, FREE_IMAGE_FORMAT format, EHelpe
     }
     messages += process.readAllStandardError();
     const QString libraryMessage = LastLine(messages);
+    if (timing)
+        std::printf("%11.4f ms Decoding helper answered (%s, %llu bytes)\n", MP_TimerElapsedMs(answering),
+                    TaskName(task), static_cast<unsigned long long>(answer.bytesTaken()));
 
     switch (stopped)
     {
@@ -316,6 +358,214 @@ SImageLoadResult RunHelper(const QString& path, FREE_IMAGE_FORMAT format, EHelpe
     if (process.exitStatus() != QProcess::NormalExit)
         return Failure(EImageLoadStatus::DecoderCrashed, DecodingText::tr("Der Decoder ist abgestürzt"));
     return Interpret(answer, libraryMessage, task);
+}
+
+QString HelperMissingReason()
+{
+    return DecodingText::tr("Dekodierprogramm nicht gefunden");
+}
+
+// The helper program started ahead of the next file, so that a file does not wait for a
+// process to start and load its libraries. Each process still decodes one file only: it
+// waits for its one request on standard input, answers it and ends, and the next one is
+// started at once. The processes are started, asked and read in this thread alone; a
+// load runs on it while it is free, with the settings it was started with, and starts
+// its own helper otherwise.
+class CSpareHelperThread final : public QThread
+{
+public:
+    // Runs the file on the process started ahead; false when none is ready for the
+    // current settings or another file is on it (the caller then starts one itself).
+    bool serve(const QString& path, FREE_IMAGE_FORMAT format, EHelperTask task,
+               const std::atomic<bool>* cancel, SImageLoadResult& result)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const SHelperSettings settings = SHelperSettings::current();
+        if (m_bReady && !m_ready.serves(settings))
+        {
+            // Started with other settings: replaced for the next file.
+            m_bRenew = true;
+            m_condition.notify_all();
+        }
+        if (!m_bReady || m_bRenew || m_pJob != nullptr || m_bStopping) return false;
+        SJob job{path, format, task, cancel, settings.budget, false, false, {}};
+        m_pJob = &job;
+        m_condition.notify_all();
+        m_condition.wait(lock, [&job] { return job.done; });
+        result = job.result;
+        return job.served;
+    }
+    void stop()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_bStopping = true;
+        }
+        m_condition.notify_all();
+        wait();
+    }
+
+protected:
+    void run() override
+    {
+        std::unique_ptr<QProcess> spare;
+        SHelperSettings started;
+        while (true)
+        {
+            const SHelperSettings settings = SHelperSettings::current().ahead();
+            if (spare == nullptr || spare->state() != QProcess::Running || !started.serves(settings))
+            {
+                end(spare);
+                spare = std::make_unique<QProcess>();
+                ConfigureHelper(*spare, settings, {QString::fromLatin1(kRequestOnInput)});
+                started = settings;
+                spare->start(QIODevice::ReadWrite);
+                if (!spare->waitForStarted(5000)) spare.reset();
+            }
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_bReady = spare != nullptr;
+            m_ready = started;
+            // A process that could not start is tried again after a while, not at once.
+            const auto asked = [this] { return m_bStopping || m_bRenew || m_pJob != nullptr; };
+            if (m_bReady)
+                m_condition.wait(lock, asked);
+            else
+                m_condition.wait_for(lock, std::chrono::seconds(5), asked);
+            if (m_bStopping) break;
+            if (m_bRenew)
+            {
+                m_bRenew = false;
+                m_bReady = false;
+                lock.unlock();
+                end(spare);
+                continue;
+            }
+            if (m_pJob == nullptr) continue;
+            SJob* job = m_pJob;
+            m_bReady = false;
+            lock.unlock();
+            job->served = runJob(*spare, *job, started);
+            spare.reset();
+            lock.lock();
+            job->done = true;
+            m_pJob = nullptr;
+            m_condition.notify_all();
+        }
+        end(spare);
+    }
+
+private:
+    // Without a request a process started ahead ends by itself once its input ends.
+    static void end(std::unique_ptr<QProcess>& spare)
+    {
+        if (spare == nullptr) return;
+        if (spare->state() != QProcess::NotRunning)
+        {
+            spare->closeWriteChannel();
+            if (!spare->waitForFinished(2000)) spare->kill();
+            spare->waitForFinished(2000);
+        }
+        spare.reset();
+    }
+
+    struct SJob
+    {
+        QString path;
+        FREE_IMAGE_FORMAT format;
+        EHelperTask task;
+        const std::atomic<bool>* cancel;
+        std::uint64_t budget;
+        bool done;
+        bool served; // false: the process had ended before it was asked
+        SImageLoadResult result;
+    };
+
+    // False when the process started ahead has ended meanwhile.
+    static bool runJob(QProcess& spare, SJob& job, const SHelperSettings& settings)
+    {
+        spare.waitForFinished(0);
+        if (spare.state() != QProcess::Running) return false;
+        // The arguments a helper started for the file would have, one after another.
+        QByteArray request;
+        for (const QString& argument : HelperArguments(job.path, job.format, job.task, job.budget))
+            request += QFile::encodeName(argument) + '\0';
+        if (spare.write(request) != request.size()) return false;
+        spare.closeWriteChannel();
+        job.result = AwaitHelper(spare, job.task, settings.timeLimitMs, job.cancel);
+        return true;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_condition;
+    SJob* m_pJob = nullptr;
+    bool m_bReady = false;
+    bool m_bRenew = false;
+    bool m_bStopping = false;
+    SHelperSettings m_ready;
+};
+
+std::mutex g_spareMutex;
+CSpareHelperThread* g_pSpareHelper = nullptr;
+bool g_bSpareHelperEnded = false;
+
+void EndSpareHelper()
+{
+    CSpareHelperThread* thread = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(g_spareMutex);
+        thread = g_pSpareHelper;
+        g_pSpareHelper = nullptr;
+        g_bSpareHelperEnded = true;
+    }
+    if (thread == nullptr) return;
+    thread->stop();
+    delete thread;
+}
+
+// The thread that keeps a helper started ahead, begun on first use while the
+// application object lives; null once the application ends.
+CSpareHelperThread* SpareHelper()
+{
+    const std::lock_guard<std::mutex> lock(g_spareMutex);
+    if (g_pSpareHelper == nullptr && !g_bSpareHelperEnded && QCoreApplication::instance() != nullptr)
+    {
+        g_pSpareHelper = new CSpareHelperThread;
+        g_pSpareHelper->start();
+        qAddPostRoutine(EndSpareHelper);
+    }
+    return g_pSpareHelper;
+}
+
+SImageLoadResult RunHelper(const QString& path, FREE_IMAGE_FORMAT format, EHelperTask task,
+                           const std::atomic<bool>* cancel)
+{
+    const SHelperSettings settings = SHelperSettings::current();
+    if (!QFileInfo(settings.program).isAbsolute())
+        return Failure(EImageLoadStatus::DecoderMissing, HelperMissingReason());
+    const bool timing = MP_UI_GetTimingOutput() != 0;
+    const double started = MP_TimerStart();
+    // The program's own helper is started ahead; one set in its place is started here.
+    if (CSpareHelperThread* spare = UsesOwnHelper() ? SpareHelper() : nullptr)
+    {
+        SImageLoadResult result;
+        if (spare->serve(path, format, task, cancel, result))
+        {
+            if (timing)
+                std::printf("%11.4f ms Decoding helper started ahead served (%s)\n",
+                            MP_TimerElapsedMs(started), TaskName(task));
+            return result;
+        }
+    }
+
+    QProcess process;
+    ConfigureHelper(process, settings, HelperArguments(path, format, task, settings.budget));
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(5000))
+        return Failure(EImageLoadStatus::DecoderMissing, HelperMissingReason());
+    if (timing)
+        std::printf("%11.4f ms Decoding helper started (%s)\n", MP_TimerElapsedMs(started), TaskName(task));
+    return AwaitHelper(process, task, settings.timeLimitMs, cancel);
 }
 
 // What identifies one state of a file's content well enough to read it twice.
@@ -379,7 +629,9 @@ SImageLoadResult LoadInProcess(const QString& path, FREE_IMAGE_FORMAT format, bo
     if (!(Stamp(path) == stamp)) return Damaged(QString());
 
     SImageLoadResult result;
+    const double decoding = MP_TimerStart();
     result.bitmap = LoadImageToFiBitmap(path, measurePreviewLuminance ? &result.previewLuminance : nullptr);
+    if (MP_UI_GetTimingOutput()) std::printf("%11.4f ms Decode in process\n", MP_TimerElapsedMs(decoding));
     if (result.bitmap == nullptr) return Damaged(FreeImageLastLoadMessages().value(0));
     result.status = EImageLoadStatus::Loaded;
     return result;
@@ -461,6 +713,11 @@ void SetHelperProgramPath(const QString& path)
     g_helperPath = path;
 }
 
+void StartHelperAhead()
+{
+    if (UsesOwnHelper()) SpareHelper();
+}
+
 SImageLoadResult Check(const QString& path)
 {
     const FREE_IMAGE_FORMAT format = ReadableImageFormat(path);
@@ -485,6 +742,57 @@ SImageLoadResult Load(const QString& path, bool measurePreviewLuminance, const s
     if (result.status == EImageLoadStatus::Damaged)
         if (const QString content = ContentFailureReason(path); !content.isEmpty()) result.reason = content;
     return result;
+}
+
+namespace
+{
+struct SKeptPicture
+{
+    SFileStamp stamp;
+    SImageLoadResult result;
+};
+std::mutex g_keptMutex;
+QHash<QString, SKeptPicture> g_kept;
+} // namespace
+
+void Keep(const QString& path, SImageLoadResult result)
+{
+    const SFileStamp stamp = Stamp(path);
+    const std::lock_guard<std::mutex> lock(g_keptMutex);
+    if (auto known = g_kept.find(path); known != g_kept.end())
+    {
+        known->result.release();
+        g_kept.erase(known);
+    }
+    if (result.status != EImageLoadStatus::Loaded || result.bitmap == nullptr || stamp.size < 0)
+    {
+        result.release();
+        return;
+    }
+    g_kept.insert(path, SKeptPicture{stamp, result});
+}
+
+SImageLoadResult TakeKept(const QString& path)
+{
+    SKeptPicture kept;
+    {
+        const std::lock_guard<std::mutex> lock(g_keptMutex);
+        const auto known = g_kept.find(path);
+        if (known == g_kept.end()) return SImageLoadResult();
+        kept = known.value();
+        g_kept.erase(known);
+    }
+    if (Stamp(path) == kept.stamp) return kept.result;
+    kept.result.release();
+    return SImageLoadResult();
+}
+
+void DropKept()
+{
+    const std::lock_guard<std::mutex> lock(g_keptMutex);
+    for (SKeptPicture& kept : g_kept)
+        kept.result.release();
+    g_kept.clear();
 }
 
 SImageLoadResult ReadHelperAnswer(const QByteArray& answer, qsizetype pieceBytes)

@@ -73,6 +73,11 @@ void SetTimeLimitMs(int milliseconds);
 QString HelperProgramPath();
 void SetHelperProgramPath(const QString& path);
 
+// Starts the helper program ahead of the first file to decode: each helper process
+// serves one file, and the next one is started as soon as it has been asked. Runs only
+// while the application object lives and the program's own helper is in use.
+void StartHelperAhead();
+
 // The accepted image format of a file by content, else by name; the result is Checked,
 // NotAnImage or Unsupported.
 SImageLoadResult Check(const QString& path);
@@ -81,6 +86,15 @@ SImageLoadResult Check(const QString& path);
 // set, stops a decode in the helper.
 SImageLoadResult Load(const QString& path, bool measurePreviewLuminance,
                       const std::atomic<bool>* cancel = nullptr);
+
+// A picture decoded to examine a file before the current image is given up, kept for
+// the load of the same file that follows so that it is not decoded twice. Taken only
+// while the file is as it was when kept (else the result says NotAnImage with no
+// bitmap, and the load decodes it again). Keeping a picture for a path releases one
+// kept for it before; DropKept releases all.
+void Keep(const QString& path, SImageLoadResult result);
+SImageLoadResult TakeKept(const QString& path);
+void DropKept();
 
 // What the helper program wrote, read as from a helper that ended normally, handed over
 // in pieces of pieceBytes as a pipe might.

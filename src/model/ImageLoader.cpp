@@ -50,10 +50,14 @@ void CLoadThread::run()
     else if (m_bLoad)
     {
         const double start = MP_TimerStart();
-        result = ImageDecoding::Load(m_strPath, true, &m_bCancel);
+        // A picture decoded to examine the file a moment ago is already upright.
+        result = ImageDecoding::TakeKept(m_strPath);
+        const bool kept = result.status == EImageLoadStatus::Loaded;
+        if (!kept) result = ImageDecoding::Load(m_strPath, true, &m_bCancel);
         if (MP_UI_GetTimingOutput())
-            std::printf("%8.2f ms       Load: %s\n", MP_TimerElapsedMs(start), path8.constData());
-        result.bitmap = rotateByExifOrientation(result.bitmap);
+            std::printf("%8.2f ms       Load%s: %s\n", MP_TimerElapsedMs(start), kept ? " (kept)" : "",
+                        path8.constData());
+        if (!kept) result.bitmap = rotateByExifOrientation(result.bitmap);
     }
     const QMutexLocker lock(&m_mutex);
     if (m_bAbandoned)

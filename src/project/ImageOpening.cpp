@@ -77,9 +77,17 @@ QStringList acceptedFiles(const QStringList& files, bool decode)
     QStringList passed;
     for (int i = 0; i < files.size() && i < loader.m_vecResults.size(); ++i)
     {
-        const SImageLoadResult& result = loader.m_vecResults[i];
+        SImageLoadResult& result = loader.m_vecResults[i];
         if (result.readable())
+        {
             passed.append(files[i]);
+            // The load that follows takes the picture instead of decoding it again.
+            if (result.bitmap != nullptr)
+            {
+                ImageDecoding::Keep(files[i], result);
+                result.bitmap = nullptr;
+            }
+        }
         else if (decode && result.status != EImageLoadStatus::NotAnImage &&
                  result.status != EImageLoadStatus::Unsupported)
             progressMessage(1, ImageDecoding::NotLoadedMessage(files[i], result.reason), 2);
@@ -94,6 +102,15 @@ QStringList readableFiles(const QStringList& files, bool decode)
     const std::unique_ptr<CProgressScope> progress = OpenSaveHost().openProgress(1, 1000);
     return acceptedFiles(files, decode);
 }
+
+// Releases the pictures an open kept for its load, whichever way it ends.
+struct SKeptPicturesDropped
+{
+    SKeptPicturesDropped() = default;
+    SKeptPicturesDropped(const SKeptPicturesDropped&) = delete;
+    SKeptPicturesDropped& operator=(const SKeptPicturesDropped&) = delete;
+    ~SKeptPicturesDropped() { ImageDecoding::DropKept(); }
+};
 } // namespace
 
 QString ImageFileFilter()
@@ -133,6 +150,7 @@ QString ImageFileFilter()
 void loadImage(const QString& filePath, bool forceNewProject)
 {
     if (refusedInFilterMode()) return;
+    const SKeptPicturesDropped dropped;
     IOpenSaveHost& host = OpenSaveHost();
     QString path = filePath;
     if (forceNewProject && seriesLoaded())
@@ -168,6 +186,7 @@ void loadImageFromAction(const QString& filePath, bool forceNewProject)
 
 void loadExposureLatitude(const QStringList& filePaths, bool forceNewProject)
 {
+    const SKeptPicturesDropped dropped;
     IOpenSaveHost& host = OpenSaveHost();
     QStringList files = filePaths;
     const bool fromDialog = files.isEmpty();
@@ -199,9 +218,16 @@ void loadExposureLatitude(const QStringList& filePaths, bool forceNewProject)
     }
 
     const bool keepCurrentUntilRead = !fromDialog && forceNewProject && seriesLoaded();
+    double stepStart = MP_TimerStart();
     const QStringList readable = readableFiles(files, keepCurrentUntilRead);
+    if (MP_UI_GetTimingOutput())
+        std::printf("%11.4f ms %s\n", MP_TimerElapsedMs(stepStart),
+                    keepCurrentUntilRead ? "Files read before the project is given up" : "Files checked");
     if (readable.isEmpty()) return;
+    stepStart = MP_TimerStart();
     if (keepCurrentUntilRead && !resetWithCompareLocked()) return;
+    if (keepCurrentUntilRead && MP_UI_GetTimingOutput())
+        std::printf("%11.4f ms Project given up\n", MP_TimerElapsedMs(stepStart));
 
     VecSExp records;
     for (const QString& file : readable)
@@ -241,6 +267,8 @@ void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool forceNewProject)
         series->LoadImages(vSExp);
         host.setAlignmentGroupChecked(alignment);
     }
+    if (MP_UI_GetTimingOutput())
+        std::printf("%11.4f ms Images loaded and prepared\n", MP_TimerElapsedMs(start));
 
     if (series->GetExposureCount() == 0)
     {
@@ -257,7 +285,9 @@ void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool forceNewProject)
     if (timing && forceNewProject)
         std::printf("%11.4f ms SetDenoiseSourceValue()\n", MP_TimerElapsedMs(measuring));
     host.activateExposureSeries(forceNewProject);
+    const double history = MP_TimerStart();
     host.addHistoryEntry(false);
+    if (timing) std::printf("%11.4f ms History entry\n", MP_TimerElapsedMs(history));
     if (timing) std::printf("%11.4f ms Open -> result\n", MP_TimerElapsedMs(start));
 }
 

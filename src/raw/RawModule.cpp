@@ -1,6 +1,7 @@
 #include "raw/RawModule.h"
 
 #include "gui/CShortcutRegistry.h"
+#include "gui/FixedToolDialog.h"
 #include "gui/GUI_Helpers.h"
 #include "gui/HDRCollapsible.h"
 #include "model/DataSubfolder.h"
@@ -18,10 +19,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -78,8 +77,7 @@ void CRawModule::SetScreenSizeOverride(QSize size)
 QSize CRawModule::ScreenSize()
 {
     if (g_screenOverride.isValid()) return g_screenOverride;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->geometry().size() : QSize(1280, 800);
+    return GUI::PrimaryScreenSize(QSize(1280, 800));
 }
 
 CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent), IProject()
@@ -92,11 +90,7 @@ CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent), IProject()
     m_pBusyReceiver = nullptr;
 
     setWindowTitle(tr("Raw Adjust Window"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::WindowModal);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setFixedSize(m_iWidth, m_iHeight);
+    GUI::MakeFixedToolDialog(this, size);
 
     auto* outer = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout();

@@ -5,15 +5,14 @@
 #include "display/DisplayHelpers.h"
 
 #include "gui/CShortcutRegistry.h"
+#include "gui/FixedToolDialog.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/ThemeIcons.h"
 
 #include <QButtonGroup>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -243,17 +242,9 @@ CSuRe_PageControls::CSuRe_PageControls(CSRCompareWindow* dialog) : QWidget(dialo
 
 CSRCompareWindow::CSRCompareWindow(QWidget* parent, QSize screen) : GUI::CDialog(parent)
 {
-    if (screen.isEmpty())
-    {
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        screen = primary != nullptr ? primary->size() : QSize(1280, 1024);
-    }
+    if (screen.isEmpty()) screen = GUI::PrimaryScreenSize(QSize(1280, 1024));
     m_Size = CompareWindowSizeForScreen(screen);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::WindowModal);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setFixedSize(m_Size);
+    GUI::MakeFixedToolDialog(this, m_Size);
 
     // The controls read the record and each other: the members exist before the layout.
     m_pTopControls = new CSuRe_TopControls(this);

@@ -7,28 +7,21 @@
 
 #include "display/DisplayHelpers.h"
 
+#include "gui/FixedToolDialog.h"
 #include "gui/GUI_Helpers.h"
 #include "gui/GUI_Hooks.h"
 
 #include "engine/operators/display/MP_ToolViews.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace
 {
-QSize PrimaryScreenSize()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->size() : QSize(1280, 1024);
-}
-
 const char* const kStatusStyle = "#StatusLabel { background-color: #STYLE_BACKGROUND+1; border: 1px solid; "
                                  "padding: 2px; border-color: #STYLE_BORDERCOLOR; }";
 const char* const kSeparatorStyle = "background-color: #STYLE_BORDERCOLOR;";
@@ -47,17 +40,13 @@ QString Flag(bool b)
 
 CCropWindow::CCropWindow(QWidget* parent) : GUI::CDialog(parent)
 {
-    const QSize screen = PrimaryScreenSize();
+    const QSize screen = GUI::PrimaryScreenSize(QSize(1280, 1024));
     const QSize size = CropWindowSizeForScreen(screen);
     m_iWidth = size.width();
     m_iHeight = size.height();
     m_iGripSize = CropGripSizeForScreen(screen.width());
 
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(m_iWidth, m_iHeight);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    GUI::MakeFixedToolDialog(this, size);
 
     auto* layout = new QVBoxLayout(this);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);

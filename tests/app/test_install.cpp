@@ -109,11 +109,15 @@ TEST_F(Installed, DesktopFilesPassTheValidators)
         return check.exitCode() == 0 ? std::string() : check.readAll().toStdString();
     };
     if (!desktopValidator.isEmpty())
+    {
         EXPECT_EQ(passes(desktopValidator, {prefix() + "/share/applications/" + APP_ID + ".desktop"}), "");
+    }
     if (!appstream.isEmpty())
+    {
         EXPECT_EQ(passes(appstream,
                          {"validate", "--no-net", prefix() + "/share/metainfo/" + APP_ID + ".metainfo.xml"}),
                   "");
+    }
 }
 
 TEST_F(Installed, MovedInstallationOpensAndDenoisesAPhoto)

@@ -290,7 +290,10 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
     EXPECT_GT(dock->resultNoise(), 0.0f);
     EXPECT_LT(dock->resultNoise(), dock->sourceNoise() * 0.5f);
     // The grain engine starts switched on; with its grain stamps in their slots every step ran.
-    if (dock->grainAnalogButton()->isChecked()) EXPECT_TRUE(window.runFailureText().isEmpty());
+    if (dock->grainAnalogButton()->isChecked())
+    {
+        EXPECT_TRUE(window.runFailureText().isEmpty());
+    }
 
     // Save both formats.
     int w = 0, h = 0;

@@ -967,7 +967,7 @@ QList<QAction*> commands(const HDRMainWindow& window)
     QList<QAction*> list;
     for (QAction* action : window.findChildren<QAction*>())
     {
-        if (action->isSeparator() || action->menu() != nullptr && action->text().isEmpty()) continue;
+        if (action->isSeparator() || (action->menu() != nullptr && action->text().isEmpty())) continue;
         // Context entries of the dock's lists act on list rows; they are no window commands.
         if (qobject_cast<const QListWidget*>(action->parent()) != nullptr) continue;
         bool menuTitle = false;

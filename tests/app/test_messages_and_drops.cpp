@@ -188,7 +188,10 @@ TEST(MessageInterpretation, RefusalsLoadNothingAndTouchNoFlag)
         MessageInterpretation::Interpret("-rawdevelopment /p/a.cr2", true, loaders);
         ASSERT_EQ(rec.calls.size(), 1u);
         EXPECT_EQ(rec.calls.front().kind, which == 0 ? "refused" : "filter");
-        if (which == 1) EXPECT_EQ(rec.calls.front().paths, QStringList{"1"});
+        if (which == 1)
+        {
+            EXPECT_EQ(rec.calls.front().paths, QStringList{"1"});
+        }
         EXPECT_TRUE(rec.rawGroupCalls.isEmpty());
         EXPECT_TRUE((SMsgFlags::now() == SMsgFlags{0, 1, 0}));
     }
@@ -245,7 +248,10 @@ TEST(MessageInterpretation, MainWindowDropsOpenByKindAndCount)
         ASSERT_EQ(rec.calls.size(), 1u);
         EXPECT_EQ(rec.calls.front().kind, c.kind);
         EXPECT_EQ(rec.calls.front().paths, c.paths);
-        if (c.counterName != nullptr) EXPECT_EQ(counter(c.counterName), before + 1);
+        if (c.counterName != nullptr)
+        {
+            EXPECT_EQ(counter(c.counterName), before + 1);
+        }
     }
     EXPECT_EQ(counter("m_iExposureSeriesImagesLoaded"), 3);
     EXPECT_EQ(counter("m_iSeriesHighestImageAmount"), 3);

@@ -176,7 +176,10 @@ TEST_F(OnlineTexts, HomePageComesFromTheInstallationAndOpensOnlyWebAddresses)
         window.LoadAllLinkIniInformation(linkFile);
         window.homepageAct->trigger();
         EXPECT_EQ(s_opened.size(), c.opens ? 1 : 0);
-        if (c.opens) EXPECT_EQ(s_opened.value(0), QUrl(c.address));
+        if (c.opens)
+        {
+            EXPECT_EQ(s_opened.value(0), QUrl(c.address));
+        }
         EXPECT_EQ(window.m_strCaptionSuffix, " - Testbuild");
     }
 }

@@ -135,6 +135,21 @@ TEST(PainterInMainWindow, MasksFollowTheImageAndTheProject)
     EXPECT_EQ(painterMaskSamples(data), turned);
     ASSERT_NE(window.selectivePainterBlock(), nullptr);
     EXPECT_EQ(window.selectivePainterBlock()->bStdActive[1], 1);
+
+    // The reopened mask follows the image as well: mirrored, then turned back.
+    window.Mirror();
+    const int tw = h, th = w;
+    std::vector<std::uint16_t> turnedMirrored(turned.size());
+    for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x)
+            turnedMirrored[size_t(y) * tw + x] = turned[size_t(y) * tw + (tw - 1 - x)];
+    EXPECT_EQ(painterMaskSamples(data), turnedMirrored);
+    window.RotateRight();
+    EXPECT_EQ(data.Masks().GetSize(), QSize(w, h));
+    EXPECT_EQ(g_pExposureSeries->m_iWidth, w);
+    ASSERT_NE(window.selectivePainterBlock(), nullptr);
+    EXPECT_EQ(window.selectivePainterBlock()->iMaskWidth, w);
+    EXPECT_EQ(window.selectivePainterBlock()->iMaskHeight, h);
     window.clearUndo();
 }
 
@@ -230,8 +245,9 @@ TEST(PainterInMainWindow, WindowFromTheDockPaintsTheResult)
     ASSERT_TRUE(window.openProject(project));
     EXPECT_EQ(painterMaskSamples(data), mask);
     EXPECT_TRUE(data.Masks().GetMask(expose).m_pParam->bActive);
-    // The reopened result comes back within 1 %, but not bit for bit, and outside the mask
-    // as well as under it (still to be explained: the mask itself comes back exactly).
+    // The reopened result comes back within 1 %, not bit for bit: saving packs the
+    // photograph's plane, which is not exact, and the reopened project computes from the
+    // packed plane while the result shown before was computed from the unpacked one.
     int w3 = 0, h3 = 0;
     const std::vector<std::uint16_t> reopened = painterResultCopy(window, w3, h3);
     ASSERT_EQ(reopened.size(), after.size());

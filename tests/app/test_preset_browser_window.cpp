@@ -87,7 +87,9 @@ TEST(PresetBrowserWindow, TheDoubleClickedPresetBecomesCurrent)
                            ASSERT_EQ(browser->variantCount(), shown.size());
                            const QString shots = qEnvironmentVariable("NIVOREL_SCREENSHOT_DIR");
                            if (!shots.isEmpty())
+                           {
                                EXPECT_TRUE(browser->grab().save(QDir(shots).filePath("preset_browser.png")));
+                           }
                            // The third variant's cell centre, at the starting zoom.
                            const int k = 2;
                            const QPoint centre(
@@ -137,7 +139,10 @@ TEST(PresetBrowserWindow, TheDocksCombineButtonOpensTheCombineWindow)
     button->click();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(combine->isVisible());
-    if (!newPreset.isEmpty()) EXPECT_FALSE(QFile::exists(newPreset));
+    if (!newPreset.isEmpty())
+    {
+        EXPECT_FALSE(QFile::exists(newPreset));
+    }
     EXPECT_FALSE(QFile::exists(combine->tempPath('A')));
     EXPECT_FALSE(QFile::exists(combine->tempPath('B')));
 }

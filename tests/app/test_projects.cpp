@@ -234,7 +234,10 @@ TEST(Projects, ResetAsksWhetherUnsavedWorkIsSaved)
         EXPECT_EQ(text, QCoreApplication::translate("HDRMainWindow", "Projekt nicht gespeichert. Speichern?"));
         EXPECT_EQ(g_pExposureSeries == nullptr, c.reset);
         EXPECT_EQ(QFile::exists(f.project()), c.saved);
-        if (!c.reset) EXPECT_TRUE(window.saveProjectAct->isEnabled());
+        if (!c.reset)
+        {
+            EXPECT_TRUE(window.saveProjectAct->isEnabled());
+        }
     }
 }
 

@@ -271,7 +271,10 @@ TEST(SeriesTools, ExportsTheSeriesAsNumberedRgbaTiffs)
         EXPECT_EQ(answers.m_arguments[i - 1], QDir::toNativeSeparators(name));
         const SSeriesToolsTiff tiff = seriesToolsReadTiff(name);
         EXPECT_EQ(tiff.type, FIT_RGBA16) << i;
-        if (i == 1) EXPECT_TRUE(tiff.opaque);
+        if (i == 1)
+        {
+            EXPECT_TRUE(tiff.opaque);
+        }
     }
 }
 

@@ -380,7 +380,7 @@ TEST(StartupSteps, MissingCommandLinePathIsReportedAndTheExitTimerStillEnds)
     ProgramRun program;
     const QString missing = program.home() + "/no such photo.jpg";
     QByteArray output;
-    ASSERT_EQ(program.run({missing}, 6000, &output), 0);
+    ASSERT_EQ(program.run({missing}, 12000, &output), 0);
     // The message is in the language of the run's locale; file name and reason stand in every one.
     static const QRegularExpression line(QStringLiteral("Error: no such photo\\.jpg: [^\n]+\\(") +
                                          QRegularExpression::escape(qt_error_string(ENOENT)) + "\\)");

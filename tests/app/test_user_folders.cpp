@@ -183,7 +183,10 @@ TEST(UserFolders, FailedMoveKeepsTheOldFolderInUse)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.configHome.toStdString());
-        if (c.withPipe) ASSERT_EQ(::mkfifo(QFile::encodeName(old + "/pipe").constData(), 0600), 0);
+        if (c.withPipe)
+        {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(old + "/pipe").constData(), 0600), 0);
+        }
         Environment env({{"NIVOREL_TEST_HOME", h}, {"XDG_CONFIG_HOME", c.configHome}});
         const QStringList log = AppPaths::migrateLegacyUserFolder();
         ASSERT_EQ(log.size(), 1);
@@ -193,6 +196,8 @@ TEST(UserFolders, FailedMoveKeepsTheOldFolderInUse)
         // Nothing half-copied is left: the next start tries again.
         EXPECT_FALSE(QFileInfo::exists(c.configHome + "/Nivorel 3"));
         if (QFileInfo(c.configHome).isDir())
+        {
             EXPECT_TRUE(QDir(c.configHome).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        }
     }
 }

@@ -2,8 +2,13 @@
 
 #include "denoise_edge_testing.h"
 #include "engine/MP_Kernels.h"
+#include "engine/denoise/MP_DeNoiseColorTiles.h"
+#include "engine/denoise/MP_DeNoiseEdgeAware.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 using namespace denoise_edge_testing;
 
@@ -192,9 +197,8 @@ TEST_F(ColourKernels, BlendVariantAddsTheLuminanceEpsilonInUnitUnits)
 TEST_F(ColourKernels, MaskingCurveAtZeroKeepsTheSource)
 {
     const Image src = noisyPicture(30, 22, 30000, 6000);
-    for (const char* name :
-         {MP_Kernel::ColorClouds, MP_Kernel::DeNoiseBanding, MP_Kernel::DeNoiseColor,
-          MP_Kernel::DeNoiseFlatten, MP_Kernel::DeNoiseVariance})
+    for (const char* name : {MP_Kernel::ColorClouds, MP_Kernel::DeNoiseBanding, MP_Kernel::DeNoiseColor,
+                             MP_Kernel::DeNoiseFlatten, MP_Kernel::DeNoiseVariance})
     {
         MP_Params p = cloudsBlock();
         setFlatSpline(p, 2, 0.0f);
@@ -254,8 +258,7 @@ TEST_F(ColourKernels, FlattenKeepsChannelRatiosAndSmoothsLuminanceNoise)
     Image lit = src;
     for (std::size_t i = 0; i < lit.samples.size(); i += 3)
         if (lit.samples[i] == 0) lit.samples[i] = lit.samples[i + 1] = lit.samples[i + 2] = 40000;
-    EXPECT_LT(channelDeviation(result(MP_Kernel::DeNoiseFlatten, lit, p), 0),
-              0.6 * channelDeviation(lit, 0));
+    EXPECT_LT(channelDeviation(result(MP_Kernel::DeNoiseFlatten, lit, p), 0), 0.6 * channelDeviation(lit, 0));
 }
 
 // The 0.001 of flatten is in 0..1 units in both variants: a flat dark area of
@@ -370,8 +373,7 @@ TEST_F(SmoothKernels, SkySmoothActsWhereTheWindowHasTheSkyDirection)
             << "scale " << scale;
     }
     const Image grey = around(35000, 35000, 35000, 0.1);
-    EXPECT_GT(channelDeviation(result(MP_Kernel::SkySmooth, grey, sky), 2),
-              0.9 * channelDeviation(grey, 2));
+    EXPECT_GT(channelDeviation(result(MP_Kernel::SkySmooth, grey, sky), 2), 0.9 * channelDeviation(grey, 2));
     // The default tone of colour smooth (white) is the grey direction.
     EXPECT_LT(channelDeviation(result(MP_Kernel::ColorSmooth, grey, block(1, 1, 1)), 2),
               0.5 * channelDeviation(grey, 2));
@@ -392,45 +394,65 @@ TEST_F(SmoothKernels, ColourAndSkySmoothDifferOnlyInTheirPlainIndexRounding)
 {
     const Image blue = around(0.39 * 60000, 0.5 * 60000, 0.74 * 60000, 0.1);
     MP_Params p = block(0.39f, 0.5f, 0.74f);
-    EXPECT_LE(
-        maxDifference(result(MP_Kernel::ColorSmooth, blue, p), result(MP_Kernel::SkySmooth, blue, p)),
-        2);
+    EXPECT_LE(maxDifference(result(MP_Kernel::ColorSmooth, blue, p), result(MP_Kernel::SkySmooth, blue, p)),
+              2);
     setLayer(p, 3, 0, 99.999f);
-    EXPECT_EQ(result(MP_Kernel::ColorSmooth, blue, p).samples,
-              result(MP_Kernel::SkySmooth, blue, p).samples);
+    EXPECT_EQ(result(MP_Kernel::ColorSmooth, blue, p).samples, result(MP_Kernel::SkySmooth, blue, p).samples);
 }
 
 } // namespace
 
 TEST_F(ColourKernels, ColourDenoiseLanesGiveThePixelByPixelResult)
 {
-    // Widths around the groups of eight, radii from a 3 x 3 window to one wider than the
-    // image, the masking curve and the panorama wrap on and off, 1 and 4 threads, in
-    // place and into a separate destination.
+    // Every way of computing the pixels (one at a time as the reference, eight at a
+    // time in portable code or with AVX2 from the interleaved image, the same from tiles
+    // of planes) on sizes down to one pixel, widths around the groups of eight and
+    // across the tiles' seams (128 columns, 64 rows), radii from a 3 x 3 window (step 1)
+    // to one wider than the image and one beyond the tiles' reach, the strength's ends,
+    // the masking curve, the start luminance weights, the panorama wrap and the blend
+    // variant; 1 and 4 threads, in place and into a separate destination.
     struct SCase
     {
         int w, h;
         float radius, strength;
-        bool masking, panorama;
+        bool masking, panorama, startWeights;
+        float opacity;
     };
-    const SCase cases[] = {{3, 2, 1.0f, 0.7f, false, false},   {37, 29, 1.0f, 0.5f, false, false},
-                           {61, 45, 0.3f, 1.0f, true, false},  {130, 90, 1.0f, 0.8f, true, false},
-                           {130, 90, 1.0f, 0.8f, false, true}, {45, 140, 2.5f, 0.6f, false, false},
-                           {20, 20, 9.0f, 0.9f, false, false}};
+    const SCase cases[] = {
+        {1, 1, 1.0f, 0.7f, false, false, false, 100.0f},
+        {1, 7, 1.0f, 0.7f, false, false, false, 100.0f},
+        {7, 1, 1.0f, 0.7f, false, false, false, 100.0f},
+        {3, 2, 1.0f, 0.7f, false, false, false, 100.0f},
+        {37, 29, 1.0f, 0.5f, false, false, false, 100.0f},
+        {61, 45, 0.3f, 1.0f, true, false, false, 100.0f},
+        {61, 45, 0.0f, 0.5f, false, false, true, 100.0f},
+        {130, 90, 1.0f, 0.8f, true, false, false, 100.0f},
+        {130, 90, 1.0f, 0.8f, false, true, false, 100.0f},
+        {45, 140, 2.5f, 0.6f, false, false, false, 100.0f},
+        {20, 20, 9.0f, 0.9f, false, false, false, 100.0f},
+        {283, 150, 1.0f, 0.0f, false, false, true, 100.0f},
+        {283, 150, 1.0f, 1.0f, true, false, true, 100.0f},
+        {283, 150, 0.6f, 0.5f, false, true, true, 100.0f},
+        {265, 131, 5.0f, 0.5f, false, false, false, 100.0f},
+        {283, 150, 3.5f, 0.7f, false, false, true, 100.0f},
+        {150, 70, 1.0f, 0.5f, false, false, true, 99.0f},
+    };
     const float savedMultiplier = MP_UI_GetUnitKernelMultiplier();
     MP_UI_SetUnitKernelMultiplier(1.0f);
     for (const SCase& c : cases)
     {
-        SCOPED_TRACE(testing::Message()
-                     << c.w << "x" << c.h << " radius " << c.radius << " panorama " << c.panorama);
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " radius " << c.radius << " strength "
+                                        << c.strength << " panorama " << c.panorama);
         const Image src = chromaNoise(
             c.w, c.h, [&](int x, int y) { return 9000.0 + 300.0 * x + 170.0 * ((x * y) % 13); }, 6000);
         MP_Params p = cloudsBlock(c.strength);
         p.p[0][0] = c.radius;
         if (c.masking) setFlatSpline(p, 2, 0.6f);
+        if (c.startWeights) p.lumr = p.lumg = p.lumb = 1.0f / 3.0f;
+        setLayer(p, 3, 0, c.opacity);
         MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
         std::vector<Image> results;
-        for (int lanes : {0, 1, 2})
+        for (int lanes : {0, 1, 2, 3, 4})
             for (int threads : {1, 4})
                 for (bool inPlace : {false, true})
                 {
@@ -443,11 +465,108 @@ TEST_F(ColourKernels, ColourDenoiseLanesGiveThePixelByPixelResult)
                         EXPECT_EQ(run(MP_Kernel::DeNoiseColor, src, out, p), MP_SUCCESS);
                     results.push_back(out);
                 }
-        MP_setDeNoiseColorLanes(2);
+        MP_setDeNoiseColorLanes(4);
         MP_UI_SetPanoramaMode(0);
-        EXPECT_NE(results[0].samples, src.samples);
+        // A one-column image has no neighbours on the step grid of its rows: it stays.
+        if (c.strength > 0.0f && c.w > 1)
+        {
+            EXPECT_NE(results[0].samples, src.samples);
+        }
         for (size_t i = 1; i < results.size(); ++i)
             EXPECT_EQ(maxDifference(results[i], results[0]), 0) << "run " << i;
     }
     MP_UI_SetUnitKernelMultiplier(savedMultiplier);
+}
+
+namespace
+{
+
+// How often the tile pass handed each pixel to each of its ends.
+struct SColourTileVisits
+{
+    int width = 0;
+    std::vector<int> clipped, inside, lanes;
+};
+SColourTileVisits g_colourTileVisits;
+
+void countClippedColourPixel(const MP_EdgeAwareJob&, int x, int y)
+{
+    ++g_colourTileVisits.clipped[static_cast<std::size_t>(y) * g_colourTileVisits.width + x];
+}
+void countInsideColourPixel(const MP_EdgeAwareJob&, int x, int y)
+{
+    ++g_colourTileVisits.inside[static_cast<std::size_t>(y) * g_colourTileVisits.width + x];
+}
+void countColourLane(const MP_EdgeAwareJob&, std::ptrdiff_t i, int, const MP_WindowSums&)
+{
+    ++g_colourTileVisits.lanes[static_cast<std::size_t>(i)];
+}
+
+} // namespace
+
+TEST_F(ColourKernels, ColourDenoiseTilesHandEveryPixelToOneEndOnce)
+{
+    // Pixels whose window may leave the image go one at a time through the clipped
+    // window, the others in groups of eight (the rest of a tile row one at a time), on
+    // tile seams, narrow images and with several tasks; a window beyond the tiles' reach
+    // is refused before anything is written.
+    struct SCase
+    {
+        int w, h, radius, reach, threads;
+    };
+    const SCase cases[] = {{1, 1, 1, 1, 1},       {1, 7, 4, 5, 4},     {9, 3, 1, 3, 1},
+                           {300, 150, 8, 9, 1},   {300, 150, 8, 9, 4}, {257, 65, 1, 1, 3},
+                           {129, 200, 64, 64, 4}, {40, 20, 12, 13, 2}};
+    const int savedThreads = MP_thread_count;
+    MP_setDeNoiseColorLanes(3);
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " radius " << c.radius << " reach " << c.reach
+                                        << " threads " << c.threads);
+        const std::size_t n = static_cast<std::size_t>(c.w) * c.h;
+        std::vector<std::uint16_t> samples(3 * n, 1000), plane(n, 1000), result(3 * n, 0);
+        MP_Params params = callerBlock();
+        auto job = std::make_unique<MP_EdgeAwareJob>();
+        job->width = c.w;
+        job->height = c.h;
+        job->radius = c.radius;
+        job->step = c.radius >= 4 ? 4 : 1;
+        job->reach = c.reach;
+        for (int ky = -c.radius; ky <= c.radius; ++ky)
+            job->halfWidth[MP_MAX_KERNEL_HEIGHT + ky] = static_cast<std::int16_t>(c.reach);
+        job->source = samples.data();
+        job->plane = plane.data();
+        job->result = result.data();
+        job->params = &params;
+        g_colourTileVisits = {c.w, std::vector<int>(n), std::vector<int>(n), std::vector<int>(n)};
+        MP_thread_count = c.threads;
+        ASSERT_TRUE(MP_runDeNoiseColorTiles(
+            *job, {countClippedColourPixel, countInsideColourPixel, countColourLane}, false));
+        const int insideEnd = std::max(c.w - c.reach - 1, c.reach);
+        int lanes = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+            {
+                const std::size_t i = static_cast<std::size_t>(y) * c.w + x;
+                const bool clipped = x < c.reach || x >= insideEnd;
+                ASSERT_EQ(g_colourTileVisits.clipped[i], clipped ? 1 : 0) << x << "," << y;
+                ASSERT_EQ(g_colourTileVisits.inside[i] + g_colourTileVisits.lanes[i], clipped ? 0 : 1)
+                    << x << "," << y;
+                lanes += g_colourTileVisits.lanes[i];
+            }
+        // Rows of at least eight inside pixels in a tile go in groups.
+        if (insideEnd - c.reach >= 8)
+        {
+            EXPECT_GT(lanes, 0);
+        }
+
+        job->reach = MP_DENOISE_COLOR_TILE_REACH + 1;
+        g_colourTileVisits = {c.w, std::vector<int>(n), std::vector<int>(n), std::vector<int>(n)};
+        EXPECT_FALSE(MP_runDeNoiseColorTiles(
+            *job, {countClippedColourPixel, countInsideColourPixel, countColourLane}, false));
+        EXPECT_EQ(std::count(g_colourTileVisits.clipped.begin(), g_colourTileVisits.clipped.end(), 0),
+                  static_cast<std::ptrdiff_t>(n));
+    }
+    MP_setDeNoiseColorLanes(4);
+    MP_thread_count = savedThreads;
 }

@@ -49,18 +49,7 @@ const SKernel kAllKernels[] = {kLumHD, kLumUHD, kLumU2HD, kLumIterHD, kHD, kUHD,
 // operator's controls (flat "Maskierung" curve at `curve`, normal layer at full opacity).
 MP_Params makeBlock(const SKernel& k, float strength, float quality, float curve = 1.0f)
 {
-    MP_Params P = MP_TestCallerBlock();
-    P.p[0][0] = strength;
-    P.p[1][0] = quality;
-    if (k.shift == 1) P.p[2][0] = 0.05f;
-    for (int i = 0; i < 6; ++i)
-    {
-        P.p[2 + k.shift][2 * i] = 0.2f * static_cast<float>(i);
-        P.p[2 + k.shift][2 * i + 1] = curve;
-    }
-    P.p[3 + k.shift][0] = 0.0f;
-    P.p[3 + k.shift][1] = 100.0f;
-    return P;
+    return MP_TestNLMBlock(k.shift, strength, quality, curve);
 }
 
 float unit(double v)
@@ -426,20 +415,9 @@ TEST_F(DeNoiseNLMTest, BandCallbacksFilterTheirBandWords)
         MP_Params P = makeBlock(k, 0.3f, k.defaultQuality);
         const Image expected = run(k, W, H, src, P);
         // The job record and tables as the driver makes them.
-        MP_TestCompleteBlock(k.name, W, H, &P);
-        MP_NLMRun nlm;
-        nlm.chroma = k.chroma;
-        nlm.quality = MP_NLMQuality::HD;
-        nlm.rows = MP_findKernel(k.name)->rows;
         MP_NLMJob job;
-        MP_initNLMJob(nlm, W, H, src.data(), nullptr, &P, &job);
-        std::vector<float> tables(2 * MP_NLM_TABLE_SIZE);
-        job.weightTable = tables.data();
-        job.maskingTable = tables.data() + MP_NLM_TABLE_SIZE;
-        MP_MT_BandArgs tableArgs;
-        tableArgs.params = &P;
-        tableArgs.job = &job;
-        MP_MT_RunTablePass(k.chroma ? MP_buildDeNoiseHDLUTs : MP_buildDeNoiseLumHDLUTs, tableArgs);
+        std::vector<float> tables;
+        MP_TestNLMJob(k.name, k.chroma, MP_NLMQuality::HD, W, H, src.data(), &P, &job, &tables);
         const int tasks = 3;
         std::vector<float> storage(tasks * MP_nlmTaskStorageFloats(k.chroma, job.K, job.L));
         job.taskStorage = storage.data();

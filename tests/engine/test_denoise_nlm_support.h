@@ -5,15 +5,18 @@
 // multipliers and the kernel shape table), so that drivers see what they see in
 // the program.
 
+#include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_Spline.h"
+#include "engine/denoise/MP_DeNoiseNLM.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 // A cleared block as a caller fills it before the kernel's controls: the engine's loop
 // step, luminance weights and kernel exponent, at preview scale 1.
@@ -68,4 +71,45 @@ inline int MP_TestRunKernel(const char* name, int width, int height, const uint1
 {
     MP_TestCompleteBlock(name, width, height, P);
     return MP_calcPixelByName(name, width, height, source, destination, 6, 6, P, stage, base, span);
+}
+
+// The controls of a non-local-means kernel as the pipeline fills them: strength, quality,
+// the "Maskierung" curve rising from `curve` by `rise` per point (flat for rise 0), normal
+// layer at full opacity. `shift` 1 for the kernels whose rows lie one further down (HD
+// iter, with its "Iterationen" control in row 2).
+inline MP_Params MP_TestNLMBlock(int shift, float strength, float quality, float curve, float rise = 0.0f)
+{
+    MP_Params P = MP_TestCallerBlock();
+    P.p[0][0] = strength;
+    P.p[1][0] = quality;
+    if (shift == 1) P.p[2][0] = 0.05f;
+    for (int i = 0; i < 6; ++i)
+    {
+        P.p[2 + shift][2 * i] = 0.2f * static_cast<float>(i);
+        P.p[2 + shift][2 * i + 1] = curve + rise * static_cast<float>(i);
+    }
+    P.p[3 + shift][0] = 0.0f;
+    P.p[3 + shift][1] = 100.0f;
+    return P;
+}
+
+// Completes the block, then fills the job record of a non-local-means kernel and its
+// weight and masking tables exactly as the driver makes them; `tables` holds the tables
+// and must live as long as the job is used.
+inline void MP_TestNLMJob(const char* name, bool chroma, MP_NLMQuality quality, int width, int height,
+                          const uint16_t* source, MP_Params* P, MP_NLMJob* job, std::vector<float>* tables)
+{
+    MP_TestCompleteBlock(name, width, height, P);
+    MP_NLMRun nlm;
+    nlm.chroma = chroma;
+    nlm.quality = quality;
+    nlm.rows = MP_findKernel(name)->rows;
+    MP_initNLMJob(nlm, width, height, source, nullptr, P, job);
+    tables->assign(2 * MP_NLM_TABLE_SIZE, 0.0f);
+    job->weightTable = tables->data();
+    job->maskingTable = tables->data() + MP_NLM_TABLE_SIZE;
+    MP_MT_BandArgs tableArgs;
+    tableArgs.params = P;
+    tableArgs.job = job;
+    MP_MT_RunTablePass(chroma ? MP_buildDeNoiseHDLUTs : MP_buildDeNoiseLumHDLUTs, tableArgs);
 }

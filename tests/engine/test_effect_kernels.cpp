@@ -629,7 +629,10 @@ TEST_F(EffectKernels, BokehShapeSlotsAndTinyPictures)
         s.install();
         const SRun r = runCase(caseOf(MP_Kernel::BokehBlur), src, w, h, [](MP_Params& p) { p.p[0][0] = 0.0f; });
         EXPECT_EQ(r.result, s.expected);
-        if (s.expected != MP_SUCCESS) EXPECT_EQ(r.image, Image(src.size(), 0xBEEF));
+        if (s.expected != MP_SUCCESS)
+        {
+            EXPECT_EQ(r.image, Image(src.size(), 0xBEEF));
+        }
     }
     // A value outside the control's range names no shape slot.
     installShapes();

@@ -79,7 +79,10 @@ protected:
             });
         EXPECT_EQ(result, 0) << name << lastOutput;
         EXPECT_EQ(lastOutput.find("ERROR"), std::string::npos) << name << lastOutput;
-        if (!cpu) EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_OPENCL_CPU) << name;
+        if (!cpu)
+        {
+            EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_OPENCL_CPU) << name;
+        }
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
         return image;
     }
@@ -122,7 +125,10 @@ TEST_F(OpenCLDetailTwinTest, TwinsFollowTheirCpuDrivers)
         EXPECT_LE(maxDifference(device, cpu), 2) << c.name;
         // Grey and uniform areas stay as they are; the chroma balance changes colours.
         const bool uniform = std::equal(c.source.begin() + 1, c.source.end(), c.source.begin());
-        if (!uniform) EXPECT_GT(maxDifference(device, c.source), 1000) << c.name;
+        if (!uniform)
+        {
+            EXPECT_GT(maxDifference(device, c.source), 1000) << c.name;
+        }
     }
     // On a smooth ramp the window mean is the pixel itself whatever the weights, away from
     // the left and right borders (radius 5).
@@ -135,7 +141,10 @@ TEST_F(OpenCLDetailTwinTest, TwinsFollowTheirCpuDrivers)
     for (std::size_t i = 0; i < ramp.size(); ++i)
     {
         const int x = int((i / 3) % kWidth);
-        if (x > 5 && x < kWidth - 6) ASSERT_NEAR(device[i], cpu[i], 2) << i;
+        if (x > 5 && x < kWidth - 6)
+        {
+            ASSERT_NEAR(device[i], cpu[i], 2) << i;
+        }
     }
 }
 

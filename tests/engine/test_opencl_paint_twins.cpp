@@ -93,7 +93,10 @@ protected:
             });
         EXPECT_EQ(result, 0) << name << output;
         EXPECT_EQ(output.find("ERROR"), std::string::npos) << name << output;
-        if (!cpu) EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_OPENCL_CPU) << name;
+        if (!cpu)
+        {
+            EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_OPENCL_CPU) << name;
+        }
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
         return image;
     }

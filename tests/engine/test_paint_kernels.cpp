@@ -489,7 +489,10 @@ TEST_F(PaintKernels, LargeUniformRegionsGrowWithoutDeepRecursion)
         const auto block = blockFor(c.name, c.setup);
         const SRun r = run(c.name, nullptr, uniform, w, h, *block, 4, true);
         ASSERT_EQ(r.result, MP_SUCCESS);
-        if (std::string(c.name) == MP_Kernel::Painting) EXPECT_EQ(r.image, uniform);
+        if (std::string(c.name) == MP_Kernel::Painting)
+        {
+            EXPECT_EQ(r.image, uniform);
+        }
     }
 }
 

@@ -126,8 +126,14 @@ TEST_F(RetinexAndIterative, RetinexStrengthAboveOneSaturatesInsteadOfWrapping)
     // Pushing further from the source never turns a sample round.
     for (std::size_t i = 0; i < src.size(); ++i)
     {
-        if (one.image[i] > src[i]) EXPECT_GE(three.image[i], one.image[i]) << i;
-        if (one.image[i] < src[i]) EXPECT_LE(three.image[i], one.image[i]) << i;
+        if (one.image[i] > src[i])
+        {
+            EXPECT_GE(three.image[i], one.image[i]) << i;
+        }
+        if (one.image[i] < src[i])
+        {
+            EXPECT_LE(three.image[i], one.image[i]) << i;
+        }
     }
 }
 

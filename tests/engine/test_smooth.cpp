@@ -172,13 +172,39 @@ TEST_F(Smoothing, WithoutWorkBuffersNothingIsWritten)
 }
 
 // The bilateral kernels' eight-pixel lanes give the pixel-by-pixel picture byte for byte:
-// small and large radii (a stepped neighbourhood), all three bilateral kernels, a picture
-// with columns on both sides too near the border for the lanes, one thread and three.
+// small and large radii (a stepped neighbourhood), all three bilateral kernels, in their
+// plain and blended forms (a blend mode, a part opacity, the centre ellipse, whose border
+// leaves some of eight lanes outside), a picture with columns on both sides too near the
+// border for the lanes, one thread and three.
 TEST_F(Smoothing, EightPixelLanesGiveThePixelByPixelResult)
 {
     const int w = 150, h = 36;
     const Image src = picture(w, h, 19);
+    const auto blended = [](operator_testing::Setup base, int layerRow, int mode, float opacity, bool ellipse)
+    {
+        return operator_testing::Setup(
+            [=](MP_Params& p)
+            {
+                base(p);
+                p.p[layerRow][0] = float(mode), p.p[layerRow][1] = opacity;
+                if (ellipse) setCentreEllipse(p, layerRow + 1);
+            });
+    };
     const std::pair<const char*, operator_testing::Setup> cases[] = {
+        {MP_Kernel::ImageSmooth, blended(imageSmooth, 3, 5, 70.0f, false)},
+        {MP_Kernel::ImageSmooth, blended(imageSmooth, 3, 0, 100.0f, true)},
+        {MP_Kernel::ImageSmooth, blended(imageSmooth, 3, 2, 40.0f, true)},
+        {MP_Kernel::ChannelSmooth,
+         blended([](MP_Params& p) { channelSmooth(p, 1.0f, 0.5f, 0.2f); }, 4, 0, 60.0f, true)},
+        {MP_Kernel::VeilingGlare, blended(
+                                      [](MP_Params& p)
+                                      {
+                                          p.p[0][0] = 0.02f;
+                                          p.p[1][0] = 0.5f;
+                                          for (int k = 0; k < 6; ++k)
+                                              p.p[2][2 * k] = 0.2f * float(k), p.p[2][2 * k + 1] = 1.0f;
+                                      },
+                                      3, 5, 80.0f, true)},
         {MP_Kernel::ImageSmooth, imageSmooth},
         {MP_Kernel::ImageSmooth,
          [](MP_Params& p)

@@ -1,4 +1,5 @@
 #include "engine/MP_State.h"
+#include "engine/MP_TextureSlotCounts.h"
 
 #include "test_state_guard.h"
 
@@ -10,7 +11,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -251,6 +254,75 @@ TEST_F(TextureSlots, TagsAndStartUpReset)
     EXPECT_EQ(MP_UI_GetTextureData(11), nullptr);
     EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(11), 6);
     EXPECT_EQ(MP_UI_GetTextureAttribute(11), 8);
+}
+
+TEST_F(TextureSlots, CountsOfTaggedAndFilledSlotsFollowEveryChange)
+{
+    const auto expectCountsOfAScan = [](const char* step)
+    {
+        int tagged = 0, filled = 0;
+        for (int slot = 0; slot < MP_MAX_TEXTURES; ++slot)
+        {
+            tagged += MP_UI_GetTextureTag(slot) != 0;
+            filled += MP_UI_GetTextureData(slot) != nullptr;
+        }
+        EXPECT_EQ(MP_UI_GetTaggedTextureCount(), tagged) << step;
+        EXPECT_EQ(MP_UI_GetFilledTextureCount(), filled) << step;
+    };
+    expectCountsOfAScan("start");
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"tags",
+         []
+         {
+             for (int slot : {0, 4, 900, 1279})
+                 MP_UI_SetTextureTag(slot, 1);
+         }},
+        {"tag again, other value", [] { MP_UI_SetTextureTag(4, 7); }},
+        {"tag cleared", [] { MP_UI_SetTextureTag(900, 0); }},
+        {"outside the table",
+         []
+         {
+             MP_UI_SetTextureTag(MP_MAX_TEXTURES, 1);
+             MP_UI_AllocTexture(-1, 1, 1, 6, 0);
+         }},
+        {"allocated",
+         []
+         {
+             for (int slot : {4, 5, 1279})
+                 MP_UI_AllocTexture(slot, 2, 2, 6, 0);
+         }},
+        {"allocated again", [] { MP_UI_AllocTexture(5, 3, 3, 6, 0); }},
+        {"failed allocation",
+         []
+         {
+             AllocHookScope failing(&failingAlloc);
+             MP_UI_AllocTexture(5, 8, 8, 6, 0);
+         }},
+        {"set into an empty slot", [] { MP_UI_SetTexture(6, 1, 1, MP_Alloc(6), 6); }},
+        {"set over a block", [] { MP_UI_SetTexture(4, 1, 1, MP_Alloc(6), 6); }},
+        {"set empty", [] { MP_UI_SetTexture(6, 1, 1, nullptr, 6); }},
+        {"freed",
+         []
+         {
+             MP_UI_FreeTexture(4);
+             MP_UI_FreeTexture(4);
+         }},
+        {"all freed",
+         []
+         {
+             MP_UI_AllocTexture(8, 1, 1, 6, 0);
+             MP_UI_FreeAllTextures();
+         }},
+        {"filled again", [] { MP_UI_AllocTexture(3, 1, 1, 6, 0); }},
+        {"reset", [] { MP_ResetTextureSlots(); }},
+    };
+    for (const auto& [step, change] : steps)
+    {
+        change();
+        expectCountsOfAScan(step);
+    }
+    EXPECT_EQ(MP_UI_GetTaggedTextureCount(), 0);
+    EXPECT_EQ(MP_UI_GetFilledTextureCount(), 0);
 }
 
 TEST(LookupTables, FixedTablesAfterInit)

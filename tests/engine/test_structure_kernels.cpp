@@ -100,7 +100,7 @@ class StructureKernels : public testing::Test
 protected:
     void SetUp() override
     {
-        MP_registerKernelFamilies(MP_kernelDrivers());
+        ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
         for (const SStructureSlots& s : kStructureSlots)
             for (int slot = s.base; slot <= s.base + s.last; ++slot)
             {
@@ -395,7 +395,10 @@ TEST(StructureMachinery, ScalerFillsOnlyTheVisibleRectangle)
         {
             const bool inside = x < 10 && y < 10;
             const std::uint16_t v = layer[(std::size_t(y) * w + x) * 3];
-            if (!inside) EXPECT_EQ(v, 0) << x << "," << y;
+            if (!inside)
+            {
+                EXPECT_EQ(v, 0) << x << "," << y;
+            }
             lit += v == 40000;
         }
     EXPECT_GT(lit, 50);

@@ -1,3 +1,4 @@
+#include "engine/MP_RunTasks.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <numeric>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -176,6 +178,41 @@ TEST(BandRunners, EveryRowOnceWithTheDriversWords)
         EXPECT_TRUE(visitedOnce(2)) << height;
     }
     g_visits.clear();
+}
+
+TEST(BandRunners, IndependentTasksRunEveryIndexOnceAlsoAfterAnAbort)
+{
+    for (const int threads : {0, 1, 3, 8})
+        for (const int count : {0, 1, 2, 37})
+            for (const int abort : {0, 1})
+            {
+                SCOPED_TRACE(testing::Message()
+                             << threads << " threads, " << count << " tasks, abort " << abort);
+                MP_TestRestore<int> abortFlag(MP_abort, abort);
+                std::vector<std::atomic<int>> runs(static_cast<std::size_t>(count));
+                std::vector<int> order; // of the tasks the calling thread ran
+                const std::thread::id caller = std::this_thread::get_id();
+                std::atomic<int> elsewhere{0};
+                MP_runTasks(count, threads,
+                            [&](int i)
+                            {
+                                runs[static_cast<std::size_t>(i)].fetch_add(1);
+                                if (std::this_thread::get_id() == caller)
+                                    order.push_back(i);
+                                else
+                                    elsewhere.fetch_add(1);
+                            });
+                for (const auto& n : runs)
+                    EXPECT_EQ(n.load(), 1);
+                if (threads <= 1 || abort != 0)
+                {
+                    // Nothing left the calling thread, and it took the tasks in their order.
+                    EXPECT_EQ(elsewhere.load(), 0);
+                    std::vector<int> all(static_cast<std::size_t>(count));
+                    std::iota(all.begin(), all.end(), 0);
+                    EXPECT_EQ(order, all);
+                }
+            }
 }
 
 namespace

@@ -43,6 +43,11 @@ QKeySequence keys(int combination)
 {
     return QKeySequence(combination);
 }
+
+QKeySequence keys(QKeyCombination combination)
+{
+    return QKeySequence(combination);
+}
 } // namespace
 
 TEST_F(ShortcutRegistry, ValueFormsAndModifierKinds)

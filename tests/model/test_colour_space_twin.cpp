@@ -71,7 +71,10 @@ protected:
                                                 image.data(), 6, 6, &P, -1, 0.0f, 1.0f, true, true);
             });
         EXPECT_EQ(result, MP_SUCCESS) << out;
-        if (!cpu) EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_OPENCL_CPU);
+        if (!cpu)
+        {
+            EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_OPENCL_CPU);
+        }
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
         return image;
     }

@@ -34,7 +34,7 @@ CExposure* SeriesImage(const Image& full, int w, int h, const QString& name, boo
     return e;
 }
 
-Image Plane(const CExposure* e)
+Image PreparedPlane(const CExposure* e)
 {
     return Image(e->m_pFullBuffer, e->m_pFullBuffer + std::size_t(e->m_iWidth) * e->m_iHeight * 3);
 }
@@ -109,7 +109,7 @@ TEST_F(SeriesPreparation, WithoutAMasterNothingIsAligned)
     series.AppendExposure(a);
     series.AppendExposure(b);
     series.AlignExposures(2, true, true, true, true, true, 0.5f, 0.5f, true, 1, true, nullptr);
-    EXPECT_EQ(Plane(b), shifted);
+    EXPECT_EQ(PreparedPlane(b), shifted);
     EXPECT_EQ(series.m_iWidth, W);
 }
 

@@ -28,7 +28,7 @@ struct SArtOperator
 {
     const char* kernel;
     std::vector<SAddonSlider> sliders;
-    QByteArray extra; // controls after the sliders
+    QByteArray extra{}; // controls after the sliders
     bool colour = false;
 };
 

@@ -218,7 +218,10 @@ TEST(EffectsContactSheet, EveryOperatorRunsOnTheLandscape)
         const operator_testing::SRun r = operator_testing::runContactTile(kernel, photo, w, h, setup);
         MP_UI_FreeMaskBuffers();
         EXPECT_EQ(r.result, MP_SUCCESS);
-        if (QString(kernel) != MP_Kernel::MaskRemove) EXPECT_NE(r.image, photo);
+        if (QString(kernel) != MP_Kernel::MaskRemove)
+        {
+            EXPECT_NE(r.image, photo);
+        }
         tiles.push_back({label, test_support::contactImage(r.image, w, h)});
     };
     for (const SKernelDescriptor& d : MP_effectKernels)

@@ -105,7 +105,10 @@ TEST(GeometryContactSheet, EveryKernelRunsOnTheLandscape)
         SCOPED_TRACE(kernel);
         const operator_testing::SRun r = operator_testing::runContactTile(kernel, photo, w, h, setup);
         EXPECT_EQ(r.result, MP_SUCCESS);
-        if (changes) EXPECT_NE(r.image, photo);
+        if (changes)
+        {
+            EXPECT_NE(r.image, photo);
+        }
         tiles.push_back({label, test_support::contactImage(r.image, w, h)});
     };
     // The corrections at their defaults, and Rotate turned so that the sheet shows it work.

@@ -514,7 +514,9 @@ TEST_F(SystemTexturesTest, PackedGroupsLoadSideBySideAsEachFileAlone)
             ASSERT_FALSE(bytes.empty()) << slot;
             EXPECT_TRUE(bytes == slotBytes(slot)) << slot;
             if (i == 5)
+            {
                 EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; }));
+            }
         }
         FreeAllTextures();
     }

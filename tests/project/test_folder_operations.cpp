@@ -52,8 +52,12 @@ TEST(FolderOperations, AFullDiskFailsTheCopyWithItsReason)
     EXPECT_EQ(reason, target + "/sub/big.dat: Datenträger voll");
     EXPECT_FALSE(QFileInfo::exists(target + "/sub/big.dat"));
     for (const char* name : {"/a.txt", "/.hidden", "/sub/b.dat", "/.hsub/c.ini"})
+    {
         if (QFileInfo::exists(target + name))
+        {
             EXPECT_EQ(readText(target + name), readText(source + name)) << name;
+        }
+    }
     EXPECT_TRUE(QDir(target + "/sub").entryList({".nivorel-save-*"}, QDir::Files | QDir::Hidden).isEmpty());
 
     // A destination that cannot be made is named too.

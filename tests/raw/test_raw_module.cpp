@@ -11,6 +11,7 @@
 #include "raw/RawModuleProfiles.h"
 #include "raw/RawModuleSelector.h"
 
+#include "../FixedToolDialogTesting.h"
 #include "../ModalWatchdog.h"
 #include "../SyntheticPhotograph.h"
 #include "engine/SystemFolders.h"
@@ -269,6 +270,7 @@ TEST_F(RawModuleTest, BuildsElevenGroupsInTableOrderAtAFixedSize)
     EXPECT_EQ(g_pRawModule, &m);
     EXPECT_EQ(m.size(), QSize(1727, 971));
     EXPECT_EQ(m.minimumSize(), m.maximumSize());
+    ExpectFixedToolDialogFrame(m, QSize(1727, 971));
     EXPECT_EQ(m.windowTitle(), "Raw Adjust Window");
     for (int g = 0; g < 11; ++g)
     {
@@ -429,7 +431,10 @@ TEST_F(RawModuleTest, ApplyHandsTheValuesOverAndCloseDoesNot)
                   });
         EXPECT_GT(after, before + 5.0);
         EXPECT_EQ(m_bDeveloped, apply);
-        if (apply) EXPECT_NEAR(m_Developed.Value(V::eEXPOSE_EV), 0.55f, 1e-6);
+        if (apply)
+        {
+            EXPECT_NEAR(m_Developed.Value(V::eEXPOSE_EV), 0.55f, 1e-6);
+        }
         EXPECT_EQ(Module().m_pExposureStrip->EntryCount(), 0);
     }
 }

@@ -4,6 +4,9 @@
 #include "tools/CompareWindowView.h"
 
 #include "gui/CShortcutRegistry.h"
+#include "gui/FixedToolDialog.h"
+
+#include "../FixedToolDialogTesting.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,6 +88,18 @@ TEST(CompareWindowGeometry, DialogSizeFollowsThePrimaryScreen)
     const SCase cases[] = {{{1920, 1080}, {1632, 918}}, {{1280, 1024}, {1088, 870}}, {{800, 600}, {680, 510}}};
     for (const SCase& c : cases)
         EXPECT_EQ(CompareWindowSizeForScreen(c.screen), c.dialog) << c.screen.width();
+}
+
+TEST(CompareWindowGeometry, AWindowModalFrameOfTheScreensSize)
+{
+    for (const QSize screen : {QSize(1920, 1080), QSize()})
+    {
+        CSRCompareWindow window(nullptr, screen);
+        const QSize expected =
+            CompareWindowSizeForScreen(screen.isEmpty() ? GUI::PrimaryScreenSize(QSize(1280, 1024)) : screen);
+        SCOPED_TRACE(expected.width());
+        ExpectFixedToolDialogFrame(window, expected);
+    }
 }
 
 TEST(CompareWindowControls, ModeRadarAndLoupeEmitTheirUpdates)

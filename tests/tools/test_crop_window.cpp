@@ -6,8 +6,11 @@
 #include "tools/CropWindowHost.h"
 #include "tools/ScaleAndSaveWindow.h"
 
+#include "gui/FixedToolDialog.h"
 #include "gui/GUI_Inputs.h"
 #include "gui/GUI_Sliders.h"
+
+#include "../FixedToolDialogTesting.h"
 
 #include <QApplication>
 #include <QDir>
@@ -172,6 +175,11 @@ TEST(CropCaption, LayoutAndPainting)
     d.bSubTitleBackground = true;
     paint();
     EXPECT_EQ(litRows(0, 300), 0);
+}
+
+TEST_F(CropWindowTest, IsAWindowModalFrameOfTheScreensSize)
+{
+    ExpectFixedToolDialogFrame(window, CropWindowSizeForScreen(GUI::PrimaryScreenSize(QSize(1280, 1024))));
 }
 
 TEST_F(CropWindowTest, AspectPresetDragAndCaptionReachTheResult)

@@ -96,8 +96,10 @@ bool MP_passesAborted()
 
 int MP_copyResultUnlessAborted(const std::uint16_t* result, std::uint16_t* destination, int width, int height)
 {
-    if (!MP_passesAborted() && result != destination)
-        std::memcpy(destination, result, MP_imageSamples(width, height) * sizeof(std::uint16_t));
+    // In bands on every thread: one thread does not move an image-sized block at the
+    // memory's pace.
+    if (!MP_passesAborted() && result != destination && width > 0)
+        MP_MT_CopyRows(destination, result, height, MP_imageSamples(width, 1) * sizeof(std::uint16_t));
     return MP_SUCCESS;
 }
 

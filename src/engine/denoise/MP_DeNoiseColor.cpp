@@ -5,6 +5,8 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Samplers.h"
+#include "engine/MP_Simd8.h"
+#include "engine/denoise/MP_DeNoiseColorTiles.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 
 #include <immintrin.h>
@@ -120,7 +122,7 @@ void buildCloudsTables(const MP_MT_BandArgs& args, float slope, bool squared)
 // The edge-aware mean colour at the pixel's own luminance, mixed in by the strength.
 
 constexpr int kLanes = 8;
-int g_colourLanes = 2; // MP_setDeNoiseColorLanes
+int g_colourLanes = 4; // MP_setDeNoiseColorLanes
 
 // The window sums of kLanes neighbouring pixels x, x + 1, ... of row y, none of whose
 // columns leaves the image: each pixel in its own lane, its neighbours visited and
@@ -159,16 +161,6 @@ void colourSumsOfLanesPlain(const MP_EdgeAwareJob& job, int x, int y, MP_WindowS
         sums[i] = MP_WindowSums{weight[i], r[i], g[i], b[i], 0.0f};
 }
 
-// Eight 16-bit samples, and the same as floats (for the AVX2 code only).
-__attribute__((target("avx2"))) inline __m128i load8(const std::uint16_t* p)
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-}
-__attribute__((target("avx2"))) inline __m256 widen(__m128i v)
-{
-    return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v));
-}
-
 // The same with AVX2: one lane per pixel in 256-bit registers, the range weights
 // gathered from the table, the interleaved samples of the eight pixels split into
 // their channels by byte shuffles.
@@ -179,17 +171,7 @@ __attribute__((target("avx2"))) void colourSumsOfLanesAvx2(const MP_EdgeAwareJob
     int y1 = 0, y2 = 0;
     MP_windowRows(job, y, &y1, &y2);
     const std::ptrdiff_t centre = MP_pixelIndex(job, x, y);
-    // Samples 0..7, 8..15 and 16..23 of eight RGB pixels: where each channel's values lie.
-    const __m128i rA = _mm_setr_epi8(0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-    const __m128i rB = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15, -1, -1, -1, -1);
-    const __m128i rC = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4, 5, 10, 11);
-    const __m128i gA = _mm_setr_epi8(2, 3, 8, 9, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-    const __m128i gB = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, 4, 5, 10, 11, -1, -1, -1, -1, -1, -1);
-    const __m128i gC = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 6, 7, 12, 13);
-    const __m128i bA = _mm_setr_epi8(4, 5, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-    const __m128i bB = _mm_setr_epi8(-1, -1, -1, -1, 0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1);
-    const __m128i bC = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15);
-    const __m256i lc = _mm256_cvtepu16_epi32(load8(job.plane + centre));
+    const __m256i lc = MP_widenInt8(MP_load8(job.plane + centre));
     __m256 weight = _mm256_setzero_ps(), r = _mm256_setzero_ps(), g = _mm256_setzero_ps(),
            b = _mm256_setzero_ps();
     for (int ky = y1; ky <= y2; ky += s)
@@ -199,21 +181,14 @@ __attribute__((target("avx2"))) void colourSumsOfLanesAvx2(const MP_EdgeAwareJob
         for (int kx = -h; kx <= h; kx += s)
         {
             const __m256 radial = _mm256_set1_ps(MP_radialWeight(kx, ky));
-            const __m256i ln = _mm256_cvtepu16_epi32(load8(job.plane + row + kx));
+            const __m256i ln = MP_widenInt8(MP_load8(job.plane + row + kx));
             const __m256 range = _mm256_i32gather_ps(g_afLumDiffWeightSymLUT, _mm256_sub_epi32(ln, lc), 4);
             const __m256 w = _mm256_mul_ps(radial, range);
-            const std::uint16_t* px = job.source + 3 * (row + kx);
-            const __m128i a = load8(px), m = load8(px + 8), c = load8(px + 16);
-            const __m256 pr = widen(_mm_or_si128(
-                _mm_or_si128(_mm_shuffle_epi8(a, rA), _mm_shuffle_epi8(m, rB)), _mm_shuffle_epi8(c, rC)));
-            const __m256 pg = widen(_mm_or_si128(
-                _mm_or_si128(_mm_shuffle_epi8(a, gA), _mm_shuffle_epi8(m, gB)), _mm_shuffle_epi8(c, gC)));
-            const __m256 pb = widen(_mm_or_si128(
-                _mm_or_si128(_mm_shuffle_epi8(a, bA), _mm_shuffle_epi8(m, bB)), _mm_shuffle_epi8(c, bC)));
+            const MP_Rgb8 px = MP_splitRgb8(job.source + 3 * (row + kx));
             weight = _mm256_add_ps(weight, w);
-            r = _mm256_add_ps(r, _mm256_mul_ps(w, pr));
-            g = _mm256_add_ps(g, _mm256_mul_ps(w, pg));
-            b = _mm256_add_ps(b, _mm256_mul_ps(w, pb));
+            r = _mm256_add_ps(r, _mm256_mul_ps(w, px.r));
+            g = _mm256_add_ps(g, _mm256_mul_ps(w, px.g));
+            b = _mm256_add_ps(b, _mm256_mul_ps(w, px.b));
         }
     }
     alignas(32) float lanes[4][kLanes];
@@ -227,8 +202,8 @@ __attribute__((target("avx2"))) void colourSumsOfLanesAvx2(const MP_EdgeAwareJob
 
 void colourSumsOfLanes(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* sums)
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2 && g_colourLanes == 2)
+    const bool avx2 = MP_cpuHasAvx2();
+    if (avx2 && g_colourLanes % 2 == 0)
         colourSumsOfLanesAvx2(job, x, y, sums);
     else
         colourSumsOfLanesPlain(job, x, y, sums);
@@ -300,6 +275,17 @@ struct DeNoiseColor
         return c;
     }
 };
+
+// The plain pixels in tiles of planes (modes 3 and 4).
+bool deNoiseColorTiles(const MP_EdgeAwareJob& job)
+{
+    if (g_colourLanes < 3) return false;
+    MP_DeNoiseColorPixels pixels;
+    pixels.clipped = DeNoiseColor::plainPixel<false>;
+    pixels.inside = DeNoiseColor::plainPixel<true>;
+    pixels.finish = DeNoiseColor::finishPlain;
+    return MP_runDeNoiseColorTiles(job, pixels, g_colourLanes == 4);
+}
 
 // ---- Flatten --------------------------------------------------------------------------------------
 // One factor for all three channels moves the pixel's luminance toward the plain
@@ -547,7 +533,7 @@ void MP_calcDeNoiseBandingRowsBlend(const MP_MT_BandArgs& args)
 
 void MP_setDeNoiseColorLanes(int mode)
 {
-    g_colourLanes = std::clamp(mode, 0, 2);
+    g_colourLanes = std::clamp(mode, 0, 4);
 }
 
 void MP_calcDeNoiseColorTile(const MP_MT_BandArgs& args)
@@ -622,6 +608,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint
                                   .plain = MP_calcDeNoiseColorTile,
                                   .blend = MP_calcDeNoiseColorTileBlend,
                                   .columnTiles = true,
+                                  .plainPass = deNoiseColorTiles,
                                   .progressEvery = 4},
                                  job, width, height, source, destination, params);
 }

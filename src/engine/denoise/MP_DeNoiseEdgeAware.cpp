@@ -153,6 +153,7 @@ void fillWindow(MP_EdgeAwareJob& job, const MP_Params* params)
 void runPixelPass(const MP_EdgeAwarePasses& passes, MP_MT_BandFunc fn, MP_EdgeAwareJob& job,
                   MP_Params* params)
 {
+    if (fn == passes.plain && passes.plainPass && passes.plainPass(job)) return;
     const int width = job.width;
     const int height = job.height;
     const int bands = MP_jobs_per_thread * MP_thread_count;

@@ -338,6 +338,9 @@ struct MP_EdgeAwarePasses
     bool windowOnDestination = false;
     // Pixel pass in column tiles of row blocks instead of row bands.
     bool columnTiles = false;
+    // A pass of its own for the plain variant: true when it computed every pixel,
+    // false (nothing written) to have the pass above run instead.
+    bool (*plainPass)(const MP_EdgeAwareJob& job) = nullptr;
     // The tables include a curve table of the run (job.curve).
     bool curve = false;
     // Progress after every progressEvery-th block.

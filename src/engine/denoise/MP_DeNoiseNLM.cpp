@@ -2,6 +2,8 @@
 
 #include "engine/denoise/MP_DeNoiseNLMKernels.h"
 
+#include "engine/MP_Simd8.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -145,11 +147,18 @@ constexpr int kMaxPatchTaps =
 // whose window reaches past the border but whose patch is whole take this path too:
 // each offset is restricted to the pixels whose candidate patch lies inside the image.
 
-// The inner loops are compiled once for the baseline and once for AVX2 (the
-// processor picks at load time); both do the same single-precision operations per
-// pixel, so results do not depend on the processor.
+// The inner loops are compiled once for the baseline and once for AVX2 (picked at run
+// time where the processor has it, unless MP_setNLMVectorPaths turned it off); both do the same
+// single-precision operations per pixel, so results do not depend on the processor.
 #define NLM_INLINE [[gnu::always_inline]] inline
-#define NLM_CLONES __attribute__((target_clones("avx2", "default")))
+#define NLM_AVX2 __attribute__((target("avx2")))
+
+bool s_nlmVectorPaths = true; // MP_setNLMVectorPaths
+
+bool useAvx2()
+{
+    return MP_cpuHasAvx2() && s_nlmVectorPaths;
+}
 #define NLM_LAMBDA_INLINE __attribute__((always_inline))
 
 // d[i] = (a[i] - b[i])^2
@@ -497,8 +506,8 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
 
 // The patch radii and filters that have whole-patch code, in one function per
 // instruction set.
-NLM_CLONES void meansOfRectCloned(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, float* storage,
-                                  const Layout& lay, int x0, int x1, int y0, int y1)
+NLM_INLINE void meansOfRectAny(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, float* storage,
+                               const Layout& lay, int x0, int x1, int y0, int y1)
 {
     if (chroma)
     {
@@ -514,6 +523,27 @@ NLM_CLONES void meansOfRectCloned(int K, bool chroma, const MP_NLMJob& job, cons
         else
             meansOfRectImpl<2, false>(job, tile, storage, lay, x0, x1, y0, y1);
     }
+}
+
+NLM_AVX2 void meansOfRectAvx2(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, float* storage,
+                              const Layout& lay, int x0, int x1, int y0, int y1)
+{
+    meansOfRectAny(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
+}
+
+void meansOfRectPortable(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, float* storage,
+                         const Layout& lay, int x0, int x1, int y0, int y1)
+{
+    meansOfRectAny(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
+}
+
+void meansOfRect(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, float* storage,
+                 const Layout& lay, int x0, int x1, int y0, int y1)
+{
+    if (useAvx2())
+        meansOfRectAvx2(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
+    else
+        meansOfRectPortable(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
 }
 
 // ---- Non-local mean of one pixel with a clipped patch (or any patch radius) ----------
@@ -696,8 +726,8 @@ NLM_INLINE void finishRectImpl(const MP_NLMJob& job, const MP_Params* P, const T
     }
 }
 
-NLM_CLONES void finishRectCloned(bool chroma, const MP_NLMJob& job, const MP_Params* P, const Tile& tile,
-                                 const float* const* mean, int x0, int x1, int y0, int y1)
+NLM_INLINE void finishRectAny(bool chroma, const MP_NLMJob& job, const MP_Params* P, const Tile& tile,
+                              const float* const* mean, int x0, int x1, int y0, int y1)
 {
     if (chroma)
     {
@@ -713,6 +743,27 @@ NLM_CLONES void finishRectCloned(bool chroma, const MP_NLMJob& job, const MP_Par
         else
             finishRectImpl<false, false>(job, P, tile, mean, x0, x1, y0, y1);
     }
+}
+
+NLM_AVX2 void finishRectAvx2(bool chroma, const MP_NLMJob& job, const MP_Params* P, const Tile& tile,
+                             const float* const* mean, int x0, int x1, int y0, int y1)
+{
+    finishRectAny(chroma, job, P, tile, mean, x0, x1, y0, y1);
+}
+
+void finishRectPortable(bool chroma, const MP_NLMJob& job, const MP_Params* P, const Tile& tile,
+                        const float* const* mean, int x0, int x1, int y0, int y1)
+{
+    finishRectAny(chroma, job, P, tile, mean, x0, x1, y0, y1);
+}
+
+void finishRect(bool chroma, const MP_NLMJob& job, const MP_Params* P, const Tile& tile,
+                const float* const* mean, int x0, int x1, int y0, int y1)
+{
+    if (useAvx2())
+        finishRectAvx2(chroma, job, P, tile, mean, x0, x1, y0, y1);
+    else
+        finishRectPortable(chroma, job, P, tile, mean, x0, x1, y0, y1);
 }
 
 // Filters the pixels [bx0, bx1) x [ty0, ty1) (at most a tile). K = 0 takes the
@@ -754,7 +805,7 @@ void filterTile(const MP_NLMJob& job, const MP_Params* P, float* storage, int bx
     const int iy1 = std::min(ty1, H - K);
     const bool whole = K > 0 && ix0 < ix1 && iy0 < iy1;
     if constexpr (K > 0)
-        if (whole) meansOfRectCloned(K, Chroma, job, tile, storage, lay, ix0, ix1, iy0, iy1);
+        if (whole) meansOfRect(K, Chroma, job, tile, storage, lay, ix0, ix1, iy0, iy1);
     const float* mean[3];
     for (int c = 0; c < 3; ++c)
         mean[c] = storage + lay.acc + (Mode<Chroma>::accPlanes - 3 + c) * lay.accPlane;
@@ -797,7 +848,7 @@ void filterTile(const MP_NLMJob& job, const MP_Params* P, float* storage, int bx
             pixel(x, y);
     }
     if constexpr (!Blend)
-        if (whole) finishRectCloned(Chroma, job, P, tile, mean, ix0, ix1, iy0, iy1);
+        if (whole) finishRect(Chroma, job, P, tile, mean, ix0, ix1, iy0, iy1);
 }
 
 float* taskStorage(const MP_NLMJob& job, int task)
@@ -1332,6 +1383,11 @@ void MP_nlmColumnBlock(int width, int blocks, int block, int* first, int* end)
     blocks = std::max(blocks, 1);
     *first = static_cast<int>(static_cast<std::int64_t>(block) * width / blocks);
     *end = static_cast<int>(static_cast<std::int64_t>(block + 1) * width / blocks);
+}
+
+void MP_setNLMVectorPaths(bool on)
+{
+    s_nlmVectorPaths = on;
 }
 
 std::size_t MP_nlmTaskStorageFloats(bool chroma, int K, int L)

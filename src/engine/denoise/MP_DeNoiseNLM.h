@@ -170,6 +170,11 @@ int MP_nlmColumnBlockCount(int width, int tasks);
 // Columns [*first, *end) of block `block` of `blocks`.
 void MP_nlmColumnBlock(int width, int blocks, int block, int* first, int* end);
 
+// Whether the filter's inner loops take the processor's vector unit where it has AVX2
+// (the start value) or portable code; the results are the same bit for bit. Tests and
+// benchmarks compare them; not to be switched while a filter runs.
+void MP_setNLMVectorPaths(bool on);
+
 // Floats of work storage one filter task needs for patch radius K and search radius
 // L: the luminance filters (chroma false) or the chroma filters.
 std::size_t MP_nlmTaskStorageFloats(bool chroma, int K, int L);

@@ -5,9 +5,11 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Resample.h"
+#include "engine/MP_RunTasks.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/MP_TextureFile.h"
+#include "engine/MP_TextureSlotCounts.h"
 #include "engine/operators/display/MP_ToolViews.h"
 #include "gui/HDRProgressThread.h"
 #include "model/BitmapConversion.h"
@@ -19,11 +21,9 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 namespace
@@ -129,14 +129,8 @@ void setGroupTags(ETextureGroup group)
 
 void sendSlotProgress()
 {
-    int wanted = 0;
-    int loaded = 0;
-    for (int slot = 0; slot < MP_MAX_TEXTURES; ++slot)
-    {
-        if (MP_UI_GetTextureTag(slot) != 0) ++wanted;
-        if (MP_UI_GetTextureData(slot) != nullptr) ++loaded;
-    }
-    progressSendValue(1, float(loaded) / float(std::max(1, wanted)));
+    progressSendValue(1, float(MP_UI_GetFilledTextureCount()) /
+                             float(std::max(1, MP_UI_GetTaggedTextureCount())));
     progressProcessEvents();
 }
 
@@ -284,27 +278,15 @@ void finishPendingTexture(const SPendingTexture& pending)
     if (pending.reduce) reduceSlotTo8Bit(pending.slot, w, h);
 }
 
-// Allocates the slots, inflates the textures on the machine's threads, then finishes them in
+// Allocates the slots, inflates the textures on the engine's threads, then finishes them in
 // their order. No events are handled in between, so no block goes while it is filled.
 void unpackPendingTextures(std::vector<SPendingTexture>& pending)
 {
     std::erase_if(pending, [](SPendingTexture& texture) { return !allocatePendingTexture(texture); });
     if (pending.empty()) return;
-    std::atomic<std::size_t> next{0};
-    auto work = [&]()
-    {
-        for (std::size_t i = next++; i < pending.size(); i = next++)
-            unpackPendingTexture(pending[i]);
-    };
-    // As many threads as the engine's band tasks use.
-    const std::size_t helpers = std::min(pending.size(), std::size_t(std::max(1, MP_thread_count))) - 1;
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (std::size_t t = 0; t < helpers; ++t)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads)
-        thread.join();
+    // As many at once as the engine's band tasks use.
+    MP_runTasks(int(pending.size()), MP_thread_count,
+                [&](int i) { unpackPendingTexture(pending[std::size_t(i)]); });
     for (const SPendingTexture& texture : pending)
         finishPendingTexture(texture);
     pending.clear();

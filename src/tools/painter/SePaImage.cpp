@@ -527,7 +527,7 @@ void CSePa_Image::mouseReleaseEvent(QMouseEvent* event)
             if (inside) painter.Fill(MapToImagePixel(pos));
             changed = painter.EndFillBlock();
         }
-        update = changed ? eRender : 0;
+        update = changed ? quint32(eRender) : 0u;
     }
     if (m_bShowSource)
     {

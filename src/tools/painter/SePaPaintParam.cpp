@@ -17,7 +17,8 @@ void SSePa_PaintArea::Reset()
     bValid = false;
 }
 
-void SSePa_PaintArea::Set(const QPoint& view, const QPoint& image, int diameter, float size, const QImage& stampImage)
+void SSePa_PaintArea::Set(const QPoint& view, const QPoint& image, int diameter, float size,
+                          const QImage& stampImage)
 {
     Reset();
     viewPos = view;
@@ -30,11 +31,12 @@ void SSePa_PaintArea::Set(const QPoint& view, const QPoint& image, int diameter,
 
 bool SSePa_PaintArea::IsValid() const
 {
-    return bValid && iDiameter > 0 && fSize > 0.0f && viewPos.x() >= 0 && viewPos.y() >= 0 && imagePos.x() >= 0 &&
-           imagePos.y() >= 0 && !stamp.isNull();
+    return bValid && iDiameter > 0 && fSize > 0.0f && viewPos.x() >= 0 && viewPos.y() >= 0 &&
+           imagePos.x() >= 0 && imagePos.y() >= 0 && !stamp.isNull();
 }
 
-SSePa_BrushValues SSePa_BrushValues::Make(float size, float opacity, float edge, float softness, float tolerance)
+SSePa_BrushValues SSePa_BrushValues::Make(float size, float opacity, float edge, float softness,
+                                          float tolerance)
 {
     SSePa_BrushValues v;
     v.m_fBrushSizeRel = GUI::Clamp(size, 0.0f, 1.0f);
@@ -78,6 +80,7 @@ void CSePa_PaintParam::Reset()
 {
     m_range = SSePa_BrushRange();
     m_values = m_defaults;
+    m_bFromProject = false;
 }
 
 void CSePa_PaintParam::SetBrushSizeRel(float value)
@@ -170,8 +173,8 @@ void CSePa_PaintParamTable::InitRanges(int imageWidth, int imageHeight)
 
 namespace
 {
-const char* const kBrushFloatKeys[5] = {"m_fBrushSizeRel", "m_fOpacityRel", "m_fEdgeDetectRel", "m_fSoftnessRel",
-                                        "m_fToleranceRel"};
+const char* const kBrushFloatKeys[5] = {"m_fBrushSizeRel", "m_fOpacityRel", "m_fEdgeDetectRel",
+                                        "m_fSoftnessRel", "m_fToleranceRel"};
 
 float* brushFloat(SSePa_BrushValues& v, int k)
 {
@@ -189,7 +192,7 @@ void CSePa_PaintParamTable::tSave(QSettings* settings) const
         {
             if (!CSePa_MaskDescription::sIsSlotEnabled(t, i)) continue;
             const CSePa_PaintParam& p = *m_records[size_t(FirstIndex(t) + i)];
-            if (!p.m_range.bValid || !p.BeginGroup(settings)) continue;
+            if (!(p.m_range.bValid || p.m_bFromProject) || !p.BeginGroup(settings)) continue;
             SSePa_BrushValues v = p.m_values;
             settings->setValue(QStringLiteral("m_bRayCastEnabled"), v.m_bRayCastEnabled);
             settings->setValue(QStringLiteral("m_bPickLuminanceEnabled"), v.m_bPickLuminanceEnabled);
@@ -208,10 +211,18 @@ void CSePa_PaintParamTable::tLoad(QSettings* settings)
             if (!CSePa_MaskDescription::sIsSlotEnabled(t, i)) continue;
             CSePa_PaintParam& p = *m_records[size_t(FirstIndex(t) + i)];
             if (!p.BeginGroup(settings, 0, true)) continue;
+            if (settings->childKeys().isEmpty())
+            {
+                settings->endGroup();
+                continue;
+            }
+            p.m_bFromProject = true;
             SSePa_BrushValues& v = p.m_values;
-            v.m_bRayCastEnabled = settings->value(QStringLiteral("m_bRayCastEnabled"), v.m_bRayCastEnabled).toBool();
+            v.m_bRayCastEnabled =
+                settings->value(QStringLiteral("m_bRayCastEnabled"), v.m_bRayCastEnabled).toBool();
             v.m_bPickLuminanceEnabled =
-                settings->value(QStringLiteral("m_bPickLuminanceEnabled"), v.m_bPickLuminanceEnabled).toBool();
+                settings->value(QStringLiteral("m_bPickLuminanceEnabled"), v.m_bPickLuminanceEnabled)
+                    .toBool();
             for (int k = 0; k < 5; ++k)
             {
                 float* field = brushFloat(v, k);

@@ -82,7 +82,8 @@ class CSePa_PaintParam : public SSePa_ParamBase
 public:
     CSePa_PaintParam(int dataId, int index, const SSePa_BrushValues& defaults);
 
-    // Range invalid with diameters 2 and 2 and value ranges 0..1; values = defaults.
+    // Range invalid with diameters 2 and 2 and value ranges 0..1; values = defaults; not
+    // read from a project.
     void Reset();
     void SetBrushSizeRel(float value);
     SSePa_BrushParam GetBrush() const;
@@ -90,6 +91,9 @@ public:
     SSePa_BrushRange m_range;
     SSePa_BrushValues m_values;
     SSePa_BrushValues m_defaults;
+    // The values came from a project's file: they are written again with the project even
+    // while the ranges are still unset (the window not opened since).
+    bool m_bFromProject = false;
 };
 
 // The brush records of every mask slot (standard 0..14, composite 0..3, texture 0..15, 3D,
@@ -110,7 +114,8 @@ public:
     // (0.5 without an image), smallest 2; every range valid.
     void InitRanges(int imageWidth, int imageHeight);
     // The PaintParam groups of the enabled slots; saving skips records whose range was
-    // never made valid. Values read are clamped to 0..1.
+    // never made valid unless they were read from a project. Values read are clamped to
+    // 0..1; a record without a group in the file keeps its values.
     void tSave(QSettings* settings) const;
     void tLoad(QSettings* settings);
 

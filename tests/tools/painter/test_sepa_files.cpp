@@ -65,24 +65,28 @@ TEST(SePaFiles, SaveAndLoadBack)
     CSePa_PainterData loaded;
     ASSERT_NO_THROW(loaded.LoadProject(f.dir.path()));
     ASSERT_TRUE(loaded.Masks().IsCreated());
-    f.data.Masks().ForEachEnabled([&](int t, int i, TSePa_MaskBuffer& mask, SSePa_TypeParam& record) {
-        const CSePa_MaskDescription d = CSePa_MaskDescription::FromIndex(t, i);
-        TSePa_MaskBuffer& back = loaded.Masks().GetMask(d);
-        EXPECT_EQ(sepaSamples(back), sepaSamples(mask)) << t << "/" << i;
-        EXPECT_EQ(back.m_pParam->bOccupied, mask.m_pParam->bOccupied);
-        EXPECT_EQ(back.m_pParam->bActive, mask.m_pParam->bActive);
-        EXPECT_EQ(back.m_pParam->fIntensityRel, mask.m_pParam->fIntensityRel);
-        EXPECT_EQ(back.m_pParam->iLayerFX, mask.m_pParam->iLayerFX);
-        const SSePa_TypeParam& r = loaded.Masks().GetParam(d);
-        EXPECT_EQ(r.strCOM_ImagePath, record.strCOM_ImagePath);
-        EXPECT_EQ(r.iCOM_OriginalWidth, record.iCOM_OriginalWidth);
-        EXPECT_EQ(r.fCOM_ScrollHRel, record.fCOM_ScrollHRel);
-    });
-    EXPECT_EQ(std::memcmp(loaded.Images().GetImage(2).Samples(), f.data.Images().GetImage(2).Samples(), 40 * 30 * 6),
+    f.data.Masks().ForEachEnabled(
+        [&](int t, int i, TSePa_MaskBuffer& mask, SSePa_TypeParam& record)
+        {
+            const CSePa_MaskDescription d = CSePa_MaskDescription::FromIndex(t, i);
+            TSePa_MaskBuffer& back = loaded.Masks().GetMask(d);
+            EXPECT_EQ(sepaSamples(back), sepaSamples(mask)) << t << "/" << i;
+            EXPECT_EQ(back.m_pParam->bOccupied, mask.m_pParam->bOccupied);
+            EXPECT_EQ(back.m_pParam->bActive, mask.m_pParam->bActive);
+            EXPECT_EQ(back.m_pParam->fIntensityRel, mask.m_pParam->fIntensityRel);
+            EXPECT_EQ(back.m_pParam->iLayerFX, mask.m_pParam->iLayerFX);
+            const SSePa_TypeParam& r = loaded.Masks().GetParam(d);
+            EXPECT_EQ(r.strCOM_ImagePath, record.strCOM_ImagePath);
+            EXPECT_EQ(r.iCOM_OriginalWidth, record.iCOM_OriginalWidth);
+            EXPECT_EQ(r.fCOM_ScrollHRel, record.fCOM_ScrollHRel);
+        });
+    EXPECT_EQ(std::memcmp(loaded.Images().GetImage(2).Samples(), f.data.Images().GetImage(2).Samples(),
+                          40 * 30 * 6),
               0);
     EXPECT_TRUE(loaded.Images().GetImage(2).m_pParam->bOccupied);
     EXPECT_FALSE(loaded.Images().GetImage(1).m_pParam->bOccupied);
-    EXPECT_EQ(loaded.PaintParams().GetPaintParam(CSePa_MaskDescription(0, 14)).m_values.m_fEdgeDetectRel, 0.3125f);
+    EXPECT_EQ(loaded.PaintParams().GetPaintParam(CSePa_MaskDescription(0, 14)).m_values.m_fEdgeDetectRel,
+              0.3125f);
     // The block the pipeline reads follows the loaded masks.
     EXPECT_EQ(loaded.GetParamBlock()->bComActive[2], 1);
     EXPECT_EQ(loaded.GetParamBlock()->iMaskWidth, 40);
@@ -216,11 +220,11 @@ TEST(SePaFiles, LinkedFoldersAreRefused)
 
 TEST(SePaFiles, OnlyThePaintersNames)
 {
-    for (const char* name : {"SelectivePainter.ini", "StandardMask01.dat", "3DMask00.dat", "CompositeImage03.dat",
-                             "ColorizeMask04.dat2", "ColorfilterMask07.dat"})
+    for (const char* name : {"SelectivePainter.ini", "StandardMask01.dat", "3DMask00.dat",
+                             "CompositeImage03.dat", "ColorizeMask04.dat2", "ColorfilterMask07.dat"})
         EXPECT_TRUE(CSePa_PainterData::IsPainterFileName(name)) << name;
-    for (const char* name : {"photo.jpg", "StandardMask1.dat", "../SelectivePainter.ini", "StandardMask01.dat.bak",
-                             "OtherMask01.dat"})
+    for (const char* name : {"photo.jpg", "StandardMask1.dat", "../SelectivePainter.ini",
+                             "StandardMask01.dat.bak", "OtherMask01.dat"})
         EXPECT_FALSE(CSePa_PainterData::IsPainterFileName(name)) << name;
 }
 
@@ -250,4 +254,90 @@ TEST(SePaFiles, CompositeGroupsBySubType)
     QSettings r(dir.path() + "/SelectivePainter/SelectivePainter.ini", QSettings::IniFormat);
     EXPECT_TRUE(r.childGroups().contains("Mask_Composite_01"));
     EXPECT_FALSE(r.childGroups().contains("Mask_Composite_101"));
+}
+
+namespace
+{
+std::vector<SSePa_BrushValues> sepaBrushValues(CSePa_PainterData& data)
+{
+    std::vector<SSePa_BrushValues> values;
+    for (int i = 0; i < CSePa_PaintParamTable::kFallback; ++i)
+        values.push_back(data.PaintParams().Record(i).m_values);
+    return values;
+}
+
+QStringList sepaBrushGroups(const QString& folder)
+{
+    return QSettings(folder + "/SelectivePainter.ini", QSettings::IniFormat)
+        .childGroups()
+        .filter(QRegularExpression("^PaintParam_"));
+}
+} // namespace
+
+// A reopened project keeps every mask's brush through further saves, also when the window
+// is not opened in between (its brush ranges are only set when it opens).
+TEST(SePaFiles, BrushRecordsSurviveAnotherSave)
+{
+    SSePaProjectFixture f;
+    CSePa_PaintParamTable& table = f.data.PaintParams();
+    SSePa_BrushValues& redEyes = table.GetPaintParam(CSePa_MaskDescription(0, 12)).m_values;
+    redEyes.m_bRayCastEnabled = true;
+    redEyes.m_fBrushSizeRel = 0.1875f;
+    SSePa_BrushValues& composite = table.GetPaintParam(CSePa_MaskDescription(1, 102)).m_values;
+    composite.m_bPickLuminanceEnabled = true;
+    composite.m_fOpacityRel = 0.375f;
+    table.GetPaintParam(CSePa_MaskDescription(0, 1)).m_values.m_fToleranceRel = 0.875f;
+    const std::vector<SSePa_BrushValues> painted = sepaBrushValues(f.data);
+    ASSERT_NO_THROW(f.data.SaveProject(f.dir.path()));
+    const QStringList groups = sepaBrushGroups(f.Folder());
+    EXPECT_EQ(groups.size(), 15); // the enabled standard and composite masks
+
+    // Reopened and saved twice more, each time by a painter whose window never opened.
+    for (int round = 0; round < 2; ++round)
+    {
+        CSePa_PainterData reopened;
+        ASSERT_NO_THROW(reopened.LoadProject(f.dir.path()));
+        EXPECT_EQ(sepaBrushValues(reopened), painted) << round;
+        ASSERT_NO_THROW(reopened.SaveProject(f.dir.path()));
+        EXPECT_EQ(sepaBrushGroups(f.Folder()), groups) << round;
+    }
+    CSePa_PainterData last;
+    ASSERT_NO_THROW(last.LoadProject(f.dir.path()));
+    EXPECT_EQ(sepaBrushValues(last), painted);
+
+    // A new project forgets them: cleared, nothing of them is written.
+    last.Clear();
+    ASSERT_NO_THROW(last.SaveProject(f.dir.path()));
+    EXPECT_TRUE(sepaBrushGroups(f.Folder()).isEmpty());
+}
+
+// A file without brush records (or with only some) opens; the masks without one keep the
+// default brush, and only the records read come back on the next save.
+TEST(SePaFiles, FilesWithoutBrushRecordsOpen)
+{
+    SSePaProjectFixture f;
+    f.data.PaintParams().GetPaintParam(CSePa_MaskDescription(0, 12)).m_values.m_fSoftnessRel = 0.125f;
+    ASSERT_NO_THROW(f.data.SaveProject(f.dir.path()));
+    {
+        QSettings ini(f.Folder() + "/SelectivePainter.ini", QSettings::IniFormat);
+        for (const QString& group : ini.childGroups())
+            if (group.startsWith("PaintParam_") && group != "PaintParam_Standard_14") ini.remove(group);
+    }
+    CSePa_PainterData fresh;
+    const std::vector<SSePa_BrushValues> defaults = sepaBrushValues(fresh);
+    CSePa_PainterData reopened;
+    ASSERT_NO_THROW(reopened.LoadProject(f.dir.path()));
+    ASSERT_TRUE(reopened.Masks().IsCreated());
+    EXPECT_EQ(sepaSamples(reopened.Masks().GetMask(CSePa_MaskDescription(0, 1))),
+              sepaSamples(f.data.Masks().GetMask(CSePa_MaskDescription(0, 1))));
+    std::vector<SSePa_BrushValues> expected = defaults;
+    for (int i = 0; i < CSePa_PaintParamTable::kFallback; ++i)
+        if (&reopened.PaintParams().Record(i) ==
+            &reopened.PaintParams().GetPaintParam(CSePa_MaskDescription(0, 14)))
+            expected[size_t(i)].m_fEdgeDetectRel = 0.3125f;
+    ASSERT_NE(expected, defaults);
+    EXPECT_EQ(sepaBrushValues(reopened), expected);
+
+    ASSERT_NO_THROW(reopened.SaveProject(f.dir.path()));
+    EXPECT_EQ(sepaBrushGroups(f.Folder()), QStringList({"PaintParam_Standard_14"}));
 }

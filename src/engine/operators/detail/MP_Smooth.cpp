@@ -5,6 +5,7 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_KernelFrame.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include <immintrin.h>
 
@@ -111,32 +113,6 @@ int smoothReach(const SSmoothJob& job, const MP_Params* params)
     return reach;
 }
 
-__attribute__((target("avx2"))) inline __m256 smoothWiden8(__m128i v)
-{
-    return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v));
-}
-
-// The channel `c` of eight interleaved RGB pixels at px as floats.
-__attribute__((target("avx2"))) inline __m256 smoothChannel8(const std::uint16_t* px, int c)
-{
-    // Bytes of samples c, c + 3, ... found in the three 16-byte loads.
-    alignas(16) static const std::int8_t masks[3][3][16] = {
-        {{0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
-         {-1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15, -1, -1, -1, -1},
-         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4, 5, 10, 11}},
-        {{2, 3, 8, 9, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
-         {-1, -1, -1, -1, -1, -1, 4, 5, 10, 11, -1, -1, -1, -1, -1, -1},
-         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 6, 7, 12, 13}},
-        {{4, 5, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
-         {-1, -1, -1, -1, 0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1},
-         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15}}};
-    __m128i v = _mm_setzero_si128();
-    for (int k = 0; k < 3; ++k)
-        v = _mm_or_si128(v, _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(px + 8 * k)),
-                                             _mm_load_si128(reinterpret_cast<const __m128i*>(masks[c][k]))));
-    return smoothWiden8(v);
-}
-
 __attribute__((target("avx2"))) void bilateralLanesAvx2(const SSmoothJob& job, const MP_Params* params, int x,
                                                         int y, SBilateralSums* out)
 {
@@ -146,8 +122,7 @@ __attribute__((target("avx2"))) void bilateralLanesAvx2(const SSmoothJob& job, c
         dy0 += job.step;
     const int dy1 = y + job.radius >= job.height - 1 ? job.height - 1 - y : job.radius;
     const std::int64_t centre = std::int64_t(y) * job.width + x;
-    const __m256i l0 =
-        _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(job.lumPlane + centre)));
+    const __m256i l0 = MP_widenInt8(MP_load8(job.lumPlane + centre));
     __m256 weight = _mm256_setzero_ps(), r = _mm256_setzero_ps(), g = _mm256_setzero_ps(),
            b = _mm256_setzero_ps(), power = _mm256_setzero_ps();
     for (int dy = dy0; dy <= dy1; dy += job.step)
@@ -156,17 +131,14 @@ __attribute__((target("avx2"))) void bilateralLanesAvx2(const SSmoothJob& job, c
         const std::int64_t row = std::int64_t(y + dy) * job.width + x;
         for (int dx = -L; dx <= L; dx += job.step)
         {
-            const __m256i d =
-                _mm256_sub_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128(
-                                     reinterpret_cast<const __m128i*>(job.lumPlane + row + dx))),
-                                 l0);
+            const __m256i d = _mm256_sub_epi32(MP_widenInt8(MP_load8(job.lumPlane + row + dx)), l0);
             const __m256 w = _mm256_mul_ps(_mm256_set1_ps(MP_radialWeight(dx, dy)),
                                            _mm256_i32gather_ps(g_afLumDiffWeightSymLUT, d, 4));
-            const std::uint16_t* px = job.source + (row + dx) * 3;
+            const MP_Rgb8 px = MP_splitRgb8(job.source + (row + dx) * 3);
             weight = _mm256_add_ps(weight, w);
-            r = _mm256_add_ps(r, _mm256_mul_ps(w, smoothChannel8(px, 0)));
-            g = _mm256_add_ps(g, _mm256_mul_ps(w, smoothChannel8(px, 1)));
-            b = _mm256_add_ps(b, _mm256_mul_ps(w, smoothChannel8(px, 2)));
+            r = _mm256_add_ps(r, _mm256_mul_ps(w, px.r));
+            g = _mm256_add_ps(g, _mm256_mul_ps(w, px.g));
+            b = _mm256_add_ps(b, _mm256_mul_ps(w, px.b));
             if (image)
                 power =
                     _mm256_add_ps(power, _mm256_mul_ps(w, _mm256_i32gather_ps(g_afLumDiffPowSymLUT, d, 4)));
@@ -226,11 +198,21 @@ void smoothPixel(const SSmoothJob& job, const MP_Params* params, int x, int y, f
 }
 
 // The smoothed samples of row y, columns [x0, x1), handed to done(x, samples): eight at a
-// time where their footprints are whole and the processor has AVX2, else one by one.
+// time where their footprints are whole and the processor has AVX2, else one by one. Where
+// `wanted` is given, only the columns x with wanted[x] non-zero are smoothed (eight lanes run when
+// any of their columns is wanted; the others' samples are dropped).
 template <class Done>
-void smoothRow(const SSmoothJob& job, const MP_Params* params, int y, int x0, int x1, Done&& done)
+void smoothRow(const SSmoothJob& job, const MP_Params* params, int y, int x0, int x1, Done&& done,
+               const std::uint8_t* wanted = nullptr)
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    const bool avx2 = MP_cpuHasAvx2();
+    const auto one = [&](int x)
+    {
+        if (wanted != nullptr && wanted[x] == 0) return;
+        float v[3];
+        smoothPixel(job, params, x, y, v);
+        done(x, v);
+    };
     int x = x0;
     if (avx2 && s_smoothVectors && job.panorama == 0)
     {
@@ -238,17 +220,17 @@ void smoothRow(const SSmoothJob& job, const MP_Params* params, int y, int x0, in
         // Lanes x .. x + 7 all need x - reach >= 0 and x + 7 + reach < width - 1.
         const int first = std::min(x1, std::max(x0, reach)), end = std::min(x1, job.width - 1 - reach);
         for (; x < first; ++x)
-        {
-            float v[3];
-            smoothPixel(job, params, x, y, v);
-            done(x, v);
-        }
+            one(x);
         for (; x + kSmoothLanes <= end; x += kSmoothLanes)
         {
+            if (wanted != nullptr &&
+                std::none_of(wanted + x, wanted + x + kSmoothLanes, [](std::uint8_t b) { return b != 0; }))
+                continue;
             SBilateralSums sums[kSmoothLanes];
             bilateralLanesAvx2(job, params, x, y, sums);
             for (int i = 0; i < kSmoothLanes; ++i)
             {
+                if (wanted != nullptr && wanted[x + i] == 0) continue;
                 float v[3];
                 smoothFinish(job, x + i, y, sums[i], v);
                 done(x + i, v);
@@ -256,11 +238,7 @@ void smoothRow(const SSmoothJob& job, const MP_Params* params, int y, int x0, in
         }
     }
     for (; x < x1; ++x)
-    {
-        float v[3];
-        smoothPixel(job, params, x, y, v);
-        done(x, v);
-    }
+        one(x);
 }
 
 std::uint16_t toSample(float v)
@@ -281,20 +259,35 @@ void bilateralRows(const MP_MT_BandArgs& args)
                   });
 }
 
+// The blended forms: a row's smoothed samples are taken first (eight at a time where the
+// plain form takes them so, only where the geometry lets the effect show), then each pixel
+// is laid over the source as MP_FrameBlendPixel does.
 void bilateralRowsBlend(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SSmoothJob*>(args.job);
     MP_MT_BandJob out = job;
     out.destination = job.result;
+    const bool geometry = args.params->geometry_needed != 0;
+    std::vector<float> samples(std::size_t(job.width) * 3);
+    std::vector<std::uint8_t> wanted(geometry ? std::size_t(job.width) : 0);
     for (int y = args.y0; y < args.y1; ++y)
+    {
+        if (geometry)
+            for (int x = 0; x < job.width; ++x)
+                wanted[std::size_t(x)] = MP_calcGeometryMethodOpacity(x, y, job.width, job.height,
+                                                                      job.geometryRow, args.params) > 0.0f;
+        smoothRow(
+            job, args.params, y, 0, job.width,
+            [&](int x, const float* v) { std::copy(v, v + 3, samples.begin() + std::ptrdiff_t(x) * 3); },
+            geometry ? wanted.data() : nullptr);
         for (int x = 0; x < job.width; ++x)
             MP_FrameBlendPixel<kSamples>(out, args.params, job.geometryRow, x, y,
                                          [&](MP_float3)
                                          {
-                                             float v[3];
-                                             smoothPixel(job, args.params, x, y, v);
+                                             const float* v = samples.data() + std::size_t(x) * 3;
                                              return MP_float3{v[0] / 65535.0f, v[1] / 65535.0f, v[2] / 65535.0f};
                                          });
+    }
 }
 
 int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,

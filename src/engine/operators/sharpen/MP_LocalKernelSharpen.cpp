@@ -15,6 +15,7 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_LUT.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
 #include "engine/MP_WorkBuffer.h"
@@ -145,7 +146,7 @@ struct SLocalPass
         std::int64_t* col = columns + std::int64_t(band) * (2 * width + 1);
         std::int64_t* prefix = col + width;
         const int r = radius, p = patch;
-        const bool avx2 = s_vectorPaths && __builtin_cpu_supports("avx2");
+        const bool avx2 = s_vectorPaths && MP_cpuHasAvx2();
         for (int c = 0; c < 3; ++c)
         {
             const std::uint16_t* plane = planes + std::int64_t(c) * width * height;

@@ -62,8 +62,8 @@ struct SStyleCurve
 struct SStyleStep
 {
     const char* kernel = nullptr;
-    std::vector<SStyleCell> cells;
-    std::vector<SStyleCurve> curves;
+    std::vector<SStyleCell> cells{};
+    std::vector<SStyleCurve> curves{};
     int layerRow = 0;       // the called kernel's layer row; its geometry row (the next) is cleared
     float layerType = 0.0f;
     SStyleTerm layerOpacity{100.0f}; // percent

@@ -1,0 +1,73 @@
+#pragma once
+// Eight pixels at a time with AVX2: loading eight 16-bit samples into 32-bit lanes, and
+// splitting eight interleaved 16-bit RGB pixels into their three channels. Inline and
+// compiled for AVX2 only, so call them from functions that carry the same target
+// attribute and run only where the processor has AVX2 (MP_cpuHasAvx2()).
+// Every conversion is exact: 16-bit samples become the 32-bit integers and floats of the
+// same value, so lane sums equal the pixel-by-pixel ones bit for bit.
+
+#include <cstdint>
+
+#include <immintrin.h>
+
+// Whether the processor has AVX2; asked once.
+inline bool MP_cpuHasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// Eight consecutive 16-bit samples from p (any alignment).
+__attribute__((target("avx2"))) inline __m128i MP_load8(const std::uint16_t* p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// Eight 16-bit samples as 32-bit integers, one a lane.
+__attribute__((target("avx2"))) inline __m256i MP_widenInt8(__m128i v)
+{
+    return _mm256_cvtepu16_epi32(v);
+}
+
+// Eight 16-bit samples as floats, one a lane.
+__attribute__((target("avx2"))) inline __m256 MP_widen8(__m128i v)
+{
+    return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v));
+}
+
+// The channels of eight pixels, pixel i in lane i.
+struct MP_Rgb8
+{
+    __m256 r;
+    __m256 g;
+    __m256 b;
+};
+
+// The 24 samples of eight interleaved RGB pixels at px, from three 16-byte loads, split
+// into their channels as floats.
+__attribute__((target("avx2"))) inline MP_Rgb8 MP_splitRgb8(const std::uint16_t* px)
+{
+    // For each channel, where its eight samples lie in the three loads (bytes of samples
+    // c, c + 3, ... c + 21; -1 clears the byte so that the three parts can be or-ed).
+    alignas(16) static const std::int8_t masks[3][3][16] = {
+        {{0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+         {-1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15, -1, -1, -1, -1},
+         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4, 5, 10, 11}},
+        {{2, 3, 8, 9, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+         {-1, -1, -1, -1, -1, -1, 4, 5, 10, 11, -1, -1, -1, -1, -1, -1},
+         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 6, 7, 12, 13}},
+        {{4, 5, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+         {-1, -1, -1, -1, 0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1},
+         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15}}};
+    const __m128i loads[3] = {MP_load8(px), MP_load8(px + 8), MP_load8(px + 16)};
+    __m256 channels[3];
+    for (int c = 0; c < 3; ++c)
+    {
+        __m128i v = _mm_setzero_si128();
+        for (int k = 0; k < 3; ++k)
+            v = _mm_or_si128(
+                v, _mm_shuffle_epi8(loads[k], _mm_load_si128(reinterpret_cast<const __m128i*>(masks[c][k]))));
+        channels[c] = MP_widen8(v);
+    }
+    return MP_Rgb8{channels[0], channels[1], channels[2]};
+}

@@ -1,0 +1,287 @@
+// The non-local-means filters against a plain form that takes the same single-precision
+// steps in the same order, one pixel at a time: the filter's tiles, shared weights, tables
+// and vector paths must give that result bit for bit, whatever the tile borders, the image
+// size, the thread count and the instruction set.
+
+#include "engine/MP_Kernels.h"
+#include "engine/denoise/MP_DeNoiseNLM.h"
+
+#include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Samplers.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+
+#include "engine/test_denoise_nlm_support.h"
+#include "engine/test_state_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using NlmExactImage = std::vector<uint16_t>;
+
+struct SNlmExactKernel
+{
+    const char* name;
+    bool chroma;
+    int shift; // HD iter keeps its rows one further down
+    MP_NLMQuality quality;
+};
+
+const SNlmExactKernel kNlmExactLumHD{MP_Kernel::DeNoiseLumHD, false, 0, MP_NLMQuality::HD};
+const SNlmExactKernel kNlmExactLumIterHD{MP_Kernel::DeNoiseLumIterHD, false, 1, MP_NLMQuality::Iter};
+const SNlmExactKernel kNlmExactLumU2HD{MP_Kernel::DeNoiseLumU2HD, false, 0, MP_NLMQuality::U2HD};
+const SNlmExactKernel kNlmExactHD{MP_Kernel::DeNoiseHD, true, 0, MP_NLMQuality::HD};
+const SNlmExactKernel kNlmExactUHD{MP_Kernel::DeNoiseUHD, true, 0, MP_NLMQuality::UHD};
+
+// Noisy picture with edges: a ramp, blocks and Gaussian noise of 4 %.
+NlmExactImage nlmExactPicture(int W, int H, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::normal_distribution<double> noise(0.0, 0.04 * 65535.0);
+    NlmExactImage img(static_cast<std::size_t>(W) * H * 3);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+        {
+            const double base[3] = {0.2 + 0.5 * x / std::max(W, 1), 0.3 + 0.4 * y / std::max(H, 1),
+                                    ((x / 9 + y / 7) % 2) != 0 ? 0.75 : 0.25};
+            for (int c = 0; c < 3; ++c)
+                img[(static_cast<std::size_t>(y) * W + x) * 3 + c] =
+                    static_cast<uint16_t>(std::clamp(base[c] * 65535.0 + noise(rng), 0.0, 65535.0));
+        }
+    return img;
+}
+
+// Controls as the pipeline fills them: a rising "Maskierung" curve, so that the final mix
+// takes every pixel's own weight, normal layer at full opacity.
+MP_Params nlmExactBlock(const SNlmExactKernel& k, float strength, float quality)
+{
+    return MP_TestNLMBlock(k.shift, strength, quality, 0.5f, 0.1f);
+}
+
+// The filter one pixel at a time. A pixel whose patch lies inside the image takes its
+// own weight, then for each offset o of one half of the diamond window (rows 0..L, left
+// to right, the pixel's own row from +1) candidate p + o and then p - o, where their patch
+// lies inside the image; the distance adds the squared differences of the patch in the
+// filter's grouping with the scaled patch weights. Any other pixel sums its clipped patch
+// tap by tap and its window in row order.
+NlmExactImage nlmExactPlainForm(const NlmExactImage& src, int W, int H, const SNlmExactKernel& k,
+                                const MP_NLMJob& job, const MP_Params& P)
+{
+    const int K = job.K;
+    const int L = job.L;
+    const std::size_t n = static_cast<std::size_t>(W) * H;
+    std::vector<float> plane[4];
+    for (auto& p : plane)
+        p.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        for (int c = 0; c < 3; ++c)
+            plane[c][i] = static_cast<float>(src[i * 3 + c]) * MP_INV_65535;
+        plane[3][i] = P.lumr * plane[0][i] + P.lumg * plane[1][i] + P.lumb * plane[2][i];
+    }
+    auto at = [&](int c, int x, int y) { return plane[c][static_cast<std::size_t>(y) * W + x]; };
+    auto inside = [&](int x, int y) { return x >= K && x < W - K && y >= K && y < H - K; };
+    const float* table = job.weightTable;
+    auto lookUp = [&](float scaled)
+    { return table[static_cast<int>(scaled < 65535.0f ? scaled : 65535.0f)]; };
+    // Weight of candidate q + o for pixel q, compared on plane c.
+    auto weight = [&](int c, int qx, int qy, int ox, int oy)
+    {
+        auto d = [&](int dx, int dy)
+        {
+            const float t = at(c, qx + dx + ox, qy + dy + oy) - at(c, qx + dx, qy + dy);
+            return t * t;
+        };
+        const float* w = job.scaledPatchWeight;
+        float D = w[0] * d(0, 0) + w[1] * ((d(-1, 0) + d(1, 0)) + (d(0, -1) + d(0, 1)));
+        if (K == 2)
+            D = D + w[2] * ((d(-1, -1) + d(1, -1)) + (d(-1, 1) + d(1, 1))) +
+                w[4] * ((d(-2, 0) + d(2, 0)) + (d(0, -2) + d(0, 2)));
+        return lookUp(D);
+    };
+
+    NlmExactImage out(src.size());
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+        {
+            float sumW[3] = {};
+            float sumC[3] = {};
+            if ((K == 1 || K == 2) && inside(x, y))
+            {
+                for (int c = 0; c < 3; ++c)
+                {
+                    sumW[c] = table[0];
+                    sumC[c] = table[0] * at(c, x, y);
+                }
+                for (int oy = 0; oy <= L; ++oy)
+                    for (int ox = oy == 0 ? 1 : -(L - oy); ox <= L - oy; ++ox)
+                    {
+                        const bool plus = inside(x + ox, y + oy);
+                        const bool minus = inside(x - ox, y - oy);
+                        for (int c = 0; c < 3; ++c)
+                        {
+                            const int dc = k.chroma ? c : 3;
+                            const float w = plus ? weight(dc, x, y, ox, oy) : 0.0f;
+                            const float v = minus ? weight(dc, x - ox, y - oy, ox, oy) : 0.0f;
+                            const float R = plus ? at(c, x + ox, y + oy) : 0.0f;
+                            const float S = minus ? at(c, x - ox, y - oy) : 0.0f;
+                            if (plus && minus)
+                            {
+                                sumW[c] = (sumW[c] + w) + v;
+                                sumC[c] = (sumC[c] + w * R) + v * S;
+                            }
+                            else if (plus)
+                            {
+                                sumW[c] += w;
+                                sumC[c] += w * R;
+                            }
+                            else if (minus)
+                            {
+                                sumW[c] += v;
+                                sumC[c] += v * S;
+                            }
+                        }
+                    }
+            }
+            else
+            {
+                const int kx0 = std::max(-K, -x), kx1 = std::min(K, W - 1 - x);
+                const int ky0 = std::max(-K, -y), ky1 = std::min(K, H - 1 - y);
+                std::vector<int> tapX, tapY;
+                std::vector<float> tapW;
+                float tapSum = 0.0f;
+                for (int dy = ky0; dy <= ky1; ++dy)
+                    for (int dx = std::max(kx0, -(K - std::abs(dy))); dx <= std::min(kx1, K - std::abs(dy));
+                         ++dx)
+                    {
+                        tapX.push_back(dx);
+                        tapY.push_back(dy);
+                        tapW.push_back(job.patchWeight[dx * dx + dy * dy]);
+                        tapSum += tapW.back();
+                    }
+                for (int cy = std::max(-ky0, y - L); cy <= std::min(H - 1 - ky1, y + L); ++cy)
+                {
+                    const int line = L - std::abs(cy - y);
+                    for (int cx = std::max(-kx0, x - line); cx <= std::min(W - 1 - kx1, x + line); ++cx)
+                    {
+                        float dist[3] = {};
+                        for (std::size_t t = 0; t < tapW.size(); ++t)
+                            for (int c = 0; c < (k.chroma ? 3 : 1); ++c)
+                            {
+                                const int dc = k.chroma ? c : 3;
+                                const float d =
+                                    at(dc, cx + tapX[t], cy + tapY[t]) - at(dc, x + tapX[t], y + tapY[t]);
+                                dist[c] += tapW[t] * (d * d);
+                            }
+                        for (int c = 0; c < 3; ++c)
+                        {
+                            const float w = lookUp(65535.0f * (dist[k.chroma ? c : 0] / tapSum));
+                            sumW[c] += w;
+                            sumC[c] += w * at(c, cx, cy);
+                        }
+                    }
+                }
+            }
+            const float lum0 =
+                k.chroma ? P.lumr * at(0, x, y) + P.lumg * at(1, x, y) + P.lumb * at(2, x, y) : at(3, x, y);
+            const float v = job.maskingTable[MP_lutIndex(lum0)];
+            for (int c = 0; c < 3; ++c)
+            {
+                const float mean = sumC[c] / sumW[k.chroma ? c : 0];
+                const float res = v * mean + (1.0f - v) * at(c, x, y);
+                out[(static_cast<std::size_t>(y) * W + x) * 3 + c] =
+                    static_cast<uint16_t>(static_cast<int>(res * 65535.0f));
+            }
+        }
+    return out;
+}
+
+struct SNlmExactCase
+{
+    SNlmExactKernel kernel;
+    float quality;
+    int W, H;
+};
+
+class DeNoiseNLMExactTest : public ::testing::TestWithParam<SNlmExactCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
+        MP_UI_SetLuminanceWeights(0.299f, 0.587f, 0.114f);
+    }
+    void TearDown() override { MP_setNLMVectorPaths(true); }
+
+    MP_TestRestore<float> m_lumR{MP_luminance_weights[0]};
+    MP_TestRestore<float> m_lumG{MP_luminance_weights[1]};
+    MP_TestRestore<float> m_lumB{MP_luminance_weights[2]};
+    MP_TestRestore<int> m_threads{MP_thread_count, 1};
+};
+
+TEST_P(DeNoiseNLMExactTest, EveryPathGivesThePlainFormBitForBit)
+{
+    const SNlmExactCase& c = GetParam();
+    const SNlmExactKernel& k = c.kernel;
+    const NlmExactImage src = nlmExactPicture(c.W, c.H, static_cast<unsigned>(c.W * 131 + c.H));
+    MP_Params P = nlmExactBlock(k, 0.45f, c.quality);
+
+    // The job record and tables exactly as a run makes them.
+    MP_Params completed = P;
+    MP_NLMJob job;
+    std::vector<float> tables;
+    MP_TestNLMJob(k.name, k.chroma, k.quality, c.W, c.H, src.data(), &completed, &job, &tables);
+    const NlmExactImage expected = nlmExactPlainForm(src, c.W, c.H, k, job, completed);
+    if (c.W * c.H > 100)
+    {
+        ASSERT_NE(expected, src) << "the case must filter something";
+    }
+
+    for (const bool vectors : {true, false})
+        for (const int threads : {1, 3, 8})
+        {
+            MP_setNLMVectorPaths(vectors);
+            MP_thread_count = threads;
+            const std::string what = std::string(k.name) + " K=" + std::to_string(job.K) +
+                                     " L=" + std::to_string(job.L) + " " + std::to_string(c.W) + "x" +
+                                     std::to_string(c.H) + " threads=" + std::to_string(threads) +
+                                     (vectors ? " vector" : " portable");
+            NlmExactImage separate(src.size(), 0);
+            MP_Params Q = P;
+            ASSERT_EQ(MP_TestRunKernel(k.name, c.W, c.H, src.data(), separate.data(), &Q), MP_SUCCESS)
+                << what;
+            EXPECT_EQ(separate, expected) << what;
+            if (threads != 3) continue;
+            NlmExactImage inPlace = src;
+            Q = P;
+            ASSERT_EQ(MP_TestRunKernel(k.name, c.W, c.H, inPlace.data(), inPlace.data(), &Q), MP_SUCCESS)
+                << what;
+            EXPECT_EQ(inPlace, expected) << what << " in place";
+        }
+}
+
+// Sizes: a single pixel and thin strips (no pixel with a whole patch), widths that are no
+// multiple of the vector width, images wider than one tile (256 columns) and taller than
+// one (32 rows), search windows wider than the image.
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, DeNoiseNLMExactTest,
+    ::testing::Values(
+        SNlmExactCase{kNlmExactLumHD, 0.223f, 1, 1}, SNlmExactCase{kNlmExactLumHD, 0.223f, 4, 19},
+        SNlmExactCase{kNlmExactLumHD, 0.223f, 37, 29}, SNlmExactCase{kNlmExactLumHD, 0.223f, 263, 71},
+        SNlmExactCase{kNlmExactLumHD, 0.0f, 45, 40}, SNlmExactCase{kNlmExactLumHD, 1.0f, 70, 45},
+        SNlmExactCase{kNlmExactLumIterHD, 0.5f, 51, 36}, SNlmExactCase{kNlmExactLumU2HD, 1.0f, 23, 21},
+        SNlmExactCase{kNlmExactHD, 0.223f, 1, 1}, SNlmExactCase{kNlmExactHD, 0.223f, 261, 40},
+        SNlmExactCase{kNlmExactHD, 0.0f, 33, 35}, SNlmExactCase{kNlmExactUHD, 0.0f, 30, 26}));
+
+} // namespace
