@@ -15,7 +15,7 @@ BUILD=build/test
 JOBS=${NIVOREL_JOBS:-$(nproc)}
 cmake -S . -B "$BUILD" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
   -DNIVOREL_SANITIZE=ON -DNIVOREL_TESTS=ON -DNIVOREL_BENCH=OFF >/dev/null
 cmake --build "$BUILD" -j "$JOBS"
 

@@ -21,7 +21,9 @@
 
 option(NIVOREL_PCH "Precompiled system and library headers" ON)
 option(NIVOREL_UNITY_TESTS "Compile the test executables as unity builds" ON)
+option(NIVOREL_UNITY_LIBS "Compile the layer libraries as unity builds" ON)
 set(NIVOREL_UNITY_BATCH 8 CACHE STRING "Test files compiled together in a unity build")
+set(NIVOREL_UNITY_LIB_BATCH 8 CACHE STRING "Library files compiled together in a unity build")
 
 set(NIVOREL_PCH_STD
   <algorithm> <array> <atomic> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
@@ -43,6 +45,24 @@ if(NIVOREL_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_L
   # Lets a compiler cache in preprocessor mode see which precompiled header a file used.
   add_compile_options(-fpch-preprocess)
 endif()
+
+# A target compiled in unity batches of the given size. A file included into a unity
+# source counts as a header to gcc, which then warns of every type kept in an anonymous
+# namespace.
+function(nivorel_unity target batch)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
+# Unity build of a layer library.
+function(nivorel_library_unity target)
+  if(NOT NIVOREL_UNITY_LIBS)
+    return()
+  endif()
+  nivorel_unity(${target} ${NIVOREL_UNITY_LIB_BATCH})
+endfunction()
 
 # Precompiled headers of a layer library, by the Qt modules it links.
 function(nivorel_library_pch target libs)
@@ -91,11 +111,6 @@ function(nivorel_test_speed target library)
     endif()
   endif()
   if(NIVOREL_UNITY_TESTS)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${NIVOREL_UNITY_BATCH})
-    # A test file included into a unity source counts as a header to gcc, which then warns
-    # of every fixture kept in an anonymous namespace.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-    endif()
+    nivorel_unity(${target} ${NIVOREL_UNITY_BATCH})
   endif()
 endfunction()

@@ -25,12 +25,15 @@ function(nivorel_layer target)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${L_LIBS})
   nivorel_library_pch(${target} "${L_LIBS}")
+  nivorel_library_unity(${target})
 endfunction()
 
-# One test executable per layer: every *.cpp of the test folder.
-#   nivorel_layer_tests(<name> DIR <folder> LIBS <libs...>)
+# One test executable per layer: every *.cpp of the test folder. CTest runs each suite of
+# it as one test; with PER_CASE each case as one test (for executables whose cases each
+# start the whole program and gain nothing from sharing a process).
+#   nivorel_layer_tests(<name> DIR <folder> LIBS <libs...> [PER_CASE])
 function(nivorel_layer_tests name)
-  cmake_parse_arguments(L "" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(L "PER_CASE" "DIR" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${L_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -40,10 +43,25 @@ function(nivorel_layer_tests name)
   target_link_libraries(${name} PRIVATE ${L_LIBS} GTest::gtest GTest::gmock)
   list(GET L_LIBS 0 library)
   nivorel_test_speed(${name} ${library})
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NIVOREL_TEST_HOME=${CMAKE_BINARY_DIR}/testhome"
-    # The per-user folders then follow the scratch home folder, never the developer's own.
-    ENVIRONMENT_MODIFICATION "XDG_CONFIG_HOME=unset:;XDG_DATA_HOME=unset:;XDG_STATE_HOME=unset:"
-    DISCOVERY_TIMEOUT 60)
+  set(environment "QT_QPA_PLATFORM=offscreen;NIVOREL_TEST_HOME=${CMAKE_BINARY_DIR}/testhome")
+  # The per-user folders then follow the scratch home folder, never the developer's own.
+  set(changes "XDG_CONFIG_HOME=unset:;XDG_DATA_HOME=unset:;XDG_STATE_HOME=unset:")
+  if(L_PER_CASE)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "${environment}" ENVIRONMENT_MODIFICATION "${changes}"
+      DISCOVERY_TIMEOUT 60)
+  else()
+    # One ctest test per suite (cmake/NivorelSuiteTests.cmake).
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+    file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(NIVOREL_SUITE_EXE \"$<TARGET_FILE:${name}>\")
+set(NIVOREL_SUITE_NAME \"${name}\")
+set(NIVOREL_SUITE_DIR \"${CMAKE_CURRENT_BINARY_DIR}\")
+set(NIVOREL_SUITE_ENV \"${environment}\")
+set(NIVOREL_SUITE_ENV_CHANGES \"${changes}\")
+include(\"${PROJECT_SOURCE_DIR}/cmake/NivorelSuiteTests.cmake\")
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+  endif()
 endfunction()

@@ -1,5 +1,6 @@
 // The series tools of the main window.
 #include "app/SeriesTools.h"
+#include "model/SeriesTexts.h"
 
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
@@ -84,11 +85,6 @@ void SeriesTools::saveWebAnimation(HDRMainWindow& window, int quality, const QSt
 
 namespace
 {
-struct SeriesText
-{
-    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
-};
-
 constexpr int kCreateStage = 18;
 constexpr int kExportSeriesStage = 4;
 
@@ -96,9 +92,9 @@ constexpr int kExportSeriesStage = 4;
 int AskSeriesQuestion(QWidget* parent, const char* text, const QStringList& choices)
 {
     QStringList buttons = choices;
-    buttons.append(SeriesText::tr("Abbrechen"));
-    const int answer = SeriesToolUi::Question(parent, SeriesText::tr("Belichtungsreihe erzeugen"),
-                                              SeriesText::tr(text), buttons);
+    buttons.append(CExposureSeriesText::tr("Abbrechen"));
+    const int answer = SeriesToolUi::Question(parent, CExposureSeriesText::tr("Belichtungsreihe erzeugen"),
+                                              CExposureSeriesText::tr(text), buttons);
     return answer >= 0 && answer < int(choices.size()) ? answer : -1;
 }
 
@@ -172,12 +168,12 @@ void SeriesTools::createExposureSeries(HDRMainWindow& window, QString FilePath)
     const int count = AskSeriesQuestion(
         self,
         QT_TRANSLATE_NOOP("CExposureSeries", "Wie viele Belichtungen soll die Belichtungsreihe beinhalten?"),
-        {SeriesText::tr("Drei"), SeriesText::tr("Fünf"), SeriesText::tr("Sieben"), SeriesText::tr("Neun"),
-         SeriesText::tr("Elf")});
+        {CExposureSeriesText::tr("Drei"), CExposureSeriesText::tr("Fünf"), CExposureSeriesText::tr("Sieben"),
+         CExposureSeriesText::tr("Neun"), CExposureSeriesText::tr("Elf")});
     if (count < 0) return;
     QStringList rangeTexts;
     for (const SRange& range : kRanges)
-        rangeTexts.append(SeriesText::tr(range.text));
+        rangeTexts.append(CExposureSeriesText::tr(range.text));
     const int rangeIndex = AskSeriesQuestion(
         self,
         QT_TRANSLATE_NOOP("CExposureSeries",
@@ -186,7 +182,7 @@ void SeriesTools::createExposureSeries(HDRMainWindow& window, QString FilePath)
     if (rangeIndex < 0) return;
     const int method = AskSeriesQuestion(
         self, QT_TRANSLATE_NOOP("CExposureSeries", "Welches Verfahren soll verwendet werden?"),
-        {SeriesText::tr("Belichtung (EV)"), SeriesText::tr("Gamma Korrektur")});
+        {CExposureSeriesText::tr("Belichtung (EV)"), CExposureSeriesText::tr("Gamma Korrektur")});
     if (method < 0) return;
     const bool exposureMethod = method == 0;
     const int n = kImageCounts[count];

@@ -1,4 +1,5 @@
 #include "batch/ImageStacking.h"
+#include "gui/MainWindowText.h"
 
 #include "model/engine/MP_Stacking.h"
 #include "project/ResultSaving.h"
@@ -10,14 +11,6 @@
 
 #include <algorithm>
 #include <new>
-
-namespace
-{
-struct StackText
-{
-    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
-};
-} // namespace
 
 namespace ImageStacking
 {
@@ -35,7 +28,7 @@ QString StackResultName(const QString& nameSource, int accepted, const QString& 
     name += QString::asprintf("_plus_%d", accepted - 1);
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     name = name.section(QLatin1Char('/'), -1);
-    if (name.isEmpty()) name = StackText::tr("MyImage");
+    if (name.isEmpty()) name = CMainWindowText::tr("MyImage");
     return name + "_" + suffix;
 }
 
@@ -93,7 +86,7 @@ bool CStacker::addFrame(const std::uint16_t* frame, int width, int height, QStri
         }
         catch (const std::bad_alloc&)
         {
-            if (error != nullptr) *error = StackText::tr("Nicht genug Arbeitsspeicher verfügbar.");
+            if (error != nullptr) *error = CMainWindowText::tr("Nicht genug Arbeitsspeicher verfügbar.");
             return false;
         }
         m_width = width;
@@ -107,8 +100,8 @@ bool CStacker::addFrame(const std::uint16_t* frame, int width, int height, QStri
             if (!m_folder->isValid())
             {
                 if (error != nullptr)
-                    *error = StackText::tr("Dateifehler:") + " " + m_folder->path() + " " +
-                             StackText::tr("konnte nicht erstellt werden");
+                    *error = CMainWindowText::tr("Dateifehler:") + " " + m_folder->path() + " " +
+                             CMainWindowText::tr("konnte nicht erstellt werden");
                 m_folder.reset();
                 return false;
             }
@@ -125,8 +118,8 @@ bool CStacker::addFrame(const std::uint16_t* frame, int width, int height, QStri
                 !band.flush())
             {
                 if (error != nullptr)
-                    *error = StackText::tr("Dateifehler:") + " " + band.fileName() + " " +
-                             StackText::tr("konnte nicht erstellt werden");
+                    *error = CMainWindowText::tr("Dateifehler:") + " " + band.fileName() + " " +
+                             CMainWindowText::tr("konnte nicht erstellt werden");
                 band.close();
                 for (int y = 0; y <= y0; y += kBandRows)
                     QFile::remove(bandPath(m_accepted, y));
@@ -175,8 +168,8 @@ bool CStacker::finish(SStackResult& result)
             const int p = int(read.size());
             if (p == 0)
             {
-                result.errors.append(StackText::tr("Dateifehler:") + " " + bandPath(0, y0) + " " +
-                                     StackText::tr("konnte nicht gelesen werden"));
+                result.errors.append(CMainWindowText::tr("Dateifehler:") + " " + bandPath(0, y0) + " " +
+                                     CMainWindowText::tr("konnte nicht gelesen werden"));
                 continue; // the band stays 0
             }
             const float k = MP_StackFactor(m_rejection, p);

@@ -1,4 +1,5 @@
 #include "batch/QuickTimeMovie.h"
+#include "gui/MainWindowText.h"
 
 #include "engine/SafeFile.h"
 
@@ -9,11 +10,6 @@
 
 namespace
 {
-struct MovieText
-{
-    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
-};
-
 // Big-endian atoms, built field by field.
 class CAtomWriter
 {
@@ -276,7 +272,7 @@ bool writeQuickTimeMovie(const QString& frameFolder, QString& moviePath, QString
     {
         if (error != nullptr)
             *error = SafeFile::withReason(
-                MovieText::tr("Dateifehler:") + " " + path + " " + MovieText::tr(what), reason);
+                CMainWindowText::tr("Dateifehler:") + " " + path + " " + CMainWindowText::tr(what), reason);
         return false;
     };
     const char* notRead = QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht gelesen werden");
@@ -289,10 +285,10 @@ bool writeQuickTimeMovie(const QString& frameFolder, QString& moviePath, QString
         if (!frame.open(QIODevice::ReadOnly)) return fail(path, notRead, frame.errorString());
         const QByteArray bytes = frame.readAll();
         if (bytes.isEmpty() || bytes.size() != frame.size())
-            return fail(path, notRead, MovieText::tr("leere oder unvollständige Datei"));
+            return fail(path, notRead, CMainWindowText::tr("leere oder unvollständige Datei"));
         if (std::uint64_t(samples.size()) + std::uint64_t(bytes.size()) + 8 >
             std::numeric_limits<std::uint32_t>::max())
-            return fail(path, notRead, MovieText::tr("Datei zu groß"));
+            return fail(path, notRead, CMainWindowText::tr("Datei zu groß"));
         sizes[std::size_t(k)] = std::uint32_t(bytes.size());
         samples += bytes;
     }

@@ -1,4 +1,5 @@
 #include "batch/SeriesExports.h"
+#include "gui/MainWindowText.h"
 
 #include "batch/QuickTimeMovie.h"
 
@@ -30,11 +31,6 @@
 
 namespace
 {
-struct ExportText
-{
-    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
-};
-
 constexpr int kExportStage = 14;
 
 QString ProgramText(const char* key)
@@ -93,7 +89,8 @@ bool WriteWipeFrames(const SExportSources& sources, std::uint16_t* work, const S
 
 QString FrameFailure(const QString& path)
 {
-    return ExportText::tr("Dateifehler:") + " " + path + " " + ExportText::tr("konnte nicht erstellt werden");
+    return CMainWindowText::tr("Dateifehler:") + " " + path + " " +
+           CMainWindowText::tr("konnte nicht erstellt werden");
 }
 } // namespace
 
@@ -323,13 +320,13 @@ void Message(QWidget* parent, const QString& title, const QString& text)
     }
     std::printf("%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
     if (!WidgetsAvailable()) return;
-    HDRMessageBox box(parent, QMessageBox::Warning, title, text, QString(), ExportText::tr("OK"));
+    HDRMessageBox box(parent, QMessageBox::Warning, title, text, QString(), CMainWindowText::tr("OK"));
     box.exec();
 }
 
 void NoImageMessage(QWidget* parent)
 {
-    Message(parent, ExportText::tr("Hinweis"), ExportText::tr("Bitte zuerst ein Bild laden."));
+    Message(parent, CMainWindowText::tr("Hinweis"), CMainWindowText::tr("Bitte zuerst ein Bild laden."));
 }
 
 bool StartProgram(const QString& program, const QStringList& arguments)
@@ -358,7 +355,7 @@ void saveVideo(ISeriesExportHost& host, int quality, const QString& title, const
 
     const QString proposed = host.startFolder() + "/" + ProgramText("VERSION_NAME NIVOREL") + "_" +
                              ExportStamp(QDateTime::currentDateTime());
-    QString path = SeriesToolUi::SaveFileName(host.dialogParent(), ExportText::tr("Video speichern"),
+    QString path = SeriesToolUi::SaveFileName(host.dialogParent(), CMainWindowText::tr("Video speichern"),
                                               proposed, QStringLiteral(";;Quicktime (*.mov)"));
     if (path.isEmpty()) return;
     host.countStatistic(QStringLiteral("m_iVideoCreated"));
@@ -428,8 +425,8 @@ void saveWebAnimation(ISeriesExportHost& host, int quality, const QString& title
     auto scaled = AllocatePixels(size.width(), size.height());
     if (!work || !scaled) return;
 
-    const QString target = SeriesToolUi::Folder(host.dialogParent(), ExportText::tr("Speicherpfad auswählen"),
-                                                host.startFolder());
+    const QString target = SeriesToolUi::Folder(
+        host.dialogParent(), CMainWindowText::tr("Speicherpfad auswählen"), host.startFolder());
     if (target.isEmpty()) return;
     ResultSaving::SSaveCropChoice crop;
     const bool cropAccepted =
@@ -473,7 +470,7 @@ void saveWebAnimation(ISeriesExportHost& host, int quality, const QString& title
                     QStringLiteral("%1 %2 - %3")
                         .arg(ProgramText("VERSION_NAME NIVOREL"), ProgramText("NIVOREL VERSION_NORMAL"),
                              QStringLiteral("V3.32.03498"));
-                texts.createdWith = ExportText::tr("Erstellt mit");
+                texts.createdWith = CMainWindowText::tr("Erstellt mit");
                 texts.homepage = host.homepageUrl();
                 const QDateTime now = QDateTime::currentDateTime();
                 texts.dateLine = now.date().toString(Qt::TextDate) + ", " + now.time().toString(Qt::TextDate);

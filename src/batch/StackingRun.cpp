@@ -1,4 +1,5 @@
 #include "batch/StackingRun.h"
+#include "gui/MainWindowText.h"
 
 #include "batch/SeriesExports.h"
 
@@ -51,12 +52,6 @@ struct StackQuestionText
 {
     Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
 };
-// Texts of the main window.
-struct StackWindowText
-{
-    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
-};
-
 constexpr int kStackStage = 1;
 constexpr int kSaveStage = 4;
 const char* const kStackFormatKey = "lastSavedStackFormat";
@@ -112,7 +107,7 @@ void StackInformation(QWidget* parent, const QString& title, const QString& text
         return;
     }
     if (!StackWidgetsAvailable()) return;
-    HDRMessageBox box(parent, QMessageBox::Information, title, text, QString(), StackWindowText::tr("Ok"));
+    HDRMessageBox box(parent, QMessageBox::Information, title, text, QString(), CMainWindowText::tr("Ok"));
     box.setStyleSheet(QStringLiteral("QPushButton{min-width:100px; min-height: 20px}"));
     box.exec();
 }
@@ -299,7 +294,7 @@ bool CStackingRun::chooseFiles()
                                            QT_TRANSLATE_NOOP("HDRMainWindow", "DARKframes auswählen"),
                                            QT_TRANSLATE_NOOP("HDRMainWindow", "FLATframes auswählen"),
                                            QT_TRANSLATE_NOOP("HDRMainWindow", "LIGHTframes auswählen")};
-    strFiles = SeriesToolUi::OpenFileNames(m_host.dialogParent(), StackWindowText::tr(captions[eKind - 1]),
+    strFiles = SeriesToolUi::OpenFileNames(m_host.dialogParent(), CMainWindowText::tr(captions[eKind - 1]),
                                            folder, m_host.imageOpenFilter());
     if (strFiles.isEmpty()) return false;
     if (host.seriesPath().isEmpty())
@@ -358,12 +353,12 @@ bool CStackingRun::planStorage()
     iWorkers = plan.workers;
     if (!plan.diskShort) return true;
 
-    QString text = StackWindowText::tr("Zu wenig Festplattenplatz für temporäre Dateien.");
+    QString text = CMainWindowText::tr("Zu wenig Festplattenplatz für temporäre Dateien.");
     if (text.contains(QLatin1String("%1"))) text = text.arg(int(plan.neededDiskGB), 0, 10, QLatin1Char(' '));
     if (text.contains(QLatin1String("%1")) || text.contains(QLatin1String("%2")))
         text = text.arg(m_host.temporaryRoot(), 0, QLatin1Char(' '));
     const int answer =
-        AskStackingQuestion(m_host, StackWindowText::tr("Warnung"), text,
+        AskStackingQuestion(m_host, CMainWindowText::tr("Warnung"), text,
                             {StackQuestionText::tr("Weiter"), StackQuestionText::tr("Abbrechen")}, 280, -1);
     if (answer != 0) return false;
     eRejection = eREJECT_NONE; // averaged without band files
@@ -438,7 +433,7 @@ void CStackingRun::frameLoop()
 
         if (outliersInUse())
         {
-            progressSetTitle(m_strTitle + " - " + StackWindowText::tr("Störungen entfernen"));
+            progressSetTitle(m_strTitle + " - " + CMainWindowText::tr("Störungen entfernen"));
             progressSendValue(kStackStage, fProgressSpan);
         }
         const double clipStart = MP_TimerStart();
@@ -454,7 +449,7 @@ void CStackingRun::frameLoop()
                 std::printf("Rejected %s: %d - %f%%\n", names[c], result.rejected[c],
                             pixels > 0.0 ? double(result.rejected[c]) / pixels * 100.0 : 0.0);
         }
-        if (!combined) error(StackWindowText::tr("Es konnte kein Bild gestapelt werden."));
+        if (!combined) error(CMainWindowText::tr("Es konnte kein Bild gestapelt werden."));
         progressSendValue(kStackStage, fProgressSpan + fProgressTail);
     }
 
@@ -490,8 +485,8 @@ void CStackingRun::frameLoop()
     if (combined) saveResult(result);
     m_pStacker.reset();
     restoreSettings();
-    StackInformation(m_host.dialogParent(), StackWindowText::tr("Stacking abgeschlossen"),
-                     StackWindowText::tr("Der Stacking Vorgang ist abgeschlossen."));
+    StackInformation(m_host.dialogParent(), CMainWindowText::tr("Stacking abgeschlossen"),
+                     CMainWindowText::tr("Der Stacking Vorgang ist abgeschlossen."));
 }
 
 bool CStackingRun::outliersInUse() const
@@ -560,14 +555,14 @@ void CStackingRun::stackPrepareFrame(int j)
     if (w != iWidth || h != iHeight)
         progressMessage(
             kStackStage,
-            name + " " + StackWindowText::tr("hat eine andere Bildgröße und wird nicht gestapelt."), 1);
+            name + " " + CMainWindowText::tr("hat eine andere Bildgröße und wird nicht gestapelt."), 1);
     else
     {
         start = MP_TimerStart();
         pFrame[s] = static_cast<std::uint16_t*>(MP_Alloc(std::uint64_t(w) * std::uint64_t(h) * 6));
         m_pTimes->memory += MP_TimerElapsedMs(start);
         if (pFrame[s] == nullptr)
-            error(name + ": " + StackWindowText::tr("Nicht genug Speicher für die Bildverrechnung"));
+            error(name + ": " + CMainWindowText::tr("Nicht genug Speicher für die Bildverrechnung"));
         else
         {
             std::printf("---------------------------- convert to buffer \n");
@@ -745,7 +740,7 @@ void CStackingRun::addBlockToStack(int first, int end)
             const int before = m_pStacker->accepted();
             if (!m_pStacker->addFrame(pFrame[s], iWidth, iHeight, &why) && !why.isEmpty())
                 error(before == 0 && m_pStacker->width() == 0
-                          ? StackWindowText::tr("Nicht genug Speicher für das Stacking-Ergebnisbild")
+                          ? CMainWindowText::tr("Nicht genug Speicher für das Stacking-Ergebnisbild")
                           : StackLogName(strFiles[j]) + ": " + why);
             const double ms = MP_TimerElapsedMs(start);
             std::printf("Add to Stack: %f ms\n", ms);
@@ -776,9 +771,9 @@ void CStackingRun::saveResult(const SStackResult& result)
     const QString folder = results.isEmpty() ? lastDialogPath(QStringLiteral("lastDialogPath")) : results;
     std::printf("%s\n", folder.toLatin1().constData());
     const QString name =
-        StackResultName(strNameSource, m_pStacker->accepted(), StackWindowText::tr(KindSuffix(eKind)));
+        StackResultName(strNameSource, m_pStacker->accepted(), CMainWindowText::tr(KindSuffix(eKind)));
     QString path = SeriesToolUi::SaveFileName(
-        m_host.dialogParent(), StackWindowText::tr("gestapeltes Bild speichern"),
+        m_host.dialogParent(), CMainWindowText::tr("gestapeltes Bild speichern"),
         folder.isEmpty() ? name : folder + "/" + name, ResultSaving::ResultFileFilter(), &selected);
     if (path.isEmpty()) return;
     if (results.isEmpty()) saveLastDialogPath(path, QStringLiteral("lastDialogPath"), true);

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/MP_Blend.h"
+#include "engine/MP_Math.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Samplers.h"
 #include "engine/MP_Settings.h"
@@ -16,9 +17,7 @@ float g_afKernelOffsetWeightAbsLUT[MP_OFFSET_TABLE_SIZE];
 namespace
 {
 
-constexpr float kPi = 3.14159265f;
-
-inline const MP_BandCallbackJob& jobOf(const MP_MT_BandArgs& args)
+inline const MP_BandCallbackJob& jobOfBandCallbacks(const MP_MT_BandArgs& args)
 {
     return *static_cast<const MP_BandCallbackJob*>(args.job);
 }
@@ -47,7 +46,7 @@ inline MP_float3 unitPixel(const uint16_t* px)
     return {px[0] * MP_INV_65535, px[1] * MP_INV_65535, px[2] * MP_INV_65535};
 }
 
-inline void storePixel(uint16_t* px, MP_float3 v)
+inline void storePixelBandCallbacks(uint16_t* px, MP_float3 v)
 {
     px[0] = static_cast<uint16_t>(static_cast<int>(v.r * 65535.0f));
     px[1] = static_cast<uint16_t>(static_cast<int>(v.g * 65535.0f));
@@ -58,31 +57,31 @@ inline void storePixel(uint16_t* px, MP_float3 v)
 
 void MP_calcPowLUT(const MP_MT_BandArgs& args)
 {
-    const float p = jobOf(args).exponent;
-    float* curve = jobOf(args).curve;
+    const float p = jobOfBandCallbacks(args).exponent;
+    float* curve = jobOfBandCallbacks(args).curve;
     for (int i = args.y0; i < args.y1; ++i)
         curve[i] = std::pow(static_cast<float>(i) * MP_INV_65535, p);
 }
 
 void MP_calcPowGainLUT(const MP_MT_BandArgs& args)
 {
-    const float e = jobOf(args).exponent;
+    const float e = jobOfBandCallbacks(args).exponent;
     const float gain = 1.0f + e / 2.0f;
-    float* curve = jobOf(args).curve;
+    float* curve = jobOfBandCallbacks(args).curve;
     for (int i = args.y0; i < args.y1; ++i)
         curve[i] = gain * std::pow(static_cast<float>(static_cast<double>(i) / 65535.0), e);
 }
 
 void MP_calcSinLUT(const MP_MT_BandArgs& args)
 {
-    float* curve = jobOf(args).curve;
+    float* curve = jobOfBandCallbacks(args).curve;
     for (int i = args.y0; i < args.y1; ++i)
-        curve[i] = std::sin(2.0f * kPi * static_cast<float>(i) / 65535.0f);
+        curve[i] = std::sin(2.0f * MP_PI_F * static_cast<float>(i) / 65535.0f);
 }
 
 void MP_buildMaskingLUT(const MP_MT_BandArgs& args)
 {
-    const float* row = args.params->p[jobOf(args).maskingRow];
+    const float* row = args.params->p[jobOfBandCallbacks(args).maskingRow];
     MP_calcCubicSplineTable(args.y0, args.y1, g_afMaskingLUT, row[0], row[2], row[4], row[6], row[8], row[10],
                             row[1], row[3], row[5], row[7], row[9], row[11]);
 }
@@ -113,13 +112,13 @@ void MP_lumPlane16Rows(const uint16_t* source, const uint16_t* guide, uint16_t* 
 
 void MP_MT_lumPlane16(const MP_MT_BandArgs& args)
 {
-    const MP_BandCallbackJob& job = jobOf(args);
+    const MP_BandCallbackJob& job = jobOfBandCallbacks(args);
     MP_lumPlane16Rows(job.source, job.guide, job.plane16, job.width, args.y0, args.y1, args.params);
 }
 
 void MP_MT_lumPlaneFloat(const MP_MT_BandArgs& args)
 {
-    const MP_BandCallbackJob& job = jobOf(args);
+    const MP_BandCallbackJob& job = jobOfBandCallbacks(args);
     const LumWeights w(args.params);
     const std::ptrdiff_t end = static_cast<std::ptrdiff_t>(args.y1) * job.width;
     for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(args.y0) * job.width; i < end; ++i)
@@ -131,7 +130,7 @@ namespace
 // The gradient strength of MP_MT_kernelDifferenceSums; inverted (1 - v) for flat areas.
 void differenceSums(const MP_MT_BandArgs& args, bool inverted)
 {
-    const MP_BandCallbackJob& job = jobOf(args);
+    const MP_BandCallbackJob& job = jobOfBandCallbacks(args);
     const MP_Params* p = args.params;
     const int w = job.width;
     const int h = job.height;
@@ -189,7 +188,7 @@ void MP_MT_gradientMaskInverse(const MP_MT_BandArgs& args)
 
 void MP_MT_finalBlendPass(const MP_MT_BandArgs& args)
 {
-    const MP_BandCallbackJob& job = jobOf(args);
+    const MP_BandCallbackJob& job = jobOfBandCallbacks(args);
     const MP_Params* p = args.params;
     const bool geometry = p->geometry_needed != 0;
     for (int y = args.y0; y < args.y1; ++y)
@@ -205,13 +204,13 @@ void MP_MT_finalBlendPass(const MP_MT_BandArgs& args)
                 g = MP_calcGeometryMethodOpacity(x, y, job.width, job.height, job.geometryRow, p);
                 if (g <= 0.0f)
                 {
-                    storePixel(job.destination + i, orig);
+                    storePixelBandCallbacks(job.destination + i, orig);
                     continue;
                 }
             }
             res = MP_calcLayerMethodOpacity(orig, res, job.blendMode, job.opacity);
             if (geometry) res = MP_calcGeometryMethodBlend(orig, res, g);
-            storePixel(job.destination + i, res);
+            storePixelBandCallbacks(job.destination + i, res);
         }
     }
 }

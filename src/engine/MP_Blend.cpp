@@ -93,7 +93,7 @@ inline float mean(MP_float3 c)
 }
 
 // E w + B (1 - w), one weight for all channels.
-inline MP_float3 mix(MP_float3 base, MP_float3 effect, float w)
+inline MP_float3 mixBlend(MP_float3 base, MP_float3 effect, float w)
 {
     return MP_calcGeometryMethodBlend(base, effect, w);
 }
@@ -262,19 +262,19 @@ MP_float3 MP_calcLayerBlendMode(MP_float3 B, MP_float3 E, int type)
     case 31:
         return perChannel(B, E, [](float b, float e) { return e * (1.0f - e) + b; });
     case 32:
-        return mix(B, E, 1.0f - mean(B));
+        return mixBlend(B, E, 1.0f - mean(B));
     case 33:
-        return mix(B, E, 1.0f - 2.0f * std::fabs(0.5f - mean(B)));
+        return mixBlend(B, E, 1.0f - 2.0f * std::fabs(0.5f - mean(B)));
     case 34:
-        return mix(B, E, mean(B));
+        return mixBlend(B, E, mean(B));
     case 35:
     {
         const float t = 1.0f - colourfulness(B);
         const float t2 = t * t;
-        return mix(B, E, t2 * t2);
+        return mixBlend(B, E, t2 * t2);
     }
     case 36:
-        return mix(B, E, MP_pow(colourfulness(B), 0.25f));
+        return mixBlend(B, E, MP_pow(colourfulness(B), 0.25f));
     case 37:
         return {E.r, B.g, B.b};
     case 38:
@@ -290,12 +290,12 @@ MP_float3 MP_calcLayerBlendMode(MP_float3 B, MP_float3 E, int type)
     case 43:
     {
         const float w = 1.0f - mean(B);
-        return mix(B, E, w * w);
+        return mixBlend(B, E, w * w);
     }
     case 44:
     {
         const float w = mean(B);
-        return mix(B, E, w * w);
+        return mixBlend(B, E, w * w);
     }
     case 45:
         return perChannel(B, E, [](float b, float e) { return MP_fmin(1.0f, e + b); });

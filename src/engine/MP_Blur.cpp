@@ -10,8 +10,6 @@
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 
-using namespace MP_BoxFilter;
-
 namespace
 {
 
@@ -55,7 +53,7 @@ auto spreadRadiusPlusOne(int size, int passes)
 
 // The integer blurs of planes and glow images: every pass reads the source and
 // writes the destination, through the work image.
-template <typename L, Border B, typename RadiusOf>
+template <typename L, MP_BoxFilter::Border B, typename RadiusOf>
 int integerBlur(int passes, int width, int height, const typename L::Sample* source,
                 typename L::Sample* destination, typename L::Sample* callerWork, bool threaded,
                 RadiusOf radiusOf)
@@ -66,7 +64,7 @@ int integerBlur(int passes, int width, int height, const typename L::Sample* sou
     for (int p = 0; p < passes; ++p)
         any = any || radiusOf(p) >= 1;
     if (!any) return MP_SUCCESS;
-    Blur<L, B> blur(width, height, threaded);
+    MP_BoxFilter::Blur<L, B> blur(width, height, threaded);
     MP_WorkBuffer<T> ownWork(callerWork ? 0 : pixelCount(width, height) * L::stride);
     T* work = callerWork ? callerWork : ownWork.get();
     if (!work || !blur.allocate()) return MP_OUTOFMEMORY;
@@ -89,7 +87,7 @@ int rgbBlur(int size, int passes, int width, int height, const uint16_t* source,
             std::memcpy(destination, source, static_cast<std::size_t>(pixelCount(width, height)) * 6);
         return MP_SUCCESS;
     }
-    Blur<RGB16, Border::Clamp> blur(width, height, true);
+    MP_BoxFilter::Blur<MP_BoxFilter::RGB16, MP_BoxFilter::Border::Clamp> blur(width, height, true);
     MP_WorkBuffer<uint16_t> ownWork(callerWork ? 0 : pixelCount(width, height) * 3);
     uint16_t* work = callerWork ? callerWork : ownWork.get();
     if (!work || !blur.allocate()) return MP_OUTOFMEMORY;
@@ -106,7 +104,7 @@ int floatBlur(int size, int passes, int width, int height, const float* source, 
     if (width <= 0 || height <= 0 || passes < 1) return MP_SUCCESS;
     const int radius = size / passes;
     if (radius < 1) return MP_SUCCESS;
-    Blur<L, Border::Clamp> blur(width, height, threaded);
+    MP_BoxFilter::Blur<L, MP_BoxFilter::Border::Clamp> blur(width, height, threaded);
     MP_WorkBuffer<float> work(pixelCount(width, height) * L::stride);
     if (!work || !blur.allocate()) return MP_OUTOFMEMORY;
     for (int p = 0; p < passes; ++p)
@@ -124,7 +122,7 @@ inline float reciprocalWindow(int r)
 }
 
 // Pass count and kernel size of the single-threaded members, from rows 1 and 0.
-inline int passesOf(const MP_Params* params)
+inline int passesOfBlur(const MP_Params* params)
 {
     return static_cast<int>(params->p[1][0]);
 }
@@ -152,9 +150,9 @@ int MP_MT_BlurRGB16BufferHorizontal(int radius, int width, int height, const uin
 {
     if (width <= 0 || height <= 0) return MP_BLUR_NORESOLUTION;
     if (radius < 1) return MP_SUCCESS;
-    Blur<RGB16, Border::Clamp> blur(width, height, true);
+    MP_BoxFilter::Blur<MP_BoxFilter::RGB16, MP_BoxFilter::Border::Clamp> blur(width, height, true);
     const int r = blur.clampRadius(radius);
-    blur.horizontal(source, destination, r, FixedPointMean{65536 / (2 * r + 1)});
+    blur.horizontal(source, destination, r, MP_BoxFilter::FixedPointMean{65536 / (2 * r + 1)});
     return MP_SUCCESS;
 }
 
@@ -163,10 +161,10 @@ int MP_MT_BlurRGB16BufferVertical(int radius, int width, int height, const uint1
 {
     if (width <= 0 || height <= 0) return MP_BLUR_NORESOLUTION;
     if (radius < 1) return MP_SUCCESS;
-    Blur<RGB16, Border::Clamp> blur(width, height, true);
+    MP_BoxFilter::Blur<MP_BoxFilter::RGB16, MP_BoxFilter::Border::Clamp> blur(width, height, true);
     if (!blur.allocate()) return MP_OUTOFMEMORY;
     const int r = blur.clampRadius(radius);
-    blur.vertical(source, destination, r, FixedPointMean{65536 / (2 * r + 1)});
+    blur.vertical(source, destination, r, MP_BoxFilter::FixedPointMean{65536 / (2 * r + 1)});
     return MP_SUCCESS;
 }
 
@@ -174,16 +172,16 @@ int MP_MT_BlurRGB16GlowBufferKernelSize(int size, int passes, int width, int hei
                                         uint16_t* destination, int, int)
 {
     if (passes < 1) return MP_SUCCESS;
-    return integerBlur<Glow16, Border::Clamp>(passes, width, height, source, destination, nullptr, true,
-                                              evenRadius(size, passes));
+    return integerBlur<MP_BoxFilter::Glow16, MP_BoxFilter::Border::Clamp>(
+        passes, width, height, source, destination, nullptr, true, evenRadius(size, passes));
 }
 
 int MP_MT_BlurShortBufferKernelSize(int size, int passes, int width, int height, const int16_t* source,
                                     int16_t* destination, int, int)
 {
     if (passes < 1) return MP_SUCCESS;
-    return integerBlur<SignedPlane16, Border::Clamp>(passes, width, height, source, destination, nullptr,
-                                                     true, evenRadius(size, passes));
+    return integerBlur<MP_BoxFilter::SignedPlane16, MP_BoxFilter::Border::Clamp>(
+        passes, width, height, source, destination, nullptr, true, evenRadius(size, passes));
 }
 
 int MP_MT_BlurShortBufferKernelSizeWithBuffer(int size, int passes, int width, int height,
@@ -192,16 +190,16 @@ int MP_MT_BlurShortBufferKernelSizeWithBuffer(int size, int passes, int width, i
 {
     if (!work) return MP_OUTOFMEMORY;
     if (passes < 1) return MP_SUCCESS;
-    return integerBlur<SignedPlane16, Border::Clamp>(passes, width, height, source, destination, work, true,
-                                                     evenRadius(size, passes));
+    return integerBlur<MP_BoxFilter::SignedPlane16, MP_BoxFilter::Border::Clamp>(
+        passes, width, height, source, destination, work, true, evenRadius(size, passes));
 }
 
 int MP_MT_BlurUnsignedShortBufferKernelSize(int size, int passes, int width, int height,
                                             const uint16_t* source, uint16_t* destination, int, int)
 {
     if (passes < 1) return MP_SUCCESS;
-    return integerBlur<Plane16, Border::Clamp>(passes, width, height, source, destination, nullptr, true,
-                                               spreadRadius(size, passes));
+    return integerBlur<MP_BoxFilter::Plane16, MP_BoxFilter::Border::Clamp>(
+        passes, width, height, source, destination, nullptr, true, spreadRadius(size, passes));
 }
 
 int MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(int size, int passes, int width, int height,
@@ -210,58 +208,59 @@ int MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(int size, int passes, int 
 {
     if (!work) return MP_OUTOFMEMORY;
     if (passes < 1) return MP_SUCCESS;
-    return integerBlur<Plane16, Border::Clamp>(passes, width, height, source, destination, work, true,
-                                               evenRadius(size, passes));
+    return integerBlur<MP_BoxFilter::Plane16, MP_BoxFilter::Border::Clamp>(
+        passes, width, height, source, destination, work, true, evenRadius(size, passes));
 }
 
 int MP_MT_BlurFloatBufferKernelSize(int size, int passes, int width, int height, const float* source,
                                     float* destination, int, int)
 {
-    return floatBlur<Float3>(
-        size, passes, width, height, source, destination, true, +[](int) { return PlainSum{}; },
+    return floatBlur<MP_BoxFilter::Float3>(
+        size, passes, width, height, source, destination, true, +[](int) { return MP_BoxFilter::PlainSum{}; },
         +[](int r) {
-            return FloatScale{reciprocalWindow(r) / static_cast<float>(2 * r + 1), false};
+            return MP_BoxFilter::FloatScale{reciprocalWindow(r) / static_cast<float>(2 * r + 1), false};
         });
 }
 
 int MP_BlurShortBuffer(int width, int height, const int16_t* source, int16_t* destination, int, int,
                        const MP_Params* params)
 {
-    const int passes = passesOf(params);
+    const int passes = passesOfBlur(params);
     if (passes < 1) return MP_SUCCESS;
     const int radius = static_cast<int>(params->p[0][0] / params->p[1][0]);
-    return integerBlur<SignedPlane16, Border::Clamp>(passes, width, height, source, destination, nullptr,
-                                                     false, [radius](int) { return radius; });
+    return integerBlur<MP_BoxFilter::SignedPlane16, MP_BoxFilter::Border::Clamp>(
+        passes, width, height, source, destination, nullptr, false, [radius](int) { return radius; });
 }
 
 int MP_BlurShortBufferSeamless(int width, int height, const int16_t* source, int16_t* destination, int, int,
                                const MP_Params* params)
 {
-    const int passes = passesOf(params);
+    const int passes = passesOfBlur(params);
     if (passes < 1) return MP_SUCCESS;
     const int radius = static_cast<int>(params->p[0][0] / params->p[1][0]);
-    return integerBlur<SignedPlane16, Border::Wrap>(passes, width, height, source, destination, nullptr,
-                                                    false, [radius](int) { return radius; });
+    return integerBlur<MP_BoxFilter::SignedPlane16, MP_BoxFilter::Border::Wrap>(
+        passes, width, height, source, destination, nullptr, false, [radius](int) { return radius; });
 }
 
 int MP_BlurUnsignedShortBuffer(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                const MP_Params* params)
 {
-    const int passes = passesOf(params);
+    const int passes = passesOfBlur(params);
     if (passes < 1) return MP_SUCCESS;
-    return integerBlur<Plane16, Border::Wrap>(passes, width, height, source, destination, nullptr, false,
-                                              spreadRadiusPlusOne(static_cast<int>(params->p[0][0]), passes));
+    return integerBlur<MP_BoxFilter::Plane16, MP_BoxFilter::Border::Wrap>(
+        passes, width, height, source, destination, nullptr, false,
+        spreadRadiusPlusOne(static_cast<int>(params->p[0][0]), passes));
 }
 
 int MP_BlurFloatBuffer(int size, int passes, int width, int height, const float* source, float* destination,
                        int, int)
 {
-    return floatBlur<Float1>(
+    return floatBlur<MP_BoxFilter::Float1>(
         size, passes, width, height, source, destination, false,
         +[](int r) {
-            return FloatScale{reciprocalWindow(r), false};
+            return MP_BoxFilter::FloatScale{reciprocalWindow(r), false};
         },
         +[](int r) {
-            return FloatScale{reciprocalWindow(r), true};
+            return MP_BoxFilter::FloatScale{reciprocalWindow(r), true};
         });
 }

@@ -14,7 +14,7 @@ namespace
 {
 // Every descriptor by its exact name. A name declared twice keeps its first record
 // and is reported once on standard output (the descriptor test fails on it too).
-const std::unordered_map<std::string_view, const SKernelDescriptor*>& index()
+const std::unordered_map<std::string_view, const SKernelDescriptor*>& kernelIndex()
 {
     static const auto table = []
     {
@@ -37,7 +37,7 @@ std::span<const std::span<const SKernelDescriptor>> MP_kernelFamilies()
 const SKernelDescriptor* MP_findKernel(const char* name)
 {
     if (name == nullptr) return nullptr;
-    const auto& map = index();
+    const auto& map = kernelIndex();
     const auto it = map.find(std::string_view(name));
     return it == map.end() ? nullptr : it->second;
 }

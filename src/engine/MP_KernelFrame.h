@@ -94,6 +94,13 @@ inline void MP_FrameBeginJob(MP_MT_BandJob& job, int width, int height, const st
 // active geometry set (after MP_prepareGeometrySets).
 bool MP_FrameBlendNeeded(const MP_MT_BandJob& job, const MP_Params* params);
 
+// Null images or block: the drivers answer MP_ZEROPOINTER.
+inline bool MP_FrameImagesMissing(const std::uint16_t* source, const std::uint16_t* destination,
+                                  const MP_Params* params)
+{
+    return source == nullptr || destination == nullptr || params == nullptr;
+}
+
 // A callable fn(x0, x1) behind a column band.
 template <class Fn> void MP_FrameColumnTrampoline(const MP_MT_BandArgs& args)
 {

@@ -36,7 +36,7 @@ struct ColmapBuffers
     int height = 0;
 } s_colmap;
 
-template <typename F> void fillTable(F&& entry)
+template <typename F> void fillTableLUT(F&& entry)
 {
     MP_runTableBands(MP_thread_count,
                      [&](int first, int end)
@@ -93,8 +93,9 @@ bool allocateColmap(int width, int height)
 void MP_calcLUTPowerFalloff(float p, float k)
 {
     if ((p != s_edgeProtectP || k != s_edgeProtectK) && k >= 0.001f)
-        fillTable([p, k](int i)
-                  { g_afEdgeProtectLUT[i] = 1.0f - k * std::pow(static_cast<float>(i) * MP_INV_65535, p); });
+        fillTableLUT(
+            [p, k](int i)
+            { g_afEdgeProtectLUT[i] = 1.0f - k * std::pow(static_cast<float>(i) * MP_INV_65535, p); });
     s_edgeProtectP = p;
     s_edgeProtectK = k;
 }
@@ -104,8 +105,8 @@ void MP_calcLUTPower(float v)
     if (v != s_toneCompressionV)
     {
         const float e = 0.999f * v + 1.0f + 0.001f;
-        fillTable([e](int i)
-                  { g_afToneCompressionLUT[i] = std::pow(static_cast<float>(i) * MP_INV_65535, e); });
+        fillTableLUT([e](int i)
+                     { g_afToneCompressionLUT[i] = std::pow(static_cast<float>(i) * MP_INV_65535, e); });
     }
     s_toneCompressionV = v;
 }
@@ -113,7 +114,7 @@ void MP_calcLUTPower(float v)
 int MP_calcLUTSignedCurve(float v)
 {
     const float s = 2.0f * v;
-    fillTable(
+    fillTableLUT(
         [s](int i)
         {
             const float b = static_cast<float>(i - 32768) / 32768.0f;
@@ -136,14 +137,14 @@ int MP_calcLUTSignedCurve(float v)
 int MP_calcBoxBlurRGB16(int size, int passes, int width, int height, const uint16_t* source,
                         uint16_t* destination, uint16_t* work)
 {
-    using namespace MP_BoxFilter;
+    namespace BF = MP_BoxFilter;
     if (!work || passes < 1 || width <= 0 || height <= 0) return MP_SUCCESS;
     const int r = size / passes;
     if (r < 1) return MP_SUCCESS;
-    Blur<RGB16, Border::Clamp> blur(width, height, true);
+    BF::Blur<BF::RGB16, BF::Border::Clamp> blur(width, height, true);
     if (!blur.allocate()) return MP_OUTOFMEMORY;
     for (int p = 0; p < passes; ++p)
-        blur.integerPass<Window::Even>(p == 0 ? source : destination, destination, work, r);
+        blur.integerPass<BF::Window::Even>(p == 0 ? source : destination, destination, work, r);
     return MP_SUCCESS;
 }
 

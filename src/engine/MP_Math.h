@@ -14,6 +14,11 @@ struct MP_float3
     float b;
 };
 
+// Pi and two pi rounded to single precision, and the factor from a 16-bit sample to 0..1.
+inline constexpr float MP_PI_F = 3.14159265358979f;
+inline constexpr float MP_TWO_PI_F = 6.28318530717959f;
+inline constexpr float MP_INV_65535_F = 1.0f / 65535.0f;
+
 // --- Maths wrappers: float in, float out, each result rounded to single precision.
 float MP_fabs(float x);
 float MP_log(float x);

@@ -10,6 +10,7 @@
 #include "engine/MP_BandRunner.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_LUT.h"
+#include "engine/MP_Math.h"
 #include "engine/MP_NaturalSpline.h"
 #include "engine/MP_Samplers.h"
 #include "engine/MP_Settings.h"
@@ -211,7 +212,6 @@ int resample(float dW, float dH, float rowLength, float sW, float sH, float x0, 
 
 // ---- Polar warp -----------------------------------------------------------------
 
-constexpr float kTwoPi = 6.2831855f;
 constexpr float kIndexPerRadian = 10430.378f; // 65536 / 2 pi
 
 struct Warp
@@ -423,7 +423,7 @@ int MP_MT_PolarWarpRGB16(int width, int height, const uint16_t* source, uint16_t
     warp.source = source;
     warp.work = work.get();
     warp.sine = sine.get();
-    warp.angle = (rotation - 0.75f) * kTwoPi;
+    warp.angle = (rotation - 0.75f) * MP_TWO_PI_F;
     warp.twistRate = (1.0f - twist - 0.5f) * 0.01f;
     warp.radial = 0.9995f / (1.0f + zoom);
     warp.cx = static_cast<float>(width) * centreX;

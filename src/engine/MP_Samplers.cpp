@@ -90,7 +90,8 @@ inline Taps wrappedTaps(float x, float y, int width, int height)
 
 // Bilinear mix of sample ch of an interleaved RGB image. RowShift is 14 for
 // 16-bit data and 6 for 8-bit data, which puts 8-bit samples on the 16-bit scale.
-template <int RowShift, typename Sample> inline int mix(const Sample* image, int width, const Taps& t, int ch)
+template <int RowShift, typename Sample>
+inline int mixSamplers(const Sample* image, int width, const Taps& t, int ch)
 {
     const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(width) * 3;
     const Sample* rowC = image + t.c * stride;
@@ -102,11 +103,11 @@ template <int RowShift, typename Sample> inline int mix(const Sample* image, int
 
 inline int mix16(const uint16_t* image, int width, const Taps& t, int ch)
 {
-    return mix<14>(image, width, t, ch);
+    return mixSamplers<14>(image, width, t, ch);
 }
 inline int mix8(const uint8_t* image, int width, const Taps& t, int ch)
 {
-    return mix<6>(image, width, t, ch);
+    return mixSamplers<6>(image, width, t, ch);
 }
 
 inline float toUnit(int v)
@@ -117,9 +118,9 @@ inline float toUnit(int v)
 template <typename Sample, int RowShift>
 inline MP_float3& vec3(MP_float3& out, const Sample* image, int width, const Taps& t)
 {
-    out.r = toUnit(mix<RowShift>(image, width, t, 0));
-    out.g = toUnit(mix<RowShift>(image, width, t, 1));
-    out.b = toUnit(mix<RowShift>(image, width, t, 2));
+    out.r = toUnit(mixSamplers<RowShift>(image, width, t, 0));
+    out.g = toUnit(mixSamplers<RowShift>(image, width, t, 1));
+    out.b = toUnit(mixSamplers<RowShift>(image, width, t, 2));
     return out;
 }
 
@@ -140,7 +141,7 @@ inline void zoomColumns(float x, int width, Taps& t)
     t.fx = zoomWeight(x, xi);
 }
 
-inline void storePixel(const uint16_t* image, int width, const Taps& t, uint16_t* out)
+inline void storePixelSamplers(const uint16_t* image, int width, const Taps& t, uint16_t* out)
 {
     out[0] = static_cast<uint16_t>(mix16(image, width, t, 0));
     out[1] = static_cast<uint16_t>(mix16(image, width, t, 1));
@@ -161,7 +162,7 @@ void resampleRowFromTable(float y, int width, int height, const uint16_t* image,
         t.a = col.first / 3;
         t.b = col.second / 3;
         t.fx = col.weight;
-        storePixel(image, width, t, row + static_cast<std::ptrdiff_t>(i) * 3);
+        storePixelSamplers(image, width, t, row + static_cast<std::ptrdiff_t>(i) * 3);
     }
 }
 
@@ -180,7 +181,7 @@ void resampleRowStepping(float xStart, float xStep, float y, int width, int heig
             if (xi < 0 || xi >= width) continue;
         }
         zoomColumns(x, width, t);
-        storePixel(image, width, t, row + static_cast<std::ptrdiff_t>(i) * 3);
+        storePixelSamplers(image, width, t, row + static_cast<std::ptrdiff_t>(i) * 3);
     }
 }
 

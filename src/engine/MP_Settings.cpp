@@ -962,7 +962,7 @@ namespace
 {
 constexpr int kViewAccentColor = 0xFF8528;
 
-int channel(int color, int shift)
+int channelSettings(int color, int shift)
 {
     return (color >> shift) & 0xFF;
 }
@@ -975,7 +975,7 @@ int rgb(int r, int g, int b)
 // Applies f to each channel of a 0xRRGGBB colour.
 template <class F> int mapChannels(int color, F&& f)
 {
-    return rgb(f(channel(color, 16)), f(channel(color, 8)), f(channel(color, 0)));
+    return rgb(f(channelSettings(color, 16)), f(channelSettings(color, 8)), f(channelSettings(color, 0)));
 }
 } // namespace
 
@@ -1016,9 +1016,9 @@ void MP_UI_SetViewCurveColor(int color)
 
 int MP_UI_GetViewCurveColorVariant(int kind)
 {
-    const int r = channel(S.viewCurveColor, 16);
-    const int g = channel(S.viewCurveColor, 8);
-    const int b = channel(S.viewCurveColor, 0);
+    const int r = channelSettings(S.viewCurveColor, 16);
+    const int g = channelSettings(S.viewCurveColor, 8);
+    const int b = channelSettings(S.viewCurveColor, 0);
     switch (kind)
     {
     case 0:
@@ -1040,9 +1040,10 @@ int MP_UI_GetViewCurveColorVariant(int kind)
 
 int MP_UI_GetViewTintColor()
 {
-    return rgb((70 * channel(kViewAccentColor, 16) + 30 * channel(S.viewBackgroundColor, 16)) / 100,
-               (70 * channel(kViewAccentColor, 8) + 30 * channel(S.viewBackgroundColor, 8)) / 100,
-               (70 * channel(kViewAccentColor, 0) + 30 * channel(S.viewBackgroundColor, 0)) / 100);
+    return rgb(
+        (70 * channelSettings(kViewAccentColor, 16) + 30 * channelSettings(S.viewBackgroundColor, 16)) / 100,
+        (70 * channelSettings(kViewAccentColor, 8) + 30 * channelSettings(S.viewBackgroundColor, 8)) / 100,
+        (70 * channelSettings(kViewAccentColor, 0) + 30 * channelSettings(S.viewBackgroundColor, 0)) / 100);
 }
 
 int MP_UI_GetViewBackgroundColorScaled(int percent)

@@ -12,7 +12,7 @@ namespace
 {
 
 // Builds the six-knot curve: the first and last x are replaced by -0.01 and 1.01.
-void buildCurve(const float x[6], const float y[6], Coefficients& s)
+void buildCurveSpline(const float x[6], const float y[6], Coefficients& s)
 {
     const float knots[7] = {0.0f, -0.01f, x[1], x[2], x[3], x[4], 1.01f};
     const float values[7] = {0.0f, y[0], y[1], y[2], y[3], y[4], y[5]};
@@ -30,7 +30,7 @@ float evaluateCurve(const Coefficients& s, float x)
     return s.a[idx] + t * (s.b[idx] + t * (s.c[idx] + t * s.d[idx]));
 }
 
-inline float clampUnit(float v)
+inline float clampUnitSpline(float v)
 {
     return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
 }
@@ -59,9 +59,9 @@ float MP_cubicSpline(float x, float x1, float x2, float x3, float x4, float x5, 
     const float xs[6] = {x1, x2, x3, x4, x5, x6};
     const float ys[6] = {y1, y2, y3, y4, y5, y6};
     Coefficients s;
-    buildCurve(xs, ys, s);
+    buildCurveSpline(xs, ys, s);
     const float v = evaluateCurve(s, x);
-    return clampResult != 0 ? clampUnit(v) : v;
+    return clampResult != 0 ? clampUnitSpline(v) : v;
 }
 
 void MP_calcCubicSplineCoefficients(float x1, float x2, float x3, float x4, float x5, float x6, float y1,
@@ -70,7 +70,7 @@ void MP_calcCubicSplineCoefficients(float x1, float x2, float x3, float x4, floa
     const float xs[6] = {x1, x2, x3, x4, x5, x6};
     const float ys[6] = {y1, y2, y3, y4, y5, y6};
     Coefficients s;
-    buildCurve(xs, ys, s);
+    buildCurveSpline(xs, ys, s);
     params->a[0] = params->b[0] = params->c[0] = params->d[0] = 0.0f;
     params->xp[0] = -0.02f;
     for (int i = 1; i <= 6; ++i)
@@ -89,9 +89,9 @@ void MP_calcCubicSplineTable(int first, int last, float* table, float x1, float 
     const float xs[6] = {x1, x2, x3, x4, x5, x6};
     const float ys[6] = {y1, y2, y3, y4, y5, y6};
     Coefficients s;
-    buildCurve(xs, ys, s);
+    buildCurveSpline(xs, ys, s);
     for (int i = first; i < last; ++i)
-        table[i] = clampUnit(evaluateCurve(s, static_cast<float>(i) * MP_INV_65535));
+        table[i] = clampUnitSpline(evaluateCurve(s, static_cast<float>(i) * MP_INV_65535));
 }
 
 void MP_getPixelRGB8Clip(float x, float y, int width, int height, const uint8_t* image, int* r, int* g,

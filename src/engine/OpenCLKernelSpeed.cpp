@@ -20,7 +20,6 @@
 
 namespace
 {
-const char* const kRule = "_____________________________________________________________";
 const char* const kCounterKey = "forceCPU_MP_loaded";
 constexpr int kFlagsRead = 8; // the measured flags; the HDR ones are only written
 
@@ -186,7 +185,7 @@ bool OpenCLManager::compareKernelSpeeds(const char* name, int width, int height,
 void OpenCLManager::checkKernelSpeeds()
 {
     const double started = MP_TimerStart();
-    std::cout << kRule << "\n"
+    std::cout << MP_OPENCL_RULE << "\n"
               << "Checking kernel specific execution speeds"
               << "\n";
 

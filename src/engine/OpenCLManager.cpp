@@ -24,8 +24,6 @@ static void initKernelResource()
 
 namespace
 {
-const char* const kRule = "_____________________________________________________________";
-
 // The feature switch lines put in front of the kernel resource, in the order of
 // insertion; the kernels' disable switches (MP_kernelDisableSwitches) follow them.
 const char* const kFeatureSwitches[] = {
@@ -226,7 +224,7 @@ bool OpenCLManager::loadLibrary()
 int OpenCLManager::setMaxMemAllocSize(int calcMode)
 {
     const cl_device_type type = deviceTypeOf(calcMode);
-    std::cout << kRule << "\n"
+    std::cout << MP_OPENCL_RULE << "\n"
               << "OpenCLManager::setMaxMemAllocSize"
               << "\n";
     MP_UI_SetMaxMemAllocSize(calcMode, 0.0);
@@ -444,7 +442,7 @@ int OpenCLManager::init(int calcMode)
     const double started = MP_TimerStart();
     const bool processor = calcMode == MP_CALCMODE_OPENCL_CPU;
     DeviceSlot& slot = slotOf(calcMode);
-    std::cout << kRule << "\n"
+    std::cout << MP_OPENCL_RULE << "\n"
               << "OpenCLManager::init"
               << "\n";
     std::cout << (processor ? "Initializing OpenCL: CPU" : "Initializing OpenCL: GPU") << "\n";
@@ -537,12 +535,12 @@ int OpenCLManager::init(int calcMode)
 
 void OpenCLManager::calcPixelPerKernelPack()
 {
-    std::cout << kRule << "\n"
+    std::cout << MP_OPENCL_RULE << "\n"
               << "Calculating PixelPerKernelPack"
               << "\n";
     MP_UI_SetMaxPixelPerKernelPack(8192);
     std::cout << "MaxPixelPerKernelPack: " << MP_UI_GetMaxPixelPerKernelPack() << "\n";
-    std::cout << kRule << "\n";
+    std::cout << MP_OPENCL_RULE << "\n";
 }
 
 float OpenCLManager::unitKernelMultiplier(const char*)

@@ -15,6 +15,9 @@
 #include <cstdint>
 #include <vector>
 
+// The rule line between the blocks of the OpenCL diagnostics.
+inline constexpr const char* MP_OPENCL_RULE = "_____________________________________________________________";
+
 class OpenCLManager
 {
 public:

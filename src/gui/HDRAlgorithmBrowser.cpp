@@ -1,4 +1,5 @@
 #include "gui/HDRAlgorithmBrowser.h"
+#include "gui/GUI_ToolTips.h"
 
 #include "gui/CShortcutRegistry.h"
 #include "gui/GUI_Helpers.h"
@@ -55,11 +56,6 @@ QRect screenGeometry()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
-}
-
-QString wrapToolTip(const QString& text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
 }
 
 // The lower bound is tested first: a range whose top lies below its bottom ends at the bottom.
@@ -193,7 +189,7 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : HDRInfoDialog(parent
     auto* buttons = new QHBoxLayout();
     m_pCloseButton = new QPushButton(tr("Browser schließen"), this);
     m_pCloseButton->setFixedSize(106, 34);
-    m_pCloseButton->setToolTip(wrapToolTip(tr("tooltip VariantenBrowser schließen")));
+    m_pCloseButton->setToolTip(GUI::HeadingToolTip(tr("tooltip VariantenBrowser schließen")));
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRAlgorithmBrowser::exitClicked);
     buttons->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignVCenter);
     layout->addLayout(buttons);

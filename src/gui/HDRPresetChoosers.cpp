@@ -1,5 +1,6 @@
 #include "gui/HDRPresetChoosers.h"
 
+#include "gui/GUI_ToolTips.h"
 #include "gui/ThemeIcons.h"
 
 #include <QHBoxLayout>
@@ -9,11 +10,6 @@
 
 namespace
 {
-QString wrapped(const QString& text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
-
 QVBoxLayout* centredColumn(QHBoxLayout* mainLayout)
 {
     auto* column = new QVBoxLayout();
@@ -57,7 +53,7 @@ QPushButton* HDRPresetChooser::addChoice(GUI::IconName icon, QSize size, const Q
 {
     auto* button = new QPushButton(GUI::ThemeIcon(icon), QString(), this);
     button->setFixedSize(size);
-    button->setToolTip(wrapped(tip));
+    button->setToolTip(GUI::HeadingToolTip(tip));
     m_vecButtons.append(button);
     return button;
 }
@@ -93,7 +89,7 @@ HDRGradientWindow::HDRGradientWindow(QWidget* parent) : HDRPresetChooser(parent)
     auto* last = new QHBoxLayout();
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     m_pCloseButton->setFixedSize(106, 34);
-    m_pCloseButton->setToolTip(wrapped(tr("Fenster schließen")));
+    m_pCloseButton->setToolTip(GUI::HeadingToolTip(tr("Fenster schließen")));
     last->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
     column->addLayout(last);
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRPresetChooser::confirmClicked);

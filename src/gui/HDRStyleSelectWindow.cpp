@@ -1,4 +1,5 @@
 #include "gui/HDRStyleSelectWindow.h"
+#include "gui/GUI_ToolTips.h"
 
 #include "engine/operators/display/MP_Graphs.h"
 
@@ -19,11 +20,6 @@ namespace
 constexpr int FIELD_WIDTH = 350;
 constexpr int FIELD_HEIGHT = 150;
 constexpr int PREVIEW_SIZE = 150;
-
-QString wrapped(const QString& text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
 
 const char* const LABEL_SHEET = "QLabel { border-style: solid; border-width: 1px; border-color: black; }";
 
@@ -70,7 +66,7 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent) : HDRInfoDialog(pare
     {
         auto* label = new HDRStyleColorLabel(this);
         label->setAlignment(alignment);
-        label->setToolTip(wrapped(tip));
+        label->setToolTip(GUI::HeadingToolTip(tip));
         label->setScaledContents(true);
         label->setFixedSize(width, FIELD_HEIGHT);
         label->setStyleSheet(QLatin1String(LABEL_SHEET));
@@ -87,7 +83,7 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent) : HDRInfoDialog(pare
     const auto checkBox = [this, boxRow](const QString& text, const QString& tip)
     {
         auto* box = new QCheckBox(text, this);
-        box->setToolTip(wrapped(tip));
+        box->setToolTip(GUI::HeadingToolTip(tip));
         box->setChecked(true);
         boxRow->addWidget(box, 0, Qt::AlignLeft | Qt::AlignVCenter);
         return box;
@@ -105,7 +101,7 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent) : HDRInfoDialog(pare
     {
         auto* pushButton = new QPushButton(text, this);
         pushButton->setFixedSize(86, 34);
-        pushButton->setToolTip(wrapped(tip));
+        pushButton->setToolTip(GUI::HeadingToolTip(tip));
         buttonRow->addWidget(pushButton, 0, Qt::AlignRight | Qt::AlignVCenter);
         return pushButton;
     };

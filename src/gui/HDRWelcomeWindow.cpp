@@ -2,6 +2,7 @@
 
 #include "engine/SafeFile.h"
 #include "gui/DesktopServices.h"
+#include "gui/GUI_ToolTips.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -15,11 +16,6 @@
 namespace
 {
 const char* const kShowAlways = "ShowAlways";
-
-QString tip(const QString& text)
-{
-    return "<H4><p>" + text + "</p></H4><p></p>";
-}
 } // namespace
 
 HDRWelcomeWindow::HDRWelcomeWindow(QWidget* parent, const QString& text, const QString& folder)
@@ -43,14 +39,14 @@ HDRWelcomeWindow::HDRWelcomeWindow(QWidget* parent, const QString& text, const Q
     auto* row = new QHBoxLayout();
     column->addLayout(row);
     m_pShowAlways = new QCheckBox(tr("Fenster immer anzeigen"), this);
-    m_pShowAlways->setToolTip(tip(tr("tooltip Checkbox immer anzeigen")));
+    m_pShowAlways->setToolTip(GUI::HeadingToolTip(tr("tooltip Checkbox immer anzeigen")));
     row->addWidget(m_pShowAlways);
     loadShowAlways();
     connect(m_pShowAlways, &QCheckBox::clicked, this, &HDRWelcomeWindow::showAlwaysClicked);
 
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     m_pCloseButton->setFixedSize(76, 34);
-    m_pCloseButton->setToolTip(tip(tr("Welcome verlassen")));
+    m_pCloseButton->setToolTip(GUI::HeadingToolTip(tr("Welcome verlassen")));
     row->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRWelcomeWindow::confirmClicked);
 }

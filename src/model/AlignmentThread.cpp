@@ -19,15 +19,6 @@
 #include <cerrno>
 #include <cmath>
 
-namespace
-{
-std::uint64_t PlaneBytes(int width, int height, int bytesPerPixel)
-{
-    if (width <= 0 || height <= 0) return 0;
-    return std::uint64_t(width) * std::uint64_t(height) * std::uint64_t(bytesPerPixel);
-}
-} // namespace
-
 void CAlignmentThread::run()
 {
     switch (m_iJob)

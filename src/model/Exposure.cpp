@@ -17,12 +17,6 @@ IExposure::SBorderColor IExposure::s_BorderColor;
 
 namespace
 {
-size_t PlaneBytes(int width, int height, int bytesPerPixel)
-{
-    if (width <= 0 || height <= 0) return 0;
-    return size_t(width) * size_t(height) * size_t(bytesPerPixel);
-}
-
 // A fresh plane of width x height x bytesPerPixel bytes; null for an empty size too.
 unsigned short* AllocatePlane(int width, int height, int bytesPerPixel)
 {

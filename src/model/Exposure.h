@@ -13,6 +13,13 @@
 #include <cstddef>
 #include <cstdint>
 
+// Bytes of a width x height plane of bytesPerPixel bytes a pixel; 0 for an empty size.
+inline std::size_t PlaneBytes(int width, int height, int bytesPerPixel)
+{
+    if (width <= 0 || height <= 0) return 0;
+    return std::size_t(width) * std::size_t(height) * std::size_t(bytesPerPixel);
+}
+
 class IExposure
 {
 public:

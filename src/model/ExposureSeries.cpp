@@ -1,4 +1,5 @@
 #include "model/ExposureSeries.h"
+#include "model/SeriesTexts.h"
 
 #include "model/ImageLoader.h"
 #include "model/ModelHost.h"
@@ -16,12 +17,6 @@ CExposureSeries* g_pExposureSeries = nullptr;
 
 namespace
 {
-// Texts of the CExposureSeries translation context.
-struct SeriesText
-{
-    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
-};
-
 void ReportOutOfMemoryForStage2()
 {
     progressMessage(
@@ -97,7 +92,8 @@ bool CExposureSeries::AddExposure(SExp& item)
 {
     if (m_vecExposures.size() >= kMaxExposures)
     {
-        progressMessage(0, SeriesText::tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+        progressMessage(0, CExposureSeriesText::tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
+                        1);
         ReleaseBitmap(item);
         return true;
     }
@@ -106,7 +102,8 @@ bool CExposureSeries::AddExposure(SExp& item)
     // A refused bitmap is released here, since nothing else takes it.
     auto refuse = [&](const char* reason)
     {
-        if (reason != nullptr) progressMessage(1, exposure->GetFileName() + ": " + SeriesText::tr(reason), 2);
+        if (reason != nullptr)
+            progressMessage(1, exposure->GetFileName() + ": " + CExposureSeriesText::tr(reason), 2);
         delete exposure;
         ReleaseBitmap(item);
         return full();
@@ -170,8 +167,9 @@ void CExposureSeries::LoadImages(VecSExp& list)
     {
         if (entry.path.isEmpty()) continue;
         ++k;
-        progressSendMessage(2, ExtractFileName(entry.path) + ": " + SeriesText::tr("Bild wird vorbereitet"),
-                            0, float(k) / float(list.size()));
+        progressSendMessage(
+            2, ExtractFileName(entry.path) + ": " + CExposureSeriesText::tr("Bild wird vorbereitet"), 0,
+            float(k) / float(list.size()));
         SImageLoadResult loaded;
         if (result < loader.m_vecResults.size()) std::swap(loaded, loader.m_vecResults[result]);
         ++result;
@@ -214,7 +212,8 @@ void CExposureSeries::LoadImages(VecSExp& list)
         entry.previewLuminance = previewLuminance;
         if (AddExposure(entry))
         {
-            progressMessage(2, SeriesText::tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+            progressMessage(
+                2, CExposureSeriesText::tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
             seriesFull = true;
             break;
         }
@@ -229,7 +228,7 @@ void CExposureSeries::LoadImages(VecSExp& list)
                 leftOver = true;
             }
         if (leftOver || loader.hasPendingThreads())
-            progressMessage(2, SeriesText::tr("Es konnten nicht alle Bilder geladen werden."), 2);
+            progressMessage(2, CExposureSeriesText::tr("Es konnten nicht alle Bilder geladen werden."), 2);
     }
 
     stepStart = MP_TimerStart();

@@ -26,12 +26,6 @@ namespace
 {
 const char* const kUnderscoreLine = "_____________________________________________________________";
 
-// Texts of the CExposureSeries translation context.
-struct SeriesText
-{
-    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
-};
-
 // Program-wide: the time between two series calculations.
 double s_lastCalculation = -1.0;
 } // namespace
@@ -209,7 +203,7 @@ unsigned short* CExposureSeries::CalculationBase() const
 bool CExposureSeries::CalculatePass(bool lastPass)
 {
     const bool timing = MP_UI_GetTimingOutput() != 0;
-    if (lastPass) progressSendMessage(3, SeriesText::tr("Berechne HDR-Bild"), 0, 0.0f);
+    if (lastPass) progressSendMessage(3, CExposureSeriesText::tr("Berechne HDR-Bild"), 0, 0.0f);
     if (timing) std::printf("%s\n", kUnderscoreLine);
     const double now = MP_TimerStart();
     const double sinceLast = s_lastCalculation < 0.0 ? 0.0 : MP_TimerElapsedMs(s_lastCalculation);
@@ -244,7 +238,7 @@ bool CExposureSeries::CalculatePass(bool lastPass)
     if (timing)
         std::printf("Resolution (%d,%d) - Megapixel: %g - Preview scaling: %g\n", width, height,
                     double(width) * height / 1000000.0, scaling);
-    if (lastPass) progressSendMessage(3, SeriesText::tr("Erzeuge Gewichtungsmaps"), 0, 0.01f);
+    if (lastPass) progressSendMessage(3, CExposureSeriesText::tr("Erzeuge Gewichtungsmaps"), 0, 0.01f);
 
     MP_TimerStartGlobal();
     MP_ClearBuffer();
@@ -278,7 +272,7 @@ bool CExposureSeries::CalculatePass(bool lastPass)
         std::printf("%11.4f ms HDR calculation time - MP_buffer_size: %llu (%5.2f Megapixel/s)\n", elapsed,
                     (unsigned long long)MP_buffer_size,
                     elapsed > 0.0 ? double(width) * height / elapsed / 1000.0 : 0.0);
-    if (lastPass) progressSendMessage(3, SeriesText::tr("HDR-Berechnung abgeschlossen"), 0, 1.0f);
+    if (lastPass) progressSendMessage(3, CExposureSeriesText::tr("HDR-Berechnung abgeschlossen"), 0, 1.0f);
     return true;
 }
 

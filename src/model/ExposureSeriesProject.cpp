@@ -2,6 +2,7 @@
 // files per image in the data folder.
 
 #include "model/AlignmentThread.h"
+#include "model/SeriesTexts.h"
 #include "model/ExposureSeries.h"
 
 #include "engine/MP_Progress.h"
@@ -23,13 +24,6 @@
 
 namespace
 {
-struct SeriesText
-{
-    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
-};
-
-const char* const kRule = "_____________________________________________________________";
-
 QString ImageFile(const QString& folder, int index)
 {
     return folder + "/" + QString::asprintf("CMap%04d.dat", index);
@@ -80,7 +74,7 @@ void PrintThreads(int threads)
 
 void CExposureSeries::SaveProject(QSettings* settings, const QString& dataFolder)
 {
-    progressMessage(9, SeriesText::tr("Speichere Projektdatei."), 0);
+    progressMessage(9, CExposureSeriesText::tr("Speichere Projektdatei."), 0);
     const int count = std::min(int(m_vecExposures.size()), int(kMaxExposures));
     settings->setValue("ExposureSeries/Size", unsigned(count));
     settings->setValue("ExposureSeries/Width", unsigned(std::max(m_iWidth, 0)));
@@ -90,7 +84,7 @@ void CExposureSeries::SaveProject(QSettings* settings, const QString& dataFolder
     settings->setValue("ExposureSeries/ScalingFactor", MP_UI_GetPreviewScalingFactor());
 
     const double start = MP_TimerStart();
-    std::printf("%s\nSave Project\n", kRule);
+    std::printf("%s\nSave Project\n", SeriesRule());
     MP_ClearBuffer();
 
     // The planes are packed in the storage mode the project file names, so that reading
@@ -131,11 +125,11 @@ void CExposureSeries::SaveProject(QSettings* settings, const QString& dataFolder
             job->m_iSaveMode = saveMode;
             job->m_pFileSet = &files;
             progressSendMessage(9,
-                                SeriesText::tr("Belichtungsreihenbild wird komprimiert") +
+                                CExposureSeriesText::tr("Belichtungsreihenbild wird komprimiert") +
                                     QString(" ... %1/%2").arg(i + 1).arg(count),
                                 0, float(i + 1) * 0.75f / float(count));
         }
-        progressMessage(9, SeriesText::tr("Bitte Geduld"), 1);
+        progressMessage(9, CExposureSeriesText::tr("Bitte Geduld"), 1);
         pool.Run();
         for (const CAlignmentThread* job : pool.m_vJobs)
             if (job->m_iResult != 0) failures.append(job->m_strFailure);
@@ -154,12 +148,12 @@ void CExposureSeries::SaveProject(QSettings* settings, const QString& dataFolder
 
     for (const QString& reason : failures)
         progressMessage(9,
-                        SafeFile::withReason(SeriesText::tr("Dateifehler:") + " " +
-                                                 SeriesText::tr("Eine Datei konnte nicht geschrieben werden"),
+                        SafeFile::withReason(CExposureSeriesText::tr("Dateifehler:") + " " +
+                                                 CExposureSeriesText::tr("Eine Datei konnte nicht geschrieben werden"),
                                              reason),
                         2);
     if (failures.isEmpty())
-        progressMessage(9, SeriesText::tr("Projekt gespeichert"), 0);
+        progressMessage(9, CExposureSeriesText::tr("Projekt gespeichert"), 0);
     else
         IProject::NoteFailure();
     std::printf("%11.4f ms Save Project time\n", MP_TimerElapsedMs(start));
@@ -182,7 +176,7 @@ QString ReadStoredSizes(const QSettings* settings, SStoredSizes* sizes)
 {
     bool validMode = false;
     sizes->saveMode = StoredSaveMode(settings, &validMode);
-    if (!validMode) return SeriesText::tr("Speichermodus %1 unbekannt").arg(settings->value("SaveMode").toString());
+    if (!validMode) return CExposureSeriesText::tr("Speichermodus %1 unbekannt").arg(settings->value("SaveMode").toString());
     bool ok = true;
     const qlonglong stated = settings->value("ExposureSeries/Size", 0).toLongLong(&ok);
     if (!ok || stated < 0) return BufferFileResultText(eBufferFileBadSize);
@@ -212,14 +206,14 @@ QString ReadStoredSizes(const QSettings* settings, SStoredSizes* sizes)
 
 void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder)
 {
-    progressMessage(10, SeriesText::tr("Lade Projektdatei."), 0);
+    progressMessage(10, CExposureSeriesText::tr("Lade Projektdatei."), 0);
     const auto refuse = [&](const QString& reason)
     {
         m_pMaster = nullptr;
         for (CExposure* exposure : m_vecExposures)
             delete exposure;
         m_vecExposures.clear();
-        progressMessage(10, SafeFile::withReason(SeriesText::tr("Projekt could not be loaded"), reason), 2);
+        progressMessage(10, SafeFile::withReason(CExposureSeriesText::tr("Projekt could not be loaded"), reason), 2);
         IProject::NoteFailure();
     };
     SStoredSizes sizes;
@@ -235,7 +229,7 @@ void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder
     if (sizes.count > 0) MP_UI_SetPreviewScalingFactor(sizes.scalingFactor);
 
     double start = MP_TimerStart();
-    std::printf("%s\nLoad Project\n", kRule);
+    std::printf("%s\nLoad Project\n", SeriesRule());
     MP_ClearBuffer();
 
     for (int i = 0; i < sizes.count; ++i)
@@ -278,7 +272,7 @@ void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder
     if (sizes.count > 0 && std::all_of(m_vecExposures.begin(), m_vecExposures.end(),
                                        [](const CExposure* e) { return e->m_bSynthetic; }))
     {
-        refuse(SeriesText::tr("kein Originalbild"));
+        refuse(CExposureSeriesText::tr("kein Originalbild"));
         return;
     }
 
@@ -297,11 +291,11 @@ void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder
             job->m_Files = options;
             job->m_iSaveMode = sizes.saveMode;
             progressSendMessage(10,
-                                SeriesText::tr("Belichtungsreihenbild wird dekomprimiert") +
+                                CExposureSeriesText::tr("Belichtungsreihenbild wird dekomprimiert") +
                                     QString(" ... %1/%2").arg(i + 1).arg(sizes.stated),
                                 0, float(i + 1) * 0.8f / float(sizes.stated));
         }
-        progressMessage(10, SeriesText::tr("Bitte Geduld"), 1);
+        progressMessage(10, CExposureSeriesText::tr("Bitte Geduld"), 1);
         pool.Run();
         for (const CAlignmentThread* job : pool.m_vJobs)
             if (job->m_iResult != 0) failures.append(job->m_strFailure);
@@ -313,7 +307,7 @@ void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder
         return;
     }
 
-    progressSendMessage(10, SeriesText::tr("Erzeuge Previewbilder"), 0, 0.8f);
+    progressSendMessage(10, CExposureSeriesText::tr("Erzeuge Previewbilder"), 0, 0.8f);
     std::printf("%11.4f ms time for Load\n", MP_TimerElapsedMs(start));
     start = MP_TimerStart();
     {
@@ -324,10 +318,10 @@ void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder
             pool.AddJob(eAJ_BUILD_PREVIEW_AFTER_LOAD)->m_pExposure = exposure;
         pool.Run();
     }
-    progressSendMessage(10, SeriesText::tr("Erzeuge synthetische Bilder"), 0, 0.92f);
+    progressSendMessage(10, CExposureSeriesText::tr("Erzeuge synthetische Bilder"), 0, 0.92f);
     // Synthetic images are made from the master; without a stored one, one is chosen.
     if (m_pMaster == nullptr && !m_vecExposures.isEmpty()) UpdateMaster();
     UpdateSyntheticExposures();
-    progressSendMessage(10, SeriesText::tr("Projekt geladen"), 0, 1.0f);
+    progressSendMessage(10, CExposureSeriesText::tr("Projekt geladen"), 0, 1.0f);
     std::printf("%11.4f ms Zoom Previews\n", MP_TimerElapsedMs(start));
 }

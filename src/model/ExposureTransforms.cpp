@@ -1,6 +1,7 @@
 // Geometry of the images and of the series: crop, mirror, flip and quarter turns.
 
 #include "model/AlignmentThread.h"
+#include "model/SeriesTexts.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
 
@@ -18,11 +19,6 @@
 
 namespace
 {
-struct SeriesText
-{
-    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
-};
-
 struct SPixel48
 {
     std::uint16_t v[3];
@@ -199,7 +195,7 @@ int CExposureSeries::Resize(int x0, int y0, int x1, int y1, bool rebuildPreviews
     if (!RectangleInside(x0, y0, x1, y1, m_iWidth, m_iHeight))
     {
         progressMessage(0,
-                        SeriesText::tr("Der Ausschnitt liegt nicht innerhalb des Bildes.") +
+                        CExposureSeriesText::tr("Der Ausschnitt liegt nicht innerhalb des Bildes.") +
                             QString(" (%1, %2)–(%3, %4) / %5×%6").arg(x0).arg(y0).arg(x1).arg(y1).arg(m_iWidth).arg(m_iHeight),
                         2);
         return MP_NORESOLUTION;

@@ -39,7 +39,7 @@ const char* const kFlagNames[SRawModuleValues::kFlagCount] = {"eDISTORTION_AUTOF
 // Place of each effect value in the block's effect row, which keeps its own order.
 constexpr int kFxSlot[13] = {0, 1, 2, 3, 7, 8, 4, 5, 6, 9, 10, 11, 12};
 
-float clamp01(float v)
+float clampedValue(float v)
 {
     return std::clamp(v, 0.0f, 1.0f);
 }
@@ -130,7 +130,7 @@ QString SRawModuleData::ValueName(EValueBool flag)
 bool SRawModuleData::IsEqual(const SRawModuleData& other) const
 {
     for (int v = 0; v < kValueCount; ++v)
-        if (std::fabs(clamp01(Value(v)) - clamp01(other.Value(v))) >= 1.1920929e-6f) return false;
+        if (std::fabs(clampedValue(Value(v)) - clampedValue(other.Value(v))) >= 1.1920929e-6f) return false;
     for (int f = 0; f < kFlagCount; ++f)
         if (Flag(f) != other.Flag(f)) return false;
     return true;
@@ -146,7 +146,7 @@ void SRawModuleData::WriteToSettings(EValueFloat value, QSettings* settings) con
         std::printf("  SRawModuleData::WriteToSettings() -> Skipping unused value '%s'.\n", qPrintable(name));
         return;
     }
-    settings->setValue(paramKey(name), QVariant::fromValue(clamp01(*address)));
+    settings->setValue(paramKey(name), QVariant::fromValue(clampedValue(*address)));
 }
 
 void SRawModuleData::WriteToSettings(EValueBool flag, QSettings* settings) const
@@ -166,7 +166,7 @@ void SRawModuleData::ReadFromSettings(EValueFloat value, QSettings* settings, co
 {
     float* address = ValueAddress(value);
     if (address == nullptr) return;
-    const float fallback = clamp01(defaults.Value(value));
+    const float fallback = clampedValue(defaults.Value(value));
     if (settings == nullptr || !used(g_vecActiveFloatValues, value))
     {
         *address = fallback;
@@ -176,7 +176,7 @@ void SRawModuleData::ReadFromSettings(EValueFloat value, QSettings* settings, co
     // anything else reads as 0.
     bool ok = false;
     const float read = settings->value(paramKey(ValueName(value)), fallback).toFloat(&ok);
-    *address = ok && std::isfinite(read) ? clamp01(read) : 0.0f;
+    *address = ok && std::isfinite(read) ? clampedValue(read) : 0.0f;
 }
 
 void SRawModuleData::ReadFromSettings(EValueBool flag, QSettings* settings, const SRawModuleData& defaults)

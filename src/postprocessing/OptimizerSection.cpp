@@ -22,7 +22,7 @@
 
 namespace
 {
-const char* const kSafetyOption = "automatics/m_pAutoSafeBoxCheckBox";
+const char* const kOptimizerSafetyOption = "automatics/m_pAutoSafeBoxCheckBox";
 const char* const kChannelGroove = "stop:0 #5f5f5f, stop:1 #5f5f5f";
 
 struct SOptimizeChannel
@@ -221,7 +221,7 @@ void HDRPostProcessingDockWidget::resetOptimizerTrends()
 void HDRPostProcessingDockWidget::optimizeResetButtonClicked()
 {
     IPostProcessingDockHost& host = PostProcessingDockHost();
-    if (host.isOptionChecked(QString::fromLatin1(kSafetyOption)) &&
+    if (host.isOptionChecked(QString::fromLatin1(kOptimizerSafetyOption)) &&
         !VariantBrowserHost().askYesNo(this, tr("Alle Trends löschen?"), tr("Sollen alle Trends gelöscht werden?")))
         return;
     resetOptimizerTrends();

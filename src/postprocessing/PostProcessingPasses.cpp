@@ -22,11 +22,12 @@ void applyLayerRule(MP_Params* block, int row)
     if (type < 37.0f || type > 42.0f) block->p[row][0] = 0.0f;
 }
 
-bool runsOnCpu(const char* kernel)
+} // namespace
+
+bool PPRunsOnCpu(const char* kernel)
 {
     return MP_kernelRunsOnCPU(kernel) == 1;
 }
-} // namespace
 
 const char* PPPrimeKernel(const char* kernel)
 {
@@ -101,7 +102,7 @@ void CPostProcessing::runDenoisePasses(SRun& run, const char* kernel, const char
         return;
     }
     const float first = nlm->quality == MP_NLMQuality::UHD ? 0.75f : 0.85f;
-    const bool deviceChange = runsOnCpu(kernel) != runsOnCpu(hdKernel);
+    const bool deviceChange = PPRunsOnCpu(kernel) != PPRunsOnCpu(hdKernel);
     applyLayerRule(block, layerRow);
     exec(kernel, start, first * span, run.upload, deviceChange);
     *block = *saved;

@@ -38,10 +38,6 @@ void printRule(bool on, const char* title)
     std::printf("%s\n", line.c_str());
 }
 
-bool runsOnCpu(const char* kernel)
-{
-    return MP_kernelRunsOnCPU(kernel) == 1;
-}
 
 // The first and last kernels an operator runs (null when it runs none).
 const char* lastKernelOf(const CPostProcessing& pp, const SOperator& op, const QByteArray& kernel)
@@ -142,7 +138,7 @@ bool CPostProcessing::previousKernelRanOnCpu(int index) const
         const SOperator& op = m_vecOperators[j];
         if (!op.bActive) continue;
         const QByteArray kernel = op.strKernel.toLatin1();
-        if (const char* last = lastKernelOf(*this, op, kernel)) return runsOnCpu(last);
+        if (const char* last = lastKernelOf(*this, op, kernel)) return PPRunsOnCpu(last);
     }
     return true;
 }
@@ -154,7 +150,7 @@ bool CPostProcessing::nextKernelRunsOnCpu(int index) const
         const SOperator& op = m_vecOperators[j];
         if (!op.bActive) continue;
         const QByteArray kernel = op.strKernel.toLatin1();
-        if (const char* first = firstKernelOf(*this, op, kernel)) return runsOnCpu(first);
+        if (const char* first = firstKernelOf(*this, op, kernel)) return PPRunsOnCpu(first);
     }
     return true;
 }
@@ -323,8 +319,8 @@ void CPostProcessing::runOperator(SRun& run, int index)
     if (op.iprecalcSmooth > 0)
     {
         const bool upload = previousKernelRanOnCpu(index);
-        const bool readBack = isOperatorEffective(op) ? runsOnCpu(kernel.constData())
-                              : op.bCalcBW            ? runsOnCpu(MP_Kernel::bwpoint)
+        const bool readBack = isOperatorEffective(op) ? PPRunsOnCpu(kernel.constData())
+                              : op.bCalcBW            ? PPRunsOnCpu(MP_Kernel::bwpoint)
                                                       : nextKernelRunsOnCpu(index);
         PPClearRows(block);
         block->p[0][0] = 0.05f;
@@ -343,8 +339,8 @@ void CPostProcessing::runOperator(SRun& run, int index)
 
     if (run.reports()) progressSendMessage(5, op.strName, 0, run.start());
 
-    run.upload = op.iprecalcSmooth > 0 ? runsOnCpu(MP_Kernel::LocalContrast) : previousKernelRanOnCpu(index);
-    run.readBack = op.bCalcBW ? runsOnCpu(MP_Kernel::bwpoint) : nextKernelRunsOnCpu(index);
+    run.upload = op.iprecalcSmooth > 0 ? PPRunsOnCpu(MP_Kernel::LocalContrast) : previousKernelRanOnCpu(index);
+    run.readBack = op.bCalcBW ? PPRunsOnCpu(MP_Kernel::bwpoint) : nextKernelRunsOnCpu(index);
 
     static std::uint16_t blackPixel[3] = {0, 0, 0};
     block->depthmapwidth = 1;
@@ -370,8 +366,8 @@ void CPostProcessing::runOperator(SRun& run, int index)
 
     if (op.bCalcBW)
     {
-        const bool upload = isOperatorEffective(op) ? runsOnCpu(kernel.constData())
-                            : op.iprecalcSmooth > 0 ? runsOnCpu(MP_Kernel::LocalContrast)
+        const bool upload = isOperatorEffective(op) ? PPRunsOnCpu(kernel.constData())
+                            : op.iprecalcSmooth > 0 ? PPRunsOnCpu(MP_Kernel::LocalContrast)
                                                     : previousKernelRanOnCpu(index);
         PPClearRows(block);
         MP_GetLuminanceMinMax(float(run.width), float(run.height), run.image, &block->lummin, &block->lummax);

@@ -74,6 +74,8 @@ void PPCopyOperatorRows(const SOperator& op, MP_Params* block);
 // The prime rule: the kernel a denoise kernel becomes, and the strength and radius
 // re-expressed on the U2HD scale.
 const char* PPPrimeKernel(const char* kernel);
+// Whether the kernel runs on the processor (not on the OpenCL device).
+bool PPRunsOnCpu(const char* kernel);
 void PPApplyPrime(const char* ownKernel, float prime, MP_Params* block);
 // The denoise kernels with two-pass or iterative schemes in full runs.
 bool PPIsMultiPassDenoise(const char* kernel);

@@ -1,4 +1,5 @@
 #include "project/ImageOpening.h"
+#include "gui/MainWindowText.h"
 
 #include "project/FileDialogMemory.h"
 #include "project/OpenSaveHost.h"
@@ -24,12 +25,6 @@ namespace
 {
 const char* const kDialogPathKey = "lastDialogPath";
 const int kRefuseNewImageData = 1;
-
-// Texts of the HDRMainWindow translation context.
-struct MainWindowText
-{
-    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
-};
 
 bool seriesLoaded()
 {
@@ -115,7 +110,7 @@ struct SKeptPicturesDropped
 
 QString ImageFileFilter()
 {
-    return MainWindowText::tr("Alle Dateien") + " (*.*)" +
+    return CMainWindowText::tr("Alle Dateien") + " (*.*)" +
            ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)"
            ";;TIFF (*.tif *.tiff *.tif32)"
            ";;Jpeg-XR (*.jxr *.hdp *.wdp)"
@@ -168,8 +163,8 @@ void loadImage(const QString& filePath, bool forceNewProject)
     {
         const QString optionFolder = host.singleImagePath();
         QString selectedFilter = lastFileFilter();
-        path = host.getOpenFileName(MainWindowText::tr("Nivorel Einzelbild laden"), startFolder(optionFolder),
-                                    ImageFileFilter(), &selectedFilter);
+        path = host.getOpenFileName(CMainWindowText::tr("Nivorel Einzelbild laden"),
+                                    startFolder(optionFolder), ImageFileFilter(), &selectedFilter);
         saveLastFileFilter(selectedFilter);
         if (!path.isEmpty() && optionFolder.isEmpty()) saveLastDialogPath(path, kDialogPathKey, true);
     }
@@ -198,7 +193,7 @@ void loadExposureLatitude(const QStringList& filePaths, bool forceNewProject)
     {
         const QString optionFolder = host.seriesPath();
         QString selectedFilter = lastFileFilter();
-        files = host.getOpenFileNames(MainWindowText::tr("Bildsequenz laden"), startFolder(optionFolder),
+        files = host.getOpenFileNames(CMainWindowText::tr("Bildsequenz laden"), startFolder(optionFolder),
                                       ImageFileFilter(), &selectedFilter);
         saveLastFileFilter(selectedFilter);
         if (!files.isEmpty())

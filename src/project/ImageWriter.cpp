@@ -1,4 +1,5 @@
 #include "project/ImageWriter.h"
+#include "gui/MainWindowText.h"
 
 #include "project/ImageMetadata.h"
 
@@ -19,7 +20,7 @@
 namespace
 {
 IImageWriterHost g_defaultHost;
-IImageWriterHost* g_host = &g_defaultHost;
+IImageWriterHost* g_imageWriterHost = &g_defaultHost;
 SafeFile::SOutcome saveThroughMemory(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path,
                                      int flags)
 {
@@ -47,12 +48,6 @@ const SImageFileFormat kFormats[] = {
     {".pfm", 32, FIF_PFM, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert."), nullptr},
 };
 
-// Texts of the HDRMainWindow translation context.
-struct MainWindowText
-{
-    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
-};
-
 void reportNotCreated(const QString& path, const QString& reason)
 {
     ReportFileNotCreated(kStage, path, reason);
@@ -60,15 +55,15 @@ void reportNotCreated(const QString& path, const QString& reason)
 
 void reportOutOfMemory()
 {
-    progressSendMessage(kStage, MainWindowText::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2,
-                        1.0f);
+    progressSendMessage(kStage, CMainWindowText::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."),
+                        2, 1.0f);
 }
 
 void reportUnsupported(const QString& path)
 {
     progressMessage(kStage,
-                    MainWindowText::tr("Dateifehler:") + " " + path + " " +
-                        MainWindowText::tr("Dateiformat wird nicht unterstützt"),
+                    CMainWindowText::tr("Dateifehler:") + " " + path + " " +
+                        CMainWindowText::tr("Dateiformat wird nicht unterstützt"),
                     2);
 }
 
@@ -96,7 +91,7 @@ bool saveAndReport(const SImageFileFormat& format, FIBITMAP* bitmap, const QStri
     if (!saved)
         reportNotCreated(path, outcome.reason);
     else if (reportSuccess)
-        progressSendMessage(kStage, MainWindowText::tr("Speichern erfolgreich"), 0, 1.0f);
+        progressSendMessage(kStage, CMainWindowText::tr("Speichern erfolgreich"), 0, 1.0f);
     return saved;
 }
 
@@ -132,7 +127,7 @@ int jpegFlags(int jpegQuality, const SImageFileOptions& options)
 
 int saveFlags(const SImageFileFormat& format, int jpegQuality)
 {
-    const SImageFileOptions options = g_host->fileOptions();
+    const SImageFileOptions options = g_imageWriterHost->fileOptions();
     switch (format.format)
     {
     case FIF_TIFF:
@@ -214,7 +209,7 @@ bool fillFloat(FIBITMAP* bitmap, const std::uint16_t* image, bool cropped, bool 
         return true;
     }
     std::printf("--> 32bit image from HDR fusion \n");
-    return g_host->fuseSeriesIntoBitmap(bitmap);
+    return g_imageWriterHost->fuseSeriesIntoBitmap(bitmap);
 }
 
 bool hasThumbnail(const SImageFileFormat& format)
@@ -230,12 +225,12 @@ bool IImageWriterHost::fuseSeriesIntoBitmap(FIBITMAP* bitmap)
 
 IImageWriterHost& ImageWriterHost()
 {
-    return *g_host;
+    return *g_imageWriterHost;
 }
 
 void SetImageWriterHost(IImageWriterHost* host)
 {
-    g_host = host != nullptr ? host : &g_defaultHost;
+    g_imageWriterHost = host != nullptr ? host : &g_defaultHost;
 }
 
 void SetImageSaveFunction(ImageSaveFn save)
@@ -319,7 +314,7 @@ bool SaveImageToFile(const QString& path, const std::uint16_t* image, int jpegQu
     else
         filled = fillFloat(bitmap, picture.image, cropData != nullptr, seriesSource, floatImage, w, h);
 
-    progressSendMessage(kStage, path + " " + MainWindowText::tr(format->message), 0, 0.5f);
+    progressSendMessage(kStage, path + " " + CMainWindowText::tr(format->message), 0, 0.5f);
     bool saved = false;
     if (!filled)
     {
@@ -351,7 +346,7 @@ bool SaveHdrImageToFile(const QString& path, int /*width*/, int /*height*/, FIBI
         return false;
     }
     std::printf("Saving %s\n", path.toLatin1().constData());
-    progressSendMessage(kStage, path + " " + MainWindowText::tr(format->message), 0, 0.5f);
+    progressSendMessage(kStage, path + " " + CMainWindowText::tr(format->message), 0, 0.5f);
     // The batch output's TIFF compression is fixed, whatever the options say.
     const int flags = format->format == FIF_TIFF ? TIFF_LZW : format->format == FIF_EXR ? EXR_NONE : 0;
     return saveAndReport(*format, bitmap, path, flags, true);
@@ -375,7 +370,7 @@ bool exportExposureSeriesFiles(const QString& path, const std::uint16_t* image,
     if (bitmap == nullptr || image == nullptr)
     {
         if (bitmap != nullptr) FreeImage_Unload(bitmap);
-        progressMessage(kStage, MainWindowText::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."),
+        progressMessage(kStage, CMainWindowText::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."),
                         2);
         return false;
     }
@@ -416,7 +411,7 @@ bool exportExposureSeriesFiles(const QString& path, const std::uint16_t* image,
 
 void ReportFileNotCreated(int stage, const QString& path, const QString& reason)
 {
-    const QString text = MainWindowText::tr("Dateifehler:") + " " + path + " " +
-                         MainWindowText::tr("konnte nicht erstellt werden");
+    const QString text = CMainWindowText::tr("Dateifehler:") + " " + path + " " +
+                         CMainWindowText::tr("konnte nicht erstellt werden");
     progressMessage(stage, SafeFile::withReason(text, reason), 2);
 }

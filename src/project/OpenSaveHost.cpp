@@ -1,4 +1,5 @@
 #include "project/OpenSaveHost.h"
+#include "gui/MainWindowText.h"
 
 #include "model/ExposureSeries.h"
 
@@ -15,13 +16,7 @@
 namespace
 {
 IOpenSaveHost g_neutralHost;
-IOpenSaveHost* g_host = &g_neutralHost;
-
-// Texts of the HDRMainWindow translation context.
-struct MainWindowText
-{
-    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
-};
+IOpenSaveHost* g_openSaveHost = &g_neutralHost;
 
 // Dialogs need a widget application; tests and tools may run without one.
 bool widgetsAvailable()
@@ -61,12 +56,12 @@ bool deleteCurrentSeries()
 
 IOpenSaveHost& OpenSaveHost()
 {
-    return *g_host;
+    return *g_openSaveHost;
 }
 
 void SetOpenSaveHost(IOpenSaveHost* host)
 {
-    g_host = host != nullptr ? host : &g_neutralHost;
+    g_openSaveHost = host != nullptr ? host : &g_neutralHost;
 }
 
 bool IOpenSaveHost::newProject()
@@ -94,10 +89,10 @@ std::unique_ptr<CProgressScope> IOpenSaveHost::openProgress(int stageCount, int 
 bool IOpenSaveHost::askFullSizeRecalculation(bool sendTo)
 {
     if (!widgetsAvailable()) return false; // nobody to ask: the preview-size result is saved
-    HDRMessageBox box(dialogParent(), QMessageBox::Question, MainWindowText::tr("Warnung"),
-                      sendTo ? MainWindowText::tr("Preview-Modus! Neu berechnen für SendTo?")
-                             : MainWindowText::tr("Preview-Modus! Neu berechnen?"),
-                      MainWindowText::tr("Ja"), MainWindowText::tr("Nein"));
+    HDRMessageBox box(dialogParent(), QMessageBox::Question, CMainWindowText::tr("Warnung"),
+                      sendTo ? CMainWindowText::tr("Preview-Modus! Neu berechnen für SendTo?")
+                             : CMainWindowText::tr("Preview-Modus! Neu berechnen?"),
+                      CMainWindowText::tr("Ja"), CMainWindowText::tr("Nein"));
     box.setYesDefault();
     box.exec();
     return box.isYesClicked();
@@ -107,9 +102,9 @@ bool IOpenSaveHost::askReplaceWriteProtected(const QString& path)
 {
     if (!widgetsAvailable()) return false; // nobody to ask: the protection holds
     HDRMessageBox box(
-        dialogParent(), QMessageBox::Question, MainWindowText::tr("Warnung"),
-        MainWindowText::tr("Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?").arg(path),
-        MainWindowText::tr("Ja"), MainWindowText::tr("Nein"));
+        dialogParent(), QMessageBox::Question, CMainWindowText::tr("Warnung"),
+        CMainWindowText::tr("Die Datei %1 ist schreibgeschützt. Soll sie trotzdem ersetzt werden?").arg(path),
+        CMainWindowText::tr("Ja"), CMainWindowText::tr("Nein"));
     box.setTextFormat(Qt::PlainText); // the name is shown as it is, never as markup
     box.exec();
     return box.isYesClicked();
@@ -118,9 +113,9 @@ bool IOpenSaveHost::askReplaceWriteProtected(const QString& path)
 void IOpenSaveHost::showTooManyImagesWarning(int maximum)
 {
     if (!widgetsAvailable()) return;
-    HDRMessageBox box(dialogParent(), QMessageBox::Warning, MainWindowText::tr("Hinweis"),
-                      MainWindowText::tr("Es können maximal %1 Bilder geladen werden.").arg(maximum),
-                      QString(), MainWindowText::tr("Ok"));
+    HDRMessageBox box(dialogParent(), QMessageBox::Warning, CMainWindowText::tr("Hinweis"),
+                      CMainWindowText::tr("Es können maximal %1 Bilder geladen werden.").arg(maximum),
+                      QString(), CMainWindowText::tr("Ok"));
     box.exec();
 }
 

@@ -1,4 +1,5 @@
 #include "project/ResultSaving.h"
+#include "gui/MainWindowText.h"
 
 #include "project/FileDialogMemory.h"
 #include "project/ImageWriter.h"
@@ -49,12 +50,6 @@ const SResultFormat kFormatsByValue[] = {
 // The dialog shows them in this order.
 const int kDialogOrder[] = {0, 1, 2, 7, 9, 8, 3, 4, 5, 6};
 
-// Texts of the HDRMainWindow translation context.
-struct MainWindowText
-{
-    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
-};
-
 // The preset previews do not run while the result is saved.
 class CPresetPreviewPause
 {
@@ -80,10 +75,10 @@ QString askForTarget(bool sendTo, SSaveCropChoice& crop, bool& cancelled)
     const QString resultsPath = host.resultsPath();
     const QString folder = resultsPath.isEmpty() ? lastDialogPath(kDialogPathKey) : resultsPath;
     QString name = host.resultName(kResultNameLength);
-    if (name.isEmpty()) name = MainWindowText::tr("MyImage");
+    if (name.isEmpty()) name = CMainWindowText::tr("MyImage");
     // Without a folder the dialog starts in its default one.
     const QString proposed = folder.isEmpty() ? name : folder + "/" + name;
-    QString path = host.getSaveFileName(MainWindowText::tr("Ergebnisbild speichern"), proposed,
+    QString path = host.getSaveFileName(CMainWindowText::tr("Ergebnisbild speichern"), proposed,
                                         ResultFileFilter(), &selectedFilter);
     path = WithDefaultSuffix(path, selectedFilter);
     if (!path.isEmpty() && resultsPath.isEmpty() && !sendTo) saveLastDialogPath(path, kDialogPathKey, true);
@@ -185,7 +180,7 @@ ESaveOutcome saveResultImage(const QString& filePath, bool sendTo)
             host.countStatistic("m_iImagesSaved", 1);
             const std::unique_ptr<CProgressScope> progress = host.openProgress(1, 0);
             progressRegisterStage(kStage, 0);
-            progressMessage(kStage, MainWindowText::tr("Speichern wird vorbereitet."), 0);
+            progressMessage(kStage, CMainWindowText::tr("Speichern wird vorbereitet."), 0);
             progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
             const QString masterPath =
                 series->GetMaster() != nullptr ? series->GetMaster()->GetFilePath() : QString();

@@ -1,4 +1,5 @@
 #include "raw/HDRRAWDevelopmentWindow.h"
+#include "gui/GUI_ToolTips.h"
 
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
@@ -32,10 +33,6 @@ HDRRAWDevelopmentWindow* g_pRawDevelopmentWindow = nullptr;
 
 namespace
 {
-QString framedTip(const QString& text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
 
 constexpr GUI::IconName kTypeIcons[9] = {
     "ImageType_01_Landschaft", "ImageType_02_Architektur", "ImageType_03_Nachtaufnahme",
@@ -225,7 +222,7 @@ namespace
 QGroupBox* makeGroup(QWidget* parent, const QString& title, const QString& tip, bool checkable, int width)
 {
     auto* box = new QGroupBox(title, parent);
-    box->setToolTip(framedTip(tip));
+    box->setToolTip(GUI::HeadingToolTip(tip));
     box->setCheckable(checkable);
     if (width > 0) box->setFixedWidth(width);
     return box;
@@ -235,7 +232,7 @@ QCheckBox* makeCheck(QWidget* parent, QLayout* layout, const QString& text, cons
                      const char* objectName)
 {
     auto* box = new QCheckBox(text, parent);
-    box->setToolTip(framedTip(tip));
+    box->setToolTip(GUI::HeadingToolTip(tip));
     box->setObjectName(QLatin1String(objectName));
     layout->addWidget(box);
     return box;
@@ -246,7 +243,7 @@ QPushButton* makeToggle(QWidget* parent, const QString& text, const QString& tip
     auto* button = new QPushButton(text, parent);
     button->setCheckable(true);
     button->setFixedHeight(22);
-    button->setToolTip(framedTip(tip));
+    button->setToolTip(GUI::HeadingToolTip(tip));
     button->setObjectName(QLatin1String(objectName));
     return button;
 }
@@ -256,7 +253,7 @@ GUI::CComboBox* makeCombo(QWidget* parent, const char* const* items, int count, 
 {
     auto* combo = new GUI::CComboBox(parent, false);
     for (int i = 0; i < count; ++i) combo->addItem(QCoreApplication::translate("HDRRAWDevelopmentWindow", items[i]));
-    combo->setToolTip(framedTip(tip));
+    combo->setToolTip(GUI::HeadingToolTip(tip));
     combo->setObjectName(QLatin1String(objectName));
     return combo;
 }
@@ -266,7 +263,7 @@ HDRSlider* makeSlider(QWidget* parent, QLayout* layout, const QString& title, co
                       const char* objectName)
 {
     auto* slider = new HDRSlider(parent, title, low, high, unit, min, max, 5, 1, false, QString(), false);
-    slider->setToolTip(framedTip(tip));
+    slider->setToolTip(GUI::HeadingToolTip(tip));
     slider->setObjectName(QLatin1String(objectName));
     layout->addWidget(slider);
     return slider;
@@ -292,7 +289,7 @@ void HDRRAWDevelopmentWindow::buildImageType(QBoxLayout* row)
         button->setCheckable(true);
         button->setFixedSize(60, 34);
         button->setIcon(GUI::ThemeIcon(kTypeIcons[i]));
-        button->setToolTip(framedTip(tr(kTypeToolTips[i])));
+        button->setToolTip(GUI::HeadingToolTip(tr(kTypeToolTips[i])));
         button->setObjectName(QStringLiteral("Typ%1Button").arg(i + 1));
         connect(button, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::imageTypeClicked);
         layout->addWidget(button);
@@ -314,7 +311,7 @@ void HDRRAWDevelopmentWindow::buildScale(QBoxLayout* column)
     m_pScaleSpinBox->setAccelerated(true);
     m_pScaleSpinBox->setSuffix(QStringLiteral(" %"));
     m_pScaleSpinBox->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pScaleSpinBox->setToolTip(framedTip(tr("RAW Skalierung Spinbox")));
+    m_pScaleSpinBox->setToolTip(GUI::HeadingToolTip(tr("RAW Skalierung Spinbox")));
     layout->addWidget(m_pScaleSpinBox);
     m_pScaleComboBox = makeCombo(m_pScaleGroupBox, kScalings, 6, tr("RAW Skalierung Methode"), "m_pScaleComboBox");
     m_pScaleComboBox->setFixedSize(175, 24);
@@ -342,7 +339,7 @@ void HDRRAWDevelopmentWindow::buildWhiteBalance(QBoxLayout* column)
     auto* layout = new QVBoxLayout(m_pWhiteBalanceGroupBox);
     m_pWhiteBalanceListWidget = new QListWidget(m_pWhiteBalanceGroupBox);
     m_pWhiteBalanceListWidget->setFixedHeight(250);
-    m_pWhiteBalanceListWidget->setToolTip(framedTip(tr("RAW WhiteBalance Listbox")));
+    m_pWhiteBalanceListWidget->setToolTip(GUI::HeadingToolTip(tr("RAW WhiteBalance Listbox")));
     layout->addWidget(m_pWhiteBalanceListWidget);
 
     auto* container = new QWidget(m_pWhiteBalanceGroupBox);
@@ -358,7 +355,7 @@ void HDRRAWDevelopmentWindow::buildWhiteBalance(QBoxLayout* column)
     m_pWhiteBalanceSpinBox->setFixedWidth(40);
     m_pWhiteBalanceSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_pWhiteBalanceSpinBox->setRange(1000, 16500);
-    m_pWhiteBalanceSpinBox->setToolTip(framedTip(tr("RAW WhiteBalance Temperatur Slider")));
+    m_pWhiteBalanceSpinBox->setToolTip(GUI::HeadingToolTip(tr("RAW WhiteBalance Temperatur Slider")));
     m_pWhiteBalanceSpinBox->setContextMenuPolicy(Qt::NoContextMenu);
     m_pWhiteBalanceMaxLabel = new QLabel(QStringLiteral("%1K").arg(16500), container);
     m_pWhiteBalanceMaxLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -570,18 +567,18 @@ void HDRRAWDevelopmentWindow::buildBottomRow(QBoxLayout* column)
     m_pDefaultButton->setObjectName(QStringLiteral("m_pDefaultButton"));
     m_pDefaultButton->setIcon(GUI::ThemeIcon("SetDefault"));
     m_pDefaultButton->setFixedSize(34, 34);
-    m_pDefaultButton->setToolTip(framedTip(tr("RAW auf Standardwerte zurücksetzen")));
+    m_pDefaultButton->setToolTip(GUI::HeadingToolTip(tr("RAW auf Standardwerte zurücksetzen")));
     connect(m_pDefaultButton, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::defaultClicked);
     row->addWidget(m_pDefaultButton, 0, Qt::AlignLeft);
     m_pShowAgainCheckBox = new QCheckBox(tr("Fenster immer anzeigen"), this);
     m_pShowAgainCheckBox->setObjectName(QStringLiteral("m_pShowAgainCheckBox"));
-    m_pShowAgainCheckBox->setToolTip(framedTip(tr("Tooltip Fenster immer anzeigen")));
+    m_pShowAgainCheckBox->setToolTip(GUI::HeadingToolTip(tr("Tooltip Fenster immer anzeigen")));
     row->addWidget(m_pShowAgainCheckBox, 1, Qt::AlignCenter);
     m_pConfirmButton = new QPushButton(this);
     m_pConfirmButton->setObjectName(QStringLiteral("m_pConfirmButton"));
     m_pConfirmButton->setIcon(GUI::ThemeIcon("Continue"));
     m_pConfirmButton->setFixedSize(34, 34);
-    m_pConfirmButton->setToolTip(framedTip(tr("RAW Bestätigen")));
+    m_pConfirmButton->setToolTip(GUI::HeadingToolTip(tr("RAW Bestätigen")));
     connect(m_pConfirmButton, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::confirmClicked);
     row->addWidget(m_pConfirmButton, 0, Qt::AlignRight);
     column->addLayout(row);

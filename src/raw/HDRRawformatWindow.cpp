@@ -1,4 +1,5 @@
 #include "raw/HDRRawformatWindow.h"
+#include "gui/GUI_ToolTips.h"
 
 #include "engine/SafeFile.h"
 #include "engine/SystemFolders.h"
@@ -18,14 +19,6 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
-
-namespace
-{
-QString framedTip(const QString& text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
-} // namespace
 
 QSize HDRRawformatWindow::BrowserSize(int screenWidth, int screenHeight)
 {
@@ -62,7 +55,7 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pProducerComboBox = new GUI::CComboBox(nullptr, false);
     m_pProducerComboBox->setObjectName(QStringLiteral("m_pProducerComboBox"));
     m_pProducerComboBox->setFixedWidth(200);
-    m_pProducerComboBox->setToolTip(framedTip(tr("Tooltip Hersteller wählen")));
+    m_pProducerComboBox->setToolTip(GUI::HeadingToolTip(tr("Tooltip Hersteller wählen")));
     m_pProducerComboBox->addItem(tr("alle Hersteller"));
     m_pProducerComboBox->insertSeparator(m_pProducerComboBox->count());
     for (const QString& producer : m_listProducers) m_pProducerComboBox->addItem(producer);
@@ -83,11 +76,11 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget* parent) : HDRInfoDialog(parent)
     auto* buttons = new QHBoxLayout;
     m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
     m_pBrowserButton->setFixedSize(126, 34);
-    m_pBrowserButton->setToolTip(framedTip(tr("Tooltip Rawformat im Browser öffnen")));
+    m_pBrowserButton->setToolTip(GUI::HeadingToolTip(tr("Tooltip Rawformat im Browser öffnen")));
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRRawformatWindow::browserClicked);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     m_pCloseButton->setFixedSize(126, 34);
-    m_pCloseButton->setToolTip(framedTip(tr("Rawformat Window verlassen")));
+    m_pCloseButton->setToolTip(GUI::HeadingToolTip(tr("Rawformat Window verlassen")));
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRRawformatWindow::confirmClicked);
     buttons->addWidget(m_pBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     buttons->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);

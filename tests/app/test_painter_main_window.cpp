@@ -8,6 +8,7 @@
 #include "PictureTestSupport.h"
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
+#include "engine/MP_Settings.h"
 #include "engine/operators/painter/MP_PainterData.h"
 #include "gui/GUI_Inputs.h"
 #include "gui/GUI_Sliders.h"
@@ -236,25 +237,32 @@ TEST(PainterInMainWindow, WindowFromTheDockPaintsTheResult)
     EXPECT_GT(mask[size_t(stroke.center().y()) * w + stroke.center().x()], 0);
     EXPECT_EQ(mask[0], 0);
 
-    // Saved with the project, gone with a new one, back when the project opens.
+    // Saved with the project, gone with a new one, back when the project opens. Saving
+    // packs the photograph's plane and leaves in memory what loading gives back, so the
+    // result computed anew from that plane right after the save (mirrored there and back:
+    // series, masks and result are recomputed) is the one the reopened project must show,
+    // bit for bit.
     const QString project = dir.filePath("painted.nivorelProject");
     window.setProjectPath(project);
     window.saveProject();
+    window.Mirror();
+    window.Mirror();
+    int ws = 0, hs = 0;
+    const std::vector<std::uint16_t> saved = painterResultCopy(window, ws, hs);
+    ASSERT_EQ(saved.size(), after.size());
+    MP_UI_SetProjectChanged(0); // mirrored there and back since the save
     ASSERT_TRUE(window.resetProject());
     EXPECT_TRUE(painterMaskSamples(data).empty());
     ASSERT_TRUE(window.openProject(project));
     EXPECT_EQ(painterMaskSamples(data), mask);
     EXPECT_TRUE(data.Masks().GetMask(expose).m_pParam->bActive);
-    // The reopened result comes back within 1 %, not bit for bit: saving packs the
-    // photograph's plane, which is not exact, and the reopened project computes from the
-    // packed plane while the result shown before was computed from the unpacked one.
     int w3 = 0, h3 = 0;
     const std::vector<std::uint16_t> reopened = painterResultCopy(window, w3, h3);
-    ASSERT_EQ(reopened.size(), after.size());
-    int largest = 0;
-    for (size_t k = 0; k < after.size(); ++k)
-        largest = std::max(largest, std::abs(int(reopened[k]) - int(after[k])));
-    EXPECT_LE(largest, 655);
+    ASSERT_EQ(reopened.size(), saved.size());
+    size_t differing = 0;
+    for (size_t k = 0; k < saved.size(); ++k)
+        differing += reopened[k] != saved[k] ? 1 : 0;
+    EXPECT_EQ(differing, 0u);
     window.clearUndo();
 }
 

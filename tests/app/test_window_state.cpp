@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using AppTest::WriteFile;
 using MainWindowTest::cleanStart;
@@ -64,7 +65,8 @@ QByteArray iniWithState(const QByteArray& state, const QByteArray& checksumOf)
         [&](QSettings& s)
         {
             s.setValue("window/state", state);
-            if (!checksumOf.isNull()) s.setValue(WindowStateFiles::STATE_CHECKSUM_KEY, WindowStateFiles::stateChecksum(checksumOf));
+            if (!checksumOf.isNull())
+                s.setValue(WindowStateFiles::STATE_CHECKSUM_KEY, WindowStateFiles::stateChecksum(checksumOf));
         });
 }
 } // namespace
@@ -154,7 +156,10 @@ TEST(WindowState, DamagedWindowIniIsLoggedIgnoredAndWrittenClean)
     for (int i = 0; i < 3000; ++i)
         garbage += char(random.bounded(256));
     auto geometry = [](quint16 major, const QRect& rect, int bytes = 1000)
-    { return iniWith([&](QSettings& s) { s.setValue("window/geometry", geometryBlob(major, rect).left(bytes)); }); };
+    {
+        return iniWith([&](QSettings& s)
+                       { s.setValue("window/geometry", geometryBlob(major, rect).left(bytes)); });
+    };
     const QByteArray good = iniWithState(state, state);
 
     struct Case
@@ -164,28 +169,39 @@ TEST(WindowState, DamagedWindowIniIsLoggedIgnoredAndWrittenClean)
         QStringList expected; // lines of the log: "key" ignored: reason
     };
     const Case cases[] = {
-        {"count inside the layout overwritten, old checksum", iniWithState(damagedCount, state),
+        {"count inside the layout overwritten, old checksum",
+         iniWithState(damagedCount, state),
          {"\"window/state\" ignored: its checksum does not match: damaged or cut off"}},
-        {"layout cut off", iniWithState(state.left(state.size() / 2), state),
+        {"layout cut off",
+         iniWithState(state.left(state.size() / 2), state),
          {"\"window/state\" ignored: its checksum does not match: damaged or cut off"}},
-        {"layout without checksum", iniWithState(damagedCount, QByteArray()),
+        {"layout without checksum",
+         iniWithState(damagedCount, QByteArray()),
          {"\"window/state\" ignored: no checksum stored beside it"}},
-        {"file cut off in the middle of the layout", good.left(good.indexOf("state=") + 40),
+        {"file cut off in the middle of the layout",
+         good.left(good.indexOf("state=") + 40),
          {"\"window/state\" ignored: \"@ByteArray("}},
-        {"other layout version", iniWithState(otherVersion, otherVersion),
+        {"other layout version",
+         iniWithState(otherVersion, otherVersion),
          {"\"window/state\" ignored: layout version 1, expected 0"}},
-        {"layout of another kind", iniWithState(garbage.left(300), garbage.left(300)),
+        {"layout of another kind",
+         iniWithState(garbage.left(300), garbage.left(300)),
          {"\"window/state\" ignored: not a window layout"}},
-        {"layout and geometry as text", "[window]\nstate=hello\ngeometry=1, 2\n",
+        {"layout and geometry as text",
+         "[window]\nstate=hello\ngeometry=1, 2\n",
          {"\"window/state\" ignored: \"hello\" is not a byte array",
           "\"window/geometry\" ignored: a list is not a byte array"}},
-        {"geometry of a later version", geometry(4, QRect(10, 10, 800, 600)),
+        {"geometry of a later version",
+         geometry(4, QRect(10, 10, 800, 600)),
          {"\"window/geometry\" ignored: geometry version 4.0 is not known"}},
-        {"geometry far off every screen", geometry(3, QRect(10, 10, 1000000, 600)),
+        {"geometry far off every screen",
+         geometry(3, QRect(10, 10, 1000000, 600)),
          {"\"window/geometry\" ignored: frame 10,10 1000000x600 lies outside any screen"}},
-        {"geometry without size", geometry(3, QRect(10, 10, 0, 600)),
+        {"geometry without size",
+         geometry(3, QRect(10, 10, 0, 600)),
          {"\"window/geometry\" ignored: frame has the size 0x600"}},
-        {"geometry cut off", geometry(3, QRect(10, 10, 800, 600), 50),
+        {"geometry cut off",
+         geometry(3, QRect(10, 10, 800, 600), 50),
          {"\"window/geometry\" ignored: cut off after 50 of 66 bytes"}},
         {"sizes and flags of the wrong type",
          "[infodock]\nwidth=abc\nheight=-5\n[presetsdock]\nwidth=99999999999\nheight=300\n"
@@ -195,28 +211,40 @@ TEST(WindowState, DamagedWindowIniIsLoggedIgnoredAndWrittenClean)
           "\"presetsdock/width\" ignored: \"99999999999\" is not a window size",
           "\"exifact/checked\" ignored: \"maybe\" is not a flag",
           "\"framecoloract/checked\" ignored: \"\" is not a flag"}},
-        {"far too large", "[window]\nstate=" + QByteArray(5 << 20, 'a') + "\n",
+        {"far too large",
+         "[window]\nstate=" + QByteArray(5 << 20, 'a') + "\n",
          {"the whole file ignored: 5242896 bytes is far too large"}},
         {"binary garbage", garbage, {}},
         {"garbage after a good layout", good + garbage, {}},
     };
+    // The first case as the program starts with it; the others read by the same window the
+    // way its start reads them, each from the program's state before any file was read.
+    std::unique_ptr<HDRMainWindow> window;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         cleanStart();
         ASSERT_TRUE(WriteFile(userFile("window.ini"), c.file));
         testing::internal::CaptureStdout();
+        if (!window)
         {
-            HDRMainWindow window(0, QString(), QString());
-            window.show();
-            // Nothing of the damaged values took effect.
-            EXPECT_FALSE(window.showExifAct->isChecked());
-            EXPECT_FALSE(window.frameColorAct->isChecked());
-            window.saveWindowState();
+            window = std::make_unique<HDRMainWindow>(0, QString(), QString());
+            window->show();
         }
+        else
+        {
+            window->restoreDefaultWindowState();
+            window->showExifAct->setChecked(false);
+            window->readWriteWindowSettings(false);
+        }
+        // Nothing of the damaged values took effect.
+        EXPECT_FALSE(window->showExifAct->isChecked());
+        EXPECT_FALSE(window->frameColorAct->isChecked());
+        window->saveWindowState();
         const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
         for (const QString& line : c.expected)
-            EXPECT_TRUE(log.contains("window.ini: " + line)) << line.toStdString() << "\n" << log.toStdString();
+            EXPECT_TRUE(log.contains("window.ini: " + line)) << line.toStdString() << "\n"
+                                                             << log.toStdString();
         if (c.expected.isEmpty())
         {
             EXPECT_FALSE(log.contains("window.ini: \"window/")) << log.toStdString();
@@ -231,6 +259,7 @@ TEST(WindowState, DamagedWindowIniIsLoggedIgnoredAndWrittenClean)
                                                  ini.value(WindowStateFiles::STATE_CHECKSUM_KEY), 0),
                   QString());
     }
+    window.reset();
     cleanStart();
 }
 
@@ -244,10 +273,12 @@ TEST(WindowState, DamagedSectionStatesAreIgnoredAndDropped)
     testing::internal::CaptureStdout();
     HDRMainWindow window(0, QString(), QString());
     const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
-    EXPECT_TRUE(log.contains("collapsibles.ini: \"PostProcessingDock/DeNoiseAnalytic\" ignored: \"maybe\" is not "
-                             "a flag"))
+    EXPECT_TRUE(
+        log.contains("collapsibles.ini: \"PostProcessingDock/DeNoiseAnalytic\" ignored: \"maybe\" is not "
+                     "a flag"))
         << log.toStdString();
-    EXPECT_TRUE(log.contains("collapsibles.ini: \"PostProcessingDock/DeNoiseShow\" ignored: a list is not a flag"));
+    EXPECT_TRUE(
+        log.contains("collapsibles.ini: \"PostProcessingDock/DeNoiseShow\" ignored: a list is not a flag"));
 
     // The damaged values leave their sections as the program starts them; the good ones count.
     HDRPostProcessingDockWidget* dock = postProcessingDock(window);

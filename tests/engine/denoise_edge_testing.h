@@ -28,14 +28,14 @@ inline MP_Params callerBlock()
 }
 
 // An RGB16 image, rows back to back.
-struct Image
+struct EdgeImage
 {
     int width = 0;
     int height = 0;
     std::vector<std::uint16_t> samples;
 
-    Image() = default;
-    Image(int w, int h, std::uint16_t fill = 0)
+    EdgeImage() = default;
+    EdgeImage(int w, int h, std::uint16_t fill = 0)
         : width(w), height(h), samples(static_cast<std::size_t>(w) * h * 3, fill)
     {
     }
@@ -77,9 +77,9 @@ private:
 };
 
 // Every channel base + amplitude x noise.
-inline Image noisyPicture(int w, int h, double base, double amplitude, std::uint32_t seed = 7)
+inline EdgeImage noisyPicture(int w, int h, double base, double amplitude, std::uint32_t seed = 7)
 {
-    Image img(w, h);
+    EdgeImage img(w, h);
     Noise n(seed);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -89,13 +89,13 @@ inline Image noisyPicture(int w, int h, double base, double amplitude, std::uint
 }
 
 // Luminance in sample units with the start weights (0.3333, 0.3334, 0.3333).
-inline double luminance(const Image& img, int x, int y)
+inline double luminance(const EdgeImage& img, int x, int y)
 {
     return 0.3333 * img.at(x, y, 0) + 0.3334 * img.at(x, y, 1) + 0.3333 * img.at(x, y, 2);
 }
 
 // Largest absolute difference of two images' samples.
-inline int maxDifference(const Image& a, const Image& b)
+inline int maxDifference(const EdgeImage& a, const EdgeImage& b)
 {
     int worst = 0;
     for (std::size_t i = 0; i < a.samples.size(); ++i)
@@ -122,15 +122,15 @@ protected:
     }
 
     // Runs by name with a completed copy of params, so a block can serve several runs.
-    static int run(const char* name, const Image& source, Image& destination, MP_Params params)
+    static int run(const char* name, const EdgeImage& source, EdgeImage& destination, MP_Params params)
     {
         return MP_TestRunKernel(name, source.width, source.height, source.data(), destination.data(),
                                 &params);
     }
     // The result of a run into a fresh destination (a copy of the source).
-    static Image result(const char* name, const Image& source, const MP_Params& params)
+    static EdgeImage result(const char* name, const EdgeImage& source, const MP_Params& params)
     {
-        Image out = source;
+        EdgeImage out = source;
         EXPECT_EQ(run(name, source, out, params), MP_SUCCESS) << name;
         return out;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "operator_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 
 namespace display_testing
 {
+// 16-bit RGB samples as the engine holds them, and 32-bit ARGB pixels as the display shows them.
+using DisplayImage = std::vector<uint16_t>;
+using DisplayPixels = std::vector<uint32_t>;
 
 // Restores the band thread count, the view colours, the luminance weights and the gamma.
 class DisplayTest : public testing::Test
@@ -79,17 +83,7 @@ inline std::vector<uint16_t> noiseImage(int width, int height, uint32_t seed = 9
 }
 
 // A 16-bit RGB image of one colour.
-inline std::vector<uint16_t> flatImage(int width, int height, uint16_t r, uint16_t g, uint16_t b)
-{
-    std::vector<uint16_t> v(static_cast<std::size_t>(width) * height * 3);
-    for (std::size_t i = 0; i < v.size(); i += 3)
-    {
-        v[i] = r;
-        v[i + 1] = g;
-        v[i + 2] = b;
-    }
-    return v;
-}
+using operator_testing::flatImage;
 
 inline int alphaOf(uint32_t p)
 {

@@ -279,6 +279,27 @@ inline int maxDifference(const Image& a, const Image& b)
         d = std::max(d, std::abs(int(a[i]) - int(b[i])));
     return d;
 }
+// An image of width x height pixels, every one (r, g, b).
+inline Image flatImage(int width, int height, std::uint16_t r, std::uint16_t g, std::uint16_t b)
+{
+    Image img(std::size_t(width) * height * 3);
+    for (std::size_t i = 0; i < img.size(); i += 3)
+        img[i] = r, img[i + 1] = g, img[i + 2] = b;
+    return img;
+}
+// Whether every sample of `out` equals that of `src` or lies one below it.
+inline bool withinOneBelow(const Image& out, const Image& src)
+{
+    for (std::size_t i = 0; i < src.size(); ++i)
+        if (!(out[i] == src[i] || out[i] + 1 == src[i])) return false;
+    return true;
+}
+// A kernel run by name in separate buffers, its block completed by `setup`.
+inline SRun runNamed(const char* name, const Image& src, int w, int h, const Setup& setup, int threads = 3)
+{
+    const auto block = blockFor(name, setup);
+    return run(name, nullptr, src, w, h, *block, threads, false);
+}
 // An additive geometry set in row `row`: an ellipse of 30 % around the centre, so the
 // corners lie outside it.
 inline void setCentreEllipse(MP_Params& p, int row)

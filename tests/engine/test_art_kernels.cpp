@@ -110,7 +110,7 @@ SRun artRun(const char* kernel, const Setup& setup, const Image& src, int w, int
     return run(kernel, nullptr, src, w, h, *block, threads, inPlace);
 }
 
-std::uint16_t at(const Image& img, int w, int x, int y, int c)
+std::uint16_t artAt(const Image& img, int w, int x, int y, int c)
 {
     return img[(std::size_t(y) * w + x) * 3 + c];
 }
@@ -272,7 +272,7 @@ TEST_F(ArtKernels, ExamplesOfTheRules)
             for (std::size_t i = 2; i < r.image.size(); i += 3)
                 ASSERT_EQ(r.image[i], (*e.source)[i]);
             for (int k = 0; k < 3; ++k)
-                EXPECT_EQ(at(r.image, w, 5, 0, k), at(*e.source, w, 5, 0, k));
+                EXPECT_EQ(artAt(r.image, w, 5, 0, k), artAt(*e.source, w, 5, 0, k));
         }
         else if (e.pixel.empty())
             EXPECT_EQ(r.image, *e.source);
@@ -315,8 +315,8 @@ TEST_F(ArtKernels, PointilizeKeepsThinImagesAndFlowsTowardsBrightPoints)
     const SRun r = artRun(MP_Kernel::Pointilize, [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.0f; }, dot, w, h);
     ASSERT_EQ(r.result, MP_SUCCESS);
     // One step with nothing kept: the neighbours of the bright point take its colour.
-    EXPECT_GT(at(r.image, w, 3, 4, 0), 30000);
-    EXPECT_EQ(at(r.image, w, 0, 0, 0), 10000);
+    EXPECT_GT(artAt(r.image, w, 3, 4, 0), 30000);
+    EXPECT_EQ(artAt(r.image, w, 0, 0, 0), 10000);
 }
 
 // Posterize at p[0][0] = 0: the brightness of a grey ramp falls onto four levels, the multiples
@@ -358,9 +358,9 @@ TEST_F(ArtKernels, BubblesLeaveBlackBetweenSpheres)
     const SRun r = artRun(MP_Kernel::Bubble, [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 1.0f; }, dim, w, h);
     ASSERT_EQ(r.result, MP_SUCCESS);
     // Cells of 5 pixels; the centre of the first cell is lit, its corner is black.
-    EXPECT_GT(at(r.image, w, 2, 2, 1), 0);
+    EXPECT_GT(artAt(r.image, w, 2, 2, 1), 0);
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(at(r.image, w, 0, 0, k), 0);
+        EXPECT_EQ(artAt(r.image, w, 0, 0, k), 0);
 }
 
 // Bubbles add light: no sample gets darker, bright ones saturate.
@@ -393,11 +393,11 @@ TEST_F(ArtKernels, HalftoneDarkensDotsIntoGrey)
     ASSERT_EQ(r.result, MP_SUCCESS);
     // e = 6.8, f = 6, dots of radius 4.8 with black centres at (0, 0), (12, 0), (6, 12) ...;
     // (6, 6) lies between them.
-    EXPECT_EQ(at(r.image, w, 0, 0, 0), 0);
-    EXPECT_EQ(at(r.image, w, 12, 0, 1), 0);
-    EXPECT_EQ(at(r.image, w, 6, 12, 2), 0);
-    EXPECT_LT(at(r.image, w, 13, 1, 0), 32768);
-    EXPECT_EQ(at(r.image, w, 6, 6, 0), 32768);
+    EXPECT_EQ(artAt(r.image, w, 0, 0, 0), 0);
+    EXPECT_EQ(artAt(r.image, w, 12, 0, 1), 0);
+    EXPECT_EQ(artAt(r.image, w, 6, 12, 2), 0);
+    EXPECT_LT(artAt(r.image, w, 13, 1, 0), 32768);
+    EXPECT_EQ(artAt(r.image, w, 6, 6, 0), 32768);
 }
 
 // Border at softness 0: the picture area is copied exactly, everything outside is frame colour.
@@ -419,21 +419,22 @@ TEST_F(ArtKernels, HardBorderCopiesThePictureAndFillsTheFrame)
         {
             const bool edge = x < 3 || y < 3 || x >= w - 3 || y >= h - 3;
             const bool middle = std::abs(x - w / 2) < 5 && std::abs(y - h / 2) < 5;
-            if (at(r.image, w, x, y, 0) == 65535 && at(r.image, w, x, y, 1) == 32767 && at(r.image, w, x, y, 2) == 0)
+            if (artAt(r.image, w, x, y, 0) == 65535 && artAt(r.image, w, x, y, 1) == 32767 &&
+                artAt(r.image, w, x, y, 2) == 0)
                 ++frame;
             else
             {
                 for (int k = 0; k < 3; ++k)
-                    ASSERT_EQ(at(r.image, w, x, y, k), at(src, w, x, y, k)) << x << "," << y;
+                    ASSERT_EQ(artAt(r.image, w, x, y, k), artAt(src, w, x, y, k)) << x << "," << y;
                 ++copied;
             }
             if (edge)
             {
-                EXPECT_EQ(at(r.image, w, x, y, 2), 0) << x << "," << y;
+                EXPECT_EQ(artAt(r.image, w, x, y, 2), 0) << x << "," << y;
             }
             if (middle)
             {
-                EXPECT_EQ(at(r.image, w, x, y, 0), at(src, w, x, y, 0));
+                EXPECT_EQ(artAt(r.image, w, x, y, 0), artAt(src, w, x, y, 0));
             }
         }
     EXPECT_GT(frame, 0);

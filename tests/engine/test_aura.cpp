@@ -32,12 +32,6 @@ void glare(MP_Params& p, float strength)
     p.p[3][1] = 100.0f;
 }
 
-bool withinOneBelow(const Image& out, const Image& src)
-{
-    for (std::size_t i = 0; i < src.size(); ++i)
-        if (!(out[i] == src[i] || out[i] + 1 == src[i])) return false;
-    return true;
-}
 } // namespace
 
 TEST_F(AuraAndGlare, EveryKernelIsRobust)

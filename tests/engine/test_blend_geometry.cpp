@@ -2,6 +2,7 @@
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "helpers_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -272,16 +273,11 @@ TEST_F(GeometrySets, ChangedSetsAndSizesRebuildTables)
     }
 }
 
-void* failingAlloc(std::size_t)
-{
-    return nullptr;
-}
-
 TEST_F(GeometrySets, AllocationFailureLeavesImageUnchanged)
 {
     const GeometrySet set = {0, 1, 0.4f, 0.4f, 0.0f, 0.5f, 1.0f, 0.5f, 0.5f};
     MP_freeGeometryTables();
-    MP_SetAllocHook(failingAlloc);
+    MP_SetAllocHook(helpers_testing::failingAlloc);
     testing::internal::CaptureStdout();
     const auto failed = prepare({set}, 40, 30);
     const std::string output = testing::internal::GetCapturedStdout();
@@ -301,7 +297,7 @@ TEST_F(GeometrySets, AllocationFailureLeavesImageUnchanged)
     EXPECT_NEAR(opacity(*prepare({set}, 40, 30), 20, 15), 1.0f, 1e-4f);
 
     // Failing to grow keeps the smaller tables, and the opacity stays 0.
-    MP_SetAllocHook(failingAlloc);
+    MP_SetAllocHook(helpers_testing::failingAlloc);
     testing::internal::CaptureStdout();
     const auto larger = prepare({set}, 400, 300);
     testing::internal::GetCapturedStdout();

@@ -20,7 +20,7 @@ class ColourFamily : public helpers_testing::EngineState
 };
 
 // A picture with black, white, greys and pure colours in its first pixels.
-Image pictureWithEnds(int w, int h)
+Image colourPictureWithEnds(int w, int h)
 {
     Image src = picture(w, h);
     const std::uint16_t fixed[][3] = {{0, 0, 0},         {65535, 65535, 65535}, {30000, 30000, 30000},
@@ -60,7 +60,7 @@ struct SColourCase
     int geometryRow; // -1: no layer or geometry row
 };
 
-const SColourCase kCases[] = {
+const SColourCase kColourCases[] = {
     {{MP_Kernel::ColorMix, nullptr,
       [](MP_Params& p)
       {
@@ -106,8 +106,16 @@ const SColourCase kCases[] = {
           setColour(p, 4, 0.3f, 0.5f, 0.9f);
       }},
      6},
-    {{MP_Kernel::HueShift, nullptr, [](MP_Params& p) { sliders(p, {0.6f, 0.4f, 0.7f, 0.3f, 0.8f, 0.2f}); }}, 7},
-    {{MP_Kernel::HueExpose, nullptr, [](MP_Params& p) { sliders(p, {0.8f, 0.6f, 0.3f, 0.7f, 0.9f, 0.4f}); }}, 7},
+    {{MP_Kernel::HueShift, nullptr,
+      [](MP_Params& p) {
+          sliders(p, {0.6f, 0.4f, 0.7f, 0.3f, 0.8f, 0.2f});
+      }},
+     7},
+    {{MP_Kernel::HueExpose, nullptr,
+      [](MP_Params& p) {
+          sliders(p, {0.8f, 0.6f, 0.3f, 0.7f, 0.9f, 0.4f});
+      }},
+     7},
     {{MP_Kernel::Negative, nullptr, [](MP_Params& p) { layer(p, 0, 0, 100); }}, 1},
     {{MP_Kernel::Sepia, nullptr,
       [](MP_Params& p)
@@ -117,10 +125,20 @@ const SColourCase kCases[] = {
           layer(p, 2, 0, 100);
       }},
      3},
-    {{MP_Kernel::GammaColor, nullptr, [](MP_Params& p) { sliders(p, {0.3f, 0.6f, 0.8f}); }}, 4},
-    {{MP_Kernel::SigmoidColor, nullptr, [](MP_Params& p) { sliders(p, {0.4f, 0.5f, 0.6f, 0.2f, 0.5f, 0.9f}); }}, 7},
+    {{MP_Kernel::GammaColor, nullptr,
+      [](MP_Params& p) {
+          sliders(p, {0.3f, 0.6f, 0.8f});
+      }},
+     4},
+    {{MP_Kernel::SigmoidColor, nullptr,
+      [](MP_Params& p) {
+          sliders(p, {0.4f, 0.5f, 0.6f, 0.2f, 0.5f, 0.9f});
+      }},
+     7},
     {{MP_Kernel::ColorPalette, nullptr,
-      [](MP_Params& p) { sliders(p, {0.8f, 0.6f, 0.3f, 0.7f, 0.9f, 0.2f, 0.5f, 0.6f}); }},
+      [](MP_Params& p) {
+          sliders(p, {0.8f, 0.6f, 0.3f, 0.7f, 0.9f, 0.2f, 0.5f, 0.6f});
+      }},
      9},
     {{MP_Kernel::ColorSpectrum, nullptr,
       [](MP_Params& p)
@@ -129,8 +147,16 @@ const SColourCase kCases[] = {
           layer(p, 8, 0, 100);
       }},
      9},
-    {{MP_Kernel::ColorBalance, nullptr, [](MP_Params& p) { sliders(p, {0.3f, 0.55f, 0.7f}); }}, 4},
-    {{MP_Kernel::ColorExchange, nullptr, [](MP_Params& p) { sliders(p, {0.3f, 0.6f, 0.2f}); }}, 4},
+    {{MP_Kernel::ColorBalance, nullptr,
+      [](MP_Params& p) {
+          sliders(p, {0.3f, 0.55f, 0.7f});
+      }},
+     4},
+    {{MP_Kernel::ColorExchange, nullptr,
+      [](MP_Params& p) {
+          sliders(p, {0.3f, 0.6f, 0.2f});
+      }},
+     4},
     {{MP_Kernel::ChromaticZoom, nullptr,
       [](MP_Params& p)
       {
@@ -138,13 +164,41 @@ const SColourCase kCases[] = {
           setRow4(p, 4, 0.4f, 0.6f, 0, 0);
       }},
      6},
-    {{MP_Kernel::SoftContrast, nullptr, [](MP_Params& p) { sliders(p, {0.75f, 0.375f}); }}, 4},
-    {{MP_Kernel::SoftContrast, nullptr, [](MP_Params& p) { sliders(p, {0.3f, 0.8f}); }}, 4},
-    {{MP_Kernel::SoftContrast, kSoftContrastIter, [](MP_Params& p) { sliders(p, {0.6f, 0.3f}); }}, 4},
-    {{MP_Kernel::LuminanceContrast, nullptr, [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.5f}); }}, 5},
-    {{MP_Kernel::LuminanceContrast, nullptr, [](MP_Params& p) { sliders(p, {0.8f, 0.1f, 0.2f}); }}, 5},
-    {{MP_Kernel::SoftDetail, nullptr, [](MP_Params& p) { sliders(p, {0.4f, 0.75f}); }}, 4},
-    {{MP_Kernel::SoftDetail, kSoftDetailIter, [](MP_Params& p) { sliders(p, {0.2f, 0.1f}); }}, 4},
+    {{MP_Kernel::SoftContrast, nullptr,
+      [](MP_Params& p) {
+          sliders(p, {0.75f, 0.375f});
+      }},
+     4},
+    {{MP_Kernel::SoftContrast, nullptr,
+      [](MP_Params& p) {
+          sliders(p, {0.3f, 0.8f});
+      }},
+     4},
+    {{MP_Kernel::SoftContrast, kSoftContrastIter,
+      [](MP_Params& p) {
+          sliders(p, {0.6f, 0.3f});
+      }},
+     4},
+    {{MP_Kernel::LuminanceContrast, nullptr,
+      [](MP_Params& p) {
+          sliders(p, {0.5f, 0.5f, 0.5f});
+      }},
+     5},
+    {{MP_Kernel::LuminanceContrast, nullptr,
+      [](MP_Params& p) {
+          sliders(p, {0.8f, 0.1f, 0.2f});
+      }},
+     5},
+    {{MP_Kernel::SoftDetail, nullptr,
+      [](MP_Params& p) {
+          sliders(p, {0.4f, 0.75f});
+      }},
+     4},
+    {{MP_Kernel::SoftDetail, kSoftDetailIter,
+      [](MP_Params& p) {
+          sliders(p, {0.2f, 0.1f});
+      }},
+     4},
     {{MP_Kernel::SoftContour, nullptr,
       [](MP_Params& p)
       {
@@ -180,7 +234,7 @@ Image apply(const char* name, const Image& src, int w, int h, const operator_tes
 
 TEST_F(ColourFamily, EveryKernelIsRobust)
 {
-    for (const SColourCase& c : kCases)
+    for (const SColourCase& c : kColourCases)
     {
         SCOPED_TRACE(c.kernel.name);
         expectRobustWithLayerAndGeometry(c.kernel, c.geometryRow);
@@ -260,7 +314,7 @@ TEST_F(ColourFamily, NeutralSettingsKeepThePicture)
         EXPECT_LE(maxDifference(out, src), c.tolerance);
     }
     // Hue expose at neutral scales every pixel by lum / (lum + 0.001): the dark ones darken.
-    const Image ends = pictureWithEnds(w, h);
+    const Image ends = colourPictureWithEnds(w, h);
     const Image exposed = apply(MP_Kernel::HueExpose, ends, w, h,
                                 [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}); });
     for (std::size_t i = 0; i < ends.size(); i += 3)
@@ -281,7 +335,7 @@ TEST_F(ColourFamily, NeutralSettingsKeepThePicture)
 TEST_F(ColourFamily, ExactPromises)
 {
     const int w = 29, h = 17;
-    const Image src = pictureWithEnds(w, h);
+    const Image src = colourPictureWithEnds(w, h);
     // The negative of the negative is the picture.
     auto negative = [](MP_Params& p) { layer(p, 0, 0, 100); };
     EXPECT_EQ(apply(MP_Kernel::Negative, apply(MP_Kernel::Negative, src, w, h, negative), w, h, negative), src);
@@ -437,7 +491,7 @@ TEST_F(ColourFamily, DocumentedBehaviourOnPlainColours)
     }
     // ColorTint in full: white; an amount beyond 1 stays inside the sample range.
     {
-        const Image img = pictureWithEnds(9, 5);
+        const Image img = colourPictureWithEnds(9, 5);
         for (const float a : {1.0f, 2.5f})
         {
             const Image out = apply(MP_Kernel::ColorTint, img, 9, 5,
@@ -466,7 +520,7 @@ TEST_F(ColourFamily, DocumentedBehaviourOnPlainColours)
     }
     // Sepia with a tint curve of 0 keeps the picture; with 1 it is the tinted luminance.
     {
-        const Image img = pictureWithEnds(9, 5);
+        const Image img = colourPictureWithEnds(9, 5);
         EXPECT_EQ(apply(MP_Kernel::Sepia, img, 9, 5,
                         [](MP_Params& p)
                         {
@@ -547,7 +601,7 @@ TEST_F(ColourFamily, OriginalBlendMixesTowardsTheUnprocessedImage)
 // None of these kernels has a twin in the device program but the colour-space conversion.
 TEST_F(ColourFamily, OnlyTheColourSpaceConversionMayLeaveTheProcessor)
 {
-    for (const SColourCase& c : kCases)
+    for (const SColourCase& c : kColourCases)
     {
         if (c.kernel.driver != nullptr) continue;
         EXPECT_EQ(MP_kernelRunsOnCPU(c.kernel.name), 1) << c.kernel.name;

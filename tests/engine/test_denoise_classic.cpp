@@ -18,7 +18,7 @@
 namespace
 {
 
-struct KernelCase
+struct ClassicKernelCase
 {
     const char* name;
     void (*setup)(MP_Params&);
@@ -28,7 +28,7 @@ struct KernelCase
     float finalProgress;   // fraction of the span the last report reaches
 };
 
-std::ostream& operator<<(std::ostream& out, const KernelCase& c)
+std::ostream& operator<<(std::ostream& out, const ClassicKernelCase& c)
 {
     return out << c.name;
 }
@@ -42,7 +42,7 @@ void morphologyControls(MP_Params& p)
     setLayer(p, 3, 0, 100.0f);
 }
 
-const KernelCase kKernels[] = {
+const ClassicKernelCase kKernels[] = {
     {MP_Kernel::DeNoiseAverage,
      [](MP_Params& p)
      {
@@ -112,7 +112,7 @@ void* failAfterCountdown(std::size_t bytes)
     return g_allocationsBeforeFailure-- > 0 ? std::malloc(bytes) : nullptr;
 }
 
-class ClassicKernels : public DeNoiseKernelTest, public testing::WithParamInterface<KernelCase>
+class ClassicKernels : public DeNoiseKernelTest, public testing::WithParamInterface<ClassicKernelCase>
 {
 protected:
     static constexpr int kWidth = 37;
@@ -263,15 +263,15 @@ TEST_P(ClassicKernels, GeometrySetsKeepOutsidePixelsAndBlendLikeThePlainVariant)
         ASSERT_LE(std::abs(int(masked[i]) - int(plain[i])), 1) << "sample " << i;
 }
 
-std::string kernelWord(const testing::TestParamInfo<KernelCase>& info)
+std::string kernelWord(const testing::TestParamInfo<ClassicKernelCase>& info)
 {
     return std::string(info.param.name + 12);
 }
 
-std::vector<KernelCase> wrappingKernels()
+std::vector<ClassicKernelCase> wrappingKernels()
 {
-    std::vector<KernelCase> wrapping;
-    for (const KernelCase& c : kKernels)
+    std::vector<ClassicKernelCase> wrapping;
+    for (const ClassicKernelCase& c : kKernels)
         if (c.wraps) wrapping.push_back(c);
     return wrapping;
 }

@@ -31,7 +31,7 @@ protected:
 };
 
 // Every channel on a ramp from black to white.
-TestImage ramp(int width, int height)
+TestImage ditherRamp(int width, int height)
 {
     TestImage image(static_cast<std::size_t>(width) * height * 3);
     for (int y = 0; y < height; ++y)
@@ -43,7 +43,7 @@ TestImage ramp(int width, int height)
 TEST_F(DitherKernel, FullIntensityQuantisesToThirtyTwoLevels)
 {
     const int w = 256, h = 8;
-    const TestImage out = dither(ramp(w, h), w, h, 1.0f);
+    const TestImage out = dither(ditherRamp(w, h), w, h, 1.0f);
     std::set<int> levels;
     for (int k = 0; k <= 32; ++k)
         levels.insert(static_cast<int>(static_cast<float>(k) / 32.0f * 65535.0f));

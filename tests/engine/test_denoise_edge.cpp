@@ -83,8 +83,8 @@ TEST_F(RadialWeightTable, CoversTheWholeWindowFootprint)
     poison();
     MP_Params p = callerBlock();
     sliderControls(13.0f / 250.0f, 0.5f)(p);
-    const Image src = noisyPicture(40, 30, 30000, 3000);
-    Image dst = src;
+    const EdgeImage src = noisyPicture(40, 30, 30000, 3000);
+    EdgeImage dst = src;
     ASSERT_EQ(run(MP_Kernel::ColorClouds, src, dst, p), MP_SUCCESS);
     const float f = MP_radialWeightFactor(12);
     EXPECT_EQ(MP_radialWeight(13, 0), expected(f, 13, 0));
@@ -103,58 +103,58 @@ protected:
 
     // The destination a kernel starts from: what recover corrects, or garbage the
     // others must not read.
-    Image startingDestination(const Image& source) const
+    EdgeImage startingDestination(const EdgeImage& source) const
     {
-        Image d = noisyPicture(source.width, source.height, kernel().readsDestination ? 26000 : 40000,
-                               kernel().readsDestination ? 4000 : 25000, 99);
+        EdgeImage d = noisyPicture(source.width, source.height, kernel().readsDestination ? 26000 : 40000,
+                                   kernel().readsDestination ? 4000 : 25000, 99);
         return d;
     }
 
-    Image resultOf(const Image& source, const MP_Params& p) const
+    EdgeImage resultOf(const EdgeImage& source, const MP_Params& p) const
     {
-        Image d = startingDestination(source);
+        EdgeImage d = startingDestination(source);
         EXPECT_EQ(run(kernel().name, source, d, p), MP_SUCCESS);
         return d;
     }
 };
 
-std::string caseName(const testing::TestParamInfo<KernelCase>& info)
+std::string edgeCaseName(const testing::TestParamInfo<KernelCase>& info)
 {
     return std::string(info.param.name).substr(std::string("MP_calcPixel").size());
 }
 
 TEST_P(EdgeKernels, RunsByNameAndChangesANoisyImage)
 {
-    const Image src = noisyPicture(36, 28, 30000, 6000);
-    const Image out = resultOf(src, block());
+    const EdgeImage src = noisyPicture(36, 28, 30000, 6000);
+    const EdgeImage out = resultOf(src, block());
     EXPECT_GT(maxDifference(out, kernel().readsDestination ? startingDestination(src) : src), 1);
     EXPECT_EQ(MP_kernelDrivers().isRegistered(kernel().name), true);
 }
 
 TEST_P(EdgeKernels, InPlaceEqualsSeparateBuffers)
 {
-    const Image src = noisyPicture(37, 29, 30000, 6000);
+    const EdgeImage src = noisyPicture(37, 29, 30000, 6000);
     // Recover reads both buffers: it is compared on one image passed twice.
-    const Image input = kernel().readsDestination ? startingDestination(src) : src;
-    Image separate = kernel().readsDestination ? input : startingDestination(src);
+    const EdgeImage input = kernel().readsDestination ? startingDestination(src) : src;
+    EdgeImage separate = kernel().readsDestination ? input : startingDestination(src);
     ASSERT_EQ(run(kernel().name, input, separate, block()), MP_SUCCESS);
-    Image buffer = input;
+    EdgeImage buffer = input;
     ASSERT_EQ(run(kernel().name, buffer, buffer, block()), MP_SUCCESS);
     EXPECT_EQ(buffer.samples, separate.samples);
 }
 
 TEST_P(EdgeKernels, OneThreadEqualsManyThreads)
 {
-    const Image src = noisyPicture(41, 150, 30000, 6000);
+    const EdgeImage src = noisyPicture(41, 150, 30000, 6000);
     MP_thread_count = 1;
-    const Image single = resultOf(src, block());
+    const EdgeImage single = resultOf(src, block());
     MP_thread_count = 5;
     MP_jobs_per_thread = 3;
-    const Image many = resultOf(src, block());
+    const EdgeImage many = resultOf(src, block());
     EXPECT_EQ(single.samples, many.samples);
     MP_UI_SetPanoramaMode(1);
     MP_thread_count = 1;
-    const Image singleWrapped = resultOf(src, block());
+    const EdgeImage singleWrapped = resultOf(src, block());
     MP_thread_count = 6;
     EXPECT_EQ(resultOf(src, block()).samples, singleWrapped.samples);
 }
@@ -166,16 +166,16 @@ TEST_P(EdgeKernels, NarrowPanoramaWrapsLikeARepeatedImage)
     MP_UI_SetPanoramaMode(1);
     for (int narrowWidth : {1, 3})
     {
-        const Image narrow = noisyPicture(narrowWidth, 23, 30000, 6000);
+        const EdgeImage narrow = noisyPicture(narrowWidth, 23, 30000, 6000);
         const int copies = 60 / narrowWidth;
-        Image wide(narrowWidth * copies, narrow.height);
+        EdgeImage wide(narrowWidth * copies, narrow.height);
         for (int y = 0; y < narrow.height; ++y)
             for (int x = 0; x < wide.width; ++x)
                 for (int c = 0; c < 3; ++c)
                     wide.at(x, y, c) = narrow.at(x % narrowWidth, y, c);
-        const Image narrowOut = resultOf(narrow, block());
-        Image wideDestination = startingDestination(wide);
-        const Image narrowStart = startingDestination(narrow);
+        const EdgeImage narrowOut = resultOf(narrow, block());
+        EdgeImage wideDestination = startingDestination(wide);
+        const EdgeImage narrowStart = startingDestination(narrow);
         for (int y = 0; y < narrow.height; ++y)
             for (int x = 0; x < wide.width; ++x)
                 for (int c = 0; c < 3; ++c)
@@ -205,17 +205,17 @@ std::vector<KernelCase> casesWithRoundingOnlyVariants()
 
 TEST_P(EdgeKernelVariants, PlainAndBlendVariantsAgreeUpToRounding)
 {
-    const Image src = noisyPicture(33, 27, 30000, 6000);
+    const EdgeImage src = noisyPicture(33, 27, 30000, 6000);
     // Weights exact in 14-bit fixed point: the plane's luminance is then the
     // pixel's, whether a variant reads it from the plane or computes it.
     MP_Params p = block();
     p.lumr = 0.25f;
     p.lumg = 0.5f;
     p.lumb = 0.25f;
-    const Image plain = resultOf(src, p);
+    const EdgeImage plain = resultOf(src, p);
     // An opacity a hair below 100 % selects the blend variant and moves samples by under 0.7.
     setLayer(p, kernel().layerRow, 0, 99.999f);
-    const Image blend = resultOf(src, p);
+    const EdgeImage blend = resultOf(src, p);
     EXPECT_LE(maxDifference(plain, blend), kernel().blendTolerance);
     EXPECT_GT(maxDifference(plain, src), 100);
 }
@@ -236,9 +236,9 @@ TEST_P(EdgeKernels, AllocationFailuresLeaveTheDestinationUntouched)
     for (int panorama : {0, 1})
     {
         MP_UI_SetPanoramaMode(panorama);
-        const Image src = noisyPicture(30, 20, 30000, 6000);
+        const EdgeImage src = noisyPicture(30, 20, 30000, 6000);
         MP_ClearBuffer();
-        const Image reference = resultOf(src, block());
+        const EdgeImage reference = resultOf(src, block());
         g_allocations = 0;
         g_allocationsLeft = 1 << 30;
         MP_SetAllocHook(countingAlloc);
@@ -251,8 +251,8 @@ TEST_P(EdgeKernels, AllocationFailuresLeaveTheDestinationUntouched)
         {
             MP_ClearBuffer();
             g_allocationsLeft = n;
-            const Image before = startingDestination(src);
-            Image dst = before;
+            const EdgeImage before = startingDestination(src);
+            EdgeImage dst = before;
             const int r = run(kernel().name, src, dst, block());
             if (r == MP_OUTOFMEMORY)
             {
@@ -272,12 +272,12 @@ TEST_P(EdgeKernels, AllocationFailuresLeaveTheDestinationUntouched)
 
 TEST_P(EdgeKernels, AbortedRunWritesNothing)
 {
-    const Image src = noisyPicture(30, 20, 30000, 6000);
+    const EdgeImage src = noisyPicture(30, 20, 30000, 6000);
     MP_Params p = block();
-    Image dst = startingDestination(src);
+    EdgeImage dst = startingDestination(src);
     // A first run completes the block and leaves a result in the scratch buffer.
     ASSERT_EQ(MP_TestRunKernel(kernel().name, src.width, src.height, src.data(), dst.data(), &p), MP_SUCCESS);
-    const Image before = startingDestination(src);
+    const EdgeImage before = startingDestination(src);
     dst = before;
     MP_UI_SetCalcAbort(1);
     const int r = MP_calcPixelByName(kernel().name, src.width, src.height, src.data(), dst.data(), 6, 6, &p,
@@ -298,13 +298,13 @@ TEST_P(EdgeKernels, RadiiAboveFiveHundredStayInsideTheTables)
     if (kernel().readsDestination) return;
     // A flat image stays about flat through any window (the stepped windows of
     // the largest radius may hold the pixel alone).
-    const Image flat(3, 1100, 30000);
+    const EdgeImage flat(3, 1100, 30000);
     EXPECT_LE(maxDifference(resultOf(flat, p), flat), 70);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scheme, EdgeKernels, testing::ValuesIn(kernelCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Scheme, EdgeKernels, testing::ValuesIn(kernelCases()), edgeCaseName);
 INSTANTIATE_TEST_SUITE_P(Scheme, EdgeKernelVariants, testing::ValuesIn(casesWithRoundingOnlyVariants()),
-                         caseName);
+                         edgeCaseName);
 
 // ---- Window ----------------------------------------------------------------------------------
 
@@ -312,16 +312,16 @@ INSTANTIATE_TEST_SUITE_P(Scheme, EdgeKernelVariants, testing::ValuesIn(casesWith
 // panorama mode does the window of the first columns reach the last ones.
 TEST_F(EdgeKernelTest, PanoramaWindowReachesTheFarColumns)
 {
-    Image img(48, 12);
+    EdgeImage img(48, 12);
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x)
             x >= 44 ? img.set(x, y, 40000, 20000, 30000) : img.set(x, y, 30000, 30000, 30000);
     MP_Params p = callerBlock();
     sliderControls(0.04f, 0.5f)(p);
-    const Image plain = result(MP_Kernel::ColorClouds, img, p);
+    const EdgeImage plain = result(MP_Kernel::ColorClouds, img, p);
     EXPECT_LE(std::abs(plain.at(0, 5, 0) - plain.at(0, 5, 1)), 1);
     MP_UI_SetPanoramaMode(1);
-    const Image wrapped = result(MP_Kernel::ColorClouds, img, p);
+    const EdgeImage wrapped = result(MP_Kernel::ColorClouds, img, p);
     EXPECT_GT(wrapped.at(0, 5, 0) - wrapped.at(0, 5, 1), 500);
     EXPECT_LE(std::abs(wrapped.at(22, 5, 0) - wrapped.at(22, 5, 1)), 1);
 }
@@ -330,10 +330,10 @@ TEST_F(EdgeKernelTest, PanoramaWindowReachesTheFarColumns)
 // the image border: its sums against the tables the run filled.
 TEST_F(EdgeKernelTest, VarianceWindowIsCutAtTheBorder)
 {
-    const Image src = noisyPicture(5, 4, 30000, 9000);
+    const EdgeImage src = noisyPicture(5, 4, 30000, 9000);
     MP_Params p = callerBlock();
     sliderControls(0.0f, 0.5f)(p);
-    const Image out = result(MP_Kernel::DeNoiseVariance, src, p);
+    const EdgeImage out = result(MP_Kernel::DeNoiseVariance, src, p);
     auto plane = [&](int x, int y)
     {
         const int w[3] = {static_cast<int>(p.lumr * 16384.0f), static_cast<int>(p.lumg * 16384.0f),

@@ -24,13 +24,13 @@ void exactWeights(MP_Params& p)
     p.lumb = 0.25f;
 }
 
-double exactLuminance(const Image& img, int x, int y)
+double exactLuminance(const EdgeImage& img, int x, int y)
 {
     return 0.25 * img.at(x, y, 0) + 0.5 * img.at(x, y, 1) + 0.25 * img.at(x, y, 2);
 }
 
 // The result keeps each pixel's 16-bit luminance (the plane's truncated value) to one unit.
-void expectLuminanceKept(const Image& src, const Image& out)
+void expectLuminanceKept(const EdgeImage& src, const EdgeImage& out)
 {
     for (int y = 0; y < src.height; ++y)
         for (int x = 0; x < src.width; ++x)
@@ -40,9 +40,9 @@ void expectLuminanceKept(const Image& src, const Image& out)
 
 // Colour noise at a given luminance per pixel: red and blue vary, green keeps the
 // exact-weight luminance.
-Image chromaNoise(int w, int h, const std::function<double(int, int)>& lum, double amplitude)
+EdgeImage chromaNoise(int w, int h, const std::function<double(int, int)>& lum, double amplitude)
 {
-    Image img(w, h);
+    EdgeImage img(w, h);
     Noise n(11);
     for (int y = 0; y < h; ++y)
     {
@@ -57,7 +57,7 @@ Image chromaNoise(int w, int h, const std::function<double(int, int)>& lum, doub
 }
 
 // Root mean square of the colour differences R - G and B - G.
-double chromaRms(const Image& img)
+double chromaRms(const EdgeImage& img)
 {
     double sum = 0;
     for (int y = 0; y < img.height; ++y)
@@ -73,7 +73,7 @@ double chromaRms(const Image& img)
 }
 
 // Standard deviation of one channel.
-double channelDeviation(const Image& img, int c)
+double channelDeviation(const EdgeImage& img, int c)
 {
     double s = 0, s2 = 0;
     const double n = static_cast<double>(img.width) * img.height;
@@ -104,13 +104,13 @@ class ColourKernels : public EdgeKernelTest
 
 TEST_F(ColourKernels, CloudsKeepTheLuminanceAndAverageTheColourNoise)
 {
-    const Image src = chromaNoise(
+    const EdgeImage src = chromaNoise(
         48, 40, [](int x, int) { return 20000.0 + 600.0 * x; }, 3000);
-    const Image out = result(MP_Kernel::ColorClouds, src, cloudsBlock());
+    const EdgeImage out = result(MP_Kernel::ColorClouds, src, cloudsBlock());
     expectLuminanceKept(src, out);
     EXPECT_LT(chromaRms(out), 0.25 * chromaRms(src));
     // Without colour noise the grey ramp stays the same ramp.
-    const Image ramp = chromaNoise(
+    const EdgeImage ramp = chromaNoise(
         48, 40, [](int x, int) { return 20000.0 + 600.0 * x; }, 0);
     EXPECT_LE(maxDifference(result(MP_Kernel::ColorClouds, ramp, cloudsBlock()), ramp), 1);
 }
@@ -118,9 +118,9 @@ TEST_F(ColourKernels, CloudsKeepTheLuminanceAndAverageTheColourNoise)
 // A staircase of 300-unit steps: banding smooths the steps, colour clouds keep them.
 TEST_F(ColourKernels, BandingLowersTheStepsOfAStairs)
 {
-    const Image stairs = chromaNoise(
+    const EdgeImage stairs = chromaNoise(
         60, 16, [](int x, int) { return 20000.0 + 300.0 * (x / 6); }, 0);
-    auto largestStep = [](const Image& img)
+    auto largestStep = [](const EdgeImage& img)
     {
         int worst = 0;
         for (int x = 12; x + 1 < img.width - 12; ++x)
@@ -128,7 +128,7 @@ TEST_F(ColourKernels, BandingLowersTheStepsOfAStairs)
         return worst;
     };
     ASSERT_EQ(largestStep(stairs), 300);
-    const Image banded = result(MP_Kernel::DeNoiseBanding, stairs, cloudsBlock());
+    const EdgeImage banded = result(MP_Kernel::DeNoiseBanding, stairs, cloudsBlock());
     EXPECT_LT(largestStep(banded), 150);
     for (int x = 12; x + 1 < stairs.width - 12; ++x)
         EXPECT_GE(banded.at(x + 1, 8, 1), banded.at(x, 8, 1)) << "still rising at " << x;
@@ -140,17 +140,17 @@ TEST_F(ColourKernels, BandingLowersTheStepsOfAStairs)
 
 TEST_F(ColourKernels, FlatAreasBecomeTheirMeanAndBlackStaysBlack)
 {
-    Image img(30, 24);
+    EdgeImage img(30, 24);
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x)
             img.set(x, y, 30000, 20000, 10000);
     for (const char* name : {MP_Kernel::ColorClouds, MP_Kernel::DeNoiseBanding})
         EXPECT_LE(maxDifference(result(name, img, cloudsBlock()), img), 1) << name;
-    Image dark = noisyPicture(30, 24, 30000, 5000);
+    EdgeImage dark = noisyPicture(30, 24, 30000, 5000);
     for (int y = 8; y < 16; ++y)
         for (int x = 10; x < 20; ++x)
             dark.set(x, y, 0, 0, 0);
-    const Image out = result(MP_Kernel::ColorClouds, dark, cloudsBlock());
+    const EdgeImage out = result(MP_Kernel::ColorClouds, dark, cloudsBlock());
     for (int y = 8; y < 16; ++y)
         for (int x = 10; x < 20; ++x)
             for (int c = 0; c < 3; ++c)
@@ -173,14 +173,14 @@ TEST_F(ColourKernels, BlendVariantAddsTheLuminanceEpsilonInUnitUnits)
     {
         for (double lum : {3000.0, 30000.0})
         {
-            const Image src = chromaNoise(
+            const EdgeImage src = chromaNoise(
                 32, 24, [&](int, int) { return lum; }, lum / 10);
             MP_Params p = cloudsBlock();
             p.p[0][0] = k.r0;
             p.p[1][0] = k.strength == 1.0f ? 0.5f : k.strength;
-            const Image plain = result(k.name, src, p);
+            const EdgeImage plain = result(k.name, src, p);
             setLayer(p, 3, 0, 99.999f);
-            const Image blend = result(k.name, src, p);
+            const EdgeImage blend = result(k.name, src, p);
             const double factor = (lum / 65535) / (lum / 65535 + 0.001);
             const double share = k.strength;
             for (std::size_t i = 0; i < src.samples.size(); ++i)
@@ -196,7 +196,7 @@ TEST_F(ColourKernels, BlendVariantAddsTheLuminanceEpsilonInUnitUnits)
 // Where the masking curve holds 0 the source comes back unchanged.
 TEST_F(ColourKernels, MaskingCurveAtZeroKeepsTheSource)
 {
-    const Image src = noisyPicture(30, 22, 30000, 6000);
+    const EdgeImage src = noisyPicture(30, 22, 30000, 6000);
     for (const char* name : {MP_Kernel::ColorClouds, MP_Kernel::DeNoiseBanding, MP_Kernel::DeNoiseColor,
                              MP_Kernel::DeNoiseFlatten, MP_Kernel::DeNoiseVariance})
     {
@@ -210,13 +210,13 @@ TEST_F(ColourKernels, MaskingCurveAtZeroKeepsTheSource)
 
 TEST_F(ColourKernels, ColourDenoiseMixesTheMeanColourAtTheOwnLuminance)
 {
-    const Image src = chromaNoise(
+    const EdgeImage src = chromaNoise(
         40, 32, [](int x, int y) { return 15000.0 + 40.0 * x + 20.0 * y; }, 3000);
     MP_Params p = cloudsBlock(0.0f);
     p.p[0][0] = 1.0f;
     EXPECT_EQ(result(MP_Kernel::DeNoiseColor, src, p).samples, src.samples);
     p.p[1][0] = 1.0f;
-    const Image out = result(MP_Kernel::DeNoiseColor, src, p);
+    const EdgeImage out = result(MP_Kernel::DeNoiseColor, src, p);
     expectLuminanceKept(src, out);
     EXPECT_LT(chromaRms(out), 0.5 * chromaRms(src));
 }
@@ -225,7 +225,7 @@ TEST_F(ColourKernels, ColourDenoiseMixesTheMeanColourAtTheOwnLuminance)
 
 TEST_F(ColourKernels, FlattenKeepsChannelRatiosAndSmoothsLuminanceNoise)
 {
-    Image src(40, 30);
+    EdgeImage src(40, 30);
     Noise n(5);
     for (int y = 0; y < src.height; ++y)
     {
@@ -237,7 +237,7 @@ TEST_F(ColourKernels, FlattenKeepsChannelRatiosAndSmoothsLuminanceNoise)
     }
     MP_Params p = callerBlock();
     sliderControls(0.4f, 0.5f)(p);
-    const Image out = result(MP_Kernel::DeNoiseFlatten, src, p);
+    const EdgeImage out = result(MP_Kernel::DeNoiseFlatten, src, p);
     for (int y = 0; y < src.height; ++y)
     {
         for (int x = 0; x < src.width; ++x)
@@ -255,7 +255,7 @@ TEST_F(ColourKernels, FlattenKeepsChannelRatiosAndSmoothsLuminanceNoise)
             }
         }
     }
-    Image lit = src;
+    EdgeImage lit = src;
     for (std::size_t i = 0; i < lit.samples.size(); i += 3)
         if (lit.samples[i] == 0) lit.samples[i] = lit.samples[i + 1] = lit.samples[i + 2] = 40000;
     EXPECT_LT(channelDeviation(result(MP_Kernel::DeNoiseFlatten, lit, p), 0), 0.6 * channelDeviation(lit, 0));
@@ -265,11 +265,11 @@ TEST_F(ColourKernels, FlattenKeepsChannelRatiosAndSmoothsLuminanceNoise)
 // luminance 0.01 comes out about 9 % darker.
 TEST_F(ColourKernels, FlattenDarkensAFlatDarkArea)
 {
-    const Image dark(20, 16, 655);
+    const EdgeImage dark(20, 16, 655);
     MP_Params p = callerBlock();
     sliderControls(0.4f, 0.5f)(p);
     exactWeights(p);
-    const Image out = result(MP_Kernel::DeNoiseFlatten, dark, p);
+    const EdgeImage out = result(MP_Kernel::DeNoiseFlatten, dark, p);
     const double l = 655.0 / 65535;
     for (std::uint16_t v : out.samples)
         ASSERT_NEAR(v, 655 * l / (l + 0.001), 1.0);
@@ -286,9 +286,9 @@ protected:
         sliderControls(0.4f, 1.0f)(p);
         return p;
     }
-    static Image recovered(const Image& reference, const Image& toCorrect)
+    static EdgeImage recovered(const EdgeImage& reference, const EdgeImage& toCorrect)
     {
-        Image out = toCorrect;
+        EdgeImage out = toCorrect;
         EXPECT_EQ(run(MP_Kernel::DeNoiseRecover, reference, out, block()), MP_SUCCESS);
         return out;
     }
@@ -296,15 +296,15 @@ protected:
 
 TEST_F(RecoverKernel, SameSourceAndDestinationIsTheIdentity)
 {
-    Image img = noisyPicture(36, 28, 30000, 12000);
-    const Image before = img;
+    EdgeImage img = noisyPicture(36, 28, 30000, 12000);
+    const EdgeImage before = img;
     ASSERT_EQ(run(MP_Kernel::DeNoiseRecover, img, img, block()), MP_SUCCESS);
     EXPECT_LE(maxDifference(img, before), 1);
 }
 
 TEST_F(RecoverKernel, WithoutActivityTheImageStays)
 {
-    const Image flat(30, 20, 25000);
+    const EdgeImage flat(30, 20, 25000);
     EXPECT_LE(maxDifference(recovered(noisyPicture(30, 20, 30000, 12000), flat), flat), 1);
 }
 
@@ -312,11 +312,11 @@ TEST_F(RecoverKernel, WithoutActivityTheImageStays)
 // that carries the reference's luminance.
 TEST_F(RecoverKernel, MovesTexturedAreasTowardTheReferenceLuminance)
 {
-    const Image reference = noisyPicture(36, 28, 30000, 20000);
-    Image dimmed = reference;
+    const EdgeImage reference = noisyPicture(36, 28, 30000, 20000);
+    EdgeImage dimmed = reference;
     for (std::uint16_t& v : dimmed.samples)
         v = static_cast<std::uint16_t>(v * 0.8);
-    const Image out = recovered(reference, dimmed);
+    const EdgeImage out = recovered(reference, dimmed);
     double before = 0, after = 0;
     for (int y = 0; y < out.height; ++y)
     {
@@ -344,9 +344,9 @@ protected:
         return p;
     }
     // Noise around a colour.
-    static Image around(double r, double g, double b, double amplitude)
+    static EdgeImage around(double r, double g, double b, double amplitude)
     {
-        Image img(36, 28);
+        EdgeImage img(36, 28);
         Noise n(3);
         for (int y = 0; y < img.height; ++y)
         {
@@ -367,12 +367,12 @@ TEST_F(SmoothKernels, SkySmoothActsWhereTheWindowHasTheSkyDirection)
     const MP_Params sky = block(0.39f, 0.5f, 0.74f);
     for (double scale : {0.3, 1.0})
     {
-        const Image blue = around(0.39 * 60000 * scale, 0.5 * 60000 * scale, 0.74 * 60000 * scale, 0.1);
+        const EdgeImage blue = around(0.39 * 60000 * scale, 0.5 * 60000 * scale, 0.74 * 60000 * scale, 0.1);
         EXPECT_LT(channelDeviation(result(MP_Kernel::SkySmooth, blue, sky), 2),
                   0.5 * channelDeviation(blue, 2))
             << "scale " << scale;
     }
-    const Image grey = around(35000, 35000, 35000, 0.1);
+    const EdgeImage grey = around(35000, 35000, 35000, 0.1);
     EXPECT_GT(channelDeviation(result(MP_Kernel::SkySmooth, grey, sky), 2), 0.9 * channelDeviation(grey, 2));
     // The default tone of colour smooth (white) is the grey direction.
     EXPECT_LT(channelDeviation(result(MP_Kernel::ColorSmooth, grey, block(1, 1, 1)), 2),
@@ -381,18 +381,18 @@ TEST_F(SmoothKernels, SkySmoothActsWhereTheWindowHasTheSkyDirection)
 
 TEST_F(SmoothKernels, SharpnessSetsHowMuchDifferencesHoldBack)
 {
-    const Image grey = around(35000, 35000, 35000, 0.1);
+    const EdgeImage grey = around(35000, 35000, 35000, 0.1);
     const double sharp = channelDeviation(result(MP_Kernel::ColorSmooth, grey, block(1, 1, 1, 0.0f)), 1);
     const double soft = channelDeviation(result(MP_Kernel::ColorSmooth, grey, block(1, 1, 1, 1.0f)), 1);
     EXPECT_GT(sharp, 0.8 * channelDeviation(grey, 1));
     EXPECT_LT(soft, 0.5 * sharp);
-    const Image flat(20, 16, 30000);
+    const EdgeImage flat(20, 16, 30000);
     EXPECT_LE(maxDifference(result(MP_Kernel::ColorSmooth, flat, block(1, 1, 1)), flat), 1);
 }
 
 TEST_F(SmoothKernels, ColourAndSkySmoothDifferOnlyInTheirPlainIndexRounding)
 {
-    const Image blue = around(0.39 * 60000, 0.5 * 60000, 0.74 * 60000, 0.1);
+    const EdgeImage blue = around(0.39 * 60000, 0.5 * 60000, 0.74 * 60000, 0.1);
     MP_Params p = block(0.39f, 0.5f, 0.74f);
     EXPECT_LE(maxDifference(result(MP_Kernel::ColorSmooth, blue, p), result(MP_Kernel::SkySmooth, blue, p)),
               2);
@@ -443,7 +443,7 @@ TEST_F(ColourKernels, ColourDenoiseLanesGiveThePixelByPixelResult)
     {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " radius " << c.radius << " strength "
                                         << c.strength << " panorama " << c.panorama);
-        const Image src = chromaNoise(
+        const EdgeImage src = chromaNoise(
             c.w, c.h, [&](int x, int y) { return 9000.0 + 300.0 * x + 170.0 * ((x * y) % 13); }, 6000);
         MP_Params p = cloudsBlock(c.strength);
         p.p[0][0] = c.radius;
@@ -451,14 +451,14 @@ TEST_F(ColourKernels, ColourDenoiseLanesGiveThePixelByPixelResult)
         if (c.startWeights) p.lumr = p.lumg = p.lumb = 1.0f / 3.0f;
         setLayer(p, 3, 0, c.opacity);
         MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
-        std::vector<Image> results;
+        std::vector<EdgeImage> results;
         for (int lanes : {0, 1, 2, 3, 4})
             for (int threads : {1, 4})
                 for (bool inPlace : {false, true})
                 {
                     MP_setDeNoiseColorLanes(lanes);
                     MP_thread_count = threads;
-                    Image out = inPlace ? src : Image(c.w, c.h, 7);
+                    EdgeImage out = inPlace ? src : EdgeImage(c.w, c.h, 7);
                     if (inPlace)
                         EXPECT_EQ(run(MP_Kernel::DeNoiseColor, out, out, p), MP_SUCCESS);
                     else

@@ -12,7 +12,7 @@ using namespace denoise_edge_testing;
 namespace
 {
 
-double deviation(const Image& img, int x0, int x1)
+double deviation(const EdgeImage& img, int x0, int x1)
 {
     double s = 0, s2 = 0, n = 0;
     for (int y = 0; y < img.height; ++y)
@@ -28,7 +28,7 @@ double deviation(const Image& img, int x0, int x1)
     return std::sqrt(std::max(0.0, s2 / n - (s / n) * (s / n)));
 }
 
-double columnMean(const Image& img, int x)
+double columnMean(const EdgeImage& img, int x)
 {
     double s = 0;
     for (int y = 0; y < img.height; ++y)
@@ -37,9 +37,9 @@ double columnMean(const Image& img, int x)
 }
 
 // Grey noise: the same value in all three channels, so luminance filters see all of it.
-Image greyNoise(int w, int h, double base, double amplitude)
+EdgeImage greyNoise(int w, int h, double base, double amplitude)
 {
-    Image img(w, h);
+    EdgeImage img(w, h);
     Noise n(17);
     for (int y = 0; y < h; ++y)
     {
@@ -80,9 +80,9 @@ protected:
         return p;
     }
     // Two grey halves 25,000 apart with noise.
-    static Image edgeImage()
+    static EdgeImage edgeImage()
     {
-        Image img(40, 30);
+        EdgeImage img(40, 30);
         Noise n(21);
         for (int y = 0; y < img.height; ++y)
         {
@@ -100,19 +100,19 @@ protected:
 
 TEST_F(VarianceKernels, FlatImageStays)
 {
-    const Image flat(24, 20, 30000);
+    const EdgeImage flat(24, 20, 30000);
     EXPECT_LE(maxDifference(result(MP_Kernel::DeNoiseVariance, flat, variance(0.2f, 0.5f)), flat), 1);
 }
 
 TEST_F(VarianceKernels, SmoothsFlatAreasAndKeepsEdges)
 {
-    const Image src = edgeImage();
-    const Image out = result(MP_Kernel::DeNoiseVariance, src, variance(0.2f, 1.0f));
+    const EdgeImage src = edgeImage();
+    const EdgeImage out = result(MP_Kernel::DeNoiseVariance, src, variance(0.2f, 1.0f));
     EXPECT_LT(deviation(out, 0, 16), 0.6 * deviation(src, 0, 16));
     EXPECT_LT(deviation(out, 24, 40), 0.6 * deviation(src, 24, 40));
     EXPECT_GT(columnMean(out, 20) - columnMean(out, 19), 0.8 * (columnMean(src, 20) - columnMean(src, 19)));
     // An exponent control near 0 counts every difference almost fully: the pixel is mostly kept.
-    const Image kept = result(MP_Kernel::DeNoiseVariance, src, variance(0.2f, 0.0f));
+    const EdgeImage kept = result(MP_Kernel::DeNoiseVariance, src, variance(0.2f, 0.0f));
     EXPECT_GT(deviation(kept, 0, 16), 0.8 * deviation(src, 0, 16));
 }
 
@@ -120,11 +120,11 @@ TEST_F(VarianceKernels, SmoothsFlatAreasAndKeepsEdges)
 
 TEST_F(VarianceKernels, MinMaxPullsLuminanceTowardTheNeighbourhoodMean)
 {
-    const Image src = greyNoise(30, 24, 30000, 2000);
-    const Image out = result(MP_Kernel::DeNoiseMinMax, src, minMax(0.8f));
+    const EdgeImage src = greyNoise(30, 24, 30000, 2000);
+    const EdgeImage out = result(MP_Kernel::DeNoiseMinMax, src, minMax(0.8f));
     EXPECT_LT(deviation(out, 0, 30), 0.8 * deviation(src, 0, 30));
     // Equal luminances around, or a black pixel: gain 1, exactly.
-    Image flat(12, 10, 30000);
+    EdgeImage flat(12, 10, 30000);
     for (int x = 0; x < 12; ++x)
         flat.set(x, 5, 0, 0, 0);
     EXPECT_EQ(result(MP_Kernel::DeNoiseMinMax, flat, minMax(0.8f)).samples, flat.samples);
@@ -134,14 +134,14 @@ TEST_F(VarianceKernels, MinMaxPullsLuminanceTowardTheNeighbourhoodMean)
 // directly with a completed block.
 TEST_F(VarianceKernels, MinMaxAtStrengthZeroIsTheIdentity)
 {
-    const Image src = greyNoise(30, 24, 30000, 2000);
+    const EdgeImage src = greyNoise(30, 24, 30000, 2000);
     MP_Params p = minMax(0.5f);
-    Image dst = src;
+    EdgeImage dst = src;
     ASSERT_EQ(
         MP_TestRunKernel(MP_Kernel::DeNoiseMinMax, src.width, src.height, src.data(), dst.data(), &p),
         MP_SUCCESS);
     p.p[0][0] = 0.0f;
-    dst = Image(30, 24, 7);
+    dst = EdgeImage(30, 24, 7);
     ASSERT_EQ(MP_calcPixelByName(MP_Kernel::DeNoiseMinMax, src.width, src.height, src.data(), dst.data(),
                                  6, 6, &p, -1, 0.0f, 1.0f),
               MP_SUCCESS);
@@ -153,17 +153,17 @@ TEST_F(VarianceKernels, MinMaxAtStrengthZeroIsTheIdentity)
 // Strength 0 leaves the pre-pass result: the variance kernel with exponent control 0.
 TEST_F(VarianceKernels, IterativeAtStrengthZeroIsItsVariancePrePass)
 {
-    const Image src = edgeImage();
-    const Image prePass = result(MP_Kernel::DeNoiseVariance, src, variance(0.2f, 0.0f));
+    const EdgeImage src = edgeImage();
+    const EdgeImage prePass = result(MP_Kernel::DeNoiseVariance, src, variance(0.2f, 0.0f));
     EXPECT_LE(
         maxDifference(result(MP_Kernel::DeNoiseIterative, src, iterative(0.2f, 0.5f, 0.0f)), prePass), 1);
 }
 
 TEST_F(VarianceKernels, MoreIterationsSmoothMore)
 {
-    const Image src = greyNoise(30, 24, 30000, 3000);
-    const Image once = result(MP_Kernel::DeNoiseIterative, src, iterative(0.04f, 0.0f, 1.0f));
-    const Image tenTimes = result(MP_Kernel::DeNoiseIterative, src, iterative(0.04f, 1.0f, 1.0f));
+    const EdgeImage src = greyNoise(30, 24, 30000, 3000);
+    const EdgeImage once = result(MP_Kernel::DeNoiseIterative, src, iterative(0.04f, 0.0f, 1.0f));
+    const EdgeImage tenTimes = result(MP_Kernel::DeNoiseIterative, src, iterative(0.04f, 1.0f, 1.0f));
     EXPECT_LT(deviation(once, 0, 30), deviation(src, 0, 30));
     EXPECT_LT(deviation(tenTimes, 0, 30), 0.9 * deviation(once, 0, 30));
 }
@@ -172,9 +172,9 @@ TEST_F(VarianceKernels, MoreIterationsSmoothMore)
 // into the second; the target stays moved afterwards.
 TEST_F(VarianceKernels, IterativeSplitsItsProgressSpan)
 {
-    const Image src = noisyPicture(20, 16, 30000, 3000);
+    const EdgeImage src = noisyPicture(20, 16, 30000, 3000);
     MP_Params p = iterative(0.1f, 0.2f, 0.5f);
-    Image dst = src;
+    EdgeImage dst = src;
     ASSERT_EQ(
         MP_TestRunKernel(MP_Kernel::DeNoiseIterative, src.width, src.height, src.data(), dst.data(), &p),
         MP_SUCCESS);

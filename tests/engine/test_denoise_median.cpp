@@ -38,7 +38,7 @@ TEST(MedianOfNine, AgreesWithSortingOnEveryZeroOneInputAndRandomValues)
 
 // The per-channel median of the 3 x 3 window, edges repeated, columns wrapped in
 // panorama mode.
-TestImage referenceMedian(const TestImage& image, int width, int height, bool wrap)
+TestImage medianReference(const TestImage& image, int width, int height, bool wrap)
 {
     TestImage out(image.size());
     for (int y = 0; y < height; ++y)
@@ -81,7 +81,7 @@ TEST_F(MedianKernel, StrengthZeroKeepsTheImageAndOneGivesTheWindowMedian)
     {
         MP_UI_SetPanoramaMode(panorama ? 1 : 0);
         EXPECT_EQ(median(image, w, h, 0.0f), image);
-        EXPECT_EQ(median(image, w, h, 1.0f), referenceMedian(image, w, h, panorama))
+        EXPECT_EQ(median(image, w, h, 1.0f), medianReference(image, w, h, panorama))
             << "panorama " << panorama;
     }
 }

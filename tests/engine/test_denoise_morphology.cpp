@@ -46,7 +46,7 @@ TEST_F(MorphologyKernel, UniformImagesStayUniform)
 }
 
 // The luminance under the weights the tests give the kernels.
-float luminance(const std::uint16_t* px)
+float morphologyLuminance(const std::uint16_t* px)
 {
     return 0.25f * px[0] + 0.5f * px[1] + 0.25f * px[2];
 }
@@ -62,9 +62,9 @@ TEST_F(MorphologyKernel, ErosionDarkensAndDilationBrightens)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
         {
-            const float l = luminance(pixelAt(noisy, w, x, y));
-            EXPECT_LE(luminance(pixelAt(eroded, w, x, y)), l + 2.0f) << x << "," << y;
-            EXPECT_GE(luminance(pixelAt(dilated, w, x, y)), l - 2.0f) << x << "," << y;
+            const float l = morphologyLuminance(pixelAt(noisy, w, x, y));
+            EXPECT_LE(morphologyLuminance(pixelAt(eroded, w, x, y)), l + 2.0f) << x << "," << y;
+            EXPECT_GE(morphologyLuminance(pixelAt(dilated, w, x, y)), l - 2.0f) << x << "," << y;
         }
 }
 

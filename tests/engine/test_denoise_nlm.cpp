@@ -12,6 +12,8 @@
 
 #include "engine/test_denoise_nlm_support.h"
 #include "engine/test_state_guard.h"
+#include "helpers_testing.h"
+#include "operator_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +28,9 @@
 namespace
 {
 
-using Image = std::vector<uint16_t>;
+using NlmImage = std::vector<uint16_t>;
 
-struct SKernel
+struct SNlmKernel
 {
     const char* name;
     bool chroma;
@@ -36,18 +38,18 @@ struct SKernel
     float defaultQuality; // the catalogue default of "Qualität"
 };
 
-const SKernel kLumHD{MP_Kernel::DeNoiseLumHD, false, 0, 0.223f};
-const SKernel kLumUHD{MP_Kernel::DeNoiseLumUHD, false, 0, 0.5f};
-const SKernel kLumU2HD{MP_Kernel::DeNoiseLumU2HD, false, 0, 0.195f};
-const SKernel kLumIterHD{MP_Kernel::DeNoiseLumIterHD, false, 1, 0.223f};
-const SKernel kHD{MP_Kernel::DeNoiseHD, true, 0, 0.223f};
-const SKernel kUHD{MP_Kernel::DeNoiseUHD, true, 0, 0.5f};
-const SKernel kU2HD{MP_Kernel::DeNoiseU2HD, true, 0, 0.195f};
-const SKernel kAllKernels[] = {kLumHD, kLumUHD, kLumU2HD, kLumIterHD, kHD, kUHD, kU2HD};
+const SNlmKernel kLumHD{MP_Kernel::DeNoiseLumHD, false, 0, 0.223f};
+const SNlmKernel kLumUHD{MP_Kernel::DeNoiseLumUHD, false, 0, 0.5f};
+const SNlmKernel kLumU2HD{MP_Kernel::DeNoiseLumU2HD, false, 0, 0.195f};
+const SNlmKernel kLumIterHD{MP_Kernel::DeNoiseLumIterHD, false, 1, 0.223f};
+const SNlmKernel kHD{MP_Kernel::DeNoiseHD, true, 0, 0.223f};
+const SNlmKernel kUHD{MP_Kernel::DeNoiseUHD, true, 0, 0.5f};
+const SNlmKernel kU2HD{MP_Kernel::DeNoiseU2HD, true, 0, 0.195f};
+const SNlmKernel kNlmKernels[] = {kLumHD, kLumUHD, kLumU2HD, kLumIterHD, kHD, kUHD, kU2HD};
 
 // A block as the pipeline fills it: cleared, the quality and colour fields, the
 // operator's controls (flat "Maskierung" curve at `curve`, normal layer at full opacity).
-MP_Params makeBlock(const SKernel& k, float strength, float quality, float curve = 1.0f)
+MP_Params nlmBlock(const SNlmKernel& k, float strength, float quality, float curve = 1.0f)
 {
     return MP_TestNLMBlock(k.shift, strength, quality, curve);
 }
@@ -59,9 +61,9 @@ float unit(double v)
 
 // A smooth picture with flat patches and hard edges, and the same with Gaussian noise
 // of standard deviation sigma (0..1 scale), independent per channel.
-Image cleanImage(int W, int H)
+NlmImage cleanImage(int W, int H)
 {
-    Image img(static_cast<std::size_t>(W) * H * 3);
+    NlmImage img(static_cast<std::size_t>(W) * H * 3);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
         {
@@ -77,30 +79,22 @@ Image cleanImage(int W, int H)
     return img;
 }
 
-Image addNoise(const Image& clean, double sigma, unsigned seed)
+NlmImage addNoise(const NlmImage& clean, double sigma, unsigned seed)
 {
     std::mt19937 rng(seed);
     std::normal_distribution<double> noise(0.0, sigma * 65535.0);
-    Image img(clean.size());
+    NlmImage img(clean.size());
     for (std::size_t i = 0; i < clean.size(); ++i)
         img[i] = static_cast<uint16_t>(std::clamp(clean[i] + noise(rng), 0.0, 65535.0));
     return img;
 }
 
-Image noisyImage(int W, int H, double sigma = 0.03, unsigned seed = 7)
+NlmImage nlmNoisyImage(int W, int H, double sigma = 0.03, unsigned seed = 7)
 {
     return addNoise(cleanImage(W, H), sigma, seed);
 }
 
-int maxDifference(const Image& a, const Image& b)
-{
-    int worst = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
-    return worst;
-}
-
-double psnr(const Image& a, const Image& b)
+double psnr(const NlmImage& a, const NlmImage& b)
 {
     double sum = 0.0;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -114,8 +108,8 @@ double psnr(const Image& a, const Image& b)
 // The filter written straight from its definition, every pixel with its clipped
 // patch and window and the clipped patch's own weight sum; flat "Maskierung" curve v,
 // the layer of the kernel's layer row, no geometry.
-Image referenceFilter(const Image& src, int W, int H, const SKernel& k, int K, int L, float v,
-                      const MP_Params& P)
+NlmImage referenceFilter(const NlmImage& src, int W, int H, const SNlmKernel& k, int K, int L, float v,
+                         const MP_Params& P)
 {
     const float inv = 1.5259022e-05f;
     std::vector<float> f(src.size()), lum(static_cast<std::size_t>(W) * H);
@@ -144,7 +138,7 @@ Image referenceFilter(const Image& src, int W, int H, const SKernel& k, int K, i
         return c == 3 ? lum[i] : f[i * 3 + c];
     };
 
-    Image out(src.size());
+    NlmImage out(src.size());
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
         {
@@ -190,11 +184,6 @@ Image referenceFilter(const Image& src, int W, int H, const SKernel& k, int K, i
     return out;
 }
 
-void* failingAlloc(std::size_t)
-{
-    return nullptr;
-}
-
 class DeNoiseNLMTest : public ::testing::Test
 {
 protected:
@@ -205,9 +194,10 @@ protected:
     }
     void TearDown() override { MP_SetAllocHook(nullptr); }
 
-    Image run(const SKernel& k, int W, int H, const Image& src, MP_Params P, int expected = MP_SUCCESS)
+    NlmImage run(const SNlmKernel& k, int W, int H, const NlmImage& src, MP_Params P,
+                 int expected = MP_SUCCESS)
     {
-        Image dst(src.size(), 0);
+        NlmImage dst(src.size(), 0);
         EXPECT_EQ(MP_TestRunKernel(k.name, W, H, src.data(), dst.data(), &P), expected) << k.name;
         return dst;
     }
@@ -222,7 +212,7 @@ protected:
 
 struct SReferenceCase
 {
-    SKernel kernel;
+    SNlmKernel kernel;
     float quality;
     int K, L; // what the quality level selects
     int W, H;
@@ -236,14 +226,14 @@ class DeNoiseNLMReferenceTest : public DeNoiseNLMTest, public ::testing::WithPar
 TEST_P(DeNoiseNLMReferenceTest, FollowsTheDefinition)
 {
     const SReferenceCase& c = GetParam();
-    const Image src = noisyImage(c.W, c.H);
-    MP_Params P = makeBlock(c.kernel, c.scaling < 1.0f ? 0.6f : 0.3f, c.quality);
+    const NlmImage src = nlmNoisyImage(c.W, c.H);
+    MP_Params P = nlmBlock(c.kernel, c.scaling < 1.0f ? 0.6f : 0.3f, c.quality);
     P.previewscalingfactor = c.scaling;
-    const Image out = run(c.kernel, c.W, c.H, src, P);
-    const Image ref = referenceFilter(src, c.W, c.H, c.kernel, c.K, c.L, 1.0f, P);
+    const NlmImage out = run(c.kernel, c.W, c.H, src, P);
+    const NlmImage ref = referenceFilter(src, c.W, c.H, c.kernel, c.K, c.L, 1.0f, P);
     // Float summation order differs from the definition's: one unit at most.
-    EXPECT_LE(maxDifference(out, ref), 1) << c.kernel.name << " q=" << c.quality;
-    EXPECT_GT(maxDifference(out, src), 1000) << "the filter must change a noisy image";
+    EXPECT_LE(operator_testing::maxDifference(out, ref), 1) << c.kernel.name << " q=" << c.quality;
+    EXPECT_GT(operator_testing::maxDifference(out, src), 1000) << "the filter must change a noisy image";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,16 +255,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DeNoiseNLMTest, UniformImageStaysUniform)
 {
     const int W = 21, H = 17;
-    Image src(static_cast<std::size_t>(W) * H * 3);
+    NlmImage src(static_cast<std::size_t>(W) * H * 3);
     for (std::size_t i = 0; i < src.size(); i += 3)
     {
         src[i] = 30000;
         src[i + 1] = 20001;
         src[i + 2] = 65535;
     }
-    for (const SKernel& k : kAllKernels)
+    for (const SNlmKernel& k : kNlmKernels)
         for (float quality : {0.0f, k.defaultQuality, 1.0f})
-            EXPECT_LE(maxDifference(run(k, W, H, src, makeBlock(k, 0.3f, quality)), src), 1)
+            EXPECT_LE(operator_testing::maxDifference(run(k, W, H, src, nlmBlock(k, 0.3f, quality)), src), 1)
                 << k.name << " q=" << quality;
 }
 
@@ -284,29 +274,33 @@ TEST_F(DeNoiseNLMTest, StrengthZeroOrZeroCurveGivesTheInput)
     // grey values at least 1000 apart make every such candidate's centre the pixel's own value.
     const int W = 33, H = 19;
     std::mt19937 rng(3);
-    Image src(static_cast<std::size_t>(W) * H * 3);
+    NlmImage src(static_cast<std::size_t>(W) * H * 3);
     for (std::size_t i = 0; i < src.size(); i += 3)
         src[i] = src[i + 1] = src[i + 2] = static_cast<uint16_t>(3000 + 1000 * (rng() % 60));
-    for (const SKernel& k : kAllKernels)
+    for (const SNlmKernel& k : kNlmKernels)
     {
-        EXPECT_LE(maxDifference(run(k, W, H, src, makeBlock(k, 0.0f, k.defaultQuality)), src), 1) << k.name;
-        EXPECT_LE(maxDifference(run(k, W, H, src, makeBlock(k, 0.6f, k.defaultQuality, 0.0f)), src), 1)
+        EXPECT_LE(
+            operator_testing::maxDifference(run(k, W, H, src, nlmBlock(k, 0.0f, k.defaultQuality)), src), 1)
             << k.name;
-        MP_Params preview = makeBlock(k, 0.6f, k.defaultQuality);
+        EXPECT_LE(operator_testing::maxDifference(
+                      run(k, W, H, src, nlmBlock(k, 0.6f, k.defaultQuality, 0.0f)), src),
+                  1)
+            << k.name;
+        MP_Params preview = nlmBlock(k, 0.6f, k.defaultQuality);
         preview.previewscalingfactor = 0.0f;
-        EXPECT_LE(maxDifference(run(k, W, H, src, preview), src), 1) << k.name;
+        EXPECT_LE(operator_testing::maxDifference(run(k, W, H, src, preview), src), 1) << k.name;
     }
 }
 
 TEST_F(DeNoiseNLMTest, InPlaceRunEqualsSeparateBuffers)
 {
     const int W = 70, H = 23;
-    const Image src = noisyImage(W, H);
-    for (const SKernel& k : kAllKernels)
+    const NlmImage src = nlmNoisyImage(W, H);
+    for (const SNlmKernel& k : kNlmKernels)
     {
-        const MP_Params P = makeBlock(k, 0.4f, k.defaultQuality);
-        const Image separate = run(k, W, H, src, P);
-        Image inPlace = src;
+        const MP_Params P = nlmBlock(k, 0.4f, k.defaultQuality);
+        const NlmImage separate = run(k, W, H, src, P);
+        NlmImage inPlace = src;
         MP_Params Q = P;
         ASSERT_EQ(MP_TestRunKernel(k.name, W, H, inPlace.data(), inPlace.data(), &Q), MP_SUCCESS);
         EXPECT_EQ(inPlace, separate) << k.name;
@@ -324,7 +318,7 @@ TEST_F(DeNoiseNLMTest, InPlaceRunWithSlicesThinnerThanTheReach)
     // 52), chroma UHD at level 9 cuts 8 slices of about 16 rows (reach 22).
     const struct
     {
-        SKernel kernel;
+        SNlmKernel kernel;
         float quality;
         int W;
     } cases[] = {{kLumU2HD, 1.0f, 6}, {kUHD, 1.0f, 24}};
@@ -332,11 +326,11 @@ TEST_F(DeNoiseNLMTest, InPlaceRunWithSlicesThinnerThanTheReach)
         for (int threads : {1, 3})
         {
             const int W = c.W;
-            const Image src = noisyImage(W, H);
+            const NlmImage src = nlmNoisyImage(W, H);
             MP_thread_count = threads;
-            const MP_Params P = makeBlock(c.kernel, 0.4f, c.quality);
-            const Image separate = run(c.kernel, W, H, src, P);
-            Image inPlace = src;
+            const MP_Params P = nlmBlock(c.kernel, 0.4f, c.quality);
+            const NlmImage separate = run(c.kernel, W, H, src, P);
+            NlmImage inPlace = src;
             MP_Params Q = P;
             ASSERT_EQ(MP_TestRunKernel(c.kernel.name, W, H, inPlace.data(), inPlace.data(), &Q), MP_SUCCESS);
             EXPECT_EQ(inPlace, separate) << c.kernel.name << " threads=" << threads;
@@ -344,12 +338,12 @@ TEST_F(DeNoiseNLMTest, InPlaceRunWithSlicesThinnerThanTheReach)
             // Source in rows 0..H-1 of the buffer, destination from row 60 on: writing
             // the first rows overwrites source rows that no slice has read yet.
             const std::size_t shift = static_cast<std::size_t>(W) * 3 * 60;
-            Image shifted = src;
+            NlmImage shifted = src;
             shifted.resize(src.size() + shift, 0);
             Q = P;
             ASSERT_EQ(MP_TestRunKernel(c.kernel.name, W, H, shifted.data(), shifted.data() + shift, &Q),
                       MP_SUCCESS);
-            EXPECT_EQ(Image(shifted.begin() + static_cast<std::ptrdiff_t>(shift), shifted.end()), separate)
+            EXPECT_EQ(NlmImage(shifted.begin() + static_cast<std::ptrdiff_t>(shift), shifted.end()), separate)
                 << c.kernel.name << " threads=" << threads << " overlapping";
         }
 }
@@ -357,12 +351,12 @@ TEST_F(DeNoiseNLMTest, InPlaceRunWithSlicesThinnerThanTheReach)
 TEST_F(DeNoiseNLMTest, ThreadCountDoesNotChangeTheResult)
 {
     const int W = 150, H = 41;
-    const Image src = noisyImage(W, H);
-    for (const SKernel& k : kAllKernels)
+    const NlmImage src = nlmNoisyImage(W, H);
+    for (const SNlmKernel& k : kNlmKernels)
     {
-        const MP_Params P = makeBlock(k, 0.4f, k.defaultQuality);
+        const MP_Params P = nlmBlock(k, 0.4f, k.defaultQuality);
         MP_thread_count = 1;
-        const Image one = run(k, W, H, src, P);
+        const NlmImage one = run(k, W, H, src, P);
         for (int threads : {3, 8})
         {
             MP_thread_count = threads;
@@ -374,14 +368,14 @@ TEST_F(DeNoiseNLMTest, ThreadCountDoesNotChangeTheResult)
 TEST_F(DeNoiseNLMTest, QualityOutsideTheControlRangeUsesTheNearestLevel)
 {
     const int W = 30, H = 20;
-    const Image src = noisyImage(W, H);
-    for (const SKernel& k : kAllKernels)
+    const NlmImage src = nlmNoisyImage(W, H);
+    for (const SNlmKernel& k : kNlmKernels)
     {
-        const Image top = run(k, W, H, src, makeBlock(k, 0.4f, 1.0f));
-        const Image bottom = run(k, W, H, src, makeBlock(k, 0.4f, 0.0f));
-        EXPECT_EQ(run(k, W, H, src, makeBlock(k, 0.4f, 7.5f)), top) << k.name;
-        EXPECT_EQ(run(k, W, H, src, makeBlock(k, 0.4f, -2.0f)), bottom) << k.name;
-        EXPECT_EQ(run(k, W, H, src, makeBlock(k, 0.4f, std::nanf(""))), bottom) << k.name;
+        const NlmImage top = run(k, W, H, src, nlmBlock(k, 0.4f, 1.0f));
+        const NlmImage bottom = run(k, W, H, src, nlmBlock(k, 0.4f, 0.0f));
+        EXPECT_EQ(run(k, W, H, src, nlmBlock(k, 0.4f, 7.5f)), top) << k.name;
+        EXPECT_EQ(run(k, W, H, src, nlmBlock(k, 0.4f, -2.0f)), bottom) << k.name;
+        EXPECT_EQ(run(k, W, H, src, nlmBlock(k, 0.4f, std::nanf(""))), bottom) << k.name;
     }
 }
 
@@ -390,16 +384,17 @@ TEST_F(DeNoiseNLMTest, QualityOutsideTheControlRangeUsesTheNearestLevel)
 TEST_F(DeNoiseNLMTest, LayerEffectBlendsWithTheSource)
 {
     const int W = 40, H = 30;
-    const Image src = noisyImage(W, H);
+    const NlmImage src = nlmNoisyImage(W, H);
     const float layers[][2] = {{0.0f, 40.0f}, {2.0f, 100.0f}, {9.0f, 70.0f}}; // type, opacity in percent
-    for (const SKernel& k : {kLumHD, kHD})
+    for (const SNlmKernel& k : {kLumHD, kHD})
         for (const auto& layer : layers)
         {
-            MP_Params P = makeBlock(k, 0.3f, k.defaultQuality);
+            MP_Params P = nlmBlock(k, 0.3f, k.defaultQuality);
             P.p[3][0] = layer[0];
             P.p[3][1] = layer[1];
-            const Image ref = referenceFilter(src, W, H, k, 2, 3, 1.0f, P);
-            EXPECT_LE(maxDifference(run(k, W, H, src, P), ref), 1) << k.name << " type " << layer[0];
+            const NlmImage ref = referenceFilter(src, W, H, k, 2, 3, 1.0f, P);
+            EXPECT_LE(operator_testing::maxDifference(run(k, W, H, src, P), ref), 1)
+                << k.name << " type " << layer[0];
         }
 }
 
@@ -409,11 +404,11 @@ TEST_F(DeNoiseNLMTest, LayerEffectBlendsWithTheSource)
 TEST_F(DeNoiseNLMTest, BandCallbacksFilterTheirBandWords)
 {
     const int W = 300, H = 37;
-    const Image src = noisyImage(W, H);
-    for (const SKernel& k : {kLumHD, kHD})
+    const NlmImage src = nlmNoisyImage(W, H);
+    for (const SNlmKernel& k : {kLumHD, kHD})
     {
-        MP_Params P = makeBlock(k, 0.3f, k.defaultQuality);
-        const Image expected = run(k, W, H, src, P);
+        MP_Params P = nlmBlock(k, 0.3f, k.defaultQuality);
+        const NlmImage expected = run(k, W, H, src, P);
         // The job record and tables as the driver makes them.
         MP_NLMJob job;
         std::vector<float> tables;
@@ -422,7 +417,7 @@ TEST_F(DeNoiseNLMTest, BandCallbacksFilterTheirBandWords)
         std::vector<float> storage(tasks * MP_nlmTaskStorageFloats(k.chroma, job.K, job.L));
         job.taskStorage = storage.data();
         job.taskStorageFloats = MP_nlmTaskStorageFloats(k.chroma, job.K, job.L);
-        Image out(src.size(), 0);
+        NlmImage out(src.size(), 0);
         job.destination = out.data();
         MP_MT_BandArgs args;
         args.params = &P;
@@ -453,16 +448,16 @@ TEST_F(DeNoiseNLMTest, BandCallbacksFilterTheirBandWords)
 TEST_F(DeNoiseNLMTest, GeometrySetsLimitTheFilter)
 {
     const int W = 60, H = 40;
-    const Image src = noisyImage(W, H);
-    for (const SKernel& k : {kLumHD, kLumIterHD, kHD})
+    const NlmImage src = nlmNoisyImage(W, H);
+    for (const SNlmKernel& k : {kLumHD, kLumIterHD, kHD})
     {
-        const Image plain = run(k, W, H, src, makeBlock(k, 0.3f, k.defaultQuality));
-        MP_Params P = makeBlock(k, 0.3f, k.defaultQuality);
+        const NlmImage plain = run(k, W, H, src, nlmBlock(k, 0.3f, k.defaultQuality));
+        MP_Params P = nlmBlock(k, 0.3f, k.defaultQuality);
         float* set = P.p[4 + k.shift];
         // One additive hard-edged box around the centre, a quarter of each side wide.
         const float values[8] = {1.0f, 0.25f, 0.25f, 1.0f, 1.0f, 1.0f, 0.5f, 0.5f};
         std::copy(values, values + 8, set);
-        const Image out = run(k, W, H, src, P);
+        const NlmImage out = run(k, W, H, src, P);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
             {
@@ -491,23 +486,23 @@ TEST_F(DeNoiseNLMTest, GeometrySetsLimitTheFilter)
 TEST_F(DeNoiseNLMTest, ShortOfMemoryLeavesTheDestinationUntouched)
 {
     const int W = 30, H = 20;
-    const Image src = noisyImage(W, H);
-    const Image untouched(src.size(), 1234);
-    for (const SKernel& k : kAllKernels)
+    const NlmImage src = nlmNoisyImage(W, H);
+    const NlmImage untouched(src.size(), 1234);
+    for (const SNlmKernel& k : kNlmKernels)
     {
         // No scratch buffer.
         MP_ClearBuffer();
-        MP_SetAllocHook(&failingAlloc);
-        Image dst = untouched;
-        MP_Params P = makeBlock(k, 0.3f, k.defaultQuality);
+        MP_SetAllocHook(&helpers_testing::failingAlloc);
+        NlmImage dst = untouched;
+        MP_Params P = nlmBlock(k, 0.3f, k.defaultQuality);
         EXPECT_EQ(MP_TestRunKernel(k.name, W, H, src.data(), dst.data(), &P), MP_OUTOFMEMORY) << k.name;
         EXPECT_EQ(dst, untouched) << k.name;
         MP_SetAllocHook(nullptr);
 
         // The scratch buffer is there, the work storage of the tasks is not.
         ASSERT_NE(MP_GetBuffer(static_cast<std::uint64_t>(W) * H * 16), nullptr);
-        MP_SetAllocHook(&failingAlloc);
-        P = makeBlock(k, 0.3f, k.defaultQuality);
+        MP_SetAllocHook(&helpers_testing::failingAlloc);
+        P = nlmBlock(k, 0.3f, k.defaultQuality);
         EXPECT_EQ(MP_TestRunKernel(k.name, W, H, src.data(), dst.data(), &P), MP_OUTOFMEMORY) << k.name;
         EXPECT_EQ(dst, untouched) << k.name;
         MP_SetAllocHook(nullptr);
@@ -516,38 +511,38 @@ TEST_F(DeNoiseNLMTest, ShortOfMemoryLeavesTheDestinationUntouched)
 
 TEST_F(DeNoiseNLMTest, MissingBuffersAndEmptySizesAreRefused)
 {
-    Image img(30, 5);
-    MP_Params P = makeBlock(kLumHD, 0.3f, 0.2f);
+    NlmImage img(30, 5);
+    MP_Params P = nlmBlock(kLumHD, 0.3f, 0.2f);
     EXPECT_EQ(MP_calcPixelDeNoiseLumHD(5, 2, img.data(), img.data(), 6, 6, nullptr), MP_ZEROPOINTER);
     EXPECT_EQ(MP_calcPixelDeNoiseHD(5, 2, nullptr, img.data(), 6, 6, &P), MP_ZEROPOINTER);
     EXPECT_EQ(MP_calcPixelDeNoiseLumU2HD(0, 2, img.data(), img.data(), 6, 6, &P), MP_NORESOLUTION);
     EXPECT_EQ(MP_calcPixelDeNoiseUHD(5, -1, img.data(), img.data(), 6, 6, &P), MP_NORESOLUTION);
-    EXPECT_EQ(img, Image(30, 5));
+    EXPECT_EQ(img, NlmImage(30, 5));
 }
 
 TEST_F(DeNoiseNLMTest, AbortFlagRunsNothing)
 {
     const int W = 20, H = 10;
-    const Image src = noisyImage(W, H);
+    const NlmImage src = nlmNoisyImage(W, H);
     MP_TestRestore<int> abort(MP_abort, 1);
-    for (const SKernel& k : {kLumHD, kHD})
+    for (const SNlmKernel& k : {kLumHD, kHD})
     {
-        Image dst(src.size(), 77);
-        MP_Params P = makeBlock(k, 0.3f, k.defaultQuality);
+        NlmImage dst(src.size(), 77);
+        MP_Params P = nlmBlock(k, 0.3f, k.defaultQuality);
         EXPECT_EQ(MP_TestRunKernel(k.name, W, H, src.data(), dst.data(), &P), MP_SUCCESS);
-        EXPECT_EQ(dst, Image(src.size(), 77));
+        EXPECT_EQ(dst, NlmImage(src.size(), 77));
     }
 }
 
 TEST_F(DeNoiseNLMTest, ProgressReachesTheEndOfTheSpan)
 {
     const int W = 40, H = 30;
-    const Image src = noisyImage(W, H);
-    for (const SKernel& k : kAllKernels)
+    const NlmImage src = nlmNoisyImage(W, H);
+    for (const SNlmKernel& k : kNlmKernels)
     {
         MP_UI_ResetGlobalCalculationProgress();
-        Image dst(src.size());
-        MP_Params P = makeBlock(k, 0.3f, k.defaultQuality);
+        NlmImage dst(src.size());
+        MP_Params P = nlmBlock(k, 0.3f, k.defaultQuality);
         ASSERT_EQ(MP_TestRunKernel(k.name, W, H, src.data(), dst.data(), &P, -1, 0.25f, 0.5f), MP_SUCCESS);
         EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.75f) << k.name;
     }
@@ -559,11 +554,11 @@ TEST_F(DeNoiseNLMTest, ProgressReachesTheEndOfTheSpan)
 TEST_F(DeNoiseNLMTest, NoiseGoesDownAndTheImageComesCloserToTheClean)
 {
     const int W = 96, H = 80;
-    const Image clean = cleanImage(W, H);
-    const Image noisy = addNoise(clean, 0.04, 11);
-    for (const SKernel& k : {kLumHD, kHD})
+    const NlmImage clean = cleanImage(W, H);
+    const NlmImage noisy = addNoise(clean, 0.04, 11);
+    for (const SNlmKernel& k : {kLumHD, kHD})
     {
-        const Image out = run(k, W, H, noisy, makeBlock(k, 0.3f, k.defaultQuality));
+        const NlmImage out = run(k, W, H, noisy, nlmBlock(k, 0.3f, k.defaultQuality));
         // About +10 dB and a fifth of the measured noise at the time of writing.
         const double before = psnr(noisy, clean);
         const double after = psnr(out, clean);

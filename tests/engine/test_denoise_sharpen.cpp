@@ -20,7 +20,7 @@
 namespace
 {
 
-struct SKernel
+struct SSharpenKernel
 {
     const char* name;
     const char* filter;   // the kernel whose result this one builds on
@@ -33,32 +33,33 @@ struct SKernel
     bool perChannel = false;
 };
 
-const SKernel kHDSharpen{MP_Kernel::HDSharpen, MP_Kernel::DeNoiseHD, 0.0f, 0.223f, false, 0.0f, true};
-const SKernel kHDLum{MP_Kernel::HDLumSharpen, MP_Kernel::DeNoiseLumHD, 0.2f, 0.223f};
-const SKernel kUHDLum{MP_Kernel::UHDLumSharpen, MP_Kernel::DeNoiseLumUHD, 0.2f, 0.5f};
-const SKernel kU2HDLum{MP_Kernel::U2HDLumSharpen, MP_Kernel::DeNoiseLumU2HD, 0.2f, 0.195f};
-const SKernel kMaskSharpen{
+const SSharpenKernel kHDSharpen{MP_Kernel::HDSharpen, MP_Kernel::DeNoiseHD, 0.0f, 0.223f, false, 0.0f, true};
+const SSharpenKernel kHDLum{MP_Kernel::HDLumSharpen, MP_Kernel::DeNoiseLumHD, 0.2f, 0.223f};
+const SSharpenKernel kUHDLum{MP_Kernel::UHDLumSharpen, MP_Kernel::DeNoiseLumUHD, 0.2f, 0.5f};
+const SSharpenKernel kU2HDLum{MP_Kernel::U2HDLumSharpen, MP_Kernel::DeNoiseLumU2HD, 0.2f, 0.195f};
+const SSharpenKernel kMaskSharpen{
     MP_Kernel::MaskHDLumSharpen, MP_Kernel::HDLumSharpen, 0.0f, 0.223f, true, 0.0f};
-const SKernel kMaskDeNoise{
+const SSharpenKernel kMaskDeNoise{
     MP_Kernel::MaskDeNoiseLumHD, MP_Kernel::DeNoiseLumHD, 0.0f, 0.223f, true, 1.0f};
-const SKernel kSharpenKernels[] = {kHDSharpen, kHDLum, kUHDLum, kU2HDLum};
-const SKernel kAllKernels[] = {kHDSharpen, kHDLum, kUHDLum, kU2HDLum, kMaskSharpen, kMaskDeNoise};
+const SSharpenKernel kSharpenKernels[] = {kHDSharpen, kHDLum, kUHDLum, kU2HDLum};
+const SSharpenKernel kDenoiseSharpenKernels[] = {kHDSharpen, kHDLum,       kUHDLum,
+                                                 kU2HDLum,   kMaskSharpen, kMaskDeNoise};
 
-int curveRow(const SKernel& k)
+int curveRow(const SSharpenKernel& k)
 {
     return k.masked ? 7 : 2;
 }
-int layerRow(const SKernel& k)
+int layerRow(const SSharpenKernel& k)
 {
     return k.masked ? 8 : 3;
 }
-int geometryRow(const SKernel& k)
+int geometryRow(const SSharpenKernel& k)
 {
     return k.masked ? 9 : 4;
 }
 // How far a sample the kernel leaves alone may come back: the float round trip can
 // lose one unit, which the mask gain of the mask-guided kernels (up to 1.75) makes two.
-int unchangedTolerance(const SKernel& k)
+int unchangedTolerance(const SSharpenKernel& k)
 {
     return k.masked ? 2 : 1;
 }
@@ -66,7 +67,7 @@ int unchangedTolerance(const SKernel& k)
 // A block as the pipeline fills it, with the catalogue defaults of the mask controls
 // (the denoise variant inverts its mask by default), a flat "Maskierung" curve and a
 // normal layer at full opacity.
-MP_Params makeBlock(const SKernel& k, float strength, float quality, float curve = 1.0f)
+MP_Params denoiseSharpenBlock(const SSharpenKernel& k, float strength, float quality, float curve = 1.0f)
 {
     MP_Params P = *newKernelParams();
     P.previewscalingfactor = 1.0f;
@@ -87,14 +88,14 @@ MP_Params makeBlock(const SKernel& k, float strength, float quality, float curve
 
 // The kernel whose result a kernel builds on, and for a mask-guided kernel the block
 // of that plain kernel: the curve and layer rows moved up to 2 and 3.
-SKernel filterOf(const SKernel& k)
+SSharpenKernel filterOf(const SSharpenKernel& k)
 {
     return {k.filter, nullptr, 0.0f, k.defaultQuality};
 }
 
-MP_Params filterBlock(const SKernel& masked, const MP_Params& P)
+MP_Params filterBlock(const SSharpenKernel& masked, const MP_Params& P)
 {
-    MP_Params Q = makeBlock(filterOf(masked), P.p[0][0], P.p[1][0]);
+    MP_Params Q = denoiseSharpenBlock(filterOf(masked), P.p[0][0], P.p[1][0]);
     std::copy_n(P.p[7], 12, Q.p[2]);
     std::copy_n(P.p[8], 2, Q.p[3]);
     return Q;
@@ -153,7 +154,7 @@ protected:
 
     // Runs the kernel by name into a new image, as a stage with the progress span
     // 0.25..0.75, which a finished run reaches.
-    TestImage run(const SKernel& k, const TestImage& src, int W, int H, MP_Params P)
+    TestImage run(const SSharpenKernel& k, const TestImage& src, int W, int H, MP_Params P)
     {
         TestImage out(src.size());
         MP_UI_ResetGlobalCalculationProgress();
@@ -180,7 +181,7 @@ protected:
 
 struct SMeanCase
 {
-    SKernel kernel;
+    SSharpenKernel kernel;
     float quality;
     int W, H;
 };
@@ -195,10 +196,10 @@ TEST_P(DeNoiseSharpenMeanTest, PushesAwayFromTheFilterMean)
 {
     const SMeanCase& c = GetParam();
     const TestImage src = noisyImage(c.W, c.H, 2500);
-    MP_Params P = makeBlock(c.kernel, 0.4f, c.quality);
+    MP_Params P = denoiseSharpenBlock(c.kernel, 0.4f, c.quality);
     const TestImage out = run(c.kernel, src, c.W, c.H, P);
-    const SKernel filter = filterOf(c.kernel);
-    const TestImage mean = run(filter, src, c.W, c.H, makeBlock(filter, 0.4f, c.quality));
+    const SSharpenKernel filter = filterOf(c.kernel);
+    const TestImage mean = run(filter, src, c.W, c.H, denoiseSharpenBlock(filter, 0.4f, c.quality));
 
     int worst = 0;
     for (std::size_t i = 0; i < src.size(); ++i)
@@ -227,12 +228,12 @@ TEST_F(DeNoiseSharpenTest, EdgeContrastRisesAndClampsToTheSampleRange)
 {
     const int W = 40, H = 24;
     const uint16_t steps[][2] = {{600, 4600}, {60935, 64935}};
-    for (const SKernel& k : {kHDSharpen, kHDLum, kUHDLum, kU2HDLum, kMaskSharpen})
+    for (const SSharpenKernel& k : {kHDSharpen, kHDLum, kUHDLum, kU2HDLum, kMaskSharpen})
         for (const auto& step : steps)
         {
             const int dark = step[0], bright = step[1];
-            const TestImage out =
-                run(k, stepImage(W, H, step[0], step[1]), W, H, makeBlock(k, 1.0f, k.defaultQuality));
+            const TestImage out = run(k, stepImage(W, H, step[0], step[1]), W, H,
+                                      denoiseSharpenBlock(k, 1.0f, k.defaultQuality));
             int lowest = 65535, highest = 0;
             for (int y = 0; y < H; ++y)
             {
@@ -263,10 +264,10 @@ TEST_F(DeNoiseSharpenTest, UniformImageStaysUniform)
 {
     const int W = 23, H = 17;
     const TestImage src = flatImage(W, H, 30000, 20001, 65535);
-    for (const SKernel& k : kAllKernels)
+    for (const SSharpenKernel& k : kDenoiseSharpenKernels)
         for (float quality : {0.0f, k.defaultQuality, 1.0f})
         {
-            const TestImage out = run(k, src, W, H, makeBlock(k, 0.8f, quality));
+            const TestImage out = run(k, src, W, H, denoiseSharpenBlock(k, 0.8f, quality));
             EXPECT_LE(maxDifference(out, src), unchangedTolerance(k)) << k.name << " q=" << quality;
         }
 }
@@ -283,10 +284,12 @@ TEST_F(DeNoiseSharpenTest, StrengthZeroOrZeroCurveGivesTheInput)
         seed = seed * 1103515245u + 12345u;
         src[i] = src[i + 1] = src[i + 2] = static_cast<uint16_t>(3000 + 1000 * ((seed >> 16) % 60));
     }
-    for (const SKernel& k : kAllKernels)
+    for (const SSharpenKernel& k : kDenoiseSharpenKernels)
     {
-        EXPECT_LE(maxDifference(run(k, src, W, H, makeBlock(k, 0.0f, k.defaultQuality)), src), 1) << k.name;
-        EXPECT_LE(maxDifference(run(k, src, W, H, makeBlock(k, 0.7f, k.defaultQuality, 0.0f)), src), 1)
+        EXPECT_LE(maxDifference(run(k, src, W, H, denoiseSharpenBlock(k, 0.0f, k.defaultQuality)), src), 1)
+            << k.name;
+        EXPECT_LE(maxDifference(run(k, src, W, H, denoiseSharpenBlock(k, 0.7f, k.defaultQuality, 0.0f)), src),
+                  1)
             << k.name;
     }
 }
@@ -295,12 +298,12 @@ TEST_F(DeNoiseSharpenTest, InPlaceAndThreadCountsGiveTheSameBytes)
 {
     const int W = 150, H = 37;
     const TestImage src = flatAndDetail(W, H);
-    for (const SKernel& k : kAllKernels)
+    for (const SSharpenKernel& k : kDenoiseSharpenKernels)
         for (int flags : {0, 0x100})
         {
             if (flags != 0 && !k.masked) continue;
             MP_UI_SetOptionFlags(flags);
-            const MP_Params P = makeBlock(k, 0.5f, k.defaultQuality);
+            const MP_Params P = denoiseSharpenBlock(k, 0.5f, k.defaultQuality);
             MP_thread_count = 1;
             const TestImage one = run(k, src, W, H, P);
             for (int threads : {3, 8})
@@ -319,14 +322,14 @@ TEST_F(DeNoiseSharpenTest, QualityOutsideTheControlRangeUsesTheNearestLevel)
 {
     const int W = 30, H = 20;
     const TestImage src = noisyImage(W, H, 2000);
-    for (const SKernel& k : kAllKernels)
+    for (const SSharpenKernel& k : kDenoiseSharpenKernels)
     {
-        const TestImage top = run(k, src, W, H, makeBlock(k, 0.5f, 1.0f));
-        const TestImage bottom = run(k, src, W, H, makeBlock(k, 0.5f, 0.0f));
-        EXPECT_EQ(run(k, src, W, H, makeBlock(k, 0.5f, 7.5f)), top) << k.name;
-        EXPECT_EQ(run(k, src, W, H, makeBlock(k, 0.5f, 1e9f)), top) << k.name;
-        EXPECT_EQ(run(k, src, W, H, makeBlock(k, 0.5f, -2.0f)), bottom) << k.name;
-        EXPECT_EQ(run(k, src, W, H, makeBlock(k, 0.5f, std::nanf(""))), bottom) << k.name;
+        const TestImage top = run(k, src, W, H, denoiseSharpenBlock(k, 0.5f, 1.0f));
+        const TestImage bottom = run(k, src, W, H, denoiseSharpenBlock(k, 0.5f, 0.0f));
+        EXPECT_EQ(run(k, src, W, H, denoiseSharpenBlock(k, 0.5f, 7.5f)), top) << k.name;
+        EXPECT_EQ(run(k, src, W, H, denoiseSharpenBlock(k, 0.5f, 1e9f)), top) << k.name;
+        EXPECT_EQ(run(k, src, W, H, denoiseSharpenBlock(k, 0.5f, -2.0f)), bottom) << k.name;
+        EXPECT_EQ(run(k, src, W, H, denoiseSharpenBlock(k, 0.5f, std::nanf(""))), bottom) << k.name;
     }
 }
 
@@ -336,12 +339,12 @@ TEST_F(DeNoiseSharpenTest, TableIndicesStayInsideTheTables)
 {
     const int W = 30, H = 20;
     const TestImage src = noisyImage(W, H, 3000);
-    for (const SKernel& k : kAllKernels)
+    for (const SSharpenKernel& k : kDenoiseSharpenKernels)
     {
-        MP_Params P = makeBlock(k, 0.9f, 1.0f, 0.0f);
+        MP_Params P = denoiseSharpenBlock(k, 0.9f, 1.0f, 0.0f);
         P.lumr = P.lumg = P.lumb = 0.65f;
         EXPECT_LE(maxDifference(run(k, src, W, H, P), src), unchangedTolerance(k)) << k.name;
-        P = makeBlock(k, 0.9f, 1.0f);
+        P = denoiseSharpenBlock(k, 0.9f, 1.0f);
         P.lumr = P.lumg = P.lumb = 0.65f;
         EXPECT_GT(maxDifference(run(k, src, W, H, P), src), 100) << k.name;
     }
@@ -357,14 +360,14 @@ TEST_F(DeNoiseSharpenTest, ShortOfMemoryLeavesTheDestinationUntouched)
     const int W = 30, H = 20;
     const TestImage src = noisyImage(W, H, 2000);
     const TestImage untouched(src.size(), 1234);
-    for (const SKernel& k : kAllKernels)
+    for (const SSharpenKernel& k : kDenoiseSharpenKernels)
     {
         // Allocations of a run from an empty scratch buffer: the first ones are the kernel's own.
         MP_ClearBuffer();
         s_allocations = 0;
         s_failAt = 0;
         MP_SetAllocHook(&failNth);
-        MP_Params P = makeBlock(k, 0.3f, k.defaultQuality);
+        MP_Params P = denoiseSharpenBlock(k, 0.3f, k.defaultQuality);
         TestImage dst = untouched;
         ASSERT_EQ(MP_TestRunKernel(k.name, W, H, src.data(), dst.data(), &P), MP_SUCCESS);
         const int own = k.masked ? 5 : 2;
@@ -374,7 +377,7 @@ TEST_F(DeNoiseSharpenTest, ShortOfMemoryLeavesTheDestinationUntouched)
             MP_ClearBuffer();
             s_allocations = 0;
             dst = untouched;
-            P = makeBlock(k, 0.3f, k.defaultQuality);
+            P = denoiseSharpenBlock(k, 0.3f, k.defaultQuality);
             EXPECT_EQ(MP_TestRunKernel(k.name, W, H, src.data(), dst.data(), &P), MP_OUTOFMEMORY)
                 << k.name << " allocation " << s_failAt;
             EXPECT_EQ(dst, untouched) << k.name << " allocation " << s_failAt;
@@ -386,8 +389,8 @@ TEST_F(DeNoiseSharpenTest, ShortOfMemoryLeavesTheDestinationUntouched)
 TEST_F(DeNoiseSharpenTest, MissingBuffersAndEmptySizesAreRefused)
 {
     TestImage img(30, 5);
-    MP_Params P = makeBlock(kHDLum, 0.3f, 0.2f);
-    for (const SKernel& k : kAllKernels)
+    MP_Params P = denoiseSharpenBlock(kHDLum, 0.3f, 0.2f);
+    for (const SSharpenKernel& k : kDenoiseSharpenKernels)
     {
         const MP_KernelDriver driver = MP_kernelDrivers().driver(k.name);
         ASSERT_NE(driver, nullptr) << k.name;
@@ -405,10 +408,10 @@ TEST_F(DeNoiseSharpenTest, LayerOpacityMixesWithTheSource)
 {
     const int W = 36, H = 24;
     const TestImage src = noisyImage(W, H, 2500);
-    for (const SKernel& k : {kHDSharpen, kHDLum})
+    for (const SSharpenKernel& k : {kHDSharpen, kHDLum})
     {
-        const TestImage full = run(k, src, W, H, makeBlock(k, 0.5f, k.defaultQuality));
-        MP_Params P = makeBlock(k, 0.5f, k.defaultQuality);
+        const TestImage full = run(k, src, W, H, denoiseSharpenBlock(k, 0.5f, k.defaultQuality));
+        MP_Params P = denoiseSharpenBlock(k, 0.5f, k.defaultQuality);
         setLayer(P, layerRow(k), 0, 40.0f);
         const TestImage out = run(k, src, W, H, P);
         int worst = 0;
@@ -422,9 +425,9 @@ TEST_F(DeNoiseSharpenTest, GeometrySetsLimitTheEffect)
 {
     const int W = 60, H = 40;
     const TestImage src = flatAndDetail(W, H);
-    for (const SKernel& k : {kHDSharpen, kHDLum, kMaskSharpen, kMaskDeNoise})
+    for (const SSharpenKernel& k : {kHDSharpen, kHDLum, kMaskSharpen, kMaskDeNoise})
     {
-        MP_Params P = makeBlock(k, 0.6f, k.defaultQuality);
+        MP_Params P = denoiseSharpenBlock(k, 0.6f, k.defaultQuality);
         // One additive hard-edged box around the centre, a quarter of each side wide.
         setGeometrySet(P, geometryRow(k), {0, 1.0f, 0.25f, 0.25f, 1.0f, 1.0f, 1.0f, 0.5f, 0.5f});
         const TestImage out = run(k, src, W, H, P);
@@ -470,12 +473,12 @@ TEST_F(DeNoiseSharpenTest, MaskBlendsTheFilterResultWithItsGain)
 {
     const int W = 48, H = 32;
     const TestImage src = flatAndDetail(W, H);
-    for (const SKernel& k : {kMaskSharpen, kMaskDeNoise})
+    for (const SSharpenKernel& k : {kMaskSharpen, kMaskDeNoise})
     {
         std::vector<int> masks[2];
         for (int invert = 0; invert < 2; ++invert)
         {
-            MP_Params P = makeBlock(k, 0.5f, k.defaultQuality);
+            MP_Params P = denoiseSharpenBlock(k, 0.5f, k.defaultQuality);
             P.p[5][0] = invert != 0 ? 0.6f : 0.59f;
             const TestImage out = run(k, src, W, H, P);
             const TestImage filtered = run(filterOf(k), src, W, H, filterBlock(k, P));
@@ -520,9 +523,10 @@ TEST_F(DeNoiseSharpenTest, MaskedDeNoiseSmoothsFlatAreasAndKeepsDetail)
 {
     const int W = 64, H = 40;
     const TestImage src = flatAndDetail(W, H);
-    const TestImage out = run(kMaskDeNoise, src, W, H, makeBlock(kMaskDeNoise, 0.5f, 0.223f));
-    const TestImage filtered = run(filterOf(kMaskDeNoise), src, W, H,
-                                   filterBlock(kMaskDeNoise, makeBlock(kMaskDeNoise, 0.5f, 0.223f)));
+    const TestImage out = run(kMaskDeNoise, src, W, H, denoiseSharpenBlock(kMaskDeNoise, 0.5f, 0.223f));
+    const TestImage filtered =
+        run(filterOf(kMaskDeNoise), src, W, H,
+            filterBlock(kMaskDeNoise, denoiseSharpenBlock(kMaskDeNoise, 0.5f, 0.223f)));
     double flatChange = 0.0, detailChange = 0.0, flatFilter = 0.0;
     for (int y = 2; y < H - 2; ++y)
         for (int x = 2; x < W - 2; ++x)
@@ -546,7 +550,7 @@ TEST_F(DeNoiseSharpenTest, GuideImageOnlyWhenItsWeightsAreAskedFor)
 {
     const int W = 48, H = 32;
     const TestImage src = flatAndDetail(W, H);
-    MP_Params P = makeBlock(kMaskSharpen, 0.5f, 0.223f);
+    MP_Params P = denoiseSharpenBlock(kMaskSharpen, 0.5f, 0.223f);
     P.p[6][0] = 1.0f; // show the mask, which the luminance shapes
     const TestImage plain = run(kMaskSharpen, src, W, H, P);
     MP_UI_SetOptionFlags(0x10);

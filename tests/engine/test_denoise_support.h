@@ -7,6 +7,7 @@
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "operator_testing.h"
 #include "test_denoise_nlm_support.h"
 
 #include <gtest/gtest.h>
@@ -63,17 +64,7 @@ inline void setGeometrySet(MP_Params& params, int row, const TestGeometrySet& s)
     std::copy(std::begin(values), std::end(values), f);
 }
 
-inline TestImage flatImage(int width, int height, std::uint16_t r, std::uint16_t g, std::uint16_t b)
-{
-    TestImage image(static_cast<std::size_t>(width) * height * 3);
-    for (std::size_t i = 0; i < image.size(); i += 3)
-    {
-        image[i] = r;
-        image[i + 1] = g;
-        image[i + 2] = b;
-    }
-    return image;
-}
+using operator_testing::flatImage;
 
 // A smooth colour ramp with repeatable noise of the given amplitude on every sample.
 inline TestImage noisyImage(int width, int height, int amplitude, unsigned seed = 12345u)
@@ -114,13 +105,7 @@ inline TestImage shiftColumns(const TestImage& image, int width, int height, int
 }
 
 // Largest difference of two images of the same size.
-inline int maxDifference(const TestImage& a, const TestImage& b)
-{
-    int worst = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
-    return worst;
-}
+using operator_testing::maxDifference;
 
 // Engine start values, and the thread counts, panorama and abort flags and the
 // allocation hook restored after each test.

@@ -8,20 +8,18 @@ using namespace display_testing;
 
 namespace
 {
-using Image = std::vector<uint16_t>;
-using Pixels = std::vector<uint32_t>;
 
 class CompareViews : public DisplayTest
 {
 };
 
 // Compare view of two flat images (first dark red, second light green) on a 20 x 10 view.
-Pixels compare(float x1, float y1, float x2, float y2, bool swap = false, int zoneMode = 0, float b1 = 0.0f,
-               float b2 = 0.0f, bool colour = true)
+DisplayPixels compareView(float x1, float y1, float x2, float y2, bool swap = false, int zoneMode = 0,
+                          float b1 = 0.0f, float b2 = 0.0f, bool colour = true)
 {
-    static const Image first = flatImage(20, 10, 0x4000, 0, 0);
-    static const Image second = flatImage(20, 10, 0, 0xC000, 0);
-    Pixels out(20 * 10, 0);
+    static const DisplayImage first = flatImage(20, 10, 0x4000, 0, 0);
+    static const DisplayImage second = flatImage(20, 10, 0, 0xC000, 0);
+    DisplayPixels out(20 * 10, 0);
     MP_UI_CalcCompareView(20, 10, out.data(), 20, 10, first.data(), second.data(), false, false, x1, y1, x2,
                           y2, swap, b1, b2, zoneMode, colour);
     return out;
@@ -33,27 +31,27 @@ const uint32_t kSecond = argb(0, 0xC0, 0);
 
 TEST_F(CompareViews, HorizontalSplitShowsFirstAboveAndSecondBelow)
 {
-    const Pixels out = compare(0.0f, 0.5f, 1.0f, 0.5f); // line at row trunc(0.5 x 9) = 4
+    const DisplayPixels out = compareView(0.0f, 0.5f, 1.0f, 0.5f); // line at row trunc(0.5 x 9) = 4
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 19; ++x) // the last column always shows the right image
             EXPECT_EQ(out[y * 20 + x], y < 4 ? kFirst : kSecond) << x << "," << y;
     EXPECT_EQ(out[19], kSecond);
     // With swap the sides trade places.
-    const Pixels swapped = compare(0.0f, 0.5f, 1.0f, 0.5f, true);
+    const DisplayPixels swapped = compareView(0.0f, 0.5f, 1.0f, 0.5f, true);
     EXPECT_EQ(swapped[0], kSecond);
     EXPECT_EQ(swapped[9 * 20], kFirst);
 }
 
 TEST_F(CompareViews, SlantedAndVerticalSplits)
 {
-    const Pixels vertical = compare(0.5f, 0.2f, 0.5f, 0.8f); // split column trunc(0.5 x 19) = 9
+    const DisplayPixels vertical = compareView(0.5f, 0.2f, 0.5f, 0.8f); // split column trunc(0.5 x 19) = 9
     for (int y = 0; y < 10; ++y)
     {
         EXPECT_EQ(vertical[y * 20 + 8], kFirst);
         EXPECT_EQ(vertical[y * 20 + 9], kSecond);
     }
     // Points given bottom first are ordered; the line through them is extended.
-    const Pixels slanted = compare(1.0f, 1.0f, 0.0f, 0.0f); // (0, 0) to (19, 9): n = 8
+    const DisplayPixels slanted = compareView(1.0f, 1.0f, 0.0f, 0.0f); // (0, 0) to (19, 9): n = 8
     for (int y = 0; y < 10; ++y)
     {
         const int split = static_cast<int>(y / 8.0f * 19.0f);
@@ -65,7 +63,7 @@ TEST_F(CompareViews, SlantedAndVerticalSplits)
 
 TEST_F(CompareViews, ZonesAreCrossHatchedAndGreyModeAverages)
 {
-    const Pixels out = compare(0.5f, 0.0f, 0.5f, 1.0f, false, 2, 0.0f, 1.0f);
+    const DisplayPixels out = compareView(0.5f, 0.0f, 0.5f, 1.0f, false, 2, 0.0f, 1.0f);
     for (int y = 0; y < 10; ++y)
     {
         for (int x = 0; x < 9; ++x)
@@ -75,19 +73,19 @@ TEST_F(CompareViews, ZonesAreCrossHatchedAndGreyModeAverages)
         }
     }
     // Grey mode: the average of the (possibly inverted) channels.
-    const Pixels grey = compare(0.5f, 0.0f, 0.5f, 1.0f, false, 0, 0.0f, 0.0f, false);
+    const DisplayPixels grey = compareView(0.5f, 0.0f, 0.5f, 1.0f, false, 0, 0.0f, 0.0f, false);
     EXPECT_EQ(grey[0], argb(0x40 / 3, 0x40 / 3, 0x40 / 3));
     EXPECT_EQ(grey[19], argb(0xC0 / 3, 0xC0 / 3, 0xC0 / 3));
 }
 
 TEST_F(CompareViews, CompareViewIsTheSameWithAnyNumberOfBands)
 {
-    const Image a = noiseImage(17, 9), b = noiseImage(17, 9, 3);
+    const DisplayImage a = noiseImage(17, 9), b = noiseImage(17, 9, 3);
     for (int dh : {3, 30})
-        expectThreadIndependent<Pixels>(
+        expectThreadIndependent<DisplayPixels>(
             [&]
             {
-                Pixels out(23 * dh, 0);
+                DisplayPixels out(23 * dh, 0);
                 MP_UI_CalcCompareView(23, dh, out.data(), 17, 9, a.data(), b.data(), true, false, 0.1f, 0.2f,
                                       0.8f, 0.9f, false, 0.3f, 0.6f, 1, true);
                 return out;
@@ -96,7 +94,7 @@ TEST_F(CompareViews, CompareViewIsTheSameWithAnyNumberOfBands)
 
 TEST_F(CompareViews, ZoneBarTicksAndHatching)
 {
-    Pixels out(110 * 6, 0);
+    DisplayPixels out(110 * 6, 0);
     EXPECT_EQ(MP_UI_CalcLuminanceZoneView(110, 6, out.data(), 0.0f, 0.0f, 2, 2), 1);
     for (int i = 1; i < 109; ++i)
     {
@@ -125,7 +123,7 @@ TEST_F(CompareViews, ZoneBarTicksAndHatching)
 TEST_F(CompareViews, CompareWindowModes)
 {
     // Red carries the column so that the side-by-side modes show where each half starts.
-    Image first(20 * 4 * 3, 0), second(20 * 4 * 3, 0);
+    DisplayImage first(20 * 4 * 3, 0), second(20 * 4 * 3, 0);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 20; ++x)
         {
@@ -140,7 +138,7 @@ TEST_F(CompareViews, CompareWindowModes)
     q.second = second.data();
     q.secondWidth = 20;
     q.secondHeight = 4;
-    Pixels out(20 * 4, 0);
+    DisplayPixels out(20 * 4, 0);
     q.dst = out.data();
     q.dstWidth = 20;
     q.dstHeight = 4;
@@ -165,7 +163,7 @@ TEST_F(CompareViews, CompareWindowModes)
     q.second = nullptr;
     EXPECT_EQ(MP_UI_CalcCompareWindowView(q), -2);
     q.second = second.data();
-    expectThreadIndependent<Pixels>(
+    expectThreadIndependent<DisplayPixels>(
         [&]
         {
             MP_UI_CalcCompareWindowView(q);
@@ -175,9 +173,9 @@ TEST_F(CompareViews, CompareWindowModes)
 
 TEST_F(CompareViews, RadarOutsideTheImageIsTranslucentBlack)
 {
-    const Image first = flatImage(4, 4, 0x8000, 0x8000, 0x8000);
-    const Image second = flatImage(4, 4, 0x2000, 0x2000, 0x2000);
-    Pixels out(12 * 8, 0);
+    const DisplayImage first = flatImage(4, 4, 0x8000, 0x8000, 0x8000);
+    const DisplayImage second = flatImage(4, 4, 0x2000, 0x2000, 0x2000);
+    DisplayPixels out(12 * 8, 0);
     EXPECT_EQ(
         MP_UI_CalcRadarView(out.data(), 12, 8, 12, 0.5f, 0.5f, 4, 4, first.data(), second.data(), 0, false),
         0);
@@ -199,12 +197,12 @@ TEST_F(CompareViews, RadarOutsideTheImageIsTranslucentBlack)
 
 TEST_F(CompareViews, SequenceBlendSnapsTheMixUnlessSmooth)
 {
-    const Image first = flatImage(4, 4, 0x4000, 0x4000, 0x4000);
-    const Image second = flatImage(4, 4, 0xC000, 0xC000, 0xC000);
+    const DisplayImage first = flatImage(4, 4, 0x4000, 0x4000, 0x4000);
+    const DisplayImage second = flatImage(4, 4, 0xC000, 0xC000, 0xC000);
     const std::vector<uint16_t> weight(16, 0x8000);
     const std::vector<int16_t> ghost(16, 0);
     MP_calcLUTSignedCurve(0.5f);
-    Pixels out(4 * 4, 0);
+    DisplayPixels out(4 * 4, 0);
     auto blend = [&](float mix, float strength, int mode, int smooth)
     {
         EXPECT_EQ(MP_UI_CalcSequenceBlendView(4, 4, first.data(), weight.data(), ghost.data(), second.data(),
@@ -230,7 +228,7 @@ TEST_F(CompareViews, SequenceBlendSnapsTheMixUnlessSmooth)
     EXPECT_EQ(MP_UI_CalcSequenceBlendView(4, 4, first.data(), nullptr, ghost.data(), second.data(),
                                           weight.data(), ghost.data(), 4, 4, out.data(), 0.5f, 0.5f, 0, 1),
               -2);
-    expectThreadIndependent<Pixels>(
+    expectThreadIndependent<DisplayPixels>(
         [&]
         {
             blend(0.3f, 0.7f, 2, 1);
@@ -242,7 +240,7 @@ TEST_F(CompareViews, PanoramaLooksAtTheHorizonAndIsBandIndependent)
 {
     // Source rows carry their index in green, columns theirs in red.
     const int sw = 256, sh = 128;
-    Image src(sw * sh * 3, 0);
+    DisplayImage src(sw * sh * 3, 0);
     for (int y = 0; y < sh; ++y)
         for (int x = 0; x < sw; ++x)
         {
@@ -250,7 +248,7 @@ TEST_F(CompareViews, PanoramaLooksAtTheHorizonAndIsBandIndependent)
             src[(y * sw + x) * 3 + 1] = static_cast<uint16_t>((y * 2) << 8);
         }
     const int dw = 64, dh = 64;
-    Pixels out(dw * dh, 0);
+    DisplayPixels out(dw * dh, 0);
     MP_UI_CalcPanoramaView(0.0f, 0.0f, 1.0f, dw, dh, dw, sw, sh, src.data(), out.data());
     // The centre pixel looks along +z: sy = sh / 2 and sx = sw / 4.
     const uint32_t centre = out[32 * dw + 32];
@@ -261,10 +259,10 @@ TEST_F(CompareViews, PanoramaLooksAtTheHorizonAndIsBandIndependent)
     MP_UI_CalcPanoramaView(0.0f, 1.5f, 1.0f, dw, dh, dw, sw, sh, src.data(), out.data());
     EXPECT_EQ(alphaOf(out[32 * dw + 32]), 255);
     for (float pitch : {0.0f, 1.2f})
-        expectThreadIndependent<Pixels>(
+        expectThreadIndependent<DisplayPixels>(
             [&]
             {
-                Pixels p(dw * 96, 0);
+                DisplayPixels p(dw * 96, 0);
                 MP_UI_CalcPanoramaView(2.5f, pitch, 1.3f, dw, 96, dw, sw, sh, src.data(), p.data());
                 return p;
             },

@@ -9,12 +9,10 @@ using namespace display_testing;
 
 namespace
 {
-using Image = std::vector<uint16_t>;
-using Pixels = std::vector<uint32_t>;
 
-Pixels convert(int width, int height, const Image& src)
+DisplayPixels convert(int width, int height, const DisplayImage& src)
 {
-    Pixels dst(static_cast<std::size_t>(width) * height, 0xDEADBEEF);
+    DisplayPixels dst(static_cast<std::size_t>(width) * height, 0xDEADBEEF);
     MP_MT_ConvertRGB48ToARGB32(width, height, src.data(), dst.data());
     return dst;
 }
@@ -26,37 +24,37 @@ class DisplayConvert : public DisplayTest
 
 TEST_F(DisplayConvert, KeepsOnlyTheHighByteOfEachSample)
 {
-    const Image src = {0x00FF, 0xFF00, 0x1234, 65535, 32768, 0};
-    const Pixels out = convert(2, 1, src);
+    const DisplayImage src = {0x00FF, 0xFF00, 0x1234, 65535, 32768, 0};
+    const DisplayPixels out = convert(2, 1, src);
     EXPECT_EQ(out[0], argb(0, 255, 0x12));
     EXPECT_EQ(out[1], argb(255, 128, 0));
 }
 
 TEST_F(DisplayConvert, NullPointersAndEmptySizesWriteNothing)
 {
-    const Image src = flatImage(2, 2, 1, 2, 3);
-    Pixels dst(4, 7u);
+    const DisplayImage src = flatImage(2, 2, 1, 2, 3);
+    DisplayPixels dst(4, 7u);
     MP_MT_ConvertRGB48ToARGB32(2, 2, nullptr, dst.data());
     MP_MT_ConvertRGB48ToARGB32(0, 2, src.data(), dst.data());
     MP_MT_ConvertRGB48ToARGB32(2, -1, src.data(), dst.data());
     MP_MT_ConvertRGB48ToARGB32(2, 2, src.data(), nullptr);
-    EXPECT_EQ(dst, Pixels(4, 7u));
+    EXPECT_EQ(dst, DisplayPixels(4, 7u));
 }
 
 TEST_F(DisplayConvert, ConversionIsTheSameWithAnyNumberOfBands)
 {
     for (int height : {3, 37})
     {
-        const Image src = noiseImage(11, height);
-        expectThreadIndependent<Pixels>([&] { return convert(11, height, src); });
+        const DisplayImage src = noiseImage(11, height);
+        expectThreadIndependent<DisplayPixels>([&] { return convert(11, height, src); });
     }
 }
 
 TEST_F(DisplayConvert, PreviewOfTheWholeImageAtItsSizeCopiesEveryPixel)
 {
     const int w = 37, h = 9;
-    const Image src = noiseImage(w, h);
-    Pixels out(w * h, 0);
+    const DisplayImage src = noiseImage(w, h);
+    DisplayPixels out(w * h, 0);
     MP_UI_CalcPreviewARGB32(w, h, w, w, 0.0f, 0.0f, 0.0f, w, h, src.data(), out.data(), 0);
     EXPECT_EQ(out, convert(w, h, src));
 }
@@ -65,7 +63,7 @@ TEST_F(DisplayConvert, PreviewResamplesTheWindowByNearestNeighbour)
 {
     // A 8 x 4 source whose red sample carries the column and green the row.
     const int w = 8, h = 4;
-    Image src(w * h * 3, 0);
+    DisplayImage src(w * h * 3, 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
         {
@@ -73,7 +71,7 @@ TEST_F(DisplayConvert, PreviewResamplesTheWindowByNearestNeighbour)
             src[(y * w + x) * 3 + 1] = static_cast<uint16_t>(y << 8);
         }
     // The window (2, 1)-(8, 4) onto 3 x 2 pixels with a stride of 4: columns 2, 4, 6; rows 1, 2.
-    Pixels out(4 * 2, 0);
+    DisplayPixels out(4 * 2, 0);
     MP_UI_CalcPreviewARGB32(3, 2, 4, w, 0.0f, 2, 1, 8, 4, src.data(), out.data(), 0);
     for (int i = 0; i < 2; ++i)
     {
@@ -85,16 +83,16 @@ TEST_F(DisplayConvert, PreviewResamplesTheWindowByNearestNeighbour)
         EXPECT_EQ(out[i * 4 + 3], 0u); // outside the output width
     }
     // Nothing without a positive size.
-    Pixels untouched(8, 5u);
+    DisplayPixels untouched(8, 5u);
     MP_UI_CalcPreviewARGB32(0.0f, 2, 4, w, 0.0f, 0, 0, 8, 4, src.data(), untouched.data(), 0);
-    EXPECT_EQ(untouched, Pixels(8, 5u));
+    EXPECT_EQ(untouched, DisplayPixels(8, 5u));
 }
 
 TEST_F(DisplayConvert, GammaPreviewGoesThroughThePowerTable)
 {
     MP_UI_SetGamma(2.2f);
-    const Image src = {0, 10000, 65535, 30000, 40000, 50000};
-    Pixels out(2, 0);
+    const DisplayImage src = {0, 10000, 65535, 30000, 40000, 50000};
+    DisplayPixels out(2, 0);
     MP_UI_CalcPreviewARGB32(2, 1, 2, 2, 0.0f, 0, 0, 2, 1, src.data(), out.data(), 1);
     auto curve = [](int v) { return static_cast<int>(double(std::pow(v / 65535.0f, 2.2f)) * 65535.0) >> 8; };
     EXPECT_EQ(out[0], argb(0, curve(10000), 255));
@@ -104,11 +102,11 @@ TEST_F(DisplayConvert, GammaPreviewGoesThroughThePowerTable)
 
 TEST_F(DisplayConvert, ChannelViewModes)
 {
-    const Image src = {1000, 2000, 3000, 65535, 0, 40000};
+    const DisplayImage src = {1000, 2000, 3000, 65535, 0, 40000};
     struct Case
     {
         void (*fn)(uint16_t*, int, int);
-        Image expected;
+        DisplayImage expected;
     };
     const Case cases[] = {
         {MP_UI_CalcViewChannelR, {1000, 1000, 1000, 65535, 65535, 65535}},
@@ -117,7 +115,7 @@ TEST_F(DisplayConvert, ChannelViewModes)
     };
     for (const Case& c : cases)
     {
-        Image img = src;
+        DisplayImage img = src;
         c.fn(img.data(), 2, 1);
         EXPECT_EQ(img, c.expected);
     }
@@ -125,7 +123,7 @@ TEST_F(DisplayConvert, ChannelViewModes)
 
 TEST_F(DisplayConvert, GreyViewUsesTheLuminanceWeights)
 {
-    Image img = {1000, 2000, 3000, 65535, 65535, 65535};
+    DisplayImage img = {1000, 2000, 3000, 65535, 65535, 65535};
     MP_UI_CalcViewGrey(img.data(), 2, 1);
     float wr, wg, wb;
     MP_UI_GetLuminanceWeights(&wr, &wg, &wb);
@@ -139,9 +137,9 @@ TEST_F(DisplayConvert, GreyViewUsesTheLuminanceWeights)
 
 TEST_F(DisplayConvert, NormalizedViewScalesToUnitLength)
 {
-    Image img = {65535, 0, 0, 1000, 1000, 1000, 0, 0, 0, 3000, 4000, 0};
+    DisplayImage img = {65535, 0, 0, 1000, 1000, 1000, 0, 0, 0, 3000, 4000, 0};
     MP_UI_CalcViewNormalizedRGB(img.data(), 4, 1);
-    const Image expected = {65535, 0, 0, 37836, 37836, 37836, 37836, 37836, 37836, 39321, 52428, 0};
+    const DisplayImage expected = {65535, 0, 0, 37836, 37836, 37836, 37836, 37836, 37836, 39321, 52428, 0};
     EXPECT_EQ(img, expected);
 }
 
@@ -158,22 +156,22 @@ TEST_F(DisplayConvert, DifferenceViewGoldenValues)
     };
     for (const Case& c : cases)
     {
-        Image img = {c.result, c.result, c.result};
-        const Image ref = {c.reference, c.reference, c.reference};
+        DisplayImage img = {c.result, c.result, c.result};
+        const DisplayImage ref = {c.reference, c.reference, c.reference};
         MP_UI_CalcViewDifference(img.data(), ref.data(), 1, 1, 0.0f);
         EXPECT_EQ(img[0], c.expected) << c.result << " vs " << c.reference;
         EXPECT_EQ(img[2], c.expected);
     }
     EXPECT_EQ(g_aiKernelWeightLUT[10000], 9999);
     // Amount 1 raises small differences: exponent 0.25.
-    Image img = {40000, 40000, 40000};
-    const Image ref = {40100, 40100, 40100};
+    DisplayImage img = {40000, 40000, 40000};
+    const DisplayImage ref = {40100, 40100, 40100};
     MP_UI_CalcViewDifference(img.data(), ref.data(), 1, 1, 1.0f);
     EXPECT_EQ(img[0], 32767 + (static_cast<int>(double(std::pow(100 / 65535.0f, 0.25f)) * 65535.0) >> 1));
     // A null reference changes nothing.
-    Image same = {5, 6, 7};
+    DisplayImage same = {5, 6, 7};
     MP_UI_CalcViewDifference(same.data(), nullptr, 1, 1, 0.5f);
-    EXPECT_EQ(same, (Image{5, 6, 7}));
+    EXPECT_EQ(same, (DisplayImage{5, 6, 7}));
 }
 
 TEST_F(DisplayConvert, ViewModesAreTheSameWithAnyNumberOfBands)
@@ -184,10 +182,10 @@ TEST_F(DisplayConvert, ViewModesAreTheSameWithAnyNumberOfBands)
     {
         for (int height : {2, 29})
         {
-            expectThreadIndependent<Image>(
+            expectThreadIndependent<DisplayImage>(
                 [&]
                 {
-                    Image img = noiseImage(13, height);
+                    DisplayImage img = noiseImage(13, height);
                     fn(img.data(), 13, height);
                     return img;
                 });
@@ -195,11 +193,11 @@ TEST_F(DisplayConvert, ViewModesAreTheSameWithAnyNumberOfBands)
     }
     for (int height : {2, 29})
     {
-        const Image ref = noiseImage(13, height, 5);
-        expectThreadIndependent<Image>(
+        const DisplayImage ref = noiseImage(13, height, 5);
+        expectThreadIndependent<DisplayImage>(
             [&]
             {
-                Image img = noiseImage(13, height);
+                DisplayImage img = noiseImage(13, height);
                 MP_UI_CalcViewDifference(img.data(), ref.data(), 13, height, 0.6f);
                 return img;
             });
@@ -211,7 +209,7 @@ TEST_F(DisplayConvert, MagnifierGridDrawsCellsWithBordersAndAWhiteFrame)
     std::vector<uint32_t> grid(49);
     for (int i = 0; i < 49; ++i)
         grid[i] = argb(i, 2 * i, 3 * i, 0); // the grid's alpha is ignored
-    Pixels out(105 * 105, 0);
+    DisplayPixels out(105 * 105, 0);
     MP_UI_CalcMagnifierGrid(105, 105, 7, 7, grid.data(), out.data());
     auto at = [&](int x, int y) { return out[y * 105 + x]; };
     const uint32_t grey = argb(46, 46, 46), white = 0xFFFFFFFFu;

@@ -2,6 +2,7 @@
 #include "engine/MP_PositionPicker.h"
 #include "engine/MP_Resample.h"
 #include "engine/operators/display/MP_Graphs.h"
+#include "helpers_testing.h"
 
 #include <cmath>
 #include <future>
@@ -11,10 +12,8 @@ using namespace display_testing;
 
 namespace
 {
-using Image = std::vector<uint16_t>;
-using Pixels = std::vector<uint32_t>;
 
-constexpr uint32_t kBackground = 0xFF202020u;
+constexpr uint32_t kGraphsBackground = 0xFF202020u;
 constexpr uint32_t kGrid = 0xFF606060u;
 constexpr uint32_t kPreviewBackground = 0xFF2E2E2Eu;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
@@ -26,7 +25,7 @@ class Graphs : public DisplayTest
 struct Graph
 {
     int w, n;
-    Pixels px;
+    DisplayPixels px;
     int result;
     uint32_t at(int x, int y) const { return px[y * w + x]; }
 };
@@ -34,8 +33,8 @@ struct Graph
 // Histogram of a flat image of grey v (one bin filled) with the given switches.
 Graph histogram(int w, int n, uint16_t v, int lum, int rgb, int cumulative, int fullGrid = 1)
 {
-    const Image src = flatImage(40, 30, v, v, v);
-    Graph g{w, n, Pixels(w * n, 0), 0};
+    const DisplayImage src = flatImage(40, 30, v, v, v);
+    Graph g{w, n, DisplayPixels(w * n, 0), 0};
     g.result =
         MP_UI_DrawGraph(src.data(), g.px.data(), w, 40, 30, w, n, lum, rgb, rgb, rgb, cumulative, fullGrid);
     return g;
@@ -48,20 +47,16 @@ int luminanceBin(int grey, int w)
     return (((grey * weightSum) >> 8) * w) >> 16;
 }
 
-void* failingAlloc(std::size_t)
-{
-    return nullptr;
-}
 } // namespace
 
 TEST_F(Graphs, DrawLineSetsTruncatedLengthPoints)
 {
-    Pixels out(8 * 4, 0);
+    DisplayPixels out(8 * 4, 0);
     EXPECT_EQ(MP_UI_DrawLine(out.data(), 8, 8, 4, 0.0f, 1.0f, 3.0f, 1.0f, 1, 2, 3), 0);
     for (int x = 0; x < 8; ++x)
         EXPECT_EQ(out[8 + x], x < 3 ? argb(1, 2, 3) : 0u) << x; // no point on the end point
     // At most `height` points: a 6-long line in a 4-row area gets 4.
-    Pixels capped(8 * 4, 0);
+    DisplayPixels capped(8 * 4, 0);
     MP_UI_DrawLine(capped.data(), 8, 8, 4, 0.0f, 0.0f, 6.0f, 0.0f, 9, 9, 9);
     EXPECT_EQ(capped[3], argb(9, 9, 9));
     EXPECT_EQ(capped[4], 0u);
@@ -71,22 +66,22 @@ TEST_F(Graphs, DrawLineSetsTruncatedLengthPoints)
 TEST_F(Graphs, NullSourceDrawsTheEmptyGraph)
 {
     const int w = 21, n = 11;
-    Pixels out(w * n, 0);
+    DisplayPixels out(w * n, 0);
     EXPECT_EQ(MP_UI_DrawGraph(nullptr, out.data(), w, 0, 0, w, n, 1, 1, 1, 1, 0, 1), -2);
     // Grid rows 10, 8, 6, 4, 2, 0 (step 2) dotted on even columns; columns 0, 4, ..., 20 on even rows.
     auto at = [&](int x, int y) { return out[y * w + x]; };
     EXPECT_EQ(at(2, 10), kGrid);
-    EXPECT_EQ(at(3, 10), kBackground);
+    EXPECT_EQ(at(3, 10), kGraphsBackground);
     EXPECT_EQ(at(8, 0), kGrid);
     EXPECT_EQ(at(4, 4), kGrid);
-    EXPECT_EQ(at(5, 5), kBackground);
-    EXPECT_EQ(at(4, 5), kBackground); // vertical lines are dotted on even rows
+    EXPECT_EQ(at(5, 5), kGraphsBackground);
+    EXPECT_EQ(at(4, 5), kGraphsBackground); // vertical lines are dotted on even rows
     // Only the outer lines without the full grid: row 0 lies on the grid (2 divides 10).
     MP_UI_DrawGraph(nullptr, out.data(), w, 0, 0, w, n, 1, 1, 1, 1, 0, 0);
     EXPECT_EQ(at(2, 0), kGrid);
-    EXPECT_EQ(at(2, 4), kBackground);
+    EXPECT_EQ(at(2, 4), kGraphsBackground);
     EXPECT_EQ(at(20, 2), kGrid); // column 20 = w - 1 lies on the grid (4 divides 20)
-    EXPECT_EQ(at(8, 2), kBackground);
+    EXPECT_EQ(at(8, 2), kGraphsBackground);
 }
 
 TEST_F(Graphs, TinyGraphsHaveNoInnerGridAndFinish)
@@ -100,10 +95,10 @@ TEST_F(Graphs, TinyGraphsHaveNoInnerGridAndFinish)
         const Graph g = done.get();
         EXPECT_EQ(g.result, 0);
     }
-    Pixels out(4 * 3, 0);
+    DisplayPixels out(4 * 3, 0);
     MP_UI_DrawGraph(nullptr, out.data(), 4, 0, 0, 4, 3, 1, 1, 1, 1, 0, 1);
     EXPECT_EQ(out[2 * 4 + 2], kGrid);       // the bottom line exists
-    EXPECT_EQ(out[0 * 4 + 2], kBackground); // no inner or top line
+    EXPECT_EQ(out[0 * 4 + 2], kGraphsBackground); // no inner or top line
     EXPECT_EQ(out[2 * 4 + 0], kGrid);       // column 0
     EXPECT_EQ(out[0 * 4 + 0], kGrid);
     EXPECT_EQ(MP_UI_DrawGraph(nullptr, out.data(), 4, 0, 0, 0, 3, 1, 1, 1, 1, 0, 1), -2);
@@ -118,7 +113,7 @@ TEST_F(Graphs, OneBinFillsItsColumnWithoutSmoothingBelowFiftyColumns)
     EXPECT_EQ(g.at(b, 0), argb(k, k, k));   // the full column is grey K above the curve
     EXPECT_EQ(g.at(b, 1), kWhite);          // the curve point of the fullest bin is row 1 ...
     EXPECT_EQ(g.at(b, 10), kWhite);         // ... falling to row n, outside, at the empty neighbour
-    EXPECT_EQ(g.at(b + 1, 9), kBackground); // no smoothing: the neighbour stays empty
+    EXPECT_EQ(g.at(b + 1, 9), kGraphsBackground); // no smoothing: the neighbour stays empty
 }
 
 TEST_F(Graphs, SmoothingSpreadsOverTheRadius)
@@ -133,7 +128,7 @@ TEST_F(Graphs, SmoothingSpreadsOverTheRadius)
     }
     const int k = static_cast<int>(static_cast<float>(b + 1) / 150.0f * 255.0f);
     EXPECT_EQ(g.at(b + 1, 0), argb(k, k, k));
-    EXPECT_EQ(g.at(b + 2, 10), kBackground);
+    EXPECT_EQ(g.at(b + 2, 10), kGraphsBackground);
 }
 
 TEST_F(Graphs, CumulativeFillsEveryColumnFromTheBinOn)
@@ -145,36 +140,36 @@ TEST_F(Graphs, CumulativeFillsEveryColumnFromTheBinOn)
         const int k = static_cast<int>(i / 40.0f * 255.0f);
         EXPECT_EQ(g.at(i, 0), argb(k, k, k)) << i;
     }
-    EXPECT_EQ(g.at(b - 2, 5), kBackground); // column b - 1 holds the rising curve
+    EXPECT_EQ(g.at(b - 2, 5), kGraphsBackground); // column b - 1 holds the rising curve
 }
 
 TEST_F(Graphs, ColourChannelsTintAboveTheLuminanceFill)
 {
     // Red only (bins 74..76 after smoothing): no luminance fill, red raised by K below its top.
-    const Image src = flatImage(40, 30, 32768, 0, 0);
-    Pixels out(150 * 20, 0);
+    const DisplayImage src = flatImage(40, 30, 32768, 0, 0);
+    DisplayPixels out(150 * 20, 0);
     EXPECT_EQ(MP_UI_DrawGraph(src.data(), out.data(), 150, 40, 30, 150, 20, 0, 1, 0, 0, 0, 1), 0);
     const int k = static_cast<int>(75.0f / 150.0f * 255.0f);
     EXPECT_EQ(out[9 * 150 + 75], argb(0x20 + k, 0x20, 0x20)); // tinted background
     EXPECT_EQ(out[1 * 150 + 75], argb(255, 0, 0));            // red curve on row 1
-    EXPECT_EQ(out[9 * 150 + 78], kBackground);
+    EXPECT_EQ(out[9 * 150 + 78], kGraphsBackground);
 }
 
 TEST_F(Graphs, FailedCounterAllocationKeepsTheEmptyGraph)
 {
-    const Image src = flatImage(10, 10, 1, 2, 3);
-    Pixels out(30 * 10, 0);
-    MP_SetAllocHook(failingAlloc);
+    const DisplayImage src = flatImage(10, 10, 1, 2, 3);
+    DisplayPixels out(30 * 10, 0);
+    MP_SetAllocHook(helpers_testing::failingAlloc);
     EXPECT_EQ(MP_UI_DrawGraph(src.data(), out.data(), 30, 10, 10, 30, 10, 1, 1, 1, 1, 0, 1), -1);
     MP_SetAllocHook(nullptr);
-    EXPECT_EQ(out[5 * 30 + 5], kBackground);
+    EXPECT_EQ(out[5 * 30 + 5], kGraphsBackground);
     EXPECT_EQ(out[9 * 30 + 0], kGrid);
 }
 
 TEST_F(Graphs, QualityPreviewShapes)
 {
     const int w = 40, h = 20;
-    Pixels out(w * h, 0);
+    DisplayPixels out(w * h, 0);
     auto whiteSpan = [&](int row)
     {
         int n = 0;
@@ -203,7 +198,7 @@ TEST_F(Graphs, QualityPreviewShapes)
 TEST_F(Graphs, OptimizePreviewFillsUnderTheCurve)
 {
     const int w = 20, h = 10;
-    Pixels out(w * h, 0);
+    DisplayPixels out(w * h, 0);
     EXPECT_EQ(MP_UI_CalcOptimizePreview(out.data(), w, h, w, 1.0f), 0);
     for (int y = 0; y < h; ++y)
         EXPECT_EQ(out[y * w], kPreviewBackground);
@@ -214,7 +209,7 @@ TEST_F(Graphs, OptimizePreviewFillsUnderTheCurve)
 
 TEST_F(Graphs, LuminancePreviewsShowTheWheel)
 {
-    Pixels wheel(16 * 16, 0), bar(16 * 16, 0);
+    DisplayPixels wheel(16 * 16, 0), bar(16 * 16, 0);
     EXPECT_EQ(MP_UI_CalcLuminanceWheelPreview(wheel.data(), 16, 16, 16), 0);
     EXPECT_EQ(wheel[8 * 16 + 8], kWhite); // the centre
     float r, g, b;
@@ -232,7 +227,7 @@ TEST_F(Graphs, LuminancePreviewsShowTheWheel)
 TEST_F(Graphs, WhiteBalanceBarMarker)
 {
     const int w = 100;
-    Pixels out(w * 2, 0);
+    DisplayPixels out(w * 2, 0);
     auto column = [&](float start, float end, int j, float (*f)(float))
     {
         float v[3];
@@ -252,7 +247,7 @@ TEST_F(Graphs, WhiteBalanceBarMarker)
 TEST_F(Graphs, StyleFieldAndItsInverse)
 {
     const int w = 350, h = 150;
-    Pixels out(w * h, 0);
+    DisplayPixels out(w * h, 0);
     const int colour = MP_UI_CalcStyleColorField(out.data(), w, h, w, 0.25f, 0.5f, 0);
     // Field at column 87 (f = 1.4914), row 75 (g = 0.5): between hue positions 1 and 2.
     const float f = 87.0f / w * 6.0f, fr = f - 1.0f;

@@ -11,8 +11,6 @@ using namespace display_testing;
 
 namespace
 {
-using Image = std::vector<uint16_t>;
-using Pixels = std::vector<uint32_t>;
 
 class PositionPickerView : public DisplayTest
 {
@@ -32,9 +30,10 @@ protected:
     }
 
     // Draws one mode over the background 0x2E00 and returns the picture.
-    Pixels draw(int w, int h, const float* values, int mode, int type = 0, int code = 0, int gradation = 0)
+    DisplayPixels draw(int w, int h, const float* values, int mode, int type = 0, int code = 0,
+                       int gradation = 0)
     {
-        Pixels out(static_cast<std::size_t>(w) * h, 0);
+        DisplayPixels out(static_cast<std::size_t>(w) * h, 0);
         const int r = MP_UI_CalcPositionPickerView(0, 0, nullptr, w, h, out.data(), values, 0x2E00, 0x2E00,
                                                    0x2E00, 1, 0, mode == 0, mode == 1, mode == 2, mode == 3,
                                                    mode == 4, type, code, gradation);
@@ -46,13 +45,13 @@ protected:
 struct Buffer16
 {
     int w, h;
-    Image px;
+    DisplayImage px;
     Buffer16(int width, int height, uint16_t v = 0) : w(width), h(height), px(width * height * 3, v) {}
     const uint16_t* at(int x, int y) const { return px.data() + (y * w + x) * 3; }
 };
 
 // The 12 values of a six-knot curve.
-std::vector<float> curve(std::initializer_list<float> ys)
+std::vector<float> pickerCurve(std::initializer_list<float> ys)
 {
     std::vector<float> v(256, 0.0f);
     int k = 0;
@@ -159,7 +158,7 @@ TEST_F(PositionPickerView, PositionModeDrawsCrossAndHandle)
     std::vector<float> values(256, 0.0f);
     values[0] = 0.5f;
     values[1] = 0.25f;
-    const Pixels out = draw(40, 40, values.data(), 0);
+    const DisplayPixels out = draw(40, 40, values.data(), 0);
     EXPECT_EQ(out[10 * 40 + 20], 0xFFFFFFFFu);            // marker centre (20, 10)
     EXPECT_EQ(out[2 * 40 + 20], 0xFFFFFFFFu);             // cross arm above the marker
     EXPECT_EQ(out[10 * 40 + 24], argb(0x3F, 0x3F, 0x3F)); // marker border
@@ -171,11 +170,11 @@ TEST_F(PositionPickerView, LineModeWithOnePointDrawsOnlyTheHandles)
     std::vector<float> values(256, 0.0f);
     values[0] = values[2] = 0.5f;
     values[1] = values[3] = 0.5f;
-    const Pixels one = draw(40, 40, values.data(), 1);
+    const DisplayPixels one = draw(40, 40, values.data(), 1);
     EXPECT_EQ(redOf(one[20 * 40 + 20]), 0xFF);
     EXPECT_EQ(redOf(one[20 * 40 + 35]), 0x2E); // no line through the picture
     values[2] = 0.75f;
-    const Pixels two = draw(40, 40, values.data(), 1);
+    const DisplayPixels two = draw(40, 40, values.data(), 1);
     EXPECT_EQ(redOf(two[20 * 40 + 35]), 52000 >> 8); // the extended line
     EXPECT_EQ(redOf(two[21 * 40 + 1]), 52000 >> 8);
 }
@@ -183,9 +182,9 @@ TEST_F(PositionPickerView, LineModeWithOnePointDrawsOnlyTheHandles)
 TEST_F(PositionPickerView, CurveModeShowsRampAndOutOfRangeColours)
 {
     // Overshoots above 1 in the middle, below 0 near the end.
-    std::vector<float> values = curve({0.0f, 0.6f, 1.6f, 0.4f, -0.6f, 0.0f});
+    std::vector<float> values = pickerCurve({0.0f, 0.6f, 1.6f, 0.4f, -0.6f, 0.0f});
     const int w = 60, h = 40;
-    const Pixels out = draw(w, h, values.data(), 3, 0, 1);
+    const DisplayPixels out = draw(w, h, values.data(), 3, 0, 1);
     bool above = false, below = false;
     for (uint32_t p : out)
     {
@@ -203,9 +202,9 @@ TEST_F(PositionPickerView, CurveModeShowsRampAndOutOfRangeColours)
     EXPECT_EQ(redOf(out[(h - 5) * w + tick]), greenOf(out[(h - 5) * w + tick]));
 
     // A picture lower than the strip gets none; the backdrop is the tone-mapped background.
-    const Pixels low = draw(30, 11, values.data(), 3, 0, 0);
-    const std::vector<float> flat = curve({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
-    const Pixels grey = draw(30, 11, flat.data(), 3, 0, 0);
+    const DisplayPixels low = draw(30, 11, values.data(), 3, 0, 0);
+    const std::vector<float> flat = pickerCurve({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    const DisplayPixels grey = draw(30, 11, flat.data(), 3, 0, 0);
     float wr, wg, wb;
     MP_UI_GetLuminanceWeights(&wr, &wg, &wb);
     const int weightSum = int(16384 * wr) + int(16384 * wg) + int(16384 * wb);
@@ -222,7 +221,7 @@ TEST_F(PositionPickerView, ColourModeFillsTheCornersWithTheColour)
     values[2] = 1.0f;
     values[3] = 0.5f;
     values[4] = 0.0f;
-    const Pixels out = draw(100, 80, values.data(), 4);
+    const DisplayPixels out = draw(100, 80, values.data(), 4);
     const uint32_t colour = argb(255, 127, 0);
     for (auto [x, y] : {std::pair{0, 0}, {99, 0}, {0, 79}, {99, 79}, {20, 0}, {0, 30}, {99 - 14, 79 - 14}})
         EXPECT_EQ(out[y * 100 + x], colour) << x << "," << y;
@@ -235,9 +234,9 @@ TEST_F(PositionPickerView, SunAndHorizonMarkers)
     std::vector<float> values(256, 0.0f);
     values[0] = 0.5f;
     values[1] = 0.5f;
-    const Pixels sun = draw(40, 40, values.data(), 0, 1);
+    const DisplayPixels sun = draw(40, 40, values.data(), 0, 1);
     EXPECT_EQ(sun[(20 + 8) * 40 + 20], argb(0xFF, 0xFF, 0)); // yellow spoke straight down
     EXPECT_NE(sun[20 * 40 + 20], 0xFFFFFFFFu);               // no handle
-    const Pixels horizon = draw(40, 40, values.data(), 0, 3);
+    const DisplayPixels horizon = draw(40, 40, values.data(), 0, 3);
     EXPECT_EQ(horizon[21 * 40 + 2], argb(52000 >> 8, 52000 >> 8, 52000 >> 8));
 }

@@ -2,6 +2,7 @@
 #include "engine/MP_LUT.h"
 #include "engine/operators/display/MP_DisplayConvert.h"
 #include "engine/operators/display/MP_ToolViews.h"
+#include "helpers_testing.h"
 
 #include <cstring>
 #include <vector>
@@ -10,10 +11,8 @@ using namespace display_testing;
 
 namespace
 {
-using Image = std::vector<uint16_t>;
-using Pixels = std::vector<uint32_t>;
 
-constexpr uint32_t kBackground = 0xFF2E2E2Eu;
+constexpr uint32_t kToolviewBackground = 0xFF2E2E2Eu;
 
 class ToolViews : public DisplayTest
 {
@@ -31,10 +30,6 @@ Fit compareFit(int dw, int dh, int sw, int sh)
     return f;
 }
 
-void* failingAlloc(std::size_t)
-{
-    return nullptr;
-}
 } // namespace
 
 TEST_F(ToolViews, FitRectanglesCentreTheSource)
@@ -65,8 +60,8 @@ TEST_F(ToolViews, FitRectanglesCentreTheSource)
 TEST_F(ToolViews, CropViewGreysTheOuterRingForTheFullCrop)
 {
     const int w = 12, h = 8;
-    const Image src = flatImage(w, h, 0x8000, 0x4000, 0x2000);
-    Pixels out(24 * 8, 0);
+    const DisplayImage src = flatImage(w, h, 0x8000, 0x4000, 0x2000);
+    DisplayPixels out(24 * 8, 0);
     float x0, y0, x1;
     EXPECT_EQ(MP_UI_CalcCropView(24, 8, out.data(), w, h, src.data(), 0, 0, 1, 1, &x0, &y0, nullptr, &x1), 1);
     // Fitted to columns 6..18; the crop edges lie on the rectangle's outermost rows and columns.
@@ -77,7 +72,7 @@ TEST_F(ToolViews, CropViewGreysTheOuterRingForTheFullCrop)
     {
         for (int x = 0; x < 24; ++x)
         {
-            uint32_t expected = kBackground;
+            uint32_t expected = kToolviewBackground;
             if (x >= 6 && x < 18)
             {
                 const bool inside = x > 6 && x < 17 && y > 0 && y < 7;
@@ -90,13 +85,13 @@ TEST_F(ToolViews, CropViewGreysTheOuterRingForTheFullCrop)
 
 TEST_F(ToolViews, CropViewWithAllResultsOnlyComputes)
 {
-    const Image src = flatImage(4, 4, 1, 2, 3);
-    Pixels out(8 * 4, 7u);
+    const DisplayImage src = flatImage(4, 4, 1, 2, 3);
+    DisplayPixels out(8 * 4, 7u);
     float r[4];
     EXPECT_EQ(MP_UI_CalcCropView(8, 4, out.data(), 4, 4, src.data(), 0.1f, 0.1f, 0.9f, 0.9f, &r[0], &r[1],
                                  &r[2], &r[3]),
               1);
-    EXPECT_EQ(out, Pixels(32, 7u));
+    EXPECT_EQ(out, DisplayPixels(32, 7u));
     EXPECT_FLOAT_EQ(r[0], 0.25f);
     EXPECT_FLOAT_EQ(r[3], 1.0f);
     EXPECT_EQ(MP_UI_CalcCropView(8, 4, nullptr, 4, 4, src.data(), 0, 0, 1, 1, &r[0], &r[1], nullptr, &r[3]),
@@ -109,8 +104,8 @@ TEST_F(ToolViews, CropViewMovesEdgesHalfwayPastTheMiddle)
 {
     // Crop 0.5 .. 0.5 on a 10-pixel wide fitted rectangle: left = 5 - 1 (>= 0.5),
     // right = 5 + 1 (<= 0.5), so only column 5 lies strictly inside.
-    const Image src = flatImage(10, 10, 0xFF00, 0xFF00, 0xFF00);
-    Pixels out(10 * 10, 0);
+    const DisplayImage src = flatImage(10, 10, 0xFF00, 0xFF00, 0xFF00);
+    DisplayPixels out(10 * 10, 0);
     MP_UI_CalcCropView(10, 10, out.data(), 10, 10, src.data(), 0.5f, 0.0f, 0.5f, 1.0f, nullptr, nullptr,
                        nullptr, nullptr);
     for (int x = 0; x < 10; ++x)
@@ -119,21 +114,21 @@ TEST_F(ToolViews, CropViewMovesEdgesHalfwayPastTheMiddle)
 
 TEST_F(ToolViews, BandedViewsAreTheSameWithAnyNumberOfBands)
 {
-    const Image src = noiseImage(23, 17);
+    const DisplayImage src = noiseImage(23, 17);
     for (int dh : {3, 40})
     {
-        expectThreadIndependent<Pixels>(
+        expectThreadIndependent<DisplayPixels>(
             [&]
             {
-                Pixels out(31 * dh, 0);
+                DisplayPixels out(31 * dh, 0);
                 MP_UI_CalcCropView(31, dh, out.data(), 23, 17, src.data(), 0.2f, 0.3f, 0.7f, 0.6f, nullptr,
                                    nullptr, nullptr, nullptr);
                 return out;
             });
-        expectThreadIndependent<Pixels>(
+        expectThreadIndependent<DisplayPixels>(
             [&]
             {
-                Pixels out(31 * dh, 0);
+                DisplayPixels out(31 * dh, 0);
                 MP_UI_CalcGeometryView(31, dh, out.data(), 23, 17, src.data(), nullptr, 0, 0.5f);
                 return out;
             });
@@ -151,17 +146,17 @@ TEST_F(ToolViews, CaptionShadowDarkensAroundTheText)
 {
     // A 30 x 20 target; the mask covers all of it with text in columns 10..19, rows 8..11.
     const int w = 30, h = 20;
-    Image mask(w * h * 3, 0);
+    DisplayImage mask(w * h * 3, 0);
     for (int y = 8; y < 12; ++y)
         for (int x = 10; x < 20; ++x)
             mask[(y * w + x) * 3] = 1;
     auto render = [&]
     {
-        Image target = flatImage(w, h, 40000, 40000, 40000);
+        DisplayImage target = flatImage(w, h, 40000, 40000, 40000);
         MP_UI_PaintTextShadow(target.data(), mask.data(), w, w, h, 10, 20, 8, 12, 0, w, 0, h);
         return target;
     };
-    const Image out = render();
+    const DisplayImage out = render();
     auto at = [&](int x, int y) { return out[(y * w + x) * 3]; };
     EXPECT_EQ(at(12, 9), 40000); // text stays
     EXPECT_EQ(at(2, 2), 40000);  // outside the region
@@ -172,13 +167,13 @@ TEST_F(ToolViews, CaptionShadowDarkensAroundTheText)
     // A window clipped by the mask: (24, 16) sees columns 19..29, rows 11..19, one text pixel.
     const int fc = static_cast<int>((99.0f - 1.0f) / 99.0f * 256.0f);
     EXPECT_EQ(at(24, 16), (40000 * fc) >> 8);
-    expectThreadIndependent<Image>(render);
+    expectThreadIndependent<DisplayImage>(render);
 }
 
 TEST_F(ToolViews, GeometryViewMixesTheOverlay)
 {
-    const Image src = flatImage(8, 8, 0x8000, 0x4000, 0xFF00);
-    Pixels out(8 * 8, 0);
+    const DisplayImage src = flatImage(8, 8, 0x8000, 0x4000, 0xFF00);
+    DisplayPixels out(8 * 8, 0);
     EXPECT_EQ(MP_UI_CalcGeometryView(8, 8, out.data(), 8, 8, src.data(), nullptr, 0, 0.5f), 1);
     EXPECT_EQ(out[3 * 8 + 3], argb(0x80, 0x40, 0xFF));
 
@@ -197,15 +192,15 @@ TEST_F(ToolViews, GeometryViewMixesTheOverlay)
 
     // Nothing while an engine calculation runs.
     MP_UI_SetCalculationActive(1);
-    Pixels untouched(64, 9u);
+    DisplayPixels untouched(64, 9u);
     EXPECT_EQ(MP_UI_CalcGeometryView(8, 8, untouched.data(), 8, 8, src.data(), nullptr, 0, 0.5f), 0);
-    EXPECT_EQ(untouched, Pixels(64, 9u));
+    EXPECT_EQ(untouched, DisplayPixels(64, 9u));
 }
 
 TEST_F(ToolViews, TextureSlotThumbnailByKind)
 {
     constexpr int kSlot = 1100;
-    Pixels out(8 * 4, 0);
+    DisplayPixels out(8 * 4, 0);
     EXPECT_EQ(MP_UI_CalcTextureSlotThumbnail(8, 4, out.data(), 1280), 0);
     MP_UI_FreeTexture(kSlot);
     EXPECT_EQ(MP_UI_CalcTextureSlotThumbnail(8, 4, out.data(), kSlot), 0);
@@ -221,7 +216,7 @@ TEST_F(ToolViews, TextureSlotThumbnailByKind)
         px[i * 3 + 2] = key ? 255 : 30;
     }
     EXPECT_EQ(MP_UI_CalcTextureSlotThumbnail(8, 4, out.data(), kSlot), 1);
-    EXPECT_EQ(out[0], kBackground);            // margin: fitted to columns 2..6
+    EXPECT_EQ(out[0], kToolviewBackground);    // margin: fitted to columns 2..6
     EXPECT_EQ(out[2], argb(0x2F, 0x2F, 0x2F)); // key colour, column 2 and row 0: dark tile
     EXPECT_EQ(out[2 * 8 + 5], argb(10, 20, 30));
 
@@ -248,11 +243,11 @@ TEST_F(ToolViews, TextureSlotThumbnailByKind)
 TEST_F(ToolViews, FillDrawsBackgroundAndCentreLine)
 {
     EXPECT_EQ(MP_UI_FillARGB32(nullptr, 4, 4, 4), -2);
-    Pixels out(6 * 2, 0);
+    DisplayPixels out(6 * 2, 0);
     EXPECT_EQ(MP_UI_FillARGB32(out.data(), 5, 2, 6), 0);
     // Curve colour 0x8F brightened to 214, averaged with the background 0x2E.
     const int mixed = (0x2E >> 1) + (std::min(0x8F * 150 / 100, 255) >> 1);
-    EXPECT_EQ(out[0], kBackground);
+    EXPECT_EQ(out[0], kToolviewBackground);
     EXPECT_EQ(out[2], argb(mixed, mixed, mixed));
     EXPECT_EQ(out[5], 0u); // beyond the width, inside the stride
     EXPECT_EQ(out[8], argb(mixed, mixed, mixed));
@@ -260,8 +255,8 @@ TEST_F(ToolViews, FillDrawsBackgroundAndCentreLine)
 
 TEST_F(ToolViews, NearestWindowViews)
 {
-    const Image src = noiseImage(9, 5);
-    Pixels bench(9 * 5, 0), preview(9 * 5, 0);
+    const DisplayImage src = noiseImage(9, 5);
+    DisplayPixels bench(9 * 5, 0), preview(9 * 5, 0);
     MP_UI_CalcBenchmarkView(9, 5, 9, 9, 0.0f, 0, 0, 9, 5, src.data(), bench.data());
     MP_MT_ConvertRGB48ToARGB32(9, 5, src.data(), preview.data());
     EXPECT_EQ(bench, preview);
@@ -270,7 +265,7 @@ TEST_F(ToolViews, NearestWindowViews)
     MP_calcLUTSignedCurve(0.5f); // strength 1: the curve is the identity
     const std::vector<uint16_t> weight = {1000, 60000, 0};
     const std::vector<int16_t> ghost = {100, 30000, -20000};
-    Pixels map(3, 0);
+    DisplayPixels map(3, 0);
     MP_UI_CalcExposureMapView(3, 1, 3, 3, 1.0f, 0, 0, 3, 1, weight.data(), ghost.data(), map.data());
     for (int i = 0; i < 3; ++i)
     {
@@ -284,20 +279,20 @@ TEST_F(ToolViews, NearestWindowViews)
 TEST_F(ToolViews, ThumbnailStripSpreadsFramesWithPerforation)
 {
     // Three 20 x 10 frames of distinct greys; thumbnails 40 x 20 in a strip of 140 x 20.
-    std::vector<Image> frames = {flatImage(20, 10, 0x1000, 0x1000, 0x1000),
-                                 flatImage(20, 10, 0x5000, 0x5000, 0x5000),
-                                 flatImage(20, 10, 0x9000, 0x9000, 0x9000)};
+    std::vector<DisplayImage> frames = {flatImage(20, 10, 0x1000, 0x1000, 0x1000),
+                                        flatImage(20, 10, 0x5000, 0x5000, 0x5000),
+                                        flatImage(20, 10, 0x9000, 0x9000, 0x9000)};
     const uint16_t* list[3] = {frames[0].data(), frames[1].data(), frames[2].data()};
     auto render = [&](int stripWidth, bool blend)
     {
-        Pixels out(stripWidth * 20, 0);
+        DisplayPixels out(stripWidth * 20, 0);
         EXPECT_EQ(MP_UI_CalcThumbnailStrip(20, 10, stripWidth, 20, 3, list, out.data(), blend), 0);
         return out;
     };
-    const Pixels strip = render(140, false);
+    const DisplayPixels strip = render(140, false);
     // k = 3 thumbnails at columns 0, 50, 100 showing frames 0, 1 (3 x 50 / 140) and 2.
     auto grey = [](int v) { return argb(v, v, v); };
-    auto at = [&](const Pixels& p, int x, int y) { return p[y * (p.size() / 20) + x]; };
+    auto at = [&](const DisplayPixels& p, int x, int y) { return p[y * (p.size() / 20) + x]; };
     EXPECT_EQ(at(strip, 0, 10), grey(0x10));
     EXPECT_EQ(at(strip, 60, 10), grey(0x50));
     EXPECT_EQ(at(strip, 110, 10), grey(0x90));
@@ -308,20 +303,20 @@ TEST_F(ToolViews, ThumbnailStripSpreadsFramesWithPerforation)
     EXPECT_EQ(at(strip, 4, 15), grey(0x10)); // hole in the bottom edge (row 4 from it)
 
     // Narrower than two thumbnails: one at column 0.
-    const Pixels one = render(60, false);
+    const DisplayPixels one = render(60, false);
     EXPECT_EQ(at(one, 10, 10), grey(0x10));
     EXPECT_EQ(at(one, 50, 10), grey(0x2E));
 
     // Blend: the thumbnail at column 50 sits at t = 2 x 50 / 140, between frames 0 and 1.
-    const Pixels blended = render(140, true);
+    const DisplayPixels blended = render(140, true);
     const int b = static_cast<int>((2.0f * 50.0f / 140.0f) * 256.0f);
     EXPECT_EQ(at(blended, 60, 10), grey(((b * 0x5000 + (256 - b) * 0x1000) >> 8) >> 8));
-    expectThreadIndependent<Pixels>([&] { return render(140, true); });
+    expectThreadIndependent<DisplayPixels>([&] { return render(140, true); });
 
     // A failed allocation leaves the destination alone.
-    MP_SetAllocHook(failingAlloc);
-    Pixels untouched(140 * 20, 3u);
+    MP_SetAllocHook(helpers_testing::failingAlloc);
+    DisplayPixels untouched(140 * 20, 3u);
     EXPECT_EQ(MP_UI_CalcThumbnailStrip(20, 10, 140, 20, 3, list, untouched.data(), false), -1);
     MP_SetAllocHook(nullptr);
-    EXPECT_EQ(untouched, Pixels(140 * 20, 3u));
+    EXPECT_EQ(untouched, DisplayPixels(140 * 20, 3u));
 }

@@ -46,40 +46,40 @@ protected:
     }
 };
 
-constexpr auto& line = setRow4;
+constexpr auto& effectLine = setRow4;
 constexpr auto& colour = setColour;
 
 
 // The controls of each kernel at typical values, with the layer row at 100 %.
-const std::vector<SKernelCase>& typicalCases()
+const std::vector<SKernelCase>& effectTypicalCases()
 {
     static const std::vector<SKernelCase> cases = {
         {MP_Kernel::DirBlur, nullptr,
          [](MP_Params& p)
          {
              p.p[0][0] = 0.4f;
-             line(p, 1, 0.2f, 0.3f, 0.7f, 0.6f);
+             effectLine(p, 1, 0.2f, 0.3f, 0.7f, 0.6f);
              p.p[3][1] = 100.0f;
          }},
         {MP_Kernel::HorBlur, nullptr,
          [](MP_Params& p)
          {
              p.p[0][0] = 0.4f;
-             line(p, 1, 0.1f, 0.3f, 0.9f, 0.6f);
+             effectLine(p, 1, 0.1f, 0.3f, 0.9f, 0.6f);
              p.p[3][1] = 100.0f;
          }},
         {MP_Kernel::VerBlur, nullptr,
          [](MP_Params& p)
          {
              p.p[0][0] = 0.2f;
-             line(p, 1, 0.1f, 0.0f, 0.3f, 1.0f);
+             effectLine(p, 1, 0.1f, 0.0f, 0.3f, 1.0f);
              p.p[3][1] = 100.0f;
          }},
         {MP_Kernel::DirSharpen, nullptr,
          [](MP_Params& p)
          {
              p.p[0][0] = 0.7f;
-             line(p, 1, 0.4f, 0.1f, 0.6f, 0.8f);
+             effectLine(p, 1, 0.4f, 0.1f, 0.6f, 0.8f);
              p.p[3][1] = 100.0f;
          }},
         {MP_Kernel::RadialBlur, nullptr,
@@ -178,7 +178,7 @@ const std::vector<SKernelCase>& typicalCases()
              p.p[0][0] = 0.01f;
              p.p[1][0] = 0.5f;
              p.p[2][0] = 0.6f;
-             line(p, 3, 0.0f, 0.5f, 1.0f, 0.6f);
+             effectLine(p, 3, 0.0f, 0.5f, 1.0f, 0.6f);
              p.p[4][1] = 100.0f;
          }},
         {MP_Kernel::TiltColor, nullptr,
@@ -186,7 +186,7 @@ const std::vector<SKernelCase>& typicalCases()
          {
              p.p[0][0] = 0.5f;
              p.p[1][0] = 0.5f;
-             line(p, 2, 0.0f, 0.5f, 1.0f, 0.5f);
+             effectLine(p, 2, 0.0f, 0.5f, 1.0f, 0.5f);
              colour(p, 3, 1.0f, 0.6f, 0.3f);
              p.p[4][1] = 100.0f;
          }},
@@ -195,7 +195,7 @@ const std::vector<SKernelCase>& typicalCases()
          {
              p.p[0][0] = 0.3f;
              p.p[1][0] = 0.5f;
-             line(p, 2, 0.0f, 0.4f, 1.0f, 0.5f);
+             effectLine(p, 2, 0.0f, 0.4f, 1.0f, 0.5f);
              p.p[3][1] = 100.0f;
          }},
     };
@@ -203,7 +203,7 @@ const std::vector<SKernelCase>& typicalCases()
 }
 
 // The layer and geometry rows of each kernel: (layer row = geometry row - 1).
-int geometryRowOf(const char* name)
+int effectGeometryRow(const char* name)
 {
     const std::string n = name;
     if (n == MP_Kernel::BokehBlur || n == MP_Kernel::BokehLight || n == MP_Kernel::SoftRelief) return 7;
@@ -214,20 +214,12 @@ int geometryRowOf(const char* name)
     return 4;
 }
 
-Image uniform(int width, int height, std::uint16_t r, std::uint16_t g, std::uint16_t b)
-{
-    Image img(std::size_t(width) * height * 3);
-    for (std::size_t i = 0; i < img.size(); i += 3)
-        img[i] = r, img[i + 1] = g, img[i + 2] = b;
-    return img;
-}
-
-std::uint16_t at(const Image& img, int width, int x, int y, int c = 1)
+std::uint16_t effectAt(const Image& img, int width, int x, int y, int c = 1)
 {
     return img[(std::size_t(y) * width + x) * 3 + c];
 }
 
-SRun runCase(const SKernelCase& c, const Image& src, int w, int h, const Setup& extra = nullptr)
+SRun effectRunCase(const SKernelCase& c, const Image& src, int w, int h, const Setup& extra = nullptr)
 {
     auto block = blockFor(c.name,
                           [&](MP_Params& p)
@@ -238,9 +230,9 @@ SRun runCase(const SKernelCase& c, const Image& src, int w, int h, const Setup& 
     return run(c.name, nullptr, src, w, h, *block, 3, false);
 }
 
-const SKernelCase& caseOf(const char* name)
+const SKernelCase& effectCaseOf(const char* name)
 {
-    for (const SKernelCase& c : typicalCases())
+    for (const SKernelCase& c : effectTypicalCases())
         if (std::string(c.name) == name) return c;
     throw std::logic_error(name);
 }
@@ -250,16 +242,16 @@ const SKernelCase& caseOf(const char* name)
 // every kernel plain, with a blend mode at 70 % and with a geometry set.
 TEST_F(EffectKernels, EveryKernelIsRobust)
 {
-    for (const SKernelCase& c : typicalCases())
-        expectRobustWithLayerAndGeometry(c, geometryRowOf(c.name));
+    for (const SKernelCase& c : effectTypicalCases())
+        expectRobustWithLayerAndGeometry(c, effectGeometryRow(c.name));
 }
 
 // Each kernel changes the landscape at its typical settings, and only inside a geometry set
 // when it has one.
 TEST_F(EffectKernels, EveryKernelActsAndKeepsOutsideItsGeometry)
 {
-    for (const SKernelCase& c : typicalCases())
-        expectActsOnlyInsideGeometry(c, geometryRowOf(c.name), 200);
+    for (const SKernelCase& c : effectTypicalCases())
+        expectActsOnlyInsideGeometry(c, effectGeometryRow(c.name), 200);
 }
 
 // Settings that leave the picture as it is.
@@ -274,7 +266,7 @@ TEST_F(EffectKernels, NeutralSettingsReturnTheSource)
         operator_testing::Setup setup;
         Image source;
     };
-    const Image flat = uniform(w, h, 21000, 30000, 12000);
+    const Image flat = flatImage(w, h, 21000, 30000, 12000);
     const SNeutral cases[] = {
         // RadialBlur at angle 0.5 averages copies of the pixel itself.
         {MP_Kernel::RadialBlur, [](MP_Params& p) { p.p[1][0] = 0.5f; }, src},
@@ -283,14 +275,14 @@ TEST_F(EffectKernels, NeutralSettingsReturnTheSource)
          [](MP_Params& p)
          {
              p.p[0][0] = 0.0f;
-             line(p, 1, 0.5f, 0.5f, 0.5f, 0.5f);
+             effectLine(p, 1, 0.5f, 0.5f, 0.5f, 0.5f);
          },
          src},
         {MP_Kernel::HorBlur,
          [](MP_Params& p)
          {
              p.p[0][0] = 0.0f;
-             line(p, 1, 0.5f, 0.1f, 0.5f, 0.9f);
+             effectLine(p, 1, 0.5f, 0.1f, 0.5f, 0.9f);
          },
          src},
         {MP_Kernel::DirSharpen, [](MP_Params& p) { p.p[0][0] = 0.0f; }, src},
@@ -304,7 +296,7 @@ TEST_F(EffectKernels, NeutralSettingsReturnTheSource)
     for (const SNeutral& n : cases)
     {
         SCOPED_TRACE(n.name);
-        const SRun r = runCase(caseOf(n.name), n.source, w, h, n.setup);
+        const SRun r = effectRunCase(effectCaseOf(n.name), n.source, w, h, n.setup);
         ASSERT_EQ(r.result, MP_SUCCESS);
         EXPECT_EQ(r.image, n.source);
     }
@@ -318,13 +310,13 @@ TEST_F(EffectKernels, TiltGammaAtOneHalfOnlyLiftsZero)
     for (int i = 0; i < 12; ++i)
         src[std::size_t(i) * 7] = 0;
     // Both points far outside: every pixel is more than 1 away, so the effect is whole.
-    const SRun r = runCase(caseOf(MP_Kernel::TiltGamma), src, w, h,
-                           [](MP_Params& p)
-                           {
-                               p.p[0][0] = 0.5f;
-                               p.p[1][0] = 0.0f;
-                               line(p, 2, -2.0f, -2.0f, -2.0f, -2.0f);
-                           });
+    const SRun r = effectRunCase(effectCaseOf(MP_Kernel::TiltGamma), src, w, h,
+                                 [](MP_Params& p)
+                                 {
+                                     p.p[0][0] = 0.5f;
+                                     p.p[1][0] = 0.0f;
+                                     effectLine(p, 2, -2.0f, -2.0f, -2.0f, -2.0f);
+                                 });
     ASSERT_EQ(r.result, MP_SUCCESS);
     for (std::size_t i = 0; i < src.size(); ++i)
         ASSERT_EQ(r.image[i], src[i] == 0 ? 1 : src[i]) << i;
@@ -337,49 +329,51 @@ TEST_F(EffectKernels, PixelsOnTheTiltLineKeepTheirValue)
     const int w = 40, h = 31;
     const Image src = picture(w, h);
     const int lineX = w / 2; // x / width = 0.5 exactly
-    auto vertical = [](int row) { return [row](MP_Params& p) { line(p, row, 0.5f, 0.0f, 0.5f, 1.0f); }; };
+    auto vertical = [](int row)
+    { return [row](MP_Params& p) { effectLine(p, row, 0.5f, 0.0f, 0.5f, 1.0f); }; };
     for (const char* name : {MP_Kernel::TiltColor, MP_Kernel::TiltGamma})
     {
         SCOPED_TRACE(name);
-        const SRun r = runCase(caseOf(name), src, w, h,
-                               [&](MP_Params& p)
-                               {
-                                   vertical(2)(p);
-                                   p.p[1][0] = name == std::string(MP_Kernel::TiltColor) ? 0.0f : p.p[1][0];
-                               });
+        const SRun r = effectRunCase(effectCaseOf(name), src, w, h,
+                                     [&](MP_Params& p)
+                                     {
+                                         vertical(2)(p);
+                                         p.p[1][0] =
+                                             name == std::string(MP_Kernel::TiltColor) ? 0.0f : p.p[1][0];
+                                     });
         ASSERT_EQ(r.result, MP_SUCCESS);
         for (int y = 0; y < h; ++y)
             for (int k = 0; k < 3; ++k)
-                EXPECT_EQ(at(r.image, w, lineX, y, k), at(src, w, lineX, y, k));
+                EXPECT_EQ(effectAt(r.image, w, lineX, y, k), effectAt(src, w, lineX, y, k));
         EXPECT_GT(maxDifference(r.image, src), 500);
     }
-    const SRun small = runCase(caseOf(MP_Kernel::TiltShift), src, w, h, vertical(3));
-    const SRun large = runCase(caseOf(MP_Kernel::TiltShift), src, w, h,
-                               [&](MP_Params& p)
-                               {
-                                   vertical(3)(p);
-                                   p.p[0][0] = 0.02f;
-                               });
+    const SRun small = effectRunCase(effectCaseOf(MP_Kernel::TiltShift), src, w, h, vertical(3));
+    const SRun large = effectRunCase(effectCaseOf(MP_Kernel::TiltShift), src, w, h,
+                                     [&](MP_Params& p)
+                                     {
+                                         vertical(3)(p);
+                                         p.p[0][0] = 0.02f;
+                                     });
     int differentOff = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int k = 0; k < 3; ++k)
             {
                 if (x == lineX)
-                    EXPECT_EQ(at(small.image, w, x, y, k), at(large.image, w, x, y, k));
+                    EXPECT_EQ(effectAt(small.image, w, x, y, k), effectAt(large.image, w, x, y, k));
                 else
-                    differentOff += at(small.image, w, x, y, k) != at(large.image, w, x, y, k);
+                    differentOff += effectAt(small.image, w, x, y, k) != effectAt(large.image, w, x, y, k);
             }
     EXPECT_GT(differentOff, 100);
     // TiltColor with luminance preservation keeps the line to a thousandth.
-    const SRun kept = runCase(caseOf(MP_Kernel::TiltColor), src, w, h,
-                              [&](MP_Params& p)
-                              {
-                                  vertical(2)(p);
-                                  p.p[1][0] = 1.0f;
-                              });
+    const SRun kept = effectRunCase(effectCaseOf(MP_Kernel::TiltColor), src, w, h,
+                                    [&](MP_Params& p)
+                                    {
+                                        vertical(2)(p);
+                                        p.p[1][0] = 1.0f;
+                                    });
     for (int y = 0; y < h; ++y)
-        EXPECT_NEAR(at(kept.image, w, lineX, y), at(src, w, lineX, y), 150);
+        EXPECT_NEAR(effectAt(kept.image, w, lineX, y), effectAt(src, w, lineX, y), 150);
 }
 
 // BokehLight at strength 0 returns the source up to the truncation of one step.
@@ -389,12 +383,12 @@ TEST_F(EffectKernels, BokehLightAtStrengthZeroKeepsThePicture)
     const Image src = picture(w, h);
     for (const bool blend : {false, true})
     {
-        const SRun r = runCase(caseOf(MP_Kernel::BokehLight), src, w, h,
-                               [&](MP_Params& p)
-                               {
-                                   p.p[3][0] = 0.0f;
-                                   if (blend) p.p[6][1] = 99.0f;
-                               });
+        const SRun r = effectRunCase(effectCaseOf(MP_Kernel::BokehLight), src, w, h,
+                                     [&](MP_Params& p)
+                                     {
+                                         p.p[3][0] = 0.0f;
+                                         if (blend) p.p[6][1] = 99.0f;
+                                     });
         ASSERT_EQ(r.result, MP_SUCCESS);
         EXPECT_LE(maxDifference(r.image, src), blend ? 2 : 1);
     }
@@ -421,20 +415,20 @@ TEST(EffectGainCurve, PowGainTableEnds)
 TEST_F(EffectKernels, FlatPictureUnderAnOverheadLight)
 {
     const int w = 24, h = 18;
-    const Image flat = uniform(w, h, 20000, 24000, 16000);
-    const SRun tuner = runCase(caseOf(MP_Kernel::LightTuner), flat, w, h,
-                               [](MP_Params& p)
-                               {
-                                   p.p[1][0] = 0.25f; // e = 0.501
-                                   p.p[2][0] = p.p[2][1] = 0.5f;
-                               });
-    const SRun relief = runCase(caseOf(MP_Kernel::SoftRelief), flat, w, h,
-                                [](MP_Params& p)
-                                {
-                                    p.p[1][0] = 0.25f; // e = 0.376
-                                    p.p[3][0] = 0.0f;
-                                    p.p[4][0] = p.p[4][1] = 0.5f;
-                                });
+    const Image flat = flatImage(w, h, 20000, 24000, 16000);
+    const SRun tuner = effectRunCase(effectCaseOf(MP_Kernel::LightTuner), flat, w, h,
+                                     [](MP_Params& p)
+                                     {
+                                         p.p[1][0] = 0.25f; // e = 0.501
+                                         p.p[2][0] = p.p[2][1] = 0.5f;
+                                     });
+    const SRun relief = effectRunCase(effectCaseOf(MP_Kernel::SoftRelief), flat, w, h,
+                                      [](MP_Params& p)
+                                      {
+                                          p.p[1][0] = 0.25f; // e = 0.376
+                                          p.p[3][0] = 0.0f;
+                                          p.p[4][0] = p.p[4][1] = 0.5f;
+                                      });
     for (int i = 0; i < w * h * 3; i += 3)
     {
         EXPECT_NEAR(tuner.image[i + 1], 24000 * 1.2505, 1.5);
@@ -454,12 +448,12 @@ TEST_F(EffectKernels, BlursFollowTheirDirection)
                 edge[(std::size_t(y) * w + x) * 3 + k] = x < w / 2 ? 8000 : 50000;
     auto across = [&](const char* name, float x1, float y1, float x2, float y2)
     {
-        const SRun r = runCase(caseOf(name), edge, w, h,
-                               [&](MP_Params& p)
-                               {
-                                   p.p[0][0] = 0.0f;
-                                   line(p, 1, x1, y1, x2, y2);
-                               });
+        const SRun r = effectRunCase(effectCaseOf(name), edge, w, h,
+                                     [&](MP_Params& p)
+                                     {
+                                         p.p[0][0] = 0.0f;
+                                         effectLine(p, 1, x1, y1, x2, y2);
+                                     });
         EXPECT_EQ(r.result, MP_SUCCESS);
         return r.image;
     };
@@ -467,9 +461,9 @@ TEST_F(EffectKernels, BlursFollowTheirDirection)
     {
         SCOPED_TRACE(name);
         const Image softened = across(name, 0.0f, 0.5f, 1.0f, 0.5f);
-        EXPECT_GT(at(softened, w, w / 2 - 2, 20), 12000);
-        EXPECT_LT(at(softened, w, w / 2 + 1, 20), 46000);
-        EXPECT_NEAR(at(softened, w, 0, 20), 8000, 40); // the box blur's 16-bit mean
+        EXPECT_GT(effectAt(softened, w, w / 2 - 2, 20), 12000);
+        EXPECT_LT(effectAt(softened, w, w / 2 + 1, 20), 46000);
+        EXPECT_NEAR(effectAt(softened, w, 0, 20), 8000, 40); // the box blur's 16-bit mean
     }
     EXPECT_EQ(across(MP_Kernel::DirBlur, 0.5f, 0.0f, 0.5f, 1.0f), edge);
     EXPECT_LE(maxDifference(across(MP_Kernel::VerBlur, 0.5f, 0.0f, 0.5f, 1.0f), edge), 40);
@@ -480,10 +474,10 @@ TEST_F(EffectKernels, BlursFollowTheirDirection)
         for (int x = 0; x < w; ++x)
             for (int k = 0; k < 3; ++k)
                 ramp[(std::size_t(y) * w + x) * 3 + k] = std::uint16_t(std::clamp(20000 + (x - 20) * 6000, 8000, 50000));
-    const SRun sharp = runCase(caseOf(MP_Kernel::DirSharpen), ramp, w, h,
-                               [](MP_Params& p) { line(p, 1, 0.0f, 0.5f, 1.0f, 0.5f); });
-    EXPECT_LT(at(sharp.image, w, 18, 10), at(ramp, w, 18, 10));
-    EXPECT_GT(at(sharp.image, w, 22, 10), at(ramp, w, 22, 10));
+    const SRun sharp = effectRunCase(effectCaseOf(MP_Kernel::DirSharpen), ramp, w, h,
+                                     [](MP_Params& p) { effectLine(p, 1, 0.0f, 0.5f, 1.0f, 0.5f); });
+    EXPECT_LT(effectAt(sharp.image, w, 18, 10), effectAt(ramp, w, 18, 10));
+    EXPECT_GT(effectAt(sharp.image, w, 22, 10), effectAt(ramp, w, 22, 10));
 }
 
 // RadialBlur smears a pattern around the centre, not along the radius: a picture that only
@@ -507,12 +501,12 @@ TEST_F(EffectKernels, RadialBlurTurnsAroundTheCentre)
         }
     auto spin = [&](const Image& img)
     {
-        return runCase(caseOf(MP_Kernel::RadialBlur), img, w, h,
-                       [](MP_Params& p)
-                       {
-                           p.p[0][0] = 1.0f;
-                           p.p[1][0] = 0.3f;
-                       })
+        return effectRunCase(effectCaseOf(MP_Kernel::RadialBlur), img, w, h,
+                             [](MP_Params& p)
+                             {
+                                 p.p[0][0] = 1.0f;
+                                 p.p[1][0] = 0.3f;
+                             })
             .image;
     };
     const Image a = spin(rings), b = spin(spokes);
@@ -533,36 +527,36 @@ TEST_F(EffectKernels, DetailFocusAndReflection)
         for (int x = 0; x < w; ++x)
             for (int k = 0; k < 3; ++k)
                 edge[(std::size_t(y) * w + x) * 3 + k] = x < w / 2 ? 15000 : 40000;
-    const SRun enhanced = runCase(caseOf(MP_Kernel::Enhance), edge, w, h,
-                                  [](MP_Params& p)
-                                  {
-                                      p.p[1][0] = 1.0f;
-                                      p.p[2][0] = 0.0f;
-                                  });
-    EXPECT_LT(at(enhanced.image, w, w / 2 - 1, 20), 15000);
-    EXPECT_GT(at(enhanced.image, w, w / 2, 20), 40000);
-    EXPECT_EQ(at(enhanced.image, w, 0, 20), 15000); // too far from the edge
+    const SRun enhanced = effectRunCase(effectCaseOf(MP_Kernel::Enhance), edge, w, h,
+                                        [](MP_Params& p)
+                                        {
+                                            p.p[1][0] = 1.0f;
+                                            p.p[2][0] = 0.0f;
+                                        });
+    EXPECT_LT(effectAt(enhanced.image, w, w / 2 - 1, 20), 15000);
+    EXPECT_GT(effectAt(enhanced.image, w, w / 2, 20), 40000);
+    EXPECT_EQ(effectAt(enhanced.image, w, 0, 20), 15000); // too far from the edge
 
     const Image src = picture(w, h);
-    const SRun focus = runCase(caseOf(MP_Kernel::Focus), src, w, h,
-                               [](MP_Params& p)
-                               {
-                                   p.p[0][0] = 0.01f;
-                                   p.p[1][0] = 0.0f;
-                                   p.p[2][0] = p.p[2][1] = 0.5f;
-                               });
+    const SRun focus = effectRunCase(effectCaseOf(MP_Kernel::Focus), src, w, h,
+                                     [](MP_Params& p)
+                                     {
+                                         p.p[0][0] = 0.01f;
+                                         p.p[1][0] = 0.0f;
+                                         p.p[2][0] = p.p[2][1] = 0.5f;
+                                     });
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(at(focus.image, w, w / 2, h / 2, k), at(src, w, w / 2, h / 2, k));
+        EXPECT_EQ(effectAt(focus.image, w, w / 2, h / 2, k), effectAt(src, w, w / 2, h / 2, k));
     int blurred = 0;
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 5; ++x)
-            blurred += at(focus.image, w, x, y) != at(src, w, x, y);
+            blurred += effectAt(focus.image, w, x, y) != effectAt(src, w, x, y);
     EXPECT_GT(blurred, 15);
 
     Image half = src;
     for (std::size_t i = 0; i < half.size() / 2; ++i)
         half[i] = 0;
-    const SRun reflected = runCase(caseOf(MP_Kernel::AddReflector), half, w, h);
+    const SRun reflected = effectRunCase(effectCaseOf(MP_Kernel::AddReflector), half, w, h);
     for (std::size_t i = 0; i < half.size() / 2; ++i)
         ASSERT_EQ(reflected.image[i], 0) << i;
     EXPECT_GT(maxDifference(reflected.image, half), 500);
@@ -573,27 +567,27 @@ TEST_F(EffectKernels, DetailFocusAndReflection)
 TEST_F(EffectKernels, BokehSpreadsAPointIntoItsShape)
 {
     const int w = 100, h = 100;
-    Image dark = uniform(w, h, 3000, 3000, 3000);
+    Image dark = flatImage(w, h, 3000, 3000, 3000);
     for (int y = 49; y <= 50; ++y)
         for (int x = 49; x <= 50; ++x)
             for (int k = 0; k < 3; ++k)
                 dark[(std::size_t(y) * w + x) * 3 + k] = 65535;
-    const SRun r = runCase(caseOf(MP_Kernel::BokehBlur), dark, w, h,
-                           [](MP_Params& p)
-                           {
-                               p.p[0][0] = 0.0f; // the first shape: a hard disc
-                               p.p[1][0] = 0.25f;
-                               p.p[3][0] = 1.0f;
-                               p.p[4][0] = 0.5f;
-                               p.p[5][0] = 1.0f; // working scale 0.5
-                           });
+    const SRun r = effectRunCase(effectCaseOf(MP_Kernel::BokehBlur), dark, w, h,
+                                 [](MP_Params& p)
+                                 {
+                                     p.p[0][0] = 0.0f; // the first shape: a hard disc
+                                     p.p[1][0] = 0.25f;
+                                     p.p[3][0] = 1.0f;
+                                     p.p[4][0] = 0.5f;
+                                     p.p[5][0] = 1.0f; // working scale 0.5
+                                 });
     ASSERT_EQ(r.result, MP_SUCCESS);
     // Diameter 0.25 x 5 x 0.5 x 64 = 40 reduced pixels, 80 full ones: the light reaches
     // 20 pixels from the point in every direction, and not 60.
     for (const auto& [dx, dy] : {std::pair{20, 0}, {-20, 0}, {0, 20}, {0, -20}})
-        EXPECT_GT(at(r.image, w, 50 + dx, 50 + dy), 3300) << dx << "," << dy;
-    EXPECT_LE(at(r.image, w, 2, 2), 3001);
-    EXPECT_LT(at(r.image, w, 50, 50), 60000);
+        EXPECT_GT(effectAt(r.image, w, 50 + dx, 50 + dy), 3300) << dx << "," << dy;
+    EXPECT_LE(effectAt(r.image, w, 2, 2), 3001);
+    EXPECT_LT(effectAt(r.image, w, 50, 50), 60000);
 }
 
 // Shape slots: only a filled 16-bit RGB texture of at most 256 x 256 is read; anything else
@@ -616,18 +610,19 @@ TEST_F(EffectKernels, BokehShapeSlotsAndTinyPictures)
         int expected;
     };
     const int slot = MP_BOKEH_BLUR_FIRST_SLOT;
-    const SSlot slots[] = {
+    const SSlot textureSlots[] = {
         {"empty", [&] { MP_UI_FreeTexture(slot); }, MP_OUTOFMEMORY},
         {"8-bit", [&] { MP_UI_SetTexture(slot, 64, 64, shapeOf(64, 32, 0xFFFF), 3); }, MP_OUTOFMEMORY},
         {"too wide", [&] { MP_UI_SetTexture(slot, 257, 8, shapeOf(257, 8, 0xFFFF), 6); }, MP_OUTOFMEMORY},
         {"256 wide", [&] { MP_UI_SetTexture(slot, 256, 256, shapeOf(256, 256, 0xFFFF), 6); }, MP_SUCCESS},
         {"one texel", [&] { MP_UI_SetTexture(slot, 1, 1, shapeOf(1, 1, 0xFFFF), 6); }, MP_SUCCESS},
     };
-    for (const SSlot& s : slots)
+    for (const SSlot& s : textureSlots)
     {
         SCOPED_TRACE(s.what);
         s.install();
-        const SRun r = runCase(caseOf(MP_Kernel::BokehBlur), src, w, h, [](MP_Params& p) { p.p[0][0] = 0.0f; });
+        const SRun r = effectRunCase(effectCaseOf(MP_Kernel::BokehBlur), src, w, h,
+                                     [](MP_Params& p) { p.p[0][0] = 0.0f; });
         EXPECT_EQ(r.result, s.expected);
         if (s.expected != MP_SUCCESS)
         {
@@ -636,14 +631,15 @@ TEST_F(EffectKernels, BokehShapeSlotsAndTinyPictures)
     }
     // A value outside the control's range names no shape slot.
     installShapes();
-    const SRun outside = runCase(caseOf(MP_Kernel::BokehLight), src, w, h, [](MP_Params& p) { p.p[0][0] = 2.0f; });
+    const SRun outside =
+        effectRunCase(effectCaseOf(MP_Kernel::BokehLight), src, w, h, [](MP_Params& p) { p.p[0][0] = 2.0f; });
     EXPECT_EQ(outside.result, MP_OUTOFMEMORY);
 
     // 2 x 2 at working scale 0.3 reduces to nothing.
     const Image tiny = picture(2, 2);
     for (const char* name : {MP_Kernel::BokehBlur, MP_Kernel::BokehLight})
     {
-        const SRun r = runCase(caseOf(name), tiny, 2, 2, [](MP_Params& p) { p.p[5][0] = 0.0f; });
+        const SRun r = effectRunCase(effectCaseOf(name), tiny, 2, 2, [](MP_Params& p) { p.p[5][0] = 0.0f; });
         EXPECT_EQ(r.result, MP_SUCCESS);
         EXPECT_EQ(r.image, tiny) << name;
     }
@@ -661,9 +657,10 @@ TEST_F(EffectKernels, LoopStepDivisorAndRadiusAreGuarded)
         SCOPED_TRACE(name);
         auto blockWith = [&](float multiplier, float radius)
         {
-            auto b = blockFor(name, [&](MP_Params& p)
+            auto b = blockFor(name,
+                              [&](MP_Params& p)
                               {
-                                  caseOf(name).setup(p);
+                                  effectCaseOf(name).setup(p);
                                   p.p[0][0] = radius;
                               });
             b->cpu_loopstep_mulitplier = multiplier;
@@ -685,7 +682,7 @@ TEST_F(EffectKernels, NoWorkMemoryLeavesTheDestination)
 {
     const int w = 20, h = 16;
     const Image src = picture(w, h);
-    for (const SKernelCase& c : typicalCases())
+    for (const SKernelCase& c : effectTypicalCases())
     {
         if (std::string(c.name) == MP_Kernel::TiltColor) continue; // works in place, needs nothing
         SCOPED_TRACE(c.name);

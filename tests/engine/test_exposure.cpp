@@ -48,14 +48,6 @@ bool sourceUpToConversion(const Image& out, const Image& src)
     return true;
 }
 
-Image uniform(int w, int h, std::uint16_t r, std::uint16_t g, std::uint16_t b)
-{
-    Image img(std::size_t(w) * h * 3);
-    for (std::size_t i = 0; i < img.size(); i += 3)
-        img[i] = r, img[i + 1] = g, img[i + 2] = b;
-    return img;
-}
-
 double meanSample(const Image& img)
 {
     return std::accumulate(img.begin(), img.end(), 0.0) / double(img.size());
@@ -141,12 +133,12 @@ TEST_F(ExposureKernels, NeutralSettingsReturnTheSource)
             false);
     EXPECT_EQ(r.image, src);
     // A flat area has no fringe; a grey area has no cast.
-    const Image flat = uniform(w, h, 30000, 20000, 10000);
+    const Image flat = flatImage(w, h, 30000, 20000, 10000);
     r = run(MP_Kernel::ChromaticAberration, nullptr, flat, w, h,
             *blockFor(MP_Kernel::ChromaticAberration, [](MP_Params& p) { chromatic(p, 0.4f, 1.0f); }), 3,
             false);
     EXPECT_EQ(r.image, flat);
-    const Image grey = uniform(w, h, 40000, 40000, 40000);
+    const Image grey = flatImage(w, h, 40000, 40000, 40000);
     r = run(MP_Kernel::LocalWhitebalance, nullptr, grey, w, h,
             *blockFor(MP_Kernel::LocalWhitebalance, [](MP_Params& p) { whitebalance(p, 0.01f, 1.0f); }), 3,
             false);
@@ -181,7 +173,7 @@ TEST_F(ExposureKernels, SyntheticExposureFollowsItsCurve)
         }
     }
     // White darkened at full strength: trunc((1 - 0.125) x 65535), never black.
-    const Image white = uniform(4, 3, 65535, 65535, 65535);
+    const Image white = flatImage(4, 3, 65535, 65535, 65535);
     SRun r =
         run(MP_Kernel::SyntheticExposePicture, nullptr, white, 4, 3,
             *blockFor(MP_Kernel::SyntheticExposePicture, [](MP_Params& p) { synthetic(p, 0.0f); }), 2, false);
@@ -271,7 +263,7 @@ TEST_F(ExposureKernels, ChromaticAberrationDesaturatesFringesOnly)
 {
     // Grey ground, a grey bar, and a magenta and a green fringe of the bar's brightness beside it.
     const int w = 40, h = 16;
-    Image src = uniform(w, h, 12000, 12000, 12000);
+    Image src = flatImage(w, h, 12000, 12000, 12000);
     for (int y = 0; y < h; ++y)
         for (int x = 18; x < 26; ++x)
         {

@@ -20,7 +20,7 @@ using namespace operator_testing;
 
 namespace
 {
-using Plane = std::vector<std::uint16_t>;
+using FusionPlane = std::vector<std::uint16_t>;
 
 // Every weight kernel of the family (all but the plane blur), in the table's order.
 const std::vector<const char*> kWeightKernels = []
@@ -32,12 +32,12 @@ const std::vector<const char*> kWeightKernels = []
 }();
 
 // Rows of a block: radius control, halo, weight, day-night, global exponent.
-struct SRows
+struct SFusionRows
 {
     float radius = 0.1f, halo = 0.5f, weight = 0.5f, dayNight = 0.5f, globalEv = 1.0f;
 };
 
-std::unique_ptr<MP_Params> fusionBlock(const char* name, SRows rows)
+std::unique_ptr<MP_Params> fusionBlock(const char* name, SFusionRows rows)
 {
     return blockFor(name,
                     [&](MP_Params& p)
@@ -53,7 +53,7 @@ std::unique_ptr<MP_Params> fusionBlock(const char* name, SRows rows)
 struct SMap
 {
     int result = 0;
-    Plane map;
+    FusionPlane map;
 };
 
 // Runs a kernel by name into a one-channel map (prefilled with 0xBEEF) on `threads` threads.
@@ -69,7 +69,7 @@ SMap runMap(const char* name, const Image& source, int width, int height, const 
     return out;
 }
 
-Image randomImage(int width, int height, std::uint32_t seed)
+Image fusionRandomImage(int width, int height, std::uint32_t seed)
 {
     Image img(std::size_t(width) * height * 3);
     for (auto& v : img)
@@ -86,7 +86,7 @@ std::uint16_t encode(float v)
     return static_cast<std::uint16_t>(v * 65534.0f + 1.0f);
 }
 
-int maxMapDifference(const Plane& a, const Plane& b)
+int maxMapDifference(const FusionPlane& a, const FusionPlane& b)
 {
     int d = 0;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -148,7 +148,7 @@ TEST_F(FusionKernels, FlatImageOrWeightZeroGivesOneEverywhere)
     const int width = 23, height = 17;
     const Image flat = noise_images::flat(width, height, 30000, 30000, 30000);
     const Image photo = picture(width, height);
-    const Plane ones(std::size_t(width) * height, 1);
+    const FusionPlane ones(std::size_t(width) * height, 1);
     for (const char* name : kWeightKernels)
     {
         SCOPED_TRACE(name);
@@ -178,7 +178,7 @@ TEST_F(FusionKernels, AverageStoresTheClampedWeight)
     {
         const auto block = fusionBlock(MP_Kernel::HDRaverage, {.weight = c.weight});
         const SMap m = runMap(MP_Kernel::HDRaverage, picture(9, 5), 9, 5, *block, 2);
-        EXPECT_EQ(m.map, Plane(45, c.stored)) << c.weight;
+        EXPECT_EQ(m.map, FusionPlane(45, c.stored)) << c.weight;
     }
 }
 
@@ -189,7 +189,7 @@ TEST_F(FusionKernels, EntropyFollowsItsTable)
     EXPECT_EQ(runMap(MP_Kernel::FastHDRentropy, photo, 16, 8,
                      *fusionBlock(MP_Kernel::FastHDRentropy, {.globalEv = 0.0f}), 2)
                   .map,
-              Plane(128, 1));
+              FusionPlane(128, 1));
 
     // Weight 1, exponent 1, day-night 0.5: black gets 0.5 x 1 -> 32768; white reaches index
     // 65523 with the weights 0.299, 0.587, 0.114.
@@ -210,7 +210,7 @@ TEST_F(FusionKernels, PointKernelsWorkedValues)
     // A grey pixel has no colour difference: C[0] = 0 for a positive power, so 1.
     const Image grey = noise_images::flat(3, 2, 40000, 40000, 40000);
     EXPECT_EQ(runMap(MP_Kernel::FastHDRrgrbgb, grey, 3, 2, *fusionBlock(MP_Kernel::FastHDRrgrbgb, {}), 2).map,
-              Plane(6, 1));
+              FusionPlane(6, 1));
 
     // Absolute distance with day-night 0: white gets 1, black trunc(min(w g, 1) x 65534 + 1).
     Image bw = noise_images::flat(2, 1, 0, 0, 0);
@@ -224,7 +224,7 @@ TEST_F(FusionKernels, PointKernelsWorkedValues)
     // Distance: a powered value of 0 or 1 gives m = 0 and 1.
     const auto dist = fusionBlock(MP_Kernel::FastHDRdistance, {.weight = 0.5f});
     EXPECT_EQ(runMap(MP_Kernel::FastHDRdistance, noise_images::flat(2, 1, 0, 0, 0), 2, 1, *dist, 1).map,
-              Plane(2, 1));
+              FusionPlane(2, 1));
 
     // Max entropy keeps a finite logarithm at black: its weight stays a number above 1 in the map.
     const auto maxe = fusionBlock(MP_Kernel::FastHDRmaxentropy, {.weight = 0.5f, .dayNight = 0.0f});
@@ -235,7 +235,7 @@ TEST_F(FusionKernels, PointKernelsWorkedValues)
 TEST_F(FusionKernels, LinearWindowMatchesBruteForce)
 {
     const int width = 64, height = 48;
-    const Image src = randomImage(width, height, 11);
+    const Image src = fusionRandomImage(width, height, 11);
     const auto block =
         fusionBlock(MP_Kernel::HDRlinear,
                     {.radius = 0.08f, .halo = 0.3f, .weight = 0.45f, .dayNight = 0.4f, .globalEv = 0.8f});
@@ -258,7 +258,7 @@ TEST_F(FusionKernels, LinearWindowMatchesBruteForce)
         const int i = d >= 0 ? d : -1 - d;
         return int(MP_pow(float(i * (1.0 / 65535.0)), bp) * 65535.0f);
     };
-    Plane want(got.map.size());
+    FusionPlane want(got.map.size());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
@@ -280,7 +280,7 @@ TEST_F(FusionKernels, LinearWindowMatchesBruteForce)
 TEST_F(FusionKernels, DetailMatchesBruteForce)
 {
     const int width = 64, height = 48;
-    const Image src = randomImage(width, height, 5);
+    const Image src = fusionRandomImage(width, height, 5);
     for (float radius : {0.0f, 0.1f})
     {
         const auto block = fusionBlock(
@@ -312,7 +312,7 @@ TEST_F(FusionKernels, DetailMatchesBruteForce)
                 P1[std::size_t(y) * width + x] = double(s);
             }
         const int r = radius == 0.0f ? 1 : radiusOf(p);
-        Plane want(got.map.size());
+        FusionPlane want(got.map.size());
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
             {
@@ -392,7 +392,7 @@ double referenceMeasure(int measure, const Image& img, int width, int height, in
 TEST_F(FusionKernels, FocusMeansMatchBruteForce)
 {
     const int width = 64, height = 48;
-    const Image src = randomImage(width, height, 23);
+    const Image src = fusionRandomImage(width, height, 23);
     struct SCase
     {
         const char* name;
@@ -415,7 +415,7 @@ TEST_F(FusionKernels, FocusMeansMatchBruteForce)
             for (int x = 0; x < width; ++x)
                 M[std::size_t(y) * width + x] = referenceMeasure(c.measure, src, width, height, x, y, *block);
         const float w = MP_pow(1.8f, 3.0f), threshold = 0.2f * 0.5f * c.factor;
-        Plane want(got.map.size());
+        FusionPlane want(got.map.size());
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
             {
@@ -436,7 +436,7 @@ TEST_F(FusionKernels, FocusMeansMatchBruteForce)
 TEST_F(FusionKernels, LuminanceFocusMatchesBruteForce)
 {
     const int width = 64, height = 48;
-    const Image src = randomImage(width, height, 41);
+    const Image src = fusionRandomImage(width, height, 41);
     for (const char* name : {MP_Kernel::HDRfocusstacklin, MP_Kernel::HDRfocusstacklum})
     {
         const bool lin = std::string(name) == MP_Kernel::HDRfocusstacklin;
@@ -450,7 +450,7 @@ TEST_F(FusionKernels, LuminanceFocusMatchesBruteForce)
             return (q[0] * wr + q[1] * wg + q[2] * wb) >> 14;
         };
         const float w = MP_pow(1.2f, 3.0f), threshold = (lin ? 0.13f : 0.29f) * 0.3f;
-        Plane want(got.map.size());
+        FusionPlane want(got.map.size());
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
             {
@@ -491,14 +491,14 @@ TEST_F(FusionKernels, PyramidIsTheIntegerMeanOfItsThreeScales)
                                           float(width), float(height), src.data(), scaled.data()),
                   MP_SUCCESS);
         const SMap map = runMap(MP_Kernel::HDRfocusstackmse, scaled, ws, hs, *block, 2);
-        Plane full(std::size_t(width) * height);
+        FusionPlane full(std::size_t(width) * height);
         ASSERT_EQ(MP_MT_ResampleGrey16Rect(float(width), float(height), float(width), float(ws), float(hs), 0,
                                            0, float(ws), float(hs), map.map.data(), full.data()),
                   MP_SUCCESS);
         for (std::size_t i = 0; i < sum.size(); ++i)
             sum[i] += full[i];
     }
-    Plane want(sum.size());
+    FusionPlane want(sum.size());
     for (std::size_t i = 0; i < sum.size(); ++i)
         want[i] = static_cast<std::uint16_t>(sum[i] / 3);
     EXPECT_EQ(got.map, want);
@@ -518,7 +518,7 @@ TEST_F(FusionKernels, WithoutWorkingMemoryNothingIsWritten)
         const SMap m = runMap(name, src, width, height, *fusionBlock(name, {}), 2);
         MP_SetAllocHook(nullptr);
         EXPECT_EQ(m.result, MP_OUTOFMEMORY) << name;
-        EXPECT_EQ(m.map, Plane(std::size_t(width) * height, 0xBEEF)) << name;
+        EXPECT_EQ(m.map, FusionPlane(std::size_t(width) * height, 0xBEEF)) << name;
     }
 }
 
@@ -526,7 +526,8 @@ TEST_F(FusionKernels, WithoutWorkingMemoryNothingIsWritten)
 
 namespace
 {
-int blur(Plane& source, Plane& destination, int width, int height, float extent, float repetitions)
+int blur(FusionPlane& source, FusionPlane& destination, int width, int height, float extent,
+         float repetitions)
 {
     MP_Params p{};
     p.p[0][0] = extent;
@@ -538,26 +539,26 @@ int blur(Plane& source, Plane& destination, int width, int height, float extent,
 TEST_F(FusionKernels, PlaneBlurKeepsAConstantUpToTheFixedPointAverage)
 {
     const int width = 31, height = 17;
-    Plane src(std::size_t(width) * height, 1000), dst(src.size(), 7);
+    FusionPlane src(std::size_t(width) * height, 1000), dst(src.size(), 7);
     ASSERT_EQ(blur(src, dst, width, height, 8.0f, 2.0f), MP_SUCCESS);
     // r = 4, u = 65536 / 8: ((8 x 1000 >> 8) x 8192) >> 8 = 992.
-    EXPECT_EQ(dst, Plane(src.size(), 992));
+    EXPECT_EQ(dst, FusionPlane(src.size(), 992));
 }
 
 TEST_F(FusionKernels, PlaneBlurRepeatsFromTheSourceUnlessInPlace)
 {
     const int width = 29, height = 13;
-    Plane src(std::size_t(width) * height);
+    FusionPlane src(std::size_t(width) * height);
     for (std::size_t i = 0; i < src.size(); ++i)
         src[i] = static_cast<std::uint16_t>((i * 7919u) % 60000u);
-    Plane once(src.size()), twice(src.size()), again(src.size());
+    FusionPlane once(src.size()), twice(src.size()), again(src.size());
     ASSERT_EQ(blur(src, once, width, height, 3.0f, 1.0f), MP_SUCCESS);
     ASSERT_EQ(blur(once, again, width, height, 3.0f, 1.0f), MP_SUCCESS);
     // Separate planes: every repetition starts from the source.
     ASSERT_EQ(blur(src, twice, width, height, 6.0f, 2.0f), MP_SUCCESS);
     EXPECT_EQ(twice, once);
     // The same plane: the second repetition blurs the first one's result.
-    Plane inPlace = src;
+    FusionPlane inPlace = src;
     ASSERT_EQ(blur(inPlace, inPlace, width, height, 6.0f, 2.0f), MP_SUCCESS);
     EXPECT_EQ(inPlace, again);
     EXPECT_NE(again, once);
@@ -566,11 +567,11 @@ TEST_F(FusionKernels, PlaneBlurRepeatsFromTheSourceUnlessInPlace)
 TEST_F(FusionKernels, PlaneBlurWrapsInPanoramaMode)
 {
     const int width = 20, height = 3, r = 4;
-    Plane src(std::size_t(width) * height, 0);
+    FusionPlane src(std::size_t(width) * height, 0);
     for (int y = 0; y < height; ++y)
         for (int x = width - (r - 1); x < width; ++x)
             src[std::size_t(y) * width + x] = 65535;
-    Plane off(src.size()), on(src.size());
+    FusionPlane off(src.size()), on(src.size());
     MP_UI_SetPanoramaMode(0);
     ASSERT_EQ(blur(src, off, width, height, float(r), 1.0f), MP_SUCCESS);
     MP_UI_SetPanoramaMode(1);
@@ -590,21 +591,21 @@ TEST_F(FusionKernels, PlaneBlurWithoutABoxLeavesTheDestination)
     // No repetition; a box below one pixel; a one-pixel row (r would be 0).
     for (SCase c : {SCase{8, 8.0f, 0.0f}, SCase{8, 1.0f, 2.0f}, SCase{8, 8.0f, -1.0f}, SCase{1, 8.0f, 1.0f}})
     {
-        Plane src(std::size_t(c.width) * 4, 500), dst(src.size(), 7);
+        FusionPlane src(std::size_t(c.width) * 4, 500), dst(src.size(), 7);
         EXPECT_EQ(blur(src, dst, c.width, 4, c.extent, c.repetitions), MP_SUCCESS);
-        EXPECT_EQ(dst, Plane(src.size(), 7)) << c.width << " " << c.extent << " " << c.repetitions;
+        EXPECT_EQ(dst, FusionPlane(src.size(), 7)) << c.width << " " << c.extent << " " << c.repetitions;
     }
     // A box wider than the row shrinks to width - 1.
-    Plane src(5 * 2, 300), dst(src.size(), 7);
+    FusionPlane src(5 * 2, 300), dst(src.size(), 7);
     EXPECT_EQ(blur(src, dst, 5, 2, 100.0f, 1.0f), MP_SUCCESS);
     EXPECT_EQ(dst[0], ((((8 * 300) >> 8) * (65536 / 8)) >> 8));
     // Without memory for the temporary plane: -1, untouched.
     SAllocBudget::left = 0;
     MP_SetAllocHook(&SAllocBudget::alloc);
-    Plane big(64 * 64, 9), out(big.size(), 7);
+    FusionPlane big(64 * 64, 9), out(big.size(), 7);
     EXPECT_EQ(blur(big, out, 64, 64, 8.0f, 1.0f), MP_OUTOFMEMORY);
     MP_SetAllocHook(nullptr);
-    EXPECT_EQ(out, Plane(big.size(), 7));
+    EXPECT_EQ(out, FusionPlane(big.size(), 7));
 }
 
 // ---- Weight curve ------------------------------------------------------------------------

@@ -29,7 +29,7 @@ protected:
 };
 
 // The layer row of a kernel: the row before its geometry row.
-int geometryRowOf(const char* name)
+int geometryKernelRow(const char* name)
 {
     const std::string n = name;
     if (n == MP_Kernel::Offset || n == MP_Kernel::HorMirror || n == MP_Kernel::VerMirror ||
@@ -45,7 +45,7 @@ int geometryRowOf(const char* name)
 
 void full(MP_Params& p, const char* name)
 {
-    p.p[geometryRowOf(name) - 1][1] = 100.0f;
+    p.p[geometryKernelRow(name) - 1][1] = 100.0f;
 }
 
 void position(MP_Params& p, int row, float x, float y)
@@ -78,7 +78,7 @@ void rawNeutral(MP_Params& p)
 }
 
 // Every kernel at settings that visibly change the picture.
-const std::vector<SKernelCase>& visibleCases()
+const std::vector<SKernelCase>& geometryVisibleCases()
 {
     static const std::vector<SKernelCase> cases = {
         {MP_Kernel::Horizon, nullptr,
@@ -211,16 +211,16 @@ const std::vector<SKernelCase>& visibleCases()
     return cases;
 }
 
-const SKernelCase& caseOf(const char* name)
+const SKernelCase& geometryCaseOf(const char* name)
 {
-    for (const SKernelCase& c : visibleCases())
+    for (const SKernelCase& c : geometryVisibleCases())
         if (std::string(c.name) == name) return c;
     throw std::logic_error(name);
 }
 
 // A picture that changes by `sx` per column and `sy` per row (bilinear reads of it are
 // exact), the same in the three channels but for an offset.
-Image ramp(int w, int h, float sx, float sy, float base = 8000.0f)
+Image geometryRamp(int w, int h, float sx, float sy, float base = 8000.0f)
 {
     Image img(std::size_t(w) * h * 3);
     for (int y = 0; y < h; ++y)
@@ -231,14 +231,15 @@ Image ramp(int w, int h, float sx, float sy, float base = 8000.0f)
     return img;
 }
 
-std::uint16_t at(const Image& img, int w, int x, int y, int c = 0)
+std::uint16_t geometryAt(const Image& img, int w, int x, int y, int c = 0)
 {
     return img[(std::size_t(y) * w + x) * 3 + c];
 }
 
-SRun runCase(const char* name, const Image& src, int w, int h, const Setup& extra = nullptr, int threads = 3)
+SRun geometryRunCase(const char* name, const Image& src, int w, int h, const Setup& extra = nullptr,
+                     int threads = 3)
 {
-    const SKernelCase& c = caseOf(name);
+    const SKernelCase& c = geometryCaseOf(name);
     auto block = blockFor(name,
                           [&](MP_Params& p)
                           {
@@ -250,7 +251,8 @@ SRun runCase(const char* name, const Image& src, int w, int h, const Setup& extr
 
 bool black(const Image& img, int w, int x, int y)
 {
-    return at(img, w, x, y, 0) == 0 && at(img, w, x, y, 1) == 0 && at(img, w, x, y, 2) == 0;
+    return geometryAt(img, w, x, y, 0) == 0 && geometryAt(img, w, x, y, 1) == 0 &&
+           geometryAt(img, w, x, y, 2) == 0;
 }
 } // namespace
 
@@ -258,12 +260,12 @@ bool black(const Image& img, int w, int x, int y)
 // with a blend mode at 70 % and with a geometry set.
 TEST_F(GeometryKernels, EveryKernelIsRobust)
 {
-    for (const SKernelCase& c : visibleCases())
+    for (const SKernelCase& c : geometryVisibleCases())
     {
         if (std::string(c.name) == MP_Kernel::RAWGeometry)
             expectRobust(c); // no layer or geometry rows
         else
-            expectRobustWithLayerAndGeometry(c, geometryRowOf(c.name));
+            expectRobustWithLayerAndGeometry(c, geometryKernelRow(c.name));
     }
 }
 
@@ -271,11 +273,11 @@ TEST_F(GeometryKernels, EveryKernelIsRobust)
 // outside the ellipse, keep the source.
 TEST_F(GeometryKernels, EveryKernelActsAndKeepsOutsideItsGeometry)
 {
-    for (const SKernelCase& c : visibleCases())
+    for (const SKernelCase& c : geometryVisibleCases())
         if (std::string(c.name) != MP_Kernel::RAWGeometry)
-            expectActsOnlyInsideGeometry(c, geometryRowOf(c.name), 1000);
+            expectActsOnlyInsideGeometry(c, geometryKernelRow(c.name), 1000);
     const Image src = picture(48, 40);
-    EXPECT_GT(maxDifference(runCase(MP_Kernel::RAWGeometry, src, 48, 40).image, src), 1000);
+    EXPECT_GT(maxDifference(geometryRunCase(MP_Kernel::RAWGeometry, src, 48, 40).image, src), 1000);
 }
 
 // Opacity 99 % takes the blending path: the plain result laid over the source at 99 %, to
@@ -284,13 +286,13 @@ TEST_F(GeometryKernels, BlendedPathAgreesWithThePlainOne)
 {
     const int w = 40, h = 32;
     const Image src = picture(w, h);
-    for (const SKernelCase& c : visibleCases())
+    for (const SKernelCase& c : geometryVisibleCases())
     {
         if (std::string(c.name) == MP_Kernel::RAWGeometry) continue;
         SCOPED_TRACE(c.name);
-        const SRun plain = runCase(c.name, src, w, h);
-        const SRun blended =
-            runCase(c.name, src, w, h, [&](MP_Params& p) { p.p[geometryRowOf(c.name) - 1][1] = 99.0f; });
+        const SRun plain = geometryRunCase(c.name, src, w, h);
+        const SRun blended = geometryRunCase(
+            c.name, src, w, h, [&](MP_Params& p) { p.p[geometryKernelRow(c.name) - 1][1] = 99.0f; });
         ASSERT_EQ(blended.result, MP_SUCCESS);
         int worst = 0;
         for (std::size_t i = 0; i < src.size(); ++i)
@@ -382,69 +384,68 @@ TEST(GeometryFrame, InsideTest)
 TEST_F(GeometryKernels, CatalogueCorrectionsExamples)
 {
     const int w = 60, h = 44;
-    const Image src = ramp(w, h, 40.0f, 30.0f);
+    const Image src = geometryRamp(w, h, 40.0f, 30.0f);
     const float cx = w / 2.0f, cy = h / 2.0f;
     auto value = [&](float x, float y, int c) { return 8000.0f + 1000.0f * c + 40.0f * x + 30.0f * y; };
     // Horizon and Rotate at their defaults: the source enlarged by 1 / 0.9995 about the centre.
     for (const char* name : {MP_Kernel::Horizon, MP_Kernel::Rotate})
     {
         SCOPED_TRACE(name);
-        const SRun r = runCase(name, src, w, h,
-                               [&](MP_Params& p)
-                               {
-                                   for (int row = 0; row < 3; ++row)
-                                       p.p[row][0] =
-                                           row == 0 || (row == 1 && name == std::string(MP_Kernel::Rotate))
-                                               ? 0.5f
-                                               : 0.0f;
-                                   const int centre = name == std::string(MP_Kernel::Rotate) ? 3 : 2;
-                                   position(p, centre, 0.5f, 0.5f);
-                               });
+        const SRun r = geometryRunCase(
+            name, src, w, h,
+            [&](MP_Params& p)
+            {
+                for (int row = 0; row < 3; ++row)
+                    p.p[row][0] =
+                        row == 0 || (row == 1 && name == std::string(MP_Kernel::Rotate)) ? 0.5f : 0.0f;
+                const int centre = name == std::string(MP_Kernel::Rotate) ? 3 : 2;
+                position(p, centre, 0.5f, 0.5f);
+            });
         ASSERT_EQ(r.result, MP_SUCCESS);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 for (int c = 0; c < 3; ++c)
-                    ASSERT_NEAR(at(r.image, w, x, y, c),
+                    ASSERT_NEAR(geometryAt(r.image, w, x, y, c),
                                 value(cx + (x - cx) * 0.9995f, cy + (y - cy) * 0.9995f, c), 2.0)
                         << x << "," << y;
     }
     // Rotate "Winkel" at 1.0: half a turn about the centre.
-    const SRun half = runCase(MP_Kernel::Rotate, src, w, h,
-                              [](MP_Params& p)
-                              {
-                                  p.p[0][0] = 1.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.0f;
-                                  position(p, 3, 0.5f, 0.5f);
-                              });
+    const SRun half = geometryRunCase(MP_Kernel::Rotate, src, w, h,
+                                      [](MP_Params& p)
+                                      {
+                                          p.p[0][0] = 1.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.0f;
+                                          position(p, 3, 0.5f, 0.5f);
+                                      });
     for (int y = 1; y < h; ++y)
         for (int x = 1; x < w; ++x)
-            ASSERT_NEAR(at(half.image, w, x, y, 1),
+            ASSERT_NEAR(geometryAt(half.image, w, x, y, 1),
                         value(cx - (x - cx) * 0.9995f, cy - (y - cy) * 0.9995f, 1), 2.0)
                 << x << "," << y;
     // Rotate at 0.75: a quarter turn clockwise, so the corners fall outside and are black.
-    const SRun quarter = runCase(MP_Kernel::Rotate, src, w, h,
-                                 [](MP_Params& p)
-                                 {
-                                     p.p[0][0] = 0.75f, p.p[1][0] = 0.5f, p.p[2][0] = 0.0f;
-                                     position(p, 3, 0.5f, 0.5f);
-                                 });
+    const SRun quarter = geometryRunCase(MP_Kernel::Rotate, src, w, h,
+                                         [](MP_Params& p)
+                                         {
+                                             p.p[0][0] = 0.75f, p.p[1][0] = 0.5f, p.p[2][0] = 0.0f;
+                                             position(p, 3, 0.5f, 0.5f);
+                                         });
     EXPECT_TRUE(black(quarter.image, w, 0, 0));
     EXPECT_TRUE(black(quarter.image, w, w - 1, h - 1));
     // Trapez row 0 at 0.0: the top row shows source columns W/4 .. 3W/4 of row 0.
     const SRun trapez =
-        runCase(MP_Kernel::Trapez, src, w, h,
-                [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f; });
+        geometryRunCase(MP_Kernel::Trapez, src, w, h,
+                        [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f; });
     for (int x = 0; x < w; ++x)
-        ASSERT_NEAR(at(trapez.image, w, x, 0, 2), value(w / 4.0f + x * 0.5f, 0.0f, 2), 2.0) << x;
+        ASSERT_NEAR(geometryAt(trapez.image, w, x, 0, 2), value(w / 4.0f + x * 0.5f, 0.0f, 2), 2.0) << x;
     // Perspective and Trapez at their defaults return the source.
     for (const char* name : {MP_Kernel::Perspective, MP_Kernel::Trapez})
     {
-        const SRun r = runCase(name, src, w, h,
-                               [&](MP_Params& p)
-                               {
-                                   p.p[0][0] = p.p[1][0] = 0.5f;
-                                   p.p[2][0] = name == std::string(MP_Kernel::Trapez) ? 0.5f : 0.0f;
-                                   p.p[3][0] = 0.5f, p.p[3][1] = 0.5f;
-                               });
+        const SRun r = geometryRunCase(name, src, w, h,
+                                       [&](MP_Params& p)
+                                       {
+                                           p.p[0][0] = p.p[1][0] = 0.5f;
+                                           p.p[2][0] = name == std::string(MP_Kernel::Trapez) ? 0.5f : 0.0f;
+                                           p.p[3][0] = 0.5f, p.p[3][1] = 0.5f;
+                                       });
         EXPECT_EQ(r.image, src) << name;
     }
 }
@@ -453,51 +454,56 @@ TEST_F(GeometryKernels, OffsetMirrorAndStretchExamples)
 {
     // Offset (1.0, 0.5) rolls an 8-wide image by 4 columns.
     const Image eight = picture(8, 5);
-    const SRun rolled =
-        runCase(MP_Kernel::Offset, eight, 8, 5, [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 0.5f; });
+    const SRun rolled = geometryRunCase(MP_Kernel::Offset, eight, 8, 5,
+                                        [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 0.5f; });
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 8; ++x)
             for (int c = 0; c < 3; ++c)
-                ASSERT_EQ(at(rolled.image, 8, x, y, c), at(eight, 8, (x + 4) % 8, y, c));
+                ASSERT_EQ(geometryAt(rolled.image, 8, x, y, c), geometryAt(eight, 8, (x + 4) % 8, y, c));
     // The mirrors at strength 0.5 return the source.
     const int w = 31, h = 21;
     const Image src = picture(w, h);
     for (const char* name : {MP_Kernel::HorMirror, MP_Kernel::VerMirror})
-        EXPECT_EQ(runCase(name, src, w, h, [](MP_Params& p) { p.p[0][0] = 0.5f; }).image, src) << name;
+        EXPECT_EQ(geometryRunCase(name, src, w, h, [](MP_Params& p) { p.p[0][0] = 0.5f; }).image, src)
+            << name;
     // HorMirror at 0.0 about the middle: the left half shows the right half mirrored; the
     // axis column keeps its colour. VerMirror at 1.0: the lower half shows the upper.
-    const SRun left =
-        runCase(MP_Kernel::HorMirror, src, w, h, [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.5f; });
-    const SRun lower =
-        runCase(MP_Kernel::VerMirror, src, w, h, [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][1] = 0.5f; });
+    const SRun left = geometryRunCase(MP_Kernel::HorMirror, src, w, h,
+                                      [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.5f; });
+    const SRun lower = geometryRunCase(MP_Kernel::VerMirror, src, w, h,
+                                       [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][1] = 0.5f; });
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
         {
             const int ax = w / 2, ay = h / 2;
-            ASSERT_EQ(at(left.image, w, x, y), at(src, w, x < ax ? 2 * ax - x : x, y)) << x << "," << y;
-            ASSERT_EQ(at(lower.image, w, x, y), at(src, w, x, y > ay ? 2 * ay - y : y)) << x << "," << y;
+            ASSERT_EQ(geometryAt(left.image, w, x, y), geometryAt(src, w, x < ax ? 2 * ax - x : x, y))
+                << x << "," << y;
+            ASSERT_EQ(geometryAt(lower.image, w, x, y), geometryAt(src, w, x, y > ay ? 2 * ay - y : y))
+                << x << "," << y;
         }
     // The axis at 0.75 with a = -1: columns up to 2 ax - W mirror from beyond the border and stay.
-    const SRun far =
-        runCase(MP_Kernel::HorMirror, src, w, h, [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.75f; });
+    const SRun far = geometryRunCase(MP_Kernel::HorMirror, src, w, h,
+                                     [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.75f; });
     const int ax = int(0.75f * w);
     for (int x = 0; x <= 2 * ax - w; ++x)
-        EXPECT_EQ(at(far.image, w, x, 3), at(src, w, x, 3));
-    EXPECT_EQ(at(far.image, w, 2 * ax - w + 1, 3), at(src, w, w - 1, 3));
+        EXPECT_EQ(geometryAt(far.image, w, x, 3), geometryAt(src, w, x, 3));
+    EXPECT_EQ(geometryAt(far.image, w, 2 * ax - w + 1, 3), geometryAt(src, w, w - 1, 3));
 
     // Stretch row 0 at 0.0 squeezes the picture to two thirds of its width: a third black.
     const int sw = 60, sh = 20;
-    const Image r = ramp(sw, sh, 40.0f, 30.0f);
-    const SRun squeezed = runCase(MP_Kernel::Stretch, r, sw, sh,
-                                  [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.0f; });
+    const Image r = geometryRamp(sw, sh, 40.0f, 30.0f);
+    const SRun squeezed =
+        geometryRunCase(MP_Kernel::Stretch, r, sw, sh,
+                        [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.0f; });
     int blackColumns = 0;
     for (int x = 0; x < sw; ++x)
         blackColumns += black(squeezed.image, sw, x, 10);
     EXPECT_NEAR(blackColumns, sw / 3, 1);
-    EXPECT_NEAR(at(squeezed.image, sw, 40, 10), 8000.0f + 40.0f * (30.0f + 1.5f * 10.0f) + 300.0f, 2.0);
+    EXPECT_NEAR(geometryAt(squeezed.image, sw, 40, 10), 8000.0f + 40.0f * (30.0f + 1.5f * 10.0f) + 300.0f,
+                2.0);
     // AddFrame at 0.0: the picture at half size in the middle, the border black.
-    const SRun framed = runCase(MP_Kernel::AddFrame, r, sw, sh,
-                                [](MP_Params& p) { p.p[0][0] = 0.0f, position(p, 1, 0.5f, 0.5f); });
+    const SRun framed = geometryRunCase(MP_Kernel::AddFrame, r, sw, sh,
+                                        [](MP_Params& p) { p.p[0][0] = 0.0f, position(p, 1, 0.5f, 0.5f); });
     EXPECT_TRUE(black(framed.image, sw, 2, 10));
     EXPECT_FALSE(black(framed.image, sw, 30, 10));
 }
@@ -507,21 +513,23 @@ TEST_F(GeometryKernels, RadialLensExamples)
     // Magnet at full strength with radius 0.5 on 400 x 300: R = 150; a pixel 75 pixels from
     // the centre reads 7.5 pixels closer to it; one 160 pixels away reads itself.
     const int w = 400, h = 300;
-    const Image src = ramp(w, h, 40.0f, 0.0f);
-    const SRun magnet = runCase(MP_Kernel::Magnet, src, w, h,
-                                [](MP_Params& p)
-                                {
-                                    p.p[0][0] = 1.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.0f;
-                                    position(p, 3, 0.5f, 0.5f);
-                                });
-    EXPECT_NEAR(at(magnet.image, w, 275, 150), 8000.0f + 40.0f * 267.5f, 2.0);
-    EXPECT_NEAR(at(magnet.image, w, 125, 150), 8000.0f + 40.0f * 132.5f, 2.0);
-    EXPECT_EQ(at(magnet.image, w, 360, 150), at(src, w, 360, 150));
+    const Image src = geometryRamp(w, h, 40.0f, 0.0f);
+    const SRun magnet = geometryRunCase(MP_Kernel::Magnet, src, w, h,
+                                        [](MP_Params& p)
+                                        {
+                                            p.p[0][0] = 1.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.0f;
+                                            position(p, 3, 0.5f, 0.5f);
+                                        });
+    EXPECT_NEAR(geometryAt(magnet.image, w, 275, 150), 8000.0f + 40.0f * 267.5f, 2.0);
+    EXPECT_NEAR(geometryAt(magnet.image, w, 125, 150), 8000.0f + 40.0f * 132.5f, 2.0);
+    EXPECT_EQ(geometryAt(magnet.image, w, 360, 150), geometryAt(src, w, 360, 150));
     // Strength 0.5 and zoom 0: the identity; radius 0 moves nothing either.
     for (float radius : {0.4f, 0.0f})
-        EXPECT_EQ(runCase(MP_Kernel::Magnet, src, w, h,
-                          [&](MP_Params& p)
-                          { p.p[0][0] = radius == 0.0f ? 1.0f : 0.5f, p.p[1][0] = radius, p.p[2][0] = 0.0f; })
+        EXPECT_EQ(geometryRunCase(MP_Kernel::Magnet, src, w, h,
+                                  [&](MP_Params& p) {
+                                      p.p[0][0] = radius == 0.0f ? 1.0f : 0.5f, p.p[1][0] = radius,
+                                      p.p[2][0] = 0.0f;
+                                  })
                       .image,
                   src)
             << radius;
@@ -529,26 +537,28 @@ TEST_F(GeometryKernels, RadialLensExamples)
     // LensCorrection at 0.5: the identity but for a black last column and row.
     const int lw = 40, lh = 30;
     const Image pic = picture(lw, lh);
-    const SRun lens = runCase(MP_Kernel::LensCorrection, pic, lw, lh, [](MP_Params& p) { p.p[0][0] = 0.5f; });
+    const SRun lens =
+        geometryRunCase(MP_Kernel::LensCorrection, pic, lw, lh, [](MP_Params& p) { p.p[0][0] = 0.5f; });
     for (int y = 0; y < lh; ++y)
         for (int x = 0; x < lw; ++x)
             for (int c = 0; c < 3; ++c)
-                ASSERT_EQ(at(lens.image, lw, x, y, c), x == lw - 1 || y == lh - 1 ? 0 : at(pic, lw, x, y, c))
+                ASSERT_EQ(geometryAt(lens.image, lw, x, y, c),
+                          x == lw - 1 || y == lh - 1 ? 0 : geometryAt(pic, lw, x, y, c))
                     << x << "," << y;
     // ChromaticMove with equal amounts moves the channels together: an image grey in all
     // three channels stays grey; with red above the others red is drawn in less.
-    Image grey = ramp(lw, lh, 500.0f, 300.0f, 2000.0f);
+    Image grey = geometryRamp(lw, lh, 500.0f, 300.0f, 2000.0f);
     for (std::size_t i = 0; i < grey.size(); i += 3)
         grey[i + 1] = grey[i + 2] = grey[i];
-    const SRun together = runCase(MP_Kernel::ChromaticMove, grey, lw, lh,
-                                  [](MP_Params& p) { p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f; });
+    const SRun together = geometryRunCase(MP_Kernel::ChromaticMove, grey, lw, lh,
+                                          [](MP_Params& p) { p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f; });
     for (std::size_t i = 0; i < grey.size(); i += 3)
         ASSERT_TRUE(together.image[i] == together.image[i + 1] && together.image[i] == together.image[i + 2])
             << i;
-    const SRun apart = runCase(MP_Kernel::ChromaticMove, grey, lw, lh,
-                               [](MP_Params& p) { p.p[1][0] = 1.0f, p.p[2][0] = p.p[3][0] = 0.0f; });
+    const SRun apart = geometryRunCase(MP_Kernel::ChromaticMove, grey, lw, lh,
+                                       [](MP_Params& p) { p.p[1][0] = 1.0f, p.p[2][0] = p.p[3][0] = 0.0f; });
     // At the right edge the channel drawn in least reads furthest out: the brightest red.
-    EXPECT_GT(at(apart.image, lw, lw - 1, lh / 2, 0), at(apart.image, lw, lw - 1, lh / 2, 1));
+    EXPECT_GT(geometryAt(apart.image, lw, lw - 1, lh / 2, 0), geometryAt(apart.image, lw, lw - 1, lh / 2, 1));
 }
 
 TEST_F(GeometryKernels, DissolveExamples)
@@ -569,16 +579,16 @@ TEST_F(GeometryKernels, DissolveExamples)
     const Image src = picture(w, h);
     auto setup = [](float variation)
     { return [=](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = variation, p.p[2][0] = 0.0f; }; };
-    const SRun one = runCase(MP_Kernel::Dissolve, src, w, h, setup(0.3f), 1);
-    const SRun eight = runCase(MP_Kernel::Dissolve, src, w, h, setup(0.3f), 8);
+    const SRun one = geometryRunCase(MP_Kernel::Dissolve, src, w, h, setup(0.3f), 1);
+    const SRun eight = geometryRunCase(MP_Kernel::Dissolve, src, w, h, setup(0.3f), 8);
     EXPECT_EQ(one.image, eight.image);
-    EXPECT_NE(runCase(MP_Kernel::Dissolve, src, w, h, setup(0.31f)).image, one.image);
+    EXPECT_NE(geometryRunCase(MP_Kernel::Dissolve, src, w, h, setup(0.31f)).image, one.image);
     // A one-pixel dot in one pass turns into a copy of a neighbour within three pixels:
     // only pixels within three of the dot can be bright.
     Image dot(std::size_t(w) * h * 3, 0);
     std::fill_n(dot.begin() + (std::size_t(18) * w + 25) * 3, 3, 60000);
-    const SRun scattered =
-        runCase(MP_Kernel::Dissolve, dot, w, h, [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[2][0] = 0.0f; });
+    const SRun scattered = geometryRunCase(MP_Kernel::Dissolve, dot, w, h,
+                                           [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[2][0] = 0.0f; });
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
         {
@@ -590,7 +600,7 @@ TEST_F(GeometryKernels, DissolveExamples)
     // No memory for the second image: MP_OUTOFMEMORY and the destination untouched.
     SAllocBudget::left = 1;
     MP_SetAllocHook(&SAllocBudget::alloc);
-    const SRun refused = runCase(MP_Kernel::Dissolve, src, w, h);
+    const SRun refused = geometryRunCase(MP_Kernel::Dissolve, src, w, h);
     MP_SetAllocHook(nullptr);
     EXPECT_EQ(refused.result, MP_OUTOFMEMORY);
     EXPECT_EQ(refused.image, Image(src.size(), 0xBEEF));
@@ -601,44 +611,45 @@ TEST_F(GeometryKernels, DistortionExamples)
     const int w = 40, h = 30;
     const Image src = picture(w, h);
     // Twirl with no twist and no zoom: the source enlarged by 1 / 0.9995, no pixel black.
-    const Image smooth = ramp(w, h, 40.0f, 30.0f);
-    const SRun twirl =
-        runCase(MP_Kernel::Twirl, smooth, w, h, [](MP_Params& p) { p.p[1][0] = 0.5f, p.p[2][0] = 0.0f; });
+    const Image smooth = geometryRamp(w, h, 40.0f, 30.0f);
+    const SRun twirl = geometryRunCase(MP_Kernel::Twirl, smooth, w, h,
+                                       [](MP_Params& p) { p.p[1][0] = 0.5f, p.p[2][0] = 0.0f; });
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
         {
             ASSERT_FALSE(black(twirl.image, w, x, y));
-            ASSERT_NEAR(at(twirl.image, w, x, y),
+            ASSERT_NEAR(geometryAt(twirl.image, w, x, y),
                         8000.0f + 40.0f * (20.0f + (x - 20.0f) * 0.9995f) +
                             30.0f * (15.0f + (y - 15.0f) * 0.9995f),
                         2.0);
         }
     // Airbag with exponent and scale 1: the identity away from the centre.
     const SRun airbag =
-        runCase(MP_Kernel::Airbag, smooth, w, h, [](MP_Params& p) { p.p[0][0] = p.p[1][0] = 0.0f; });
-    EXPECT_NEAR(at(airbag.image, w, 2, 3), at(smooth, w, 2, 3), 3);
+        geometryRunCase(MP_Kernel::Airbag, smooth, w, h, [](MP_Params& p) { p.p[0][0] = p.p[1][0] = 0.0f; });
+    EXPECT_NEAR(geometryAt(airbag.image, w, 2, 3), geometryAt(smooth, w, 2, 3), 3);
     // GlasStruct at strength 0 neither shifts nor shades: one step at most.
-    const SRun flatGlass = runCase(MP_Kernel::GlasStruct, src, w, h, [](MP_Params& p) { p.p[1][0] = 0.0f; });
+    const SRun flatGlass =
+        geometryRunCase(MP_Kernel::GlasStruct, src, w, h, [](MP_Params& p) { p.p[1][0] = 0.0f; });
     EXPECT_LE(maxDifference(flatGlass.image, src), 1);
     // WaveDistort without waves or zoom and a curve at 0 shows the source unmoved, to the three
     // truncations of its float read.
-    const SRun still = runCase(MP_Kernel::WaveDistort, smooth, w, h,
-                               [](MP_Params& p)
-                               {
-                                   p.p[2][0] = p.p[3][0] = p.p[4][0] = 0.0f;
-                                   for (int k = 0; k < 6; ++k)
-                                       p.p[5][2 * k + 1] = 0.0f;
-                               });
+    const SRun still = geometryRunCase(MP_Kernel::WaveDistort, smooth, w, h,
+                                       [](MP_Params& p)
+                                       {
+                                           p.p[2][0] = p.p[3][0] = p.p[4][0] = 0.0f;
+                                           for (int k = 0; k < 6; ++k)
+                                               p.p[5][2 * k + 1] = 0.0f;
+                                       });
     EXPECT_LE(maxDifference(still.image, smooth), 3);
     // Luminance weights summing above 1 on a white picture: the curve's last entry, no read
     // past the table; the brightening clips at white.
     const Image white(std::size_t(w) * h * 3, 65535);
-    const SRun bright = runCase(MP_Kernel::WaveDistort, white, w, h,
-                                [](MP_Params& p)
-                                {
-                                    p.lumr = p.lumg = p.lumb = 1.0f;
-                                    p.p[4][0] = 0.0f, p.p[2][0] = p.p[3][0] = 0.0f;
-                                });
+    const SRun bright = geometryRunCase(MP_Kernel::WaveDistort, white, w, h,
+                                        [](MP_Params& p)
+                                        {
+                                            p.lumr = p.lumg = p.lumb = 1.0f;
+                                            p.p[4][0] = 0.0f, p.p[2][0] = p.p[3][0] = 0.0f;
+                                        });
     ASSERT_EQ(bright.result, MP_SUCCESS);
     EXPECT_EQ(bright.image, white);
 }
@@ -652,17 +663,17 @@ TEST_F(GeometryKernels, GlasStructNeedsItsTexture)
     EXPECT_EQ(tw, 496); // the 993-pixel relief, halved as the loader halves it
     EXPECT_EQ(MP_UI_GetTextureHeight(2), 496);
     MP_UI_FreeTexture(2);
-    const SRun none = runCase(MP_Kernel::GlasStruct, src, w, h);
+    const SRun none = geometryRunCase(MP_Kernel::GlasStruct, src, w, h);
     EXPECT_EQ(none.result, MP_OUTOFMEMORY);
     EXPECT_EQ(none.image, Image(src.size(), 0xBEEF));
     // An 8-bit texture is not read either.
     auto* bytes = static_cast<std::uint8_t*>(MP_Alloc(8 * 8 * 3));
     std::fill_n(bytes, 8 * 8 * 3, 128);
     MP_UI_SetTexture(2, 8, 8, bytes, 3);
-    EXPECT_EQ(runCase(MP_Kernel::GlasStruct, src, w, h).result, MP_OUTOFMEMORY);
+    EXPECT_EQ(geometryRunCase(MP_Kernel::GlasStruct, src, w, h).result, MP_OUTOFMEMORY);
     MP_UI_FreeTexture(2);
     ASSERT_EQ(MP_installGeneratedTextures(2, 2), 1);
-    EXPECT_EQ(runCase(MP_Kernel::GlasStruct, src, w, h).result, MP_SUCCESS);
+    EXPECT_EQ(geometryRunCase(MP_Kernel::GlasStruct, src, w, h).result, MP_SUCCESS);
 }
 
 // The frame's drivers without a work image: MP_OUTOFMEMORY, the destination untouched.
@@ -677,7 +688,7 @@ TEST_F(GeometryKernels, NoWorkImageLeavesTheDestination)
         MP_ClearBuffer();
         SAllocBudget::left = 0;
         MP_SetAllocHook(&SAllocBudget::alloc);
-        const SRun r = runCase(name, src, w, h);
+        const SRun r = geometryRunCase(name, src, w, h);
         MP_SetAllocHook(nullptr);
         EXPECT_EQ(r.result, MP_OUTOFMEMORY);
         EXPECT_EQ(r.image, Image(src.size(), 0xBEEF));
@@ -687,27 +698,27 @@ TEST_F(GeometryKernels, NoWorkImageLeavesTheDestination)
 TEST_F(GeometryKernels, RawGeometryExamples)
 {
     const int w = 48, h = 36;
-    const Image smooth = ramp(w, h, 40.0f, 30.0f);
+    const Image smooth = geometryRamp(w, h, 40.0f, 30.0f);
     const float cx = w / 2.0f, cy = h / 2.0f;
     // Neutral controls: the input enlarged by 1 / 0.9995 about the centre (the float read
     // truncates three times).
-    const SRun neutral = runCase(MP_Kernel::RAWGeometry, smooth, w, h, rawNeutral);
+    const SRun neutral = geometryRunCase(MP_Kernel::RAWGeometry, smooth, w, h, rawNeutral);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            ASSERT_NEAR(at(neutral.image, w, x, y),
+            ASSERT_NEAR(geometryAt(neutral.image, w, x, y),
                         8000.0f + 40.0f * (cx + (x - cx) * 0.9995f) + 30.0f * (cy + (y - cy) * 0.9995f), 3.0)
                 << x << "," << y;
     // A rotation: black corners without auto fit, none with it.
     const Image pic = picture(w, h);
     auto rotated = [&](float fit)
     {
-        return runCase(MP_Kernel::RAWGeometry, pic, w, h,
-                       [&](MP_Params& p)
-                       {
-                           rawNeutral(p);
-                           p.p[3][0] = 0.8f;
-                           p.p[8][0] = fit;
-                       })
+        return geometryRunCase(MP_Kernel::RAWGeometry, pic, w, h,
+                               [&](MP_Params& p)
+                               {
+                                   rawNeutral(p);
+                                   p.p[3][0] = 0.8f;
+                                   p.p[8][0] = fit;
+                               })
             .image;
     };
     const Image bare = rotated(0.0f), fitted = rotated(1.0f);
@@ -724,17 +735,18 @@ TEST_F(GeometryKernels, RawGeometryExamples)
         rawNeutral(p);
         p.p[0][0] = 0.2f, p.p[1][0] = 0.7f, p.p[3][0] = 0.65f, p.p[9][1] = 0.3f, p.p[6][0] = 0.6f;
     };
-    const SRun image = runCase(MP_Kernel::RAWGeometry, pic, w, h, strong);
-    const SRun carried = runCase(MP_Kernel::RAWGeometry, mask, w, h, strong);
+    const SRun image = geometryRunCase(MP_Kernel::RAWGeometry, pic, w, h, strong);
+    const SRun carried = geometryRunCase(MP_Kernel::RAWGeometry, mask, w, h, strong);
     int blackPixels = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
         {
-            ASSERT_EQ(at(carried.image, w, x, y, 0), at(image.image, w, x, y, 1)) << x << "," << y;
+            ASSERT_EQ(geometryAt(carried.image, w, x, y, 0), geometryAt(image.image, w, x, y, 1))
+                << x << "," << y;
             blackPixels += black(image.image, w, x, y);
         }
     EXPECT_GT(blackPixels, 0);
     // Auto fit on a one-pixel-wide and a one-pixel-high image ends.
     for (const auto& [iw, ih] : {std::pair{1, 9}, {9, 1}})
-        EXPECT_EQ(runCase(MP_Kernel::RAWGeometry, picture(iw, ih), iw, ih).result, MP_SUCCESS);
+        EXPECT_EQ(geometryRunCase(MP_Kernel::RAWGeometry, picture(iw, ih), iw, ih).result, MP_SUCCESS);
 }

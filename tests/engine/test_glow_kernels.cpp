@@ -17,7 +17,7 @@ namespace
 {
 using GlowKernels = helpers_testing::EngineState;
 
-int geometryRowOf(const char* name)
+int glowGeometryRow(const char* name)
 {
     const std::string n = name;
     return n == MP_Kernel::SoftKirlian || n == MP_Kernel::FluidKirlian ? 4 : 9;
@@ -52,7 +52,7 @@ void particleRows(MP_Params& p)
     p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 1.0f, p.p[3][1] = 100.0f;
 }
 
-const std::vector<SKernelCase>& visibleCases()
+const std::vector<SKernelCase>& glowVisibleCases()
 {
     static const std::vector<SKernelCase> cases = {
         {MP_Kernel::Kirlian, nullptr, kirlianRows},       {MP_Kernel::SoftKirlian, nullptr, particleRows},
@@ -62,13 +62,7 @@ const std::vector<SKernelCase>& visibleCases()
     return cases;
 }
 
-SRun runKernel(const char* name, const Image& src, int w, int h, const Setup& setup, int threads = 3)
-{
-    const auto block = blockFor(name, setup);
-    return run(name, nullptr, src, w, h, *block, threads, false);
-}
-
-Image flat(int w, int h, std::uint16_t v)
+Image glowFlat(int w, int h, std::uint16_t v)
 {
     return Image(std::size_t(w) * h * 3, v);
 }
@@ -119,18 +113,18 @@ Image glowGradientByFootprint(const std::vector<float>& luminance, int width, in
 // add into shared pixels), tiny images; plain, with a blend mode and with a geometry set.
 TEST_F(GlowKernels, EveryKernelIsRobust)
 {
-    for (const SKernelCase& c : visibleCases())
-        expectRobustWithLayerAndGeometry(c, geometryRowOf(c.name));
+    for (const SKernelCase& c : glowVisibleCases())
+        expectRobustWithLayerAndGeometry(c, glowGeometryRow(c.name));
     // The merges of Kirlian and FluidKirlian keep the source outside the geometry.
     for (int i : {0, 2})
-        expectActsOnlyInsideGeometry(visibleCases()[std::size_t(i)], 9 - 5 * (i / 2), 1000);
+        expectActsOnlyInsideGeometry(glowVisibleCases()[std::size_t(i)], 9 - 5 * (i / 2), 1000);
 }
 
 // With a separate destination the caller's source is byte for byte what it was.
 TEST_F(GlowKernels, TheSourceStaysUntouched)
 {
     const int w = 50, h = 40;
-    for (const SKernelCase& c : visibleCases())
+    for (const SKernelCase& c : glowVisibleCases())
     {
         const auto block = blockFor(c.name, c.setup);
         const Image src = picture(w, h);
@@ -149,21 +143,21 @@ TEST_F(GlowKernels, TheSourceStaysUntouched)
 TEST_F(GlowKernels, AFlatPictureHasNoGradientAndNoGlow)
 {
     const int w = 30, h = 20;
-    const Image grey = flat(w, h, 24000);
+    const Image grey = glowFlat(w, h, 24000);
     const auto block = blockFor(MP_Kernel::Kirlian, kirlianRows);
     std::vector<float> lum(std::size_t(w) * h);
     Image gradient(grey.size(), 0);
     MP_glowLuminance(grey.data(), lum.data(), w, h, block.get());
     MP_glowGradientData(lum.data(), gradient.data(), w, h, 25, block.get());
-    EXPECT_EQ(gradient, flat(w, h, 32767));
-    for (const SKernelCase& c : visibleCases())
+    EXPECT_EQ(gradient, glowFlat(w, h, 32767));
+    for (const SKernelCase& c : glowVisibleCases())
     {
-        const SRun r = runKernel(c.name, grey, w, h,
-                                 [&](MP_Params& p)
-                                 {
-                                     c.setup(p);
-                                     if (std::string(c.name) == MP_Kernel::Kirlian) p.p[3][0] = 1.0f; // base
-                                 });
+        const SRun r = runNamed(c.name, grey, w, h,
+                                [&](MP_Params& p)
+                                {
+                                    c.setup(p);
+                                    if (std::string(c.name) == MP_Kernel::Kirlian) p.p[3][0] = 1.0f; // base
+                                });
         ASSERT_EQ(r.result, MP_SUCCESS);
         EXPECT_LE(maxDifference(r.image, grey), 1) << c.name;
     }
@@ -224,13 +218,13 @@ TEST_F(GlowKernels, KirlianStreaksWithoutSpeedStayOnTheirPixel)
                 edge[std::size_t(y * w + x) * 3 + c] = x < w / 2 ? 6000 : 50000;
     auto litFarOut = [&](float direction)
     {
-        const SRun r = runKernel(MP_Kernel::Kirlian, edge, w, h,
-                                 [&](MP_Params& p)
-                                 {
-                                     kirlianRows(p);
-                                     p.p[0][0] = 0.0f, p.p[3][0] = 0.0f, p.p[4][0] = direction,
-                                     p.p[6][0] = 0.0f;
-                                 });
+        const SRun r = runNamed(MP_Kernel::Kirlian, edge, w, h,
+                                [&](MP_Params& p)
+                                {
+                                    kirlianRows(p);
+                                    p.p[0][0] = 0.0f, p.p[3][0] = 0.0f, p.p[4][0] = direction,
+                                    p.p[6][0] = 0.0f;
+                                });
         EXPECT_EQ(r.result, MP_SUCCESS);
         int lit = 0, far = 0;
         for (int y = 0; y < h; ++y)
@@ -253,12 +247,12 @@ TEST_F(GlowKernels, SoftKirlianWithoutPathLengthReturnsTheSource)
 {
     const int w = 40, h = 30;
     const Image src = picture(w, h);
-    const SRun r = runKernel(MP_Kernel::SoftKirlian, src, w, h,
-                             [](MP_Params& p)
-                             {
-                                 particleRows(p);
-                                 p.p[1][0] = 0.0f;
-                             });
+    const SRun r = runNamed(MP_Kernel::SoftKirlian, src, w, h,
+                            [](MP_Params& p)
+                            {
+                                particleRows(p);
+                                p.p[1][0] = 0.0f;
+                            });
     ASSERT_EQ(r.result, MP_SUCCESS);
     EXPECT_LE(maxDifference(r.image, src), 1);
 }
@@ -271,7 +265,7 @@ TEST_F(GlowKernels, SmokeVariesOnlyWithItsVariation)
     const Image src = picture(w, h);
     auto smoke = [&](float variation, int threads)
     {
-        return runKernel(
+        return runNamed(
                    MP_Kernel::Smoke, src, w, h,
                    [&](MP_Params& p)
                    {
@@ -309,7 +303,7 @@ TEST_F(GlowKernels, TracersSideBySideGiveTheOneByOneResult)
             });
     };
     std::vector<SCase> cases;
-    for (const SKernelCase& c : visibleCases())
+    for (const SKernelCase& c : glowVisibleCases())
         cases.push_back({c.name, c.setup, 64, 48});
     // Straight streaks, bent without noise, noise without bending.
     cases.push_back({MP_Kernel::Kirlian,
@@ -331,19 +325,82 @@ TEST_F(GlowKernels, TracersSideBySideGiveTheOneByOneResult)
         for (int threads : {1, 4})
         {
             MP_setGlowTracerLanes(1);
-            const SRun plain = runKernel(c.name, src, c.w, c.h, c.setup, threads);
+            const SRun plain = runNamed(c.name, src, c.w, c.h, c.setup, threads);
             ASSERT_EQ(plain.result, MP_SUCCESS);
             EXPECT_GT(maxDifference(plain.image, src), 0) << c.name;
             for (int lanes : {3, MP_GLOW_MAX_LANES})
             {
                 MP_setGlowTracerLanes(lanes);
-                const SRun side = runKernel(c.name, src, c.w, c.h, c.setup, threads);
+                const SRun side = runNamed(c.name, src, c.w, c.h, c.setup, threads);
                 EXPECT_EQ(side.image, plain.image)
                     << c.name << " " << c.w << "x" << c.h << " lanes " << lanes << " threads " << threads;
             }
         }
     }
     MP_setGlowTracerLanes(saved);
+}
+
+// The deposit tables and the bands' spill lists lose no deposit and count none twice: from
+// every start pixel of a picture larger than a table (so slots change hands) deposits near it
+// and anywhere, some large, some negative, some repeated on one pixel, so many per pass that
+// a band's spill lists fill up; on one thread (no lists) and four the sums equal those added
+// up one by one.
+TEST_F(GlowKernels, DepositTablesKeepEverySum)
+{
+    const int w = 400, h = 300; // four pixels to a slot of a 2^15-pixel table
+    const auto depositsFrom = [&](int x, int y, auto&& add)
+    {
+        std::uint32_t seed = std::uint32_t(y * w + x) * 2654435761u + 1u;
+        const auto next = [&]
+        {
+            seed = seed * 1664525u + 1013904223u;
+            return seed >> 8;
+        };
+        for (int i = 0; i < 24; ++i)
+        {
+            const std::uint32_t r = next();
+            int px = 0, py = 0;
+            if (r % 4 != 0)
+                px = int(next() % w), py = int(next() % h);
+            else
+                px = std::clamp(x + int(next() % 21) - 10, 0, w - 1),
+                py = std::clamp(y + int(next() % 21) - 10, 0, h - 1);
+            std::int64_t units[3];
+            for (std::int64_t& u : units)
+                u = r % 16 == 1 ? std::int64_t(next()) << 12 : std::int64_t(next() % 2000000) - 500000;
+            add(px, py, units, 1 + int(next() % 3));
+        }
+    };
+    std::vector<std::int64_t> expected(std::size_t(w) * h * 3, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            depositsFrom(x, y,
+                         [&](int px, int py, const std::int64_t(&units)[3], int repeat)
+                         {
+                             for (int c = 0; c < 3; ++c)
+                                 expected[(std::size_t(py) * w + px) * 3 + c] += units[c] * repeat;
+                         });
+    for (int threads : {1, 4})
+    {
+        MP_thread_count = threads;
+        std::vector<std::int64_t> sums(expected.size(), 0);
+        MP_glowDepositPasses<3>(h, w, 8, sums.data(),
+                                [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
+                                {
+                                    for (int y = y0; y < y1; ++y)
+                                        for (int x = x0; x < x1; ++x)
+                                        {
+                                            depositsFrom(
+                                                x, y,
+                                                [&](int px, int py, const std::int64_t(&units)[3], int repeat)
+                                                {
+                                                    for (int k = 0; k < repeat; ++k)
+                                                        deposits.add(std::int64_t(py) * w + px, units);
+                                                });
+                                        }
+                                });
+        EXPECT_EQ(sums, expected) << threads << " threads";
+    }
 }
 
 // The stage lines go to standard output with the engine's timing output on, each ending in a
@@ -353,7 +410,7 @@ TEST_F(GlowKernels, TimingLines)
     const int saved = MP_UI_GetTimingOutput();
     MP_UI_SetTimingOutput(1);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(runKernel(MP_Kernel::Kirlian, picture(30, 20), 30, 20, kirlianRows).result, MP_SUCCESS);
+    EXPECT_EQ(runNamed(MP_Kernel::Kirlian, picture(30, 20), 30, 20, kirlianRows).result, MP_SUCCESS);
     const std::string out = testing::internal::GetCapturedStdout();
     MP_UI_SetTimingOutput(saved);
     for (const char* stage : {" ms reduce LocalContrast\n", " ms create gradient data\n",
@@ -367,7 +424,7 @@ TEST_F(GlowKernels, MissingMemoryLeavesTheDestination)
 {
     const int w = 30, h = 20;
     const Image src = picture(w, h);
-    for (const SKernelCase& c : visibleCases())
+    for (const SKernelCase& c : glowVisibleCases())
     {
         const auto block = blockFor(c.name, c.setup);
         for (int allowed = 0; allowed < 3; ++allowed)

@@ -37,7 +37,7 @@ void balance(MP_Params& p)
 }
 
 // Dark grey left, light grey right, with a little noise.
-Image edge(int width, int height)
+Image chromaEdge(int width, int height)
 {
     Image img(std::size_t(width) * height * 3);
     std::uint32_t seed = 5;
@@ -51,7 +51,7 @@ Image edge(int width, int height)
 }
 
 // Mean absolute difference between horizontally neighbouring samples.
-double roughness(const Image& img)
+double chromaRoughness(const Image& img)
 {
     double sum = 0.0;
     for (std::size_t i = 3; i < img.size(); ++i)
@@ -192,7 +192,7 @@ TEST_F(GradientAndChroma, BalanceChromaKeepsGreyGreyAndTamesDominantChannels)
 TEST_F(GradientAndChroma, EffectsPointTheirWay)
 {
     const int w = 24, h = 10;
-    const Image src = edge(w, h);
+    const Image src = chromaEdge(w, h);
     // The sharpener raises the contrast across the edge, the softener removes noise.
     const SRun sharp = run(MP_Kernel::GradientHDSharpen, nullptr, src, w, h,
                            *blockFor(MP_Kernel::GradientHDSharpen, [](MP_Params& p) { gradient(p, 1.0f); }), 2, false);
@@ -203,7 +203,7 @@ TEST_F(GradientAndChroma, EffectsPointTheirWay)
     const SRun soft = run(MP_Kernel::GradientSoften, nullptr, noisy, w, h,
                           *blockFor(MP_Kernel::GradientSoften, [](MP_Params& p) { gradient(p, 1.0f); }), 2, false);
     ASSERT_EQ(soft.result, MP_SUCCESS);
-    EXPECT_LT(roughness(soft.image), roughness(noisy));
+    EXPECT_LT(chromaRoughness(soft.image), chromaRoughness(noisy));
 
     // LocalContour brightens the pixels beside the edge with a positive strength and darkens
     // them with a negative one; pixels far from the edge barely change.

@@ -31,7 +31,7 @@ protected:
     }
 };
 
-void flatCurve(MP_Params& p, int row)
+void grainFlatCurve(MP_Params& p, int row)
 {
     for (int k = 0; k < 6; ++k)
     {
@@ -44,7 +44,7 @@ void addGrain(MP_Params& p)
 {
     p.p[0][0] = 0.15f;
     p.p[1][0] = 0.1f;
-    flatCurve(p, 2);
+    grainFlatCurve(p, 2);
 }
 
 void fractalGrain(MP_Params& p)
@@ -52,7 +52,7 @@ void fractalGrain(MP_Params& p)
     p.p[0][0] = 0.3f;
     p.p[1][0] = 0.02f;
     p.p[2][0] = 0.06f; // three iterations
-    flatCurve(p, 3);
+    grainFlatCurve(p, 3);
 }
 
 void analogGrain(MP_Params& p)
@@ -61,7 +61,7 @@ void analogGrain(MP_Params& p)
     p.p[1][0] = 0.5f;
     p.p[2][0] = 0.251f;
     p.p[3][0] = 0.01f;
-    flatCurve(p, 4);
+    grainFlatCurve(p, 4);
     p.p[5][2] = p.p[5][3] = p.p[5][4] = 1.0f;
 }
 

@@ -71,7 +71,8 @@ Names where(const Descriptors& all, const std::function<bool(const SKernelDescri
 
 // The messages of one list: the kernels the design lists that the descriptors leave
 // out, and those the descriptors add.
-void compare(std::vector<std::string>& out, const std::string& list, const Names& rebuilt, const Names& listed)
+void compareLists(std::vector<std::string>& out, const std::string& list, const Names& rebuilt,
+                  const Names& listed)
 {
     for (const std::string& w : listed)
         if (!rebuilt.contains(w)) out.push_back(w + ": missing from " + list);
@@ -178,22 +179,22 @@ std::vector<std::string> differencesFromTheLists(const Descriptors& all)
         if (!seen.insert(wordOf(d)).second) out.push_back(wordOf(d) + ": declared twice");
     }
 
-    compare(out, "1.105 dispatch table", where(all, [](auto& d) { return d.runByName; }),
-            words(S::kDispatchTable));
-    compare(out, "whole image", where(all, [](auto& d) { return d.wholeImage; }), words(S::kWholeImage));
+    compareLists(out, "1.105 dispatch table", where(all, [](auto& d) { return d.runByName; }),
+                 words(S::kDispatchTable));
+    compareLists(out, "whole image", where(all, [](auto& d) { return d.wholeImage; }), words(S::kWholeImage));
 
     // Device eligibility: every kernel states one of the three.
-    compare(out, "switched off on the device",
-            where(all, [](auto& d) { return d.device.kind == EKernelDevice::SwitchedOff; }),
-            words(S::kSwitchedOffOnDevice));
+    compareLists(out, "switched off on the device",
+                 where(all, [](auto& d) { return d.device.kind == EKernelDevice::SwitchedOff; }),
+                 words(S::kSwitchedOffOnDevice));
     Names cpuOnly = words(S::kFusionWithoutDevice);
     cpuOnly.merge(words(S::kOtherCPUOnly));
-    compare(out, "always-CPU groups (b) and (c)",
-            where(all, [](auto& d) { return d.device.kind == EKernelDevice::CPUOnly; }), cpuOnly);
+    compareLists(out, "always-CPU groups (b) and (c)",
+                 where(all, [](auto& d) { return d.device.kind == EKernelDevice::CPUOnly; }), cpuOnly);
     // Of the kernels run by name (the 3-D tools' names are on no list either).
-    compare(out, "may run on a device",
-            where(all, [](auto& d) { return d.runByName && d.device.kind == EKernelDevice::Twin; }),
-            words(S::kMayRunOnDevice));
+    compareLists(out, "may run on a device",
+                 where(all, [](auto& d) { return d.runByName && d.device.kind == EKernelDevice::Twin; }),
+                 words(S::kMayRunOnDevice));
     const std::vector<std::string> switchOrder = orderedWords(S::kSwitchedOffOnDevice);
     for (const SKernelDescriptor& d : all)
     {
@@ -202,8 +203,8 @@ std::vector<std::string> differencesFromTheLists(const Descriptors& all)
         if (at != switchOrder.end() && d.device.switchOrder != int(at - switchOrder.begin()) + 1)
             out.push_back(wordOf(d) + ": switch line out of the order");
     }
-    compare(out, "CPU while the guide image is on",
-            where(all, [](auto& d) { return d.device.cpuWithGuideImage; }), {"TMintense"});
+    compareLists(out, "CPU while the guide image is on",
+                 where(all, [](auto& d) { return d.device.cpuWithGuideImage; }), {"TMintense"});
     const std::vector<std::string> force = orderedWords(S::kForceCPUTable);
     for (const SKernelDescriptor& d : all)
     {
@@ -217,22 +218,22 @@ std::vector<std::string> differencesFromTheLists(const Descriptors& all)
     Names forced = where(all, [](auto& d) { return d.device.forceCPU >= 0; });
     Names forceNames(force.begin(), force.end());
     forceNames.insert("DeNoiseLumIterHD");
-    compare(out, "force-CPU table", forced, forceNames);
+    compareLists(out, "force-CPU table", forced, forceNames);
 
-    compare(out, "selection masks", where(all, [](auto& d) { return d.mask; }), words(S::kMaskKernels));
-    compare(out, "tone mapping", where(all, [](auto& d) { return d.toneMapping; }),
-            words(S::kToneMappingKernels));
-    compare(out, "unprocessed image", where(all, [](auto& d) { return d.needsOriginal; }),
-            words(S::kNeedOriginal));
-    compare(out, "loop-step factor 0.9", where(all, [](auto& d) { return d.loopstepFactor == 0.9f; }),
-            words(S::kCoarseLoopstep));
+    compareLists(out, "selection masks", where(all, [](auto& d) { return d.mask; }), words(S::kMaskKernels));
+    compareLists(out, "tone mapping", where(all, [](auto& d) { return d.toneMapping; }),
+                 words(S::kToneMappingKernels));
+    compareLists(out, "unprocessed image", where(all, [](auto& d) { return d.needsOriginal; }),
+                 words(S::kNeedOriginal));
+    compareLists(out, "loop-step factor 0.9", where(all, [](auto& d) { return d.loopstepFactor == 0.9f; }),
+                 words(S::kCoarseLoopstep));
     for (const SKernelDescriptor& d : all)
         if (d.loopstepFactor != 0.9f && d.loopstepFactor != 1.0f)
             out.push_back(wordOf(d) + ": loop-step factor");
-    compare(out, "filter class 1", where(all, [](auto& d) { return d.filterClass == 1; }),
-            words(S::kFilterClass1));
-    compare(out, "filter class 2", where(all, [](auto& d) { return d.filterClass == 2; }),
-            words(S::kFilterClass2));
+    compareLists(out, "filter class 1", where(all, [](auto& d) { return d.filterClass == 1; }),
+                 words(S::kFilterClass1));
+    compareLists(out, "filter class 2", where(all, [](auto& d) { return d.filterClass == 2; }),
+                 words(S::kFilterClass2));
     for (const SKernelDescriptor& d : all)
         if (d.filterClass < 1 || d.filterClass > 3) out.push_back(wordOf(d) + ": filter class");
 
@@ -240,8 +241,8 @@ std::vector<std::string> differencesFromTheLists(const Descriptors& all)
     for (std::size_t i = 0; i < std::size(S::kActivity); ++i)
     {
         const MP_KernelNeutralTest rule = kActivityRules[i];
-        compare(out, std::string("activity \"") + S::kActivity[i].rule + "\"",
-                where(all, [rule](auto& d) { return d.neutral == rule; }), words(S::kActivity[i].names));
+        compareLists(out, std::string("activity \"") + S::kActivity[i].rule + "\"",
+                     where(all, [rule](auto& d) { return d.neutral == rule; }), words(S::kActivity[i].names));
     }
     for (const SKernelDescriptor& d : all)
         if (d.neutral && std::find(std::begin(kActivityRules), std::end(kActivityRules), d.neutral) ==
@@ -250,9 +251,9 @@ std::vector<std::string> differencesFromTheLists(const Descriptors& all)
 
     // Pack sizes, by what each rule answers over the quality slider.
     for (int group = 0; group < int(std::size(S::kPackSizes)); ++group)
-        compare(out, std::string("pack size \"") + S::kPackSizes[group].rule + "\"",
-                where(all, [group](auto& d) { return d.pack && packGroupOf(d.pack) == group; }),
-                words(S::kPackSizes[group].names));
+        compareLists(out, std::string("pack size \"") + S::kPackSizes[group].rule + "\"",
+                     where(all, [group](auto& d) { return d.pack && packGroupOf(d.pack) == group; }),
+                     words(S::kPackSizes[group].names));
     for (const SKernelDescriptor& d : all)
         if (d.pack && packGroupOf(d.pack) < 0)
             out.push_back(wordOf(d) + ": a pack rule the design does not have");
@@ -263,7 +264,7 @@ std::vector<std::string> differencesFromTheLists(const Descriptors& all)
     {
         const SKernelSize rule = kSizeRules.at(g.rule);
         const Names rebuilt = where(all, [&rule](auto& d) { return sameSize(d.size, rule); });
-        compare(out, std::string("size ") + g.rule, rebuilt, words(g.names));
+        compareLists(out, std::string("size ") + g.rule, rebuilt, words(g.names));
         sized.insert(rebuilt.begin(), rebuilt.end());
     }
     for (const SKernelDescriptor& d : all)
@@ -278,8 +279,8 @@ std::vector<std::string> differencesFromTheLists(const Descriptors& all)
         {
             const int k = std::stoi(g.rule);
             known.insert(k);
-            compare(out, std::string(list) + " row " + g.rule,
-                    where(all, [&](auto& d) { return d.rows.*row == k; }), words(g.names));
+            compareLists(out, std::string(list) + " row " + g.rule,
+                         where(all, [&](auto& d) { return d.rows.*row == k; }), words(g.names));
         }
         for (const SKernelDescriptor& d : all)
             if (d.rows.*row != -1 && !known.contains(d.rows.*row))

@@ -23,7 +23,7 @@ struct SCoverage
     explicit SCoverage(int n) : hits(std::size_t(n)) {}
 };
 
-void countRows(const MP_MT_BandArgs& args)
+void countFrameRows(const MP_MT_BandArgs& args)
 {
     auto& c = *static_cast<SCoverage*>(args.job);
     for (int y = args.y0; y < args.y1; ++y)
@@ -51,13 +51,13 @@ TEST(KernelFrame, PassesCoverEveryRowAndEntryOnce)
         MP_MT_BandArgs args;
         SCoverage rows(s.height), single(s.height), table(65536);
         args.job = &rows;
-        MP_FrameRunRowPasses(countRows, args, s.height, 0);
+        MP_FrameRunRowPasses(countFrameRows, args, s.height, 0);
         expectEachOnce(rows, "row passes", s.height, s.threads);
         args.job = &single;
-        MP_FrameRunSinglePass(countRows, args, s.height, MP_FrameBandCount());
+        MP_FrameRunSinglePass(countFrameRows, args, s.height, MP_FrameBandCount());
         expectEachOnce(single, "single pass", s.height, s.threads);
         args.job = &table;
-        MP_FrameRunTablePass(countRows, args);
+        MP_FrameRunTablePass(countFrameRows, args);
         expectEachOnce(table, "table pass", 65536, s.threads);
         // Column passes cut the width (any width against the height's pass count).
         for (const int width : {1, 7, s.height + 13})
@@ -145,7 +145,7 @@ TEST(KernelFrame, RowPassesReportByTheirCadence)
         SCoverage rows(4096);
         args.job = &rows;
         MP_UI_ResetGlobalCalculationProgress();
-        MP_FrameRunRowPasses(countRows, args, 4096, c.cadence);
+        MP_FrameRunRowPasses(countFrameRows, args, 4096, c.cadence);
         EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), c.reached) << c.cadence;
     }
     MP_UI_ResetGlobalCalculationProgress();

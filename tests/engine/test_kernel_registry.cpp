@@ -31,7 +31,7 @@ std::span<const char* const> allKernels()
 }
 
 // A zeroed parameter block on the heap (it is large).
-std::unique_ptr<MP_Params> block()
+std::unique_ptr<MP_Params> registryBlock()
 {
     auto params = std::make_unique<MP_Params>();
     *params = MP_Params{};
@@ -114,7 +114,7 @@ TEST(KernelRegistry, NamesThatAreNotExactlyAKernelGetTheDefaults)
     CRoutingState state;
     MP_UI_SetOptionFlags(1);
     std::fill(std::begin(MP_forceCPU), std::end(MP_forceCPU), 1);
-    auto params = block();
+    auto params = registryBlock();
     for (const char* name : {"", "MP_calcPixel", "MP_calcPixelMask", "MP_calcPixelDeNoiseHDX", "DeNoiseHD",
                              "MP_calcPixelNoSuchKernel", static_cast<const char*>(nullptr)})
     {
@@ -215,7 +215,7 @@ TEST(KernelRegistry, ActivityRules)
     };
     for (const auto& c : cases)
     {
-        auto params = block();
+        auto params = registryBlock();
         c.setup(*params);
         EXPECT_EQ(MP_isKernelActive(kernel(c.word).c_str(), params.get()), c.active) << c.word;
     }
@@ -236,7 +236,7 @@ TEST(KernelRegistry, PackSizeFromQualitySlider)
     };
     for (const auto& c : cases)
     {
-        auto params = block();
+        auto params = registryBlock();
         params->p[1][0] = c.quality;
         EXPECT_EQ(MP_getKernelPackSize(kernel(c.word).c_str(), params.get()), c.pack)
             << c.word << " " << c.quality;
@@ -281,7 +281,7 @@ TEST(KernelRegistry, KernelSizes)
     };
     for (const auto& c : cases)
     {
-        auto params = block();
+        auto params = registryBlock();
         params->p[0][0] = c.slider;
         params->previewscalingfactor = c.scaling;
         EXPECT_EQ(MP_getKernelSize(kernel(c.word).c_str(), params.get()), c.size) << c.word;

@@ -31,16 +31,16 @@
 namespace
 {
 
-using Image = std::vector<std::uint16_t>;
+using RunStateImage = std::vector<std::uint16_t>;
 
-constexpr int kW = 61;
-constexpr int kH = 43;
+constexpr int kRunStateW = 61;
+constexpr int kRunStateH = 43;
 
 // A picture with gradients, hard-edged patches and hashed noise (no library
 // distribution, so the samples are the same everywhere).
-Image testImage(int W, int H, std::uint32_t seed)
+RunStateImage testImage(int W, int H, std::uint32_t seed)
 {
-    Image img(static_cast<std::size_t>(W) * H * 3);
+    RunStateImage img(static_cast<std::size_t>(W) * H * 3);
     std::uint32_t state = seed * 2654435761u + 1u;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
@@ -57,7 +57,7 @@ Image testImage(int W, int H, std::uint32_t seed)
     return img;
 }
 
-std::uint64_t checksum(const Image& image)
+std::uint64_t checksum(const RunStateImage& image)
 {
     std::uint64_t h = 1469598103934665603ull;
     for (std::uint16_t v : image)
@@ -112,10 +112,12 @@ std::vector<const SKernelDescriptor*> tableKernels()
     return kernels;
 }
 
-Image runKernel(const SKernelDescriptor& d, const Image& source, MP_Params P, bool inPlace)
+RunStateImage runStateKernel(const SKernelDescriptor& d, const RunStateImage& source, MP_Params P,
+                             bool inPlace)
 {
-    Image out = inPlace ? source : Image(source.size(), 0);
-    const int result = MP_TestRunKernel(d.name, kW, kH, inPlace ? out.data() : source.data(), out.data(), &P);
+    RunStateImage out = inPlace ? source : RunStateImage(source.size(), 0);
+    const int result = MP_TestRunKernel(d.name, kRunStateW, kRunStateH, inPlace ? out.data() : source.data(),
+                                        out.data(), &P);
     EXPECT_EQ(result, MP_SUCCESS) << d.name;
     return out;
 }
@@ -168,12 +170,12 @@ TEST_F(KernelRunStateTest, ResultsStayAsTheyWere)
         {MP_Kernel::DeNoiseIterative, {0x2e4e2659d1dcbd61ull, 0x78ed2a063b00ee0aull}},
         {MP_Kernel::DeNoiseAverage, {0x2dd0b0d477910d08ull, 0x164c449aae596f3aull}},
     };
-    const Image source = testImage(kW, kH, 7);
+    const RunStateImage source = testImage(kRunStateW, kRunStateH, 7);
     const bool print = std::getenv("NIVOREL_PRINT_CHECKSUMS") != nullptr;
     for (const SKernelDescriptor* d : tableKernels())
     {
-        const Image plain = runKernel(*d, source, controlsFor(*d, 0.0f, 0), false);
-        const Image blended = runKernel(*d, source, controlsFor(*d, 0.0f, 3), true);
+        const RunStateImage plain = runStateKernel(*d, source, controlsFor(*d, 0.0f, 0), false);
+        const RunStateImage blended = runStateKernel(*d, source, controlsFor(*d, 0.0f, 3), true);
         if (print)
             std::printf("        {MP_Kernel::%s, {0x%016llxull, 0x%016llxull}},\n",
                         d->name + MP_KERNEL_PREFIX.size(), static_cast<unsigned long long>(checksum(plain)),
@@ -188,8 +190,9 @@ TEST_F(KernelRunStateTest, ResultsStayAsTheyWere)
         EXPECT_EQ(checksum(blended), it->second.second) << d->name << " with a layer effect";
     }
 
-    Image warped(source.size());
-    ASSERT_EQ(MP_MT_PolarWarpRGB16(kW, kH, source.data(), warped.data(), 0.3f, 0.7f, 0.2f, 0.45f, 0.55f, 0),
+    RunStateImage warped(source.size());
+    ASSERT_EQ(MP_MT_PolarWarpRGB16(kRunStateW, kRunStateH, source.data(), warped.data(), 0.3f, 0.7f, 0.2f,
+                                   0.45f, 0.55f, 0),
               MP_SUCCESS);
     if (print)
         std::printf("        polar warp 0x%016llxull\n", static_cast<unsigned long long>(checksum(warped)));
@@ -209,13 +212,13 @@ TEST_F(KernelRunStateTest, ParallelRunsGiveWhatTheyGiveAlone)
         const SKernelDescriptor* kernel;
         MP_NLMRun nlm;
         MP_Params params;
-        Image source;
+        RunStateImage source;
         bool inPlace;
         std::vector<std::uint16_t> room;
 
-        Image operator()()
+        RunStateImage operator()()
         {
-            Image out = inPlace ? source : Image(source.size(), 0);
+            RunStateImage out = inPlace ? source : RunStateImage(source.size(), 0);
             MP_Params P = params;
             nlm.scratch = room.data();
             EXPECT_EQ(MP_runNLMFilter(nlm, W, H, inPlace ? out.data() : source.data(), out.data(), &P),
@@ -238,13 +241,13 @@ TEST_F(KernelRunStateTest, ParallelRunsGiveWhatTheyGiveAlone)
     };
     SRun runs[2] = {makeRun(MP_Kernel::DeNoiseLumHD, false, MP_NLMQuality::HD, 0.0f, 0, 3, true),
                     makeRun(MP_Kernel::DeNoiseUHD, true, MP_NLMQuality::UHD, 0.2f, 3, 4, false)};
-    const Image alone[2] = {runs[0](), runs[1]()};
+    const RunStateImage alone[2] = {runs[0](), runs[1]()};
     EXPECT_NE(alone[0], runs[0].source);
     EXPECT_NE(alone[1], runs[1].source);
 
     for (int round = 0; round < 3; ++round)
     {
-        Image together[2];
+        RunStateImage together[2];
         std::thread threads[2];
         for (int i = 0; i < 2; ++i)
             threads[i] = std::thread(

@@ -31,7 +31,7 @@ void maskDefaults(MP_Params& p)
     p.p[6][0] = 0.0f;
 }
 
-int luminance(const Image& img, std::size_t pixel)
+int contrastLuminance(const Image& img, std::size_t pixel)
 {
     return (3481 * img[pixel * 3] + 11721 * img[pixel * 3 + 1] + 1181 * img[pixel * 3 + 2]) >> 14;
 }
@@ -103,8 +103,8 @@ TEST_F(LocalContrast, StrengthPushesAwayFromOrTowardsTheLocalMean)
         auto block = blockFor(MP_Kernel::LocalContrast, [&](MP_Params& p) { radius(p, 0.012f, c.strength); });
         const SRun r = run(MP_Kernel::LocalContrast, nullptr, src, w, h, *block, 2, false);
         ASSERT_EQ(r.result, MP_SUCCESS);
-        const int edge = luminance(r.image, inside) - luminance(r.image, outside);
-        const int before = luminance(src, inside) - luminance(src, outside);
+        const int edge = contrastLuminance(r.image, inside) - contrastLuminance(r.image, outside);
+        const int before = contrastLuminance(src, inside) - contrastLuminance(src, outside);
         EXPECT_EQ(edge > before, c.sign > 0) << c.strength << ": " << edge << " vs " << before;
         EXPECT_NE(edge, before);
     }

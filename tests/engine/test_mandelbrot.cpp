@@ -70,7 +70,8 @@ std::vector<std::uint16_t> referencePicture(const SSettings& s, int width, int h
     return picture;
 }
 
-std::unique_ptr<MP_Params> blockFor(const SSettings& s, float layerType = 0.0f, float opacityPercent = 100.0f)
+std::unique_ptr<MP_Params> mandelbrotBlock(const SSettings& s, float layerType = 0.0f,
+                                           float opacityPercent = 100.0f)
 {
     auto params = std::make_unique<MP_Params>();
     params->p[0][0] = s.depth;
@@ -113,7 +114,7 @@ TEST_F(Mandelbrot, PlainPictureFollowsTheSettings)
     };
     for (const SSettings& s : cases)
     {
-        auto params = blockFor(s);
+        auto params = mandelbrotBlock(s);
         std::vector<std::uint16_t> source = gradientImage(width, height);
         std::vector<std::uint16_t> destination(source.size(), 1);
         ASSERT_EQ(
@@ -124,7 +125,7 @@ TEST_F(Mandelbrot, PlainPictureFollowsTheSettings)
 
         // Without a layer blend the input does not matter, in place or not.
         std::vector<std::uint16_t> inPlace(source.size(), 12345);
-        params = blockFor(s);
+        params = mandelbrotBlock(s);
         MP_calcPixelMandelbrot(width, height, inPlace.data(), inPlace.data(), 6, 6, params.get());
         EXPECT_EQ(inPlace, destination);
     }
@@ -134,7 +135,7 @@ TEST_F(Mandelbrot, BlackColourGivesWhiteShades)
 {
     // Top-left corner of the overview, c = (-2.3, -1.3): escapes at the first test after one step.
     const SSettings s{0.0f, 0.0f, 0.0f, 0.5f, 0.5f, 0.0f, 0.0f, 0.0f};
-    auto params = blockFor(s);
+    auto params = mandelbrotBlock(s);
     std::vector<std::uint16_t> image(8 * 8 * 3);
     MP_calcPixelMandelbrot(8, 8, image.data(), image.data(), 6, 6, params.get());
     const auto shade = static_cast<std::uint16_t>((1.0f - 1.0f / 256.0f) * 65535.0f);
@@ -148,7 +149,7 @@ TEST_F(Mandelbrot, RowOnTheRealAxisIsComputedOnIt)
     // 250 rows at zoom 1: row 125 lies at -1.3 + 125 x 0.0104, a rounding error away from 0,
     // and is taken as 0 exactly; c = (-0.2, 0) is deep inside the set.
     const SSettings s{0.0241f, 0.0f, 0.25f, 0.5f, 0.5f, 0.5f, 0.7f, 0.7f};
-    auto params = blockFor(s);
+    auto params = mandelbrotBlock(s);
     std::vector<std::uint16_t> image(250 * 250 * 3, 7);
     MP_calcPixelMandelbrot(250, 250, image.data(), image.data(), 6, 6, params.get());
     EXPECT_EQ(image, referencePicture(s, 250, 250));
@@ -160,7 +161,7 @@ TEST_F(Mandelbrot, LayerOpacityMixesWithTheSource)
 {
     const int width = 24, height = 16;
     const SSettings s{0.03f, 0.0f, 0.4f, 0.5f, 0.5f, 0.9f, 0.3f, 0.6f};
-    auto params = blockFor(s, 0.0f, 50.0f);
+    auto params = mandelbrotBlock(s, 0.0f, 50.0f);
     const std::vector<std::uint16_t> source = gradientImage(width, height);
     std::vector<std::uint16_t> destination(source.size());
     ASSERT_EQ(MP_calcPixelMandelbrot(width, height, source.data(), destination.data(), 6, 6, params.get()),
@@ -179,7 +180,7 @@ TEST_F(Mandelbrot, PixelsOutsideTheGeometryKeepTheSource)
 {
     const int width = 32, height = 16;
     const SSettings s{0.03f, 0.0f, 0.4f, 0.5f, 0.5f, 0.9f, 0.3f, 0.6f};
-    auto params = blockFor(s);
+    auto params = mandelbrotBlock(s);
     // One additive set over the left half.
     const float set[MP_GEOMETRY_SET_FLOATS] = {
         MP_GEOMETRY_ADDITIVE, 0.25f, 0.5f, 1.0f, 0.5f, 1.0f, 0.25f, 0.5f};
@@ -221,7 +222,7 @@ TEST_F(Mandelbrot, PixelsOutsideTheGeometryKeepTheSource)
 TEST_F(Mandelbrot, RunsByNameAndReportsItsProgressSpan)
 {
     const SSettings s{0.0241f, 0.0f, 0.25f, 0.5f, 0.5f, 0.5f, 0.7f, 0.7f};
-    auto params = blockFor(s);
+    auto params = mandelbrotBlock(s);
     // 3 threads x 64 rows: the rows take several passes.
     const int width = 8, height = 3 * 64 * 3 + 5;
     std::vector<std::uint16_t> image(std::size_t(width) * height * 3);

@@ -47,12 +47,12 @@ struct SMaskCase
 
 #define MASK(Name) MP_Kernel::Name, &withSelection<MP_Kernel::Name>
 
-void line(MP_Params& p, int row)
+void maskLine(MP_Params& p, int row)
 {
     p.p[row][0] = 0.1f, p.p[row][1] = 0.2f, p.p[row][2] = 0.9f, p.p[row][3] = 0.7f;
 }
 
-void spline(MP_Params& p, int row, std::initializer_list<float> ys)
+void maskSpline(MP_Params& p, int row, std::initializer_list<float> ys)
 {
     int k = 0;
     for (float y : ys)
@@ -63,7 +63,7 @@ void spline(MP_Params& p, int row, std::initializer_list<float> ys)
     }
 }
 
-const SMaskCase kCases[] = {
+const SMaskCase kMaskCases[] = {
     {MASK(MaskDetail), 4, [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[1][0] = 0.05f, p.p[2][0] = 0.8f; }, 2},
     {MASK(MaskNonDetail), 4, [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.02f, p.p[2][0] = 0.2f; }, 2},
     {MASK(MaskLuminance), 4, [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.06f; }, 2},
@@ -84,10 +84,10 @@ const SMaskCase kCases[] = {
     {MASK(MaskMinMax), 5, [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.7f, p.p[2][0] = 0.03f; }, 3},
     {MASK(MaskGradation), 3,
      [](MP_Params& p) {
-         spline(p, 4, {0.0f, 0.1f, 0.9f, 0.3f, 0.6f, 1.0f});
+         maskSpline(p, 4, {0.0f, 0.1f, 0.9f, 0.3f, 0.6f, 1.0f});
      },
      1},
-    {MASK(MaskGradient), 2, [](MP_Params& p) { p.p[0][0] = 0.4f, line(p, 3); }},
+    {MASK(MaskGradient), 2, [](MP_Params& p) { p.p[0][0] = 0.4f, maskLine(p, 3); }},
     {MASK(MaskVignette), 2, [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[3][0] = 0.4f, p.p[3][1] = 0.6f; }},
     {MASK(MaskSkin), 3, [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.04f; }},
     {MASK(MaskProtectSkin), 3, [](MP_Params& p) { p.p[0][0] = 0.8f; }},
@@ -95,6 +95,7 @@ const SMaskCase kCases[] = {
     {MASK(MaskGrass), 3, [](MP_Params& p) { p.p[0][0] = 0.9f, p.p[2][0] = 1.0f; }},
     {MASK(MaskRemove), -1, nullptr},
 };
+#undef MASK
 
 // The case's rows with the selection shown at `display`.
 Setup showing(const SMaskCase& c, float display)
@@ -107,18 +108,18 @@ Setup showing(const SMaskCase& c, float display)
     };
 }
 
-const SMaskCase& caseOf(const char* name)
+const SMaskCase& maskCaseOf(const char* name)
 {
-    for (const SMaskCase& c : kCases)
+    for (const SMaskCase& c : kMaskCases)
         if (std::string(c.name) == name) return c;
-    return kCases[0];
+    return kMaskCases[0];
 }
 
 // The selection of kernel `name` on `src` at the case's neutral rows and `setup`, shown at
 // the full amount and read back from the image's green.
 Image selectionOf(const char* name, const Setup& setup, const Image& src, int w, int h)
 {
-    const SMaskCase& c = caseOf(name);
+    const SMaskCase& c = maskCaseOf(name);
     auto block = blockFor(name,
                           [&](MP_Params& p)
                           {
@@ -160,14 +161,14 @@ Image patches(int w, int h)
 // equals five, tiny images, panorama on and off; the selection shown at half amount.
 TEST_F(MaskOperators, EveryMaskKernelIsRobust)
 {
-    for (const SMaskCase& c : kCases)
+    for (const SMaskCase& c : kMaskCases)
     {
         SCOPED_TRACE(c.name);
         expectRobust({c.name, c.driver, showing(c, 0.5f)});
     }
     // The guide image of the engine's colour options is used when they are on.
     MP_UI_SetOptionFlags(0x11);
-    expectRobust({kCases[2].name, kCases[2].driver, showing(kCases[2], 0.5f)});
+    expectRobust({kMaskCases[2].name, kMaskCases[2].driver, showing(kMaskCases[2], 0.5f)});
 }
 
 // At the catalogue's defaults ("Maske anzeigen" 0) the picture is left as it is.
@@ -175,7 +176,7 @@ TEST_F(MaskOperators, HiddenSelectionLeavesThePictureUnchanged)
 {
     const int w = 23, h = 17;
     const Image src = picture(w, h);
-    for (const SMaskCase& c : kCases)
+    for (const SMaskCase& c : kMaskCases)
     {
         SCOPED_TRACE(c.name);
         auto block = blockFor(c.name, showing(c, 0.0f));
@@ -195,7 +196,7 @@ TEST_F(MaskOperators, RefusesWithoutAFittingSelectionOrWorkPlane)
     {
         int w, h; // 0: none
     };
-    for (const SMaskCase& c : kCases)
+    for (const SMaskCase& c : kMaskCases)
     {
         if (c.displayRow < 0) continue;
         SCOPED_TRACE(c.name);
@@ -212,7 +213,7 @@ TEST_F(MaskOperators, RefusesWithoutAFittingSelectionOrWorkPlane)
     // No luminance plane: -1, the destination and the selection untouched.
     MP_UI_FreeMaskBuffers();
     MP_UI_AllocMaskBuffers(w, h);
-    auto block = blockFor(MP_Kernel::MaskLuminance, showing(kCases[2], 1.0f));
+    auto block = blockFor(MP_Kernel::MaskLuminance, showing(kMaskCases[2], 1.0f));
     MP_SetAllocHook(&helpers_testing::failingAlloc);
     const SRun r = run(MP_Kernel::MaskLuminance, nullptr, src, w, h, *block, 2, false);
     MP_SetAllocHook(nullptr);

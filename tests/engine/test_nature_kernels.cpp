@@ -532,10 +532,10 @@ TEST(NatureTextures, MoonSnowAndFogAreDrawnForTheirSlots)
         int slot, width, height;
         bool halved, eightBit;
     };
-    const SSlot slots[] = {{"nat_moon.dat", 1, 1000, 1000, true, true},
-                           {"nat_snow.dat", 32, 576, 640, false, false},
-                           {"nat_fog01.dat", 520, 512, 512, true, true},
-                           {"nat_fog08.dat", 527, 512, 512, true, true}};
+    const SSlot textureSlots[] = {{"nat_moon.dat", 1, 1000, 1000, true, true},
+                                  {"nat_snow.dat", 32, 576, 640, false, false},
+                                  {"nat_fog01.dat", 520, 512, 512, true, true},
+                                  {"nat_fog08.dat", 527, 512, 512, true, true}};
     auto indexOfNature = [](const char* name)
     {
         for (int i = 0; i < MP_generatedTextureCount(); ++i)
@@ -549,7 +549,7 @@ TEST(NatureTextures, MoonSnowAndFogAreDrawnForTheirSlots)
         MP_drawGeneratedTexture(index, rgb.data());
         return rgb;
     };
-    for (const SSlot& s : slots)
+    for (const SSlot& s : textureSlots)
     {
         const int i = indexOfNature(s.name);
         ASSERT_GE(i, 0) << s.name;

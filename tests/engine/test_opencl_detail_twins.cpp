@@ -16,7 +16,7 @@ using operator_testing::Image;
 using operator_testing::maxDifference;
 
 // One width for every device run: the device compiles per launch width.
-constexpr int kWidth = 20;
+constexpr int kDetailTwinWidth = 20;
 
 // The block the pipeline hands over: start values, the kernel's flat "Maskierung" curve
 // and full opacity, then its controls.
@@ -29,7 +29,7 @@ MP_Params detailBlock(const char* name, const operator_testing::Setup& setup)
     return P;
 }
 
-void imageSmooth(MP_Params& p, float radius)
+void detailTwinSmooth(MP_Params& p, float radius)
 {
     p.p[0][0] = radius;
     p.p[1][0] = 0.25f;
@@ -42,16 +42,17 @@ void balanceChroma(MP_Params& p)
 }
 
 // Colours in a smooth sweep, saturated ones included (no noise).
-Image sweep(int height)
+Image detailTwinSweep(int height)
 {
-    Image image(std::size_t(kWidth) * height * 3);
+    Image image(std::size_t(kDetailTwinWidth) * height * 3);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < kWidth; ++x)
+        for (int x = 0; x < kDetailTwinWidth; ++x)
         {
-            const float fx = float(x) / float(kWidth - 1), fy = float(y) / float(height - 1);
+            const float fx = float(x) / float(kDetailTwinWidth - 1), fy = float(y) / float(height - 1);
             const float c[3] = {0.1f + 0.9f * fx, 0.05f + 0.9f * fy * fy, 0.9f - 0.8f * fx * fy};
             for (int k = 0; k < 3; ++k)
-                image[(std::size_t(y) * kWidth + x) * 3 + k] = static_cast<std::uint16_t>(c[k] * 65535.0f);
+                image[(std::size_t(y) * kDetailTwinWidth + x) * 3 + k] =
+                    static_cast<std::uint16_t>(c[k] * 65535.0f);
         }
     return image;
 }
@@ -74,8 +75,8 @@ protected:
         lastOutput = capturedOutput(
             [&]
             {
-                result = manager->executeKernel(name, kWidth, height, image.data(), image.data(), 6, 6, &P, -1,
-                                                0.0f, 1.0f, true, true);
+                result = manager->executeKernel(name, kDetailTwinWidth, height, image.data(), image.data(), 6,
+                                                6, &P, -1, 0.0f, 1.0f, true, true);
             });
         EXPECT_EQ(result, 0) << name << lastOutput;
         EXPECT_EQ(lastOutput.find("ERROR"), std::string::npos) << name << lastOutput;
@@ -104,10 +105,10 @@ TEST_F(OpenCLDetailTwinTest, TwinsFollowTheirCpuDrivers)
         Image source;
     };
     const SCase cases[] = {
-        {MP_Kernel::ImageSmooth, [](MP_Params& p) { imageSmooth(p, 0.01f); },
-         Image(std::size_t(kWidth) * height * 3, 23456)},
-        {MP_Kernel::BalanceChroma, balanceChroma, Image(std::size_t(kWidth) * height * 3, 23456)},
-        {MP_Kernel::BalanceChroma, balanceChroma, sweep(height)},
+        {MP_Kernel::ImageSmooth, [](MP_Params& p) { detailTwinSmooth(p, 0.01f); },
+         Image(std::size_t(kDetailTwinWidth) * height * 3, 23456)},
+        {MP_Kernel::BalanceChroma, balanceChroma, Image(std::size_t(kDetailTwinWidth) * height * 3, 23456)},
+        {MP_Kernel::BalanceChroma, balanceChroma, detailTwinSweep(height)},
         {MP_Kernel::BalanceChroma,
          [](MP_Params& p)
          {
@@ -115,7 +116,7 @@ TEST_F(OpenCLDetailTwinTest, TwinsFollowTheirCpuDrivers)
              p.p[1][0] = 0.0f; // one iteration
              p.p[3][0] = 2.0f; // and a blend mode
          },
-         sweep(height)},
+         detailTwinSweep(height)},
     };
     for (const SCase& c : cases)
     {
@@ -132,16 +133,17 @@ TEST_F(OpenCLDetailTwinTest, TwinsFollowTheirCpuDrivers)
     }
     // On a smooth ramp the window mean is the pixel itself whatever the weights, away from
     // the left and right borders (radius 5).
-    Image ramp(std::size_t(kWidth) * height * 3);
+    Image ramp(std::size_t(kDetailTwinWidth) * height * 3);
     for (std::size_t i = 0; i < ramp.size(); ++i)
-        ramp[i] = static_cast<std::uint16_t>(15000 + 1500 * int((i / 3) % kWidth) + 3000 * int(i % 3));
-    const MP_Params P = detailBlock(MP_Kernel::ImageSmooth, [](MP_Params& p) { imageSmooth(p, 0.01f); });
+        ramp[i] =
+            static_cast<std::uint16_t>(15000 + 1500 * int((i / 3) % kDetailTwinWidth) + 3000 * int(i % 3));
+    const MP_Params P = detailBlock(MP_Kernel::ImageSmooth, [](MP_Params& p) { detailTwinSmooth(p, 0.01f); });
     const Image device = run(MP_Kernel::ImageSmooth, ramp, height, P);
     const Image cpu = run(MP_Kernel::ImageSmooth, ramp, height, P, true);
     for (std::size_t i = 0; i < ramp.size(); ++i)
     {
-        const int x = int((i / 3) % kWidth);
-        if (x > 5 && x < kWidth - 6)
+        const int x = int((i / 3) % kDetailTwinWidth);
+        if (x > 5 && x < kDetailTwinWidth - 6)
         {
             ASSERT_NEAR(device[i], cpu[i], 2) << i;
         }
@@ -154,15 +156,16 @@ TEST_F(OpenCLDetailTwinTest, TwinsFollowTheirCpuDrivers)
 // weights at distance 1 and sqrt(2): more on the device.
 TEST_F(OpenCLDetailTwinTest, SmoothingTwinHasTheNarrowerGaussian)
 {
-    const int height = 8, line = kWidth / 2;
+    const int height = 8, line = kDetailTwinWidth / 2;
     const std::uint16_t A[3] = {31000, 30000, 29000};
     const std::uint16_t B[3] = {29000, 30000, 31000};
-    Image source(std::size_t(kWidth) * height * 3);
+    Image source(std::size_t(kDetailTwinWidth) * height * 3);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < kWidth; ++x)
+        for (int x = 0; x < kDetailTwinWidth; ++x)
             for (int c = 0; c < 3; ++c)
-                source[(std::size_t(y) * kWidth + x) * 3 + c] = x == line ? A[c] : B[c];
-    MP_Params P = detailBlock(MP_Kernel::ImageSmooth, [](MP_Params& p) { imageSmooth(p, 0.003f); }); // k = 1
+                source[(std::size_t(y) * kDetailTwinWidth + x) * 3 + c] = x == line ? A[c] : B[c];
+    MP_Params P =
+        detailBlock(MP_Kernel::ImageSmooth, [](MP_Params& p) { detailTwinSmooth(p, 0.003f); }); // k = 1
     P.lumr = 0.25f;
     P.lumg = 0.5f;
     P.lumb = 0.25f;
@@ -171,7 +174,7 @@ TEST_F(OpenCLDetailTwinTest, SmoothingTwinHasTheNarrowerGaussian)
     for (bool cpu : {false, true})
     {
         const Image out = run(MP_Kernel::ImageSmooth, source, height, P, cpu);
-        const std::size_t i = (std::size_t(height / 2) * kWidth + line) * 3;
+        const std::size_t i = (std::size_t(height / 2) * kDetailTwinWidth + line) * 3;
         kept[cpu] = (double(out[i]) - B[0]) / (A[0] - B[0]);
     }
     EXPECT_NEAR(kept[0], share(std::exp(-1.0), std::exp(-2.0)), 0.003);
@@ -182,9 +185,9 @@ TEST_F(OpenCLDetailTwinTest, SmoothingTwinHasTheNarrowerGaussian)
 TEST_F(OpenCLDetailTwinTest, StripedRunsEqualWholeRuns)
 {
     const int height = 620;
-    Image source(std::size_t(kWidth) * height * 3);
+    Image source(std::size_t(kDetailTwinWidth) * height * 3);
     for (std::size_t i = 0; i < source.size(); ++i)
-        source[i] = static_cast<std::uint16_t>(20000 + (i * 7919) % 9000 + (i / (3 * kWidth)) * 40);
+        source[i] = static_cast<std::uint16_t>(20000 + (i * 7919) % 9000 + (i / (3 * kDetailTwinWidth)) * 40);
     MP_UI_SetTimingOutput(1);
     struct SCase
     {
@@ -192,7 +195,7 @@ TEST_F(OpenCLDetailTwinTest, StripedRunsEqualWholeRuns)
         operator_testing::Setup setup;
     };
     const SCase cases[] = {
-        {MP_Kernel::ImageSmooth, [](MP_Params& p) { imageSmooth(p, 0.0578f); }},
+        {MP_Kernel::ImageSmooth, [](MP_Params& p) { detailTwinSmooth(p, 0.0578f); }},
         {MP_Kernel::BalanceChroma, balanceChroma},
     };
     for (const SCase& c : cases)
@@ -201,7 +204,7 @@ TEST_F(OpenCLDetailTwinTest, StripedRunsEqualWholeRuns)
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 1073741824.0);
         const Image whole = run(c.name, source, height, P);
         EXPECT_NE(lastOutput.find("/OCL_CPU/komplett"), std::string::npos) << lastOutput;
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 12.0 * kWidth * height);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 12.0 * kDetailTwinWidth * height);
         const Image striped = run(c.name, source, height, P);
         EXPECT_NE(lastOutput.find("/OCL_CPU/zerlegt"), std::string::npos) << lastOutput;
         EXPECT_GT(maxDifference(whole, source), 100) << c.name;

@@ -8,6 +8,7 @@
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "operator_testing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +19,10 @@
 
 namespace
 {
-using Image = std::vector<std::uint16_t>;
+using ExposureClImage = std::vector<std::uint16_t>;
 
 // One width for every device run: the device compiles per launch width.
-constexpr int kWidth = 32;
+constexpr int kExposureClWidth = 32;
 
 struct SControls
 {
@@ -31,7 +32,7 @@ struct SControls
 
 // As the pipeline fills a fresh block, then the kernel's two sliders; the chromatic
 // aberration's layer row at 100 %.
-MP_Params block(const SControls& k)
+MP_Params exposureClBlock(const SControls& k)
 {
     MP_Params P{};
     P.loopstep = MP_UI_GetLoopstep();
@@ -45,27 +46,19 @@ MP_Params block(const SControls& k)
 }
 
 // f(x, y, channel) in 0..1 for every sample.
-template <class F> Image image(int height, F&& f)
+template <class F> ExposureClImage image(int height, F&& f)
 {
-    Image img(std::size_t(kWidth) * height * 3);
+    ExposureClImage img(std::size_t(kExposureClWidth) * height * 3);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < kWidth; ++x)
+        for (int x = 0; x < kExposureClWidth; ++x)
             for (int c = 0; c < 3; ++c)
-                img[(std::size_t(y) * kWidth + x) * 3 + c] =
+                img[(std::size_t(y) * kExposureClWidth + x) * 3 + c] =
                     std::uint16_t(std::clamp(f(x, y, c), 0.0f, 1.0f) * 65535.0f);
     return img;
 }
 
-int maxDifference(const Image& a, const Image& b)
-{
-    int worst = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
-    return worst;
-}
-
 // Mean of a - b over the samples.
-double meanExcess(const Image& a, const Image& b)
+double meanExcess(const ExposureClImage& a, const ExposureClImage& b)
 {
     double sum = 0.0;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -74,9 +67,9 @@ double meanExcess(const Image& a, const Image& b)
 }
 
 // Channel spread max - min of pixel (x, y).
-int spread(const Image& img, int x, int y)
+int spread(const ExposureClImage& img, int x, int y)
 {
-    const std::uint16_t* p = img.data() + (std::size_t(y) * kWidth + x) * 3;
+    const std::uint16_t* p = img.data() + (std::size_t(y) * kExposureClWidth + x) * 3;
     return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]});
 }
 
@@ -92,21 +85,22 @@ protected:
     }
 
     // Runs the kernel in place on the device, or on the CPU when cpu is set.
-    Image run(const SControls& k, const Image& source, int height, bool cpu = false)
+    ExposureClImage run(const SControls& k, const ExposureClImage& source, int height, bool cpu = false)
     {
-        return run(k.name, block(k), source, height, cpu);
+        return run(k.name, exposureClBlock(k), source, height, cpu);
     }
-    Image run(const char* name, MP_Params P, const Image& source, int height, bool cpu = false)
+    ExposureClImage run(const char* name, MP_Params P, const ExposureClImage& source, int height,
+                        bool cpu = false)
     {
         const SControls k{name, 0.0f, 0.0f};
-        Image out = source;
+        ExposureClImage out = source;
         MP_UI_SetCalcForceMode(cpu ? MP_CALCMODE_CPU : MP_CALCMODE_NONE);
         int result = -1;
         lastOutput = capturedOutput(
             [&]
             {
-                result = manager->executeKernel(k.name, kWidth, height, out.data(), out.data(), 6, 6, &P, -1,
-                                                0.0f, 1.0f, true, true);
+                result = manager->executeKernel(k.name, kExposureClWidth, height, out.data(), out.data(), 6,
+                                                6, &P, -1, 0.0f, 1.0f, true, true);
             });
         EXPECT_EQ(result, 0) << k.name << lastOutput;
         EXPECT_EQ(lastOutput.find("ERROR"), std::string::npos) << k.name << lastOutput;
@@ -132,25 +126,30 @@ const SControls kTwins[] = {
 TEST_F(OpenCLExposureTwins, AgreeWithTheCpuOnUniformAndSmoothImages)
 {
     const int height = 20;
-    const Image images[] = {
-        Image(std::size_t(kWidth) * height * 3, 23456),
+    const ExposureClImage images[] = {
+        ExposureClImage(std::size_t(kExposureClWidth) * height * 3, 23456),
         image(height, [](int, int, int c) { return 0.2f + 0.25f * float(c); }),
         // Gentle enough that no neighbourhood of the chromatic aberration counts as a fringe.
-        image(height, [](int x, int y, int c)
-              { return 0.3f + 0.1f * float(c) + 0.06f * float(x) / kWidth + 0.03f * float(y) / height; }),
+        image(height,
+              [](int x, int y, int c) {
+                  return 0.3f + 0.1f * float(c) + 0.06f * float(x) / kExposureClWidth +
+                         0.03f * float(y) / height;
+              }),
     };
     for (const SControls& k : kTwins)
-        for (const Image& source : images)
+        for (const ExposureClImage& source : images)
         {
-            const Image device = run(k, source, height);
-            const Image cpu = run(k, source, height, true);
-            EXPECT_LE(maxDifference(device, cpu), 2) << k.name << " " << k.p0 << " " << k.p1;
+            const ExposureClImage device = run(k, source, height);
+            const ExposureClImage cpu = run(k, source, height, true);
+            EXPECT_LE(operator_testing::maxDifference(device, cpu), 2)
+                << k.name << " " << k.p0 << " " << k.p1;
         }
     // The neutral settings keep the image on the device too.
-    const Image ramp = image(height, [](int x, int y, int c)
-                             { return float(x + kWidth * y) / (kWidth * height) + 0.0f * c; });
+    const ExposureClImage ramp =
+        image(height, [](int x, int y, int c)
+              { return float(x + kExposureClWidth * y) / (kExposureClWidth * height) + 0.0f * c; });
     for (const SControls& k : {kTwins[0], kTwins[3]})
-        EXPECT_LE(maxDifference(run(k, ramp, height), ramp), 1) << k.name;
+        EXPECT_LE(operator_testing::maxDifference(run(k, ramp, height), ramp), 1) << k.name;
 }
 
 // The host reads the exposure curve at the luminance truncated to 16 bits, the device
@@ -159,12 +158,14 @@ TEST_F(OpenCLExposureTwins, AgreeWithTheCpuOnUniformAndSmoothImages)
 TEST_F(OpenCLExposureTwins, SyntheticExposureTwinReadsTheCurveAtTheExactLuminance)
 {
     const int height = 64;
-    const Image ramp =
-        image(height, [](int x, int y, int) { return float(x + kWidth * y) / (kWidth * height); });
+    const ExposureClImage ramp =
+        image(height, [](int x, int y, int)
+              { return float(x + kExposureClWidth * y) / (kExposureClWidth * height); });
     const SControls darken{MP_Kernel::SyntheticExposePicture, 0.0f, 0.0f};
     const SControls brighten{MP_Kernel::SyntheticExposePicture, 1.0f, 0.0f};
-    const Image darkDevice = run(darken, ramp, height), darkCpu = run(darken, ramp, height, true);
-    const Image brightDevice = run(brighten, ramp, height), brightCpu = run(brighten, ramp, height, true);
+    const ExposureClImage darkDevice = run(darken, ramp, height), darkCpu = run(darken, ramp, height, true);
+    const ExposureClImage brightDevice = run(brighten, ramp, height),
+                          brightCpu = run(brighten, ramp, height, true);
     for (std::size_t i = 0; i < ramp.size(); ++i)
     {
         ASSERT_GE(darkDevice[i] + 1, darkCpu[i]) << i;
@@ -172,7 +173,7 @@ TEST_F(OpenCLExposureTwins, SyntheticExposureTwinReadsTheCurveAtTheExactLuminanc
     }
     EXPECT_GT(meanExcess(darkDevice, darkCpu), 0.2);
     EXPECT_GT(meanExcess(brightCpu, brightDevice), 0.2);
-    EXPECT_LE(maxDifference(darkDevice, darkCpu), 2);
+    EXPECT_LE(operator_testing::maxDifference(darkDevice, darkCpu), 2);
 }
 
 // The host's 16-bit table holds the truncated power of each sample; the device raises
@@ -180,15 +181,16 @@ TEST_F(OpenCLExposureTwins, SyntheticExposureTwinReadsTheCurveAtTheExactLuminanc
 TEST_F(OpenCLExposureTwins, ReExposureTwinRaisesEverySampleDirectly)
 {
     const int height = 64;
-    Image ramp = image(height, [](int x, int y, int c)
-                       { return float(3 * (x + kWidth * y) + c) / (3 * kWidth * height); });
+    ExposureClImage ramp =
+        image(height, [](int x, int y, int c)
+              { return float(3 * (x + kExposureClWidth * y) + c) / (3 * kExposureClWidth * height); });
     ramp.front() = 0;
     ramp.back() = 65535;
     for (const SControls& k : {kTwins[4], kTwins[5]})
     {
-        const Image device = run(k, ramp, height);
-        const Image cpu = run(k, ramp, height, true);
-        EXPECT_LE(maxDifference(device, cpu), 1) << k.p0 << " " << k.p1;
+        const ExposureClImage device = run(k, ramp, height);
+        const ExposureClImage cpu = run(k, ramp, height, true);
+        EXPECT_LE(operator_testing::maxDifference(device, cpu), 1) << k.p0 << " " << k.p1;
         EXPECT_EQ(device.front(), 0);
         EXPECT_EQ(device.back(), 65535);
     }
@@ -199,18 +201,18 @@ TEST_F(OpenCLExposureTwins, ReExposureTwinRaisesEverySampleDirectly)
 // device, which desaturates the pixels near the edge less.
 TEST_F(OpenCLExposureTwins, ChromaticAberrationTwinWeighsNeighboursByAGaussian)
 {
-    const int height = 24, edge = kWidth / 2;
-    const Image source = image(height,
-                               [](int x, int, int c)
-                               {
-                                   const float a[3] = {0.6f, 0.3f, 0.6f}, b[3] = {0.4f, 0.7f, 0.4f};
-                                   return x < edge ? a[c] : b[c];
-                               });
-    MP_Params P = block({MP_Kernel::ChromaticAberration, 0.3f, 1.0f}); // r = 9
+    const int height = 24, edge = kExposureClWidth / 2;
+    const ExposureClImage source = image(height,
+                                         [](int x, int, int c)
+                                         {
+                                             const float a[3] = {0.6f, 0.3f, 0.6f}, b[3] = {0.4f, 0.7f, 0.4f};
+                                             return x < edge ? a[c] : b[c];
+                                         });
+    MP_Params P = exposureClBlock({MP_Kernel::ChromaticAberration, 0.3f, 1.0f}); // r = 9
     P.lumr = P.lumg = P.lumb = 1.0f / 3.0f;
     P.kernel_exponent = 1.0f; // a round neighbourhood
-    const Image device = run(MP_Kernel::ChromaticAberration, P, source, height);
-    const Image cpu = run(MP_Kernel::ChromaticAberration, P, source, height, true);
+    const ExposureClImage device = run(MP_Kernel::ChromaticAberration, P, source, height);
+    const ExposureClImage cpu = run(MP_Kernel::ChromaticAberration, P, source, height, true);
     long kept[2] = {0, 0};
     for (int x = edge - 7; x < edge + 7; ++x)
     {
@@ -236,18 +238,18 @@ TEST_F(OpenCLExposureTwins, ChromaticAberrationTwinWeighsNeighboursByAGaussian)
 TEST_F(OpenCLExposureTwins, ChromaticAberrationTwinTakesTheFloatLuminance)
 {
     const int height = 12;
-    const Image source = image(height,
-                               [](int x, int, int c)
-                               {
-                                   const float a[3] = {0.7f, 0.4f, 0.7f}, b[3] = {0.5f, 0.8f, 0.5f};
-                                   return x % 2 ? a[c] : b[c];
-                               });
-    MP_Params P = block({MP_Kernel::ChromaticAberration, 0.1f, 1.0f});
+    const ExposureClImage source = image(height,
+                                         [](int x, int, int c)
+                                         {
+                                             const float a[3] = {0.7f, 0.4f, 0.7f}, b[3] = {0.5f, 0.8f, 0.5f};
+                                             return x % 2 ? a[c] : b[c];
+                                         });
+    MP_Params P = exposureClBlock({MP_Kernel::ChromaticAberration, 0.1f, 1.0f});
     P.lumr = P.lumg = P.lumb = 1.0f / 3.0f;
-    const Image device = run(MP_Kernel::ChromaticAberration, P, source, height);
-    const Image cpu = run(MP_Kernel::ChromaticAberration, P, source, height, true);
+    const ExposureClImage device = run(MP_Kernel::ChromaticAberration, P, source, height);
+    const ExposureClImage cpu = run(MP_Kernel::ChromaticAberration, P, source, height, true);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < kWidth; ++x)
+        for (int x = 0; x < kExposureClWidth; ++x)
         {
             ASSERT_LE(spread(device, x, y), 1) << x << " " << y;
             ASSERT_EQ(spread(cpu, x, y), 0) << x << " " << y;
@@ -264,26 +266,27 @@ TEST_F(OpenCLExposureTwins, StripedRunsEqualWholeRuns)
 {
     const int height = 620;
     std::uint32_t seed = 41;
-    const Image source = image(height,
-                               [&](int x, int y, int c)
-                               {
-                                   seed = seed * 1664525u + 1013904223u;
-                                   const float noise = float(seed >> 20) / 4096.0f - 0.5f;
-                                   return 0.3f + 0.2f * float((x / 5 + y / 7 + c) % 3) + 0.1f * noise;
-                               });
+    const ExposureClImage source =
+        image(height,
+              [&](int x, int y, int c)
+              {
+                  seed = seed * 1664525u + 1013904223u;
+                  const float noise = float(seed >> 20) / 4096.0f - 0.5f;
+                  return 0.3f + 0.2f * float((x / 5 + y / 7 + c) % 3) + 0.1f * noise;
+              });
     MP_UI_SetTimingOutput(1);
     MP_UI_SetUnitKernelMultiplier(0.7f);
     for (const SControls& k :
          {SControls{MP_Kernel::ChromaticAberration, 28.9f / 30.0f, 0.5f}, kTwins[1], kTwins[5]})
     {
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 1073741824.0);
-        const Image whole = run(k, source, height);
+        const ExposureClImage whole = run(k, source, height);
         EXPECT_NE(lastOutput.find("/OCL_CPU/komplett"), std::string::npos) << lastOutput;
         // The whole image (12 bytes a pixel) no longer fits, one stripe with its margins does.
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 12.0 * kWidth * height);
-        const Image striped = run(k, source, height);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 12.0 * kExposureClWidth * height);
+        const ExposureClImage striped = run(k, source, height);
         EXPECT_NE(lastOutput.find("/OCL_CPU/zerlegt"), std::string::npos) << lastOutput;
-        EXPECT_GT(maxDifference(whole, source), 100) << k.name;
-        EXPECT_EQ(maxDifference(striped, whole), 0) << k.name;
+        EXPECT_GT(operator_testing::maxDifference(whole, source), 100) << k.name;
+        EXPECT_EQ(operator_testing::maxDifference(striped, whole), 0) << k.name;
     }
 }

@@ -14,7 +14,7 @@ namespace
 using operator_testing::Image;
 using operator_testing::maxDifference;
 
-constexpr int kWidth = 20;
+constexpr int kPaintTwinWidth = 20;
 constexpr int kHeight = 16;
 
 MP_Params paintBlock(const char* name, const operator_testing::Setup& setup)
@@ -38,34 +38,35 @@ void pencil(MP_Params& p)
         p.p[2][2 * k] = 0.2f * float(k), p.p[2][2 * k + 1] = 0.8f;
 }
 
-Image uniform()
+Image paintTwinUniform()
 {
-    return Image(std::size_t(kWidth) * kHeight * 3, 23456);
+    return Image(std::size_t(kPaintTwinWidth) * kHeight * 3, 23456);
 }
 
 // Colours in a smooth sweep.
-Image sweep()
+Image paintTwinSweep()
 {
-    Image image(std::size_t(kWidth) * kHeight * 3);
+    Image image(std::size_t(kPaintTwinWidth) * kHeight * 3);
     for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
+        for (int x = 0; x < kPaintTwinWidth; ++x)
         {
-            const float fx = float(x) / float(kWidth - 1), fy = float(y) / float(kHeight - 1);
+            const float fx = float(x) / float(kPaintTwinWidth - 1), fy = float(y) / float(kHeight - 1);
             const float c[3] = {0.2f + 0.6f * fx, 0.3f + 0.4f * fy, 0.7f - 0.3f * fx * fy};
             for (int k = 0; k < 3; ++k)
-                image[(std::size_t(y) * kWidth + x) * 3 + k] = static_cast<std::uint16_t>(c[k] * 65535.0f);
+                image[(std::size_t(y) * kPaintTwinWidth + x) * 3 + k] =
+                    static_cast<std::uint16_t>(c[k] * 65535.0f);
         }
     return image;
 }
 
 // Dark on the left, bright on the right.
-Image edge()
+Image paintTwinEdge()
 {
-    Image image(std::size_t(kWidth) * kHeight * 3, 12000);
+    Image image(std::size_t(kPaintTwinWidth) * kHeight * 3, 12000);
     for (int y = 0; y < kHeight; ++y)
-        for (int x = kWidth / 2; x < kWidth; ++x)
+        for (int x = kPaintTwinWidth / 2; x < kPaintTwinWidth; ++x)
             for (int k = 0; k < 3; ++k)
-                image[(std::size_t(y) * kWidth + x) * 3 + k] = 52000;
+                image[(std::size_t(y) * kPaintTwinWidth + x) * 3 + k] = 52000;
     return image;
 }
 
@@ -88,8 +89,8 @@ protected:
         const std::string output = capturedOutput(
             [&]
             {
-                result = manager->executeKernel(name, kWidth, kHeight, input.data(), image.data(), 6, 6, &P, -1,
-                                                0.0f, 1.0f, true, true);
+                result = manager->executeKernel(name, kPaintTwinWidth, kHeight, input.data(), image.data(), 6,
+                                                6, &P, -1, 0.0f, 1.0f, true, true);
             });
         EXPECT_EQ(result, 0) << name << output;
         EXPECT_EQ(output.find("ERROR"), std::string::npos) << name << output;
@@ -115,13 +116,15 @@ TEST_F(OpenCLPaintTwinTest, TwinsFollowTheirCpuDrivers)
         Image source;
     };
     const SCase cases[] = {
-        {MP_Kernel::Warp, warp, uniform()},
-        {MP_Kernel::Warp, warp, sweep()},
-        {MP_Kernel::Warp, [](MP_Params& p) { warp(p), operator_testing::setBlendLayer(p, 4); }, sweep()},
-        {MP_Kernel::Warp, [](MP_Params& p) { warp(p), operator_testing::setCentreEllipse(p, 5); }, sweep()},
-        {MP_Kernel::PencilPaint, pencil, uniform()},
+        {MP_Kernel::Warp, warp, paintTwinUniform()},
+        {MP_Kernel::Warp, warp, paintTwinSweep()},
+        {MP_Kernel::Warp, [](MP_Params& p) { warp(p), operator_testing::setBlendLayer(p, 4); },
+         paintTwinSweep()},
+        {MP_Kernel::Warp, [](MP_Params& p) { warp(p), operator_testing::setCentreEllipse(p, 5); },
+         paintTwinSweep()},
+        {MP_Kernel::PencilPaint, pencil, paintTwinUniform()},
         {MP_Kernel::PencilPaint, [](MP_Params& p) { pencil(p), operator_testing::setBlendLayer(p, 3); },
-         uniform()},
+         paintTwinUniform()},
     };
     for (const SCase& c : cases)
     {
@@ -137,8 +140,8 @@ TEST_F(OpenCLPaintTwinTest, TwinsFollowTheirCpuDrivers)
 // the dark one, and the pencil draws its dark stroke along the edge on both paths.
 TEST_F(OpenCLPaintTwinTest, TwinsActAlikeOnAnEdge)
 {
-    const Image src = edge();
-    const std::size_t darkSide = (std::size_t(kHeight / 2) * kWidth + kWidth / 2 - 1) * 3;
+    const Image src = paintTwinEdge();
+    const std::size_t darkSide = (std::size_t(kHeight / 2) * kPaintTwinWidth + kPaintTwinWidth / 2 - 1) * 3;
     {
         const MP_Params P = paintBlock(MP_Kernel::Warp, [](MP_Params& p) { warp(p), p.p[2][0] = 0.9f; });
         const Image device = run(MP_Kernel::Warp, src, P), cpu = run(MP_Kernel::Warp, src, P, true);
@@ -149,7 +152,7 @@ TEST_F(OpenCLPaintTwinTest, TwinsActAlikeOnAnEdge)
     {
         const MP_Params P = paintBlock(MP_Kernel::PencilPaint, pencil);
         const Image device = run(MP_Kernel::PencilPaint, src, P), cpu = run(MP_Kernel::PencilPaint, src, P, true);
-        const Image paper = run(MP_Kernel::PencilPaint, uniform(), P, true);
+        const Image paper = run(MP_Kernel::PencilPaint, paintTwinUniform(), P, true);
         // Darker than the paper tone of a flat picture on both paths.
         EXPECT_LT(device[darkSide], paper[0]);
         EXPECT_LT(cpu[darkSide], paper[0]);

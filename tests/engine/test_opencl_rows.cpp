@@ -42,7 +42,7 @@ int firstInt(const QString& text, const QString& pattern)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-struct SRows
+struct SClRows
 {
     int layer = -1;
     int geometry = -1;
@@ -50,9 +50,9 @@ struct SRows
 };
 
 // The rows of every kernel the source defines, by the kernel's word.
-std::map<std::string, SRows> deviceRows(const QString& source)
+std::map<std::string, SClRows> deviceRows(const QString& source)
 {
-    std::map<std::string, SRows> rows;
+    std::map<std::string, SClRows> rows;
     // Kernels written out: the geometry row is the literal argument of the geometry
     // opacity, the layer row the literal row index of the layer blend.
     const QRegularExpression written(QStringLiteral(R"(__kernel\s+void\s+MP_calcPixel(\w+)\s*\()"));
@@ -60,7 +60,7 @@ std::map<std::string, SRows> deviceRows(const QString& source)
     {
         const QRegularExpressionMatch m = it.next();
         const QString body = bodyAfter(source, m.capturedEnd());
-        SRows& r = rows[m.captured(1).toStdString()];
+        SClRows& r = rows[m.captured(1).toStdString()];
         r = {
             firstInt(body, QStringLiteral(R"(MP_calcLayerMethodOpacity\([^;]*params->p\[(\d+)\]\[0\])")),
             firstInt(body, QStringLiteral(R"(MP_calcGeometryMethodOpacity\([^;]*,\s*(\d+)\s*,\s*params\))"))};
@@ -110,7 +110,7 @@ TEST(OpenCLRows, EveryDeviceKernelReadsTheRowsOfItsDescriptor)
 {
     const QString source = kernelSource();
     ASSERT_FALSE(source.isEmpty());
-    const std::map<std::string, SRows> rows = deviceRows(source);
+    const std::map<std::string, SClRows> rows = deviceRows(source);
     ASSERT_FALSE(rows.empty());
     for (const auto& [word, device] : rows)
     {

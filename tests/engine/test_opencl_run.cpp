@@ -19,15 +19,15 @@
 
 namespace
 {
-using Image = std::vector<uint16_t>;
+using ClRunImage = std::vector<uint16_t>;
 
 const char* const kMedian = MP_Kernel::DeNoiseMedian;
 // Device-eligible, but never in the program: compiled only on request.
 const char* const kNotInProgram = MP_Kernel::HDRlinear;
 
-Image randomImage(int width, int height, unsigned seed)
+ClRunImage clRunRandomImage(int width, int height, unsigned seed)
 {
-    Image image(static_cast<size_t>(width) * height * 3);
+    ClRunImage image(static_cast<size_t>(width) * height * 3);
     for (uint16_t& v : image)
     {
         seed = seed * 1103515245u + 12345u;
@@ -39,9 +39,9 @@ Image randomImage(int width, int height, unsigned seed)
 // The median of the 3 x 3 window per channel, mixed with the pixel by the strength
 // p[0][0]; edge rows and columns count twice. The straightforward form of the
 // kernel without masking curve, layer effect or geometry.
-Image referenceMedian(const Image& source, int width, int height, float strength)
+ClRunImage clReferenceMedian(const ClRunImage& source, int width, int height, float strength)
 {
-    Image result(source.size());
+    ClRunImage result(source.size());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < 3; ++c)
@@ -71,7 +71,8 @@ int testMedianDriver(int width, int height, const uint16_t* source, uint16_t* de
 {
     ++g_driverCalls;
     const size_t samples = static_cast<size_t>(width) * height * 3;
-    const Image result = referenceMedian(Image(source, source + samples), width, height, params->p[0][0]);
+    const ClRunImage result =
+        clReferenceMedian(ClRunImage(source, source + samples), width, height, params->p[0][0]);
     std::memcpy(destination, result.data(), samples * sizeof(uint16_t));
     return MP_SUCCESS;
 }
@@ -86,9 +87,9 @@ int testInvertDriver(int width, int height, const uint16_t* source, uint16_t* de
     return MP_SUCCESS;
 }
 
-Image inverted(const Image& image)
+ClRunImage inverted(const ClRunImage& image)
 {
-    Image result(image.size());
+    ClRunImage result(image.size());
     for (size_t i = 0; i < image.size(); ++i)
         result[i] = static_cast<uint16_t>(65535 - image[i]);
     return result;
@@ -131,7 +132,7 @@ MP_Params medianBlock(float strength)
 }
 
 // Expects equal images up to one unit per sample (float rounding on the device).
-void expectNear(const Image& actual, const Image& expected, int tolerance = 1)
+void expectNear(const ClRunImage& actual, const ClRunImage& expected, int tolerance = 1)
 {
     ASSERT_EQ(actual.size(), expected.size());
     size_t worst = 0;
@@ -158,8 +159,8 @@ protected:
         g_driverCalls = 0;
     }
 
-    int run(const char* name, int width, int height, Image& source, Image& destination, MP_Params& params,
-            bool upload = true, bool download = true)
+    int run(const char* name, int width, int height, ClRunImage& source, ClRunImage& destination,
+            MP_Params& params, bool upload = true, bool download = true)
     {
         int result = 0;
         lastOutput = capturedOutput(
@@ -170,7 +171,7 @@ protected:
             });
         return result;
     }
-    int runInPlace(const char* name, int width, int height, Image& image, MP_Params& params,
+    int runInPlace(const char* name, int width, int height, ClRunImage& image, MP_Params& params,
                    bool upload = true, bool download = true)
     {
         return run(name, width, height, image, image, params, upload, download);
@@ -187,15 +188,15 @@ TEST_F(OpenCLRunTest, MedianOnTheDeviceMatchesTheCpuResult)
     const int width = 61, height = 37;
     for (const float strength : {1.0f, 0.5f, 0.01f})
     {
-        const Image source = randomImage(width, height, 7);
-        Image image = source;
-        Image separate(source.size(), 0);
+        const ClRunImage source = clRunRandomImage(width, height, 7);
+        ClRunImage image = source;
+        ClRunImage separate(source.size(), 0);
         MP_Params params = medianBlock(strength);
         ASSERT_EQ(run(kMedian, width, height, image, separate, params), 0) << lastOutput;
         EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_OPENCL_CPU);
         EXPECT_EQ(image, source) << "the source is only read";
         SCOPED_TRACE(strength);
-        expectNear(separate, referenceMedian(source, width, height, strength));
+        expectNear(separate, clReferenceMedian(source, width, height, strength));
 
         params = medianBlock(strength);
         ASSERT_EQ(runInPlace(kMedian, width, height, image, params), 0);
@@ -209,8 +210,8 @@ TEST_F(OpenCLRunTest, MedianTwinAppliesLayerEffectAndGeometry)
 {
     ScopedDriver cpu(kMedian, testMedianDriver);
     const int width = 40, height = 40;
-    const Image source = randomImage(width, height, 17);
-    Image image = source;
+    const ClRunImage source = clRunRandomImage(width, height, 17);
+    ClRunImage image = source;
     MP_Params params = medianBlock(1.0f);
     params.p[2][0] = 2.0f; // darken: the smaller of result and source
     // One additive set with a hard edge around the centre, 8 pixels each way.
@@ -227,8 +228,8 @@ TEST_F(OpenCLRunTest, MedianTwinAppliesLayerEffectAndGeometry)
     EXPECT_EQ(params.geometry_needed, 1);
     EXPECT_EQ(g_driverCalls, 0);
 
-    const Image median = referenceMedian(source, width, height, 1.0f);
-    auto at = [&](const Image& img, int x, int y, int c)
+    const ClRunImage median = clReferenceMedian(source, width, height, 1.0f);
+    auto at = [&](const ClRunImage& img, int x, int y, int c)
     { return img[(static_cast<size_t>(y) * width + x) * 3 + c]; };
     for (int c = 0; c < 3; ++c)
     {
@@ -245,8 +246,8 @@ TEST_F(OpenCLRunTest, MedianTwinFollowsTheMaskingCurve)
 {
     ScopedDriver cpu(kMedian, testMedianDriver);
     const int width = 32, height = 16;
-    const Image source = randomImage(width, height, 23);
-    Image image = source;
+    const ClRunImage source = clRunRandomImage(width, height, 23);
+    ClRunImage image = source;
     MP_Params params = medianBlock(1.0f);
     // A rising curve: dark pixels keep most of their value, bright ones take the median.
     const float knots[12] = {0.0f, 0.0f, 0.2f, 0.1f, 0.4f, 0.3f, 0.6f, 0.6f, 0.8f, 0.9f, 1.0f, 1.0f};
@@ -254,8 +255,8 @@ TEST_F(OpenCLRunTest, MedianTwinFollowsTheMaskingCurve)
     ASSERT_EQ(runInPlace(kMedian, width, height, image, params), 0) << lastOutput;
     EXPECT_EQ(g_driverCalls, 0);
 
-    const Image median = referenceMedian(source, width, height, 1.0f);
-    Image expected(source.size());
+    const ClRunImage median = clReferenceMedian(source, width, height, 1.0f);
+    ClRunImage expected(source.size());
     for (size_t i = 0; i < source.size(); i += 3)
     {
         const float lum =
@@ -271,7 +272,7 @@ TEST_F(OpenCLRunTest, MedianTwinFollowsTheMaskingCurve)
 TEST_F(OpenCLRunTest, TimingLineHasItsFormat)
 {
     ScopedDriver cpu(kMedian, testMedianDriver);
-    Image image = randomImage(16, 8, 3);
+    ClRunImage image = clRunRandomImage(16, 8, 3);
     MP_Params params = medianBlock(1.0f);
     MP_UI_SetTimingOutput(1);
     ASSERT_EQ(runInPlace(kMedian, 16, 8, image, params), 0);
@@ -292,8 +293,8 @@ TEST_F(OpenCLRunTest, KernelMissingFromTheProgramRunsOnTheCpu)
 {
     ScopedDriver cpu(kNotInProgram, testInvertDriver);
     ASSERT_EQ(MP_kernelRunsOnCPU(kNotInProgram), 0);
-    const Image source = randomImage(24, 10, 11);
-    Image image = source;
+    const ClRunImage source = clRunRandomImage(24, 10, 11);
+    ClRunImage image = source;
     MP_Params params = medianBlock(0.5f);
     MP_UI_SetTimingOutput(1);
     ASSERT_EQ(runInPlace(kNotInProgram, 24, 10, image, params), 0);
@@ -314,8 +315,8 @@ TEST_F(OpenCLRunTest, StripedRunEqualsTheWholeImageRun)
     ScopedDriver cpu(kMedian, testMedianDriver);
     // 1,234 rows: stripes at 0, 500 and 1000, the last one 234 rows high.
     const int width = 40, height = 1234;
-    const Image source = randomImage(width, height, 5);
-    Image whole = source;
+    const ClRunImage source = clRunRandomImage(width, height, 5);
+    ClRunImage whole = source;
     MP_Params params = medianBlock(1.0f);
     MP_UI_SetTimingOutput(1);
     ASSERT_EQ(runInPlace(kMedian, width, height, whole, params), 0);
@@ -323,13 +324,13 @@ TEST_F(OpenCLRunTest, StripedRunEqualsTheWholeImageRun)
 
     // A limit below the whole image (12 bytes a pixel) but above one stripe.
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 12.0 * width * height / 2.0);
-    Image striped = source;
+    ClRunImage striped = source;
     params = medianBlock(1.0f);
     ASSERT_EQ(runInPlace(kMedian, width, height, striped, params), 0);
     EXPECT_NE(lastOutput.find("/OCL_CPU/zerlegt(1,500),Err:0"), std::string::npos) << lastOutput;
     EXPECT_EQ(striped, whole);
     EXPECT_EQ(params.y_offset, 0);
-    expectNear(striped, referenceMedian(source, width, height, 1.0f));
+    expectNear(striped, clReferenceMedian(source, width, height, 1.0f));
     EXPECT_EQ(g_driverCalls, 0);
 }
 
@@ -338,20 +339,20 @@ TEST_F(OpenCLRunTest, PacksHoldAtLeastOneRowOnWideImages)
     ScopedDriver cpu(kMedian, testMedianDriver);
     // 128 pixels per pack for this kernel: fewer than one row of 300.
     MP_UI_SetMaxPixelPerKernelPack(1);
-    const Image source = randomImage(300, 6, 9);
-    Image image = source;
+    const ClRunImage source = clRunRandomImage(300, 6, 9);
+    ClRunImage image = source;
     MP_Params params = medianBlock(1.0f);
     ASSERT_EQ(runInPlace(kMedian, 300, 6, image, params), 0) << lastOutput;
     EXPECT_EQ(g_driverCalls, 0);
-    expectNear(image, referenceMedian(source, 300, 6, 1.0f));
+    expectNear(image, clReferenceMedian(source, 300, 6, 1.0f));
 }
 
 TEST_F(OpenCLRunTest, ChainWithoutDownloadKeepsTheImageOnTheDevice)
 {
     ScopedDriver cpu(kMedian, testMedianDriver);
     const int width = 33, height = 21;
-    const Image source = randomImage(width, height, 21);
-    Image image = source;
+    const ClRunImage source = clRunRandomImage(width, height, 21);
+    ClRunImage image = source;
     MP_Params params = medianBlock(1.0f);
     ASSERT_EQ(runInPlace(kMedian, width, height, image, params, true, false), 0);
     EXPECT_TRUE(manager->hasDeviceImage());
@@ -360,26 +361,26 @@ TEST_F(OpenCLRunTest, ChainWithoutDownloadKeepsTheImageOnTheDevice)
     ASSERT_EQ(runInPlace(kMedian, width, height, image, params, false, true), 0);
     EXPECT_FALSE(manager->hasDeviceImage());
     EXPECT_EQ(g_driverCalls, 0);
-    const Image once = referenceMedian(source, width, height, 1.0f);
-    expectNear(image, referenceMedian(once, width, height, 1.0f), 2);
+    const ClRunImage once = clReferenceMedian(source, width, height, 1.0f);
+    expectNear(image, clReferenceMedian(once, width, height, 1.0f), 2);
 }
 
 TEST_F(OpenCLRunTest, KeptBuffersOfAnotherSizeAreReplaced)
 {
     ScopedDriver cpu(kMedian, testMedianDriver);
-    const Image sourceA = randomImage(40, 30, 1);
-    const Image sourceB = randomImage(20, 10, 2);
-    Image a = sourceA;
-    Image b = sourceB;
+    const ClRunImage sourceA = clRunRandomImage(40, 30, 1);
+    const ClRunImage sourceB = clRunRandomImage(20, 10, 2);
+    ClRunImage a = sourceA;
+    ClRunImage b = sourceB;
     MP_Params params = medianBlock(1.0f);
     ASSERT_EQ(runInPlace(kMedian, 40, 30, a, params, true, false), 0);
     ASSERT_TRUE(manager->hasDeviceImage());
     // "Use what the device holds" for an image of another size: it is uploaded.
     params = medianBlock(1.0f);
     ASSERT_EQ(runInPlace(kMedian, 20, 10, b, params, false, true), 0) << lastOutput;
-    expectNear(b, referenceMedian(sourceB, 20, 10, 1.0f));
+    expectNear(b, clReferenceMedian(sourceB, 20, 10, 1.0f));
     // The first image's result was delivered before its buffers went.
-    expectNear(a, referenceMedian(sourceA, 40, 30, 1.0f));
+    expectNear(a, clReferenceMedian(sourceA, 40, 30, 1.0f));
     EXPECT_FALSE(manager->hasDeviceImage());
 }
 
@@ -387,8 +388,8 @@ TEST_F(OpenCLRunTest, CpuRunAfterAChainReadsTheDeviceResult)
 {
     ScopedDriver cpu(kMedian, testMedianDriver);
     const int width = 30, height = 12;
-    const Image source = randomImage(width, height, 4);
-    Image image = source;
+    const ClRunImage source = clRunRandomImage(width, height, 4);
+    ClRunImage image = source;
     MP_Params params = medianBlock(1.0f);
     ASSERT_EQ(runInPlace(kMedian, width, height, image, params, true, false), 0);
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
@@ -396,8 +397,8 @@ TEST_F(OpenCLRunTest, CpuRunAfterAChainReadsTheDeviceResult)
     ASSERT_EQ(runInPlace(kMedian, width, height, image, params, false, false), 0);
     EXPECT_EQ(g_driverCalls, 1);
     EXPECT_FALSE(manager->hasDeviceImage());
-    const Image once = referenceMedian(source, width, height, 1.0f);
-    expectNear(image, referenceMedian(once, width, height, 0.5f));
+    const ClRunImage once = clReferenceMedian(source, width, height, 1.0f);
+    expectNear(image, clReferenceMedian(once, width, height, 0.5f));
 }
 
 TEST_F(OpenCLRunTest, ChainAcrossACpuFallbackStaysCorrect)
@@ -405,8 +406,8 @@ TEST_F(OpenCLRunTest, ChainAcrossACpuFallbackStaysCorrect)
     ScopedDriver median(kMedian, testMedianDriver);
     ScopedDriver invert(kNotInProgram, testInvertDriver);
     const int width = 26, height = 14;
-    const Image source = randomImage(width, height, 8);
-    Image image = source;
+    const ClRunImage source = clRunRandomImage(width, height, 8);
+    ClRunImage image = source;
     MP_Params params = medianBlock(1.0f);
     ASSERT_EQ(runInPlace(kMedian, width, height, image, params, true, false), 0);
     // Falls back to the CPU: it must see the device result, and leaves the newest
@@ -416,16 +417,16 @@ TEST_F(OpenCLRunTest, ChainAcrossACpuFallbackStaysCorrect)
     EXPECT_FALSE(manager->hasDeviceImage());
     params = medianBlock(1.0f);
     ASSERT_EQ(runInPlace(kMedian, width, height, image, params, false, true), 0);
-    const Image step1 = referenceMedian(source, width, height, 1.0f);
-    expectNear(image, referenceMedian(inverted(step1), width, height, 1.0f), 2);
+    const ClRunImage step1 = clReferenceMedian(source, width, height, 1.0f);
+    expectNear(image, clReferenceMedian(inverted(step1), width, height, 1.0f), 2);
 }
 
 TEST_F(OpenCLRunTest, InactiveKernelDeliversAndCopies)
 {
     ScopedDriver cpu(kMedian, testMedianDriver);
     const int width = 20, height = 9;
-    const Image source = randomImage(width, height, 6);
-    Image image = source;
+    const ClRunImage source = clRunRandomImage(width, height, 6);
+    ClRunImage image = source;
     MP_Params params = medianBlock(1.0f);
     ASSERT_EQ(runInPlace(kMedian, width, height, image, params, true, false), 0);
     // Strength 0 and layer type 0: the median changes nothing.
@@ -433,10 +434,10 @@ TEST_F(OpenCLRunTest, InactiveKernelDeliversAndCopies)
     ASSERT_EQ(MP_isKernelActive(kMedian, &neutral), 0);
     ASSERT_EQ(runInPlace(kMedian, width, height, image, neutral, false, true), 0);
     EXPECT_FALSE(manager->hasDeviceImage());
-    expectNear(image, referenceMedian(source, width, height, 1.0f));
+    expectNear(image, clReferenceMedian(source, width, height, 1.0f));
 
-    Image destination(source.size(), 0);
-    Image copyFrom = source;
+    ClRunImage destination(source.size(), 0);
+    ClRunImage copyFrom = source;
     ASSERT_EQ(run(kMedian, width, height, copyFrom, destination, neutral), 0);
     EXPECT_EQ(destination, source);
     EXPECT_EQ(g_driverCalls, 0);
@@ -445,14 +446,14 @@ TEST_F(OpenCLRunTest, InactiveKernelDeliversAndCopies)
 TEST_F(OpenCLRunTest, AbortFlagLeavesTheImageAlone)
 {
     ScopedDriver cpu(kMedian, testMedianDriver);
-    const Image source = randomImage(12, 12, 12);
-    Image image = source;
-    Image destination(source.size(), 7);
+    const ClRunImage source = clRunRandomImage(12, 12, 12);
+    ClRunImage image = source;
+    ClRunImage destination(source.size(), 7);
     MP_Params params = medianBlock(1.0f);
     MP_UI_SetCalcAbort(1);
     EXPECT_EQ(run(kMedian, 12, 12, image, destination, params), 0);
     MP_UI_SetCalcAbort(0);
-    EXPECT_EQ(destination, Image(source.size(), 7));
+    EXPECT_EQ(destination, ClRunImage(source.size(), 7));
     EXPECT_EQ(g_driverCalls, 0);
 }
 
@@ -468,8 +469,8 @@ TEST_F(OpenCLRunWithoutDeviceTest, KernelsRunOnTheCpuWithoutTheLibrary)
     EXPECT_EQ(capturedOutput([&] { loaded = manager->loadLibrary(); }), "OpenCL.dll could not be loaded\n");
     EXPECT_FALSE(loaded);
 
-    const Image source = randomImage(15, 11, 13);
-    Image image = source;
+    const ClRunImage source = clRunRandomImage(15, 11, 13);
+    ClRunImage image = source;
     MP_Params params = medianBlock(1.0f);
     MP_UI_SetTimingOutput(1);
     int result = -1;
@@ -481,7 +482,7 @@ TEST_F(OpenCLRunWithoutDeviceTest, KernelsRunOnTheCpuWithoutTheLibrary)
         });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(g_driverCalls, 1);
-    EXPECT_EQ(image, referenceMedian(source, 15, 11, 1.0f));
+    EXPECT_EQ(image, clReferenceMedian(source, 15, 11, 1.0f));
     EXPECT_NE(out.find(" ms MP_calcPixelDeNoiseMedian/CPU/komplett(1,500),Err:0\n"), std::string::npos)
         << out;
 
@@ -537,7 +538,7 @@ TEST_F(OpenCLRunTest, ToneMappingKernelWithoutATwinGivesTheCpuResult)
     ScopedDriver cpu(MP_Kernel::TMintense, &MP_calcPixelTMintense);
     ASSERT_EQ(MP_kernelRunsOnCPU(MP_Kernel::TMintense), 0);
     const int width = 30, height = 20;
-    const Image source = randomImage(width, height, 23);
+    const ClRunImage source = clRunRandomImage(width, height, 23);
     MP_Params params = medianBlock(0.01f);
     params.p[1][0] = 0.6f;
     params.p[2][0] = 0.3f;
@@ -551,11 +552,11 @@ TEST_F(OpenCLRunTest, ToneMappingKernelWithoutATwinGivesTheCpuResult)
     params.cpu_loopstep_mulitplier = 17.5f;
     MP_calcKernelGeometry(5, &params);
     MP_UI_SetTimingOutput(1);
-    Image image = source;
+    ClRunImage image = source;
     ASSERT_EQ(runInPlace(MP_Kernel::TMintense, width, height, image, params), 0) << lastOutput;
     EXPECT_NE(lastOutput.find("ERROR checkErr: clCreateKernel (-46)"), std::string::npos) << lastOutput;
     MP_Params again = params;
-    Image reference(source.size(), 0);
+    ClRunImage reference(source.size(), 0);
     ASSERT_EQ(MP_calcPixelTMintense(width, height, source.data(), reference.data(), 6, 6, &again), MP_SUCCESS);
     EXPECT_EQ(image, reference);
     EXPECT_NE(image, source);

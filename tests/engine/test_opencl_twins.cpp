@@ -7,6 +7,7 @@
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "operator_testing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,15 +19,15 @@
 
 namespace
 {
-using Image = std::vector<uint16_t>;
+using TwinImage = std::vector<uint16_t>;
 
 // One width for every device run: the device compiles per launch width.
-constexpr int kWidth = 24;
+constexpr int kTwinWidth = 24;
 
 // A colour gradient (or flat grey) with noise of the given amplitude (0..1).
-Image noisyImage(int width, int height, float amplitude, unsigned seed, bool gradient = true)
+TwinImage twinNoisyImage(int width, int height, float amplitude, unsigned seed, bool gradient = true)
 {
-    Image image(static_cast<size_t>(width) * height * 3);
+    TwinImage image(static_cast<size_t>(width) * height * 3);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < 3; ++c)
@@ -43,16 +44,8 @@ Image noisyImage(int width, int height, float amplitude, unsigned seed, bool gra
     return image;
 }
 
-int maxDifference(const Image& a, const Image& b)
-{
-    int worst = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        worst = std::max(worst, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
-    return worst;
-}
-
 // Mean absolute difference between neighbouring pixels: how noisy an image is.
-double roughness(const Image& image)
+double twinRoughness(const TwinImage& image)
 {
     double sum = 0.0;
     for (size_t i = 3; i < image.size(); ++i)
@@ -113,16 +106,16 @@ protected:
     }
 
     // Runs the kernel in place on the device, or on the CPU when cpu is set.
-    Image run(const STwin& k, const Image& source, int height, MP_Params P, bool cpu = false)
+    TwinImage run(const STwin& k, const TwinImage& source, int height, MP_Params P, bool cpu = false)
     {
-        Image image = source;
+        TwinImage image = source;
         MP_UI_SetCalcForceMode(cpu ? MP_CALCMODE_CPU : MP_CALCMODE_NONE);
         int result = -1;
         lastOutput = capturedOutput(
             [&]
             {
-                result = manager->executeKernel(k.name, kWidth, height, image.data(), image.data(), 6, 6, &P,
-                                                -1, 0.0f, 1.0f, true, true);
+                result = manager->executeKernel(k.name, kTwinWidth, height, image.data(), image.data(), 6, 6,
+                                                &P, -1, 0.0f, 1.0f, true, true);
             });
         EXPECT_EQ(result, 0) << k.name << lastOutput;
         EXPECT_EQ(lastOutput.find("ERROR"), std::string::npos) << k.name << lastOutput;
@@ -149,17 +142,19 @@ const STwin kNLMTwins[] = {
 TEST_F(OpenCLTwinTest, NonLocalMeansTwinsMatchTheirCpuDrivers)
 {
     const int height = 20;
-    const Image source = noisyImage(kWidth, height, 0.15f, 3);
+    const TwinImage source = twinNoisyImage(kTwinWidth, height, 0.15f, 3);
     for (const STwin& k : kNLMTwins)
     {
         const MP_Params P = twinBlock(k, 0.8f);
-        const Image device = run(k, source, height, P);
-        const Image cpu = run(k, source, height, P, true);
-        EXPECT_LE(maxDifference(device, cpu), 2) << k.name << " " << k.quality;
-        EXPECT_LT(roughness(device), 0.8 * roughness(source)) << k.name;
+        const TwinImage device = run(k, source, height, P);
+        const TwinImage cpu = run(k, source, height, P, true);
+        EXPECT_LE(operator_testing::maxDifference(device, cpu), 2) << k.name << " " << k.quality;
+        EXPECT_LT(twinRoughness(device), 0.8 * twinRoughness(source)) << k.name;
 
         // A flat "Maskierung" curve at 0 keeps the source on the device too.
-        EXPECT_LE(maxDifference(run(k, source, height, twinBlock(k, 0.8f, 0.0f)), source), 1) << k.name;
+        EXPECT_LE(operator_testing::maxDifference(run(k, source, height, twinBlock(k, 0.8f, 0.0f)), source),
+                  1)
+            << k.name;
     }
 }
 
@@ -171,7 +166,7 @@ const STwin kSharpenTwins[] = {
 };
 
 // Mean distance of the channels from their own mean: the colour noise of a grey image.
-double colourfulness(const Image& image)
+double colourfulness(const TwinImage& image)
 {
     double sum = 0.0;
     for (size_t i = 0; i < image.size(); i += 3)
@@ -190,7 +185,7 @@ const STwin kEdgeAwareTwins[] = {
 };
 
 // Sum of the absolute changes the kernel made.
-double change(const Image& result, const Image& source)
+double change(const TwinImage& result, const TwinImage& source)
 {
     double sum = 0.0;
     for (size_t i = 0; i < source.size(); ++i)
@@ -201,16 +196,16 @@ double change(const Image& result, const Image& source)
 TEST_F(OpenCLTwinTest, UniformImagesStayUniform)
 {
     const int height = 12;
-    const Image source(static_cast<size_t>(kWidth) * height * 3, 23456);
+    const TwinImage source(static_cast<size_t>(kTwinWidth) * height * 3, 23456);
     std::vector<STwin> twins(std::begin(kNLMTwins), std::end(kNLMTwins));
     twins.insert(twins.end(), std::begin(kSharpenTwins), std::end(kSharpenTwins));
     twins.insert(twins.end(), std::begin(kEdgeAwareTwins), std::end(kEdgeAwareTwins));
     for (const STwin& k : twins)
     {
         const MP_Params P = twinBlock(k, 1.0f);
-        EXPECT_LE(maxDifference(run(k, source, height, P), source), 1) << k.name;
+        EXPECT_LE(operator_testing::maxDifference(run(k, source, height, P), source), 1) << k.name;
         // The CPU flatten divides by the luminance plus 0.001: uniform, a little darker.
-        const Image cpu = run(k, source, height, P, true);
+        const TwinImage cpu = run(k, source, height, P, true);
         const auto [lo, hi] = std::minmax_element(cpu.begin(), cpu.end());
         EXPECT_LE(*hi - *lo, 1) << k.name;
         EXPECT_NEAR(*lo, 23456, 70) << k.name;
@@ -223,31 +218,32 @@ TEST_F(OpenCLTwinTest, StripedLuminanceRunsShowNoSeams)
 {
     MP_UI_SetUnitKernelMultiplier(0.5f);
     const int height = 1040;
-    const Image source = noisyImage(kWidth, height, 0.3f, 11);
+    const TwinImage source = twinNoisyImage(kTwinWidth, height, 0.3f, 11);
     const STwin k{MP_Kernel::DeNoiseLumU2HD, 2, 1.0f};
     MP_UI_SetTimingOutput(1);
-    const Image whole = run(k, source, height, twinBlock(k, 1.0f));
+    const TwinImage whole = run(k, source, height, twinBlock(k, 1.0f));
     EXPECT_NE(lastOutput.find("/OCL_CPU/komplett"), std::string::npos) << lastOutput;
 
     // Below the whole image (12 bytes a pixel), above one stripe with its margins.
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.8 * 12.0 * kWidth * height);
-    const Image striped = run(k, source, height, twinBlock(k, 1.0f));
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.8 * 12.0 * kTwinWidth * height);
+    const TwinImage striped = run(k, source, height, twinBlock(k, 1.0f));
     EXPECT_NE(lastOutput.find("/OCL_CPU/zerlegt"), std::string::npos) << lastOutput;
-    EXPECT_EQ(maxDifference(striped, whole), 0);
+    EXPECT_EQ(operator_testing::maxDifference(striped, whole), 0);
 }
 
 // The chroma U2HD twin searches as far as its level says; the CPU stops at 20.
 TEST_F(OpenCLTwinTest, ChromaU2HDTwinSearchesBeyondTheCpuLimit)
 {
     const int height = 48;
-    const Image source = noisyImage(kWidth, height, 0.15f, 7);
+    const TwinImage source = twinNoisyImage(kTwinWidth, height, 0.15f, 7);
     const STwin at20{MP_Kernel::DeNoiseU2HD, 2, 19.0f / 49.0f};
     const STwin at35{MP_Kernel::DeNoiseU2HD, 2, 34.0f / 49.0f};
-    const Image cpu20 = run(at20, source, height, twinBlock(at20, 0.8f), true);
+    const TwinImage cpu20 = run(at20, source, height, twinBlock(at20, 0.8f), true);
     EXPECT_EQ(run(at35, source, height, twinBlock(at35, 0.8f), true), cpu20);
-    const Image device20 = run(at20, source, height, twinBlock(at20, 0.8f));
-    EXPECT_LE(maxDifference(device20, cpu20), 2);
-    EXPECT_GT(maxDifference(run(at35, source, height, twinBlock(at35, 0.8f)), device20), 100);
+    const TwinImage device20 = run(at20, source, height, twinBlock(at20, 0.8f));
+    EXPECT_LE(operator_testing::maxDifference(device20, cpu20), 2);
+    EXPECT_GT(operator_testing::maxDifference(run(at35, source, height, twinBlock(at35, 0.8f)), device20),
+              100);
 }
 
 // The device sharpens each channel with h scaled by 0.2 where the CPU takes 0.27:
@@ -256,7 +252,7 @@ TEST_F(OpenCLTwinTest, ChromaU2HDTwinSearchesBeyondTheCpuLimit)
 TEST_F(OpenCLTwinTest, HDSharpenTwinIsWeakerThanTheCpu)
 {
     const int height = 16;
-    const Image source = noisyImage(kWidth, height, 0.6f, 5);
+    const TwinImage source = twinNoisyImage(kTwinWidth, height, 0.6f, 5);
     const STwin k = kSharpenTwins[0];
     MP_Params P = twinBlock(k, 1.0f);
     P.previewscalingfactor = 0.75f;
@@ -271,7 +267,7 @@ TEST_F(OpenCLTwinTest, HDSharpenTwinIsWeakerThanTheCpu)
 TEST_F(OpenCLTwinTest, LuminanceSharpenTwinsHaveGainOne)
 {
     const int height = 16;
-    const Image source = noisyImage(kWidth, height, 0.02f, 9, false);
+    const TwinImage source = twinNoisyImage(kTwinWidth, height, 0.02f, 9, false);
     for (size_t i = 1; i < std::size(kSharpenTwins); ++i)
     {
         const STwin& k = kSharpenTwins[i];
@@ -287,11 +283,11 @@ TEST_F(OpenCLTwinTest, LuminanceSharpenTwinsHaveGainOne)
 TEST_F(OpenCLTwinTest, FlattenTwinKeepsDarkAreas)
 {
     const int height = 12;
-    const Image source(static_cast<size_t>(kWidth) * height * 3, 655);
+    const TwinImage source(static_cast<size_t>(kTwinWidth) * height * 3, 655);
     const STwin k = kEdgeAwareTwins[1];
-    const Image device = run(k, source, height, twinBlock(k, 0.2f));
-    const Image cpu = run(k, source, height, twinBlock(k, 0.2f), true);
-    EXPECT_LE(maxDifference(device, source), 1);
+    const TwinImage device = run(k, source, height, twinBlock(k, 0.2f));
+    const TwinImage cpu = run(k, source, height, twinBlock(k, 0.2f), true);
+    EXPECT_LE(operator_testing::maxDifference(device, source), 1);
     for (uint16_t v : cpu)
         ASSERT_NEAR(v, 655 / 1.1, 2);
 }
@@ -305,13 +301,13 @@ TEST_F(OpenCLTwinTest, ColourDenoiseTwinKeepsLuminanceAndSmoothsColour)
     float lr = 0, lg = 0, lb = 0;
     MP_UI_GetLuminanceWeights(&lr, &lg, &lb);
     // Colour noise at one luminance: red and blue vary, green makes up for them.
-    Image source = noisyImage(kWidth, height, 0.2f, 13, false);
+    TwinImage source = twinNoisyImage(kTwinWidth, height, 0.2f, 13, false);
     for (size_t i = 0; i < source.size(); i += 3)
         source[i + 1] = static_cast<uint16_t>((0.5f * 65535.0f - lr * source[i] - lb * source[i + 2]) / lg);
-    auto lum = [&](const Image& im, size_t i) { return lr * im[i] + lg * im[i + 1] + lb * im[i + 2]; };
+    auto lum = [&](const TwinImage& im, size_t i) { return lr * im[i] + lg * im[i + 1] + lb * im[i + 2]; };
     for (bool cpu : {false, true})
     {
-        const Image result = run(k, source, height, twinBlock(k, 0.5f), cpu);
+        const TwinImage result = run(k, source, height, twinBlock(k, 0.5f), cpu);
         EXPECT_LT(colourfulness(result), 0.7 * colourfulness(source)) << cpu;
         // The CPU keeps the luminance plane's value, whose 14-bit weights lie a few
         // units below the float weights.
@@ -324,12 +320,13 @@ TEST_F(OpenCLTwinTest, ColourDenoiseTwinKeepsLuminanceAndSmoothsColour)
 TEST_F(OpenCLTwinTest, CloudsAndBandingSmoothCalmAreas)
 {
     const int height = 16;
-    const Image source = noisyImage(kWidth, height, 0.01f, 17, false);
+    const TwinImage source = twinNoisyImage(kTwinWidth, height, 0.01f, 17, false);
     for (const STwin& k : {kEdgeAwareTwins[2], kEdgeAwareTwins[3]})
     {
         for (bool cpu : {false, true})
         {
-            EXPECT_LT(roughness(run(k, source, height, twinBlock(k, 0.01f), cpu)), 0.7 * roughness(source))
+            EXPECT_LT(twinRoughness(run(k, source, height, twinBlock(k, 0.01f), cpu)),
+                      0.7 * twinRoughness(source))
                 << k.name << " " << cpu;
         }
     }
@@ -348,9 +345,9 @@ MP_Params smoothBlock(float radius, float r, float g, float b)
 }
 
 // Every channel base + noise, the base given per channel.
-Image tintedNoise(int height, const float (&base)[3], float amplitude, unsigned seed)
+TwinImage tintedNoise(int height, const float (&base)[3], float amplitude, unsigned seed)
 {
-    Image image = noisyImage(kWidth, height, amplitude, seed, false);
+    TwinImage image = twinNoisyImage(kTwinWidth, height, amplitude, seed, false);
     for (size_t i = 0; i < image.size(); ++i)
     {
         const float v = static_cast<float>(image[i]) / 65535.0f - 0.5f + base[i % 3];
@@ -359,7 +356,7 @@ Image tintedNoise(int height, const float (&base)[3], float amplitude, unsigned 
     return image;
 }
 
-double meanDifference(const Image& a, const Image& b)
+double meanDifference(const TwinImage& a, const TwinImage& b)
 {
     return change(a, b) / static_cast<double>(a.size());
 }
@@ -373,18 +370,18 @@ TEST_F(OpenCLTwinTest, ColourSmoothTwinSmoothsOnlyTheToneAndFollowsTheCpu)
     const int height = 16;
     const STwin& k = kEdgeAwareTwins[4];
     const MP_Params neutral = twinBlock(k, 0.02f);
-    const Image grey = tintedNoise(height, {0.5f, 0.5f, 0.5f}, 0.03f, 19);
-    const Image blue = tintedNoise(height, {0.1f, 0.15f, 0.8f}, 0.03f, 23);
-    Image byPath[2];
+    const TwinImage grey = tintedNoise(height, {0.5f, 0.5f, 0.5f}, 0.03f, 19);
+    const TwinImage blue = tintedNoise(height, {0.1f, 0.15f, 0.8f}, 0.03f, 23);
+    TwinImage byPath[2];
     for (bool cpu : {false, true})
     {
         byPath[cpu] = run(k, grey, height, neutral, cpu);
-        EXPECT_LT(roughness(byPath[cpu]), 0.6 * roughness(grey)) << cpu;
-        EXPECT_LE(maxDifference(run(k, blue, height, neutral, cpu), blue), 1) << cpu;
+        EXPECT_LT(twinRoughness(byPath[cpu]), 0.6 * twinRoughness(grey)) << cpu;
+        EXPECT_LE(operator_testing::maxDifference(run(k, blue, height, neutral, cpu), blue), 1) << cpu;
         // Aimed at the blue, the blue is smoothed and the grey kept.
         const MP_Params sky = smoothBlock(0.02f, 0.1f, 0.15f, 0.8f);
-        EXPECT_LT(roughness(run(k, blue, height, sky, cpu)), 0.6 * roughness(blue)) << cpu;
-        EXPECT_LE(maxDifference(run(k, grey, height, sky, cpu), grey), 1) << cpu;
+        EXPECT_LT(twinRoughness(run(k, blue, height, sky, cpu)), 0.6 * twinRoughness(blue)) << cpu;
+        EXPECT_LE(operator_testing::maxDifference(run(k, grey, height, sky, cpu), grey), 1) << cpu;
     }
     EXPECT_LT(meanDifference(byPath[0], byPath[1]), 0.25 * meanDifference(byPath[1], grey));
 }
@@ -396,14 +393,14 @@ TEST_F(OpenCLTwinTest, ColourSmoothTwinSmoothsOnlyTheToneAndFollowsTheCpu)
 TEST_F(OpenCLTwinTest, DeviceSpatialWeightIsTheNarrowerGaussian)
 {
     const int height = 8;
-    const int line = kWidth / 2;
+    const int line = kTwinWidth / 2;
     const uint16_t A[3] = {31000, 30000, 29000};
     const uint16_t B[3] = {29000, 30000, 31000};
-    Image source(static_cast<size_t>(kWidth) * height * 3);
+    TwinImage source(static_cast<size_t>(kTwinWidth) * height * 3);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < kWidth; ++x)
+        for (int x = 0; x < kTwinWidth; ++x)
             for (int c = 0; c < 3; ++c)
-                source[(static_cast<size_t>(y) * kWidth + x) * 3 + c] = x == line ? A[c] : B[c];
+                source[(static_cast<size_t>(y) * kTwinWidth + x) * 3 + c] = x == line ? A[c] : B[c];
     auto share = [](double a, double b) { return (1.0 + 2.0 * a) / (1.0 + 4.0 * a + 4.0 * b); };
     const double deviceShare = share(std::exp(-1.0), std::exp(-2.0));
     const double cpuShare = share(std::exp(-0.5), std::exp(-1.0));
@@ -430,9 +427,9 @@ TEST_F(OpenCLTwinTest, DeviceSpatialWeightIsTheNarrowerGaussian)
         double kept[2] = {};
         for (bool cpu : {false, true})
         {
-            const Image out = run(t.twin, source, height, P, cpu);
+            const TwinImage out = run(t.twin, source, height, P, cpu);
             // The line's red in the middle row: how much of A it kept.
-            const size_t i = (static_cast<size_t>(height / 2) * kWidth + line) * 3;
+            const size_t i = (static_cast<size_t>(height / 2) * kTwinWidth + line) * 3;
             kept[cpu] = (static_cast<double>(out[i]) - B[0]) / (A[0] - B[0]);
             if (t.exact)
             {
@@ -451,7 +448,7 @@ TEST_F(OpenCLTwinTest, DeviceSpatialWeightIsTheNarrowerGaussian)
 TEST_F(OpenCLTwinTest, StripedEdgeAwareRunsShowNoSeams)
 {
     const int height = 620;
-    const Image source = noisyImage(kWidth, height, 0.02f, 29, false);
+    const TwinImage source = twinNoisyImage(kTwinWidth, height, 0.02f, 29, false);
     const float radius[] = {15.9f / (50.0f / 3.0f), 0.578f, 0.0578f, 0.0578f, 0.0578f};
     MP_UI_SetTimingOutput(1);
     for (float multiplier : {0.5f, 0.7f})
@@ -462,14 +459,14 @@ TEST_F(OpenCLTwinTest, StripedEdgeAwareRunsShowNoSeams)
             const STwin& k = kEdgeAwareTwins[i];
             const MP_Params P = twinBlock(k, radius[i]);
             MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 1073741824.0);
-            const Image whole = run(k, source, height, P);
+            const TwinImage whole = run(k, source, height, P);
             EXPECT_NE(lastOutput.find("/OCL_CPU/komplett"), std::string::npos) << lastOutput;
             // The whole image (12 bytes a pixel) no longer fits, one stripe with its margins does.
-            MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 12.0 * kWidth * height);
-            const Image striped = run(k, source, height, P);
+            MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 12.0 * kTwinWidth * height);
+            const TwinImage striped = run(k, source, height, P);
             EXPECT_NE(lastOutput.find("/OCL_CPU/zerlegt"), std::string::npos) << lastOutput;
-            EXPECT_GT(maxDifference(whole, source), 100) << k.name;
-            EXPECT_EQ(maxDifference(striped, whole), 0) << k.name << " " << multiplier;
+            EXPECT_GT(operator_testing::maxDifference(whole, source), 100) << k.name;
+            EXPECT_EQ(operator_testing::maxDifference(striped, whole), 0) << k.name << " " << multiplier;
         }
     }
 }

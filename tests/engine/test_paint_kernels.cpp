@@ -53,13 +53,13 @@ protected:
     }
 };
 
-int geometryRowOf(const char* name)
+int paintGeometryRow(const char* name)
 {
     return MP_findKernel(name)->rows.geometry;
 }
 
 // The controls of each kernel at visible values, with the layer row at 100 %.
-const std::vector<SKernelCase>& typicalCases()
+const std::vector<SKernelCase>& paintTypicalCases()
 {
     static const std::vector<SKernelCase> cases = {
         {MP_Kernel::WaxPaint, nullptr,
@@ -157,14 +157,6 @@ const std::vector<SKernelCase>& typicalCases()
     return cases;
 }
 
-Image flat(int w, int h, std::uint16_t r, std::uint16_t g, std::uint16_t b)
-{
-    Image img(std::size_t(w) * h * 3);
-    for (std::size_t i = 0; i < img.size(); i += 3)
-        img[i] = r, img[i + 1] = g, img[i + 2] = b;
-    return img;
-}
-
 // An image whose every pixel is `expected` (per channel of the first pixel's order).
 void expectEveryPixel(const Image& img, const std::uint16_t (&expected)[3])
 {
@@ -177,21 +169,21 @@ void expectEveryPixel(const Image& img, const std::uint16_t (&expected)[3])
 // every kernel plain, with a blend mode at 70 % and with a geometry set.
 TEST_F(PaintKernels, EveryKernelIsRobust)
 {
-    for (const SKernelCase& c : typicalCases())
-        expectRobustWithLayerAndGeometry(c, geometryRowOf(c.name));
+    for (const SKernelCase& c : paintTypicalCases())
+        expectRobustWithLayerAndGeometry(c, paintGeometryRow(c.name));
 }
 
 TEST_F(PaintKernels, EveryKernelActsAndKeepsOutsideItsGeometry)
 {
-    for (const SKernelCase& c : typicalCases())
-        expectActsOnlyInsideGeometry(c, geometryRowOf(c.name), 200);
+    for (const SKernelCase& c : paintTypicalCases())
+        expectActsOnlyInsideGeometry(c, paintGeometryRow(c.name), 200);
 }
 
 // The pixel rules on flat pictures.
 TEST_F(PaintKernels, FlatPictureExamples)
 {
     const int w = 23, h = 17;
-    const Image src = flat(w, h, 30000, 60000, 1000);
+    const Image src = flatImage(w, h, 30000, 60000, 1000);
     // Wax with the light at the centre: every sample scaled by 1 + e / 2, capped at 65535.
     {
         const float e = 0.3f * 2.0f + 0.001f;
@@ -222,7 +214,7 @@ TEST_F(PaintKernels, FlatPictureExamples)
 }
 
 // A six-knot curve in row `row` flat at `level`.
-void flatCurve(MP_Params& p, int row, float level)
+void paintFlatCurve(MP_Params& p, int row, float level)
 {
     for (int k = 0; k < 6; ++k)
         p.p[row][2 * k] = 0.2f * float(k), p.p[row][2 * k + 1] = level;
@@ -233,7 +225,7 @@ TEST_F(PaintKernels, ExamplesOfThePixelRules)
 {
     const int w = 31, h = 19;
     const Image photo = picture(w, h);
-    const Image uniform = flat(w, h, 30000, 45000, 12000);
+    const Image uniform = flatImage(w, h, 30000, 45000, 12000);
     struct SExample
     {
         const char* what;
@@ -243,27 +235,56 @@ TEST_F(PaintKernels, ExamplesOfThePixelRules)
         std::vector<std::uint16_t> pixel; // every pixel; empty: the source
     };
     const SExample examples[] = {
-        {"Warp with a zero curve returns the source", MP_Kernel::Warp,
-         [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.7f, flatCurve(p, 3, 0.0f); }, &photo, {}},
-        {"Oilpaint leaves a uniform image", MP_Kernel::Oilpaint, [](MP_Params& p) { p.p[0][0] = 0.03f; },
-         &uniform, {}},
-        {"PencilPaint with the curve at 1 on a flat image is white paper", MP_Kernel::PencilPaint,
-         [](MP_Params& p) { flatCurve(p, 2, 1.0f); }, &uniform, {65535, 65535, 65535}},
-        {"PencilPaint with the curve at 0 keeps the photograph", MP_Kernel::PencilPaint,
-         [](MP_Params& p) { flatCurve(p, 2, 0.0f); }, &photo, {}},
-        {"LightPaint on a uniform image with the source at full weight returns it", MP_Kernel::LightPaint,
-         [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[3][0] = 0.5f, p.p[4][0] = 1.0f; }, &uniform, {}},
-        {"Painting with region size 0 returns the source", MP_Kernel::Painting,
-         [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.5f; }, &photo, {}},
-        {"Hatching without strokes returns the source", MP_Kernel::Hatching,
-         [](MP_Params& p) { p.p[0][0] = -0.0102f, p.p[3][0] = 1.0f; }, &photo, {}},
-        {"ColorPencilPaint with the curve at 1 on a flat image is white paper", MP_Kernel::ColorPencilPaint,
-         [](MP_Params& p) { flatCurve(p, 2, 1.0f); }, &uniform, {65535, 65535, 65535}},
-        {"Paintbrush with cover 0 returns the source", MP_Kernel::Paintbrush,
-         [](MP_Params& p) { p.p[1][0] = 0.2f, p.p[2][0] = 0.2f, p.p[3][0] = 0.0f; }, &photo, {}},
+        {"Warp with a zero curve returns the source",
+         MP_Kernel::Warp,
+         [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.7f, paintFlatCurve(p, 3, 0.0f); },
+         &photo,
+         {}},
+        {"Oilpaint leaves a uniform image",
+         MP_Kernel::Oilpaint,
+         [](MP_Params& p) { p.p[0][0] = 0.03f; },
+         &uniform,
+         {}},
+        {"PencilPaint with the curve at 1 on a flat image is white paper",
+         MP_Kernel::PencilPaint,
+         [](MP_Params& p) { paintFlatCurve(p, 2, 1.0f); },
+         &uniform,
+         {65535, 65535, 65535}},
+        {"PencilPaint with the curve at 0 keeps the photograph",
+         MP_Kernel::PencilPaint,
+         [](MP_Params& p) { paintFlatCurve(p, 2, 0.0f); },
+         &photo,
+         {}},
+        {"LightPaint on a uniform image with the source at full weight returns it",
+         MP_Kernel::LightPaint,
+         [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[3][0] = 0.5f, p.p[4][0] = 1.0f; },
+         &uniform,
+         {}},
+        {"Painting with region size 0 returns the source",
+         MP_Kernel::Painting,
+         [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.5f; },
+         &photo,
+         {}},
+        {"Hatching without strokes returns the source",
+         MP_Kernel::Hatching,
+         [](MP_Params& p) { p.p[0][0] = -0.0102f, p.p[3][0] = 1.0f; },
+         &photo,
+         {}},
+        {"ColorPencilPaint with the curve at 1 on a flat image is white paper",
+         MP_Kernel::ColorPencilPaint,
+         [](MP_Params& p) { paintFlatCurve(p, 2, 1.0f); },
+         &uniform,
+         {65535, 65535, 65535}},
+        {"Paintbrush with cover 0 returns the source",
+         MP_Kernel::Paintbrush,
+         [](MP_Params& p) { p.p[1][0] = 0.2f, p.p[2][0] = 0.2f, p.p[3][0] = 0.0f; },
+         &photo,
+         {}},
         {"Paintbrush strokes the colour of a uniform image (samples on the 13-bit grid) into it",
-         MP_Kernel::Paintbrush, [](MP_Params& p) { p.p[1][0] = 0.2f, p.p[2][0] = 0.2f, p.p[3][0] = 0.7f; },
-         &uniform, {}},
+         MP_Kernel::Paintbrush,
+         [](MP_Params& p) { p.p[1][0] = 0.2f, p.p[2][0] = 0.2f, p.p[3][0] = 0.7f; },
+         &uniform,
+         {}},
     };
     for (const SExample& e : examples)
     {
@@ -283,8 +304,8 @@ TEST_F(PaintKernels, ExamplesOfThePixelRules)
 TEST_F(PaintKernels, PencilOnAFlatImageMixesPaperByTheCurve)
 {
     const int w = 12, h = 10;
-    const Image uniform = flat(w, h, 30000, 45000, 12000);
-    const auto block = blockFor(MP_Kernel::PencilPaint, [](MP_Params& p) { flatCurve(p, 2, 0.25f); });
+    const Image uniform = flatImage(w, h, 30000, 45000, 12000);
+    const auto block = blockFor(MP_Kernel::PencilPaint, [](MP_Params& p) { paintFlatCurve(p, 2, 0.25f); });
     const SRun r = run(MP_Kernel::PencilPaint, nullptr, uniform, w, h, *block, 2, false);
     ASSERT_EQ(r.result, MP_SUCCESS);
     // The curve's value at the pixel's brightness, as its table holds it.
@@ -309,7 +330,7 @@ TEST_F(PaintKernels, PencilOnAFlatImageMixesPaperByTheCurve)
 TEST_F(PaintKernels, ComicLinesOnlyOnEdges)
 {
     const int w = 30, h = 12;
-    Image edge = flat(w, h, 15000, 15000, 15000);
+    Image edge = flatImage(w, h, 15000, 15000, 15000);
     for (int y = 0; y < h; ++y)
         for (int x = w / 2; x < w; ++x)
             for (int k = 0; k < 3; ++k)
@@ -324,7 +345,7 @@ TEST_F(PaintKernels, ComicLinesOnlyOnEdges)
                                     });
         return run(MP_Kernel::ComicPaint, nullptr, src, w, h, *block, 2, false).image;
     };
-    const Image uniform = flat(w, h, 15000, 15000, 15000);
+    const Image uniform = flatImage(w, h, 15000, 15000, 15000);
     EXPECT_EQ(comic(uniform, 0.0f), comic(uniform, 1.0f));
     const std::size_t at = (std::size_t(h / 2) * w + w / 2) * 3;
     EXPECT_GT(comic(edge, 1.0f)[at], comic(edge, 0.0f)[at]);
@@ -361,7 +382,7 @@ TEST_F(PaintKernels, ReliefLightFollowsItsDirection)
     const int w = 40, h = 9;
     auto step = [&](bool mirrored)
     {
-        Image img = flat(w, h, 20000, 20000, 20000);
+        Image img = flatImage(w, h, 20000, 20000, 20000);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 if ((x >= w / 2) != mirrored)
@@ -403,8 +424,8 @@ TEST_F(PaintKernels, ReliefLightFollowsItsDirection)
 TEST_F(PaintKernels, WideFootprintsWrapNarrowPanoramas)
 {
     MP_UI_SetPanoramaMode(1);
-    const Image src = flat(1, 6, 12000, 24000, 36000);
-    for (const SKernelCase& c : typicalCases())
+    const Image src = flatImage(1, 6, 12000, 24000, 36000);
+    for (const SKernelCase& c : paintTypicalCases())
     {
         SCOPED_TRACE(c.name);
         const auto block = blockFor(c.name,
@@ -424,7 +445,7 @@ TEST_F(PaintKernels, NoWorkMemoryLeavesTheDestination)
 {
     const int w = 20, h = 16;
     const Image src = picture(w, h);
-    for (const SKernelCase& c : typicalCases())
+    for (const SKernelCase& c : paintTypicalCases())
     {
         SCOPED_TRACE(c.name);
         auto block = blockFor(c.name, c.setup);
@@ -436,7 +457,7 @@ TEST_F(PaintKernels, NoWorkMemoryLeavesTheDestination)
 TEST_F(PaintKernels, LightPaintWithoutEdgesWeighsTheSource)
 {
     const int w = 16, h = 12;
-    const Image uniform = flat(w, h, 30000, 45001, 12000);
+    const Image uniform = flatImage(w, h, 30000, 45001, 12000);
     const auto block = blockFor(MP_Kernel::LightPaint, [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[4][0] = 0.5f; });
     const SRun r = run(MP_Kernel::LightPaint, nullptr, uniform, w, h, *block, 2, false);
     ASSERT_EQ(r.result, MP_SUCCESS);
@@ -449,7 +470,7 @@ TEST_F(PaintKernels, LightPaintWithoutEdgesWeighsTheSource)
 TEST_F(PaintKernels, RegionPaintingsFlattenPatches)
 {
     const int w = 36, h = 20;
-    Image halves = flat(w, h, 10000, 20000, 30000);
+    Image halves = flatImage(w, h, 10000, 20000, 30000);
     for (int y = 0; y < h; ++y)
         for (int x = w / 2; x < w; ++x)
             for (int k = 0; k < 3; ++k)
@@ -477,7 +498,7 @@ TEST_F(PaintKernels, RegionPaintingsFlattenPatches)
 TEST_F(PaintKernels, LargeUniformRegionsGrowWithoutDeepRecursion)
 {
     const int w = 2000, h = 2000;
-    const Image uniform = flat(w, h, 21000, 32000, 43000);
+    const Image uniform = flatImage(w, h, 21000, 32000, 43000);
     const SKernelCase cases[] = {
         {MP_Kernel::Painting, nullptr, [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 0.5f; }},
         {MP_Kernel::Oelbild, nullptr,
@@ -520,7 +541,7 @@ TEST_F(PaintKernels, HatchingLeavesTheSourceAlone)
 TEST_F(PaintKernels, ChalkPaperAndItsSlots)
 {
     const int w = 20, h = 14;
-    const Image uniform = flat(w, h, 30000, 40000, 50000);
+    const Image uniform = flatImage(w, h, 30000, 40000, 50000);
     const auto block = blockFor(MP_Kernel::ChalkPaint,
                                 [](MP_Params& p)
                                 {

@@ -12,14 +12,14 @@ using namespace helpers_testing;
 
 namespace
 {
-using Plane = std::vector<std::uint16_t>;
+using BrushPlane = std::vector<std::uint16_t>;
 constexpr int S = MP_BRUSH_STAMP_SIZE;
 constexpr int C = MP_BRUSH_STAMP_CENTRE;
 
-Plane stampCopy()
+BrushPlane stampCopy()
 {
     const std::uint16_t* s = MP_UI_GetBrushStamp();
-    return Plane(s, s + std::size_t(S) * S);
+    return BrushPlane(s, s + std::size_t(S) * S);
 }
 
 std::uint16_t stampAt(int dx, int dy)
@@ -33,9 +33,9 @@ void fillStamp(std::uint16_t v)
 }
 
 // A 64 x 64 image, dark left of column 40 and bright from it on.
-Plane edgeImage()
+BrushPlane edgeImage()
 {
-    Plane img = noise_images::flat(64, 64, 10000);
+    BrushPlane img = noise_images::flat(64, 64, 10000);
     for (int y = 0; y < 64; ++y)
         for (int x = 40; x < 64; ++x)
             for (int c = 0; c < 3; ++c)
@@ -53,7 +53,7 @@ class PainterBrush : public EngineState
 // w = trunc(sqrt(R^2 - dy^2))) and 0 outside it.
 TEST_F(PainterBrush, RegionStampOnAFlatPatchIsADisc)
 {
-    const Plane img = noise_images::flat(64, 64, 30000);
+    const BrushPlane img = noise_images::flat(64, 64, 30000);
     const float size = 0.02f; // radius trunc(14.1) = 14, edge circle trunc(14.08) = 14
     ASSERT_EQ(MP_UI_CalcBrushStamp(2, 32, 32, 64, 64, img.data(), size, 0.8f, 0.5f, 0.0f), MP_SUCCESS);
     const int r = 14, s2 = r * r;
@@ -79,7 +79,7 @@ TEST_F(PainterBrush, RegionStampOnAFlatPatchIsADisc)
 // Region mode stops at a strong edge; without sensitivity it does not.
 TEST_F(PainterBrush, RegionStampStopsAtEdges)
 {
-    const Plane img = edgeImage();
+    const BrushPlane img = edgeImage();
     ASSERT_EQ(MP_UI_CalcBrushStamp(2, 20, 32, 64, 64, img.data(), 0.04f, 1.0f, 0.8f, 0.0f), MP_SUCCESS);
     EXPECT_GT(stampAt(10, 0), 0);
     EXPECT_EQ(stampAt(25, 0), 0); // beyond the edge at column 40
@@ -93,7 +93,7 @@ TEST_F(PainterBrush, RegionStampStopsAtEdges)
 // length, is computed without faults.
 TEST_F(PainterBrush, RayStampFallsOffAndIsThreadIndependent)
 {
-    const Plane flat = noise_images::flat(64, 64, 30000);
+    const BrushPlane flat = noise_images::flat(64, 64, 30000);
     ASSERT_EQ(MP_UI_CalcBrushStamp(1, 20, 32, 64, 64, flat.data(), 0.04f, 1.0f, 0.5f, 0.0f), MP_SUCCESS);
     EXPECT_EQ(stampAt(0, 0), 65535 * 16384 >> 14);
     EXPECT_GT(stampAt(5, 0), stampAt(15, 0));
@@ -101,12 +101,12 @@ TEST_F(PainterBrush, RayStampFallsOffAndIsThreadIndependent)
     EXPECT_EQ(stampAt(40, 0), 0);
     const std::uint16_t flatAt6 = stampAt(6, 0);
 
-    const Plane img = edgeImage();
+    const BrushPlane img = edgeImage();
     ASSERT_EQ(MP_UI_CalcBrushStamp(1, 20, 32, 64, 64, img.data(), 0.04f, 1.0f, 0.9f, 0.0f), MP_SUCCESS);
     EXPECT_EQ(stampAt(6, 0), flatAt6); // before the edge
     EXPECT_EQ(stampAt(24, 0), 0);      // the edge ate the energy
     EXPECT_GT(stampAt(-24, 0), 0);     // the other side has no edge
-    const Plane noisy = noise16(std::size_t(200) * 150 * 3, 5);
+    const BrushPlane noisy = noise16(std::size_t(200) * 150 * 3, 5);
     // Without edge stops a full-size ray outruns its radius (its energy step rounds down)
     // and ends at the stamp's border.
     ASSERT_EQ(MP_UI_CalcBrushStamp(1, 32, 32, 64, 64, flat.data(), 1.0f, 1.0f, 0.0f, 0.0f), MP_SUCCESS);
@@ -114,7 +114,7 @@ TEST_F(PainterBrush, RayStampFallsOffAndIsThreadIndependent)
     for (float size : {0.0f, 0.001f, 0.002f, 0.05f, 1.0f})
     {
         SCOPED_TRACE(size);
-        Plane stamps[2];
+        BrushPlane stamps[2];
         for (int t = 0; t < 2; ++t)
         {
             MP_thread_count = t == 0 ? 1 : 7;
@@ -130,7 +130,7 @@ TEST_F(PainterBrush, RayStampFallsOffAndIsThreadIndependent)
 // Other modes keep the stamp; a null image or bad size is refused.
 TEST_F(PainterBrush, StampRefusalsAndOtherModes)
 {
-    const Plane img = noise_images::flat(16, 16, 30000);
+    const BrushPlane img = noise_images::flat(16, 16, 30000);
     fillStamp(1234);
     EXPECT_EQ(MP_UI_CalcBrushStamp(0, 8, 8, 16, 16, img.data(), 0.01f, 1.0f, 0.5f, 0.0f), MP_SUCCESS);
     EXPECT_EQ(stampAt(0, 0), 1234);
@@ -167,17 +167,17 @@ TEST_F(PainterBrush, PaintModesMoveTowardTheirTarget)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Plane m(100, std::uint16_t(c.start));
+        BrushPlane m(100, std::uint16_t(c.start));
         c.paint(5, 5, 10, 10, m.data());
         EXPECT_NEAR(m[55], c.expected, 1);
         EXPECT_EQ(m[0], m[55]); // the stamp covers the whole small mask
     }
-    Plane m(100, 0);
+    BrushPlane m(100, 0);
     MP_UI_PaintMaskAddTo(5, 5, 10, 10, m.data(), 40000);
     EXPECT_EQ(m[0], (8193 * ((40000 * 8191) >> 14) + 40000 * 8191) >> 14);
 
     // A stamp painted at the far corner of a large mask covers only its part of it.
-    Plane big(std::size_t(2000) * 1000, 0);
+    BrushPlane big(std::size_t(2000) * 1000, 0);
     MP_UI_PaintMaskAdd(1999, 999, 2000, 1000, big.data());
     EXPECT_EQ(big[std::size_t(999) * 2000 + 1999], twice);
     EXPECT_EQ(big[std::size_t(999 - 707) * 2000 + 1999 - 707], twice);
@@ -190,10 +190,10 @@ TEST_F(PainterBrush, PaintModesMoveTowardTheirTarget)
 TEST_F(PainterBrush, SmoothBrushAveragesUnderTheStamp)
 {
     fillStamp(65535);
-    Plane flat(400, 30000);
+    BrushPlane flat(400, 30000);
     MP_UI_PaintMaskSmooth(10, 10, 20, 20, flat.data());
-    EXPECT_EQ(flat, Plane(400, 30000));
-    Plane dot(400, 0);
+    EXPECT_EQ(flat, BrushPlane(400, 30000));
+    BrushPlane dot(400, 0);
     dot[10 * 20 + 10] = 65535;
     MP_UI_PaintMaskSmooth(10, 10, 20, 20, dot.data());
     const int average = 65535 / 81; // 9 x 9 window around it
@@ -202,16 +202,16 @@ TEST_F(PainterBrush, SmoothBrushAveragesUnderTheStamp)
     EXPECT_EQ(dot[10 * 20 + 15], 0);
     MP_ClearBuffer();
     MP_SetAllocHook(&failingAlloc);
-    Plane kept(400, 7);
+    BrushPlane kept(400, 7);
     MP_UI_PaintMaskSmooth(10, 10, 20, 20, kept.data());
-    EXPECT_EQ(kept, Plane(400, 7));
+    EXPECT_EQ(kept, BrushPlane(400, 7));
 }
 
 // The overlay's entries: level v = trunc(255 (i / 255)^gamma) from the mask's high byte,
 // tinted; alpha v with the flag, else 255. Gamma 0 counts as 0.001.
 TEST_F(PainterBrush, OverlayEntries)
 {
-    const Plane mask = {0, 255, 256, 0x8000, 0xffff, 0x4000};
+    const BrushPlane mask = {0, 255, 256, 0x8000, 0xffff, 0x4000};
     struct Case
     {
         int alpha;

@@ -53,7 +53,7 @@ struct Full : Scene
     }
 };
 
-void setTexture(int index, int w, int h)
+void setCompositorTexture(int index, int w, int h)
 {
     auto* block = static_cast<std::uint8_t*>(MP_Alloc(std::size_t(w) * h * 3));
     for (int i = 0; i < w * h * 3; ++i)
@@ -77,7 +77,7 @@ protected:
     {
         EngineState::SetUp();
         MP_InitLookupTables();
-        setTexture(kTexture, 16, 12);
+        setCompositorTexture(kTexture, 16, 12);
     }
     void TearDown() override
     {

@@ -51,7 +51,7 @@ const Named kEffects[] = {
     {14, "EffectBlend", plain<&MP_CalcSPEffects_EffectBlend>()},
 };
 
-int run(const Named& e, Scene& s, int x0, int y0, int x1, int y1)
+int runEffect(const Named& e, Scene& s, int x0, int y0, int x1, int y1)
 {
     return e.run(&s.block, e.slot, x0, y0, x1, y1, s.columns.data(), s.rows.data(), s.scratch.data());
 }
@@ -93,7 +93,7 @@ TEST_F(PainterEffects, EffectsStayInsideRectangleAndMask)
             s.activate(e.slot, 0.8f);
             s.scratch = noise16(s.scratch.size(), 11);
             const int x0 = 3, y0 = 2, x1 = 19, y1 = 15;
-            ASSERT_EQ(run(e, s, x0, y0, x1, y1), 0);
+            ASSERT_EQ(runEffect(e, s, x0, y0, x1, y1), 0);
             for (int y = 0; y < s.H; ++y)
                 for (int x = 0; x < s.W; ++x)
                 {

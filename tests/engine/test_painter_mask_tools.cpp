@@ -15,12 +15,12 @@ using namespace helpers_testing;
 
 namespace
 {
-using Plane = std::vector<uint16_t>;
+using MaskToolPlane = std::vector<uint16_t>;
 
 // A mask drawn from text rows: '#' a barrier value, '.' 0, digits d x 1000.
-Plane maskFrom(const std::vector<std::string>& rows, uint16_t barrier = 60000)
+MaskToolPlane maskFrom(const std::vector<std::string>& rows, uint16_t barrier = 60000)
 {
-    Plane m;
+    MaskToolPlane m;
     for (const std::string& r : rows)
         for (char c : r)
             m.push_back(c == '#' ? barrier : c == '.' ? 0 : uint16_t((c - '0') * 1000));
@@ -66,9 +66,9 @@ TEST_F(PainterMaskTools, FloodFillStopsAtBarriers)
         {
             SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " threads " << threads);
             MP_thread_count = threads;
-            Plane m = maskFrom(rows);
+            MaskToolPlane m = maskFrom(rows);
             ASSERT_EQ(MP_UI_FillMaskAtPos(c.x, c.y, w, h, m.data(), opacity), MP_SUCCESS);
-            Plane expected = maskFrom(c.expected);
+            MaskToolPlane expected = maskFrom(c.expected);
             for (std::size_t i = 0; i < expected.size(); ++i)
                 if (c.expected[i / w][i % w] == 'f') expected[i] = 5000;
             EXPECT_EQ(m, expected);
@@ -82,15 +82,15 @@ TEST_F(PainterMaskTools, FloodFillEdgeCasesAndRefusals)
     for (int opacity : {0, 150, 192, 65536 + 100})
     {
         SCOPED_TRACE(opacity);
-        Plane m(20, 0);
+        MaskToolPlane m(20, 0);
         m[7] = 3000;
-        Plane expected = m;
+        MaskToolPlane expected = m;
         expected[7] = 0;
         ASSERT_EQ(MP_UI_FillMaskAtPos(2, 1, 5, 4, m.data(), opacity), MP_SUCCESS);
         EXPECT_EQ(m, expected);
     }
-    Plane m(20, 100);
-    const Plane before = m;
+    MaskToolPlane m(20, 100);
+    const MaskToolPlane before = m;
     for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {5, 0}, {0, 4}, {100000, 100000}})
         EXPECT_EQ(MP_UI_FillMaskAtPos(x, y, 5, 4, m.data(), 30000), MP_NORESOLUTION);
     EXPECT_EQ(MP_UI_FillMaskAtPos(0, 0, 0, 4, m.data(), 30000), MP_NORESOLUTION);
@@ -106,7 +106,7 @@ TEST_F(PainterMaskTools, FloodFillEdgeCasesAndRefusals)
 TEST_F(PainterMaskTools, FloodFillReachesEveryCellOfAWindingRegion)
 {
     const int w = 101, h = 101;
-    Plane m(std::size_t(w) * h, 0);
+    MaskToolPlane m(std::size_t(w) * h, 0);
     // Walls every other row with alternating gaps: one long serpentine corridor.
     for (int y = 1; y < h; y += 2)
         for (int x = 0; x < w; ++x)
@@ -122,7 +122,7 @@ TEST_F(PainterMaskTools, FloodFillReachesEveryCellOfAWindingRegion)
 TEST_F(PainterMaskTools, SimilarityMasksSelectByDistance)
 {
     const int w = 24, h = 16;
-    Plane img = noise_images::flat(w, h, 20000, 30000, 40000);
+    MaskToolPlane img = noise_images::flat(w, h, 20000, 30000, 40000);
     for (int y = 0; y < h; ++y)
         for (int x = 16; x < w; ++x)
         {
@@ -134,7 +134,7 @@ TEST_F(PainterMaskTools, SimilarityMasksSelectByDistance)
     for (int kind : {0, 1})
     {
         SCOPED_TRACE(kind);
-        Plane m(std::size_t(w) * h, 1234);
+        MaskToolPlane m(std::size_t(w) * h, 1234);
         ASSERT_EQ(MP_UI_CreateMaskAtPos(kind, 0, 3, 8, w, h, m.data(), img.data(), 0.0f), MP_SUCCESS);
         const uint16_t* prepared = g_pCreateMaskBuffer;
         ASSERT_NE(prepared, nullptr);
@@ -153,19 +153,19 @@ TEST_F(PainterMaskTools, SimilarityMasksSelectByDistance)
 
         // A wider tolerance: the clicked area stays full and values fall off toward the
         // other block.
-        Plane soft(std::size_t(w) * h, 0);
+        MaskToolPlane soft(std::size_t(w) * h, 0);
         ASSERT_EQ(MP_UI_CreateMaskAtPos(kind, 0, 3, 8, w, h, soft.data(), img.data(), 0.5f), MP_SUCCESS);
         EXPECT_EQ(soft[8 * w + 3], 65535);
         for (int x = 4; x < w; ++x)
             EXPECT_LE(soft[8 * w + x], soft[8 * w + x - 1]) << x;
 
         // Add mode keeps higher values.
-        Plane added(std::size_t(w) * h, 50000);
+        MaskToolPlane added(std::size_t(w) * h, 50000);
         ASSERT_EQ(MP_UI_CreateMaskAtPos(kind, 1, 3, 8, w, h, added.data(), img.data(), 0.5f), MP_SUCCESS);
         for (std::size_t i = 0; i < added.size(); ++i)
             ASSERT_EQ(added[i], std::max<uint16_t>(50000, soft[i]));
     }
-    Plane m(std::size_t(w) * h, 7);
+    MaskToolPlane m(std::size_t(w) * h, 7);
     EXPECT_EQ(MP_UI_CreateMaskAtPos(2, 0, 3, 8, w, h, m.data(), img.data(), 0.5f), -99);
     EXPECT_EQ(MP_UI_CreateMaskAtPosFromColor(0, 3, 8, w, h, nullptr, img.data(), 0.5f), MP_ZEROPOINTER);
     EXPECT_EQ(MP_UI_CreateMaskAtPosFromLuminance(0, 3, 8, w, h, m.data(), nullptr, 0.5f), MP_ZEROPOINTER);
@@ -174,7 +174,7 @@ TEST_F(PainterMaskTools, SimilarityMasksSelectByDistance)
     MP_SetAllocHook(&failingAlloc);
     EXPECT_EQ(MP_UI_CreateMaskAtPosFromColor(0, 3, 8, w, h, m.data(), img.data(), 0.5f), MP_OUTOFMEMORY);
     MP_SetAllocHook(nullptr);
-    EXPECT_EQ(m, Plane(std::size_t(w) * h, 7));
+    EXPECT_EQ(m, MaskToolPlane(std::size_t(w) * h, 7));
 }
 
 // The prepared image is reused for the same size, mode, image and generation, and
@@ -183,7 +183,7 @@ TEST_F(PainterMaskTools, SimilarityMasksSelectByDistance)
 TEST_F(PainterMaskTools, CreateMaskBufferFollowsItsImage)
 {
     const int w = 12, h = 9;
-    Plane img = noise_images::flat(w, h, 40000, 40000, 40000);
+    MaskToolPlane img = noise_images::flat(w, h, 40000, 40000, 40000);
     uint16_t* first = MP_UI_AllocCreateMaskBuffer(w, h, img.data(), 0);
     ASSERT_NE(first, nullptr);
     const uint16_t old = first[0];
@@ -195,7 +195,7 @@ TEST_F(PainterMaskTools, CreateMaskBufferFollowsItsImage)
     MP_UI_SetCreateMaskImageGeneration(MP_UI_GetCreateMaskImageGeneration() + 1);
     EXPECT_NEAR(MP_UI_AllocCreateMaskBuffer(w, h, img.data(), 0)[0], 20000, 400);
     // Another image of the same size is prepared too.
-    const Plane other = noise_images::flat(w, h, 60000, 60000, 60000);
+    const MaskToolPlane other = noise_images::flat(w, h, 60000, 60000, 60000);
     EXPECT_NEAR(MP_UI_AllocCreateMaskBuffer(w, h, other.data(), 0)[0], 60000, 600);
 
     // Colour mode: unit direction of the squared channels; grey gives three equal values.
@@ -217,8 +217,8 @@ TEST_F(PainterMaskTools, CreateMaskBufferFollowsItsImage)
 TEST_F(PainterMaskTools, SimilarityIsIndependentOfTheThreadCount)
 {
     const int w = 37, h = 23;
-    const Plane img = noise16(std::size_t(w) * h * 3, 99);
-    Plane results[2];
+    const MaskToolPlane img = noise16(std::size_t(w) * h * 3, 99);
+    MaskToolPlane results[2];
     for (int t = 0; t < 2; ++t)
     {
         MP_thread_count = t == 0 ? 1 : 6;

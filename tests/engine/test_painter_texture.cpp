@@ -16,7 +16,7 @@ namespace
 constexpr int kSlot = 1234;
 
 // Registers an 8-bit RGB texture (or, with bytesPerPixel 6, a 16-bit one) in a slot.
-void setTexture(int index, int w, int h, const std::vector<std::uint8_t>& bytes, int bytesPerPixel = 3)
+void setTextureSlot(int index, int w, int h, const std::vector<std::uint8_t>& bytes, int bytesPerPixel = 3)
 {
     void* block = MP_Alloc(bytes.size());
     std::memcpy(block, bytes.data(), bytes.size());
@@ -162,7 +162,7 @@ TEST_F(PainterTexture, UVMapSlopes)
 {
     Scene s(4, 4, 4, 4);
     s.block.iTxtTextureIdx[0] = kSlot;
-    setTexture(kSlot, 8, 8, std::vector<std::uint8_t>(8 * 8 * 3, 90));
+    setTextureSlot(kSlot, 8, 8, std::vector<std::uint8_t>(8 * 8 * 3, 90));
     const std::uint8_t* uv = MP_CalcSPUVMap(&s.block, 0);
     ASSERT_NE(uv, nullptr);
     for (int i = 0; i < 64; ++i)
@@ -178,7 +178,7 @@ TEST_F(PainterTexture, UVMapSlopes)
             for (int x = 0; x < w; ++x)
                 for (int c = 0; c < 3; ++c)
                     ramp[(std::size_t(y) * w + x) * 3 + c] = std::uint8_t(x % 100);
-        setTexture(kSlot, w, 12, ramp);
+        setTextureSlot(kSlot, w, 12, ramp);
         uv = MP_CalcSPUVMap(&s.block, 0);
         ASSERT_NE(uv, nullptr);
         const int n = w < 500 ? 3 : 4;
@@ -195,7 +195,7 @@ TEST_F(PainterTexture, UVMapSlopes)
 TEST_F(PainterTexture, TextureKernelQualityFormatAndThreads)
 {
     const int w = 20, h = 14;
-    setTexture(kSlot, 32, 24, noiseTexture(32, 24, 5));
+    setTextureSlot(kSlot, 32, 24, noiseTexture(32, 24, 5));
     const auto run = [&](int quality, int threads)
     {
         MP_thread_count = threads;
@@ -220,7 +220,7 @@ TEST_F(PainterTexture, TextureKernelQualityFormatAndThreads)
     for (int variant = 0; variant < 3; ++variant)
     {
         SCOPED_TRACE(variant);
-        if (variant == 0) setTexture(kSlot, 8, 8, std::vector<std::uint8_t>(8 * 8 * 6, 77), 6);
+        if (variant == 0) setTextureSlot(kSlot, 8, 8, std::vector<std::uint8_t>(8 * 8 * 6, 77), 6);
         if (variant == 1) MP_UI_FreeTexture(kSlot);
         Scene s(w, h, 10, 7);
         Plane mask(10 * 7, 65535);

@@ -31,7 +31,7 @@ void centerLight(MP_Params& p, float centre, float surround)
     p.p[4][1] = 100.0f;
 }
 
-const std::uint16_t* at(const Image& img, int w, int x, int y)
+const std::uint16_t* radialAt(const Image& img, int w, int x, int y)
 {
     return img.data() + (std::size_t(y) * w + x) * 3;
 }
@@ -86,9 +86,9 @@ TEST_F(RadialLight, NeutralSettingsReturnTheSource)
                               p.p[3][0] = p.p[3][1] = 0.5f;
                           });
     const SRun centre = run(MP_Kernel::CenterLight, nullptr, src, w, h, *white, 3, false);
-    EXPECT_EQ(at(centre.image, w, 20, 15)[0], 65535);
-    EXPECT_EQ(at(centre.image, w, 20, 15)[1], 65535);
-    EXPECT_LT(at(centre.image, w, 0, 0)[1], 65535);
+    EXPECT_EQ(radialAt(centre.image, w, 20, 15)[0], 65535);
+    EXPECT_EQ(radialAt(centre.image, w, 20, 15)[1], 65535);
+    EXPECT_LT(radialAt(centre.image, w, 0, 0)[1], 65535);
 }
 
 // "Seitenverhältnis" 1 follows the frame (the left edge and the top edge alike); at 0 the
@@ -100,9 +100,9 @@ TEST_F(RadialLight, FalloffFollowsTheAspectAndTheStrength)
     const Image src(std::size_t(w) * h * 3, 30000);
     auto frame = blockFor(MP_Kernel::Vignette, [](MP_Params& p) { vignette(p, 0.4f); });
     const SRun f = run(MP_Kernel::Vignette, nullptr, src, w, h, *frame, 2, false);
-    EXPECT_EQ(at(f.image, w, 0, 20)[1], at(f.image, w, 40, 0)[1]);
-    EXPECT_LT(at(f.image, w, 0, 0)[1], at(f.image, w, 0, 20)[1]);
-    EXPECT_NEAR(at(f.image, w, 40, 20)[1], 30000, 1);
+    EXPECT_EQ(radialAt(f.image, w, 0, 20)[1], radialAt(f.image, w, 40, 0)[1]);
+    EXPECT_LT(radialAt(f.image, w, 0, 0)[1], radialAt(f.image, w, 0, 20)[1]);
+    EXPECT_NEAR(radialAt(f.image, w, 40, 20)[1], 30000, 1);
 
     auto circle = blockFor(MP_Kernel::Vignette,
                            [](MP_Params& p)
@@ -111,13 +111,13 @@ TEST_F(RadialLight, FalloffFollowsTheAspectAndTheStrength)
                                p.p[2][0] = 0.0f;
                            });
     const SRun c = run(MP_Kernel::Vignette, nullptr, src, w, h, *circle, 2, false);
-    EXPECT_EQ(at(c.image, w, 20, 20)[1], at(c.image, w, 40, 0)[1]);
-    EXPECT_NE(at(c.image, w, 0, 20)[1], at(c.image, w, 40, 0)[1]);
+    EXPECT_EQ(radialAt(c.image, w, 20, 20)[1], radialAt(c.image, w, 40, 0)[1]);
+    EXPECT_NE(radialAt(c.image, w, 0, 20)[1], radialAt(c.image, w, 40, 0)[1]);
 
     auto bright = blockFor(MP_Kernel::Vignette, [](MP_Params& p) { vignette(p, 0.9f); });
     const SRun b = run(MP_Kernel::Vignette, nullptr, src, w, h, *bright, 2, false);
-    EXPECT_GT(at(b.image, w, 0, 0)[1], 30000);
-    EXPECT_NEAR(at(b.image, w, 40, 20)[1], 30000, 1);
+    EXPECT_GT(radialAt(b.image, w, 0, 0)[1], 30000);
+    EXPECT_NEAR(radialAt(b.image, w, 40, 20)[1], 30000, 1);
 }
 
 // Where the falloff table reaches 0 (a steep "Schärfe", a centre far outside the frame) a
@@ -140,7 +140,7 @@ TEST_F(RadialLight, BrighteningRimStaysFiniteWhereTheFalloffEnds)
                               });
         const SRun r = run(MP_Kernel::Vignette, nullptr, src, w, h, *block, 2, false);
         ASSERT_EQ(r.result, MP_SUCCESS);
-        const std::uint16_t* corner = at(r.image, w, 0, 0);
+        const std::uint16_t* corner = radialAt(r.image, w, 0, 0);
         EXPECT_GT(corner[0], 65000) << opacity;
         for (int c : {1, 2})
         {

@@ -14,7 +14,7 @@ class Sharpening : public helpers_testing::EngineState
 };
 
 // A vertical edge: dark left half, bright right half, slightly coloured.
-Image edge(int width, int height)
+Image sharpenEdge(int width, int height)
 {
     Image img(std::size_t(width) * height * 3);
     for (int y = 0; y < height; ++y)
@@ -46,7 +46,7 @@ std::unique_ptr<MP_Params> subSharpenBlock(float strength, float pull)
     return b;
 }
 
-std::uint16_t green(const Image& img, int width, int x, int y)
+std::uint16_t sharpenGreen(const Image& img, int width, int x, int y)
 {
     return img[(std::size_t(y) * width + x) * 3 + 1];
 }
@@ -103,7 +103,7 @@ TEST_F(Sharpening, NeutralSettingsReturnTheSource)
 TEST_F(Sharpening, EdgesGainContrastAndFlatAreasStay)
 {
     const int w = 16, h = 6;
-    const Image src = edge(w, h);
+    const Image src = sharpenEdge(w, h);
     for (const char* name : {MP_Kernel::Sharpen, MP_Kernel::SubSharpen})
     {
         SCOPED_TRACE(name);
@@ -111,12 +111,12 @@ TEST_F(Sharpening, EdgesGainContrastAndFlatAreasStay)
         const SRun r = run(name, nullptr, src, w, h, *block, 2, false);
         ASSERT_EQ(r.result, MP_SUCCESS);
         // Beside the edge the dark side is darker than far from it, the bright side brighter.
-        EXPECT_LT(green(r.image, w, w / 2 - 1, 3), green(r.image, w, 1, 3));
-        EXPECT_GT(green(r.image, w, w / 2, 3), green(r.image, w, w - 2, 3));
+        EXPECT_LT(sharpenGreen(r.image, w, w / 2 - 1, 3), sharpenGreen(r.image, w, 1, 3));
+        EXPECT_GT(sharpenGreen(r.image, w, w / 2, 3), sharpenGreen(r.image, w, w - 2, 3));
     }
     // Sharpen leaves a flat neighbourhood as it is (up to the float round trip).
     const SRun r = run(MP_Kernel::Sharpen, nullptr, src, w, h, *sharpenBlock(1.0f), 2, false);
-    EXPECT_LE(std::abs(int(green(r.image, w, 2, 3)) - int(green(src, w, 2, 3))), 1);
+    EXPECT_LE(std::abs(int(sharpenGreen(r.image, w, 2, 3)) - int(sharpenGreen(src, w, 2, 3))), 1);
 }
 
 TEST_F(Sharpening, ResultsStayWithinTheSampleRange)
@@ -134,11 +134,11 @@ TEST_F(Sharpening, ResultsStayWithinTheSampleRange)
     ASSERT_EQ(r40.result, MP_SUCCESS);
     EXPECT_EQ(r40.image[(std::size_t(4) * 12 + 5) * 3 + 1], 65535);
     // Black pixels between brighter neighbours stay black in Sharpen.
-    Image hole = edge(8, 4);
+    Image hole = sharpenEdge(8, 4);
     hole[(std::size_t(1) * 8 + 3) * 3 + 0] = hole[(std::size_t(1) * 8 + 3) * 3 + 1] =
         hole[(std::size_t(1) * 8 + 3) * 3 + 2] = 0;
     const SRun r = run(MP_Kernel::Sharpen, nullptr, hole, 8, 4, *sharpenBlock(1.0f), 2, false);
-    EXPECT_EQ(green(r.image, 8, 3, 1), 0);
+    EXPECT_EQ(sharpenGreen(r.image, 8, 3, 1), 0);
 }
 
 TEST_F(Sharpening, LayerOpacityMixesTheSharpenedImageWithTheSource)

@@ -22,7 +22,7 @@ namespace
 {
 using Sharpeners = helpers_testing::EngineState;
 
-int geometryRowOf(const char* name)
+int sharpenerGeometryRow(const char* name)
 {
     const std::string n = name;
     if (n == MP_Kernel::GradientSharpen) return 7;
@@ -38,7 +38,7 @@ void kernelSharpenRows(MP_Params& p, float radius, float strength)
 }
 
 // Every kernel at settings that visibly sharpen.
-const std::vector<SKernelCase>& visibleCases()
+const std::vector<SKernelCase>& sharpenerVisibleCases()
 {
     static const std::vector<SKernelCase> cases = {
         {MP_Kernel::GradientSharpen, nullptr,
@@ -54,20 +54,6 @@ const std::vector<SKernelCase>& visibleCases()
          { p.p[0][0] = 0.03f, p.p[1][0] = 1.0f, p.p[2][0] = 0.3f, p.p[3][0] = 0.3f, p.p[4][1] = 100.0f; }},
     };
     return cases;
-}
-
-SRun runKernel(const char* name, const Image& src, int w, int h, const Setup& setup, int threads = 3)
-{
-    const auto block = blockFor(name, setup);
-    return run(name, nullptr, src, w, h, *block, threads, false);
-}
-
-Image flat(int w, int h, std::uint16_t r, std::uint16_t g, std::uint16_t b)
-{
-    Image img(std::size_t(w) * h * 3);
-    for (std::size_t i = 0; i < img.size(); i += 3)
-        img[i] = r, img[i + 1] = g, img[i + 2] = b;
-    return img;
 }
 
 // A random kernel of radius r whose weights sum to at most `cap` per entry.
@@ -90,10 +76,10 @@ SSharpenKernel randomKernel(int r, int maxWeight, std::mt19937& rng)
 // mode and with a geometry set; and with the geometry set only the inside changes.
 TEST_F(Sharpeners, EveryKernelIsRobustAndKeepsOutsideItsGeometry)
 {
-    for (const SKernelCase& c : visibleCases())
+    for (const SKernelCase& c : sharpenerVisibleCases())
     {
-        expectRobustWithLayerAndGeometry(c, geometryRowOf(c.name));
-        expectActsOnlyInsideGeometry(c, geometryRowOf(c.name), 300);
+        expectRobustWithLayerAndGeometry(c, sharpenerGeometryRow(c.name));
+        expectActsOnlyInsideGeometry(c, sharpenerGeometryRow(c.name), 300);
     }
 }
 
@@ -269,7 +255,7 @@ TEST_F(Sharpeners, StrengthZeroChangesNothing)
     };
     for (const auto& [name, setup] : cases)
     {
-        const SRun r = runKernel(name, src, w, h, setup);
+        const SRun r = runNamed(name, src, w, h, setup);
         ASSERT_EQ(r.result, MP_SUCCESS) << name;
         EXPECT_LE(maxDifference(r.image, src), 1) << name;
     }
@@ -284,7 +270,7 @@ TEST_F(Sharpeners, ColourAndZeroSamples)
     for (std::size_t i = 0; i < grey.size(); i += 3)
         grey[i + 1] = grey[i + 2] = grey[i];
     const operator_testing::Setup rows = [](MP_Params& p) { kernelSharpenRows(p, 0.3f, 1.0f); };
-    const SRun g = runKernel(MP_Kernel::KernelRGBSharpen, grey, w, h, rows);
+    const SRun g = runNamed(MP_Kernel::KernelRGBSharpen, grey, w, h, rows);
     ASSERT_EQ(g.result, MP_SUCCESS);
     EXPECT_GT(maxDifference(g.image, grey), 300);
     for (std::size_t i = 0; i < grey.size(); i += 3)
@@ -295,7 +281,7 @@ TEST_F(Sharpeners, ColourAndZeroSamples)
     Image red = picture(w, h);
     for (std::size_t i = 0; i < red.size(); i += 3)
         red[i + 1] = red[i + 2] = 0;
-    const SRun r = runKernel(MP_Kernel::KernelRGBSharpen, red, w, h, rows);
+    const SRun r = runNamed(MP_Kernel::KernelRGBSharpen, red, w, h, rows);
     ASSERT_EQ(r.result, MP_SUCCESS);
     EXPECT_GT(maxDifference(r.image, red), 300);
     for (std::size_t i = 0; i < red.size(); i += 3)
@@ -304,10 +290,10 @@ TEST_F(Sharpeners, ColourAndZeroSamples)
     Image holes = picture(w, h);
     for (std::size_t i = 0; i < holes.size(); i += 7)
         holes[i] = 0;
-    for (const SKernelCase& c : visibleCases())
+    for (const SKernelCase& c : sharpenerVisibleCases())
     {
         if (std::string(c.name) == MP_Kernel::GradientSharpen) continue; // mixes the channels
-        const SRun s = runKernel(c.name, holes, w, h, c.setup);
+        const SRun s = runNamed(c.name, holes, w, h, c.setup);
         ASSERT_EQ(s.result, MP_SUCCESS);
         for (std::size_t i = 0; i < holes.size(); i += 7)
             ASSERT_EQ(s.image[i], 0) << c.name << " " << i;
@@ -318,9 +304,9 @@ TEST_F(Sharpeners, ColourAndZeroSamples)
 TEST_F(Sharpeners, GradientSharpenSteepensASoftEdge)
 {
     const int w = 80, h = 40;
-    const operator_testing::Setup setup = visibleCases()[0].setup;
-    const Image grey = flat(w, h, 30000, 30000, 30000);
-    const SRun f = runKernel(MP_Kernel::GradientSharpen, grey, w, h, setup);
+    const operator_testing::Setup setup = sharpenerVisibleCases()[0].setup;
+    const Image grey = flatImage(w, h, 30000, 30000, 30000);
+    const SRun f = runNamed(MP_Kernel::GradientSharpen, grey, w, h, setup);
     ASSERT_EQ(f.result, MP_SUCCESS);
     EXPECT_LE(maxDifference(f.image, grey), 1);
 
@@ -332,7 +318,7 @@ TEST_F(Sharpeners, GradientSharpenSteepensASoftEdge)
             for (int c = 0; c < 3; ++c)
                 edge[std::size_t(y * w + x) * 3 + c] = std::uint16_t(15000.0f + 30000.0f * t);
         }
-    const SRun e = runKernel(MP_Kernel::GradientSharpen, edge, w, h, setup);
+    const SRun e = runNamed(MP_Kernel::GradientSharpen, edge, w, h, setup);
     ASSERT_EQ(e.result, MP_SUCCESS);
     auto value = [&](const Image& img, int x) { return int(img[std::size_t(20 * w + x) * 3 + 1]); };
     // Below the middle of the ramp darker, above it brighter: a steeper edge.
@@ -394,7 +380,7 @@ TEST_F(Sharpeners, LocalKernelSharpenMatchesItsPatchSums)
             for (const int threads : {1, 4})
             {
                 MP_setLocalKernelSharpenVectors(vectors);
-                const SRun run = runKernel(
+                const SRun run = runNamed(
                     MP_Kernel::LocalKernelSharpen, src, w, h,
                     [&](MP_Params& p)
                     {
@@ -423,15 +409,15 @@ TEST_F(Sharpeners, OutOfRangeRowsNeitherOverflowNorLoop)
     };
     for (const char* name : {MP_Kernel::KernelSharpen, MP_Kernel::KernelRGBSharpen})
         for (const operator_testing::Setup& s : cases)
-            EXPECT_EQ(runKernel(name, src, w, h, s).result, MP_SUCCESS) << name;
+            EXPECT_EQ(runNamed(name, src, w, h, s).result, MP_SUCCESS) << name;
     const Image small = picture(24, 20);
-    EXPECT_EQ(runKernel(MP_Kernel::LocalKernelSharpen, small, 24, 20,
-                        [](MP_Params& p)
-                        { p.p[0][0] = 0.2f, p.previewscalingfactor = 30.0f, p.p[1][0] = 1.0f; })
+    EXPECT_EQ(runNamed(MP_Kernel::LocalKernelSharpen, small, 24, 20,
+                       [](MP_Params& p)
+                       { p.p[0][0] = 0.2f, p.previewscalingfactor = 30.0f, p.p[1][0] = 1.0f; })
                   .result,
               MP_SUCCESS);
-    EXPECT_EQ(runKernel(MP_Kernel::GradientSharpen, src, w, h,
-                        [](MP_Params& p) { p.p[0][0] = 40.0f, p.p[1][0] = 9.0f, p.p[2][0] = 3.0f; })
+    EXPECT_EQ(runNamed(MP_Kernel::GradientSharpen, src, w, h,
+                       [](MP_Params& p) { p.p[0][0] = 40.0f, p.p[1][0] = 9.0f, p.p[2][0] = 3.0f; })
                   .result,
               MP_SUCCESS);
 }
@@ -441,7 +427,7 @@ TEST_F(Sharpeners, MissingMemoryLeavesTheDestination)
 {
     const int w = 40, h = 30;
     const Image src = picture(w, h);
-    for (const SKernelCase& c : visibleCases())
+    for (const SKernelCase& c : sharpenerVisibleCases())
     {
         const auto block = blockFor(c.name, c.setup);
         for (int allowed = 0; allowed < 4; ++allowed)

@@ -14,7 +14,7 @@ class Smoothing : public helpers_testing::EngineState
 {
 };
 
-void imageSmooth(MP_Params& p)
+void smoothRows(MP_Params& p)
 {
     p.p[0][0] = 0.01f; // 5 px
     p.p[1][0] = 0.25f;
@@ -29,22 +29,16 @@ void channelSmooth(MP_Params& p, float r, float g, float b)
     p.p[4][1] = 100.0f;
 }
 
-bool withinOneBelow(const Image& out, const Image& src)
-{
-    for (std::size_t i = 0; i < src.size(); ++i)
-        if (!(out[i] == src[i] || out[i] + 1 == src[i])) return false;
-    return true;
-}
 } // namespace
 
 TEST_F(Smoothing, EveryKernelIsRobust)
 {
     const SKernelCase cases[] = {
-        {MP_Kernel::ImageSmooth, nullptr, imageSmooth},
+        {MP_Kernel::ImageSmooth, nullptr, smoothRows},
         {MP_Kernel::ImageSmooth, nullptr,
          [](MP_Params& p)
          {
-             imageSmooth(p);
+             smoothRows(p);
              p.p[1][0] = 0.9f;
              p.p[3][0] = 2.0f; // a blend mode
          }},
@@ -59,7 +53,7 @@ TEST_F(Smoothing, EveryKernelIsRobust)
     };
     for (const SKernelCase& c : cases)
         expectRobust(c);
-    expectIndependentOfEarlierRuns({MP_Kernel::ImageSmooth, nullptr, imageSmooth}, 36, 28);
+    expectIndependentOfEarlierRuns({MP_Kernel::ImageSmooth, nullptr, smoothRows}, 36, 28);
     expectIndependentOfEarlierRuns(
         {MP_Kernel::ChannelSmooth, nullptr, [](MP_Params& p) { channelSmooth(p, 1.0f, 1.0f, 1.0f); }}, 36, 28);
 }
@@ -72,7 +66,7 @@ TEST_F(Smoothing, NeutralSettingsReturnTheSource)
     const auto zero = blockFor(MP_Kernel::ImageSmooth,
                                [](MP_Params& p)
                                {
-                                   imageSmooth(p);
+                                   smoothRows(p);
                                    for (int k = 0; k < 6; ++k)
                                        p.p[2][2 * k + 1] = 0.0f;
                                });
@@ -85,7 +79,8 @@ TEST_F(Smoothing, NeutralSettingsReturnTheSource)
     EXPECT_EQ(r.image, src);
     // A flat image stays flat; GaussSmooth at radius 0 returns the source.
     const Image flat(std::size_t(w) * h * 3, 30000);
-    r = run(MP_Kernel::ImageSmooth, nullptr, flat, w, h, *blockFor(MP_Kernel::ImageSmooth, imageSmooth), 3, false);
+    r = run(MP_Kernel::ImageSmooth, nullptr, flat, w, h, *blockFor(MP_Kernel::ImageSmooth, smoothRows), 3,
+            false);
     EXPECT_TRUE(withinOneBelow(r.image, flat));
     r = run(MP_Kernel::GaussSmooth, nullptr, src, w, h, *blockFor(MP_Kernel::GaussSmooth, nullptr), 3, false);
     EXPECT_TRUE(withinOneBelow(r.image, src));
@@ -123,7 +118,7 @@ TEST_F(Smoothing, NoiseGoesAndEdgesStay)
     const auto block = blockFor(MP_Kernel::ImageSmooth,
                                 [](MP_Params& p)
                                 {
-                                    imageSmooth(p);
+                                    smoothRows(p);
                                     p.p[1][0] = 1.0f;
                                 });
     const SRun r = run(MP_Kernel::ImageSmooth, nullptr, src, w, h, *block, 2, false);
@@ -191,9 +186,9 @@ TEST_F(Smoothing, EightPixelLanesGiveThePixelByPixelResult)
             });
     };
     const std::pair<const char*, operator_testing::Setup> cases[] = {
-        {MP_Kernel::ImageSmooth, blended(imageSmooth, 3, 5, 70.0f, false)},
-        {MP_Kernel::ImageSmooth, blended(imageSmooth, 3, 0, 100.0f, true)},
-        {MP_Kernel::ImageSmooth, blended(imageSmooth, 3, 2, 40.0f, true)},
+        {MP_Kernel::ImageSmooth, blended(smoothRows, 3, 5, 70.0f, false)},
+        {MP_Kernel::ImageSmooth, blended(smoothRows, 3, 0, 100.0f, true)},
+        {MP_Kernel::ImageSmooth, blended(smoothRows, 3, 2, 40.0f, true)},
         {MP_Kernel::ChannelSmooth,
          blended([](MP_Params& p) { channelSmooth(p, 1.0f, 0.5f, 0.2f); }, 4, 0, 60.0f, true)},
         {MP_Kernel::VeilingGlare, blended(
@@ -205,7 +200,7 @@ TEST_F(Smoothing, EightPixelLanesGiveThePixelByPixelResult)
                                               p.p[2][2 * k] = 0.2f * float(k), p.p[2][2 * k + 1] = 1.0f;
                                       },
                                       3, 5, 80.0f, true)},
-        {MP_Kernel::ImageSmooth, imageSmooth},
+        {MP_Kernel::ImageSmooth, smoothRows},
         {MP_Kernel::ImageSmooth,
          [](MP_Params& p)
          {

@@ -18,7 +18,7 @@ struct Knots
     float y[6];
 };
 
-float curve(const Knots& k, float x, int clampResult)
+float splineCurve(const Knots& k, float x, int clampResult)
 {
     return MP_cubicSpline(x, k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5], k.y[0], k.y[1], k.y[2], k.y[3],
                           k.y[4], k.y[5], clampResult);
@@ -39,16 +39,16 @@ const Knots kIdentity = {{0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}, {0.0f, 0.2f, 0.4f
 TEST(Spline, IdentityPointsPassThroughMovedEndKnots)
 {
     // The end knots sit at -0.01 and 1.01, so the curve misses (0, 0) and (1, 1) slightly.
-    EXPECT_NEAR(curve(kIdentity, 0.0f, 0), 0.0094f, 0.0002f);
-    EXPECT_NEAR(curve(kIdentity, 0.5f, 0), 0.5f, 1e-6f);
-    EXPECT_NEAR(curve(kIdentity, 1.0f, 0), 0.9906f, 0.0002f);
-    EXPECT_FLOAT_EQ(curve(kIdentity, 0.2f, 0), 0.2f);
+    EXPECT_NEAR(splineCurve(kIdentity, 0.0f, 0), 0.0094f, 0.0002f);
+    EXPECT_NEAR(splineCurve(kIdentity, 0.5f, 0), 0.5f, 1e-6f);
+    EXPECT_NEAR(splineCurve(kIdentity, 1.0f, 0), 0.9906f, 0.0002f);
+    EXPECT_FLOAT_EQ(splineCurve(kIdentity, 0.2f, 0), 0.2f);
 }
 
 TEST(Spline, EqualValuesAreReturnedUnclampedButTheTableClamps)
 {
     const Knots flat = {{0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}, {1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f}};
-    EXPECT_FLOAT_EQ(curve(flat, 0.3f, 1), 1.2f);
+    EXPECT_FLOAT_EQ(splineCurve(flat, 0.3f, 1), 1.2f);
     const auto t = table(flat);
     for (int i : {0, 1, 30000, 65535})
         EXPECT_FLOAT_EQ(t[i], 1.0f) << i;
@@ -60,10 +60,10 @@ TEST(Spline, ClampOnlyWhenAsked)
     float lowest = 1.0f, highest = 0.0f;
     for (int i = 0; i <= 100; ++i)
     {
-        const float v = curve(steep, i / 100.0f, 0);
+        const float v = splineCurve(steep, i / 100.0f, 0);
         lowest = std::min(lowest, v);
         highest = std::max(highest, v);
-        const float c = curve(steep, i / 100.0f, 1);
+        const float c = splineCurve(steep, i / 100.0f, 1);
         EXPECT_GE(c, 0.0f);
         EXPECT_LE(c, 1.0f);
     }
@@ -79,7 +79,7 @@ TEST(Spline, TableFillsOnlyItsRangeWithTheClampedCurve)
     EXPECT_EQ(t[999], -7.0f);
     EXPECT_EQ(t[50000], -7.0f);
     for (int i : {1000, 12345, 32768, 49999})
-        EXPECT_FLOAT_EQ(t[i], curve(k, static_cast<float>(i) * 1.5259022e-05f, 1)) << i;
+        EXPECT_FLOAT_EQ(t[i], splineCurve(k, static_cast<float>(i) * 1.5259022e-05f, 1)) << i;
 }
 
 // Knots at the same x made the tables undefined (division by a zero width).
@@ -139,7 +139,7 @@ TEST(Spline, CoefficientsInTheBlockDescribeTheSameCurve)
             if (x >= params->xp[i]) idx = i;
         const float t = x - params->xp[idx];
         const float v = params->a[idx] + t * (params->b[idx] + t * (params->c[idx] + t * params->d[idx]));
-        EXPECT_FLOAT_EQ(v, curve(k, x, 0)) << x;
+        EXPECT_FLOAT_EQ(v, splineCurve(k, x, 0)) << x;
     }
 }
 

@@ -19,7 +19,7 @@ namespace
 {
 // Allocation hook that fails every request; counts what it was asked for.
 int g_failedRequests = 0;
-void* failingAlloc(std::size_t)
+void* countingFailingAlloc(std::size_t)
 {
     ++g_failedRequests;
     return nullptr;
@@ -81,7 +81,7 @@ TEST_F(ScratchBuffer, FailedAllocationIsRetriedByTheNextRequest)
 {
     ASSERT_NE(MP_GetBuffer(100), nullptr);
     {
-        AllocHookScope failing(&failingAlloc);
+        AllocHookScope failing(&countingFailingAlloc);
         g_failedRequests = 0;
         EXPECT_EQ(MP_GetBuffer(1000), nullptr);
         EXPECT_EQ(MP_buffer_size, 0u); // the old block is gone, nothing is recorded
@@ -236,7 +236,7 @@ TEST_F(TextureSlots, FailedAllocationLeavesTheSlotEmpty)
 {
     MP_UI_AllocTexture(9, 2, 2, 6, 4);
     {
-        AllocHookScope failing(&failingAlloc);
+        AllocHookScope failing(&countingFailingAlloc);
         MP_UI_AllocTexture(9, 8, 8, 6, 5);
     }
     EXPECT_EQ(MP_UI_GetTextureData(9), nullptr);
@@ -295,7 +295,7 @@ TEST_F(TextureSlots, CountsOfTaggedAndFilledSlotsFollowEveryChange)
         {"failed allocation",
          []
          {
-             AllocHookScope failing(&failingAlloc);
+             AllocHookScope failing(&countingFailingAlloc);
              MP_UI_AllocTexture(5, 8, 8, 6, 0);
          }},
         {"set into an empty slot", [] { MP_UI_SetTexture(6, 1, 1, MP_Alloc(6), 6); }},

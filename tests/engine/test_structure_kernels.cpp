@@ -132,7 +132,7 @@ struct SStructureCase
 {
     SKernelCase kernel;
     int geometryRow;
-    SStructureSlots slots;
+    SStructureSlots textureSlots;
     int allocations = 2;
 };
 
@@ -426,7 +426,7 @@ TEST_F(StructureKernels, UnreadableSlotsFailWithTheDestinationUntouched)
     const Image src = picture(w, h);
     for (const SStructureCase& c : structureCases())
     {
-        const int slot = c.slots.base; // chosen by p[0][0] = 0
+        const int slot = c.textureSlots.base; // chosen by p[0][0] = 0
         const auto check = [&](const char* what)
         {
             const SRun r = structureRun(c.kernel.name, src, w, h, [](MP_Params& p) { p.p[0][0] = 0.0f; });
@@ -435,8 +435,8 @@ TEST_F(StructureKernels, UnreadableSlotsFailWithTheDestinationUntouched)
         };
         MP_UI_FreeTexture(slot);
         check("empty");
-        structurePutTexture(slot, c.slots.width, c.slots.height, 9 - c.slots.bytesPerPixel,
-                            [](int, int, int) { return 0.5; });
+        structurePutTexture(slot, c.textureSlots.width, c.textureSlots.height,
+                            9 - c.textureSlots.bytesPerPixel, [](int, int, int) { return 0.5; });
         check("other pixel size");
     }
     structurePutTexture(740, 1100, 8, 3, [](int, int, int) { return 1.0; });
@@ -460,7 +460,7 @@ TEST_F(StructureKernels, TextureChoicesAboveOneStayInTheFamily)
         const SRun beyond = structureRun(c.kernel.name, src, w, h, [](MP_Params& p) { p.p[0][0] = 7.0f; });
         ASSERT_EQ(beyond.result, MP_SUCCESS) << c.kernel.name;
         EXPECT_EQ(beyond.image, last.image) << c.kernel.name;
-        MP_UI_FreeTexture(c.slots.base + c.slots.last);
+        MP_UI_FreeTexture(c.textureSlots.base + c.textureSlots.last);
         EXPECT_EQ(structureRun(c.kernel.name, src, w, h, [](MP_Params& p) { p.p[0][0] = 7.0f; }).result,
                   MP_OUTOFMEMORY)
             << c.kernel.name;

@@ -138,7 +138,7 @@ namespace
 // Counts the visits of every row or table entry; shared by the runner tests.
 std::vector<std::atomic<int>> g_visits;
 
-void countRows(const MP_MT_BandArgs& args)
+void countTaskRows(const MP_MT_BandArgs& args)
 {
     for (int y = args.y0; y < args.y1; ++y)
         g_visits[static_cast<std::size_t>(y)].fetch_add(args.i0, std::memory_order_relaxed);
@@ -168,13 +168,13 @@ TEST(BandRunners, EveryRowOnceWithTheDriversWords)
 {
     MP_TestRestore<int> threads(MP_thread_count, 4);
     resetVisits(65536);
-    MP_MT_RunTablePass(&countRows, weightedArgs(1));
+    MP_MT_RunTablePass(&countTaskRows, weightedArgs(1));
     EXPECT_TRUE(visitedOnce(1));
 
     for (int height : {1, 3, 1000})
     {
         resetVisits(static_cast<std::size_t>(height));
-        MP_MT_RunSinglePass(&countRows, weightedArgs(2), height);
+        MP_MT_RunSinglePass(&countTaskRows, weightedArgs(2), height);
         EXPECT_TRUE(visitedOnce(2)) << height;
     }
     g_visits.clear();
@@ -228,12 +228,12 @@ TEST(BandRunners, BatchesReportProgressEveryFourthBatch)
     MP_TestRestore<int> threads(MP_thread_count, 8);
     resetVisits(4000);
     std::vector<float> progress;
-    MP_MT_RunBatches(&countRows, weightedArgs(1), 4000, &recordProgress, &progress);
+    MP_MT_RunBatches(&countTaskRows, weightedArgs(1), 4000, &recordProgress, &progress);
     EXPECT_TRUE(visitedOnce(1));
     EXPECT_EQ(progress, (std::vector<float>{571.0f / 4000.0f, 2857.0f / 4000.0f}));
 
     resetVisits(1000);
-    MP_MT_RunBatches(&countRows, weightedArgs(1), 1000); // without a progress report
+    MP_MT_RunBatches(&countTaskRows, weightedArgs(1), 1000); // without a progress report
     EXPECT_TRUE(visitedOnce(1));
     g_visits.clear();
 }
@@ -269,15 +269,15 @@ TEST(BandTasks, AbortFlagStartsNothing)
 {
     MP_TestRestore<int> abortFlag(MP_abort, 1);
     resetVisits(100);
-    MP_MT_StartTask(&countRows,
+    MP_MT_StartTask(&countTaskRows,
                     []
                     {
                         MP_MT_BandArgs a = weightedArgs(1);
                         a.y1 = 100;
                         return a;
                     }());
-    MP_MT_RunSinglePass(&countRows, weightedArgs(1), 100);
-    MP_MT_RunBatches(&countRows, weightedArgs(1), 100);
+    MP_MT_RunSinglePass(&countTaskRows, weightedArgs(1), 100);
+    MP_MT_RunBatches(&countTaskRows, weightedArgs(1), 100);
     EXPECT_EQ(MP_MT_WaitTasks(), 0);
     EXPECT_TRUE(visitedOnce(0));
     g_visits.clear();
@@ -306,7 +306,7 @@ TEST(BandTasks, InvalidGroupsStartNothing)
     args.y1 = 10;
     for (int group : {-1, MP_MT_GROUP_COUNT, 1000})
     {
-        MP_MT_StartTaskInGroup(&countRows, args, group);
+        MP_MT_StartTaskInGroup(&countTaskRows, args, group);
         EXPECT_EQ(MP_MT_WaitTasksInGroup(group), 0);
     }
     EXPECT_TRUE(visitedOnce(0));
@@ -332,7 +332,7 @@ TEST(BandTasks, NumberedGroupsServeConcurrentWorkers)
                     {
                         args.y0 = w * kRows + round * (kRows / 20) + k;
                         args.y1 = args.y0 + 1;
-                        MP_MT_StartTaskInGroup(&countRows, args, 1 + w);
+                        MP_MT_StartTaskInGroup(&countTaskRows, args, 1 + w);
                     }
                     MP_MT_WaitTasksInGroup(1 + w);
                 }
@@ -353,7 +353,7 @@ void nestedDriver(const MP_MT_BandArgs& args)
     {
         inner.y0 = y;
         inner.y1 = y + 1;
-        MP_MT_StartTaskInGroup(&countRows, inner, args.i1);
+        MP_MT_StartTaskInGroup(&countTaskRows, inner, args.i1);
     }
     MP_MT_WaitTasksInGroup(args.i1);
 }
@@ -417,7 +417,7 @@ TEST(BandTasks, HeldGroupsKeepConcurrentDriversApart)
                     {
                         args.y0 = w * kRows + round * (kRows / 10) + k;
                         args.y1 = args.y0 + 1;
-                        MP_MT_StartTask(&countRows, args);
+                        MP_MT_StartTask(&countTaskRows, args);
                     }
                     MP_MT_WaitTasks();
                 }

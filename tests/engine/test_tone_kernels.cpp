@@ -37,7 +37,7 @@ void diagonal(MP_Params& p, int row)
 }
 
 // A picture with black and white pixels in it.
-Image pictureWithEnds(int w, int h)
+Image tonePictureWithEnds(int w, int h)
 {
     Image src = picture(w, h);
     src[0] = src[1] = src[2] = 0;
@@ -180,7 +180,7 @@ TEST_F(ToneKernels, EveryKernelIsRobust)
 TEST_F(ToneKernels, NeutralSettingsKeepThePicture)
 {
     const int w = 41, h = 23;
-    const Image src = pictureWithEnds(w, h);
+    const Image src = tonePictureWithEnds(w, h);
     struct SCase
     {
         const char* name;

@@ -22,14 +22,14 @@ constexpr int kAverageLayerRow = kAverageRows.layer;
 // it), while the kernel reads its geometry sets from row 2.
 constexpr int kSubGeometryRow = 2;
 
-const MP_DeNoiseAverageJob& jobOf(const MP_MT_BandArgs& args)
+const MP_DeNoiseAverageJob& jobOfDeNoiseAverage(const MP_MT_BandArgs& args)
 {
     return *static_cast<const MP_DeNoiseAverageJob*>(args.job);
 }
 
 template <bool Blend, bool Wrap> void averageRows(const MP_MT_BandArgs& args)
 {
-    const MP_DeNoiseAverageJob& job = jobOf(args);
+    const MP_DeNoiseAverageJob& job = jobOfDeNoiseAverage(args);
     const MP_Params* p = args.params;
     const MP_FixedLuminance lum(p, 16383.0f);
     const bool geometry = Blend && p->geometry_needed != 0;
@@ -68,7 +68,7 @@ template <bool Blend, bool Wrap> void averageRows(const MP_MT_BandArgs& args)
 
 template <bool Blend> void averageRowsOf(const MP_MT_BandArgs& args)
 {
-    if (jobOf(args).wrapColumns != nullptr)
+    if (jobOfDeNoiseAverage(args).wrapColumns != nullptr)
         averageRows<Blend, true>(args);
     else
         averageRows<Blend, false>(args);
@@ -76,7 +76,7 @@ template <bool Blend> void averageRowsOf(const MP_MT_BandArgs& args)
 
 template <bool Geometry> void subAverageRows(const MP_MT_BandArgs& args)
 {
-    const MP_DeNoiseAverageJob& job = jobOf(args);
+    const MP_DeNoiseAverageJob& job = jobOfDeNoiseAverage(args);
     const MP_Params* p = args.params;
     const MP_FixedLuminance lum(p, 16383.0f);
     const int w = job.width;

@@ -446,7 +446,7 @@ void takeFixedStepRadius(MP_EdgeAwareJob& job, float size, const MP_Params* para
 }
 
 // The kernel's rows from its descriptor.
-constexpr SKernelRows rowsOf(std::string_view name)
+constexpr SKernelRows rowsOfDeNoiseColor(std::string_view name)
 {
     return MP_kernelIn(MP_deNoiseEdgeKernels, name).rows;
 }
@@ -578,7 +578,7 @@ void MP_calcColorSmoothRowsBlend(const MP_MT_BandArgs& args)
 int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                             MP_Params* params)
 {
-    return runClouds(rowsOf(MP_Kernel::ColorClouds),
+    return runClouds(rowsOfDeNoiseColor(MP_Kernel::ColorClouds),
                      {.lut = MP_buildColorCloudsLUTs,
                       .plain = MP_calcColorCloudsRows,
                       .blend = MP_calcColorCloudsRowsBlend,
@@ -589,7 +589,7 @@ int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint1
 int MP_calcPixelDeNoiseBanding(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                MP_Params* params)
 {
-    return runClouds(rowsOf(MP_Kernel::DeNoiseBanding),
+    return runClouds(rowsOfDeNoiseColor(MP_Kernel::DeNoiseBanding),
                      {.lut = MP_buildDeNoiseBandingLUTs,
                       .plain = MP_calcDeNoiseBandingRows,
                       .blend = MP_calcDeNoiseBandingRowsBlend,
@@ -603,7 +603,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint
     MP_EdgeAwareJob job;
     takeFixedStepRadius(job, kColorKernelSize, params, true);
     job.strength = params->p[1][0];
-    MP_takeRows(job, params, rowsOf(MP_Kernel::DeNoiseColor));
+    MP_takeRows(job, params, rowsOfDeNoiseColor(MP_Kernel::DeNoiseColor));
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseColorLUTs,
                                   .plain = MP_calcDeNoiseColorTile,
                                   .blend = MP_calcDeNoiseColorTileBlend,
@@ -619,7 +619,7 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, const uint16_t* source, ui
     MP_EdgeAwareJob job;
     takeLoopstepRadius(job, kFlattenKernelSize, params);
     job.strength = params->p[1][0];
-    MP_takeRows(job, params, rowsOf(MP_Kernel::DeNoiseFlatten));
+    MP_takeRows(job, params, rowsOfDeNoiseColor(MP_Kernel::DeNoiseFlatten));
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseFlattenLUTs,
                                   .plain = MP_calcDeNoiseFlattenRows,
                                   .blend = MP_calcDeNoiseFlattenRowsBlend,
@@ -634,7 +634,7 @@ int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, ui
     MP_EdgeAwareJob job;
     takeFixedStepRadius(job, kFlattenKernelSize, params, false);
     job.strength = params->p[1][0];
-    MP_takeRows(job, params, rowsOf(MP_Kernel::DeNoiseRecover));
+    MP_takeRows(job, params, rowsOfDeNoiseColor(MP_Kernel::DeNoiseRecover));
     MP_BandCallbackJob masking;
     masking.maskingRow = job.maskingRow;
     return MP_runEdgeAwareKernel({.lut = MP_buildMaskingLUT,
@@ -648,15 +648,15 @@ int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, ui
 int MP_calcPixelColorSmooth(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                             MP_Params* params)
 {
-    return runSmooth(rowsOf(MP_Kernel::ColorSmooth), MP_calcColorSmoothRows, width, height, source,
-                     destination, params);
+    return runSmooth(rowsOfDeNoiseColor(MP_Kernel::ColorSmooth), MP_calcColorSmoothRows, width, height,
+                     source, destination, params);
 }
 
 int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                           MP_Params* params)
 {
-    return runSmooth(rowsOf(MP_Kernel::SkySmooth), MP_calcSkySmoothRows, width, height, source, destination,
-                     params);
+    return runSmooth(rowsOfDeNoiseColor(MP_Kernel::SkySmooth), MP_calcSkySmoothRows, width, height, source,
+                     destination, params);
 }
 
 int MP_edgeAwareReachBlur(const MP_Params& params)

@@ -21,12 +21,15 @@ namespace
 
 // The filter reads its "Maskierung", layer and geometry rows below the kernel's own
 // controls (7, 8, 9): the rows of the kernel's descriptor.
-constexpr SKernelRows kRows = MP_kernelIn(MP_deNoiseSharpenKernels, MP_Kernel::MaskDeNoiseLumHD).rows;
-static_assert(kRows.curve == MP_kernelIn(MP_deNoiseSharpenKernels, MP_Kernel::MaskHDLumSharpen).rows.curve &&
-              kRows.layer == MP_kernelIn(MP_deNoiseSharpenKernels, MP_Kernel::MaskHDLumSharpen).rows.layer &&
-              kRows.geometry ==
+constexpr SKernelRows kDeNoiseMaskedRows =
+    MP_kernelIn(MP_deNoiseSharpenKernels, MP_Kernel::MaskDeNoiseLumHD).rows;
+static_assert(kDeNoiseMaskedRows.curve ==
+                  MP_kernelIn(MP_deNoiseSharpenKernels, MP_Kernel::MaskHDLumSharpen).rows.curve &&
+              kDeNoiseMaskedRows.layer ==
+                  MP_kernelIn(MP_deNoiseSharpenKernels, MP_Kernel::MaskHDLumSharpen).rows.layer &&
+              kDeNoiseMaskedRows.geometry ==
                   MP_kernelIn(MP_deNoiseSharpenKernels, MP_Kernel::MaskHDLumSharpen).rows.geometry);
-constexpr int kGeometryRow = kRows.geometry;
+constexpr int kDeNoiseMaskedGeometryRow = kDeNoiseMaskedRows.geometry;
 
 // trunc(v) kept inside lo..hi; NaN gives lo. Control values come from preset files.
 int truncInRange(float v, int lo, int hi)
@@ -66,7 +69,7 @@ int runMasked(bool sharpen, int width, int height, const uint16_t* source, uint1
     {
         if (!filtered) return MP_OUTOFMEMORY;
         MP_NLMRun run;
-        run.rows = kRows;
+        run.rows = kDeNoiseMaskedRows;
         run.sharpen = sharpen;
         run.sharpenExtra = sharpen ? MP_LUM_SHARPEN_EXTRA : 0.0f;
         const int result = MP_runNLMFilter(run, width, height, source, filtered.get(), P);
@@ -115,8 +118,8 @@ int runMasked(bool sharpen, int width, int height, const uint16_t* source, uint1
         show.valuePlane = mask.get();
         show.indexPlane = luminance.get();
         show.strength = showAmount;
-        show.geometryRow = kGeometryRow;
-        show.maskingRow = kRows.curve;
+        show.geometryRow = kDeNoiseMaskedGeometryRow;
+        show.maskingRow = kDeNoiseMaskedRows.curve;
         args.job = &show;
         // The display weighs the mask by the filter's "Maskierung" curve; the filter
         // kept its own table, so the shared one is filled from the same row.

@@ -24,7 +24,7 @@ constexpr int kGapfillMaskingRow = kGapfillRows.curve;
 constexpr int kGapfillLayerRow = kGapfillRows.layer;
 constexpr int kGapfillGeometryRow = kGapfillRows.geometry;
 
-const MP_DeNoiseMedianJob& jobOf(const MP_MT_BandArgs& args)
+const MP_DeNoiseMedianJob& jobOfDeNoiseMedian(const MP_MT_BandArgs& args)
 {
     return *static_cast<const MP_DeNoiseMedianJob*>(args.job);
 }
@@ -32,7 +32,7 @@ const MP_DeNoiseMedianJob& jobOf(const MP_MT_BandArgs& args)
 // The plain variants work on the 16-bit scale, the blend variants on 0..1.
 template <bool Blend, bool Wrap> void medianRows(const MP_MT_BandArgs& args)
 {
-    const MP_DeNoiseMedianJob& job = jobOf(args);
+    const MP_DeNoiseMedianJob& job = jobOfDeNoiseMedian(args);
     const MP_Params* p = args.params;
     const bool geometry = Blend && p->geometry_needed != 0;
     const float e = job.strength;
@@ -69,7 +69,7 @@ template <bool Blend, bool Wrap> void medianRows(const MP_MT_BandArgs& args)
 
 template <bool Geometry, bool Wrap> void gapfillRows(const MP_MT_BandArgs& args)
 {
-    const MP_DeNoiseMedianJob& job = jobOf(args);
+    const MP_DeNoiseMedianJob& job = jobOfDeNoiseMedian(args);
     const MP_Params* p = args.params;
     const MP_FixedLuminance lum(p, 16384.0f);
     const bool geometry = Geometry && p->geometry_needed != 0;

@@ -18,13 +18,16 @@ namespace
 {
 
 // Erosion, dilation and Doppler share their rows: those of their descriptors.
-constexpr SKernelRows kRows = MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::Erode).rows;
-static_assert(kRows.curve == MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::Dilate).rows.curve &&
-              kRows.layer == MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::Doppler).rows.layer &&
-              kRows.geometry == MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::Doppler).rows.geometry);
-constexpr int kMaskingRow = kRows.curve;
-constexpr int kBlendRow = kRows.layer;
-constexpr int kGeometryRow = kRows.geometry;
+constexpr SKernelRows kDeNoiseMorphologyRows = MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::Erode).rows;
+static_assert(kDeNoiseMorphologyRows.curve ==
+                  MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::Dilate).rows.curve &&
+              kDeNoiseMorphologyRows.layer ==
+                  MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::Doppler).rows.layer &&
+              kDeNoiseMorphologyRows.geometry ==
+                  MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::Doppler).rows.geometry);
+constexpr int kDeNoiseMorphologyMaskingRow = kDeNoiseMorphologyRows.curve;
+constexpr int kBlendRow = kDeNoiseMorphologyRows.layer;
+constexpr int kDeNoiseMorphologyGeometryRow = kDeNoiseMorphologyRows.geometry;
 constexpr int kDopplerTableSide = 2 * MP_DOPPLER_MAX_RADIUS + 1;
 
 struct MorphologyJob
@@ -44,7 +47,7 @@ struct MorphologyJob
     float opacity = 1.0f;
 };
 
-const MorphologyJob& jobOf(const MP_MT_BandArgs& args)
+const MorphologyJob& jobOfDeNoiseMorphology(const MP_MT_BandArgs& args)
 {
     return *static_cast<const MorphologyJob*>(args.job);
 }
@@ -66,7 +69,7 @@ void buildGreyPlane(const std::uint16_t* image, std::uint16_t* grey, int width, 
 // One erosion (or dilation) pass over rows [y0, y1).
 template <bool Dilate, bool Wrap> void erodeRows(const MP_MT_BandArgs& args)
 {
-    const MorphologyJob& job = jobOf(args);
+    const MorphologyJob& job = jobOfDeNoiseMorphology(args);
     const MP_Params* p = args.params;
     const std::uint16_t* src = job.source;
     const float n = job.strength;
@@ -106,7 +109,7 @@ template <bool Dilate, bool Wrap> void erodeRows(const MP_MT_BandArgs& args)
 
 template <bool Dilate> void erodeRowsOf(const MP_MT_BandArgs& args)
 {
-    if (jobOf(args).columns != nullptr)
+    if (jobOfDeNoiseMorphology(args).columns != nullptr)
         erodeRows<Dilate, true>(args);
     else
         erodeRows<Dilate, false>(args);
@@ -146,8 +149,8 @@ int erodeOrDilate(bool dilate, int width, int height, const std::uint16_t* sourc
     MP_WorkBuffer<int> wrap;
     if (!MP_buildWrapColumns(wrap, width)) return MP_OUTOFMEMORY;
 
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
-    MP_buildClassicMaskingTable(params, kMaskingRow);
+    MP_prepareGeometrySets(width, height, kDeNoiseMorphologyGeometryRow, params);
+    MP_buildClassicMaskingTable(params, kDeNoiseMorphologyMaskingRow);
     std::memcpy(work.get(), source, samples * sizeof(std::uint16_t));
 
     job.width = width;
@@ -172,13 +175,13 @@ int erodeOrDilate(bool dilate, int width, int height, const std::uint16_t* sourc
     }
 
     return MP_finishResult(source, input, destination, width, height, job.layerType, job.opacity,
-                           kGeometryRow, params);
+                           kDeNoiseMorphologyGeometryRow, params);
 }
 
 // Doppler over rows [y0, y1), into the result buffer.
 template <bool Blend> void dopplerRows(const MP_MT_BandArgs& args)
 {
-    const MorphologyJob& job = jobOf(args);
+    const MorphologyJob& job = jobOfDeNoiseMorphology(args);
     const MP_Params* p = args.params;
     const int w = job.width;
     const int h = job.height;
@@ -207,7 +210,8 @@ template <bool Blend> void dopplerRows(const MP_MT_BandArgs& args)
             const std::ptrdiff_t i = (static_cast<std::ptrdiff_t>(y) * w + x) * 3;
             const std::uint16_t* centre = job.source + i;
             std::uint16_t* out = job.result + i;
-            const float g = MP_geometryGate(geometry, x, y, w, h, kGeometryRow, p, centre, out);
+            const float g =
+                MP_geometryGate(geometry, x, y, w, h, kDeNoiseMorphologyGeometryRow, p, centre, out);
             if (g <= 0.0f) continue;
             const MP_float3 orig = MP_unitPixel(centre);
             const int v = MP_lutIndex(p->lumr * orig.r + p->lumg * orig.g + p->lumb * orig.b);
@@ -289,9 +293,9 @@ int MP_calcPixelDoppler(int width, int height, const std::uint16_t* source, std:
     MP_WorkBuffer<int> columns;
     if (!MP_buildColumnTable(columns, width, r, MP_UI_GetPanoramaMode() != 0)) return MP_OUTOFMEMORY;
 
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+    MP_prepareGeometrySets(width, height, kDeNoiseMorphologyGeometryRow, params);
     buildGreyPlane(source, grey.get(), width, height, params);
-    MP_buildClassicMaskingTable(params, kMaskingRow);
+    MP_buildClassicMaskingTable(params, kDeNoiseMorphologyMaskingRow);
 
     job.width = width;
     job.height = height;

@@ -1,6 +1,7 @@
 #include "engine/denoise/MP_DeNoiseNLM.h"
 
 #include "engine/denoise/MP_DeNoiseNLMKernels.h"
+#include "engine/denoise/MP_NLMQuality.h"
 
 #include "engine/MP_Simd8.h"
 
@@ -30,18 +31,12 @@ namespace
 
 // trunc(v) kept inside lo..hi; NaN gives lo. Control values come from preset files
 // and must not index past a table.
-int truncClamped(float v, int lo, int hi)
-{
-    if (!(v > static_cast<float>(lo))) return lo;
-    if (v >= static_cast<float>(hi)) return hi;
-    return static_cast<int>(v);
-}
 
 // trunc(v) for a control that is used as an int (the layer type), saturated to the
 // int range instead of overflowing.
 int truncSaturated(float v)
 {
-    return truncClamped(v, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2);
+    return MP_nlmTruncClamped(v, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2);
 }
 
 // Index of a candidate weight from a distance already multiplied by 65535 (a sum
@@ -52,7 +47,7 @@ inline int weightIndex(float scaled)
     return static_cast<int>(scaled < 65535.0f ? scaled : 65535.0f);
 }
 
-inline uint16_t toSample(float v)
+inline uint16_t toSampleDeNoiseNLM(float v)
 {
     return static_cast<uint16_t>(static_cast<int>(v * 65535.0f));
 }
@@ -633,14 +628,14 @@ NLM_INLINE MP_float3 ownColour(const Tile& tile, const MP_Params* P, int x, int 
 
 inline void storeSamples(uint16_t* out, MP_float3 v)
 {
-    out[0] = toSample(v.r);
-    out[1] = toSample(v.g);
-    out[2] = toSample(v.b);
+    out[0] = toSampleDeNoiseNLM(v.r);
+    out[1] = toSampleDeNoiseNLM(v.g);
+    out[2] = toSampleDeNoiseNLM(v.b);
 }
 
 template <bool Chroma, bool Blend>
-NLM_INLINE void storePixel(const MP_NLMJob& job, const MP_Params* P, const Tile& tile, int x, int y,
-                           MP_float3 mean, float opacity)
+NLM_INLINE void storePixelDeNoiseNLM(const MP_NLMJob& job, const MP_Params* P, const Tile& tile, int x, int y,
+                                     MP_float3 mean, float opacity)
 {
     float lum0 = 0.0f;
     const MP_float3 c0 = ownColour<Chroma>(tile, P, x, y, &lum0);
@@ -719,9 +714,9 @@ NLM_INLINE void finishRectImpl(const MP_NLMJob& job, const MP_Params* P, const T
         uint16_t* __restrict d = job.destination + (static_cast<std::size_t>(y) * job.width + x0) * 3;
         for (int i = 0; i < n; ++i)
         {
-            d[3 * i] = toSample(res[0][i]);
-            d[3 * i + 1] = toSample(res[1][i]);
-            d[3 * i + 2] = toSample(res[2][i]);
+            d[3 * i] = toSampleDeNoiseNLM(res[0][i]);
+            d[3 * i + 1] = toSampleDeNoiseNLM(res[1][i]);
+            d[3 * i + 2] = toSampleDeNoiseNLM(res[2][i]);
         }
     }
 }
@@ -832,7 +827,7 @@ void filterTile(const MP_NLMJob& job, const MP_Params* P, float* storage, int bx
         {
             m = meanOfPixel<Chroma>(job, tile, x, y);
         }
-        storePixel<Chroma, Blend>(job, P, tile, x, y, m, o);
+        storePixelDeNoiseNLM<Chroma, Blend>(job, P, tile, x, y, m, o);
     };
     for (int y = ty0; y < ty1; ++y)
     {
@@ -1012,7 +1007,7 @@ template <int K, bool Chroma, bool Blend> void filterTask(const MP_MT_BandArgs& 
             tile(blocks, b, ty, std::min(args.y1, ty + MP_NLM_TILE_HEIGHT));
 }
 
-template <bool Blend> void chromaRows(const MP_MT_BandArgs& args)
+template <bool Blend> void chromaRowsDeNoiseNLM(const MP_MT_BandArgs& args)
 {
     switch (static_cast<const MP_NLMJob*>(args.job)->K)
     {
@@ -1362,12 +1357,12 @@ void MP_calcDeNoiseLumHDColumnsK2(const MP_MT_BandArgs& args)
 
 void MP_calcDeNoiseHDRowsBlend(const MP_MT_BandArgs& args)
 {
-    chromaRows<true>(args);
+    chromaRowsDeNoiseNLM<true>(args);
 }
 
 void MP_calcDeNoiseHDRows(const MP_MT_BandArgs& args)
 {
-    chromaRows<false>(args);
+    chromaRowsDeNoiseNLM<false>(args);
 }
 
 int MP_nlmColumnBlockCount(int width, int tasks)
@@ -1457,3 +1452,7 @@ int MP_calcPixelDeNoiseU2HD(int width, int height, const uint16_t* source, uint1
     return runNLM(nlmKernel(MP_Kernel::DeNoiseU2HD, true, Quality::U2HD), width, height, source, destination,
                   params);
 }
+
+#undef NLM_INLINE
+#undef NLM_AVX2
+#undef NLM_LAMBDA_INLINE

@@ -9,7 +9,7 @@ namespace
 {
 
 // The kernel's rows from its descriptor.
-constexpr SKernelRows rowsOf(std::string_view name)
+constexpr SKernelRows rowsOfDeNoiseSharpen(std::string_view name)
 {
     return MP_kernelIn(MP_deNoiseSharpenKernels, name).rows;
 }
@@ -33,27 +33,27 @@ int MP_calcPixelHDSharpen(int width, int height, const uint16_t* source, uint16_
     MP_NLMRun run;
     run.chroma = true;
     run.sharpen = true;
-    run.rows = rowsOf(MP_Kernel::HDSharpen);
+    run.rows = rowsOfDeNoiseSharpen(MP_Kernel::HDSharpen);
     return MP_runNLMFilter(run, width, height, source, destination, params);
 }
 
 int MP_calcPixelHDLumSharpen(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                              MP_Params* params)
 {
-    return runLumSharpen(rowsOf(MP_Kernel::HDLumSharpen), MP_NLMQuality::HD, width, height, source,
-                         destination, params);
+    return runLumSharpen(rowsOfDeNoiseSharpen(MP_Kernel::HDLumSharpen), MP_NLMQuality::HD, width, height,
+                         source, destination, params);
 }
 
 int MP_calcPixelUHDLumSharpen(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                               MP_Params* params)
 {
-    return runLumSharpen(rowsOf(MP_Kernel::UHDLumSharpen), MP_NLMQuality::UHD, width, height, source,
-                         destination, params);
+    return runLumSharpen(rowsOfDeNoiseSharpen(MP_Kernel::UHDLumSharpen), MP_NLMQuality::UHD, width, height,
+                         source, destination, params);
 }
 
 int MP_calcPixelU2HDLumSharpen(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                MP_Params* params)
 {
-    return runLumSharpen(rowsOf(MP_Kernel::U2HDLumSharpen), MP_NLMQuality::U2HD, width, height, source,
-                         destination, params);
+    return runLumSharpen(rowsOfDeNoiseSharpen(MP_Kernel::U2HDLumSharpen), MP_NLMQuality::U2HD, width, height,
+                         source, destination, params);
 }

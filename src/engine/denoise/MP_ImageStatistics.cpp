@@ -1,5 +1,6 @@
 #include "engine/denoise/MP_ImageStatistics.h"
 
+#include "engine/MP_Math.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_BandSums.h"
@@ -12,7 +13,6 @@
 namespace
 {
 
-constexpr float kInv65535 = 1.0f / 65535.0f;
 // From this row width on the exact means add per pixel in float: per-row integer
 // channel sums would no longer fit 32 bits.
 constexpr int kWideRow = 30000;
@@ -180,7 +180,7 @@ float MP_GetMeanLuminance(float w, float h, const std::uint16_t* image)
     }
     else
     {
-        mean = luminanceSum(image, width, 0, height, l) * kInv65535 / pixels;
+        mean = luminanceSum(image, width, 0, height, l) * MP_INV_65535_F / pixels;
     }
     return std::clamp(mean, 0.0f, 1.0f);
 }
@@ -198,7 +198,7 @@ float MP_MT_GetAverageLuminance(float w, float h, const std::uint16_t* image)
     MP_RunBandSums(luminanceBand, &job, height, bands, slots, 1);
     const float total = MP_AddSlots(slots, bands);
     MP_Free(slots);
-    return std::clamp(total * kInv65535 / static_cast<float>(std::int64_t(height) * width), 0.0f, 1.0f);
+    return std::clamp(total * MP_INV_65535_F / static_cast<float>(std::int64_t(height) * width), 0.0f, 1.0f);
 }
 
 float MP_CalcExposureQuality(float w, float h, const std::uint16_t* image)
@@ -216,7 +216,7 @@ float MP_CalcExposureQuality(float w, float h, const std::uint16_t* image)
         {
             const float t = (l.r * static_cast<float>(p[0]) + l.g * static_cast<float>(p[1]) +
                              l.b * static_cast<float>(p[2])) *
-                            kInv65535;
+                            MP_INV_65535_F;
             // Weights that do not sum to 1 can push t outside 0..1: keep the root's argument in range.
             const float u = std::sqrt(std::clamp(1.0f - 2.0f * std::fabs(0.5f - t), 0.0f, 1.0f));
             weighted += u * t;

@@ -10,12 +10,6 @@
 namespace
 {
 // trunc(v) held inside [lo, hi]; a value that is not a number gives lo.
-int truncClamped(float v, int lo, int hi)
-{
-    if (!(v > static_cast<float>(lo))) return lo;
-    if (v >= static_cast<float>(hi)) return hi;
-    return static_cast<int>(v);
-}
 
 constexpr int kHDPatch[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
 
@@ -34,10 +28,10 @@ MP_NLMRadii MP_nlmRadii(MP_NLMQuality quality, float control)
 {
     if (quality == MP_NLMQuality::U2HD)
     {
-        const int u = truncClamped(control * 49.0f + 1.001f, 1, 50);
+        const int u = MP_nlmTruncClamped(control * 49.0f + 1.001f, 1, 50);
         return {2, u, u};
     }
-    const int q = truncClamped(control * 9.0f + 0.1f, 0, 9);
+    const int q = MP_nlmTruncClamped(control * 9.0f + 0.1f, 0, 9);
     switch (quality)
     {
     case MP_NLMQuality::HD:

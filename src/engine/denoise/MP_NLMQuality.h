@@ -7,6 +7,14 @@
 
 struct MP_Params;
 
+// v truncated to an int and kept inside lo..hi (lo also for NaN).
+inline int MP_nlmTruncClamped(float v, int lo, int hi)
+{
+    if (!(v > static_cast<float>(lo))) return lo;
+    if (v >= static_cast<float>(hi)) return hi;
+    return static_cast<int>(v);
+}
+
 // Quality tables: HD (K and L by q = 0..9), UHD (K 2, L 11..20), U2HD (K 2, L 1..50),
 // HD iter (K 1, L 1..10, controls one row further down from the third).
 enum class MP_NLMQuality

@@ -1,6 +1,7 @@
 #include "engine/denoise/MP_NoiseEstimation.h"
 
 #include "engine/MP_Blur.h"
+#include "engine/MP_Math.h"
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -31,7 +32,6 @@ constexpr int kMaxSlots = 32;
 
 const float kSqrtHalfPi = std::sqrt(std::numbers::pi_v<float> / 2.0f);
 constexpr float kThird = 0.33333f;
-constexpr float kInv65535 = 1.0f / 65535.0f;
 
 // The cell classes of NoiseGridkspread: class k needs 1024 k <= mean < 65536 - 1024 k
 // and 0 < range < kRangeLimit[k].
@@ -302,7 +302,7 @@ float sumResponsesLarge(const std::uint16_t* image, int w, int radius, int x0, i
 // sigma from the response sum and the sample count (positive).
 float noiseSigma(float responses, std::int64_t count)
 {
-    return kSqrtHalfPi * responses * kThird * kInv65535 / static_cast<float>(6 * count);
+    return kSqrtHalfPi * responses * kThird * MP_INV_65535_F / static_cast<float>(6 * count);
 }
 
 // The noise level 10 x sigma with the count columns x rows; 0 when the count has a
@@ -482,9 +482,9 @@ BalanceSums balanceSums(const std::uint16_t* image, int w, int y0, int y1, int e
         for (int x = 0; x < w; x += every)
         {
             const std::uint16_t* p = row + std::ptrdiff_t(x) * 3;
-            const float r = static_cast<float>(p[0]) * kInv65535;
-            const float g = static_cast<float>(p[1]) * kInv65535;
-            const float b = static_cast<float>(p[2]) * kInv65535;
+            const float r = static_cast<float>(p[0]) * MP_INV_65535_F;
+            const float g = static_cast<float>(p[1]) * MP_INV_65535_F;
+            const float b = static_cast<float>(p[2]) * MP_INV_65535_F;
             const float c = 1.5f - std::fabs(r + g + b - 1.5f);
             s.r += r * c;
             s.g += g * c;
@@ -895,7 +895,7 @@ float MP_EstimateGamma(int w, int h, const std::uint16_t* image)
         std::array<float, kMaxSlots> slots{};
         const int bands = wholeImageBands(true);
         MP_RunBandSums(gammaBand, &job, h, bands, slots.data(), 1);
-        mean = MP_AddSlots(slots.data(), bands) * kThird * kInv65535 / static_cast<float>(samples);
+        mean = MP_AddSlots(slots.data(), bands) * kThird * MP_INV_65535_F / static_cast<float>(samples);
     }
     if (printTiming()) std::printf("%11.4f ms Estimate Gamma - %f\n", MP_TimerElapsedMs(start), double(mean));
     return mean;

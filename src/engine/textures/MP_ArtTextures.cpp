@@ -53,7 +53,7 @@ void put(std::uint16_t* rgb, int width, int x, int y, SColour c)
     p[0] = sample(c.r), p[1] = sample(c.g), p[2] = sample(c.b);
 }
 
-SColour get(const std::uint16_t* rgb, int width, int x, int y)
+SColour colourAt(const std::uint16_t* rgb, int width, int x, int y)
 {
     const std::uint16_t* p = rgb + (std::size_t(y) * width + x) * 3;
     return {p[0] / 65535.0, p[1] / 65535.0, p[2] / 65535.0};
@@ -269,7 +269,7 @@ void drawMotif(int k, std::uint16_t* rgb)
 
 // ---- Hand-drawn motifs ----------------------------------------------------------------------
 // Pen strokes with a slight wobble on white paper: spirals, flowers, stars, waves, loops.
-void stamp(std::uint16_t* rgb, int side, double cx, double cy, double radius, SColour ink)
+void stampArtTextures(std::uint16_t* rgb, int side, double cx, double cy, double radius, SColour ink)
 {
     const int x0 = std::max(0, int(cx - radius - 1)), x1 = std::min(side - 1, int(cx + radius + 1));
     const int y0 = std::max(0, int(cy - radius - 1)), y1 = std::min(side - 1, int(cy + radius + 1));
@@ -279,7 +279,7 @@ void stamp(std::uint16_t* rgb, int side, double cx, double cy, double radius, SC
             const double d = std::sqrt((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy));
             const double cover = smoothstep(radius, radius - 1.2, d);
             if (cover <= 0) continue;
-            const SColour old = get(rgb, side, x, y);
+            const SColour old = colourAt(rgb, side, x, y);
             const SColour now = mixColour({1, 1, 1}, ink, cover);
             put(rgb, side, x, y, {std::min(old.r, now.r), std::min(old.g, now.g), std::min(old.b, now.b)});
         }
@@ -333,7 +333,7 @@ void drawHandMotif(int k, std::uint16_t* rgb)
         }
         }
         const double width = 3.0 + 3.0 * noise1(seed + 7, 12, t);
-        stamp(rgb, kDrawnSide, x * s, y * s, width, ink);
+        stampArtTextures(rgb, kDrawnSide, x * s, y * s, width, ink);
     }
 }
 

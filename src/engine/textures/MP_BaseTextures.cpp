@@ -17,7 +17,7 @@ constexpr int kBlotSide = 128;
 constexpr int kHarmonicCount = 30;  // "2d_harmonic", slots 950..979
 constexpr int kHarmonicSide = 50;
 
-void storeGrey(std::uint16_t* rgb, int x, int y, double value)
+void storeGreyBaseTextures(std::uint16_t* rgb, int x, int y, double value)
 {
     std::uint16_t* p = rgb + (static_cast<std::size_t>(y) * kSide + x) * 3;
     p[0] = p[1] = p[2] = sample(value);
@@ -66,12 +66,12 @@ void drawGrain(int g, std::uint16_t* rgb)
                 value = std::max(value, profile * grain.strength);
             }
             const double window = 1.0 - smoothstep(half - 12.0, half - 1.0, std::hypot(px - half, py - half));
-            storeGrey(rgb, x, y, value * window);
+            storeGreyBaseTextures(rgb, x, y, value * window);
         }
 }
 
 // ---- Aperture shapes ---------------------------------------------------------------------
-struct SShape
+struct SBaseTextureShape
 {
     int sides;       // 0: a disc
     double radius;   // outer radius, share of the half side
@@ -83,7 +83,7 @@ struct SShape
 };
 
 // clang-format off
-constexpr SShape kShapesA[kApertureA] = {
+constexpr SBaseTextureShape kShapesA[kApertureA] = {
     {0, 1.0, 0, 0, 0, 0, 0},    {0, 1.0, 3, 0, 0, 0, 0},     {0, 0.9, 12, 0, 0, 0, 0},   {0, 1.0, 0, 0, 0.5, 0, 0},
     {0, 1.0, 3, 0, 0.5, 0, 0},  {0, 1.0, 0, 0.85, 0, 0, 0},  {0, 1.0, 0, 0.6, 0, 0, 0},  {0, 1.0, 3, 0.7, 0, 0, 0},
     {3, 1.0, 0, 0, 0, 90, 0},   {4, 1.0, 0, 0, 0, 45, 0},    {5, 1.0, 0, 0, 0, 90, 0},   {6, 1.0, 0, 0, 0, 0, 0},
@@ -93,7 +93,7 @@ constexpr SShape kShapesA[kApertureA] = {
     {8, 1.0, 0, 0.75, 0, 22.5, 0}, {0, 0.6, 0, 0, 0, 0, 0},  {0, 0.6, 4, 0, 0, 0, 0},    {0, 1.0, 0, 0, 0.8, 0, 0},
     {3, 1.0, 3, 0, 0, 90, 0},   {4, 1.0, 3, 0, 0, 45, 0},    {6, 1.0, 0, 0, 0, 0, 0.5},  {5, 1.0, 0, 0, 0, 90, 0.5},
 };
-constexpr SShape kShapesL[kApertureL] = {
+constexpr SBaseTextureShape kShapesL[kApertureL] = {
     {0, 1.0, 0, 0, 0, 0, 0},    {0, 1.0, 4, 0, 0, 0, 0},     {0, 0.8, 16, 0, 0, 0, 0},   {0, 1.0, 0, 0.8, 0, 0, 0},
     {0, 1.0, 4, 0.65, 0, 0, 0}, {5, 1.0, 0, 0, 0, 90, 0},    {6, 1.0, 0, 0, 0, 0, 0},    {7, 1.0, 0, 0, 0, 90, 0},
     {8, 1.0, 0, 0, 0, 22.5, 0}, {5, 1.0, 4, 0, 0, 90, 0},    {6, 1.0, 4, 0, 0, 0, 0},    {6, 1.0, 0, 0, 0.6, 0, 0},
@@ -103,7 +103,7 @@ constexpr SShape kShapesL[kApertureL] = {
 // clang-format on
 
 // The shape's outer boundary at angle phi, in pixels from the centre.
-double boundary(const SShape& shape, double outer, double phi)
+double boundary(const SBaseTextureShape& shape, double outer, double phi)
 {
     if (shape.sides < 3) return outer;
     const double sector = 2.0 * kTexturePi / shape.sides;
@@ -121,7 +121,7 @@ double coverage(double s, double edge)
 }
 
 // 4 x 4 samples per pixel, so hard edges come out smooth.
-void drawShape(const SShape& shape, std::uint16_t* rgb)
+void drawShape(const SBaseTextureShape& shape, std::uint16_t* rgb)
 {
     const double half = kSide * 0.5;
     const double outer = shape.radius * (half - 1.5);
@@ -141,7 +141,7 @@ void drawShape(const SShape& shape, std::uint16_t* rgb)
                     const double q = std::min(d / r, 1.0);
                     sum += v * ((1.0 - shape.rim) + shape.rim * q * q * q * q);
                 }
-            storeGrey(rgb, x, y, sum / 16.0);
+            storeGreyBaseTextures(rgb, x, y, sum / 16.0);
         }
 }
 // ---- Glass relief ------------------------------------------------------------------------
@@ -275,7 +275,7 @@ void drawBrush(int b, std::uint16_t* rgb)
                     sum += std::clamp(value, 0.0, 1.0);
                 }
             const double d = std::max(std::fabs(x + 0.5 - half), std::fabs(y + 0.5 - half));
-            storeGrey(rgb, x, y, d > half - 1.0 ? 0.0 : sum / 4.0);
+            storeGreyBaseTextures(rgb, x, y, d > half - 1.0 ? 0.0 : sum / 4.0);
         }
 }
 
@@ -376,7 +376,7 @@ constexpr SMood kMoods[kHarmonicCount] = {
 };
 // clang-format on
 
-double channel(std::uint32_t colour, int c)
+double channelBaseTextures(std::uint32_t colour, int c)
 {
     return double((colour >> (16 - 8 * c)) & 0xFF) / 255.0;
 }
@@ -403,10 +403,14 @@ void drawHarmonic(int k, std::uint16_t* rgb)
                 const double su = sCurve(u, mood.contrast), sv = sCurve(v, mood.contrast);
                 for (int i = 0; i < 3; ++i)
                 {
-                    const double top = channel(mood.colours[0], i) +
-                                       (channel(mood.colours[1], i) - channel(mood.colours[0], i)) * su;
-                    const double bottom = channel(mood.colours[2], i) +
-                                          (channel(mood.colours[3], i) - channel(mood.colours[2], i)) * su;
+                    const double top =
+                        channelBaseTextures(mood.colours[0], i) +
+                        (channelBaseTextures(mood.colours[1], i) - channelBaseTextures(mood.colours[0], i)) *
+                            su;
+                    const double bottom =
+                        channelBaseTextures(mood.colours[2], i) +
+                        (channelBaseTextures(mood.colours[3], i) - channelBaseTextures(mood.colours[2], i)) *
+                            su;
                     c[i] = top + (bottom - top) * sv;
                 }
             }
@@ -434,7 +438,8 @@ void drawHarmonic(int k, std::uint16_t* rgb)
                 const double w = t < 0.5 ? 2.0 * t : 2.0 * t - 1.0;
                 const std::uint32_t from = mood.colours[t < 0.5 ? 0 : 1], to = mood.colours[t < 0.5 ? 1 : 2];
                 for (int i = 0; i < 3; ++i)
-                    c[i] = channel(from, i) + (channel(to, i) - channel(from, i)) * w;
+                    c[i] = channelBaseTextures(from, i) +
+                           (channelBaseTextures(to, i) - channelBaseTextures(from, i)) * w;
             }
             const double grain = (random.unit() - 0.5) * 0.02;
             std::uint16_t* p = rgb + (std::size_t(y) * n + x) * 3;

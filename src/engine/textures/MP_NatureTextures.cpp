@@ -5,13 +5,14 @@
 namespace
 {
 constexpr int kMoonSide = 1000; // "nat_moon.dat", slot 1
-constexpr int kTile = 64;
-constexpr int kSnowWidth = 9 * kTile;   // "nat_snow.dat", slot 32: eight shape columns, one texture column
-constexpr int kSnowHeight = 10 * kTile; // ten size classes
+constexpr int kNatureTexturesTile = 64;
+constexpr int kSnowWidth =
+    9 * kNatureTexturesTile; // "nat_snow.dat", slot 32: eight shape columns, one texture column
+constexpr int kSnowHeight = 10 * kNatureTexturesTile; // ten size classes
 constexpr int kFogCount = 8;            // "nat_fog01..08.dat", slots 520..527
 constexpr int kFogSide = 512;
 
-void storeGrey(std::uint16_t* rgb, int width, int x, int y, double value)
+void storeGreyNatureTextures(std::uint16_t* rgb, int width, int x, int y, double value)
 {
     std::uint16_t* p = rgb + (static_cast<std::size_t>(y) * width + x) * 3;
     p[0] = p[1] = p[2] = sample(value);
@@ -67,7 +68,7 @@ void drawMoon(int, std::uint16_t* rgb)
     }
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x)
-            storeGrey(rgb, n, x, y, surface[static_cast<std::size_t>(y) * n + x]);
+            storeGreyNatureTextures(rgb, n, x, y, surface[static_cast<std::size_t>(y) * n + x]);
 }
 
 // ---- Snow-flake atlas ---------------------------------------------------------------------
@@ -105,7 +106,7 @@ void drawSnowAtlas(int, std::uint16_t* rgb)
 {
     for (int y = 0; y < kSnowHeight; ++y)
         for (int x = 0; x < kSnowWidth; ++x)
-            storeGrey(rgb, kSnowWidth, x, y, 0.0);
+            storeGreyNatureTextures(rgb, kSnowWidth, x, y, 0.0);
     for (int s = 0; s < 10; ++s)
     {
         const int margin = std::min(31, 3 * s);
@@ -116,16 +117,18 @@ void drawSnowAtlas(int, std::uint16_t* rgb)
             const std::uint32_t seed = std::uint32_t(s * 8 + a + 1);
             const double ox = 31.5 + 0.1 * radius * (hash01(seed, 3) - 0.5);
             const double oy = 31.5 + 0.1 * radius * (hash01(seed, 4) - 0.5);
-            for (int v = 0; v < kTile; ++v)
-                for (int u = 0; u < kTile; ++u)
-                    storeGrey(rgb, kSnowWidth, kTile * a + u, kTile * s + v,
-                              flakeShape(a, u - ox, v - oy, radius, seed));
+            for (int v = 0; v < kNatureTexturesTile; ++v)
+                for (int u = 0; u < kNatureTexturesTile; ++u)
+                    storeGreyNatureTextures(rgb, kSnowWidth, kNatureTexturesTile * a + u,
+                                            kNatureTexturesTile * s + v,
+                                            flakeShape(a, u - ox, v - oy, radius, seed));
         }
         const SPeriodicNoise light(6 + s, 0xF1A4Eu + s);
-        for (int v = 0; v < kTile; ++v)
-            for (int u = 0; u < kTile; ++u)
-                storeGrey(rgb, kSnowWidth, 8 * kTile + u, kTile * s + v,
-                          0.55 + 0.45 * light.at((u + 0.5) / kTile, (v + 0.5) / kTile));
+        for (int v = 0; v < kNatureTexturesTile; ++v)
+            for (int u = 0; u < kNatureTexturesTile; ++u)
+                storeGreyNatureTextures(
+                    rgb, kSnowWidth, 8 * kNatureTexturesTile + u, kNatureTexturesTile * s + v,
+                    0.55 + 0.45 * light.at((u + 0.5) / kNatureTexturesTile, (v + 0.5) / kNatureTexturesTile));
     }
 }
 
@@ -152,7 +155,7 @@ void drawFog(int k, std::uint16_t* rgb)
                 w *= 0.5;
             }
             const double value = 0.5 + contrast * (sum / weight - 0.5) * 1.6;
-            storeGrey(rgb, n, x, y, 0.15 + 0.85 * smoothstep(0.0, 1.0, value));
+            storeGreyNatureTextures(rgb, n, x, y, 0.15 + 0.85 * smoothstep(0.0, 1.0, value));
         }
 }
 

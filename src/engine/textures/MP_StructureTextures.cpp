@@ -348,7 +348,7 @@ void slopeMap(const std::vector<double>& H, int width, int height, double gain, 
         }
 }
 
-void storeGrey(std::uint16_t* rgb, int width, int x, int y, double v)
+void storeGreyStructureTextures(std::uint16_t* rgb, int width, int x, int y, double v)
 {
     store(rgb, width, x, y, v, v, v);
 }
@@ -495,9 +495,9 @@ void drawFabric(int member, std::uint16_t* rgb)
             const double warp = std::sin(kTexturePi * fu), weft = std::sin(kTexturePi * fv);
             const double h =
                 warpOver ? 0.5 + 0.5 * warp * (0.6 + 0.4 * weft) : 0.5 + 0.5 * weft * (0.6 + 0.4 * warp);
-            storeGrey(rgb, kReliefSide, x, y,
-                      0.15 + 0.7 * h +
-                          0.15 * (fibre.at(double(x) / kReliefSide, double(y) / kReliefSide) - 0.5));
+            storeGreyStructureTextures(
+                rgb, kReliefSide, x, y,
+                0.15 + 0.7 * h + 0.15 * (fibre.at(double(x) / kReliefSide, double(y) / kReliefSide) - 0.5));
         }
 }
 
@@ -517,7 +517,7 @@ void drawCrack(int member, std::uint16_t* rgb)
             const double edge = (d2 - d1) * cells; // 0 on the crack
             const double h = smoothstep(0.0, 0.12, edge) * (0.75 + 0.25 * smoothstep(0.0, 0.8, edge)) +
                              0.1 * (grain.at(u, v) - 0.5);
-            storeGrey(rgb, kReliefSide, x, y, 0.1 + 0.8 * h);
+            storeGreyStructureTextures(rgb, kReliefSide, x, y, 0.1 + 0.8 * h);
         }
 }
 
@@ -567,7 +567,7 @@ void drawStone(int member, std::uint16_t* rgb)
                     0.2 * (hash01(std::uint32_t(x), std::uint32_t(y) + 977u * member) - 0.5); // granite
             else
                 h = 0.5 + 0.45 * std::sin((u + 0.8 * n) * 2.0 * kTexturePi * (2 + size)); // layered sandstone
-            storeGrey(rgb, kReliefSide, x, y, std::clamp(h, 0.0, 1.0));
+            storeGreyStructureTextures(rgb, kReliefSide, x, y, std::clamp(h, 0.0, 1.0));
         }
 }
 
@@ -737,7 +737,7 @@ void drawVignette(int member, std::uint16_t* rgb)
                 r = std::hypot(u * 0.8, v * 1.15);
             if (grunge) r += 0.15 * (ragged.at((u + 1.0) * 0.5, (v + 1.0) * 0.5) - 0.5);
             const double value = 1.0 - smoothstep(reach - soft, reach + soft, r);
-            storeGrey(rgb, side, x, y, value);
+            storeGreyStructureTextures(rgb, side, x, y, value);
         }
 }
 
@@ -1038,7 +1038,7 @@ void drawMicroStructure(int member, std::uint16_t* rgb)
                 g = 0.5 + 0.35 * (noise.at(u, v) - 0.5) + 0.15 * std::sin(v * 2.0 * kTexturePi * scale * 4.0);
                 break;
             }
-            storeGrey(rgb, side, x, y, g);
+            storeGreyStructureTextures(rgb, side, x, y, g);
         }
 }
 

@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr SKernelRows kRows = MP_kernelIn(MP_artKernels, MP_Kernel::Cubify).rows;
+constexpr SKernelRows kCubifyRows = MP_kernelIn(MP_artKernels, MP_Kernel::Cubify).rows;
 constexpr int kCubeSlot = 3;
 constexpr int kCubeBand = 64; // sheet rows per size class
 constexpr int kCubeCurveRow = 3; // the mix over brightness, six knots
@@ -30,7 +30,7 @@ struct SCubifyJob : MP_MT_BandJob
 struct KCubify
 {
     using Job = SCubifyJob;
-    static constexpr int geometryRow = kRows.geometry;
+    static constexpr int geometryRow = kCubifyRows.geometry;
     static MP_float3 mix(const Job& job, int x, int y)
     {
         const std::int64_t at = MP_artAt(job, x, y);
@@ -107,8 +107,8 @@ int MP_calcPixelCubify(int width, int height, const std::uint16_t* source, std::
     if (cubes == nullptr || !curve) return MP_OUTOFMEMORY;
 
     SCubifyJob job;
-    MP_FrameBeginJob(job, width, height, source, destination, params, kRows);
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
+    MP_FrameBeginJob(job, width, height, source, destination, params, kCubifyRows);
+    MP_prepareGeometrySets(width, height, kCubifyRows.geometry, params);
     const float* r = params->p[kCubeCurveRow];
     float* table = curve.get();
     MP_FrameRunTablePassWith(

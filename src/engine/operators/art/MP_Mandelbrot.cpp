@@ -8,7 +8,7 @@
 namespace
 {
 // The rows of the kernel's descriptor.
-constexpr SKernelRows kRows = MP_kernelIn(MP_artKernels, MP_Kernel::Mandelbrot).rows;
+constexpr SKernelRows kMandelbrotRows = MP_kernelIn(MP_artKernels, MP_Kernel::Mandelbrot).rows;
 
 struct SMandelbrotJob : MP_MT_BandJob
 {
@@ -109,7 +109,7 @@ void mandelbrotBlend(const MP_MT_BandArgs& args)
         const float cim = rowImaginary(view, y);
         for (int x = 0; x < job.width; ++x)
             MP_FrameBlendPixel(
-                job, args.params, kRows.geometry, x, y,
+                job, args.params, kMandelbrotRows.geometry, x, y,
                 [&](MP_float3)
                 { return pointColor(job, view, view.xmin + static_cast<float>(x) * view.dx, cim); });
     }
@@ -123,7 +123,7 @@ int MP_calcPixelMandelbrot(int width, int height, const std::uint16_t* source, s
     if (width <= 0 || height <= 0) return MP_SUCCESS;
 
     SMandelbrotJob job;
-    MP_FrameBeginJob(job, width, height, source, destination, params, kRows);
+    MP_FrameBeginJob(job, width, height, source, destination, params, kMandelbrotRows);
     job.maxiter = static_cast<int>(params->p[0][0] * 9984.0f) + 16;
     job.zoom = (params->p[1][0] * 9900.0f + 100.0f) / 100.0f;
     job.phase = params->p[2][0] * 2.0f;
@@ -133,7 +133,7 @@ int MP_calcPixelMandelbrot(int width, int height, const std::uint16_t* source, s
     job.green = params->p[4][3] + 0.001f;
     job.blue = params->p[4][4] + 0.001f;
 
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
+    MP_prepareGeometrySets(width, height, kMandelbrotRows.geometry, params);
     const bool blend = MP_FrameBlendNeeded(job, params);
     // Blending reads the source; without it the picture replaces the image.
     if (blend && source == nullptr) return MP_ZEROPOINTER;

@@ -22,9 +22,9 @@ constexpr SMotifFamily kFlagsFamily = {360, 31, true};
 constexpr SMotifFamily kMotivFamily = {420, 9, false};
 constexpr SMotifFamily kHWMotivFamily = {480, 17, false};
 // The three share their rows.
-constexpr SKernelRows kRows = MP_kernelIn(MP_artKernels, MP_Kernel::Flags).rows;
-static_assert(MP_kernelIn(MP_artKernels, MP_Kernel::Motiv).rows.geometry == kRows.geometry);
-static_assert(MP_kernelIn(MP_artKernels, MP_Kernel::HWMotiv).rows.geometry == kRows.geometry);
+constexpr SKernelRows kMotifsRows = MP_kernelIn(MP_artKernels, MP_Kernel::Flags).rows;
+static_assert(MP_kernelIn(MP_artKernels, MP_Kernel::Motiv).rows.geometry == kMotifsRows.geometry);
+static_assert(MP_kernelIn(MP_artKernels, MP_Kernel::HWMotiv).rows.geometry == kMotifsRows.geometry);
 
 struct SMotifJob : MP_MT_BandJob
 {
@@ -38,7 +38,7 @@ struct SMotifJob : MP_MT_BandJob
 struct KMotif
 {
     using Job = SMotifJob;
-    static constexpr int geometryRow = kRows.geometry;
+    static constexpr int geometryRow = kMotifsRows.geometry;
     static MP_float3 effect(const Job& job, const MP_Params*, int x, int y, MP_float3 c0)
     {
         const float tw = static_cast<float>(job.texture.width), th = static_cast<float>(job.texture.height);
@@ -76,8 +76,8 @@ int runMotif(const SMotifFamily& family, int width, int height, const std::uint1
     job.texture = MP_FrameTexture(MP_FrameTextureSlot(family.base, params->p[0][0], family.last), 3);
     auto* scratch = static_cast<std::uint16_t*>(MP_GetBuffer(MP_artImageBytes(width, height)));
     if (!job.texture || scratch == nullptr) return MP_OUTOFMEMORY;
-    MP_FrameBeginJob(job, width, height, source, scratch, params, kRows);
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
+    MP_FrameBeginJob(job, width, height, source, scratch, params, kMotifsRows);
+    MP_prepareGeometrySets(width, height, kMotifsRows.geometry, params);
     job.strength = params->p[1][0];
     job.stretched = family.stretched;
     const float ia = static_cast<float>(width) / static_cast<float>(height);

@@ -10,6 +10,7 @@
 #include "engine/MP_BandRunner.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Engine.h"
+#include "engine/MP_Math.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/art/MP_ArtFrame.h"
@@ -22,11 +23,10 @@
 
 namespace
 {
-constexpr SKernelRows kRows = MP_kernelIn(MP_artKernels, MP_Kernel::Ornament).rows;
+constexpr SKernelRows kOrnamentRows = MP_kernelIn(MP_artKernels, MP_Kernel::Ornament).rows;
 constexpr int kOrnamentTable = 100000; // the most points of a curve
 constexpr int kOrnamentBands = 8;      // bands per drawing pass
 constexpr float kDrift = 0.00002f;
-constexpr float kPi = 3.14159265358979f;
 constexpr unsigned kOrnamentSeed = 2271560481u;
 
 struct SOrnament
@@ -52,7 +52,7 @@ void raise(std::uint16_t* mask, std::int64_t at, std::uint16_t v)
     }
 }
 
-void stamp(const SOrnament& o, float x, float y, float rho)
+void stampOrnament(const SOrnament& o, float x, float y, float rho)
 {
     const int a = static_cast<int>(rho + 0.5f);
     const int ix = static_cast<int>(x), iy = static_cast<int>(y);
@@ -94,7 +94,7 @@ void drawPoints(const SOrnament& o, int first, int end)
         const float amp = o.amp0 * (0.5f + kt);
         float w[6];
         for (int j = 0; j < 6; ++j)
-            w[j] = kPi * kDrift * c * o.f[j];
+            w[j] = MP_PI_F * kDrift * c * o.f[j];
         float lastX = -100000000.0f, lastY = -100000000.0f;
         for (int i = first; i < end; ++i)
         {
@@ -107,14 +107,14 @@ void drawPoints(const SOrnament& o, int first, int end)
                             o.taper[i];
             if (std::fabs(x - lastX) > 0.5f || std::fabs(y - lastY) > 0.5f)
             {
-                stamp(o, x, y, o.radius[i]);
+                stampOrnament(o, x, y, o.radius[i]);
                 lastX = x, lastY = y;
             }
         }
     }
 }
 
-float unit(float v)
+float unitOrnament(float v)
 {
     return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
 }
@@ -130,17 +130,17 @@ int MP_calcPixelOrnament(int width, int height, const std::uint16_t* source, std
     MP_WorkBuffer<int> profile(65536);
     if (mask == nullptr || !radius || !taper || !profile) return MP_OUTOFMEMORY;
 
-    const float length = unit(params->p[0][0]);
+    const float length = unitOrnament(params->p[0][0]);
     SOrnament o;
     o.width = width;
     o.height = height;
-    o.amp0 = unit(params->p[2][0]) * 1.5f;
-    const float width0 = (unit(params->p[1][0]) * 49.0f + 1.0f) * params->previewscalingfactor;
-    o.t = unit(params->p[3][0]) * 39.0f + 1.1f;
+    o.amp0 = unitOrnament(params->p[2][0]) * 1.5f;
+    const float width0 = (unitOrnament(params->p[1][0]) * 49.0f + 1.0f) * params->previewscalingfactor;
+    o.t = unitOrnament(params->p[3][0]) * 39.0f + 1.1f;
     o.rings = std::clamp(static_cast<int>(o.t), 1, 40);
-    const float K = 2.0f * (unit(params->p[4][0]) * 2.0f + 0.05f);
-    const float d = unit(params->p[5][0]);
-    const int pattern = static_cast<int>(unit(params->p[6][0]) * 10000.0f);
+    const float K = 2.0f * (unitOrnament(params->p[4][0]) * 2.0f + 0.05f);
+    const float d = unitOrnament(params->p[5][0]);
+    const int pattern = static_cast<int>(unitOrnament(params->p[6][0]) * 10000.0f);
     const float span = length * 50000.0f * o.amp0 + 1.0f;
     const int points = std::clamp(static_cast<int>(span), 1, kOrnamentTable);
 
@@ -150,7 +150,7 @@ int MP_calcPixelOrnament(int width, int height, const std::uint16_t* source, std
         const unsigned a = static_cast<unsigned>(MP_Random()), b = static_cast<unsigned>(MP_Random());
         MP_SetRandomSeed(static_cast<int>((a << 16) + b));
     }
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
+    MP_prepareGeometrySets(width, height, kOrnamentRows.geometry, params);
     std::memset(mask, 0, std::size_t(width) * height * 2);
     const float low[6] = {0.25f, 0.25f, 0.5f, 0.5f, 1.0f, 1.0f}, range[6] = {0.75f, 0.75f, 1.5f, 1.5f, 2.0f, 2.0f};
     for (int j = 0; j < 6; ++j)
@@ -164,7 +164,7 @@ int MP_calcPixelOrnament(int width, int height, const std::uint16_t* source, std
     for (int i = 0; i < points; ++i)
     {
         const float s = static_cast<float>(i) * step;
-        r[i] = width0 * std::sqrt(std::max(0.0f, std::sin(s * kPi)));
+        r[i] = width0 * std::sqrt(std::max(0.0f, std::sin(s * MP_PI_F)));
         tp[i] = (1.0f - d) + d * (1.0f - std::pow(s, 0.25f));
     }
     int* pr = profile.get();
@@ -184,7 +184,7 @@ int MP_calcPixelOrnament(int width, int height, const std::uint16_t* source, std
     }
 
     MP_MT_BandJob job;
-    MP_FrameBeginJob(job, width, height, source, destination, params, kRows);
+    MP_FrameBeginJob(job, width, height, source, destination, params, kOrnamentRows);
     const bool blend = MP_FrameBlendNeeded(job, params);
     const MP_float3 colour = {params->p[7][2], params->p[7][3], params->p[7][4]};
     const std::int64_t C[3] = {MP_FrameFloatToSample(colour.r), MP_FrameFloatToSample(colour.g),
@@ -200,7 +200,7 @@ int MP_calcPixelOrnament(int width, int height, const std::uint16_t* source, std
                     if (blend)
                     {
                         const float a = static_cast<float>(mv) / 65535.0f;
-                        MP_FrameBlendPixel(job, params, kRows.geometry, x, y,
+                        MP_FrameBlendPixel(job, params, kOrnamentRows.geometry, x, y,
                                            [&](MP_float3 c0) -> MP_float3
                                            {
                                                return {a * colour.r + (1.0f - a) * c0.r,

@@ -15,7 +15,7 @@
 
 namespace
 {
-constexpr SKernelRows kRows = MP_kernelIn(MP_artKernels, MP_Kernel::Pointilize).rows;
+constexpr SKernelRows kPointilizeRows = MP_kernelIn(MP_artKernels, MP_Kernel::Pointilize).rows;
 
 // Rows y0..y1 - 1 of one step from `in` to `out`.
 void pointilizeRows(const std::uint16_t* in, std::uint16_t* out, const std::uint16_t* plane, int width, int height,
@@ -91,7 +91,7 @@ int MP_calcPixelPointilize(int width, int height, const std::uint16_t* source, s
         if (s % 8 == 0)
             MP_reportDriverProgress(static_cast<float>(s + 1) * 0.9f / static_cast<float>(steps));
     }
-    MP_artFinishEffect(source, out, destination, width, height, params, kRows, 1);
+    MP_artFinishEffect(source, out, destination, width, height, params, kPointilizeRows, 1);
     MP_reportDriverProgress(1.0f);
     return MP_SUCCESS;
 }

@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr SKernelRows kRows = MP_kernelIn(MP_artKernels, MP_Kernel::Warp).rows;
+constexpr SKernelRows kWarpRows = MP_kernelIn(MP_artKernels, MP_Kernel::Warp).rows;
 constexpr float kMaxWarpKernelSize = 500.0f;
 
 struct SWarpJob : MP_MT_BandJob
@@ -30,7 +30,7 @@ struct SWarpJob : MP_MT_BandJob
 struct KWarp
 {
     using Job = SWarpJob;
-    static constexpr int geometryRow = kRows.geometry;
+    static constexpr int geometryRow = kWarpRows.geometry;
     static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
     {
         const float lum0 = MP_artLum(params, c0);
@@ -89,15 +89,15 @@ int MP_calcPixelWarp(int width, int height, const std::uint16_t* source, std::ui
     if (scratch == nullptr || !curve) return MP_OUTOFMEMORY;
 
     SWarpJob job;
-    MP_FrameBeginJob(job, width, height, source, scratch, params, kRows);
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
+    MP_FrameBeginJob(job, width, height, source, scratch, params, kWarpRows);
+    MP_prepareGeometrySets(width, height, kWarpRows.geometry, params);
     job.length = params->p[0][0] * kMaxWarpKernelSize + 1.0f;
     job.glow = params->p[1][0];
     job.centerx = inside(params->p[2][0] * static_cast<float>(width), width);
     job.centery = inside(params->p[2][1] * static_cast<float>(height), height);
     job.diagonal = std::sqrt(static_cast<float>(width) * static_cast<float>(width) +
                              static_cast<float>(height) * static_cast<float>(height));
-    const float* r = params->p[kRows.curve];
+    const float* r = params->p[kWarpRows.curve];
     float* table = curve.get();
     MP_FrameRunTablePassWith(
         [&](int first, int end)

@@ -10,11 +10,6 @@
 
 namespace
 {
-bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
-{
-    return source == nullptr || destination == nullptr || params == nullptr;
-}
-
 float unitLuminance(MP_float3 x, const MP_Params* params)
 {
     return params->lumr * x.r + params->lumg * x.g + params->lumb * x.b;
@@ -80,7 +75,7 @@ void MP_MT_channelPowerLUTs(float* tables, const float exponents[3])
 int MP_calcPixelColorTemperature(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                                  int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     float P[3];
     MP_colorTemperatureExponents(params->p[0][0], P);
@@ -108,7 +103,7 @@ int MP_calcPixelColorTemperature(int width, int height, const std::uint16_t* sou
 int MP_calcPixelColorMix(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                          MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float t = params->p[0][0];
     MP_float3 c{params->p[1][2], params->p[1][3], params->p[1][4]};
@@ -132,7 +127,7 @@ int MP_calcPixelColorMix(int width, int height, const std::uint16_t* source, std
 int MP_calcPixelColorTint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                           MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float a = params->p[0][0];
     MP_CurveTable table;
@@ -163,7 +158,7 @@ int MP_calcPixelColorTint(int width, int height, const std::uint16_t* source, st
 int MP_calcPixelRedEyes(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                         MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float T = (1.0f - params->p[0][0]) * 5.0f;
     MP_prepareGeometrySets(width, height, 2, params);
@@ -193,7 +188,7 @@ int MP_calcPixelRedEyes(int width, int height, const std::uint16_t* source, std:
 int MP_calcPixelOriginalBlend(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                               int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float g = 2.0f * params->p[0][0] - 1.0f;
     MP_prepareGeometrySets(width, height, 3, params);

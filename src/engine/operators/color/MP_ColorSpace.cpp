@@ -11,11 +11,6 @@
 
 namespace
 {
-bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
-{
-    return source == nullptr || destination == nullptr || params == nullptr;
-}
-
 float zoomFactor(float v)
 {
     const float d = v - 0.5f;
@@ -26,7 +21,7 @@ float zoomFactor(float v)
 int MP_calcPixelChromaticZoom(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                               int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float k[3] = {zoomFactor(params->p[2][0]), zoomFactor(params->p[0][0]), zoomFactor(params->p[1][0])};
     float M = 0.0f;
@@ -73,7 +68,7 @@ int MP_calcPixelChromaticZoom(int width, int height, const std::uint16_t* source
 int MP_calcPixelColorSpaceConversion(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                      int, int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     // 10-bit coefficients, truncated toward zero; the intermediate keeps two more bits.
     std::int64_t a[9], b[9];

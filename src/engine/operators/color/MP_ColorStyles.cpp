@@ -12,11 +12,6 @@
 
 namespace
 {
-bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
-{
-    return source == nullptr || destination == nullptr || params == nullptr;
-}
-
 // A per-channel curve: three tables indexed by the raw sample, written as trunc(t x 65535) on
 // the plain path and used as the effect on the blending one.
 void runChannelTables(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
@@ -63,7 +58,7 @@ float integerPower(float q, int n)
 int runPalette(int width, int height, const std::uint16_t* source, std::uint16_t* destination, MP_Params* params,
                bool darken)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     float a[8];
     MP_float3 ref[8];
@@ -101,7 +96,7 @@ int runPalette(int width, int height, const std::uint16_t* source, std::uint16_t
 int MP_calcPixelNegative(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                          MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_prepareGeometrySets(width, height, 1, params);
     const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 0, 1);
@@ -119,7 +114,7 @@ int MP_calcPixelNegative(int width, int height, const std::uint16_t* source, std
 int MP_calcPixelSepia(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                       MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float cr = params->p[1][2], cg = params->p[1][3], cb = params->p[1][4];
     const float m = (cr + cg + cb) / 3.0f;
@@ -160,7 +155,7 @@ int MP_calcPixelSepia(int width, int height, const std::uint16_t* source, std::u
 int MP_calcPixelGammaColor(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                            MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float e[3] = {sliderPower(params->p[0][0]), sliderPower(params->p[1][0]), sliderPower(params->p[2][0])};
     return runPowers(width, height, source, destination, params, e);
@@ -169,7 +164,7 @@ int MP_calcPixelGammaColor(int width, int height, const std::uint16_t* source, s
 int MP_calcPixelColorBalance(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                              MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float g[3] = {sliderPower(params->p[0][0]), sliderPower(params->p[1][0]), sliderPower(params->p[2][0])};
     const float d[3] = {std::fabs(1.0f - g[0]), std::fabs(1.0f - g[1]), std::fabs(1.0f - g[2])};
@@ -182,7 +177,7 @@ int MP_calcPixelColorBalance(int width, int height, const std::uint16_t* source,
 int MP_calcPixelSigmoidColor(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                              MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_WorkBuffer<float> tables(std::int64_t(3) * MP_CURVE_TABLE_SIZE);
     if (!tables) return MP_OUTOFMEMORY;
@@ -224,7 +219,7 @@ int MP_calcPixelColorSpectrum(int width, int height, const std::uint16_t* source
 int MP_calcPixelColorExchange(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                               int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float a = params->p[0][0], b = params->p[1][0], c = params->p[2][0];
     MP_prepareGeometrySets(width, height, 4, params);

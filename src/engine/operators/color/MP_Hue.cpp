@@ -10,11 +10,6 @@
 
 namespace
 {
-bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
-{
-    return source == nullptr || destination == nullptr || params == nullptr;
-}
-
 // The per-pixel effect in 0..1 through the plain or the blending pass.
 template <class Effect>
 void runEffect(int width, int height, const std::uint16_t* source, std::uint16_t* destination, MP_Params* params,
@@ -54,7 +49,7 @@ SHueRange hueRange(float h)
 int MP_calcPixelHSL(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                     MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float dh = (params->p[0][0] - 0.5f) * 360.0f;
     const float ds = 2.0f * params->p[1][0] - 1.0f;
@@ -77,7 +72,7 @@ int MP_calcPixelHSL(int width, int height, const std::uint16_t* source, std::uin
 int MP_calcPixelAdjustHSL(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                           MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float dh = (params->p[0][0] - 0.5f) * 360.0f;
     const float ds = 2.0f * params->p[1][0] - 1.0f;
@@ -103,7 +98,7 @@ int MP_calcPixelAdjustHSL(int width, int height, const std::uint16_t* source, st
 int MP_calcPixelHueShift(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                          MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     float turn[6];
     rangeSliders(params, 360.0f, -180.0f, turn);
@@ -148,7 +143,7 @@ int MP_calcPixelHueShift(int width, int height, const std::uint16_t* source, std
 int MP_calcPixelHueExpose(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                           MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     float e[6];
     rangeSliders(params, 2.0f, -1.0f, e);

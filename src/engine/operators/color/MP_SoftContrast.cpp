@@ -19,11 +19,6 @@ namespace
 constexpr float kK = 1.5259021893143654e-05f;  // 65537 / 2^32, close to 1 / 65535
 constexpr float kK15 = 3.0518509447574615e-05f; // 32769 / 2^30, close to 1 / 32767
 
-bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
-{
-    return source == nullptr || destination == nullptr || params == nullptr;
-}
-
 void reportEnd()
 {
     progressSetValue(MP_progress_stage, MP_progress_base + MP_progress_span);
@@ -230,7 +225,7 @@ void runLumSoft(const SLumSoft& set, int width, int height, std::uint16_t* image
 int lumSoftDriver(ELumSoft kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                   int g1, int g2, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     const bool reportsEnd = kind != ELumSoft::Luminance;
     if (width <= 0 || height <= 0)
     {
@@ -313,7 +308,7 @@ int MP_calcPixelSoftContrastIter(int width, int height, const std::uint16_t* sou
                                  std::int16_t* blurWork)
 {
     if (plane == nullptr || guide == nullptr || blurWork == nullptr) return MP_OUTOFMEMORY;
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const SLumSoft set = lumSoftSettings(ELumSoft::Contrast, params);
     MP_prepareGeometrySets(width, height, set.geometryRow, params);
@@ -331,7 +326,7 @@ int MP_calcPixelSoftDetailIter(int width, int height, const std::uint16_t* sourc
         reportEnd();
         return MP_OUTOFMEMORY;
     }
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width > 0 && height > 0)
     {
         const SLumSoft set = lumSoftSettings(ELumSoft::Detail, params);
@@ -346,7 +341,7 @@ int MP_calcPixelSoftDetailIter(int width, int height, const std::uint16_t* sourc
 int MP_calcPixelSoftContour(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                             MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float k = 0.05f * params->p[0][0] + 0.05f;
     const float s = 6.0f * params->p[1][0] - 3.0f;
@@ -394,7 +389,7 @@ int MP_calcPixelSoftContour(int width, int height, const std::uint16_t* source, 
 int MP_calcPixelSoftRGBContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                                 int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float k = 0.025f * params->p[0][0] + 0.005f;
     const float s = 2.0f * params->p[1][0];
@@ -433,7 +428,7 @@ int MP_calcPixelSoftRGBContrast(int width, int height, const std::uint16_t* sour
 int MP_calcPixelSoftBorderlight(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                                 int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float k = 0.25f * params->p[0][0] + 0.05f;
     const float s = 8.0f * params->p[1][0] - 4.0f;

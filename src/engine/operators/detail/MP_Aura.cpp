@@ -14,8 +14,8 @@
 
 namespace
 {
-constexpr EFrameSamples kSamples = EFrameSamples::Fast;
-constexpr int kGeometryRow = 4;
+constexpr EFrameSamples kAuraSamples = EFrameSamples::Fast;
+constexpr int kAuraGeometryRow = 4;
 
 struct SAuraJob : MP_MT_BandJob
 {
@@ -24,7 +24,7 @@ struct SAuraJob : MP_MT_BandJob
     float mix = 0.0f;
 };
 
-SAuraJob s_job;
+SAuraJob s_auraJob;
 
 float auraSample(const SAuraJob& job, std::int64_t i)
 {
@@ -48,13 +48,13 @@ void auraRowsBlend(const MP_MT_BandArgs& args)
     const auto& job = *static_cast<const SAuraJob*>(args.job);
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
-            MP_FrameBlendPixel<kSamples>(job, args.params, kGeometryRow, x, y,
-                                         [&](MP_float3)
-                                         {
-                                             const std::int64_t i = (std::int64_t(y) * job.width + x) * 3;
-                                             return MP_float3{auraSample(job, i), auraSample(job, i + 1),
-                                                              auraSample(job, i + 2)};
-                                         });
+            MP_FrameBlendPixel<kAuraSamples>(
+                job, args.params, kAuraGeometryRow, x, y,
+                [&](MP_float3)
+                {
+                    const std::int64_t i = (std::int64_t(y) * job.width + x) * 3;
+                    return MP_float3{auraSample(job, i), auraSample(job, i + 1), auraSample(job, i + 2)};
+                });
 }
 
 int runAura(int passes, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
@@ -65,7 +65,7 @@ int runAura(int passes, int width, int height, const std::uint16_t* source, std:
     const int radius = static_cast<int>(std::pow(value, 1.3f) * float(std::min(width, height)) * 0.48f);
     const float darken = 3.0f * params->p[2][0] + 1.0f;
     float geometry[MP_MAX_PARAMETERSETS];
-    std::memcpy(geometry, params->p[kGeometryRow], sizeof(geometry));
+    std::memcpy(geometry, params->p[kAuraGeometryRow], sizeof(geometry));
 
     // The closing black and white point's table lives in the scratch buffer: take it now,
     // so that nothing is written when it cannot be had.
@@ -78,7 +78,7 @@ int runAura(int passes, int width, int height, const std::uint16_t* source, std:
                                      : MP_MT_BlurRGB16BufferKernelSize(radius, passes, width, height, source,
                                                                        blurred, 6, 6);
     if (blur != MP_SUCCESS) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+    MP_prepareGeometrySets(width, height, kAuraGeometryRow, params);
 
     MP_BandCallbackJob pow;
     pow.exponent = darken;
@@ -88,8 +88,8 @@ int runAura(int passes, int width, int height, const std::uint16_t* source, std:
     powArgs.job = &pow;
     MP_FrameRunTablePass(MP_calcPowLUT, powArgs);
 
-    SAuraJob& job = s_job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kGeometryRow - 1);
+    SAuraJob& job = s_auraJob;
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kAuraGeometryRow - 1);
     job.blurred = blurred;
     job.curve = curve.get();
     job.mix = params->p[1][0];

@@ -14,14 +14,14 @@
 
 namespace
 {
-constexpr EFrameSamples kSamples = EFrameSamples::Fast;
-constexpr float kK1 = static_cast<float>(MP_SAMPLE_FAST_SCALE);
-constexpr int kCurveRow = 2;
-constexpr int kLayerRow = 3;
-constexpr int kGeometryRow = 4;
-constexpr float kRangeEpsilon = 0.01f;
+constexpr EFrameSamples kChromaContourSamples = EFrameSamples::Fast;
+constexpr float kChromaContourK1 = static_cast<float>(MP_SAMPLE_FAST_SCALE);
+constexpr int kChromaContourCurveRow = 2;
+constexpr int kChromaContourLayerRow = 3;
+constexpr int kChromaContourGeometryRow = 4;
+constexpr float kChromaContourRangeEpsilon = 0.01f;
 
-enum class EKind
+enum class EChromaContourKind
 {
     Balance,
     Contour,
@@ -30,7 +30,7 @@ enum class EKind
 
 struct SChromaJob : MP_MT_BandJob
 {
-    EKind kind = EKind::Balance;
+    EChromaContourKind kind = EChromaContourKind::Balance;
     float strength = 0.0f; // BalanceChroma's a, LocalContour's and ColorContrast's k
     int iterations = 1;    // BalanceChroma
     float exponent = 1.0f; // BalanceChroma's curve exponent T
@@ -40,29 +40,29 @@ struct SChromaJob : MP_MT_BandJob
     float* curve = nullptr; // BalanceChroma's log curve, ColorContrast's scaled contrast power
 };
 
-SChromaJob s_job;
+SChromaJob s_chromaContourJob;
 
 void chromaLUTs(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SChromaJob*>(args.job);
-    const float* row = args.params->p[kCurveRow];
+    const float* row = args.params->p[kChromaContourCurveRow];
     MP_calcCubicSplineTable(args.y0, args.y1, g_afMaskingLUT, row[0], row[2], row[4], row[6], row[8], row[10],
                             row[1], row[3], row[5], row[7], row[9], row[11]);
-    if (job.kind == EKind::Balance)
+    if (job.kind == EChromaContourKind::Balance)
     {
         // (log2(1 + x))^T as c (ln(1 + x))^T, c = 1 / (ln 2)^T.
         const float scale = 1.0f / std::pow(std::log(2.0f), job.exponent);
         for (int i = args.y0; i < args.y1; ++i)
-            job.curve[i] = scale * std::pow(std::log(1.0f + float(i) * kK1), job.exponent);
+            job.curve[i] = scale * std::pow(std::log(1.0f + float(i) * kChromaContourK1), job.exponent);
         return;
     }
-    if (job.kind == EKind::Contrast)
+    if (job.kind == EChromaContourKind::Contrast)
         for (int i = args.y0; i < args.y1; ++i)
         {
-            const float v = float(i) * kK1;
+            const float v = float(i) * kChromaContourK1;
             job.curve[i] = job.strength * std::pow(v, 1.0f + 4.0f * v);
         }
-    MP_fillLumDiffSymRows(args, kRangeEpsilon, false, 0.0f);
+    MP_fillLumDiffSymRows(args, kChromaContourRangeEpsilon, false, 0.0f);
 }
 
 // ---- BalanceChroma ----------------------------------------------------------------------
@@ -117,9 +117,9 @@ MP_float3 localContour(const SChromaJob& job, const MP_Params* params, int x, in
                                    weight += w;
                                    sum += float(yn) * w;
                                });
-    const float ycf = float(yc) * kK1;
+    const float ycf = float(yc) * kChromaContourK1;
     // Without a sampled neighbour the mean is the pixel's own luminance.
-    const float d = weight > 0.0f ? ycf - sum * kK1 / weight : 0.0f;
+    const float d = weight > 0.0f ? ycf - sum * kChromaContourK1 / weight : 0.0f;
     const float v = 1.0f - std::fabs(d) * (20.0f * job.strength);
     const float a = g_afMaskingLUT[yc];
     const float in[3] = {s.r, s.g, s.b};
@@ -149,9 +149,9 @@ MP_float3 colorContrast(const SChromaJob& job, const MP_Params* params, int x, i
                                    for (int i = 0; i < 3; ++i)
                                        sum[i] += float(n[i]) * w;
                                });
-    const float ycf = float(yc) * kK1;
+    const float ycf = float(yc) * kChromaContourK1;
     const float in[3] = {s.r, s.g, s.b};
-    const float inv = weight > 0.0f ? kK1 / weight : 0.0f;
+    const float inv = weight > 0.0f ? kChromaContourK1 / weight : 0.0f;
     const float g = job.strength / 7.0f;
     float out[3];
     for (int i = 0; i < 3; ++i)
@@ -170,11 +170,11 @@ MP_float3 effect(const SChromaJob& job, const MP_Params* params, int x, int y, M
 {
     switch (job.kind)
     {
-    case EKind::Balance:
+    case EChromaContourKind::Balance:
         return balanceChroma(job, params, s);
-    case EKind::Contour:
+    case EChromaContourKind::Contour:
         return localContour(job, params, x, y, s);
-    case EKind::Contrast:
+    case EChromaContourKind::Contrast:
     {
         const MP_float3 e = colorContrast(job, params, x, y, s);
         const float a = g_afMaskingLUT[job.lumPlane[std::int64_t(y) * job.width + x]];
@@ -184,15 +184,15 @@ MP_float3 effect(const SChromaJob& job, const MP_Params* params, int x, int y, M
     return s;
 }
 
-void chromaRows(const MP_MT_BandArgs& args)
+void chromaRowsChromaContour(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SChromaJob*>(args.job);
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
         {
             const std::int64_t at = (std::int64_t(y) * job.width + x) * 3;
-            const MP_float3 s = MP_FrameReadPixel<kSamples>(job.source + at);
-            if (job.kind != EKind::Contrast)
+            const MP_float3 s = MP_FrameReadPixel<kChromaContourSamples>(job.source + at);
+            if (job.kind != EChromaContourKind::Contrast)
             {
                 MP_FrameWritePixel(job.destination + at, effect(job, args.params, x, y, s));
                 continue;
@@ -214,8 +214,9 @@ void chromaRowsBlend(const MP_MT_BandArgs& args)
     const auto& job = *static_cast<const SChromaJob*>(args.job);
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
-            MP_FrameBlendPixel<kSamples>(job, args.params, kGeometryRow, x, y,
-                                         [&](MP_float3 s) { return effect(job, args.params, x, y, s); });
+            MP_FrameBlendPixel<kChromaContourSamples>(job, args.params, kChromaContourGeometryRow, x, y,
+                                                      [&](MP_float3 s)
+                                                      { return effect(job, args.params, x, y, s); });
 }
 
 // Radius and loop step of the neighbourhood kernels, k from the strength row.
@@ -227,33 +228,37 @@ void neighbourhoodSettings(SChromaJob& job, const MP_Params* params)
     job.radius = std::clamp(r, 1, MP_MAX_KERNEL_HEIGHT);
     job.step = s;
     job.panorama = MP_UI_GetPanoramaMode();
-    job.strength = job.kind == EKind::Contour ? (params->p[1][0] - 0.5f) * 3.0f : (params->p[1][0] - 0.25f) * 8.0f;
+    job.strength = job.kind == EChromaContourKind::Contour ? (params->p[1][0] - 0.5f) * 3.0f
+                                                           : (params->p[1][0] - 0.25f) * 8.0f;
 }
 
-int run(EKind kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-        MP_Params* params)
+int runChromaContour(EChromaContourKind kind, int width, int height, const std::uint16_t* source,
+                     std::uint16_t* destination, MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
-    MP_CurveTable curve(kind != EKind::Contour);
+    MP_CurveTable curve(kind != EChromaContourKind::Contour);
     // LocalContour's plane lives in the scratch buffer; ColorContrast's result does, and
     // its plane is its own.
-    MP_WorkBuffer<std::uint16_t> ownPlane(kind == EKind::Contrast ? std::int64_t(pixels) : 0);
+    MP_WorkBuffer<std::uint16_t> ownPlane(kind == EChromaContourKind::Contrast ? std::int64_t(pixels) : 0);
     std::uint16_t* scratch = nullptr;
-    if (kind == EKind::Contour) scratch = static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 2));
-    if (kind == EKind::Contrast && ownPlane) scratch = static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6));
-    if ((kind != EKind::Contour && !curve) || (kind != EKind::Balance && scratch == nullptr))
+    if (kind == EChromaContourKind::Contour) scratch = static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 2));
+    if (kind == EChromaContourKind::Contrast && ownPlane)
+        scratch = static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6));
+    if ((kind != EChromaContourKind::Contour && !curve) ||
+        (kind != EChromaContourKind::Balance && scratch == nullptr))
         return MP_OUTOFMEMORY;
-    std::uint16_t* plane = kind == EKind::Contour ? scratch : ownPlane.get();
+    std::uint16_t* plane = kind == EChromaContourKind::Contour ? scratch : ownPlane.get();
 
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
-    SChromaJob& job = s_job;
-    MP_FrameBeginJobLayer(job, width, height, source, kind == EKind::Contrast ? scratch : destination, params,
-                          kLayerRow);
+    MP_prepareGeometrySets(width, height, kChromaContourGeometryRow, params);
+    SChromaJob& job = s_chromaContourJob;
+    MP_FrameBeginJobLayer(job, width, height, source,
+                          kind == EChromaContourKind::Contrast ? scratch : destination, params,
+                          kChromaContourLayerRow);
     job.kind = kind;
     job.curve = curve.get();
-    if (kind == EKind::Balance)
+    if (kind == EChromaContourKind::Balance)
     {
         job.strength = params->p[0][0] * 0.1f;
         const float n = params->p[1][0] * 19.0f + 0.1f;
@@ -268,15 +273,16 @@ int run(EKind kind, int width, int height, const std::uint16_t* source, std::uin
     args.params = params;
     args.job = &job;
     MP_FrameRunTablePass(chromaLUTs, args);
-    if (kind != EKind::Balance)
+    if (kind != EChromaContourKind::Balance)
     {
         MP_runLuminancePlanePass(source, plane, width, height, params);
         job.lumPlane = plane;
         MP_FrameRunRadialWeightPass(job.radius, 65535.0f / (float(job.radius) * (2.0f * float(job.radius))),
                                     params);
     }
-    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? chromaRowsBlend : chromaRows, args, height, 1);
-    if (kind == EKind::Contrast) std::memcpy(destination, scratch, pixels * 6);
+    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? chromaRowsBlend : chromaRowsChromaContour, args,
+                         height, 1);
+    if (kind == EChromaContourKind::Contrast) std::memcpy(destination, scratch, pixels * 6);
     return MP_SUCCESS;
 }
 } // namespace
@@ -284,17 +290,17 @@ int run(EKind kind, int width, int height, const std::uint16_t* source, std::uin
 int MP_calcPixelBalanceChroma(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                               int, MP_Params* params)
 {
-    return run(EKind::Balance, width, height, source, destination, params);
+    return runChromaContour(EChromaContourKind::Balance, width, height, source, destination, params);
 }
 
 int MP_calcPixelLocalContour(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                              int, MP_Params* params)
 {
-    return run(EKind::Contour, width, height, source, destination, params);
+    return runChromaContour(EChromaContourKind::Contour, width, height, source, destination, params);
 }
 
 int MP_calcPixelColorContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                               int, MP_Params* params)
 {
-    return run(EKind::Contrast, width, height, source, destination, params);
+    return runChromaContour(EChromaContourKind::Contrast, width, height, source, destination, params);
 }

@@ -11,11 +11,6 @@
 
 namespace
 {
-bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
-{
-    return source == nullptr || destination == nullptr || params == nullptr;
-}
-
 // The log-power exponent of the strength s.
 float intensityExponent(float s)
 {
@@ -37,7 +32,7 @@ enum class ESaturation
 int runSaturation(ESaturation kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                   MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float v = params->p[0][0];
     const float P = intensityExponent(v);
@@ -98,7 +93,7 @@ int MP_calcPixelColorVibrance(int width, int height, const std::uint16_t* source
 int MP_calcPixelColorFilter(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                             int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     // The hue between two anchors; a hue below 0 counts from magenta backwards.
     const float g = static_cast<float>(params->p[0][0] * 6.0f);
@@ -139,7 +134,7 @@ int MP_calcPixelColorFilter(int width, int height, const std::uint16_t* source, 
 int MP_calcPixelGreyscale(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                           MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     float w[7];
     for (int k = 0; k < 6; ++k)

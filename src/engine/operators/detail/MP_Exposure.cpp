@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr EFrameSamples kSamples = EFrameSamples::Fast;
+constexpr EFrameSamples kExposureSamples = EFrameSamples::Fast;
 
 struct SExposureJob : MP_MT_BandJob
 {
@@ -34,7 +34,7 @@ struct SExposureJob : MP_MT_BandJob
     float* curve = nullptr; // (i / 65535)^e of the run
 };
 
-SExposureJob s_job;
+SExposureJob s_exposureJob;
 
 // ---- SyntheticExposePicture --------------------------------------------------------------
 
@@ -60,7 +60,7 @@ template <bool Brighten> void syntheticExposeRow(const MP_MT_BandArgs& args)
     for (std::int64_t i = std::int64_t(args.y0) * job.width, end = std::int64_t(args.y1) * job.width; i < end;
          ++i)
     {
-        const MP_float3 c = MP_FrameReadPixel<kSamples>(job.source + i * 3);
+        const MP_float3 c = MP_FrameReadPixel<kExposureSamples>(job.source + i * 3);
         const float L = syntheticExposeFactor(job, args.params, c);
         MP_float3 y = {c.r * L + job.offset, c.g * L + job.offset, c.b * L + job.offset};
         if constexpr (Brighten)
@@ -122,7 +122,7 @@ MP_float3 localWhitebalancePixel(const SExposureJob& job, const MP_Params* param
                                    sc[1] += w * float(c[1]);
                                    sc[2] += w * float(c[2]);
                                });
-    const MP_float3 c0 = MP_FrameReadPixel<kSamples>(job.source + at * 3);
+    const MP_float3 c0 = MP_FrameReadPixel<kExposureSamples>(job.source + at * 3);
     if (!(sw > 0.0f)) return c0;
     // The cast: the squared local mean of each channel, relative to the strongest one.
     float a[3];
@@ -155,9 +155,9 @@ void localWhitebalanceRowBlend(const MP_MT_BandArgs& args)
     const auto& job = *static_cast<const SExposureJob*>(args.job);
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
-            MP_FrameBlendPixel<kSamples>(job, args.params, kWhitebalanceGeometryRow, x, y,
-                                         [&](MP_float3)
-                                         { return localWhitebalancePixel(job, args.params, x, y); });
+            MP_FrameBlendPixel<kExposureSamples>(job, args.params, kWhitebalanceGeometryRow, x, y,
+                                                 [&](MP_float3)
+                                                 { return localWhitebalancePixel(job, args.params, x, y); });
 }
 
 MP_MT_BandArgs argsFor(SExposureJob& job, MP_Params* params)
@@ -188,7 +188,7 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, const std::uint16_
     const float g = brighten ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
     const float e = brighten ? 1.0f / (2.0f * g + 1.0f) : 2.0f * g + 1.0f;
 
-    SExposureJob& job = s_job;
+    SExposureJob& job = s_exposureJob;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, -1);
     job.exponent = e - 1.0f;
     job.offset = brighten ? static_cast<float>(double(g) * 0.5) : static_cast<float>(-double(g) * 0.125);
@@ -212,7 +212,7 @@ int MP_calcPixelReExposePicture(int width, int height, const std::uint16_t* sour
     const float k1 = 1.0f / MP_pow(a, 1.3f);
     const float k2 = MP_pow(b, 1.3f);
 
-    SExposureJob& job = s_job;
+    SExposureJob& job = s_exposureJob;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, -1);
     job.power = double(k1) * double(k2);
     job.table16 = table.get();
@@ -239,7 +239,7 @@ int MP_calcPixelLocalWhitebalance(int width, int height, const std::uint16_t* so
     MP_applyLoopstep(&step, &radius, params);
     MP_prepareGeometrySets(width, height, kWhitebalanceGeometryRow, params);
 
-    SExposureJob& job = s_job;
+    SExposureJob& job = s_exposureJob;
     MP_FrameBeginJob(job, width, height, source, result, params, kWhitebalanceRows);
     job.radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
     job.step = step;

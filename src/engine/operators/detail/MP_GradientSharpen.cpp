@@ -14,10 +14,10 @@
 
 namespace
 {
-constexpr EFrameSamples kSamples = EFrameSamples::Fast;
-constexpr int kMaskingRow = 4;
-constexpr int kLayerRow = 5;
-constexpr int kGeometryRow = 6;
+constexpr EFrameSamples kGradientSharpenSamples = EFrameSamples::Fast;
+constexpr int kGradientSharpenMaskingRow = 4;
+constexpr int kGradientSharpenLayerRow = 5;
+constexpr int kGradientSharpenGeometryRow = 6;
 
 struct SGradientJob : MP_MT_BandJob
 {
@@ -26,7 +26,7 @@ struct SGradientJob : MP_MT_BandJob
     int k14 = 0;                             // the mix strength, 0..16384
 };
 
-SGradientJob s_job;
+SGradientJob s_gradientSharpenJob;
 
 // A slider value kept in 0..1 (a value from outside the slider's range, NaN as 0).
 inline float unitValue(float v)
@@ -59,12 +59,14 @@ void gradientMixRowsBlend(const MP_MT_BandArgs& args)
     const auto& job = *static_cast<const SGradientJob*>(args.job);
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
-            MP_FrameBlendPixel<kSamples>(job, args.params, kGeometryRow, x, y,
+            MP_FrameBlendPixel<
+                kGradientSharpenSamples>(job, args.params, kGradientSharpenGeometryRow, x, y,
                                          [&](MP_float3 s)
                                          {
                                              const std::int64_t at = std::int64_t(y) * job.width + x;
                                              const float w = float(mixWeight(job, at)) * (1.0f / 16384.0f);
-                                             const MP_float3 lc = MP_FrameReadPixel<kSamples>(job.contrast + at * 3);
+                                             const MP_float3 lc = MP_FrameReadPixel<kGradientSharpenSamples>(
+                                                 job.contrast + at * 3);
                                              return MP_float3{lc.r * w + s.r * (1.0f - w), lc.g * w + s.g * (1.0f - w),
                                                               lc.b * w + s.b * (1.0f - w)};
                                          });
@@ -127,16 +129,17 @@ int runGradient(bool soften, int width, int height, const std::uint16_t* source,
     params->p[1][0] = soften ? 0.0f : 1.0f;
     params->p[3][0] = 0.0f;
     params->p[3][1] = 100.0f;
-    std::copy(std::begin(saved->p[kMaskingRow]), std::end(saved->p[kMaskingRow]), params->p[2]);
+    std::copy(std::begin(saved->p[kGradientSharpenMaskingRow]),
+              std::end(saved->p[kGradientSharpenMaskingRow]), params->p[2]);
     std::fill(std::begin(params->p[4]), std::end(params->p[4]), 0.0f);
     const int contrastResult = MP_calcPixelLocalContrast(width, height, source, contrast.get(), 6, 6, params);
     *params = *saved;
     // Without the local contrast there is nothing to mix in.
     if (contrastResult != MP_SUCCESS) return contrastResult;
 
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
-    SGradientJob& job = s_job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kLayerRow);
+    MP_prepareGeometrySets(width, height, kGradientSharpenGeometryRow, params);
+    SGradientJob& job = s_gradientSharpenJob;
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kGradientSharpenLayerRow);
     job.mask = mask.get();
     job.contrast = contrast.get();
     // A strength beyond the slider's range is taken at its end.

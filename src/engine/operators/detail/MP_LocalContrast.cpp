@@ -19,8 +19,8 @@
 
 namespace
 {
-constexpr EFrameSamples kSamples = EFrameSamples::Fast;
-constexpr float kK1 = static_cast<float>(MP_SAMPLE_FAST_SCALE);
+constexpr EFrameSamples kLocalContrastSamples = EFrameSamples::Fast;
+constexpr float kLocalContrastK1 = static_cast<float>(MP_SAMPLE_FAST_SCALE);
 
 // Entry i = (i k1)^(1 + 4 i k1): the contrast curve over a luminance difference.
 float g_afContrastPowLUT[65536];
@@ -37,7 +37,7 @@ struct SRows
     int curve, layer, geometry;
 };
 
-SRows rowsOf(EVariant v)
+SRows rowsOfLocalContrast(EVariant v)
 {
     return v == EVariant::Mask ? SRows{7, 8, 9} : SRows{2, 3, 4};
 }
@@ -52,7 +52,7 @@ struct SLocalContrastJob : MP_MT_BandJob
     int panorama = 0;
 };
 
-SLocalContrastJob s_job;
+SLocalContrastJob s_localContrastJob;
 
 void localContrastLUTs(const MP_MT_BandArgs& args)
 {
@@ -62,7 +62,7 @@ void localContrastLUTs(const MP_MT_BandArgs& args)
                             row[1], row[3], row[5], row[7], row[9], row[11]);
     for (int i = args.y0; i < args.y1; ++i)
     {
-        const float v = float(i) * kK1;
+        const float v = float(i) * kLocalContrastK1;
         g_afContrastPowLUT[i] = std::pow(v, 1.0f + 4.0f * v);
     }
     MP_fillLumDiffSymRows(args, 0.01f, false, 0.0f);
@@ -76,7 +76,7 @@ struct SSums
     float sum = 0.0f;
 };
 
-SSums neighbourhood(const SLocalContrastJob& job, const MP_Params* params, int x, int y, int yc)
+SSums neighbourhoodLocalContrast(const SLocalContrastJob& job, const MP_Params* params, int x, int y, int yc)
 {
     SSums out;
     MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, job.panorama != 0, params,
@@ -112,13 +112,13 @@ void localContrastRows(const MP_MT_BandArgs& args)
                 continue;
             }
             const int yc = job.lumPlane[at];
-            const SSums n = neighbourhood(job, args.params, x, y, yc);
+            const SSums n = neighbourhoodLocalContrast(job, args.params, x, y, yc);
             // A footprint without samples (a loop step that misses every column) has no mean.
             const float mean = n.weight > 0.0f ? n.sum / n.weight : float(yc);
             const int diff = static_cast<int>(float(yc) - mean);
             const float c = g_afContrastPowLUT[std::min(std::abs(diff), 65535)] * k;
             const float ynew = float(yc) >= mean ? float(yc) + c : float(yc) - c;
-            const float a = g_afMaskingLUT[yc] * float(m) * kK1;
+            const float a = g_afMaskingLUT[yc] * float(m) * kLocalContrastK1;
             float gain = a * ynew / (float(yc) + 65.536f) + (1.0f - a);
             if (!(gain > 0.0f)) gain = 0.0f;
             for (int i = 0; i < 3; ++i)
@@ -131,7 +131,7 @@ void localContrastRowsBlend(const MP_MT_BandArgs& args)
     const auto& job = *static_cast<const SLocalContrastJob*>(args.job);
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
-            MP_FrameBlendPixel<kSamples>(
+            MP_FrameBlendPixel<kLocalContrastSamples>(
                 job, args.params, job.geometryRow, x, y,
                 [&](MP_float3 s)
                 {
@@ -139,14 +139,14 @@ void localContrastRowsBlend(const MP_MT_BandArgs& args)
                     const int m = job.maskPlane[at];
                     if (m < 256) return s;
                     const int yc = job.lumPlane[at];
-                    const SSums n = neighbourhood(job, args.params, x, y, yc);
-                    const float ycf = float(yc) * kK1;
-                    const float mean = n.weight > 0.0f ? n.sum * kK1 * (1.0f / n.weight) : ycf;
+                    const SSums n = neighbourhoodLocalContrast(job, args.params, x, y, yc);
+                    const float ycf = float(yc) * kLocalContrastK1;
+                    const float mean = n.weight > 0.0f ? n.sum * kLocalContrastK1 * (1.0f / n.weight) : ycf;
                     const float dn = ycf - mean;
                     const float p = g_afContrastPowLUT[contrastIndex(std::fabs(dn) * 65535.0f)];
                     const float ynew = dn >= 0.0f ? ycf + p * job.strength : ycf - p * job.strength;
                     const float ratio = ynew / (ycf + 0.001f);
-                    const float a = g_afMaskingLUT[yc] * float(m) * kK1;
+                    const float a = g_afMaskingLUT[yc] * float(m) * kLocalContrastK1;
                     const float in[3] = {s.r, s.g, s.b};
                     float e[3];
                     for (int i = 0; i < 3; ++i)
@@ -226,7 +226,7 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     if (report) MP_reportDriverProgress(0.2f);
 
     const SDerived d = derive(params);
-    const SRows rows = rowsOf(variant);
+    const SRows rows = rowsOfLocalContrast(variant);
     const int bands = MP_FrameBandCount();
     float smoothing = params->previewscalingfactor * 20.0f;
     int invert = 0;
@@ -248,7 +248,7 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     MP_MT_NormalizeGrey16Mask(planes.mask, width, height, params);
     MP_MT_InvertGrey16Mask(planes.mask, width, height, invert, params);
 
-    SLocalContrastJob& job = s_job;
+    SLocalContrastJob& job = s_localContrastJob;
     job.curveRow = rows.curve;
     MP_MT_BandArgs args;
     args.params = params;

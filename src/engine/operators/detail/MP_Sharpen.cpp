@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr EFrameSamples kSamples = EFrameSamples::Fast;
+constexpr EFrameSamples kSharpenSamples = EFrameSamples::Fast;
 constexpr int kSharpenGeometryRow = 3;
 constexpr int kSubSharpenGeometryRow = 2;
 
@@ -22,7 +22,7 @@ struct SSharpenJob : MP_MT_BandJob
     int panorama = 0;
 };
 
-SSharpenJob s_job;
+SSharpenJob s_sharpenJob;
 
 // Smallest and largest plane luminance of the 3 x 3 block around (x, y).
 struct SRange
@@ -96,13 +96,13 @@ void sharpenRowsBlend(const MP_MT_BandArgs& args)
     const auto& job = *static_cast<const SSharpenJob*>(args.job);
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
-            MP_FrameBlendPixel<kSamples>(job, args.params, kSharpenGeometryRow, x, y,
-                                         [&](MP_float3)
-                                         {
-                                             MP_float3 r{0.0f, 0.0f, 0.0f};
-                                             sharpenPixel(job, x, y, r);
-                                             return r;
-                                         });
+            MP_FrameBlendPixel<kSharpenSamples>(job, args.params, kSharpenGeometryRow, x, y,
+                                                [&](MP_float3)
+                                                {
+                                                    MP_float3 r{0.0f, 0.0f, 0.0f};
+                                                    sharpenPixel(job, x, y, r);
+                                                    return r;
+                                                });
 }
 
 // SubSharpen's block: outside panorama mode rows are clamped and columns outside the image
@@ -211,7 +211,7 @@ int MP_calcPixelSharpen(int width, int height, const std::uint16_t* source, std:
     MP_MT_CalcGrey16Luminance(source, nullptr, plane, width, height, params);
     MP_FrameMaskingTable(1, params);
 
-    SSharpenJob& job = s_job;
+    SSharpenJob& job = s_sharpenJob;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kSharpenGeometryRow - 1);
     job.lumPlane = plane;
     job.strength = params->p[0][0];
@@ -233,7 +233,7 @@ int MP_calcPixelSubSharpen(int width, int height, const std::uint16_t* source, s
     if (plane == nullptr) return MP_OUTOFMEMORY;
     MP_MT_CalcGrey16Luminance(source, nullptr, plane, width, height, params);
 
-    SSharpenJob& job = s_job;
+    SSharpenJob& job = s_sharpenJob;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, -1);
     job.lumPlane = plane;
     job.strength = params->p[0][0];

@@ -20,8 +20,8 @@
 
 namespace
 {
-constexpr EFrameSamples kSamples = EFrameSamples::Fast;
-constexpr float kRangeEpsilon = MP_EPSILON * 50.0f;
+constexpr EFrameSamples kSmoothSamples = EFrameSamples::Fast;
+constexpr float kSmoothRangeEpsilon = MP_EPSILON * 50.0f;
 constexpr float kGlareEpsilon = MP_EPSILON * 10.0f;
 
 enum class EBilateral
@@ -46,7 +46,7 @@ struct SSmoothJob : MP_MT_BandJob
     const std::uint16_t* blurred = nullptr; // GaussSmooth
 };
 
-SSmoothJob s_job;
+SSmoothJob s_smoothJob;
 
 void smoothLUTs(const MP_MT_BandArgs& args)
 {
@@ -64,7 +64,8 @@ void smoothLUTs(const MP_MT_BandArgs& args)
         for (int i = args.y0; i < args.y1; ++i)
             job.curve[i] = std::pow(float(i) * (1.0f / 65535.0f), e);
     }
-    MP_fillLumDiffSymRows(args, job.kind == EBilateral::Veiling ? kGlareEpsilon : kRangeEpsilon, image, job.exponent);
+    MP_fillLumDiffSymRows(args, job.kind == EBilateral::Veiling ? kGlareEpsilon : kSmoothRangeEpsilon, image,
+                          job.exponent);
 }
 
 struct SBilateralSums
@@ -241,7 +242,7 @@ void smoothRow(const SSmoothJob& job, const MP_Params* params, int y, int x0, in
         one(x);
 }
 
-std::uint16_t toSample(float v)
+std::uint16_t toSampleSmooth(float v)
 {
     return v > 0.0f ? (v < 65535.0f ? static_cast<std::uint16_t>(v) : 65535) : 0;
 }
@@ -255,7 +256,7 @@ void bilateralRows(const MP_MT_BandArgs& args)
                   {
                       std::uint16_t* d = job.result + (std::int64_t(y) * job.width + x) * 3;
                       for (int c = 0; c < 3; ++c)
-                          d[c] = toSample(v[c]);
+                          d[c] = toSampleSmooth(v[c]);
                   });
 }
 
@@ -281,12 +282,13 @@ void bilateralRowsBlend(const MP_MT_BandArgs& args)
             [&](int x, const float* v) { std::copy(v, v + 3, samples.begin() + std::ptrdiff_t(x) * 3); },
             geometry ? wanted.data() : nullptr);
         for (int x = 0; x < job.width; ++x)
-            MP_FrameBlendPixel<kSamples>(out, args.params, job.geometryRow, x, y,
-                                         [&](MP_float3)
-                                         {
-                                             const float* v = samples.data() + std::size_t(x) * 3;
-                                             return MP_float3{v[0] / 65535.0f, v[1] / 65535.0f, v[2] / 65535.0f};
-                                         });
+            MP_FrameBlendPixel<kSmoothSamples>(
+                out, args.params, job.geometryRow, x, y,
+                [&](MP_float3)
+                {
+                    const float* v = samples.data() + std::size_t(x) * 3;
+                    return MP_float3{v[0] / 65535.0f, v[1] / 65535.0f, v[2] / 65535.0f};
+                });
     }
 }
 
@@ -310,7 +312,7 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     MP_applyLoopstep(&step, &radius, params);
 
     MP_prepareGeometrySets(width, height, geometryRow, params);
-    SSmoothJob& job = s_job;
+    SSmoothJob& job = s_smoothJob;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, geometryRow - 1);
     job.kind = kind;
     job.radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
@@ -350,12 +352,11 @@ void gaussSmoothRowsBlend(const MP_MT_BandArgs& args)
     const auto& job = *static_cast<const SSmoothJob*>(args.job);
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
-            MP_FrameBlendPixel<kSamples>(job, args.params, 2, x, y,
-                                         [&](MP_float3)
-                                         {
-                                             return MP_FrameReadPixel<EFrameSamples::Exact>(
-                                                 job.blurred + (std::int64_t(y) * job.width + x) * 3);
-                                         });
+            MP_FrameBlendPixel<kSmoothSamples>(job, args.params, 2, x, y,
+                                               [&](MP_float3) {
+                                                   return MP_FrameReadPixel<EFrameSamples::Exact>(
+                                                       job.blurred + (std::int64_t(y) * job.width + x) * 3);
+                                               });
 }
 } // namespace
 
@@ -399,7 +400,7 @@ int MP_calcPixelGaussSmooth(int width, int height, const std::uint16_t* source, 
         MP_Free(blurred);
         return MP_OUTOFMEMORY;
     }
-    SSmoothJob& job = s_job;
+    SSmoothJob& job = s_smoothJob;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, 2 - 1);
     job.blurred = blurred;
     MP_MT_BandArgs args;

@@ -70,7 +70,7 @@ struct Vec3
     float x, y, z;
 };
 
-Vec3 lerp(const Vec3& a, const Vec3& b, float t)
+Vec3 lerpVec3(const Vec3& a, const Vec3& b, float t)
 {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
@@ -432,7 +432,7 @@ void MP_UI_CalcPanoramaView(float yaw, float pitch, float zoom, int dstWidth, in
     {
         const float wx = static_cast<float>(c) / static_cast<float>(dstWidth);
         const float wy = static_cast<float>(r) / static_cast<float>(dstHeight);
-        return lerp(lerp(topLeft, topRight, wx), lerp(bottomLeft, bottomRight, wx), wy);
+        return lerpVec3(lerpVec3(topLeft, topRight, wx), lerpVec3(bottomLeft, bottomRight, wx), wy);
     };
     struct Position
     {

@@ -16,7 +16,7 @@
 namespace
 {
 constexpr int kLineRow = 1;
-constexpr int kCurveRow = 2;
+constexpr int kDirBlurCurveRow = 2;
 constexpr int kLineGeometryRow = 4;
 constexpr int kRadialGeometryRow = 3;
 constexpr int kMaxWarpKernel = 500; // longest motion path at preview scale 1
@@ -30,7 +30,7 @@ struct STableJob
     const float* row = nullptr;
 };
 
-void fillTables(const MP_MT_BandArgs& args)
+void fillTablesDirBlur(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const STableJob*>(args.job);
     const float* r = job.row;
@@ -146,7 +146,6 @@ struct KDirSharpen
     }
 };
 
-
 // Tables of a run: the curve (and DirSharpen's power curve).
 struct SRunTables
 {
@@ -159,11 +158,11 @@ struct SRunTables
         STableJob t;
         t.curve = curve.get();
         t.power = power.get();
-        t.row = params->p[kCurveRow];
+        t.row = params->p[kDirBlurCurveRow];
         MP_MT_BandArgs args;
         args.params = params;
         args.job = &t;
-        MP_FrameRunTablePass(fillTables, args);
+        MP_FrameRunTablePass(fillTablesDirBlur, args);
     }
 };
 
@@ -171,7 +170,7 @@ template <class K>
 int runLine(int width, int height, const std::uint16_t* source, std::uint16_t* destination, MP_Params* params,
             bool sharpen)
 {
-    if (MP_effectMissing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_prepareGeometrySets(width, height, kLineGeometryRow, params);
     SRunTables tables(sharpen);
@@ -225,7 +224,7 @@ struct KBoxGlow
 int runBox(bool horizontal, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
            int srcBpp, int dstBpp, MP_Params* params)
 {
-    if (MP_effectMissing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_prepareGeometrySets(width, height, kLineGeometryRow, params);
     SRunTables tables(false);
@@ -319,7 +318,7 @@ int MP_calcPixelVerBlur(int width, int height, const std::uint16_t* source, std:
 int MP_calcPixelRadialBlur(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                            MP_Params* params)
 {
-    if (MP_effectMissing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_prepareGeometrySets(width, height, kRadialGeometryRow, params);
     auto* result = static_cast<std::uint16_t*>(MP_GetBuffer(MP_effectImageBytes(width, height)));

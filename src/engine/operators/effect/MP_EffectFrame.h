@@ -84,12 +84,6 @@ void MP_effectRunRows(typename K::Job& job, MP_Params* params, int progressCaden
                          progressCadence);
 }
 
-// Null images or block: the drivers answer MP_ZEROPOINTER.
-inline bool MP_effectMissing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
-{
-    return source == nullptr || destination == nullptr || params == nullptr;
-}
-
 // The stepped window of a slider radius (row 0 x 500 x preview scale x kernel multiplier):
 // the radius at most 500, lowered to a multiple of the loop step (MP_calcLoopstep, whose
 // divisor counts as 1 below 1), at least 1; the step at least 1.

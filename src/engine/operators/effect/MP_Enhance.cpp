@@ -14,7 +14,7 @@
 
 namespace
 {
-enum class EKind
+enum class EEnhanceKind
 {
     Enhance,
     Color,
@@ -28,7 +28,7 @@ constexpr int kSignedSize = 2 * kSignedCentre;
 
 struct SEnhanceJob : MP_MT_BandJob
 {
-    EKind kind = EKind::Enhance;
+    EEnhanceKind kind = EEnhanceKind::Enhance;
     int radius = 1;
     int step = 1;
     int panorama = 0;
@@ -41,13 +41,13 @@ struct SEnhanceJob : MP_MT_BandJob
     MP_float3 target{0.0f, 0.0f, 0.0f};
 };
 
-void fillTables(const MP_MT_BandArgs& args)
+void fillTablesEnhance(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SEnhanceJob*>(args.job);
     float* weight = job.weight + kSignedCentre;
     float* sig = job.signedCurve + kSignedCentre;
     float* own = job.own;
-    if (job.kind == EKind::Enhance)
+    if (job.kind == EEnhanceKind::Enhance)
     {
         const float* r = args.params->p[3];
         MP_calcCubicSplineTable(args.y0, args.y1, own, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7],
@@ -59,10 +59,10 @@ void fillTables(const MP_MT_BandArgs& args)
         const float t = 1.0f / (x + 0.001f);
         weight[i] = t;
         weight[-i - 1] = t;
-        const float s = job.kind == EKind::Enhance ? std::sqrt(x) : std::pow(x, job.exponent);
+        const float s = job.kind == EEnhanceKind::Enhance ? std::sqrt(x) : std::pow(x, job.exponent);
         sig[i] = -s;
         sig[-i - 1] = s;
-        if (job.kind == EKind::Color) own[i] = std::pow(x, 24.0f);
+        if (job.kind == EEnhanceKind::Color) own[i] = std::pow(x, 24.0f);
     }
 }
 
@@ -164,10 +164,10 @@ struct KArtworkEnhance
 };
 
 template <class K>
-int run(EKind kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-        MP_Params* params)
+int runEnhance(EEnhanceKind kind, int width, int height, const std::uint16_t* source,
+               std::uint16_t* destination, MP_Params* params)
 {
-    if (MP_effectMissing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const MP_EffectWindow window = MP_effectSliderWindow(params);
     const int radius = window.radius;
@@ -178,7 +178,8 @@ int run(EKind kind, int width, int height, const std::uint16_t* source, std::uin
     MP_prepareGeometrySets(width, height, K::geometryRow, params);
     MP_runLuminancePlanePass(source, plane, width, height, params);
     const float r2 = float(radius) * float(radius);
-    MP_FrameRunRadialWeightPass(radius, kind == EKind::Artwork ? 65535.0f / r2 : 65535.0f / (2.0f * r2), params);
+    MP_FrameRunRadialWeightPass(
+        radius, kind == EEnhanceKind::Artwork ? 65535.0f / r2 : 65535.0f / (2.0f * r2), params);
 
     SEnhanceJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, K::geometryRow - 1);
@@ -191,18 +192,18 @@ int run(EKind kind, int width, int height, const std::uint16_t* source, std::uin
     job.signedCurve = tables.get() + kSignedSize;
     job.own = tables.get() + 2 * kSignedSize;
     job.micro = params->p[2][0];
-    if (kind == EKind::Enhance) job.detail = params->p[1][0];
-    if (kind == EKind::Color)
+    if (kind == EEnhanceKind::Enhance) job.detail = params->p[1][0];
+    if (kind == EEnhanceKind::Color)
     {
         job.exponent = 1.0f - 0.5f * params->p[1][0];
         job.target = MP_normalize(params->p[3][2] + 0.001f, params->p[3][3] + 0.001f, params->p[3][4] + 0.001f);
     }
-    if (kind == EKind::Artwork) job.exponent = 0.5f - 0.5f * params->p[1][0] + 0.001f;
+    if (kind == EEnhanceKind::Artwork) job.exponent = 0.5f - 0.5f * params->p[1][0] + 0.001f;
 
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;
-    MP_FrameRunTablePass(fillTables, args);
+    MP_FrameRunTablePass(fillTablesEnhance, args);
     MP_effectRunRows<K>(job, params, 1);
     return MP_SUCCESS;
 }
@@ -211,17 +212,17 @@ int run(EKind kind, int width, int height, const std::uint16_t* source, std::uin
 int MP_calcPixelEnhance(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                         MP_Params* params)
 {
-    return run<KEnhance>(EKind::Enhance, width, height, source, destination, params);
+    return runEnhance<KEnhance>(EEnhanceKind::Enhance, width, height, source, destination, params);
 }
 
 int MP_calcPixelColorEnhance(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                              int, MP_Params* params)
 {
-    return run<KColorEnhance>(EKind::Color, width, height, source, destination, params);
+    return runEnhance<KColorEnhance>(EEnhanceKind::Color, width, height, source, destination, params);
 }
 
 int MP_calcPixelArtworkEnhance(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                                int, MP_Params* params)
 {
-    return run<KArtworkEnhance>(EKind::Artwork, width, height, source, destination, params);
+    return runEnhance<KArtworkEnhance>(EEnhanceKind::Artwork, width, height, source, destination, params);
 }

@@ -115,7 +115,7 @@ bool shapeReadable(int slot, int first, int last)
 
 // The aperture: the rotated shape's green high bytes turned by 180° (last texel first), and
 // per row the first and last column above 8 (left = width, right = 0 for an empty row).
-struct SShape
+struct SFocusShape
 {
     int width = 0, height = 0;
     std::vector<std::uint8_t> mask;
@@ -150,7 +150,7 @@ struct SBokehJob : MP_MT_BandJob
     const std::uint16_t* reduced = nullptr;
     std::uint16_t* reducedResult = nullptr;
     float* weighted = nullptr; // r, g, b (0..65535) and weight per reduced pixel
-    const SShape* shape = nullptr;
+    const SFocusShape* shape = nullptr;
     float size = 0.0f;   // r x s: aperture diameter in shape widths
     float saturation = 0.0f;
     float strength = 0.0f; // BokehLight
@@ -216,7 +216,7 @@ struct SLanes
 // False when no cell carried weight.
 bool gatherSums(const SBokehJob& job, int x, int y, int n, float sums[4])
 {
-    const SShape& shape = *job.shape;
+    const SFocusShape& shape = *job.shape;
     const int W = job.reducedWidth, H = job.reducedHeight;
     const int half = n / 2;
     const float ex = float(shape.width) / float(n), ey = float(shape.height) / float(n);
@@ -344,7 +344,7 @@ void finishRows(const MP_MT_BandArgs& args)
 int runBokeh(bool light, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
              MP_Params* params)
 {
-    if (MP_effectMissing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float v0 = params->p[0][0];
     const float pick = light ? 17.0f * v0 + 0.05f : 31.0f * v0 + 0.05f;
@@ -371,7 +371,7 @@ int runBokeh(bool light, int width, int height, const std::uint16_t* source, std
     if (MP_MT_PolarWarpRGB16(tw, th, MP_UI_GetTextureData(slot), rotated.get(), 1.0f - params->p[2][0] - 0.0166f,
                              0.5f, 0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    SShape shape;
+    SFocusShape shape;
     shape.build(rotated.get(), tw, th);
     if (MP_MT_ResampleRGB16Rect(float(W), float(H), float(W), float(width), float(height), 0.0f, 0.0f, float(width),
                                 float(height), source, reduced.get()) != MP_SUCCESS)
@@ -424,7 +424,7 @@ int runBokeh(bool light, int width, int height, const std::uint16_t* source, std
 int MP_calcPixelFocus(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                       MP_Params* params)
 {
-    if (MP_effectMissing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const MP_EffectWindow window = MP_effectSliderWindow(params);
     const int radius = window.radius;

@@ -21,7 +21,7 @@ constexpr int kMid = 32639; // the zero of the accumulated grain planes (every b
 // ---- Application -------------------------------------------------------------------------------
 
 // The "Maskierung" curve in g_afMaskingLUT and as 14-bit weights in the run's own table.
-bool buildCurve(int row, MP_Params* params, MP_WorkBuffer<int>& weights)
+bool buildCurveGrain(int row, MP_Params* params, MP_WorkBuffer<int>& weights)
 {
     if (!weights.allocate(MP_CURVE_TABLE_SIZE)) return false;
     MP_FrameMaskingTable(row, params);
@@ -147,7 +147,7 @@ int MP_calcPixelAddGrain(int width, int height, const std::uint16_t* source, std
     MP_WorkBuffer<int> weights;
     if (!plane) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 4, params);
-    if (!buildCurve(2, params, weights)) return MP_OUTOFMEMORY;
+    if (!buildCurveGrain(2, params, weights)) return MP_OUTOFMEMORY;
 
     // The grain: a hash of the position and the engine seed.
     const std::int32_t seed = MP_GetRandomSeed();
@@ -210,7 +210,7 @@ int MP_calcPixelFractalGrain(int width, int height, const std::uint16_t* source,
     MP_WorkBuffer<int> weights;
     if (!noise || !accumulator || !resampled) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 5, params);
-    if (!buildCurve(3, params, weights)) return MP_OUTOFMEMORY;
+    if (!buildCurveGrain(3, params, weights)) return MP_OUTOFMEMORY;
     std::memset(accumulator.get(), 0x7F, std::size_t(pixels) * 2);
 
     const int amplitude = static_cast<int>(float(maximum) / (std::sqrt(float(iterations)) + 1.0f));
@@ -258,7 +258,7 @@ int MP_calcPixelFractalGrain(int width, int height, const std::uint16_t* source,
 
 namespace
 {
-constexpr int kLayers = 7;
+constexpr int kGrainLayers = 7;
 constexpr int kGrainTextureSide = 64;
 
 struct SStampLayer
@@ -342,17 +342,17 @@ int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source, 
     MP_WorkBuffer<std::uint16_t> grey(std::int64_t(tw) * th);
     MP_WorkBuffer<int> weights;
     const std::int64_t pixels = std::int64_t(width) * height;
-    const std::uint64_t planeBytes = std::uint64_t(pixels) * 2 * kLayers;
+    const std::uint64_t planeBytes = std::uint64_t(pixels) * 2 * kGrainLayers;
     auto* layers = static_cast<std::uint16_t*>(MP_GetBuffer(planeBytes));
     if (!grey || layers == nullptr) return MP_OUTOFMEMORY;
     for (int i = 0; i < tw * th; ++i)
         grey.get()[i] = texture[3 * i + 1];
     MP_prepareGeometrySets(width, height, 7, params);
-    if (!buildCurve(4, params, weights)) return MP_OUTOFMEMORY;
+    if (!buildCurveGrain(4, params, weights)) return MP_OUTOFMEMORY;
     std::memset(layers, 0x7F, planeBytes);
 
-    std::int32_t seeds[kLayers];
-    seedSlots(0, kLayers, reseed, seeds);
+    std::int32_t seeds[kGrainLayers];
+    seedSlots(0, kGrainLayers, reseed, seeds);
     SStampLayer job;
     job.width = width;
     job.height = height;
@@ -363,7 +363,7 @@ int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source, 
     job.firstSize = firstSize;
     job.strength = strength;
     // One task per layer, so the layers never depend on the thread count.
-    MP_runBands(kLayers, kLayers,
+    MP_runBands(kGrainLayers, kGrainLayers,
                 [&](int j0, int j1)
                 {
                     for (int j = j0; j < j1; ++j)
@@ -373,8 +373,8 @@ int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source, 
     applyGrain(width, height, source, destination, params, 6, 7, weights.get(),
                [&](std::int64_t i, int(&g)[3])
                {
-                   int t = -kLayers * kMid;
-                   for (int j = 0; j < kLayers; ++j)
+                   int t = -kGrainLayers * kMid;
+                   for (int j = 0; j < kGrainLayers; ++j)
                        t += layers[j * pixels + i];
                    for (int c = 0; c < 3; ++c)
                        g[c] = (fixed[c] * t) >> 14;

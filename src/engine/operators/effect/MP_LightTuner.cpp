@@ -3,6 +3,7 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blur.h"
 #include "engine/MP_Engine.h"
+#include "engine/MP_Math.h"
 #include "engine/MP_ReliefSlope.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -15,19 +16,18 @@
 
 namespace
 {
-constexpr float kPi = 3.14159265358979f;
-constexpr int kCentre = MP_MAX_KERNEL_HEIGHT; // offset tables hold -500..500
+constexpr int kLightTunerCentre = MP_MAX_KERNEL_HEIGHT; // offset tables hold -500..500
 
-enum class EKind
+enum class ELightTunerKind
 {
     Tuner,
     Relief,
     Reflector,
 };
 
-struct SReliefJob : MP_MT_BandJob
+struct SLightTunerReliefJob : MP_MT_BandJob
 {
-    EKind kind = EKind::Tuner;
+    ELightTunerKind kind = ELightTunerKind::Tuner;
     int radius = 1;
     int panorama = 0;
     const float* plane = nullptr;  // float luminance plane 0..1
@@ -41,7 +41,8 @@ struct SReliefJob : MP_MT_BandJob
 
 // The slope (X, Y) of the luminance at (x, y) from the centre value l0: rows cut at the image,
 // columns cut or, in panorama mode, wrapped.
-void slopeAt(const SReliefJob& job, const MP_Params* params, int x, int y, float l0, float& X, float& Y)
+void slopeAt(const SLightTunerReliefJob& job, const MP_Params* params, int x, int y, float l0, float& X,
+             float& Y)
 {
     SReliefPlane s;
     s.plane = job.plane;
@@ -49,24 +50,24 @@ void slopeAt(const SReliefJob& job, const MP_Params* params, int x, int y, float
     s.height = job.height;
     s.radius = job.radius;
     s.panorama = job.panorama != 0;
-    s.slope = job.slope + kCentre;
-    s.weight = job.weight + kCentre;
+    s.slope = job.slope + kLightTunerCentre;
+    s.weight = job.weight + kLightTunerCentre;
     MP_reliefSlopeAt(s, params, x, y, l0, X, Y, [&](int c) { return MP_FrameWrapColumn(c, job.width); });
 }
 
-float planeAt(const SReliefJob& job, int x, int y)
+float planeAtLightTuner(const SLightTunerReliefJob& job, int x, int y)
 {
     return job.plane[std::int64_t(y) * job.width + x];
 }
 
 struct KLightTuner
 {
-    using Job = SReliefJob;
+    using Job = SLightTunerReliefJob;
     static constexpr int geometryRow = 4;
     static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
     {
         float X, Y;
-        slopeAt(job, params, x, y, planeAt(job, x, y), X, Y);
+        slopeAt(job, params, x, y, planeAtLightTuner(job, x, y), X, Y);
         const float a =
             std::fabs((job.lz + job.ly * Y + job.lx * X) / (job.length * std::sqrt(X * X + Y * Y + 1.0f)));
         const float g = job.gain[MP_lutIndex(a)];
@@ -87,7 +88,7 @@ MP_float3 towards(MP_float3 t, MP_float3 c)
 
 struct KSoftRelief
 {
-    using Job = SReliefJob;
+    using Job = SLightTunerReliefJob;
     static constexpr int geometryRow = 7;
     static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
     {
@@ -114,11 +115,11 @@ struct KSoftRelief
 
 struct KAddReflector
 {
-    using Job = SReliefJob;
+    using Job = SLightTunerReliefJob;
     static constexpr int geometryRow = 3;
     static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
     {
-        const float l0 = planeAt(job, x, y);
+        const float l0 = planeAtLightTuner(job, x, y);
         float X, Y;
         slopeAt(job, params, x, y, l0, X, Y);
         const float a = std::fabs((job.lx * X + job.ly * Y + 0.125f * job.lz) /
@@ -132,16 +133,17 @@ struct KAddReflector
 
 // Derivative weights D[i] and |D[i]| for every offset of the table: the kernel shape's odd half
 // widths reach one column past an even radius.
-void fillSlopeWeights(EKind kind, int radius, float* slope, float* weight)
+void fillSlopeWeights(ELightTunerKind kind, int radius, float* slope, float* weight)
 {
     const float k = float(radius);
-    for (int i = -kCentre; i <= kCentre; ++i)
+    for (int i = -kLightTunerCentre; i <= kLightTunerCentre; ++i)
     {
         const float fi = float(i);
-        const float d = kind == EKind::Relief ? k * MP_sign(fi) / (std::fabs(fi) + 1.0f)
-                                              : MP_sign(fi) * std::exp(-(fi * fi) / (k * k)) / (kPi * k * k);
-        slope[kCentre + i] = d;
-        weight[kCentre + i] = std::fabs(d);
+        const float d = kind == ELightTunerKind::Relief
+                            ? k * MP_sign(fi) / (std::fabs(fi) + 1.0f)
+                            : MP_sign(fi) * std::exp(-(fi * fi) / (k * k)) / (MP_PI_F * k * k);
+        slope[kLightTunerCentre + i] = d;
+        weight[kLightTunerCentre + i] = std::fabs(d);
     }
 }
 
@@ -177,29 +179,30 @@ bool softPlane(int width, int height, const std::uint16_t* source, float* plane,
     return true;
 }
 
-template <class K> int run(EKind kind, int width, int height, const std::uint16_t* source,
-                           std::uint16_t* destination, MP_Params* params)
+template <class K>
+int runLightTuner(ELightTunerKind kind, int width, int height, const std::uint16_t* source,
+                  std::uint16_t* destination, MP_Params* params)
 {
-    if (MP_effectMissing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float* p = nullptr;
-    SReliefJob job;
+    SLightTunerReliefJob job;
     job.kind = kind;
     auto* plane = static_cast<float*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 4));
-    MP_CurveTable gain(kind != EKind::Reflector);
-    MP_WorkBuffer<float> weights(4 * (kCentre + 1));
-    if (plane == nullptr || !weights || (kind != EKind::Reflector && !gain)) return MP_OUTOFMEMORY;
+    MP_CurveTable gain(kind != ELightTunerKind::Reflector);
+    MP_WorkBuffer<float> weights(4 * (kLightTunerCentre + 1));
+    if (plane == nullptr || !weights || (kind != ELightTunerKind::Reflector && !gain)) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, K::geometryRow, params);
     float exponent = 1.0f;
     switch (kind)
     {
-    case EKind::Tuner:
+    case ELightTunerKind::Tuner:
         job.radius = radiusOf(params->p[0][0] * 50.0f, params);
         exponent = 2.0f * params->p[1][0] + 0.001f;
         p = params->p[2];
         job.lx = (p[0] - 0.5f) * 0.5f, job.ly = (p[1] - 0.5f) * 0.5f, job.lz = 0.1f;
         break;
-    case EKind::Relief:
+    case ELightTunerKind::Relief:
         job.radius = radiusOf(params->p[0][0] * 50.0f, params);
         exponent = 1.5f * params->p[1][0] + 0.001f;
         job.tint = params->p[3][0];
@@ -207,7 +210,7 @@ template <class K> int run(EKind kind, int width, int height, const std::uint16_
         job.lx = (p[0] - 0.5f) * 0.95f, job.ly = (p[1] - 0.5f) * 0.95f, job.lz = 0.1f;
         job.colour = {params->p[5][2], params->p[5][3], params->p[5][4]};
         break;
-    case EKind::Reflector:
+    case ELightTunerKind::Reflector:
         job.radius = radiusOf(25.0f, params);
         p = params->p[0];
         job.lx = (p[0] - 0.5f) * 0.5f, job.ly = (p[1] - 0.5f) * 0.5f, job.lz = 0.15f;
@@ -216,7 +219,7 @@ template <class K> int run(EKind kind, int width, int height, const std::uint16_
     }
     job.length = std::sqrt(job.lx * job.lx + job.ly * job.ly + job.lz * job.lz);
 
-    if (kind == EKind::Relief)
+    if (kind == ELightTunerKind::Relief)
     {
         if (!softPlane(width, height, source, plane, params->p[2][0], params)) return MP_OUTOFMEMORY;
     }
@@ -225,7 +228,7 @@ template <class K> int run(EKind kind, int width, int height, const std::uint16_
         MP_FrameLumPlaneFloat(source, plane, width, height, params);
     }
     float* slope = weights.get();
-    float* absolute = weights.get() + 2 * (kCentre + 1);
+    float* absolute = weights.get() + 2 * (kLightTunerCentre + 1);
     fillSlopeWeights(kind, job.radius, slope, absolute);
     if (gain) MP_FramePowGainTable(gain.get(), exponent);
 
@@ -243,17 +246,18 @@ template <class K> int run(EKind kind, int width, int height, const std::uint16_
 int MP_calcPixelLightTuner(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                            MP_Params* params)
 {
-    return run<KLightTuner>(EKind::Tuner, width, height, source, destination, params);
+    return runLightTuner<KLightTuner>(ELightTunerKind::Tuner, width, height, source, destination, params);
 }
 
 int MP_calcPixelSoftRelief(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                            MP_Params* params)
 {
-    return run<KSoftRelief>(EKind::Relief, width, height, source, destination, params);
+    return runLightTuner<KSoftRelief>(ELightTunerKind::Relief, width, height, source, destination, params);
 }
 
 int MP_calcPixelAddReflector(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                              int, MP_Params* params)
 {
-    return run<KAddReflector>(EKind::Reflector, width, height, source, destination, params);
+    return runLightTuner<KAddReflector>(ELightTunerKind::Reflector, width, height, source, destination,
+                                        params);
 }

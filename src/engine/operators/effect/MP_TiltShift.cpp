@@ -184,7 +184,7 @@ struct KTiltGamma
 int MP_calcPixelTiltShift(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                           MP_Params* params)
 {
-    if (MP_effectMissing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const MP_EffectWindow window = MP_effectSliderWindow(params);
     MP_prepareGeometrySets(width, height, kShiftGeometryRow, params);
@@ -214,7 +214,7 @@ int MP_calcPixelTiltShift(int width, int height, const std::uint16_t* source, st
 int MP_calcPixelTiltColor(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                           MP_Params* params)
 {
-    if (MP_effectMissing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_prepareGeometrySets(width, height, kColorGeometryRow, params);
     STiltJob job;
@@ -238,7 +238,7 @@ int MP_calcPixelTiltColor(int width, int height, const std::uint16_t* source, st
 int MP_calcPixelTiltGamma(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                           MP_Params* params)
 {
-    if (MP_effectMissing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_prepareGeometrySets(width, height, kGammaGeometryRow, params);
     STiltJob job;

@@ -13,11 +13,6 @@
 
 namespace
 {
-inline float entryValue(int i)
-{
-    return static_cast<float>(i * (1.0 / 65535.0));
-}
-
 // The common driver: detail(c, neighbours) gives P1 of a pixel after the tone table is
 // filled by tone(i) (entry i) beside the day-night table.
 template <class Tone, class Detail>
@@ -33,7 +28,7 @@ int runDetail(int width, int height, const std::uint16_t* source, std::uint16_t*
         {
             for (int i = first; i < end; ++i)
             {
-                D[i] = (1.0f - std::fabs(s.daynight - entryValue(i))) * 0.2f * s.weight;
+                D[i] = (1.0f - std::fabs(s.daynight - MP_fusionEntryValue(i))) * 0.2f * s.weight;
                 tone(i);
             }
         });
@@ -90,7 +85,7 @@ int MP_calcPixelHDRdetail(int width, int height, const std::uint16_t* source, st
     const SFusionLum w = MP_fusionLumWeights(params, 16383.0f);
     return runDetail(
         width, height, source, destination, params,
-        [&](int i) { Y[i] = MP_pow(entryValue(i), e) * 65535.0f; },
+        [&](int i) { Y[i] = MP_pow(MP_fusionEntryValue(i), e) * 65535.0f; },
         [&](std::int64_t c, const SFusionNeighbours& nb)
         {
             const float yc = Y[MP_fusionLumIndex(source + c * 3, w) & 0xFFFF];
@@ -111,7 +106,7 @@ int MP_calcPixelHDRrgbdetail(int width, int height, const std::uint16_t* source,
     const float e = MP_pow(params->p[5][0], 1.5f);
     return runDetail(
         width, height, source, destination, params,
-        [&](int i) { Yi[i] = static_cast<std::int32_t>(MP_pow(entryValue(i), e) * 65535.0f); },
+        [&](int i) { Yi[i] = static_cast<std::int32_t>(MP_pow(MP_fusionEntryValue(i), e) * 65535.0f); },
         [&](std::int64_t c, const SFusionNeighbours& nb)
         {
             const std::uint16_t* pc = source + c * 3;

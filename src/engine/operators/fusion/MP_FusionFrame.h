@@ -15,6 +15,12 @@
 inline constexpr float MP_HDR_MUL = 65534.0f;
 inline constexpr float MP_HDR_ADD = 1.0f;
 inline constexpr int MP_MAX_HDR_KERNELSIZE = 50;
+
+// The value of entry i of a 65536-entry table over 0..1.
+inline float MP_fusionEntryValue(int i)
+{
+    return static_cast<float>(i * (1.0 / 65535.0));
+}
 inline constexpr float MP_HDR_WEIGHT_POWER = 3.0f;
 inline constexpr float MP_HDR_EPSILON = 0.001f;
 inline constexpr float MP_INV65535 = 1.0f / 65535.0f;

@@ -15,11 +15,6 @@ namespace
 {
 constexpr float kLn2Inverse = static_cast<float>(1.0 / 0.69314718055994530942);
 
-inline float entryValue(int i)
-{
-    return static_cast<float>(i * (1.0 / 65535.0));
-}
-
 // The output pass: window(x, y) or, at radius 1, four(x, y, neighbours) gives the stored value.
 template <class Window, class Four>
 void runWindowPass(int width, int height, int radius, std::uint16_t* destination, Window&& window,
@@ -46,7 +41,7 @@ inline float weightedMean(float sum, float tot)
 // D[i] = w x (1 - |dn - i / 65535|) x factor, entry i.
 inline void inverseAndDayNight(float* pinv, float* dayNight, const SFusionSettings& s, float factor, int i)
 {
-    const float x = entryValue(i);
+    const float x = MP_fusionEntryValue(i);
     MP_fusionSetSigned(pinv, i, 1.0f / (x + MP_HDR_EPSILON));
     dayNight[i] = s.weight * (1.0f - std::fabs(s.daynight - x)) * factor;
 }
@@ -54,7 +49,7 @@ inline void inverseAndDayNight(float* pinv, float* dayNight, const SFusionSettin
 // trunc(float(x^g) x 65535) of entry i.
 inline std::int32_t poweredEntry(int i, float g)
 {
-    return static_cast<std::int32_t>(MP_pow(entryValue(i), g) * 65535.0f);
+    return static_cast<std::int32_t>(MP_pow(MP_fusionEntryValue(i), g) * 65535.0f);
 }
 
 // The plane of powered luminance G[luminance index (weights x 16384)], low 16 bits.
@@ -77,7 +72,7 @@ inline int powerIndex(float difference)
     return std::abs(static_cast<int>(scaled)) % 524288;
 }
 
-inline float clampUnit(float v)
+inline float clampUnitFusionNeighbourhood(float v)
 {
     return v > 1.0f ? 1.0f : (v > 0.0f ? v : 0.0f);
 }
@@ -100,7 +95,8 @@ int MP_calcPixelHDRlinear(int width, int height, const std::uint16_t* source, st
             for (int i = first; i < end; ++i)
             {
                 MP_fusionSetSigned(
-                    T, i, static_cast<std::int32_t>(MP_pow(entryValue(i), s.bilateralpower) * 65535.0f));
+                    T, i,
+                    static_cast<std::int32_t>(MP_pow(MP_fusionEntryValue(i), s.bilateralpower) * 65535.0f));
                 P[i] = poweredEntry(i, s.globalev);
                 W[i] = s.weight * (1.0f - std::fabs(s.daynight - float(P[i]) / 65535.0f));
             }
@@ -165,7 +161,7 @@ int MP_calcPixelHDRlumrgb(int width, int height, const std::uint16_t* source, st
         {
             for (int i = first; i < end; ++i)
             {
-                Q[i] = MP_pow(4.0f * entryValue(i), s.bilateralpower);
+                Q[i] = MP_pow(4.0f * MP_fusionEntryValue(i), s.bilateralpower);
                 inverseAndDayNight(Pinv, D, s, 1.0f, i);
             }
         });
@@ -231,7 +227,7 @@ int MP_calcPixelHDRloglinear(int width, int height, const std::uint16_t* source,
         {
             for (int i = first; i < end; ++i)
             {
-                Lp[i] = MP_pow(entryValue(i), s.globalev);
+                Lp[i] = MP_pow(MP_fusionEntryValue(i), s.globalev);
                 Ll[i] = kLn2Inverse * static_cast<float>(std::log(Lp[i]));
             }
         });
@@ -258,7 +254,7 @@ int MP_calcPixelHDRloglinear(int width, int height, const std::uint16_t* source,
 
     auto finish = [&](float v)
     {
-        const float root = std::sqrt(std::sqrt(clampUnit(v)));
+        const float root = std::sqrt(std::sqrt(clampUnitFusionNeighbourhood(v)));
         return MP_fusionEncode(root);
     };
     runWindowPass(
@@ -311,7 +307,7 @@ int MP_calcPixelHDRquadriclinear(int width, int height, const std::uint16_t* sou
             for (int i = first; i < end; ++i)
             {
                 inverseAndDayNight(Pinv, D, s, 150.0f, i);
-                MP_fusionSetSigned(Q4, i, MP_pow(entryValue(i), 4.0f * s.bilateralpower) * Pinv[i]);
+                MP_fusionSetSigned(Q4, i, MP_pow(MP_fusionEntryValue(i), 4.0f * s.bilateralpower) * Pinv[i]);
                 G[i] = poweredEntry(i, s.globalev);
             }
         });
@@ -320,7 +316,7 @@ int MP_calcPixelHDRquadriclinear(int width, int height, const std::uint16_t* sou
 
     auto finish = [](float v)
     {
-        float r = clampUnit(v);
+        float r = clampUnitFusionNeighbourhood(v);
         for (int k = 0; k < 3; ++k)
             r = std::sqrt(r);
         return MP_fusionEncode(r);
@@ -387,13 +383,13 @@ int MP_calcPixelHDRsatlig(int width, int height, const std::uint16_t* source, st
         {
             for (int i = first; i < end; ++i)
             {
-                MP_fusionSetSigned(Ts, i, MP_pow(entryValue(i), s.bilateralpower));
+                MP_fusionSetSigned(Ts, i, MP_pow(MP_fusionEntryValue(i), s.bilateralpower));
                 inverseAndDayNight(Pinv, D, s, 10.0f, i);
             }
         });
     const float* S = MP_fusionSpatialTable(s.radius);
 
-    auto finish = [](float v) { return MP_fusionEncode(std::sqrt(clampUnit(v))); };
+    auto finish = [](float v) { return MP_fusionEncode(std::sqrt(clampUnitFusionNeighbourhood(v))); };
     auto contrast = [&](const SPair& n, const SPair& c)
     { return Ts[n.value - c.value] + Ts[n.saturation - c.saturation]; };
     runWindowPass(
@@ -446,7 +442,7 @@ int MP_calcPixelHDRlumentropy(int width, int height, const std::uint16_t* source
         {
             for (int i = first; i < end; ++i)
             {
-                const float x = entryValue(i);
+                const float x = MP_fusionEntryValue(i);
                 MP_fusionSetSigned(Pw, i, MP_pow(x, 0.1f));
                 H[i] = -(kLn2Inverse * (static_cast<float>(std::log(x * 0.999f + 0.001f)) * x));
                 Pb[i] = MP_pow(2.0f * x, s.bilateralpower);

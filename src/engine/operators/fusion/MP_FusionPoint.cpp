@@ -15,10 +15,6 @@
 namespace
 {
 // x = float(i x (1/65535)) of a table entry.
-inline float entryValue(int i)
-{
-    return static_cast<float>(i * (1.0 / 65535.0));
-}
 
 // The common form of the kernels with a weight table: table[i] = encode(formula(i)) in a
 // table pass over scratch, then destination = table[measure(pixel)] in the output pass.
@@ -47,7 +43,7 @@ inline int brightest(const std::uint16_t* p)
 // weight x (1 - |daynight - x|) x (globalev x |k - x| / k), k = 1 + daynight / 2.
 inline float absDistance(const SFusionSettings& s, int i)
 {
-    const float x = entryValue(i);
+    const float x = MP_fusionEntryValue(i);
     const float k = 1.0f + 0.5f * s.daynight;
     return s.weight * (1.0f - std::fabs(s.daynight - x)) * (s.globalev * std::fabs(k - x) / k);
 }
@@ -74,7 +70,7 @@ int MP_calcPixelFastHDRentropy(int width, int height, const std::uint16_t* sourc
         width, height, source, destination,
         [&](int i)
         {
-            const float d = MP_pow(entryValue(i), s.globalev);
+            const float d = MP_pow(MP_fusionEntryValue(i), s.globalev);
             const float a = 1.0f - std::fabs(s.daynight - d);
             const float b = std::fabs(1.0f - d) * (s.weight * s.globalev);
             return a * b;
@@ -125,7 +121,7 @@ int MP_calcPixelFastHDRdistance(int width, int height, const std::uint16_t* sour
         width, height, source, destination,
         [&](int i)
         {
-            const float g = MP_pow(entryValue(i), s.globalev);
+            const float g = MP_pow(MP_fusionEntryValue(i), s.globalev);
             const float l = MP_fabs(0.5f - g);
             const float m = MP_pow(MP_log2((1.0f - 2.0f * l) + 1.0f), s.bilateralpower);
             return s.weight * (m * (1.0f - std::fabs(s.daynight - m)));
@@ -144,7 +140,7 @@ int MP_calcPixelFastHDRrgrbgb(int width, int height, const std::uint16_t* source
         {
             for (int i = first; i < end; ++i)
             {
-                const float x = entryValue(i);
+                const float x = MP_fusionEntryValue(i);
                 colour[i] = MP_pow(x, s.bilateralpower);
                 dayNight[i] = s.weight * (1.0f - std::fabs(s.daynight - MP_pow(x, s.globalev)));
             }

@@ -14,14 +14,14 @@
 
 namespace
 {
-constexpr int kBands = 16;
+constexpr int kDissolveBands = 16;
 constexpr int kOffsets[8] = {-3, -2, -1, 0, 0, 1, 2, 3};
-constexpr int kGeometryRow = 4;
+constexpr int kDissolveGeometryRow = 4;
 
 struct SDissolveJob : MP_MT_BandJob
 {
     int own = 0; // 0..256: the share of the own colour, in 1/256
-    std::uint32_t seeds[kBands] = {};
+    std::uint32_t seeds[kDissolveBands] = {};
     const std::uint16_t* input = nullptr;
     std::uint16_t* target = nullptr;
     const std::uint16_t* result = nullptr; // the blend pass's scattered image
@@ -30,7 +30,7 @@ struct SDissolveJob : MP_MT_BandJob
 // Band k's rows: trunc(k H / 16) .. trunc((k + 1) H / 16).
 template <class Start> void forEachBand(int height, Start&& start)
 {
-    for (int k = 0; k < kBands; ++k)
+    for (int k = 0; k < kDissolveBands; ++k)
     {
         const int y0 =
             std::min(static_cast<int>(static_cast<float>(k) * static_cast<float>(height) * 0.0625f), height);
@@ -71,7 +71,7 @@ void blendRows(const MP_MT_BandArgs& args)
     const auto& job = *static_cast<const SDissolveJob*>(args.job);
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
-            MP_FrameBlendPixel(job, args.params, kGeometryRow, x, y,
+            MP_FrameBlendPixel(job, args.params, kDissolveGeometryRow, x, y,
                                [&](MP_float3)
                                { return MP_FrameReadPixel(job.result + MP_geometryAt(job.width, x, y)); });
 }
@@ -103,7 +103,7 @@ int MP_calcPixelDissolve(int width, int height, const std::uint16_t* source, std
     if (!a || !b) return MP_OUTOFMEMORY;
 
     SDissolveJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kGeometryRow - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kDissolveGeometryRow - 1);
     job.own = static_cast<int>(share * 256.0f);
     MP_SetRandomSeed(0x12345678);
     MP_MT_BandArgs args;
@@ -111,7 +111,7 @@ int MP_calcPixelDissolve(int width, int height, const std::uint16_t* source, std
     args.job = &job;
     for (int i = 0; i < passes; ++i)
     {
-        for (int j = 0; j < kBands; ++j)
+        for (int j = 0; j < kDissolveBands; ++j)
         {
             const int r1 = MP_Random(), r2 = MP_Random();
             int seed = (r1 << 16) + r2;
@@ -136,7 +136,7 @@ int MP_calcPixelDissolve(int width, int height, const std::uint16_t* source, std
     }
     const std::uint16_t* scattered = passes % 2 == 1 ? b.get() : a.get();
 
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+    MP_prepareGeometrySets(width, height, kDissolveGeometryRow, params);
     if (MP_FrameBlendNeeded(job, params))
     {
         job.result = scattered;

@@ -72,7 +72,7 @@ struct SLensJob : MP_GeometryJob
     float t = 1.0f;  // scale at the lens centre
 };
 
-struct SLens
+struct SRadialLens
 {
     using Job = SLensJob;
     static constexpr int geometryRow = 3;
@@ -110,7 +110,7 @@ struct SLens
 };
 
 // ---- ChromaticMove ----------------------------------------------------------------------------------------
-struct SChromaticJob : MP_GeometryJob
+struct SRadialChromaticJob : MP_GeometryJob
 {
     SLensOffset lens{};
     float L[3] = {10.0f, 10.0f, 10.0f}; // depth of each channel: 10 + k - S
@@ -118,7 +118,7 @@ struct SChromaticJob : MP_GeometryJob
 
 struct SChromatic
 {
-    using Job = SChromaticJob;
+    using Job = SRadialChromaticJob;
     static constexpr int geometryRow = 6;
     static constexpr bool polar = false;
 
@@ -182,7 +182,7 @@ int MP_calcPixelLensCorrection(int width, int height, const std::uint16_t* sourc
     job.L = 10.0f - sigma;
     job.g = MP_sign(e);
     job.t = v > 0.5f ? 1.0f / t0 : t0;
-    return MP_geometryRun<SLens>(job, width, height, source, destination, params);
+    return MP_geometryRun<SRadialLens>(job, width, height, source, destination, params);
 }
 
 int MP_calcPixelChromaticMove(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
@@ -192,7 +192,7 @@ int MP_calcPixelChromaticMove(int width, int height, const std::uint16_t* source
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
     const auto& p = params->p;
     const float S = 8.0f * std::pow(p[0][0] + 0.001f, 0.125f);
-    SChromaticJob job;
+    SRadialChromaticJob job;
     job.lens = lensOffset(width, height, p[4]);
     for (int c = 0; c < 3; ++c)
         job.L[c] = 10.0f + p[1 + c][0] * 0.25f / (S * 0.125f) - S;

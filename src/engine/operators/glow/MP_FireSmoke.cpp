@@ -18,8 +18,8 @@
 
 namespace
 {
-constexpr int kLayerRow = 8;
-constexpr int kGeometryRow = 9;
+constexpr int kFireSmokeLayerRow = 8;
+constexpr int kFireSmokeGeometryRow = 9;
 
 // What Fire and Smoke share before their streaks: the flattened copy, the gradient data and
 // its smoothing. The copy is freed once the gradient data exists.
@@ -49,7 +49,7 @@ int risingGradient(int width, int height, const std::uint16_t* source, std::uint
 float geometryFade(const MP_Params* params, int x, int y, int width, int height)
 {
     return params->geometry_needed != 0
-               ? MP_calcGeometryMethodOpacity(x, y, width, height, kGeometryRow, params)
+               ? MP_calcGeometryMethodOpacity(x, y, width, height, kFireSmokeGeometryRow, params)
                : 1.0f;
 }
 
@@ -178,7 +178,7 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
     const SGlowSettings settings = MP_glowSettings(params);
     const float root = std::sqrt(settings.scale);
     CGlowStageTimer timer;
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+    MP_prepareGeometrySets(width, height, kFireSmokeGeometryRow, params);
     if (risingGradient(width, height, source, gradient.get(), spare1, spare2, params, settings, timer) !=
         MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -262,7 +262,7 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
     timer.endValue("normalize glow - %f", double(factor));
 
     MP_MT_BandJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kLayerRow);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kFireSmokeLayerRow);
     const float share = params->p[3][0];
     const int soften = static_cast<int>(float(width + height) * 0.2f * root);
     const float* g = glow.get();
@@ -445,7 +445,7 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
     const SGlowSettings settings = MP_glowSettings(params);
     const float root = std::sqrt(settings.scale);
     CGlowStageTimer timer;
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+    MP_prepareGeometrySets(width, height, kFireSmokeGeometryRow, params);
     if (risingGradient(width, height, source, gradient.get(), spare1, spare2, params, settings, timer) !=
         MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -495,7 +495,7 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
     timer.end("soften");
 
     MP_MT_BandJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kLayerRow);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kFireSmokeLayerRow);
     const float colour[3] = {params->p[7][2], params->p[7][3], params->p[7][4]};
     const float* rho = density.get();
     MP_glowRows(height,

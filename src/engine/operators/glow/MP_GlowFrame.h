@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__) && defined(__x86_64__)
@@ -109,9 +110,11 @@ void MP_glowTrace(int n, P px, P py, P ux, P uy, int width, int height, Step&& s
 // The streak passes over the start pixels of `rows` rows and `columns` columns: about rows /
 // (threads x factor) passes, each pass's rows cut into four blocks of whole columns per band,
 // band t taking the blocks t, t + bands, ..., so that concurrent streaks start far apart while
-// every band gets a share of each part of the picture; fn(y0, y1, x0, x1, band). Reports the
-// rows done as progress after each pass.
-template <class F> void MP_glowStreakPasses(int rows, int columns, int factor, F&& fn)
+// every band gets a share of each part of the picture; fn(y0, y1, x0, x1, band). After each
+// pass, once all its bands are done, passEnd() runs on the calling thread; then the rows done
+// are reported as progress.
+template <class F, class PassEnd>
+void MP_glowStreakPasses(int rows, int columns, int factor, F&& fn, PassEnd&& passEnd)
 {
     const int threads = std::max(1, MP_thread_count);
     const int passes = std::max(1, rows / (threads * factor));
@@ -122,6 +125,7 @@ template <class F> void MP_glowStreakPasses(int rows, int columns, int factor, F
     {
         const int end = std::min(rows, static_cast<int>(std::int64_t(rows) * (k + 1) / passes));
         if (end > begin)
+        {
             MP_runBands(bands, bands,
                         [&](int t0, int t1)
                         {
@@ -130,9 +134,15 @@ template <class F> void MP_glowStreakPasses(int rows, int columns, int factor, F
                                     fn(begin, end, static_cast<int>(std::int64_t(columns) * b / blocks),
                                        static_cast<int>(std::int64_t(columns) * (b + 1) / blocks), t);
                         });
+            passEnd();
+        }
         begin = end;
         MP_reportDriverProgress(float(end) / float(rows));
     }
+}
+template <class F> void MP_glowStreakPasses(int rows, int columns, int factor, F&& fn)
+{
+    MP_glowStreakPasses(rows, columns, factor, std::forward<F>(fn), [] {});
 }
 
 // Glow sums in fixed point (2^32 units per 1.0): streaks of concurrent tasks add into the
@@ -156,19 +166,123 @@ inline float MP_glowSumValue(std::int64_t sum)
     return static_cast<float>(static_cast<double>(sum) / MP_GLOW_SUM_UNIT);
 }
 
+// The sums the bands' deposit tables give up during a pass. A band alone adds them into the
+// shared sums at once. Several bands keep them in lists by the pixel's chunk of 4096 pixels,
+// the chunks dealt in turn to as many lists as there are bands (rounded up to a power of
+// two), and after the pass each list number is taken by one task, which adds what every band
+// kept there, in band order: no two tasks add into the same pixel, so no addition needs an
+// atomic instruction, and being integers the totals are exact in any order. A band whose
+// lists fill up (2^15 sums) adds them at once, atomically, with their places in the shared
+// sums fetched ahead.
+template <int Channels> class CGlowSpills
+{
+public:
+    struct SRecord
+    {
+        std::int64_t pixel = -1;
+        std::int64_t sum[Channels] = {};
+    };
+
+    CGlowSpills(std::int64_t* sums, int bands)
+        : m_sums(sums), m_parts(int(std::bit_ceil(unsigned(std::max(1, bands))))),
+          m_bands(std::size_t(std::max(1, bands)))
+    {
+        for (SBand& b : m_bands)
+            b.lists.resize(std::size_t(m_parts));
+    }
+
+    // Keeps a sum of band `band` for the end of the pass (`bounded`: adds the band's lists
+    // when they are full).
+    void keep(int band, const SRecord& r, bool bounded = true)
+    {
+        if (m_bands.size() == 1)
+        {
+            std::int64_t* target = m_sums + r.pixel * Channels;
+            for (int c = 0; c < Channels; ++c)
+                target[c] += r.sum[c];
+            return;
+        }
+        SBand& b = m_bands[std::size_t(band)];
+        if (bounded && b.count >= kCapacity)
+        {
+            for (std::vector<SRecord>& list : b.lists)
+                add<true>(list);
+            b.count = 0;
+        }
+        ++b.count;
+        b.lists[std::size_t(r.pixel >> kChunkBits) & std::size_t(m_parts - 1)].push_back(r);
+    }
+
+    // Fetches a pixel's place in the shared sums into the cache, where a band alone adds into
+    // them directly.
+    void prefetch(std::int64_t pixel) const
+    {
+        if (m_bands.size() != 1) return;
+        const std::int64_t* target = m_sums + pixel * Channels;
+        __builtin_prefetch(target, 1, 3);
+        __builtin_prefetch(target + Channels - 1, 1, 3);
+    }
+
+    // Adds every kept sum into the shared sums, one task per list number, and empties the lists.
+    void apply()
+    {
+        if (m_bands.size() == 1) return;
+        MP_runBands(m_parts, int(m_bands.size()),
+                    [&](int p0, int p1)
+                    {
+                        for (int p = p0; p < p1; ++p)
+                            for (SBand& b : m_bands)
+                                add<false>(b.lists[std::size_t(p)]);
+                    });
+        for (SBand& b : m_bands)
+            b.count = 0;
+    }
+
+private:
+    static constexpr int kChunkBits = 12;
+    static constexpr std::size_t kCapacity = std::size_t(1) << 15;
+    static constexpr std::size_t kAhead = 8;
+    // A band's lists and how many sums they hold, on cache lines of their own.
+    struct alignas(64) SBand
+    {
+        std::size_t count = 0;
+        std::vector<std::vector<SRecord>> lists; // by list number
+    };
+
+    // Adds a list's sums into the shared sums and empties it.
+    template <bool Atomic> void add(std::vector<SRecord>& list)
+    {
+        const std::size_t n = list.size();
+        for (std::size_t i = 0; i < n; ++i)
+        {
+            if (i + kAhead < n) __builtin_prefetch(m_sums + list[i + kAhead].pixel * Channels, 1, 3);
+            const SRecord& r = list[i];
+            std::int64_t* target = m_sums + r.pixel * Channels;
+            for (int c = 0; c < Channels; ++c)
+                if constexpr (Atomic)
+                    std::atomic_ref<std::int64_t>(target[c]).fetch_add(r.sum[c], std::memory_order_relaxed);
+                else
+                    target[c] += r.sum[c];
+        }
+        list.clear();
+    }
+
+    std::int64_t* m_sums;
+    int m_parts;
+    std::vector<SBand> m_bands;
+};
+
 // The deposits of one band into glow sums of `Channels` per pixel: the sums of recently
 // visited pixels wait in a small table (the slot is the pixel's index modulo its size) and
-// reach the shared sums, one atomic addition per channel, when their slot is wanted for
-// another pixel and at flush(). A streak and its neighbours visit the same pixels again and
-// again, so most deposits are plain additions; being integers the totals stay exact. A sum
-// leaving the table first waits in a short queue while its place in the shared sums is
-// fetched into the cache, so the atomic addition does not stall on memory.
+// leave it for the band's spill lists when their slot is wanted for another pixel and at
+// flush(). A streak and its neighbours visit the same pixels again and again, so most
+// deposits are plain additions into the table.
 template <int Channels> class CGlowDeposits
 {
 public:
     // A table of at most 2^15 pixels, no larger than the picture.
-    CGlowDeposits(std::int64_t* sums, std::int64_t pixels)
-        : m_sums(sums),
+    CGlowDeposits(CGlowSpills<Channels>& spills, int band, std::int64_t pixels)
+        : m_spills(&spills), m_band(band),
           m_entries(std::bit_ceil(static_cast<std::size_t>(std::clamp<std::int64_t>(pixels, 1, kSlots))))
     {
     }
@@ -185,47 +299,38 @@ public:
             e.sum[c] += units[c];
     }
 
+    // Hands every waiting sum to the spill lists.
     void flush()
     {
         for (SEntry& e : m_entries)
             spill(e);
-        for (int i = 0; i < kQueue; ++i)
-            commit(m_queue[i]);
+        for (SEntry& q : m_queue)
+        {
+            if (q.pixel >= 0) m_spills->keep(m_band, q, false);
+            q = SEntry{};
+        }
     }
 
 private:
     static constexpr std::int64_t kSlots = std::int64_t(1) << 15;
     static constexpr int kQueue = 16;
-    struct SEntry
-    {
-        std::int64_t pixel = -1;
-        std::int64_t sum[Channels] = {};
-    };
+    using SEntry = typename CGlowSpills<Channels>::SRecord;
 
-    void commit(SEntry& e)
-    {
-        if (e.pixel < 0) return;
-        for (int c = 0; c < Channels; ++c)
-            if (e.sum[c] != 0)
-                std::atomic_ref<std::int64_t>(m_sums[e.pixel * Channels + c])
-                    .fetch_add(e.sum[c], std::memory_order_relaxed);
-        e.pixel = -1;
-    }
-
+    // A sum leaving the table first waits in a short queue while its place in the shared sums
+    // is fetched into the cache (where a band alone adds it straight there).
     void spill(SEntry& e)
     {
         if (e.pixel < 0) return;
         SEntry& q = m_queue[m_next];
         m_next = (m_next + 1) % kQueue;
-        commit(q);
+        if (q.pixel >= 0) m_spills->keep(m_band, q, true);
         q = e;
-        const std::int64_t* target = m_sums + e.pixel * Channels;
-        __builtin_prefetch(target, 1, 3);
-        __builtin_prefetch(target + Channels - 1, 1, 3);
+        m_spills->prefetch(e.pixel);
         e = SEntry{};
     }
 
-    std::int64_t* m_sums;
+    CGlowSpills<Channels>* m_spills;
+    int m_band;
     std::vector<SEntry> m_entries;
     SEntry m_queue[kQueue];
     int m_next = 0;
@@ -313,22 +418,28 @@ template <class Tracer> void MP_glowInterleave(const Tracer& tracer, SGlowStarts
 }
 
 // The streak passes of kernels that deposit into glow sums: each band gathers its deposits
-// in a table of its own (fn(y0, y1, x0, x1, deposits)), all flushed at the end.
+// in a table of its own (fn(y0, y1, x0, x1, deposits)); the sums the tables give up reach the
+// shared sums after each pass, what they still hold at the end.
 template <int Channels, class F>
 void MP_glowDepositPasses(int rows, int columns, int factor, std::int64_t* sums, F&& fn)
 {
     const int bands = std::max(1, MP_thread_count * MP_jobs_per_thread);
-    std::vector<CGlowDeposits<Channels>> deposits(
-        static_cast<std::size_t>(bands), CGlowDeposits<Channels>(sums, std::int64_t(rows) * columns));
-    MP_glowStreakPasses(rows, columns, factor,
-                        [&](int y0, int y1, int x0, int x1, int band)
-                        { fn(y0, y1, x0, x1, deposits[std::size_t(band)]); });
+    CGlowSpills<Channels> spills(sums, bands);
+    std::vector<CGlowDeposits<Channels>> deposits;
+    deposits.reserve(std::size_t(bands));
+    for (int t = 0; t < bands; ++t)
+        deposits.emplace_back(spills, t, std::int64_t(rows) * columns);
+    MP_glowStreakPasses(
+        rows, columns, factor,
+        [&](int y0, int y1, int x0, int x1, int band) { fn(y0, y1, x0, x1, deposits[std::size_t(band)]); },
+        [&] { spills.apply(); });
     MP_runBands(bands, bands,
                 [&](int t0, int t1)
                 {
                     for (int t = t0; t < t1; ++t)
                         deposits[std::size_t(t)].flush();
                 });
+    spills.apply();
 }
 
 // How often a start weight can be multiplied by the decay before it falls below 0.0001, at

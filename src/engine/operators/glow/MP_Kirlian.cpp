@@ -16,8 +16,8 @@
 
 namespace
 {
-constexpr int kLayerRow = 8;
-constexpr int kGeometryRow = 9;
+constexpr int kKirlianLayerRow = 8;
+constexpr int kKirlianGeometryRow = 9;
 constexpr int kMaxSteps = 5000;
 
 struct SKirlian
@@ -188,7 +188,7 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
     void* scratch = MP_GetBuffer(std::uint64_t(pixels) * 4);
     if (scratch == nullptr) return MP_OUTOFMEMORY;
 
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+    MP_prepareGeometrySets(width, height, kKirlianGeometryRow, params);
     MP_glowLuminance(smoothed.get(), static_cast<float*>(scratch), width, height, params);
     timer.end("create tables");
     MP_glowGradientData(static_cast<float*>(scratch), gradient.get(), width, height, settings.R, params);
@@ -251,7 +251,7 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
     timer.endValue("normalize glow - %f", double(f));
 
     MP_MT_BandJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kLayerRow);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kKirlianLayerRow);
     const bool blend = MP_FrameBlendNeeded(job, params);
     const std::uint16_t* pre = smoothed.get();
     const std::int64_t* sums = glow.get();
@@ -271,7 +271,7 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
                                 return MP_float3{c[0], c[1], c[2]};
                             };
                             if (blend)
-                                MP_FrameBlendPixel(job, params, kGeometryRow, x, y, effect);
+                                MP_FrameBlendPixel(job, params, kKirlianGeometryRow, x, y, effect);
                             else
                                 MP_FrameWritePixel(destination + at, effect(MP_float3{}));
                         }

@@ -14,8 +14,8 @@
 
 namespace
 {
-constexpr int kLayerRow = 3;
-constexpr int kGeometryRow = 4;
+constexpr int kSoftKirlianLayerRow = 3;
+constexpr int kSoftKirlianGeometryRow = 4;
 constexpr int kMaxPathSteps = 100000;
 
 struct SParticles
@@ -56,7 +56,7 @@ struct SParticles
     {
         float g = 1.0f;
         if (params->geometry_needed != 0)
-            g = MP_calcGeometryMethodOpacity(x, y, width, height, kGeometryRow, params);
+            g = MP_calcGeometryMethodOpacity(x, y, width, height, kSoftKirlianGeometryRow, params);
         const float ku = float(steps) * g;
         const int k = ku >= 1.0f ? static_cast<int>(ku) : 1;
         std::int64_t sum[3] = {0, 0, 0};
@@ -113,7 +113,7 @@ struct SParticleTracer
     {
         float g = 1.0f;
         if (p.params->geometry_needed != 0)
-            g = MP_calcGeometryMethodOpacity(x, y, p.width, p.height, kGeometryRow, p.params);
+            g = MP_calcGeometryMethodOpacity(x, y, p.width, p.height, kSoftKirlianGeometryRow, p.params);
         const float ku = float(p.steps) * g;
         s.k = ku >= 1.0f ? static_cast<int>(ku) : 1;
         s.px = (2 * std::int64_t(x) + 1) * (MP_GLOW_FIXED_ONE / 2);
@@ -158,7 +158,7 @@ int runParticles(bool fluid, int width, int height, const std::uint16_t* source,
     const SGlowSettings settings = MP_glowSettings(params);
 
     CGlowStageTimer timer;
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+    MP_prepareGeometrySets(width, height, kSoftKirlianGeometryRow, params);
     MP_glowLuminance(source, luminance, width, height, params);
     timer.end("create tables");
     MP_glowGradientData(luminance, gradient.get(), width, height, settings.R, params);
@@ -201,7 +201,7 @@ int runParticles(bool fluid, int width, int height, const std::uint16_t* source,
     timer.end("calc streaks");
 
     MP_MT_BandJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kLayerRow);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kSoftKirlianLayerRow);
     const float* colours = glow.get();
     MP_glowRows(
         height,
@@ -214,7 +214,8 @@ int runParticles(bool fluid, int width, int height, const std::uint16_t* source,
                     const MP_float3 e{colours[at] / 65535.0f, colours[at + 1] / 65535.0f,
                                       colours[at + 2] / 65535.0f};
                     if (fluid)
-                        MP_FrameBlendPixel(job, params, kGeometryRow, x, y, [&](MP_float3) { return e; });
+                        MP_FrameBlendPixel(job, params, kSoftKirlianGeometryRow, x, y,
+                                           [&](MP_float3) { return e; });
                     else
                         MP_FrameWritePixel(destination + at,
                                            MP_calcLayerMethodOpacity(MP_FrameReadPixel(source + at), e,

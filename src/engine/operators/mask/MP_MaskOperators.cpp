@@ -205,19 +205,19 @@ template <float (*X)(Pixel, int, const float*)> int curved(Pixel rgb, int L, con
     return SMeasureCurve(c[0])(X(rgb, L, c));
 }
 
-float unit(int v)
+float unitMaskOperators(int v)
 {
     return static_cast<float>(v) / 65535.0f;
 }
 
 float luminanceX(Pixel, int L, const float*)
 {
-    return unit(L);
+    return unitMaskOperators(L);
 }
 
 float saturationX(Pixel rgb, int, const float*)
 {
-    const float r = unit(rgb[0]), g = unit(rgb[1]), b = unit(rgb[2]);
+    const float r = unitMaskOperators(rgb[0]), g = unitMaskOperators(rgb[1]), b = unitMaskOperators(rgb[2]);
     const float hi = std::max({r, g, b});
     if (hi <= 0.0f) return 0.0f;
     float spread = hi - std::min({r, g, b});
@@ -227,26 +227,26 @@ float saturationX(Pixel rgb, int, const float*)
 
 float colorX(Pixel rgb, int, const float* c)
 {
-    const float dr = 1.0f - std::fabs(c[1] - unit(rgb[0]));
-    const float dg = 1.0f - std::fabs(c[2] - unit(rgb[1]));
-    const float db = 1.0f - std::fabs(c[3] - unit(rgb[2]));
+    const float dr = 1.0f - std::fabs(c[1] - unitMaskOperators(rgb[0]));
+    const float dg = 1.0f - std::fabs(c[2] - unitMaskOperators(rgb[1]));
+    const float db = 1.0f - std::fabs(c[3] - unitMaskOperators(rgb[2]));
     const float m = (dr * dr + dg * dg + db * db) / 3.0f;
     return m * m * m * m;
 }
 
 float highlightsX(Pixel, int L, const float*)
 {
-    return std::max(0.0f, 2.0f * unit(L) - 1.0f);
+    return std::max(0.0f, 2.0f * unitMaskOperators(L) - 1.0f);
 }
 
 float midtonesX(Pixel, int L, const float*)
 {
-    return 1.0f - 2.0f * std::fabs(0.5f - unit(L));
+    return 1.0f - 2.0f * std::fabs(0.5f - unitMaskOperators(L));
 }
 
 float shadowsX(Pixel, int L, const float*)
 {
-    return std::max(0.0f, 2.0f * (1.0f - unit(L)) - 1.0f);
+    return std::max(0.0f, 2.0f * (1.0f - unitMaskOperators(L)) - 1.0f);
 }
 
 template <int Channel> float channelX(Pixel rgb, int, const float*)
@@ -259,7 +259,7 @@ template <int Channel> float channelX(Pixel rgb, int, const float*)
 int minMaxMask(Pixel, int L, const void* context)
 {
     const auto* c = static_cast<const float*>(context); // black, white
-    const float l = unit(L);
+    const float l = unitMaskOperators(L);
     return c[0] <= l && l <= c[1] ? 65535 : 0;
 }
 
@@ -336,7 +336,8 @@ int runLikelihood(WeightFn weight, bool invertFirst, int horizonRow, int width, 
                     for (int x = 0; x < width; ++x)
                     {
                         float h, sat, v;
-                        MP_RGBtoHSV(unit(in[3 * x]), unit(in[3 * x + 1]), unit(in[3 * x + 2]), &h, &sat, &v);
+                        MP_RGBtoHSV(unitMaskOperators(in[3 * x]), unitMaskOperators(in[3 * x + 1]),
+                                    unitMaskOperators(in[3 * x + 2]), &h, &sat, &v);
                         const float w = std::clamp(weight(h, sat, v, tolerance) * fade, 0.0f, 1.0f);
                         const int value = static_cast<int>(w * 65535.0f);
                         out[x] = static_cast<std::uint16_t>(invertFirst ? 65535 - value : value);
@@ -523,3 +524,5 @@ MP_MASK_DRIVER(MaskRemove)
     if (width > 0 && height > 0) copySource(width, height, source, destination);
     return MP_SUCCESS;
 }
+
+#undef MP_MASK_DRIVER

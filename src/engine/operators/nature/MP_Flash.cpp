@@ -19,7 +19,7 @@
 
 namespace
 {
-constexpr SKernelRows kRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Flash).rows;
+constexpr SKernelRows kFlashRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Flash).rows;
 constexpr int kMaxDepth = 300;        // no branch starts while this many streaks are nested
 constexpr float kFaintest = 0.001f;   // a streak ends below this intensity
 constexpr float kBranchLoss = 0.001f; // intensity a branch loses per step
@@ -89,7 +89,8 @@ void streak(SFlash& f, SStreak s)
         const int col = pixelOf(s.x, q), row = pixelOf(s.y, q);
         float rw = s.radius;
         if (f.params->geometry_needed != 0 && col >= 0 && col < f.width && row >= 0 && row < f.height)
-            rw = s.radius * MP_calcGeometryMethodOpacity(col, row, f.width, f.height, kRows.geometry, f.params);
+            rw = s.radius *
+                 MP_calcGeometryMethodOpacity(col, row, f.width, f.height, kFlashRows.geometry, f.params);
         float X = s.intensity;
         if (s.main && s.intensity > 0.95f * d0) X = s.intensity * (d0 - s.intensity) / (0.05f * d0);
         drawDisc(f, col, row, s.radius, rw, X);
@@ -116,7 +117,8 @@ void printStep(double started, const char* step)
 }
 
 // out = min(1, base + gain x light) per channel, rounded to the nearest sample.
-void addLight(const std::uint16_t* base, const float* light, float gain, std::uint16_t* out, int width, int height)
+void addLightFlash(const std::uint16_t* base, const float* light, float gain, std::uint16_t* out, int width,
+                   int height)
 {
     MP_FrameRunRowPassesWith(height, 0,
                              [&](int y0, int y1)
@@ -145,7 +147,7 @@ int MP_calcPixelFlash(int width, int height, const std::uint16_t* source, std::u
         MP_reportDriverProgress(1.0f);
         return MP_OUTOFMEMORY;
     }
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
+    MP_prepareGeometrySets(width, height, kFlashRows.geometry, params);
 
     double started = MP_TimerStart();
     std::memset(light, 0, std::size_t(pixels) * 12);
@@ -188,12 +190,12 @@ int MP_calcPixelFlash(int width, int height, const std::uint16_t* source, std::u
     MP_reportDriverProgress(0.1f);
 
     started = MP_TimerStart();
-    addLight(source, light, 1.0f, working.get(), width, height);
+    addLightFlash(source, light, 1.0f, working.get(), width, height);
     printStep(started, "Add Streaks to Image");
     MP_reportDriverProgress(0.2f);
 
     MP_MT_BandJob layer;
-    MP_FrameBeginJob(layer, width, height, source, destination, params, kRows);
+    MP_FrameBeginJob(layer, width, height, source, destination, params, kFlashRows);
     const bool blend = MP_FrameBlendNeeded(layer, params);
     started = MP_TimerStart();
     const int P = static_cast<int>(static_cast<float>(std::min(width, height)) * 0.45f * p[3][0] * preview);
@@ -205,7 +207,7 @@ int MP_calcPixelFlash(int width, int height, const std::uint16_t* source, std::u
     printStep(started, "gauss-soften Aura");
 
     started = MP_TimerStart();
-    addLight(working.get(), light, 16.0f * p[3][0], blend ? working.get() : destination, width, height);
+    addLightFlash(working.get(), light, 16.0f * p[3][0], blend ? working.get() : destination, width, height);
     printStep(started, "Add Aura to Image");
     MP_reportDriverProgress(0.9f);
 

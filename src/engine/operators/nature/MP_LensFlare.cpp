@@ -56,7 +56,7 @@ constexpr SElement kGlow[] = {
     {5, 2.0f, 0.0f, 1.0f, 1.0f, 1.0f, 0.0f},
 };
 
-struct SLens
+struct SFlareLens
 {
     bool flare = true; // LensFlare, else LensGlow
     std::span<const SElement> elements;
@@ -74,7 +74,7 @@ struct SPlaced
     int x0, x1; // columns it reaches (LensFlare)
 };
 
-SPlaced place(const SLens& lens, const SElement& el)
+SPlaced place(const SFlareLens& lens, const SElement& el)
 {
     SPlaced s;
     s.element = &el;
@@ -93,7 +93,7 @@ SPlaced place(const SLens& lens, const SElement& el)
 }
 
 // An element's light at (x, y), added to acc.
-void addElement(const SLens& lens, const SPlaced& s, float x, float y, MP_float3& acc)
+void addElement(const SFlareLens& lens, const SPlaced& s, float x, float y, MP_float3& acc)
 {
     const float dx = s.px - x, dy = s.py - y;
     const float d = lens.flare && lens.e == 2.0f ? dx * dx + std::pow(std::fabs(dy), lens.e)
@@ -139,7 +139,8 @@ void addElement(const SLens& lens, const SPlaced& s, float x, float y, MP_float3
     acc.b += s.colour.b * w;
 }
 
-void renderRows(const SLens& lens, const std::uint16_t* source, std::uint16_t* destination, int y0, int y1)
+void renderRows(const SFlareLens& lens, const std::uint16_t* source, std::uint16_t* destination, int y0,
+                int y1)
 {
     std::vector<SPlaced> placed;
     for (const SElement& el : lens.elements)
@@ -187,7 +188,7 @@ int runLens(bool flare, int width, int height, const std::uint16_t* source, std:
     }
 
     const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-    SLens lens;
+    SFlareLens lens;
     lens.flare = flare;
     lens.elements = flare ? std::span<const SElement>(kFlare) : std::span<const SElement>(kGlow);
     lens.width = width;

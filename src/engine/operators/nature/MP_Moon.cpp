@@ -3,6 +3,7 @@
 // passes over the rows around the moon (the glow adds onto the finished disc), then added.
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_Math.h"
 #include "engine/MP_Samplers.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -15,9 +16,8 @@
 
 namespace
 {
-constexpr SKernelRows kRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Moon).rows;
+constexpr SKernelRows kMoonRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Moon).rows;
 constexpr int kMoonSlot = 1;
-constexpr float kTwoPi = 6.28318530717959f;
 
 struct SMoon
 {
@@ -133,7 +133,7 @@ int MP_calcPixelMoon(int width, int height, const std::uint16_t* source, std::ui
     moon.height = height;
     moon.R = 0.5f * p[0][0] * static_cast<float>(std::min(width, height)) + 1.0f;
     moon.phase = p[1][0];
-    const float a = kTwoPi * moon.phase;
+    const float a = MP_TWO_PI_F * moon.phase;
     moon.L = {2.0f * std::sin(a), -0.4f * std::sin(a), 2.0f * std::cos(a)};
     moon.tint = tintOf(2.0f * p[3][0]);
     moon.k = 3.0f * p[4][0];
@@ -141,7 +141,7 @@ int MP_calcPixelMoon(int width, int height, const std::uint16_t* source, std::ui
     moon.cx = static_cast<int>(p[5][0] * static_cast<float>(width));
     moon.cy = static_cast<int>(p[5][1] * static_cast<float>(height));
     moon.panorama = MP_UI_GetPanoramaMode() != 0;
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
+    MP_prepareGeometrySets(width, height, kMoonRows.geometry, params);
     std::memset(moon.layer, 0, MP_artImageBytes(width, height));
 
     // Only the rows of the picture are visited.
@@ -157,9 +157,9 @@ int MP_calcPixelMoon(int width, int height, const std::uint16_t* source, std::ui
     const float gain = p[2][0];
     const std::int64_t c = static_cast<std::int64_t>(gain * 16384.0f);
     MP_MT_BandJob job;
-    MP_FrameBeginJob(job, width, height, source, destination, params, kRows);
+    MP_FrameBeginJob(job, width, height, source, destination, params, kMoonRows);
     MP_natureRunPixels(
-        job, params, kRows.geometry, 8,
+        job, params, kMoonRows.geometry, 8,
         [&](int x, int y, const std::uint16_t* s, std::uint16_t* out)
         {
             const std::uint16_t* l = moon.layer + MP_artAt(job, x, y);

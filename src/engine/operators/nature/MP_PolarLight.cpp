@@ -5,6 +5,7 @@
 // destination, which first receives the picture.
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_Math.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
@@ -16,8 +17,7 @@
 
 namespace
 {
-constexpr SKernelRows kRows = MP_kernelIn(MP_structureKernels, MP_Kernel::PolarLight).rows;
-constexpr float kPi = 3.14159265358979f;
+constexpr SKernelRows kPolarLightRows = MP_kernelIn(MP_structureKernels, MP_Kernel::PolarLight).rows;
 // A ray's brightness from its top to its lower edge.
 constexpr int kRayProfile[13] = {1, 7, 18, 35, 56, 81, 102, 119, 134, 145, 152, 112, 1};
 // The bases of the nine wave frequencies fa..fi.
@@ -45,7 +45,7 @@ struct SStep
 SStep stepOf(const SCurtain& c, int n)
 {
     const float t = static_cast<float>(n) / c.V;
-    const float phi = t * kPi * c.m;
+    const float phi = t * MP_PI_F * c.m;
     const float H = static_cast<float>(c.height);
     SStep s;
     s.phi = phi;
@@ -66,14 +66,14 @@ int stepCount(const SCurtain& c)
     return v > 2.0e9f ? 2000000000 : static_cast<int>(v);
 }
 
-void addLight(std::uint16_t* px, int v, const int (&gain)[3])
+void addLightPolarLight(std::uint16_t* px, int v, const int (&gain)[3])
 {
     for (int ch = 0; ch < 3; ++ch)
         px[ch] = static_cast<std::uint16_t>(std::min<std::int64_t>(65535, px[ch] + ((std::int64_t(v) * gain[ch]) >> 16)));
 }
 
 // Paints the rays of rows first..end-1 into the image.
-void paintRows(const SCurtain& c, std::uint16_t* image, int first, int end)
+void paintRowsPolarLight(const SCurtain& c, std::uint16_t* image, int first, int end)
 {
     float last = c.dx > 0.0f ? -1.0e9f : 1.0e9f;
     const int steps = stepCount(c);
@@ -109,8 +109,8 @@ void paintRows(const SCurtain& c, std::uint16_t* image, int first, int end)
             const int f8 = static_cast<int>(256.0f * (sj - static_cast<float>(k)));
             const int v = f8 * kRayProfile[k + 1] - kRayProfile[k] * (f8 - 256);
             std::uint16_t* px = image + (std::int64_t(s.first + j) * c.width + K) * 3;
-            addLight(px, v, left);
-            addLight(px + 3, v, right);
+            addLightPolarLight(px, v, left);
+            addLightPolarLight(px + 3, v, right);
         }
     }
 }
@@ -123,7 +123,7 @@ int MP_calcPixelPolarLight(int width, int height, const std::uint16_t* source, s
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::uint16_t* copy = MP_natureCopyOfSource(source, width, height);
     if (copy == nullptr) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
+    MP_prepareGeometrySets(width, height, kPolarLightRows.geometry, params);
     if (destination != source) std::memcpy(destination, source, MP_artImageBytes(width, height));
 
     const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
@@ -164,8 +164,8 @@ int MP_calcPixelPolarLight(int width, int height, const std::uint16_t* source, s
     bottom = std::clamp(bottom, 0, height);
     if (bottom > top)
         MP_runBands(bottom - top, MP_FrameBandCount(),
-                    [&](int from, int to) { paintRows(c, destination, top + from, top + to); });
+                    [&](int from, int to) { paintRowsPolarLight(c, destination, top + from, top + to); });
 
-    MP_artFinishPrepared(copy, destination, destination, width, height, params, kRows, 0);
+    MP_artFinishPrepared(copy, destination, destination, width, height, params, kPolarLightRows, 0);
     return MP_SUCCESS;
 }

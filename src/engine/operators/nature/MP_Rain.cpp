@@ -18,7 +18,7 @@
 
 namespace
 {
-constexpr SKernelRows kRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Rain).rows;
+constexpr SKernelRows kRainRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Rain).rows;
 constexpr int kGrey = 52428; // 80 % of 65535
 
 struct SDrops
@@ -94,9 +94,9 @@ int MP_calcPixelRain(int width, int height, const std::uint16_t* source, std::ui
     const float slant = (p[2][0] - 0.5f) * 2.0f;
     const float opacity = (1.0f - p[3][0]) * 0.4f / 32768.0f;
 
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
+    MP_prepareGeometrySets(width, height, kRainRows.geometry, params);
     MP_MT_BandJob layer;
-    MP_FrameBeginJob(layer, width, height, source, destination, params, kRows);
+    MP_FrameBeginJob(layer, width, height, source, destination, params, kRainRows);
     const bool blend = MP_FrameBlendNeeded(layer, params);
     // Everything the run needs before anything is written.
     MP_WorkBuffer<float> floats(3 * std::int64_t(N));
@@ -129,6 +129,6 @@ int MP_calcPixelRain(int width, int height, const std::uint16_t* source, std::ui
     paintPhase({10, 11});
     paintPhase({-1});
 
-    if (blend) MP_artFinishPrepared(copy, destination, destination, width, height, params, kRows, 8);
+    if (blend) MP_artFinishPrepared(copy, destination, destination, width, height, params, kRainRows, 8);
     return MP_SUCCESS;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
+#include "engine/MP_Math.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
 #include "engine/operators/structure/MP_StructureKernels.h"
 
@@ -12,8 +13,7 @@
 
 namespace
 {
-constexpr SKernelRows kRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Regenbogen).rows;
-constexpr float kPi = 3.14159265358979f;
+constexpr SKernelRows kRainbowRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Regenbogen).rows;
 
 // The spectrum across the band, inner edge first, on the scale of 256.
 constexpr float kSpectrum[3][23] = {
@@ -36,9 +36,9 @@ bool bowLight(const SBow& b, int x, int y, MP_float3& add)
     if (!(D2 > b.ri2 && D2 < b.ro2)) return false;
     const float rho = std::sqrt(D2 / b.ro2);
     const float t = ((2.0f - b.d) * rho - b.d) * b.g;
-    const float Q = std::atan2(ey, ex) / kPi;
+    const float Q = std::atan2(ey, ex) / MP_PI_F;
     if (Q < b.q0 || Q > 1.0f - b.q1) return false;
-    const float w = (std::cos(5.39f * kPi * Q) + std::sin(6.35f * kPi * Q)) * 0.03f + 1.0f;
+    const float w = (std::cos(5.39f * MP_PI_F * Q) + std::sin(6.35f * MP_PI_F * Q)) * 0.03f + 1.0f;
     const float S = t > 0.5f ? 0.5f + 0.5f * std::pow(2.0f * (t - 0.5f), w) : 0.5f - 0.5f * std::pow(2.0f * (0.5f - t), w);
     const float V = 22.0f * S;
     const float tri = std::clamp(1.0f - std::fabs(V - 11.0f) * 0.0909091f, 0.0f, 1.0f);
@@ -50,7 +50,8 @@ bool bowLight(const SBow& b, int x, int y, MP_float3& add)
         c[ch] = (f * kSpectrum[ch][k + 1] + (1.0f - f) * kSpectrum[ch][k]) / 256.0f;
     if (Q < b.q0 + 0.1f) B *= std::pow(std::max(0.0f, (Q - b.q0) * 10.0f), 0.75f);
     if (Q > 0.9f - b.q1) B *= std::pow(std::max(0.0f, 1.0f - (Q - (0.9f - b.q1)) * 10.0f), 0.75f);
-    const float beta = B * ((std::cos(5.73f * kPi * Q) + std::sin(7.31f * kPi * Q)) * 0.5f * 0.29f + 0.3f);
+    const float beta =
+        B * ((std::cos(5.73f * MP_PI_F * Q) + std::sin(7.31f * MP_PI_F * Q)) * 0.5f * 0.29f + 0.3f);
     add = {b.a * B * (beta / 2.0f + (1.0f - beta) * c[0]), b.a * B * (beta / 2.0f + (1.0f - beta) * c[1]),
            b.a * B * (beta / 2.0f + (1.0f - beta) * c[2])};
     return true;
@@ -77,7 +78,7 @@ int MP_calcPixelRegenbogen(int width, int height, const std::uint16_t* source, s
     bow.ro2 = ro * ro;
     bow.ri2 = ri * ri;
     bow.g = 2.0f - 2.0f * bow.d > 0.0f ? 1.0f / (2.0f - 2.0f * bow.d) : 1.0f;
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
+    MP_prepareGeometrySets(width, height, kRainbowRows.geometry, params);
     float* table = profile.get();
     MP_FrameRunTablePassWith(
         [&](int first, int end)
@@ -88,8 +89,8 @@ int MP_calcPixelRegenbogen(int width, int height, const std::uint16_t* source, s
     bow.profile = table;
 
     MP_MT_BandJob job;
-    MP_FrameBeginJob(job, width, height, source, destination, params, kRows);
-    MP_natureRunPixels(job, params, kRows.geometry, 8,
+    MP_FrameBeginJob(job, width, height, source, destination, params, kRainbowRows);
+    MP_natureRunPixels(job, params, kRainbowRows.geometry, 8,
                        [&](int x, int y, MP_float3 c0)
                        {
                            MP_float3 add;

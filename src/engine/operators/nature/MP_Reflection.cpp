@@ -4,6 +4,7 @@
 // at the end, so the source may be the destination.
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_Math.h"
 #include "engine/MP_Samplers.h"
 #include "engine/MP_State.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
@@ -14,8 +15,7 @@
 
 namespace
 {
-constexpr SKernelRows kRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Reflection).rows;
-constexpr float kPi = 3.14159265358979f;
+constexpr SKernelRows kReflectionRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Reflection).rows;
 
 // What a row below the line reads: the source row J and the mirror's weight g.
 struct SMirrorRow
@@ -29,7 +29,7 @@ SMirrorRow mirrorRow(int row, int height, float m, float k, float wv, float u)
     const float E = static_cast<float>(row), h = static_cast<float>(height);
     const float b = (E - m) / h;
     const float r = std::sqrt(std::max(b, 0.0f));
-    const float F = E / h * kPi;
+    const float F = E / h * MP_PI_F;
     const float w = (std::cos(wv * F * 91.56325f) + std::sin(F * 67.73521f * wv)) * 0.05f;
     const float a = b + wv * (h * w * (std::fabs(m - E) / h)) * (3.0f * b) / h;
     return {std::clamp(m - h * a * (k + 1.0f), 0.0f, h - 1.0f), (1.0f - r) * u};
@@ -47,10 +47,10 @@ int MP_calcPixelReflection(int width, int height, const std::uint16_t* source, s
     const float k = 2.0f * params->p[1][0] - 0.5f;
     const float wv = params->p[2][0];
     const float m = params->p[3][1] * static_cast<float>(height);
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
+    MP_prepareGeometrySets(width, height, kReflectionRows.geometry, params);
 
     MP_MT_BandJob job;
-    MP_FrameBeginJob(job, width, height, source, work, params, kRows);
+    MP_FrameBeginJob(job, width, height, source, work, params, kReflectionRows);
     const bool blend = MP_FrameBlendNeeded(job, params);
     MP_FrameRunColumnPassesWith(
         width, height, 8,
@@ -72,7 +72,7 @@ int MP_calcPixelReflection(int width, int height, const std::uint16_t* source, s
                 {
                     if (blend)
                     {
-                        MP_FrameBlendPixel(job, params, kRows.geometry, x, y,
+                        MP_FrameBlendPixel(job, params, kReflectionRows.geometry, x, y,
                                            [&](MP_float3 c0) { return effect(x, c0); });
                         continue;
                     }

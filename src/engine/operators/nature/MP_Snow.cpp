@@ -16,12 +16,12 @@
 
 namespace
 {
-constexpr SKernelRows kRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Snow).rows;
+constexpr SKernelRows kSnowRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Snow).rows;
 constexpr int kAtlasSlot = 32;
-constexpr int kTile = 64;
-constexpr int kAtlasWidth = 9 * kTile;   // eight shape columns and the texture column
-constexpr int kAtlasHeight = 10 * kTile; // ten size classes
-constexpr int kLayers = 10;
+constexpr int kSnowTile = 64;
+constexpr int kAtlasWidth = 9 * kSnowTile;   // eight shape columns and the texture column
+constexpr int kAtlasHeight = 10 * kSnowTile; // ten size classes
+constexpr int kSnowLayers = 10;
 constexpr int kMaxFlakes = 40000; // per layer
 
 // Twelve ints a flake: size class, three shape tiles, three texture tiles, three weights,
@@ -62,8 +62,8 @@ void paintFlake(const SSnow& snow, const SFlake& f, std::uint16_t* image, int fi
             std::int64_t P = 0;
             for (int i = 0; i < 3; ++i)
             {
-                const std::int64_t shape = green(snow, kTile * f.a[i] + u, kTile * f.s + v) / 2;
-                const std::int64_t texture = green(snow, 8 * kTile + u, kTile * f.b[i] + v) / 2;
+                const std::int64_t shape = green(snow, kSnowTile * f.a[i] + u, kSnowTile * f.s + v) / 2;
+                const std::int64_t texture = green(snow, 8 * kSnowTile + u, kSnowTile * f.b[i] + v) / 2;
                 P += (f.k[i] * ((shape * texture) >> 14)) >> 14;
             }
             std::uint16_t* px = line + std::int64_t(MP_natureWrap(f.x + u, snow.width)) * 3;
@@ -73,14 +73,14 @@ void paintFlake(const SSnow& snow, const SFlake& f, std::uint16_t* image, int fi
     }
 }
 
-void paintRows(const SSnow& snow, std::uint16_t* image, int first, int end)
+void paintRowsSnow(const SSnow& snow, std::uint16_t* image, int first, int end)
 {
-    for (int i = 0; i < kLayers * snow.perLayer; ++i)
+    for (int i = 0; i < kSnowLayers * snow.perLayer; ++i)
     {
         const SFlake& f = snow.flakes[i];
         const int m = std::min(31, 3 * f.s);
         // A flake whose rows cannot reach the band (without wrapping more than once) is skipped.
-        if (snow.height >= kTile)
+        if (snow.height >= kSnowTile)
         {
             const int r0 = f.y + m, r1 = f.y + 63 - m + 1;
             const bool direct = r0 < end && r1 > first;
@@ -107,18 +107,18 @@ int MP_calcPixelSnow(int width, int height, const std::uint16_t* source, std::ui
     // The atlas: 16-bit, large enough for every tile the flakes read.
     const SFrameTexture atlas = MP_FrameTexture(kAtlasSlot, 6);
     if (!atlas || atlas.width < kAtlasWidth || atlas.height < kAtlasHeight) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
+    MP_prepareGeometrySets(width, height, kSnowRows.geometry, params);
     MP_MT_BandJob layer;
-    MP_FrameBeginJob(layer, width, height, source, destination, params, kRows);
+    MP_FrameBeginJob(layer, width, height, source, destination, params, kSnowRows);
     const bool blend = MP_FrameBlendNeeded(layer, params);
-    MP_WorkBuffer<SFlake> table(std::int64_t(kLayers) * kMaxFlakes);
+    MP_WorkBuffer<SFlake> table(std::int64_t(kSnowLayers) * kMaxFlakes);
     const std::uint16_t* copy = blend ? MP_natureCopyOfSource(source, width, height) : source;
     if (!table || copy == nullptr) return MP_OUTOFMEMORY;
     if (destination != source) std::memcpy(destination, source, MP_artImageBytes(width, height));
 
     MP_SetRandomSeed(305419896);
     SFlake* flakes = table.get();
-    for (int j = 0; j < kLayers; ++j)
+    for (int j = 0; j < kSnowLayers; ++j)
         for (int i = 0; i < perLayer; ++i)
         {
             SFlake& f = flakes[j * perLayer + i];
@@ -135,8 +135,8 @@ int MP_calcPixelSnow(int width, int height, const std::uint16_t* source, std::ui
         }
     SSnow snow{width, height, perLayer, flakes, atlas.samples(), atlas.width};
     MP_runBands(height, std::max(1, MP_thread_count),
-                [&](int first, int end) { paintRows(snow, destination, first, end); });
+                [&](int first, int end) { paintRowsSnow(snow, destination, first, end); });
 
-    if (blend) MP_artFinishPrepared(copy, destination, destination, width, height, params, kRows, 0);
+    if (blend) MP_artFinishPrepared(copy, destination, destination, width, height, params, kSnowRows, 0);
     return MP_SUCCESS;
 }

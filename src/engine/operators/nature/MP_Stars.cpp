@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr SKernelRows kRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Stars).rows;
+constexpr SKernelRows kStarsRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Stars).rows;
 
 void drawStar(std::uint16_t* layer, int width, int height, float sizeScale)
 {
@@ -67,7 +67,7 @@ int MP_calcPixelStars(int width, int height, const std::uint16_t* source, std::u
     const float k = 46.0f * p[2][0] + 1.0f;
     const float m = p[3][1] * static_cast<float>(height);
     const MP_float3 sky = MP_normalize(p[4][2] + 0.001f, p[4][3] + 0.001f, p[4][4] + 0.001f);
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
+    MP_prepareGeometrySets(width, height, kStarsRows.geometry, params);
 
     float* table = match.get();
     MP_FrameRunTablePassWith(
@@ -87,7 +87,7 @@ int MP_calcPixelStars(int width, int height, const std::uint16_t* source, std::u
         drawStar(layer, width, height, sizeScale);
 
     MP_MT_BandJob job;
-    MP_FrameBeginJob(job, width, height, source, destination, params, kRows);
+    MP_FrameBeginJob(job, width, height, source, destination, params, kStarsRows);
     auto weight = [&](int y, MP_float3 c0)
     {
         const MP_float3 s = MP_normalize(c0.r + 0.001f, c0.g + 0.001f, c0.b + 0.001f);
@@ -105,7 +105,7 @@ int MP_calcPixelStars(int width, int height, const std::uint16_t* source, std::u
                          w * MP_artSample(star[2]) + (1.0f - w) * c0.b};
     };
     MP_natureRunPixels(
-        job, params, kRows.geometry, 8,
+        job, params, kStarsRows.geometry, 8,
         [&](int x, int y, const std::uint16_t* s, std::uint16_t* out)
         {
             if (!(static_cast<float>(y) < m))

@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr SKernelRows kRows = MP_kernelIn(MP_structureKernels, MP_Kernel::TiltFog).rows;
+constexpr SKernelRows kTiltFogRows = MP_kernelIn(MP_structureKernels, MP_Kernel::TiltFog).rows;
 constexpr int kFogSlot = 520;
 constexpr int kFogLast = 7;
 
@@ -64,12 +64,12 @@ int MP_calcPixelTiltFog(int width, int height, const std::uint16_t* source, std:
     fog.colour = MP_natureColour(params, 5);
     fog.su = static_cast<float>(fog.texture.width - 1) / static_cast<float>(width);
     fog.sv = static_cast<float>(fog.texture.height - 1) / static_cast<float>(height);
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
+    MP_prepareGeometrySets(width, height, kTiltFogRows.geometry, params);
 
     MP_MT_BandJob job;
-    MP_FrameBeginJob(job, width, height, source, destination, params, kRows);
+    MP_FrameBeginJob(job, width, height, source, destination, params, kTiltFogRows);
     MP_natureRunPixels(
-        job, params, kRows.geometry, 8,
+        job, params, kTiltFogRows.geometry, 8,
         [&](int x, int y, const std::uint16_t* s, std::uint16_t* out)
         {
             const float D = bandDistance(fog, x, y, width, height);

@@ -166,13 +166,13 @@ void randomStart(float variation)
 }
 
 // The jitter table of a pass: MP_Random() mod range + offset, entry by entry.
-void fillJitter(int* jitter, int range, int offset)
+void fillJitterBrush(int* jitter, int range, int offset)
 {
     for (int i = 0; i < kJitterSize; ++i)
         jitter[i] = MP_Random() % range + offset;
 }
 
-int passesOf(float value, float scale, int least)
+int passesOfBrush(float value, float scale, int least)
 {
     const float p = value * scale + static_cast<float>(least);
     return std::clamp(p > 0.0f ? static_cast<int>(std::min(p, 1000.0f)) : 0, least, least + static_cast<int>(scale));
@@ -217,22 +217,18 @@ void beginStrokes(SStrokeJob& job, const SBrushBuffers& b, int width, int height
     job.tables = b.tables.get();
 }
 
-bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
-{
-    return source == nullptr || destination == nullptr || params == nullptr;
-}
 } // namespace
 
 int MP_calcPixelPaintbrush(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
                            int dstBpp, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const SBrushBuffers b(width, height, MP_FrameTextureSlot(kBrushSlot, params->p[0][0], 31));
     std::vector<int> jitter(kJitterSize);
     auto relief = std::make_unique<MP_Params>(*params); // with the geometry row as the caller set it
     if (!b.ok()) return MP_OUTOFMEMORY;
-    const int passes = passesOf(params->p[1][0], 95.0f, 5);
+    const int passes = passesOfBrush(params->p[1][0], 95.0f, 5);
     const float S = params->p[2][0] * params->previewscalingfactor;
     const double D0 = static_cast<double>(static_cast<float>(b.brush.width) * S * 3.0f);
 
@@ -243,7 +239,7 @@ int MP_calcPixelPaintbrush(int width, int height, const std::uint16_t* source, s
     for (int s = 0; s < passes; ++s)
     {
         const int D = halfSizeOf((1.0 - double(s) / passes * 0.8) * D0);
-        fillJitter(jitter.data(), 2 * D, -D);
+        fillJitterBrush(jitter.data(), 2 * D, -D);
         job.half = D;
         job.step = 2 * D;
         runStrokePass(job);
@@ -271,14 +267,14 @@ int MP_calcPixelPaintbrush(int width, int height, const std::uint16_t* source, s
 int MP_calcPixelAquaPaintbrush(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                                int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::int64_t pixels = std::int64_t(width) * height;
     const SBrushBuffers b(width, height, MP_FrameTextureSlot(kAquaSlot, params->p[0][0], 15));
     MP_WorkBuffer<std::uint16_t> plane(pixels), mask(pixels);
     std::vector<int> jitter(kJitterSize);
     if (!b.ok() || !plane || !mask) return MP_OUTOFMEMORY;
-    const int passes = passesOf(params->p[1][0], 19.0f, 2);
+    const int passes = passesOfBrush(params->p[1][0], 19.0f, 2);
     const float fallOff = params->p[4][0] + 1.0f;
     const double W = passes * 0.25 * (1.0 - params->p[5][0] * 0.9);
 
@@ -298,7 +294,7 @@ int MP_calcPixelAquaPaintbrush(int width, int height, const std::uint16_t* sourc
         const float f = std::pow(1.0f - static_cast<float>(s) / static_cast<float>(passes) * 0.99f, fallOff);
         const float size = f * static_cast<float>(b.brush.width) * params->previewscalingfactor;
         const int J = std::max(2, halfSizeOf(size));
-        fillJitter(jitter.data(), J / 2, -(J / 4));
+        fillJitterBrush(jitter.data(), J / 2, -(J / 4));
         job.half = J;
         job.step = J / 2;
         job.lo = static_cast<int>((s - W) / passes * 65535.0);

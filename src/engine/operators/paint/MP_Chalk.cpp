@@ -21,11 +21,11 @@
 
 namespace
 {
-constexpr SKernelRows kRows = MP_kernelIn(MP_artKernels, MP_Kernel::ChalkPaint).rows;
+constexpr SKernelRows kChalkRows = MP_kernelIn(MP_artKernels, MP_Kernel::ChalkPaint).rows;
 constexpr int kPaperSlot = 510;
 
 // D = max(D, v), whichever band gets there first.
-void raiseTo(std::uint16_t& cell, std::uint16_t v)
+void raiseToChalk(std::uint16_t& cell, std::uint16_t v)
 {
     std::atomic_ref<std::uint16_t> d(cell);
     std::uint16_t old = d.load(std::memory_order_relaxed);
@@ -138,7 +138,8 @@ int MP_calcPixelChalkPaint(int width, int height, const std::uint16_t* source, s
                                                  const int d2 = i * i + j * j;
                                                  if (d2 >= r * r) continue;
                                                  const int v = static_cast<int>(static_cast<float>(f) * (1.0f - static_cast<float>(d2) * inv));
-                                                 raiseTo(D[std::int64_t(y + j) * width + x + i], static_cast<std::uint16_t>(v));
+                                                 raiseToChalk(D[std::int64_t(y + j) * width + x + i],
+                                                              static_cast<std::uint16_t>(v));
                                              }
                                      }
                              });
@@ -183,6 +184,6 @@ int MP_calcPixelChalkPaint(int width, int height, const std::uint16_t* source, s
                                  }
                              });
 
-    MP_artFinishEffect(source, A, destination, width, height, params, kRows, 0);
+    MP_artFinishEffect(source, A, destination, width, height, params, kChalkRows, 0);
     return MP_SUCCESS;
 }

@@ -19,9 +19,9 @@
 
 namespace
 {
-constexpr SKernelRows kRows = MP_kernelIn(MP_artKernels, MP_Kernel::Hatching).rows;
+constexpr SKernelRows kHatchingRows = MP_kernelIn(MP_artKernels, MP_Kernel::Hatching).rows;
 constexpr int kChunk = 65536;
-constexpr int kBands = 4;
+constexpr int kHatchingBands = 4;
 
 struct SStrokes
 {
@@ -50,13 +50,13 @@ void mixInto(std::uint16_t* px, const std::uint16_t* colour, int k)
 // The rows first..end-1 of band b of the banded pass.
 int bandStart(int b, int height)
 {
-    return static_cast<int>(std::int64_t(b) * height / kBands);
+    return static_cast<int>(std::int64_t(b) * height / kHatchingBands);
 }
 
 // Whether rows y0..y0 + len lie wholly inside one band.
 bool insideABand(int y0, int len, int height)
 {
-    for (int b = 0; b < kBands; ++b)
+    for (int b = 0; b < kHatchingBands; ++b)
         if (y0 >= bandStart(b, height) && y0 < bandStart(b + 1, height)) return y0 + len < bandStart(b + 1, height);
     return false;
 }
@@ -141,7 +141,7 @@ int MP_calcPixelHatching(int width, int height, const std::uint16_t* source, std
             s.I[t] = draw() * 0.4f * strength;
             s.L[t] = std::max(1.0f, (draw() * 0.5f + 0.5f) * m);
         }
-        MP_runBands(kBands, kBands,
+        MP_runBands(kHatchingBands, kHatchingBands,
                     [&](int b0, int b1)
                     {
                         for (int b = b0; b < b1; ++b)
@@ -151,6 +151,6 @@ int MP_calcPixelHatching(int width, int height, const std::uint16_t* source, std
         MP_reportDriverProgress(static_cast<float>(i) / static_cast<float>(N));
     }
 
-    MP_artFinishEffect(original, destination, destination, width, height, params, kRows, 8);
+    MP_artFinishEffect(original, destination, destination, width, height, params, kHatchingRows, 8);
     return MP_SUCCESS;
 }

@@ -15,7 +15,7 @@
 
 namespace
 {
-constexpr SKernelRows kRows = MP_kernelIn(MP_artKernels, MP_Kernel::LightPaint).rows;
+constexpr SKernelRows kLightPaintRows = MP_kernelIn(MP_artKernels, MP_Kernel::LightPaint).rows;
 
 // The mean of a source pixel's samples, 0..1.
 float grey(const std::uint16_t* image, int width, int x, int y)
@@ -43,8 +43,8 @@ int MP_calcPixelLightPaint(int width, int height, const std::uint16_t* source, s
     std::uint16_t* E = edges.get();
     std::uint16_t* A = light.get();
     MP_MT_BandJob job;
-    MP_FrameBeginJob(job, width, height, source, A, params, kRows);
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
+    MP_FrameBeginJob(job, width, height, source, A, params, kLightPaintRows);
+    MP_prepareGeometrySets(width, height, kLightPaintRows.geometry, params);
 
     // Edges: a 3 x 3 gradient of the grey with the centre row and column weighing 3.
     const float threshold = c < 1.0f ? 1.0f - c : 1.0f;
@@ -107,7 +107,8 @@ int MP_calcPixelLightPaint(int width, int height, const std::uint16_t* source, s
                                           MP_artSample(source[i + 2])};
                     float g = 1.0f;
                     if (params->geometry_needed != 0)
-                        g = MP_calcGeometryMethodOpacity(x, y, width, height, kRows.geometry, params);
+                        g = MP_calcGeometryMethodOpacity(x, y, width, height, kLightPaintRows.geometry,
+                                                         params);
                     if (g <= 0.0f)
                     {
                         MP_FrameWritePixel(A + i, c0);

@@ -147,16 +147,12 @@ struct KComic
     }
 };
 
-bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
-{
-    return source == nullptr || destination == nullptr || params == nullptr;
-}
 } // namespace
 
 int MP_calcPixelOilpaint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                          MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     SOilJob job;
     job.kernelsize = MP_artRadius(params->p[0][0], 500.0f, params, 0);
@@ -178,7 +174,7 @@ int MP_calcPixelOilpaint(int width, int height, const std::uint16_t* source, std
 int MP_calcPixelComicPaint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                            int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float power = 1.0f - (params->p[1][0] * 0.08f + 0.82f);
     const float strength = params->p[2][0] * 2.0f + 1.0f;

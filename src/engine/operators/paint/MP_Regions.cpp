@@ -254,17 +254,13 @@ int maxDepthOf(float value, const MP_Params* params)
     return d >= 2.0e9f ? 2000000000 : (d > 1.0f ? static_cast<int>(d) : 1);
 }
 
-bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
-{
-    return source == nullptr || destination == nullptr || params == nullptr;
-}
 } // namespace
 
 int MP_calcPixelPainting(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                          MP_Params* params)
 {
     constexpr int kGeometry = MP_kernelIn(MP_artKernels, MP_Kernel::Painting).rows.geometry;
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     SRegionBuffers b(width, height);
     if (!b.ok()) return MP_OUTOFMEMORY;
@@ -292,7 +288,7 @@ int MP_calcPixelOelbild(int width, int height, const std::uint16_t* source, std:
                         int dstBpp, MP_Params* params)
 {
     constexpr SKernelRows kRows = MP_kernelIn(MP_artKernels, MP_Kernel::Oelbild).rows;
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     SRegionBuffers b(width, height);
     MP_WorkBuffer<std::uint16_t> grey(std::int64_t(width) * height);

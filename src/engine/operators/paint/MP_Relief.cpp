@@ -16,9 +16,9 @@
 
 namespace
 {
-constexpr int kCentre = MP_MAX_KERNEL_HEIGHT;
+constexpr int kReliefCentre = MP_MAX_KERNEL_HEIGHT;
 
-struct SReliefJob : MP_MT_BandJob
+struct SPaintReliefJob : MP_MT_BandJob
 {
     SReliefPlane surface;
     const CFramePanoramaColumns* columns = nullptr;
@@ -26,13 +26,13 @@ struct SReliefJob : MP_MT_BandJob
     float lightx = 0.0f, lighty = 0.0f, lightz = 0.1f, lightLength = 0.1f;
 };
 
-float planeAt(const SReliefJob& job, int x, int y)
+float planeAtRelief(const SPaintReliefJob& job, int x, int y)
 {
     return job.surface.plane[std::int64_t(y) * job.width + x];
 }
 
 // The cosine between the surface normal (10 x slope, 1) at (x, y) and the light.
-float angleAt(const SReliefJob& job, const MP_Params* params, int x, int y, float l0)
+float angleAt(const SPaintReliefJob& job, const MP_Params* params, int x, int y, float l0)
 {
     float X = 0.0f, Y = 0.0f;
     MP_reliefSlopeAt(job.surface, params, x, y, l0, X, Y, *job.columns);
@@ -42,19 +42,19 @@ float angleAt(const SReliefJob& job, const MP_Params* params, int x, int y, floa
 }
 
 // The gain table at |angle|, truncated, inside the table.
-float gainAt(const SReliefJob& job, float angle)
+float gainAt(const SPaintReliefJob& job, float angle)
 {
     return job.gain[MP_lutIndex(std::fabs(angle))];
 }
 
 struct KWax
 {
-    using Job = SReliefJob;
+    using Job = SPaintReliefJob;
     static constexpr int geometryRow = MP_kernelIn(MP_artKernels, MP_Kernel::WaxPaint).rows.geometry;
     static void plain(const Job& job, const MP_Params* params, int x, int y, std::uint16_t* out)
     {
         const std::uint16_t* s = job.source + MP_artAt(job, x, y);
-        const float g = gainAt(job, angleAt(job, params, x, y, planeAt(job, x, y)));
+        const float g = gainAt(job, angleAt(job, params, x, y, planeAtRelief(job, x, y)));
         for (int k = 0; k < 3; ++k)
         {
             const float v = static_cast<float>(s[k]) * g;
@@ -70,11 +70,11 @@ struct KWax
 
 struct KPlastics
 {
-    using Job = SReliefJob;
+    using Job = SPaintReliefJob;
     static constexpr int geometryRow = MP_kernelIn(MP_artKernels, MP_Kernel::Plastics).rows.geometry;
     static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
     {
-        const float h = gainAt(job, angleAt(job, params, x, y, planeAt(job, x, y)));
+        const float h = gainAt(job, angleAt(job, params, x, y, planeAtRelief(job, x, y)));
         return {MP_fmax(c0.r, h), MP_fmax(c0.g, h), MP_fmax(c0.b, h)};
     }
     static void plain(const Job& job, const MP_Params* params, int x, int y, std::uint16_t* out)
@@ -84,8 +84,9 @@ struct KPlastics
     }
 };
 
-template <class K> int runRelief(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                 MP_Params* params)
+template <class K>
+int runPaintRelief(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                   MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
@@ -99,16 +100,16 @@ template <class K> int runRelief(int width, int height, const std::uint16_t* sou
     const CFramePanoramaColumns columns(MP_UI_GetPanoramaMode() != 0, width, MP_MAX_KERNEL_HEIGHT);
     if (plane == nullptr || !gain || !weights || !columns.ok()) return MP_OUTOFMEMORY;
 
-    SReliefJob job;
+    SPaintReliefJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, K::geometryRow - 1);
     MP_prepareGeometrySets(width, height, K::geometryRow, params);
 
     MP_FrameLumPlaneFloat(source, plane, width, height, params);
 
-    float* slope = weights.get() + kCentre;
-    float* absolute = weights.get() + MP_OFFSET_TABLE_SIZE + kCentre;
+    float* slope = weights.get() + kReliefCentre;
+    float* absolute = weights.get() + MP_OFFSET_TABLE_SIZE + kReliefCentre;
     // Every offset of the table: the kernel shape's odd half widths reach past an even radius.
-    for (int k = -kCentre; k <= kCentre; ++k)
+    for (int k = -kReliefCentre; k <= kReliefCentre; ++k)
     {
         const float fk = static_cast<float>(k);
         slope[k] = static_cast<float>(kernelsize) * MP_sign(fk) / (std::fabs(fk) + 1.0f);
@@ -131,11 +132,11 @@ template <class K> int runRelief(int width, int height, const std::uint16_t* sou
 int MP_calcPixelWaxPaint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                          MP_Params* params)
 {
-    return runRelief<KWax>(width, height, source, destination, params);
+    return runPaintRelief<KWax>(width, height, source, destination, params);
 }
 
 int MP_calcPixelPlastics(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                          MP_Params* params)
 {
-    return runRelief<KPlastics>(width, height, source, destination, params);
+    return runPaintRelief<KPlastics>(width, height, source, destination, params);
 }

@@ -13,9 +13,9 @@
 
 namespace
 {
-constexpr int S = MP_BRUSH_STAMP_SIZE;
-constexpr int C = MP_BRUSH_STAMP_CENTRE;
-constexpr std::size_t kPlane = std::size_t(S) * S;
+constexpr int kStampSize = MP_BRUSH_STAMP_SIZE;
+constexpr int kStampCentre = MP_BRUSH_STAMP_CENTRE;
+constexpr std::size_t kPlane = std::size_t(kStampSize) * kStampSize;
 constexpr int kFrontier = 11311;
 constexpr int kMaxWaves = 1999396;
 
@@ -28,11 +28,11 @@ float s_edgeCostFor = -1.0f;
 
 inline std::size_t at(int x, int y)
 {
-    return std::size_t(y) * S + std::size_t(x);
+    return std::size_t(y) * kStampSize + std::size_t(x);
 }
 
 // stamp = max(stamp, v), safe against rays of other tasks.
-inline void raiseTo(int x, int y, std::uint16_t v)
+inline void raiseToPainterBrush(int x, int y, std::uint16_t v)
 {
     std::atomic_ref<std::uint16_t> cell(s_stamp[at(x, y)]);
     std::uint16_t old = cell.load(std::memory_order_relaxed);
@@ -46,19 +46,19 @@ inline void raiseTo(int x, int y, std::uint16_t v)
 // values equal those of a patch of the full stamp size.
 void buildPatch(int x, int y, int width, int height, const std::uint16_t* image, int r)
 {
-    const int b0 = std::max(0, C - r - 8), b1 = std::min(S, C + r + 9);
+    const int b0 = std::max(0, kStampCentre - r - 8), b1 = std::min(kStampSize, kStampCentre + r + 9);
     MP_runBands(b1 - b0, MP_thread_count,
                 [=](int from, int to)
                 {
                     for (int py = b0 + from; py < b0 + to; ++py)
                     {
-                        const int iy = std::clamp(y - C + py, 0, height - 1);
+                        const int iy = std::clamp(y - kStampCentre + py, 0, height - 1);
                         const std::uint16_t* row = image + std::size_t(iy) * width * 3;
                         std::uint16_t* out = s_patch + at(0, py) * 3;
                         for (int px = b0; px < b1; ++px)
                         {
                             const std::uint16_t* p =
-                                row + std::size_t(std::clamp(x - C + px, 0, width - 1)) * 3;
+                                row + std::size_t(std::clamp(x - kStampCentre + px, 0, width - 1)) * 3;
                             out[px * 3] = p[0];
                             out[px * 3 + 1] = p[1];
                             out[px * 3 + 2] = p[2];
@@ -83,19 +83,20 @@ void buildPatch(int x, int y, int width, int height, const std::uint16_t* image,
 
 void buildEdgeMap(int R)
 {
-    MP_runBands(S, MP_thread_count,
+    MP_runBands(kStampSize, MP_thread_count,
                 [=](int y0, int y1)
                 {
                     for (int py = y0; py < y1; ++py)
                     {
                         std::uint16_t* edge = s_edge + at(0, py);
-                        std::fill(edge, edge + S, std::uint16_t(65535));
-                        const int e = std::abs(py - C);
+                        std::fill(edge, edge + kStampSize, std::uint16_t(65535));
+                        const int e = std::abs(py - kStampCentre);
                         if (e > R) continue;
                         const int w = static_cast<int>(std::sqrt(float(R * R - e * e)));
                         const int up1 = std::max(py - 1, 0), up2 = std::max(py - 2, 0);
-                        const int dn1 = std::min(py + 1, S - 1), dn2 = std::min(py + 2, S - 1);
-                        for (int px = C - w; px <= C - 1 + w; ++px)
+                        const int dn1 = std::min(py + 1, kStampSize - 1),
+                                  dn2 = std::min(py + 2, kStampSize - 1);
+                        for (int px = kStampCentre - w; px <= kStampCentre - 1 + w; ++px)
                         {
                             const std::uint16_t* p = s_patch + at(px, py) * 3;
                             const std::size_t n[12] = {at(px - 2, py),  at(px - 1, py),  at(px + 1, py),
@@ -132,20 +133,20 @@ void castRays(int r, float opacity, int h)
                         const int stepX = static_cast<int>(rx / u * 65536.0f);
                         const int stepY = static_cast<int>(ry / u * 65536.0f);
                         const int loss = static_cast<int>(65536.0f / u);
-                        int posX = C << 16, posY = C << 16;
+                        int posX = kStampCentre << 16, posY = kStampCentre << 16;
                         int E = 65535;
                         while (E > 0)
                         {
                             const int px = posX >> 16, py = posY >> 16;
                             // The energy step rounds down, so a ray may outrun its radius by a
                             // few pixels: it ends at the stamp's border.
-                            if (px < 1 || py < 1 || px > S - 2 || py > S - 2) break;
+                            if (px < 1 || py < 1 || px > kStampSize - 2 || py > kStampSize - 2) break;
                             const auto v = static_cast<std::uint16_t>((q * E) >> 14);
-                            raiseTo(px, py, v);
-                            raiseTo(px - 1, py, v);
-                            raiseTo(px + 1, py, v);
-                            raiseTo(px, py - 1, v);
-                            raiseTo(px, py + 1, v);
+                            raiseToPainterBrush(px, py, v);
+                            raiseToPainterBrush(px - 1, py, v);
+                            raiseToPainterBrush(px + 1, py, v);
+                            raiseToPainterBrush(px, py - 1, v);
+                            raiseToPainterBrush(px, py + 1, v);
                             const int edge = s_edge[at(px, py)];
                             if (edge > h) E -= s_edgeCost[edge - h];
                             E -= loss;
@@ -161,17 +162,21 @@ void growRegion(int r, float opacity, int h)
     std::memset(s_stamp, 0, sizeof(s_stamp));
     const int s2 = std::max(1, r * r);
     std::memset(s_region, 1, sizeof(s_region));
-    for (int py = std::max(0, C - r - 1); py < std::min(S, C + r + 2); ++py)
-        for (int px = std::max(0, C - r - 1); px < std::min(S, C + r + 2); ++px)
-            s_region[at(px, py)] = (px - C) * (px - C) + (py - C) * (py - C) > s2 ? 1 : 0;
-    s_region[at(C, C)] = 2;
-    s_stamp[at(C, C)] = static_cast<std::uint16_t>(opacity * 65535.0f);
+    for (int py = std::max(0, kStampCentre - r - 1); py < std::min(kStampSize, kStampCentre + r + 2); ++py)
+        for (int px = std::max(0, kStampCentre - r - 1); px < std::min(kStampSize, kStampCentre + r + 2);
+             ++px)
+            s_region[at(px, py)] =
+                (px - kStampCentre) * (px - kStampCentre) + (py - kStampCentre) * (py - kStampCentre) > s2
+                    ? 1
+                    : 0;
+    s_region[at(kStampCentre, kStampCentre)] = 2;
+    s_stamp[at(kStampCentre, kStampCentre)] = static_cast<std::uint16_t>(opacity * 65535.0f);
     const float G = opacity * 65535.0f / float(s2);
     std::vector<std::uint16_t> frontier[2];
     frontier[0].reserve(2 * kFrontier);
     frontier[1].reserve(2 * kFrontier);
-    frontier[0].push_back(C);
-    frontier[0].push_back(C);
+    frontier[0].push_back(kStampCentre);
+    frontier[0].push_back(kStampCentre);
     for (int wave = 0; wave < kMaxWaves && !frontier[wave & 1].empty(); ++wave)
     {
         const std::vector<std::uint16_t>& now = frontier[wave & 1];
@@ -187,7 +192,7 @@ void growRegion(int r, float opacity, int h)
                 const std::size_t n = at(nx[k], ny[k]);
                 if (s_region[n] != 0 || s_edge[n] >= h || next.size() / 2 >= std::size_t(kFrontier)) continue;
                 s_region[n] = 2;
-                const int dx = nx[k] - C, dy = ny[k] - C;
+                const int dx = nx[k] - kStampCentre, dy = ny[k] - kStampCentre;
                 s_stamp[n] = static_cast<std::uint16_t>(G * float(s2 - dx * dx - dy * dy));
                 next.push_back(std::uint16_t(nx[k]));
                 next.push_back(std::uint16_t(ny[k]));
@@ -235,8 +240,8 @@ int MP_UI_CalcBrushStamp(int mode, int x, int y, int width, int height, const st
     {
         auto* work = static_cast<std::uint16_t*>(MP_GetBuffer(kPlane * 2));
         if (work != nullptr)
-            MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(k, k == 1 ? 1 : 2, S, S, s_stamp, s_stamp, 0, 0,
-                                                              work);
+            MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(k, k == 1 ? 1 : 2, kStampSize, kStampSize,
+                                                              s_stamp, s_stamp, 0, 0, work);
     }
     return MP_SUCCESS;
 }
@@ -250,8 +255,8 @@ void MP_UI_PaintStampTowards(int x, int y, int width, int height, std::uint16_t*
                              int direction)
 {
     if (mask == nullptr || width < 1 || height < 1) return;
-    const int r0 = std::max(0, C - y), r1 = std::min(S, height - y + C);
-    const int c0 = std::max(0, C - x), c1 = std::min(S, width - x + C);
+    const int r0 = std::max(0, kStampCentre - y), r1 = std::min(kStampSize, height - y + kStampCentre);
+    const int c0 = std::max(0, kStampCentre - x), c1 = std::min(kStampSize, width - x + kStampCentre);
     if (r1 <= r0 || c1 <= c0) return;
     for (int pass = 0; pass < 2; ++pass)
         MP_runBands(r1 - r0, MP_thread_count,
@@ -260,7 +265,8 @@ void MP_UI_PaintStampTowards(int x, int y, int width, int height, std::uint16_t*
                         for (int j = r0 + from; j < r0 + to; ++j)
                         {
                             const std::uint16_t* stamp = s_stamp + at(0, j);
-                            std::uint16_t* row = mask + std::size_t(y - C + j) * width + (x - C);
+                            std::uint16_t* row =
+                                mask + std::size_t(y - kStampCentre + j) * width + (x - kStampCentre);
                             for (int i = c0; i < c1; ++i)
                             {
                                 const int f = row[i];
@@ -299,27 +305,27 @@ void MP_UI_PaintMaskSmooth(int x, int y, int width, int height, std::uint16_t* m
     const int e = megapixels < 8.0 ? 4 : (megapixels < 33.0 ? 5 : 6);
     auto* copy = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(width) * height * 2));
     if (copy == nullptr) return;
-    const int ax = std::max(0, x - C - e), bx = std::min(width, x + C + e + 1);
-    const int ay = std::max(0, y - C - e), by = std::min(height, y + C + e + 1);
+    const int ax = std::max(0, x - kStampCentre - e), bx = std::min(width, x + kStampCentre + e + 1);
+    const int ay = std::max(0, y - kStampCentre - e), by = std::min(height, y + kStampCentre + e + 1);
     if (bx <= ax || by <= ay) return;
     for (int row = ay; row < by; ++row)
         std::memcpy(copy + std::size_t(row) * width + ax, mask + std::size_t(row) * width + ax,
                     std::size_t(bx - ax) * 2);
-    const int r0 = std::max(0, C - y), r1 = std::min(S, height - y + C);
-    const int c0 = std::max(0, C - x), c1 = std::min(S, width - x + C);
+    const int r0 = std::max(0, kStampCentre - y), r1 = std::min(kStampSize, height - y + kStampCentre);
+    const int c0 = std::max(0, kStampCentre - x), c1 = std::min(kStampSize, width - x + kStampCentre);
     if (r1 <= r0 || c1 <= c0) return;
     MP_runBands(r1 - r0, MP_thread_count,
                 [=](int from, int to)
                 {
                     for (int j = r0 + from; j < r0 + to; ++j)
                     {
-                        const int my = y - C + j;
+                        const int my = y - kStampCentre + j;
                         const int wy0 = std::max(0, my - e), wy1 = std::min(height - 1, my + e);
                         for (int i = c0; i < c1; ++i)
                         {
                             const int u = s_stamp[at(i, j)];
                             if (u < 8) continue;
-                            const int mx = x - C + i;
+                            const int mx = x - kStampCentre + i;
                             const int wx0 = std::max(0, mx - e), wx1 = std::min(width - 1, mx + e);
                             int sum = 0;
                             for (int wy = wy0; wy <= wy1; ++wy)

@@ -9,8 +9,6 @@
 #include <cmath>
 #include <cstddef>
 
-using namespace MP_SP;
-
 namespace
 {
 // The same over a standard slot's mask.
@@ -18,7 +16,7 @@ template <bool AllPixels, class F>
 void eachPixel(const SSePa_PaintData* data, int slot, int x0, int y0, int x1, int y1, const int* columnMap,
                const int* rowMap, F&& f)
 {
-    forEachPixel<AllPixels>(data, data->pStdMask[slot], x0, y0, x1, y1, columnMap, rowMap, f);
+    MP_SP::forEachPixel<AllPixels>(data, data->pStdMask[slot], x0, y0, x1, y1, columnMap, rowMap, f);
 }
 
 // Expose and Expose_Neg: x' = a x curve(x) + x x (1 - a) per channel, truncated.
@@ -26,14 +24,14 @@ template <class Curve>
 int exposure(const SSePa_PaintData* data, int slot, int x0, int y0, int x1, int y1, const int* columnMap,
              const int* rowMap, Curve curve)
 {
-    const int q = q14(data->fStdIntensity[slot]);
+    const int q = MP_SP::q14(data->fStdIntensity[slot]);
     eachPixel<false>(data, slot, x0, y0, x1, y1, columnMap, rowMap,
                      [=](int, int, int m, std::uint16_t* px)
                      {
-                         const float a = unitWeight(q, m);
+                         const float a = MP_SP::unitWeight(q, m);
                          for (int c = 0; c < 3; ++c)
                          {
-                             const float x = px[c] * kUnit;
+                             const float x = px[c] * MP_SP::kUnit;
                              const float v = a * curve(x) + x * (1.0f - a);
                              px[c] = static_cast<std::uint16_t>(std::min(65535.0f, v * 65535.0f));
                          }
@@ -46,14 +44,14 @@ template <class Factor>
 int contrast(const SSePa_PaintData* data, int slot, int x0, int y0, int x1, int y1, const int* columnMap,
              const int* rowMap, Factor factor)
 {
-    const int q = q14(data->fStdIntensity[slot]);
+    const int q = MP_SP::q14(data->fStdIntensity[slot]);
     eachPixel<false>(data, slot, x0, y0, x1, y1, columnMap, rowMap,
                      [=](int, int, int m, std::uint16_t* px)
                      {
                          const int f = factor((q * m) >> 16);
                          for (int c = 0; c < 3; ++c)
-                             px[c] =
-                                 static_cast<std::uint16_t>(clamp16((((px[c] - 32767) * f) >> 14) + 32767));
+                             px[c] = static_cast<std::uint16_t>(
+                                 MP_SP::clamp16((((px[c] - 32767) * f) >> 14) + 32767));
                      });
     return 0;
 }
@@ -62,24 +60,26 @@ int contrast(const SSePa_PaintData* data, int slot, int x0, int y0, int x1, int 
 int beauty(const SSePa_PaintData* data, int slot, int x0, int y0, int x1, int y1, const int* columnMap,
            const int* rowMap, const std::uint16_t* L, float strength)
 {
-    const int q = q14(data->fStdIntensity[slot] * strength);
+    const int q = MP_SP::q14(data->fStdIntensity[slot] * strength);
     const int width = data->iWidth;
     eachPixel<false>(data, slot, x0, y0, x1, y1, columnMap, rowMap,
                      [=](int x, int y, int m, std::uint16_t* px)
                      {
-                         const float F = unitWeight(q, m);
-                         const float r = std::max(kUnit, px[0] * kUnit), g = std::max(kUnit, px[1] * kUnit),
-                                     b = std::max(kUnit, px[2] * kUnit);
+                         const float F = MP_SP::unitWeight(q, m);
+                         const float r = std::max(MP_SP::kUnit, px[0] * MP_SP::kUnit),
+                                     g = std::max(MP_SP::kUnit, px[1] * MP_SP::kUnit),
+                                     b = std::max(MP_SP::kUnit, px[2] * MP_SP::kUnit);
                          const float D = (r + g + b) * 0.333333f;
                          const float E = 1.0f - std::fabs(0.5f - D) * 2.0f;
-                         const float G = 1.0f / (0.001f + L[std::size_t(y) * width + x] * kUnit);
+                         const float G = 1.0f / (0.001f + L[std::size_t(y) * width + x] * MP_SP::kUnit);
                          const float H = 1.0f + F - F * G * D;
                          const float Ep = 1.0f - E + E * H * (1.0f + F - F * G * D * H);
-                         const float I = clamp01(r * Ep), J = clamp01(g * Ep), K = clamp01(b * Ep);
+                         const float I = MP_SP::clamp01(r * Ep), J = MP_SP::clamp01(g * Ep),
+                                     K = MP_SP::clamp01(b * Ep);
                          const float S = (I + J + K) * 0.33333f / (D + 0.001f);
-                         px[0] = toSample(r * S);
-                         px[1] = toSample(g * S);
-                         px[2] = toSample(b * S);
+                         px[0] = MP_SP::toSample(r * S);
+                         px[1] = MP_SP::toSample(g * S);
+                         px[2] = MP_SP::toSample(b * S);
                      });
     return 0;
 }
@@ -87,7 +87,7 @@ int beauty(const SSePa_PaintData* data, int slot, int x0, int y0, int x1, int y1
 
 int MP_CalcSPEffects_OriginalBlend(MP_SP_EFFECT_ARGS)
 {
-    const int q = q14(data->fStdIntensity[slot]);
+    const int q = MP_SP::q14(data->fStdIntensity[slot]);
     const std::uint16_t* original = data->pOriginal;
     const int width = data->iWidth;
     eachPixel<false>(data, slot, x0, y0, x1, y1, columnMap, rowMap,
@@ -135,7 +135,7 @@ int MP_CalcSPEffects_Contrast_Neg(MP_SP_EFFECT_ARGS)
 
 int MP_CalcSPEffects_ColorIntensity(MP_SP_EFFECT_ARGS)
 {
-    const int q = q14(data->fStdIntensity[slot]);
+    const int q = MP_SP::q14(data->fStdIntensity[slot]);
     eachPixel<false>(data, slot, x0, y0, x1, y1, columnMap, rowMap,
                      [=](int, int, int m, std::uint16_t* px)
                      {
@@ -143,14 +143,14 @@ int MP_CalcSPEffects_ColorIntensity(MP_SP_EFFECT_ARGS)
                          const int mean = (px[0] + px[1] + px[2]) / 3;
                          for (int c = 0; c < 3; ++c)
                              px[c] = static_cast<std::uint16_t>(
-                                 clamp16(px[c] + 2 * (((px[c] - mean) * w) >> 14)));
+                                 MP_SP::clamp16(px[c] + 2 * (((px[c] - mean) * w) >> 14)));
                      });
     return 0;
 }
 
 int MP_CalcSPEffects_ColorIntensity_Neg(MP_SP_EFFECT_ARGS)
 {
-    const int q = q14(data->fStdIntensity[slot]);
+    const int q = MP_SP::q14(data->fStdIntensity[slot]);
     eachPixel<false>(data, slot, x0, y0, x1, y1, columnMap, rowMap,
                      [=](int, int, int m, std::uint16_t* px)
                      {
@@ -164,7 +164,7 @@ int MP_CalcSPEffects_ColorIntensity_Neg(MP_SP_EFFECT_ARGS)
 
 int MP_CalcSPEffects_ColorShift(MP_SP_EFFECT_ARGS)
 {
-    const int q = q14(data->fStdIntensity[slot]);
+    const int q = MP_SP::q14(data->fStdIntensity[slot]);
     const std::uint16_t* original = data->pOriginal;
     const int width = data->iWidth;
     eachPixel<false>(data, slot, x0, y0, x1, y1, columnMap, rowMap,
@@ -185,12 +185,12 @@ int MP_CalcSPEffects_ColorShift(MP_SP_EFFECT_ARGS)
 
 int MP_CalcSPEffects_Redeyes(MP_SP_EFFECT_ARGS)
 {
-    const int q = q14(data->fStdIntensity[slot]);
+    const int q = MP_SP::q14(data->fStdIntensity[slot]);
     eachPixel<false>(data, slot, x0, y0, x1, y1, columnMap, rowMap,
                      [=](int, int, int m, std::uint16_t* px)
                      {
-                         const float r = px[0] * kUnit;
-                         float s = (px[1] * kUnit + px[2] * kUnit) * 0.5f;
+                         const float r = px[0] * MP_SP::kUnit;
+                         float s = (px[1] * MP_SP::kUnit + px[2] * MP_SP::kUnit) * 0.5f;
                          if (s <= 0.0f) s = 0.001f;
                          const float t = r / s;
                          float rp = r;
@@ -199,7 +199,7 @@ int MP_CalcSPEffects_Redeyes(MP_SP_EFFECT_ARGS)
                              const float u = std::min(1.0f, (t - 0.5000001f) * 0.75f);
                              rp = r * (1.0f - u) + s * u;
                          }
-                         rp = clamp01(rp);
+                         rp = MP_SP::clamp01(rp);
                          const int w = (q * m) >> 16;
                          const int newRed = static_cast<int>(rp * 65535.0f),
                                    oldRed = static_cast<int>(r * 65535.0f);
@@ -210,7 +210,7 @@ int MP_CalcSPEffects_Redeyes(MP_SP_EFFECT_ARGS)
 
 int MP_CalcSPEffects_EffectBlend(MP_SP_EFFECT_ARGS)
 {
-    const int q = q14(data->fStdIntensity[slot]);
+    const int q = MP_SP::q14(data->fStdIntensity[slot]);
     const std::uint16_t* original = data->pOriginal;
     const int width = data->iWidth;
     eachPixel<true>(data, slot, x0, y0, x1, y1, columnMap, rowMap,
@@ -227,7 +227,7 @@ int MP_CalcSPEffects_EffectBlend(MP_SP_EFFECT_ARGS)
 
 int MP_CalcSPEffects_Sharpen(MP_SP_EFFECT_ARGS, const std::uint16_t* L)
 {
-    const int q = q14(data->fStdIntensity[slot]);
+    const int q = MP_SP::q14(data->fStdIntensity[slot]);
     const int width = data->iWidth, height = data->iHeight;
     eachPixel<false>(data, slot, x0, y0, x1, y1, columnMap, rowMap,
                      [=](int x, int y, int m, std::uint16_t* px)
@@ -252,16 +252,16 @@ int MP_CalcSPEffects_Sharpen(MP_SP_EFFECT_ARGS, const std::uint16_t* L)
                              px[0] = px[1] = px[2] = 0;
                              return;
                          }
-                         const float a = unitWeight(q, m);
+                         const float a = MP_SP::unitWeight(q, m);
                          const float J = std::min(1.5f, float(hi - lo) * 0.00045777066f);
                          const float ratio = float(D - (lo >> 1)) /
                                              (float((hi >> 1) - (lo >> 1) + 32768) * float(D) / 65535.0f);
                          const float K = ((1.0f - J) + J * ratio) * a + (1.0f - a);
                          for (int c = 0; c < 3; ++c)
                          {
-                             const float xv = px[c] * kUnit;
+                             const float xv = px[c] * MP_SP::kUnit;
                              const float yv = K * xv;
-                             px[c] = toSample(yv + (yv - xv) * 0.5f);
+                             px[c] = MP_SP::toSample(yv + (yv - xv) * 0.5f);
                          }
                      });
     return 0;
@@ -269,7 +269,7 @@ int MP_CalcSPEffects_Sharpen(MP_SP_EFFECT_ARGS, const std::uint16_t* L)
 
 int MP_CalcSPEffects_Blur(MP_SP_EFFECT_ARGS, const std::uint16_t* blurred)
 {
-    const int q = q14(data->fStdIntensity[slot]);
+    const int q = MP_SP::q14(data->fStdIntensity[slot]);
     const int width = data->iWidth;
     eachPixel<false>(data, slot, x0, y0, x1, y1, columnMap, rowMap,
                      [=](int x, int y, int m, std::uint16_t* px)
@@ -284,27 +284,29 @@ int MP_CalcSPEffects_Blur(MP_SP_EFFECT_ARGS, const std::uint16_t* blurred)
 
 int MP_CalcSPEffects_Details(MP_SP_EFFECT_ARGS, const std::uint16_t* L)
 {
-    const int q = q14(data->fStdIntensity[slot]);
+    const int q = MP_SP::q14(data->fStdIntensity[slot]);
     const int width = data->iWidth;
     eachPixel<false>(data, slot, x0, y0, x1, y1, columnMap, rowMap,
                      [=](int x, int y, int m, std::uint16_t* px)
                      {
-                         const float a = unitWeight(q, m);
-                         const float r = std::max(kUnit, px[0] * kUnit), g = std::max(kUnit, px[1] * kUnit),
-                                     b = std::max(kUnit, px[2] * kUnit);
+                         const float a = MP_SP::unitWeight(q, m);
+                         const float r = std::max(MP_SP::kUnit, px[0] * MP_SP::kUnit),
+                                     g = std::max(MP_SP::kUnit, px[1] * MP_SP::kUnit),
+                                     b = std::max(MP_SP::kUnit, px[2] * MP_SP::kUnit);
                          const float M = 0.33333f * (r + g + b);
-                         const float G = 1.0f / (0.001f + L[std::size_t(y) * width + x] * kUnit);
+                         const float G = 1.0f / (0.001f + L[std::size_t(y) * width + x] * MP_SP::kUnit);
                          float E = 1.0f - a + a * M * G;
                          E = E * (1.0f - a + a * G * M * E);
                          const float F = std::min(1.0f, M * E);
                          const float P = 1.0f - 4.0f * (0.5f - M) * (0.5f - M);
                          const float H = 1.0f - std::fabs(M - F);
                          const float Ep = 1.0f - P + P * (1.0f - H + H * E);
-                         const float I = clamp01(r * Ep), J = clamp01(g * Ep), K = clamp01(b * Ep);
+                         const float I = MP_SP::clamp01(r * Ep), J = MP_SP::clamp01(g * Ep),
+                                     K = MP_SP::clamp01(b * Ep);
                          const float S = (I + J + K) * 0.33333f / (M + 0.001f);
-                         px[0] = toSample(r * S);
-                         px[1] = toSample(g * S);
-                         px[2] = toSample(b * S);
+                         px[0] = MP_SP::toSample(r * S);
+                         px[1] = MP_SP::toSample(g * S);
+                         px[2] = MP_SP::toSample(b * S);
                      });
     return 0;
 }

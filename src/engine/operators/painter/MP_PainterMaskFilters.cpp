@@ -17,7 +17,8 @@
 namespace
 {
 // The 3 x 3 neighbourhood of (x, y), coordinates clamped: v[0..8] row by row.
-inline void neighbourhood(const std::uint16_t* in, int width, int height, int x, int y, int (&v)[9])
+inline void neighbourhoodPainterMaskFilters(const std::uint16_t* in, int width, int height, int x, int y,
+                                            int (&v)[9])
 {
     const int xs[3] = {x > 0 ? x - 1 : 0, x, x < width - 1 ? x + 1 : width - 1};
     const int ys[3] = {y > 0 ? y - 1 : 0, y, y < height - 1 ? y + 1 : height - 1};
@@ -93,7 +94,7 @@ template <class Filter> int iterate(int iterations, int width, int height, std::
                         for (int y = y0; y < y1; ++y)
                             for (int x = 0; x < width; ++x)
                             {
-                                neighbourhood(in, width, height, x, y, v);
+                                neighbourhoodPainterMaskFilters(in, width, height, x, y, v);
                                 out[std::ptrdiff_t(y) * width + x] = static_cast<std::uint16_t>(filter(v));
                             }
                     });

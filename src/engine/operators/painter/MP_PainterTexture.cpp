@@ -8,8 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 
-using namespace MP_SP;
-
 const SSePa_SamplingPattern SEPA_SAMPLING_PATTERNS[5] = {
     {0, {0}, 1, 0.0f},
     {1, {0, 1, 0}, 5, 1.0f / 3.0f},
@@ -27,7 +25,7 @@ float s_afGammaB[65536];
 float s_afSpecular[65536];
 
 // Fills table[v] = fn(v / 65535) for v = 0..65535 in MP_thread_count ranges.
-template <class T, class F> void fillTable(T* table, F fn)
+template <class T, class F> void fillTablePainterTexture(T* table, F fn)
 {
     MP_runTableBands(MP_thread_count,
                      [=](int first, int end)
@@ -39,7 +37,7 @@ template <class T, class F> void fillTable(T* table, F fn)
 
 inline MP_float3 unit3(const std::uint16_t* px)
 {
-    return {px[0] * kUnit, px[1] * kUnit, px[2] * kUnit};
+    return {px[0] * MP_SP::kUnit, px[1] * MP_SP::kUnit, px[2] * MP_SP::kUnit};
 }
 } // namespace
 
@@ -47,7 +45,8 @@ int MP_CalcSPCompositeTable(const SSePa_PaintData* data, int slot)
 {
     const float b = 2.0f - data->fComLuminance[slot];
     const float p = b > 1.0f ? b * b : (b - 1.0f) * 0.75f + 1.0f;
-    fillTable(s_aiCompositeLUT, [p](float v) { return static_cast<int>(65535.0f * std::pow(v, p)); });
+    fillTablePainterTexture(s_aiCompositeLUT,
+                            [p](float v) { return static_cast<int>(65535.0f * std::pow(v, p)); });
     return 0;
 }
 
@@ -70,7 +69,7 @@ void MP_CompositeAdjustColor(int r, int g, int b, int contrast, int saturation, 
     const int mean = (c1[0] + c1[1] + c1[2]) / 3;
     int* out[3] = {outR, outG, outB};
     for (int i = 0; i < 3; ++i)
-        *out[i] = clamp16(c1[i] + ((saturation * (c1[i] - mean)) >> 10));
+        *out[i] = MP_SP::clamp16(c1[i] + ((saturation * (c1[i] - mean)) >> 10));
 }
 
 int MP_CalcSPCompositeMask(const SSePa_PaintData* data, int slot, int x0, int y0, int x1, int y1,
@@ -94,13 +93,13 @@ int MP_CalcSPCompositeMask(const SSePa_PaintData* data, int slot, int x0, int y0
     const float l = 1.0f / std::pow(data->fComZoom[slot], 5.0f);
     const float xs = h * l, ys = l / h;
     const float ox = 0.5f * xs * data->fComScrollH[slot], oy = 0.5f * ys * data->fComScrollV[slot];
-    const int q = q14(data->fComIntensity[slot]);
+    const int q = MP_SP::q14(data->fComIntensity[slot]);
     const bool tiling = data->bComTiling[slot] != 0;
     const int layer = data->iComLayerFX[slot];
     const std::uint16_t* picture = data->pComImage[slot];
     const float W = float(data->iWidth), H = float(data->iHeight);
     const int* T = s_aiCompositeLUT;
-    forEachPixel<false>(
+    MP_SP::forEachPixel<false>(
         data, data->pComMask[slot], x0, y0, x1, y1, columnMap, rowMap,
         [=](int x, int y, int m, std::uint16_t* px)
         {
@@ -123,12 +122,12 @@ int MP_CalcSPCompositeMask(const SSePa_PaintData* data, int slot, int x0, int y0
                     px[i] = static_cast<std::uint16_t>((w * T[c[i]] + (16384 - w) * px[i]) >> 14);
                 return;
             }
-            const MP_float3 res =
-                MP_calcLayerBlendMode(unit3(px), {T[c[0]] * kUnit, T[c[1]] * kUnit, T[c[2]] * kUnit}, layer);
+            const MP_float3 res = MP_calcLayerBlendMode(
+                unit3(px), {T[c[0]] * MP_SP::kUnit, T[c[1]] * MP_SP::kUnit, T[c[2]] * MP_SP::kUnit}, layer);
             const float out[3] = {res.r, res.g, res.b};
             for (int i = 0; i < 3; ++i)
                 px[i] = static_cast<std::uint16_t>(
-                    (w * static_cast<int>(65535.0f * clamp01(out[i])) + (16384 - w) * px[i]) >> 14);
+                    (w * static_cast<int>(65535.0f * MP_SP::clamp01(out[i])) + (16384 - w) * px[i]) >> 14);
         });
     return 0;
 }
@@ -145,10 +144,10 @@ int MP_CalcSPPhongTable(const SSePa_PaintData* data, int slot)
     const float ps = (e * 255.0f + 1.0f) * (float(data->iWidth) * float(data->iHeight)) /
                          (float(data->iMaskWidth) * float(data->iMaskHeight) + 1.0f) * 0.2f +
                      1.0f;
-    fillTable(s_afGammaR, [pR](float v) { return std::pow(v, pR); });
-    fillTable(s_afGammaG, [pG](float v) { return std::pow(v, pG); });
-    fillTable(s_afGammaB, [pB](float v) { return std::pow(v, pB); });
-    fillTable(s_afSpecular, [ps](float v) { return std::pow(v, ps) + 0.5f; });
+    fillTablePainterTexture(s_afGammaR, [pR](float v) { return std::pow(v, pR); });
+    fillTablePainterTexture(s_afGammaG, [pG](float v) { return std::pow(v, pG); });
+    fillTablePainterTexture(s_afGammaB, [pB](float v) { return std::pow(v, pB); });
+    fillTablePainterTexture(s_afSpecular, [ps](float v) { return std::pow(v, ps) + 0.5f; });
     return 0;
 }
 
@@ -240,7 +239,7 @@ void MP_CalcSPTextureMask(const SSePa_PaintData* data, int slot, int x0, int y0,
     const float specularity = data->fTxtSpecularity[slot];
     const float gm =
         std::max(std::sqrt((specularity - 1.0f) / 255.0f), std::sqrt(data->fTxtImageStructure[slot] * 0.5f));
-    const int q = q14(data->fTxtIntensity[slot]);
+    const int q = MP_SP::q14(data->fTxtIntensity[slot]);
     const float colourSource = data->fTxtColorSource[slot];
     const float offX = float(tw) * data->fTxtOffsetH[slot], offY = float(th) * data->fTxtOffsetV[slot];
     const int layer = data->iTxtLayerFX[slot];
@@ -249,11 +248,11 @@ void MP_CalcSPTextureMask(const SSePa_PaintData* data, int slot, int x0, int y0,
     const std::uint16_t* gradient = scratch + std::size_t(width) * height;
     const float divisor = float(pattern.samples) * 65535.0f;
 
-    forEachPixel<false>(
+    MP_SP::forEachPixel<false>(
         data, data->pTxtMask[slot], x0, y0, x1, y1, columnMap, rowMap,
         [&, texture, uv](int x, int y, int m, std::uint16_t* px)
         {
-            const float a = unitWeight(q, m);
+            const float a = MP_SP::unitWeight(q, m);
             const std::size_t i = std::size_t(y) * width + x;
             const float Lp = float(L[i]);
             const MP_float3 old = unit3(px);
@@ -274,7 +273,7 @@ void MP_CalcSPTextureMask(const SSePa_PaintData* data, int slot, int x0, int y0,
             const float R = float(sum[0]) / divisor, G = float(sum[1]) / divisor, B = float(sum[2]) / divisor;
             const float U = float(sum[3]) / divisor, V = float(sum[4]) / divisor;
             const auto tone = [kc](float c)
-            { return static_cast<int>(65535.0f * clamp01(c + kc * (c - 0.5f))) & 65535; };
+            { return static_cast<int>(65535.0f * MP_SP::clamp01(c + kc * (c - 0.5f))) & 65535; };
             const float tr = s_afGammaR[tone(R)], tg = s_afGammaG[tone(G)], tb = s_afGammaB[tone(B)];
             const float Br =
                 (std::max({old.r, old.g, old.b}) + Lp / 65535.0f * 1.5f + specularity / 2048.0f) * F;
@@ -295,13 +294,13 @@ void MP_CalcSPTextureMask(const SSePa_PaintData* data, int slot, int x0, int y0,
                         std::min(1.0f, P * (c[ch] * ratio + e[ch] * colourSource) + c[ch] * (1.0f - a));
             else
             {
-                const MP_float3 effect = {clamp01(e[0] * colourSource + c[0] * ratio),
-                                          clamp01(e[1] * colourSource + c[1] * ratio),
-                                          clamp01(e[2] * colourSource + c[2] * ratio)};
+                const MP_float3 effect = {MP_SP::clamp01(e[0] * colourSource + c[0] * ratio),
+                                          MP_SP::clamp01(e[1] * colourSource + c[1] * ratio),
+                                          MP_SP::clamp01(e[2] * colourSource + c[2] * ratio)};
                 const MP_float3 res = MP_calcLayerBlendMode(old, effect, layer);
                 const float r3[3] = {res.r, res.g, res.b};
                 for (int ch = 0; ch < 3; ++ch)
-                    result[ch] = clamp01(P * r3[ch] + c[ch] * (1.0f - a));
+                    result[ch] = MP_SP::clamp01(P * r3[ch] + c[ch] * (1.0f - a));
             }
             for (int ch = 0; ch < 3; ++ch)
                 px[ch] = static_cast<std::uint16_t>(65535.0f * std::max(0.0f, result[ch]));

@@ -22,7 +22,7 @@
 
 namespace
 {
-constexpr int kGeometryRow = 8;
+constexpr int kKernelSharpenGeometryRow = 8;
 
 inline std::size_t tableIndex(int dy, int dx)
 {
@@ -235,7 +235,7 @@ struct SKernelSharpenRun
             pass.image = image;
             pass.kernel = kernel;
             pass.params = params;
-            pass.geometryRow = kGeometryRow;
+            pass.geometryRow = kKernelSharpenGeometryRow;
             MP_kernelSharpenGainPass(pass, [&](int e)
                                      { progress((float(m) + float(e) / float(height)) / float(count)); });
         }
@@ -259,7 +259,7 @@ int runKernelSharpen(bool rgb, int width, int height, const std::uint16_t* sourc
 
     const auto block = std::make_unique<MP_Params>(*params);
     const SKernelSharpenSettings settings = settingsOf(params, width, height);
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+    MP_prepareGeometrySets(width, height, kKernelSharpenGeometryRow, params);
     MP_fillSqrtMixCurve(curve.get(), settings.curveMix);
     const std::size_t rowBytes = std::size_t(width) * 6;
     MP_MT_CopyRows(saved, source, height, rowBytes);
@@ -287,8 +287,8 @@ int runKernelSharpen(bool rgb, int width, int height, const std::uint16_t* sourc
         run.passes(-1, true, [&](float f) { MP_reportDriverProgress(f); });
 
     *params = *block;
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
-    MP_kernelSharpenClosingBlend(width, height, saved, destination, params, kGeometryRow);
+    MP_prepareGeometrySets(width, height, kKernelSharpenGeometryRow, params);
+    MP_kernelSharpenClosingBlend(width, height, saved, destination, params, kKernelSharpenGeometryRow);
     return MP_SUCCESS;
 }
 } // namespace

@@ -283,3 +283,6 @@ std::vector<int> MP_kernelSharpenRadii(float r0, float d, int width, int height)
     }
     return radii;
 }
+
+#undef SHARPEN_INLINE
+#undef SHARPEN_CLONES

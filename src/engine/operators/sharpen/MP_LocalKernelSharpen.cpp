@@ -30,7 +30,7 @@
 
 namespace
 {
-constexpr int kGeometryRow = 5;
+constexpr int kLocalKernelSharpenGeometryRow = 5;
 constexpr int kSlices = 20;
 
 // The radius of the block: trunc(preview scale x p[0] x 49 + 1.05), kept in 0..R.
@@ -208,8 +208,8 @@ struct SLocalPass
         for (int y = ya; y < yb; ++y)
             for (int x = 0; x < width; ++x)
             {
-                if (geometry &&
-                    !(MP_calcGeometryMethodOpacity(x, y, width, height, kGeometryRow, params) > 0.0f))
+                if (geometry && !(MP_calcGeometryMethodOpacity(
+                                      x, y, width, height, kLocalKernelSharpenGeometryRow, params) > 0.0f))
                     continue;
                 const std::int64_t i = std::int64_t(y) * width + x;
                 const float m = curve[detail[i]];
@@ -265,7 +265,7 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* s
     MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, std::max(1, MP_thread_count), width, height, lum.get(),
                                detail.get(), params);
     MP_MT_NormalizeGrey16Mask(detail.get(), width, height, params);
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+    MP_prepareGeometrySets(width, height, kLocalKernelSharpenGeometryRow, params);
 
     SLocalPass pass;
     pass.width = width;
@@ -302,7 +302,7 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* s
     }
 
     *params = *block;
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
-    MP_kernelSharpenClosingBlend(width, height, saved, destination, params, kGeometryRow);
+    MP_prepareGeometrySets(width, height, kLocalKernelSharpenGeometryRow, params);
+    MP_kernelSharpenClosingBlend(width, height, saved, destination, params, kLocalKernelSharpenGeometryRow);
     return MP_SUCCESS;
 }

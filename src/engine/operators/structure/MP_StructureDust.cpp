@@ -19,8 +19,8 @@ constexpr int kCell = 128;
 constexpr int kSheet = 4 * kCell;
 constexpr int kMaxParticles = 256;
 constexpr int kClean = 65000; // green at or above: clean paper
-constexpr int kLayerRow = 6;
-constexpr int kGeometryRow = 7;
+constexpr int kStructureDustLayerRow = 6;
+constexpr int kStructureDustGeometryRow = 7;
 
 struct SDust
 {
@@ -76,9 +76,9 @@ int MP_calcPixelStructureDust(int width, int height, const std::uint16_t* source
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const SFrameTexture sheet = MP_FrameTexture(MP_FrameTextureSlot(61, params->p[0][0], 6), 6);
     if (!sheet || sheet.width < kSheet || sheet.height < kSheet) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+    MP_prepareGeometrySets(width, height, kStructureDustGeometryRow, params);
     MP_MT_BandJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kLayerRow);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kStructureDustLayerRow);
     const bool blend = MP_FrameBlendNeeded(job, params);
     const std::int64_t samples = std::int64_t(width) * height * 3;
     MP_WorkBuffer<std::uint16_t> work(blend ? samples : 0);
@@ -153,8 +153,9 @@ int MP_calcPixelStructureDust(int width, int height, const std::uint16_t* source
                                      for (int x = 0; x < width; ++x)
                                      {
                                          const std::int64_t at = (std::int64_t(y) * width + x) * 3;
-                                         MP_FrameBlendPixel(job, params, kGeometryRow, x, y,
-                                                            [&](MP_float3) { return MP_FrameReadPixel(job.effect + at); });
+                                         MP_FrameBlendPixel(job, params, kStructureDustGeometryRow, x, y,
+                                                            [&](MP_float3)
+                                                            { return MP_FrameReadPixel(job.effect + at); });
                                      }
                              });
     return MP_SUCCESS;

@@ -24,7 +24,7 @@ constexpr std::uint16_t kNoOffset = 16384;
 
 // Two offset codes per texel (horizontal, vertical; 16384 none), each amount n / 1000 of a
 // 14-bit random number with a random sign: four numbers of the engine generator per texel.
-void fillJitter(std::uint16_t* field, std::int64_t texels, int n)
+void fillJitterStructureFirework(std::uint16_t* field, std::int64_t texels, int n)
 {
     for (std::int64_t i = 0; i < texels; ++i)
         for (int k = 0; k < 2; ++k)
@@ -100,7 +100,7 @@ int MP_calcPixelStructureFirework(int width, int height, const std::uint16_t* so
         const unsigned a1 = unsigned(MP_Random()), a2 = unsigned(MP_Random());
         MP_SetRandomSeed(static_cast<int>(a1 * 32768u + a2));
     }
-    fillJitter(jitter.get(), texels, n);
+    fillJitterStructureFirework(jitter.get(), texels, n);
 
     const float size = 0.01f + 0.39f * params->p[1][0];
     const float s = float(std::max(width, height)) * size / float(texture.width);

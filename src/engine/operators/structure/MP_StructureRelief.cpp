@@ -45,8 +45,8 @@ struct SReliefTiling
 // The common frame of a relief driver: the pass target, the geometry row prepared, the layer
 // row read, the pass run with effect(x, y, s) and the result copied to the destination.
 template <class Effect>
-int runRelief(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-              MP_Params* params, int layerRow, const CStructurePassTarget& target, Effect&& effect)
+int runStructureRelief(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                       MP_Params* params, int layerRow, const CStructurePassTarget& target, Effect&& effect)
 {
     const int geometryRow = layerRow + 1;
     MP_prepareGeometrySets(width, height, geometryRow, params);
@@ -99,18 +99,18 @@ int heightRelief(EHeightRelief kind, int width, int height, const std::uint16_t*
                               params->p[5][1] - 0.5f)
               : SReliefTiling(width, height, texture.width, texture.height, 1.0f + 5.0f * params->p[1][0]);
     const int tw = texture.width, th = texture.height;
-    return runRelief(width, height, source, destination, params, stone ? 6 : 4, target,
-                     [&](int x, int y, MP_float3)
-                     {
-                         const float tx = tiling.tx(x), ty = tiling.ty(y);
-                         const float Z =
-                             stone ? MP_sampleRGB16GreenBilinearSeamlessFloat(tx, ty, tw, th, stoneTile)
-                                   : MP_sampleRGB8GreenBilinearSeamlessFloat(tx, ty, tw, th, texture.bytes());
-                         const float dd = (2.0f * Z - 1.0f) * d;
-                         const MP_float3 c = readImage(source, width, height, float(x) - dd, float(y) + dd);
-                         const float shade = (1.0f - s) + gain * s * Z;
-                         return MP_float3{c.r * shade, c.g * shade, c.b * shade};
-                     });
+    return runStructureRelief(
+        width, height, source, destination, params, stone ? 6 : 4, target,
+        [&](int x, int y, MP_float3)
+        {
+            const float tx = tiling.tx(x), ty = tiling.ty(y);
+            const float Z = stone ? MP_sampleRGB16GreenBilinearSeamlessFloat(tx, ty, tw, th, stoneTile)
+                                  : MP_sampleRGB8GreenBilinearSeamlessFloat(tx, ty, tw, th, texture.bytes());
+            const float dd = (2.0f * Z - 1.0f) * d;
+            const MP_float3 c = readImage(source, width, height, float(x) - dd, float(y) + dd);
+            const float shade = (1.0f - s) + gain * s * Z;
+            return MP_float3{c.r * shade, c.g * shade, c.b * shade};
+        });
 }
 
 // The light on a slope map (S, V): the cosine between the surface's perpendicular (S, V, 1) and
@@ -140,24 +140,23 @@ int litRelief(bool wave, int width, int height, const std::uint16_t* source, std
     const float sh = std::sqrt(std::max(h, 0.0f)), slider = std::sqrt(std::max(h, 0.0f) / 0.4f);
     const int tw = texture.width, th = texture.height;
     const SReliefTiling tiling(width, height, tw, th, 1.0f + 1.5f * params->p[1][0]);
-    return runRelief(width, height, source, destination, params, wave ? 4 : 5, target,
-                     [&](int x, int y, MP_float3)
-                     {
-                         const float tx = wave ? float(x) * float(tw) / float(width) : tiling.tx(x);
-                         const float ty = wave ? float(y) * float(th) / float(height) : tiling.ty(y);
-                         MP_float3 t;
-                         MP_sampleRGB8BilinearSeamlessVec3(t, tx, ty, tw, th, texture.bytes());
-                         const float S = 8.0f - 16.0f * t.r, V = 8.0f - 16.0f * t.b;
-                         const MP_float3 I =
-                             readImage(source, width, height, float(x) - h * d * S, float(y) + h * d * V);
-                         const float P =
-                             wave ? 2.0f * (I.r + I.g + I.b) * 0.33333f - 1.0f : 2.0f * t.g - 1.0f;
-                         const float c = reliefLight(S, V, lx, ly);
-                         const float Y = P * sh;
-                         const float Z = (h * P + 1.0f - h) + c * c * slider;
-                         const auto lit = [&](float i) { return (Y + (1.0f - Y) * i) * Z; };
-                         return MP_float3{lit(I.r), lit(I.g), lit(I.b)};
-                     });
+    return runStructureRelief(
+        width, height, source, destination, params, wave ? 4 : 5, target,
+        [&](int x, int y, MP_float3)
+        {
+            const float tx = wave ? float(x) * float(tw) / float(width) : tiling.tx(x);
+            const float ty = wave ? float(y) * float(th) / float(height) : tiling.ty(y);
+            MP_float3 t;
+            MP_sampleRGB8BilinearSeamlessVec3(t, tx, ty, tw, th, texture.bytes());
+            const float S = 8.0f - 16.0f * t.r, V = 8.0f - 16.0f * t.b;
+            const MP_float3 I = readImage(source, width, height, float(x) - h * d * S, float(y) + h * d * V);
+            const float P = wave ? 2.0f * (I.r + I.g + I.b) * 0.33333f - 1.0f : 2.0f * t.g - 1.0f;
+            const float c = reliefLight(S, V, lx, ly);
+            const float Y = P * sh;
+            const float Z = (h * P + 1.0f - h) + c * c * slider;
+            const auto lit = [&](float i) { return (Y + (1.0f - Y) * i) * Z; };
+            return MP_float3{lit(I.r), lit(I.g), lit(I.b)};
+        });
 }
 } // namespace
 
@@ -199,7 +198,7 @@ int MP_calcPixelStructurePaper(int width, int height, const std::uint16_t* sourc
         tint[k] = s * (colour[k] / m + 0.5f);
     const int tw = texture.width, th = texture.height;
     const SReliefTiling tiling(width, height, tw, th, 1.0f + 5.0f * params->p[1][0]);
-    return runRelief(
+    return runStructureRelief(
         width, height, source, destination, params, 4, target,
         [&](int x, int y, MP_float3)
         {

@@ -16,8 +16,8 @@ namespace
 {
 constexpr int kCanvas = 1174;      // side of the spot canvas
 constexpr int kLargestTexture = 1099; // texels a side that fit the canvas with a margin
-constexpr int kLayerRow = 7;
-constexpr int kGeometryRow = 8;
+constexpr int kStructureSpotLayerRow = 7;
+constexpr int kStructureSpotGeometryRow = 8;
 } // namespace
 
 int MP_calcPixelStructureSpot(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
@@ -71,9 +71,9 @@ int MP_calcPixelStructureSpot(int width, int height, const std::uint16_t* source
                              layer.get(), width, height);
     MP_reportDriverProgress(0.4f);
 
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+    MP_prepareGeometrySets(width, height, kStructureSpotGeometryRow, params);
     MP_MT_BandJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, target.get(), params, kLayerRow);
+    MP_FrameBeginJobLayer(job, width, height, source, target.get(), params, kStructureSpotLayerRow);
     const bool blend = MP_FrameBlendNeeded(job, params);
     const int ca = static_cast<int>(32767.0f * a);
     int cc[3];
@@ -95,7 +95,7 @@ int MP_calcPixelStructureSpot(int width, int height, const std::uint16_t* source
                     continue;
                 }
                 const int y = int(i / (std::int64_t(width) * 3)), x = int(i / 3 % width);
-                MP_FrameBlendPixel(job, params, kGeometryRow, x, y,
+                MP_FrameBlendPixel(job, params, kStructureSpotGeometryRow, x, y,
                                    [&](MP_float3 px)
                                    {
                                        const auto ch = [&](int k, float v)

@@ -14,9 +14,9 @@
 
 namespace
 {
-constexpr int kMaskingRow = 7;
-constexpr int kLayerRow = 8;
-constexpr int kGeometryRow = 9;
+constexpr int kStructureToneMaskingRow = 7;
+constexpr int kStructureToneLayerRow = 8;
+constexpr int kStructureToneGeometryRow = 9;
 
 // The middle share of the turned texture that is stretched over the image: 0.95 upright or at a
 // whole quarter turn, less in between so the uncovered corners stay outside.
@@ -41,10 +41,10 @@ int MP_calcPixelStructureTone(int width, int height, const std::uint16_t* source
     if (MP_structureTurn(turned.texels.get(), turned.width, turned.height, turn) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
 
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
-    MP_calcSplineLUT(kMaskingRow, nullptr, 1.0f, params);
+    MP_prepareGeometrySets(width, height, kStructureToneGeometryRow, params);
+    MP_calcSplineLUT(kStructureToneMaskingRow, nullptr, 1.0f, params);
     MP_MT_BandJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kLayerRow);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kStructureToneLayerRow);
     const bool blend = MP_FrameBlendNeeded(job, params);
 
     const float k = params->p[1][0];
@@ -79,7 +79,7 @@ int MP_calcPixelStructureTone(int width, int height, const std::uint16_t* source
                                      {
                                          if (blend)
                                          {
-                                             MP_FrameBlendPixel(job, params, kGeometryRow, x, y,
+                                             MP_FrameBlendPixel(job, params, kStructureToneGeometryRow, x, y,
                                                                 [&](MP_float3 s) { return tone(x, y, s); });
                                              continue;
                                          }

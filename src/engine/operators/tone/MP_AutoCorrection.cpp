@@ -13,11 +13,6 @@ namespace
 {
 constexpr int kBins = 65536;
 
-bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
-{
-    return source == nullptr || destination == nullptr || params == nullptr;
-}
-
 // Cumulative counts in place.
 void accumulate(std::uint32_t* counts, int bins)
 {
@@ -36,7 +31,7 @@ int firstBinReaching(const std::uint32_t* cum, int bins, std::uint64_t threshold
 int runWeighedBW(bool half, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                  MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     CToneProgress progress;
     const float spread = params->p[0][0];
@@ -132,7 +127,7 @@ int MP_calcPixelHalfWeighedBW(int width, int height, const std::uint16_t* source
 int MP_calcPixelWeighedRGB(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                            MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     CToneProgress progress;
     MP_WorkBuffer<std::uint16_t> work(std::int64_t(MP_toneImageSamples(width, height)));
@@ -171,7 +166,7 @@ int MP_calcPixelWeighedRGB(int width, int height, const std::uint16_t* source, s
 int MP_calcPixelAutoRGBTransform(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                  int, int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     CToneProgress progress;
     const int n = MP_autoRGBTransformPasses(params->p[1][0]);

@@ -1,6 +1,7 @@
 #include "engine/operators/tone/MP_Balance.h"
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_LUT.h"
 #include "engine/operators/tone/MP_ToneFrame.h"
 
 #include <algorithm>
@@ -8,21 +9,19 @@
 
 namespace
 {
-constexpr int kTable = 65536;
-
 struct SChannelPoints
 {
     float black[3];
     float scale[3];
 };
 
-int run(bool rgb, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-        MP_Params* params)
+int runBalance(bool rgb, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+               MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    MP_WorkBuffer<std::uint32_t> histogram(kTable);
-    MP_WorkBuffer<std::uint16_t> tables(3 * kTable);
+    MP_WorkBuffer<std::uint32_t> histogram(MP_TONE_TABLE_SIZE);
+    MP_WorkBuffer<std::uint16_t> tables(3 * MP_TONE_TABLE_SIZE);
     if (!histogram || !tables) return MP_OUTOFMEMORY;
 
     float shadow[3], light[3];
@@ -43,7 +42,7 @@ int run(bool rgb, int width, int height, const std::uint16_t* source, std::uint1
                 visit(source + (std::int64_t(y) * width + x) * 3);
     };
     std::uint32_t* const counts = histogram.get();
-    std::fill(counts, counts + kTable, 0u);
+    std::fill(counts, counts + MP_TONE_TABLE_SIZE, 0u);
     eachSample(
         [&](const std::uint16_t* p)
         {
@@ -127,7 +126,8 @@ int run(bool rgb, int width, int height, const std::uint16_t* source, std::uint1
                 for (int i = first; i < end; ++i)
                 {
                     const float x = static_cast<float>(i * MP_SAMPLE_FAST_SCALE);
-                    table[c * kTable + i] = MP_FrameFloatToSample((x - points.black[c]) * points.scale[c]);
+                    table[c * MP_TONE_TABLE_SIZE + i] =
+                        MP_FrameFloatToSample((x - points.black[c]) * points.scale[c]);
                 }
         });
     const int geometryRow = rgb ? 7 : 3;
@@ -138,8 +138,8 @@ int run(bool rgb, int width, int height, const std::uint16_t* source, std::uint1
         [&](const std::uint16_t* s, std::uint16_t* d, std::int64_t)
         {
             d[0] = table[s[0]];
-            d[1] = table[kTable + s[1]];
-            d[2] = table[2 * kTable + s[2]];
+            d[1] = table[MP_TONE_TABLE_SIZE + s[1]];
+            d[2] = table[2 * MP_TONE_TABLE_SIZE + s[2]];
         },
         [&](MP_float3, std::int64_t i)
         {
@@ -154,11 +154,11 @@ int run(bool rgb, int width, int height, const std::uint16_t* source, std::uint1
 int MP_calcPixelBalanceShadowLight(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                    int, int, MP_Params* params)
 {
-    return run(false, width, height, source, destination, params);
+    return runBalance(false, width, height, source, destination, params);
 }
 
 int MP_calcPixelBalanceRGBShadowLight(int width, int height, const std::uint16_t* source,
                                       std::uint16_t* destination, int, int, MP_Params* params)
 {
-    return run(true, width, height, source, destination, params);
+    return runBalance(true, width, height, source, destination, params);
 }

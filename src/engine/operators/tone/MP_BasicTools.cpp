@@ -15,13 +15,6 @@
 
 namespace
 {
-constexpr int kTable = 65536;
-
-bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
-{
-    return source == nullptr || destination == nullptr || params == nullptr;
-}
-
 // curve[i] = (i / 65535)^exponent in a table pass.
 void powerTable(float* curve, float exponent)
 {
@@ -83,7 +76,7 @@ float MP_logPowScale(float p)
 int MP_calcPixelBasicTools(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                            int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float b = (params->p[0][0] - 0.5f) * 2.0f;
     const float k = params->p[1][0] * 2.0f;
@@ -118,12 +111,12 @@ int MP_calcPixelBasicTools(int width, int height, const std::uint16_t* source, s
 int MP_calcPixelHighlightRecover(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                  int, int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::int64_t pixels = std::int64_t(width) * height;
     MP_WorkBuffer<std::uint16_t> plane(pixels);
     MP_WorkBuffer<std::uint16_t> work(pixels * 3);
-    MP_WorkBuffer<int> tables(2 * kTable);
+    MP_WorkBuffer<int> tables(2 * MP_TONE_TABLE_SIZE);
     const bool flags = MP_UI_GetOptionFlags() > 0;
     MP_WorkBuffer<std::uint16_t> guide(flags ? pixels * 3 : 0);
     if (!plane || !work || !tables || (flags && !guide)) return MP_OUTOFMEMORY;
@@ -132,7 +125,7 @@ int MP_calcPixelHighlightRecover(int width, int height, const std::uint16_t* sou
     const float e = params->p[2][0] + 1.0f;
     const float widthFactor = params->p[1][0] * params->p[1][0] * 0.15f + 0.001f;
     int* const weight = tables.get();
-    int* const remap = tables.get() + kTable;
+    int* const remap = tables.get() + MP_TONE_TABLE_SIZE;
     MP_toneTablePass(
         [&](int first, int end)
         {
@@ -216,7 +209,7 @@ int MP_calcPixelHighlightRecover(int width, int height, const std::uint16_t* sou
 int MP_calcPixelHighlightProtect(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                  int, int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const int n = std::clamp(static_cast<int>(params->p[0][0] * 9.0f + 1.0f), 1, 10);
     const float s = params->p[1][0];

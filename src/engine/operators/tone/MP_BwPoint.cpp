@@ -3,12 +3,12 @@
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_KernelFrame.h"
+#include "engine/MP_LUT.h"
 #include "engine/MP_State.h"
 
 namespace
 {
-constexpr int kTableSize = 65536;
-constexpr EFrameSamples kSamples = EFrameSamples::Fast;
+constexpr EFrameSamples kBwPointSamples = EFrameSamples::Fast;
 
 struct SBwPointJob : MP_MT_BandJob
 {
@@ -22,7 +22,7 @@ struct SBwPointJob : MP_MT_BandJob
     bool identityWhenFlat = true; // else a factor of 1 replaces 1 / (white - black)
 };
 
-SBwPointJob s_job;
+SBwPointJob s_bwPointJob;
 
 // entry i = trunc(clamp((i / 65535 - black) / (white - black), 0, 1) x 65535); a white
 // not above the black gives the identity (or, for the RGB kernel, a factor of 1).
@@ -71,19 +71,19 @@ void bwpointRowsBlend(const MP_MT_BandArgs& args)
         for (int x = 0; x < job.width; ++x)
         {
             const std::uint16_t* s = job.source + (std::int64_t(y) * job.width + x) * 3;
-            MP_FrameBlendPixel<kSamples>(job, args.params, job.geometryRow, x, y,
-                                         [&](MP_float3)
-                                         {
-                                             return MP_float3{
-                                                 job.tables[0][s[0]] * (1.0f / 65535.0f),
-                                                 job.tables[1][s[1]] * (1.0f / 65535.0f),
-                                                 job.tables[2][s[2]] * (1.0f / 65535.0f),
-                                             };
-                                         });
+            MP_FrameBlendPixel<kBwPointSamples>(job, args.params, job.geometryRow, x, y,
+                                                [&](MP_float3)
+                                                {
+                                                    return MP_float3{
+                                                        job.tables[0][s[0]] * (1.0f / 65535.0f),
+                                                        job.tables[1][s[1]] * (1.0f / 65535.0f),
+                                                        job.tables[2][s[2]] * (1.0f / 65535.0f),
+                                                    };
+                                                });
         }
 }
 
-enum class EKind
+enum class EBwPointKind
 {
     Full,
     Half,
@@ -104,37 +104,38 @@ SPoints sliderPoints(const MP_Params* params, int darkRow)
     return {params->p[darkRow][0] * 0.499f, params->p[darkRow + 1][0] * 0.499f + 0.501f};
 }
 
-int runBwPoint(EKind kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-               MP_Params* params)
+int runBwPoint(EBwPointKind kind, int width, int height, const std::uint16_t* source,
+               std::uint16_t* destination, MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
 
     int geometryRow = -1;
-    if (kind == EKind::Automatic) geometryRow = 1;
-    if (kind == EKind::Manual) geometryRow = 3;
-    if (kind == EKind::ManualRGB) geometryRow = 7;
+    if (kind == EBwPointKind::Automatic) geometryRow = 1;
+    if (kind == EBwPointKind::Manual) geometryRow = 3;
+    if (kind == EBwPointKind::ManualRGB) geometryRow = 7;
     if (geometryRow >= 0) MP_prepareGeometrySets(width, height, geometryRow, params);
 
-    const int tableCount = kind == EKind::ManualRGB ? 3 : 1;
-    auto* tables = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(tableCount) * kTableSize * 2));
+    const int tableCount = kind == EBwPointKind::ManualRGB ? 3 : 1;
+    auto* tables =
+        static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(tableCount) * MP_TONE_TABLE_SIZE * 2));
     if (tables == nullptr)
     {
-        if (kind == EKind::Manual) MP_reportDriverProgress(1.0f);
+        if (kind == EBwPointKind::Manual) MP_reportDriverProgress(1.0f);
         return MP_OUTOFMEMORY;
     }
 
-    SBwPointJob& job = s_job;
+    SBwPointJob& job = s_bwPointJob;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, geometryRow - 1);
     job.geometryRow = geometryRow;
-    job.identityWhenFlat = kind != EKind::ManualRGB;
+    job.identityWhenFlat = kind != EBwPointKind::ManualRGB;
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;
 
     for (int t = 0; t < tableCount; ++t)
     {
-        if (kind == EKind::Manual || kind == EKind::ManualRGB)
+        if (kind == EBwPointKind::Manual || kind == EBwPointKind::ManualRGB)
         {
             const SPoints points = sliderPoints(params, 2 * t);
             params->lummin = points.black;
@@ -142,16 +143,16 @@ int runBwPoint(EKind kind, int width, int height, const std::uint16_t* source, s
         }
         job.black = params->lummin;
         job.white = params->lummax;
-        job.table = tables + std::int64_t(t) * kTableSize;
+        job.table = tables + std::int64_t(t) * MP_TONE_TABLE_SIZE;
         MP_FrameRunTablePass(bwpointLUT, args);
     }
     for (int c = 0; c < 3; ++c)
-        job.tables[c] = tables + (tableCount == 3 ? std::int64_t(c) * kTableSize : 0);
+        job.tables[c] = tables + (tableCount == 3 ? std::int64_t(c) * MP_TONE_TABLE_SIZE : 0);
 
-    MP_MT_BandFunc rows = kind == EKind::Half ? halfbwpointRows : bwpointRows;
+    MP_MT_BandFunc rows = kind == EBwPointKind::Half ? halfbwpointRows : bwpointRows;
     if (geometryRow >= 0 && MP_FrameBlendNeeded(job, params)) rows = bwpointRowsBlend;
     MP_FrameRunSinglePass(rows, args, height, MP_FrameBandCount());
-    if (kind == EKind::Manual) MP_reportDriverProgress(1.0f);
+    if (kind == EBwPointKind::Manual) MP_reportDriverProgress(1.0f);
     return MP_SUCCESS;
 }
 } // namespace
@@ -159,29 +160,29 @@ int runBwPoint(EKind kind, int width, int height, const std::uint16_t* source, s
 int MP_calcPixelbwpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                         MP_Params* params)
 {
-    return runBwPoint(EKind::Full, width, height, source, destination, params);
+    return runBwPoint(EBwPointKind::Full, width, height, source, destination, params);
 }
 
 int MP_calcPixelHalfbwpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                             int, MP_Params* params)
 {
-    return runBwPoint(EKind::Half, width, height, source, destination, params);
+    return runBwPoint(EBwPointKind::Half, width, height, source, destination, params);
 }
 
 int MP_calcPixelautomaticbwpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                  int, int, MP_Params* params)
 {
-    return runBwPoint(EKind::Automatic, width, height, source, destination, params);
+    return runBwPoint(EBwPointKind::Automatic, width, height, source, destination, params);
 }
 
 int MP_calcPixelmanualbwpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                               int, MP_Params* params)
 {
-    return runBwPoint(EKind::Manual, width, height, source, destination, params);
+    return runBwPoint(EBwPointKind::Manual, width, height, source, destination, params);
 }
 
 int MP_calcPixelManualRGBpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                int, int, MP_Params* params)
 {
-    return runBwPoint(EKind::ManualRGB, width, height, source, destination, params);
+    return runBwPoint(EBwPointKind::ManualRGB, width, height, source, destination, params);
 }

@@ -15,31 +15,32 @@
 
 namespace
 {
-constexpr EFrameSamples kSamples = EFrameSamples::Fast;
-constexpr SKernelRows kRows = MP_kernelIn(MP_toneKernels, MP_Kernel::ChromaticAberration).rows;
+constexpr EFrameSamples kChromaticAberrationSamples = EFrameSamples::Fast;
+constexpr SKernelRows kChromaticAberrationRows =
+    MP_kernelIn(MP_toneKernels, MP_Kernel::ChromaticAberration).rows;
 // The largest radius of the slider.
 constexpr float kMaxRadius = 30.0f;
 // Range weight 1 / (d + 0.05) of a luminance difference d in 0..1.
-constexpr float kRangeEpsilon = 0.05f;
+constexpr float kChromaticAberrationRangeEpsilon = 0.05f;
 // 0.3333 / 65535: the mean channel difference in 0..1.
 constexpr double kDifferenceScale = 5.085832071927143e-06;
 
-struct SChromaticJob : MP_MT_BandJob
+struct SAberrationJob : MP_MT_BandJob
 {
     int radius = 1;
     int panorama = 0;
     float strength = 0.0f; // k
 };
 
-SChromaticJob s_job;
+SAberrationJob s_chromaticAberrationJob;
 
 void chromaticAberrationWeightLUT(const MP_MT_BandArgs& args)
 {
-    MP_fillLumDiffSymRows(args, kRangeEpsilon, false, 0.0f);
+    MP_fillLumDiffSymRows(args, kChromaticAberrationRangeEpsilon, false, 0.0f);
 }
 
 // How far (x, y) moves towards its luminance, 0..1.
-float desaturation(const SChromaticJob& job, const MP_Params* params, int x, int y)
+float desaturation(const SAberrationJob& job, const MP_Params* params, int x, int y)
 {
     const std::int64_t at = std::int64_t(y) * job.width + x;
     const std::uint16_t* c0 = job.source + at * 3;
@@ -65,7 +66,7 @@ float desaturation(const SChromaticJob& job, const MP_Params* params, int x, int
 
 void chromaticAberrationRow(const MP_MT_BandArgs& args)
 {
-    const auto& job = *static_cast<const SChromaticJob*>(args.job);
+    const auto& job = *static_cast<const SAberrationJob*>(args.job);
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
         {
@@ -82,16 +83,16 @@ void chromaticAberrationRow(const MP_MT_BandArgs& args)
 
 void chromaticAberrationRowBlend(const MP_MT_BandArgs& args)
 {
-    const auto& job = *static_cast<const SChromaticJob*>(args.job);
+    const auto& job = *static_cast<const SAberrationJob*>(args.job);
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
-            MP_FrameBlendPixel<kSamples>(
-                job, args.params, kRows.geometry, x, y,
+            MP_FrameBlendPixel<kChromaticAberrationSamples>(
+                job, args.params, kChromaticAberrationRows.geometry, x, y,
                 [&](MP_float3 c)
                 {
                     const float s = desaturation(job, args.params, x, y);
-                    const float l0 =
-                        MP_FrameSampleToFloat<kSamples>(job.lumPlane[std::int64_t(y) * job.width + x]);
+                    const float l0 = MP_FrameSampleToFloat<kChromaticAberrationSamples>(
+                        job.lumPlane[std::int64_t(y) * job.width + x]);
                     return MP_float3{c.r * (1.0f - s) + l0 * s, c.g * (1.0f - s) + l0 * s,
                                      c.b * (1.0f - s) + l0 * s};
                 });
@@ -117,10 +118,10 @@ int MP_calcPixelChromaticAberration(int width, int height, const std::uint16_t* 
     if (scratch == nullptr) return MP_OUTOFMEMORY;
     std::uint16_t* lum = scratch;
     std::uint16_t* work = scratch + pixels;
-    MP_prepareGeometrySets(width, height, kRows.geometry, params);
+    MP_prepareGeometrySets(width, height, kChromaticAberrationRows.geometry, params);
 
-    SChromaticJob& job = s_job;
-    MP_FrameBeginJob(job, width, height, source, work, params, kRows);
+    SAberrationJob& job = s_chromaticAberrationJob;
+    MP_FrameBeginJob(job, width, height, source, work, params, kChromaticAberrationRows);
     job.radius = MP_chromaticAberrationRadius(*params);
     job.strength = params->p[1][0] * 20.0f;
     job.panorama = MP_UI_GetPanoramaMode();

@@ -14,11 +14,6 @@ namespace
 {
 constexpr int kLumBins = 16384;
 
-bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
-{
-    return source == nullptr || destination == nullptr || params == nullptr;
-}
-
 // The luminance histogram of every third pixel of every third row in 16384 bins; returns
 // the number of pixels counted.
 std::uint32_t luminanceHistogram(std::uint32_t* counts, const std::uint16_t* source, int width, int height,
@@ -116,7 +111,7 @@ void dynamicCurve(MP_Params& p, float E, float G)
 int runDynamicLuminance(bool twice, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                         MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     CToneProgress progress;
     const float E = 2.0f * (params->p[0][0] - 0.5f);
@@ -157,7 +152,7 @@ int runDynamicLuminance(bool twice, int width, int height, const std::uint16_t* 
 int MP_calcPixelBWcorrection(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                              int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     CToneProgress progress;
     auto slider = [&](int row) { return params->p[row][0]; };
@@ -229,7 +224,7 @@ int MP_calcPixelBWcorrection(int width, int height, const std::uint16_t* source,
 int MP_calcPixelToneCalibrate(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                               int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     CToneProgress progress;
     const float kR = 2.0f * params->p[0][0] - 1.0f, kG = 2.0f * params->p[1][0] - 1.0f,
@@ -275,7 +270,7 @@ int MP_calcPixelToneCalibrate(int width, int height, const std::uint16_t* source
 int MP_calcPixelHistogramEqualize(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                   int, int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_WorkBuffer<std::uint32_t> histogram(kLumBins);
     if (!histogram) return MP_OUTOFMEMORY;

@@ -1,6 +1,7 @@
 #include "engine/operators/tone/MP_Gradation.h"
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_LUT.h"
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_Spline.h"
@@ -11,9 +12,7 @@
 
 namespace
 {
-constexpr int kTable = 65536;
-
-enum class EKind
+enum class EGradationKind
 {
     Lagrange,
     LogLagrange,
@@ -58,29 +57,29 @@ void adjustLuminanceTable(float* table, const MP_Params* params)
         ys[k] = params->p[k - 1][0];
     }
     xs[9] = 1.0f, ys[9] = 1.0f;
-    MP_calcNaturalSpline(0.0f, 1.0f, kTable - 1, table, 10, xs, ys);
+    MP_calcNaturalSpline(0.0f, 1.0f, MP_TONE_TABLE_SIZE - 1, table, 10, xs, ys);
     table[0] = 0.0f;
-    for (int i = 1; i < kTable; ++i)
+    for (int i = 1; i < MP_TONE_TABLE_SIZE; ++i)
         table[i] /= static_cast<float>(i * MP_SAMPLE_FAST_SCALE);
 }
 
-int run(EKind kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-        MP_Params* params)
+int runGradation(EGradationKind kind, int width, int height, const std::uint16_t* source,
+                 std::uint16_t* destination, MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
-    if (kind == EKind::LogLagrange) squareRow(params, 0);
-    if (kind == EKind::LogChannels)
+    if (kind == EGradationKind::LogLagrange) squareRow(params, 0);
+    if (kind == EGradationKind::LogChannels)
         for (int r = 0; r < 3; ++r)
             squareRow(params, r);
     if (width <= 0 || height <= 0) return MP_SUCCESS;
 
-    const bool channels = kind == EKind::Channels || kind == EKind::LogChannels;
-    const bool adjust = kind == EKind::AdjustLuminance;
-    MP_WorkBuffer<float> tables(std::int64_t(channels ? 3 : 1) * kTable);
+    const bool channels = kind == EGradationKind::Channels || kind == EGradationKind::LogChannels;
+    const bool adjust = kind == EGradationKind::AdjustLuminance;
+    MP_WorkBuffer<float> tables(std::int64_t(channels ? 3 : 1) * MP_TONE_TABLE_SIZE);
     if (!tables) return MP_OUTOFMEMORY;
     // The plain curve goes on without a guide it cannot have; the others need theirs.
     const bool flags = MP_UI_GetOptionFlags() > 0;
-    const bool alwaysGuide = kind == EKind::LogLagrange || adjust;
+    const bool alwaysGuide = kind == EGradationKind::LogLagrange || adjust;
     const CToneGuide guide(width, height, source, !channels && (alwaysGuide || flags), !channels && flags);
     if (alwaysGuide && !guide.ok()) return MP_OUTOFMEMORY;
     const std::uint16_t* g = guide.get();
@@ -95,12 +94,12 @@ int run(EKind kind, int width, int height, const std::uint16_t* source, std::uin
             [&](int first, int end)
             {
                 for (int c = 0; c < (channels ? 3 : 1); ++c)
-                    gainEntries(gain + c * kTable, params->p[c], first, end, channels);
+                    gainEntries(gain + c * MP_TONE_TABLE_SIZE, params->p[c], first, end, channels);
             });
 
     const float* const gr = gain;
-    const float* const gg = channels ? gain + kTable : gain;
-    const float* const gb = channels ? gain + 2 * kTable : gain;
+    const float* const gg = channels ? gain + MP_TONE_TABLE_SIZE : gain;
+    const float* const gb = channels ? gain + 2 * MP_TONE_TABLE_SIZE : gain;
     auto index = [&](const std::uint16_t* s, std::int64_t i)
     {
         return MP_toneIndex(g != nullptr ? MP_toneGuideLuminance(s, g + i * 3) : MP_toneLuminance(s, params));
@@ -129,29 +128,29 @@ int run(EKind kind, int width, int height, const std::uint16_t* source, std::uin
 int MP_calcPixelGradationLagrange(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                   int, int, MP_Params* params)
 {
-    return run(EKind::Lagrange, width, height, source, destination, params);
+    return runGradation(EGradationKind::Lagrange, width, height, source, destination, params);
 }
 
 int MP_calcPixelLogGradationLagrange(int width, int height, const std::uint16_t* source,
                                      std::uint16_t* destination, int, int, MP_Params* params)
 {
-    return run(EKind::LogLagrange, width, height, source, destination, params);
+    return runGradation(EGradationKind::LogLagrange, width, height, source, destination, params);
 }
 
 int MP_calcPixelAdjustLuminance(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                 int, int, MP_Params* params)
 {
-    return run(EKind::AdjustLuminance, width, height, source, destination, params);
+    return runGradation(EGradationKind::AdjustLuminance, width, height, source, destination, params);
 }
 
 int MP_calcPixelColorGradation(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                int, int, MP_Params* params)
 {
-    return run(EKind::Channels, width, height, source, destination, params);
+    return runGradation(EGradationKind::Channels, width, height, source, destination, params);
 }
 
 int MP_calcPixelLogColorGradation(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                   int, int, MP_Params* params)
 {
-    return run(EKind::LogChannels, width, height, source, destination, params);
+    return runGradation(EGradationKind::LogChannels, width, height, source, destination, params);
 }

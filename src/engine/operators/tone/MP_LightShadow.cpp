@@ -14,13 +14,6 @@
 
 namespace
 {
-constexpr int kTable = 65536;
-
-bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
-{
-    return source == nullptr || destination == nullptr || params == nullptr;
-}
-
 // ---- LightShadow -----------------------------------------------------------------------------
 struct SLightShadow
 {
@@ -65,13 +58,13 @@ int runLightShadow(int width, int height, const std::uint16_t* source, std::uint
     const float p2 = params->p[2][0], p3 = params->p[3][0];
     const float b = (1.0f - p2) * 1.9f + 0.05f;
     const float s = (1.0f - p3) * 1.9f + 0.05f;
-    MP_WorkBuffer<float> tables(2 * kTable);
+    MP_WorkBuffer<float> tables(2 * MP_TONE_TABLE_SIZE);
     if (!tables) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 5, params);
     STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 4, 5);
     const bool blend = MP_FrameBlendNeeded(pass.job, params);
     float* const A = tables.get();
-    float* const B = tables.get() + kTable;
+    float* const B = tables.get() + MP_TONE_TABLE_SIZE;
     const float unit = blend ? 1.0f : 65535.0f;
     MP_toneTablePass(
         [&](int first, int end)
@@ -132,7 +125,7 @@ float exposureMix(const MP_Params* params)
 int MP_calcPixelLightShadow(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                             int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const bool flags = MP_UI_GetOptionFlags() > 0;
     const CToneGuide guide(width, height, source, flags, flags);
@@ -143,7 +136,7 @@ int MP_calcPixelLightShadow(int width, int height, const std::uint16_t* source, 
 int MP_calcPixelLightShadowIter(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                 int, int, MP_Params* params, std::uint16_t* greyPlane, std::uint16_t* work)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (greyPlane == nullptr || work == nullptr) return MP_OUTOFMEMORY;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::uint16_t* guide = nullptr;
@@ -159,15 +152,15 @@ int MP_calcPixelLightShadowIter(int width, int height, const std::uint16_t* sour
 int MP_calcPixelColorLightShadow(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                  int, int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float eH = colourExponent(params->p[0][0]);
     const float eS = colourExponent(params->p[1][0]);
-    MP_WorkBuffer<float> tables(2 * kTable);
+    MP_WorkBuffer<float> tables(2 * MP_TONE_TABLE_SIZE);
     if (!tables) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 3, params);
     float* const H = tables.get();
-    float* const S = tables.get() + kTable;
+    float* const S = tables.get() + MP_TONE_TABLE_SIZE;
     const float kH = 1.0f / std::pow(std::log(2.0f), eH);
     const float kS = 1.0f / std::pow(std::log(2.0f), eS);
     MP_toneTablePass(
@@ -205,7 +198,7 @@ int MP_calcPixelColorLightShadow(int width, int height, const std::uint16_t* sou
 int MP_calcPixelExposureValue(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                               int, int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::int64_t samples = std::int64_t(MP_toneImageSamples(width, height));
     MP_WorkBuffer<float> work(samples);

@@ -20,11 +20,6 @@
 
 namespace
 {
-bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
-{
-    return source == nullptr || destination == nullptr || params == nullptr;
-}
-
 constexpr float kKnots[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
 constexpr float kMidtones[6] = {0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f};
 constexpr float kFlat[6] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
@@ -39,7 +34,7 @@ void slider(MP_Params& p, int row, float v)
 int MP_calcPixelPolfilter(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                           MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float s = params->p[0][0], h = params->p[1][0], c = params->p[2][0];
     MP_WorkBuffer<std::uint16_t> work(std::int64_t(MP_toneImageSamples(width, height)));
@@ -96,7 +91,7 @@ int MP_calcPixelPolfilter(int width, int height, const std::uint16_t* source, st
 int MP_calcPixelPastell(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                         MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     CToneProgress progress;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float s = params->p[0][0];
@@ -140,7 +135,7 @@ int MP_calcPixelPastell(int width, int height, const std::uint16_t* source, std:
 int MP_calcPixelReduceFog(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                           MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float s = params->p[0][0];
     MP_WorkBuffer<std::uint16_t> work(std::int64_t(MP_toneImageSamples(width, height)));
@@ -182,7 +177,7 @@ int MP_calcPixelReduceFog(int width, int height, const std::uint16_t* source, st
 int MP_calcPixelFlattenLuminance(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                                  int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float s = params->p[0][0], sm = params->p[1][0];
     const float e = (1.0f - params->p[2][0]) * 1.9f + 0.05f;

@@ -1,6 +1,7 @@
 #include "engine/operators/tone/MP_Looks.h"
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_LUT.h"
 #include "engine/MP_Math.h"
 #include "engine/MP_Spline.h"
 #include "engine/operators/tone/MP_BasicTools.h"
@@ -11,13 +12,6 @@
 
 namespace
 {
-constexpr int kTable = 65536;
-
-bool missing(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
-{
-    return source == nullptr || destination == nullptr || params == nullptr;
-}
-
 void splineEntries(float* table, int first, int end, const float* x, const float* y)
 {
     MP_calcCubicSplineTable(first, end, table, x[0], x[1], x[2], x[3], x[4], x[5], y[0], y[1], y[2], y[3], y[4],
@@ -40,13 +34,13 @@ enum class EKey
 int runKeyColour(EKey kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                  MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    MP_WorkBuffer<float> tables(2 * kTable);
+    MP_WorkBuffer<float> tables(2 * MP_TONE_TABLE_SIZE);
     if (!tables) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 3, params);
     float* const G = tables.get();
-    float* const C = tables.get() + kTable;
+    float* const C = tables.get() + MP_TONE_TABLE_SIZE;
     const float scale = MP_logPowScale(3.0f);
     MP_toneTablePass(
         [&](int first, int end)
@@ -95,16 +89,16 @@ int runKeyColour(EKey kind, int width, int height, const std::uint16_t* source, 
 int MP_calcPixelBleachBypass(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                              int, MP_Params* params)
 {
-    if (missing(source, destination, params)) return MP_ZEROPOINTER;
+    if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float e = params->p[0][0] + 1.0f;
     const float k1 = std::pow(0.2f, e), k2 = std::pow(0.4f, e);
     const float v = 1.0f - params->p[1][0];
-    MP_WorkBuffer<float> tables(2 * kTable);
+    MP_WorkBuffer<float> tables(2 * MP_TONE_TABLE_SIZE);
     if (!tables) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 4, params);
     float* const T1 = tables.get();
-    float* const T2 = tables.get() + kTable;
+    float* const T2 = tables.get() + MP_TONE_TABLE_SIZE;
     const float x[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
     const float y[6] = {0.0f, k1, k2, 1.0f - k2, 1.0f - k1, 1.0f};
     MP_toneTablePass(

@@ -1,6 +1,7 @@
 #include "engine/operators/tone/MP_Percentile.h"
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_LUT.h"
 #include "engine/operators/tone/MP_ToneFrame.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 
 namespace
 {
-constexpr int kTable = 65536;
-
 // The mapped luminance of a pixel at luminance L between the points s, m and h.
 float percentTarget(float L, float s, float m, float h)
 {
@@ -29,7 +28,7 @@ int MP_calcPixelpercentbwpoint(int width, int height, const std::uint16_t* sourc
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    MP_WorkBuffer<std::uint32_t> histogram(kTable);
+    MP_WorkBuffer<std::uint32_t> histogram(MP_TONE_TABLE_SIZE);
     if (!histogram) return MP_OUTOFMEMORY;
     const float p0 = params->p[0][0];
     const float fs = p0 * p0 * p0 * p0 * 0.33f;
@@ -41,21 +40,21 @@ int MP_calcPixelpercentbwpoint(int width, int height, const std::uint16_t* sourc
     MP_prepareGeometrySets(width, height, 4, params);
 
     std::uint32_t* const cum = histogram.get();
-    std::fill(cum, cum + kTable, 0u);
+    std::fill(cum, cum + MP_TONE_TABLE_SIZE, 0u);
     const std::int64_t pixels = std::int64_t(width) * height;
     for (std::int64_t i = 0; i < pixels; ++i)
     {
         const std::uint16_t* p = source + i * 3;
         ++cum[std::clamp<std::int64_t>((p[1] * wg + p[2] * wb + p[0] * wr) >> 14, 0, 65535)];
     }
-    for (int i = 0; i < kTable - 1; ++i)
+    for (int i = 0; i < MP_TONE_TABLE_SIZE - 1; ++i)
         cum[i + 1] += cum[i];
     const float N = float(pixels);
     auto point = [&](float fraction)
     {
         const std::uint32_t threshold = static_cast<std::uint32_t>(std::clamp(N * fraction, 0.0f, N));
-        const int bin = int(std::lower_bound(cum, cum + kTable, threshold) - cum);
-        return float(std::min(bin, kTable - 1)) / 65536.0f;
+        const int bin = int(std::lower_bound(cum, cum + MP_TONE_TABLE_SIZE, threshold) - cum);
+        return float(std::min(bin, MP_TONE_TABLE_SIZE - 1)) / 65536.0f;
     };
     const float s = point(fs), m = point(fm), h = point(fh);
 
