@@ -67,10 +67,11 @@ void writeNightPicture(const QString& path, int width, int height)
 }
 
 // Kernel runs through the manager, counted by kernel and by whether they covered the
-// whole working image or a cut-out of it.
+// whole working image or a cut-out of it; tile previews are left out.
 struct SKernelCounts
 {
     int fullWidth = 0;
+    QSize tilePreview; // a tile's preview picture: its runs fit in it
     std::map<std::string, int> whole, cutOut;
     std::string colourRuns; // the colour denoise's runs in order: 'W' whole, 'C' cut-out
     // The preview's picture when each whole-image colour denoise starts (its cache key).
@@ -83,9 +84,12 @@ int countingExecutor(const char* name, int width, int height, std::uint16_t* sou
                      std::uint16_t* destination, MP_Params* params, int progressStage, float progressStart,
                      float progressSpan, bool upload, bool readBack)
 {
-    // Tile previews run on thumbnails; the cut-outs around the lit middle are larger.
+    // Tile previews run on thumbnails fitted into a tile (a loaded picture has at least
+    // 500 pixels a side); the cut-outs around the lit middle are larger.
     const bool whole = width == g_kernelCounts.fullWidth;
-    const bool cutOut = !whole && width >= g_kernelCounts.fullWidth / 4;
+    const bool tilePreview =
+        width <= g_kernelCounts.tilePreview.width() && height <= g_kernelCounts.tilePreview.height();
+    const bool cutOut = !whole && !tilePreview;
     if (whole) ++g_kernelCounts.whole[name];
     if (cutOut) ++g_kernelCounts.cutOut[name];
     if (std::string(name) == MP_Kernel::DeNoiseColor && (whole || cutOut))
@@ -176,18 +180,27 @@ struct SMainRoadSearch
     QImage shown;
 };
 
-// Opens the picture anew in the window; cut-outs covering up to `cutOutShare` of it are
+// Opens the picture anew in the window and lets the automatic denoise search for the
+// target of level button `level`; cut-outs covering up to `cutOutShare` of it are
 // measured instead of whole runs (0: every step of the search runs on the whole picture).
-SMainRoadSearch openAndSearchMainRoad(HDRMainWindow& window, const QString& path, double cutOutShare)
+SMainRoadSearch openAndSearchMainRoad(HDRMainWindow& window, const QString& path, int level,
+                                      double cutOutShare)
 {
     SMainRoadSearch out;
     auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
-    if (dock == nullptr || window.m_pImagePreview == nullptr) return out;
+    if (dock == nullptr || window.m_pImagePreview == nullptr || g_pPresetsDock == nullptr ||
+        g_pPresetsDock->presetCount() == 0)
+        return out;
     MP_UI_SetProjectChanged(0); // the last result is not kept: no save question
     window.resetProject();
+    // Closing a picture puts the level buttons back to their start state: the level is
+    // chosen for this picture.
+    for (int button = 0; button < 5; ++button)
+        dock->deNoiseAutoLevelButton(button)->setChecked(button == level);
     const double savedShare = PPCutOutSearchShare();
     PPCutOutSearchShare() = cutOutShare;
     g_kernelCounts = SKernelCounts{};
+    g_kernelCounts.tilePreview = g_pPresetsDock->presetBox(0)->previewLabel()->size();
     g_kernelCounts.preview = window.m_pImagePreview->m_pPreviewLabel;
     SetPPKernelExecutor(
         [](const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
@@ -410,7 +423,8 @@ TEST(MainRoad, HostileFilesAreRefusedAndThePictureStays)
 TEST(MainRoad, TheSearchMeasuresOnCutOutsAndComputesOnlyTheChosenPresetInFull)
 {
     // A night picture whose measured rectangles lie in its lit middle, large enough for
-    // the noise measure's third-size copy; the highest target makes the search move.
+    // the noise measure's third-size copy; the highest target (level 4) makes the search
+    // move from the picture's ISO step.
     constexpr int w = 1100, h = 1060;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -425,10 +439,8 @@ TEST(MainRoad, TheSearchMeasuresOnCutOutsAndComputesOnlyTheChosenPresetInFull)
     g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
     auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
     ASSERT_NE(dock, nullptr);
-    for (int level = 0; level < 5; ++level)
-        dock->deNoiseAutoLevelButton(level)->setChecked(level == 4);
 
-    const SMainRoadSearch search = openAndSearchMainRoad(window, input, PPCutOutSearchShare());
+    const SMainRoadSearch search = openAndSearchMainRoad(window, input, 4, PPCutOutSearchShare());
     ASSERT_NE(g_pExposureSeries, nullptr);
     ASSERT_EQ(g_pExposureSeries->m_iWidth, w);
     EXPECT_FALSE(dock->m_bAutoDenoisePending);
@@ -448,7 +460,7 @@ TEST(MainRoad, TheSearchMeasuresOnCutOutsAndComputesOnlyTheChosenPresetInFull)
     EXPECT_LT(search.resultNoise, dock->sourceNoise());
 
     // The same picture searched with every step computed in full.
-    const SMainRoadSearch full = openAndSearchMainRoad(window, input, 0.0);
+    const SMainRoadSearch full = openAndSearchMainRoad(window, input, 4, 0.0);
     EXPECT_EQ(std::count(full.colourRuns.begin(), full.colourRuns.end(), 'C'), 0) << full.colourRuns;
     EXPECT_GE(std::count(full.colourRuns.begin(), full.colourRuns.end(), 'W'), 2) << full.colourRuns;
     expectSameSearch(search, full);
@@ -461,7 +473,7 @@ TEST(MainRoad, AFullSizeSearchShowsOnlyTheResultItEndsWith)
 {
     // A ramp noisy all over: the noise rectangles cover nearly all of it, so cut-outs are
     // not worth it and every step of the search is computed on the whole picture. The
-    // highest target makes the search move.
+    // start state's target (level 2) makes the search move from the picture's ISO step.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const CProgramTranslations translations;
@@ -476,10 +488,8 @@ TEST(MainRoad, AFullSizeSearchShowsOnlyTheResultItEndsWith)
     auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
     ASSERT_NE(dock, nullptr);
     ASSERT_NE(window.m_pImagePreview, nullptr);
-    for (int level = 0; level < 5; ++level)
-        dock->deNoiseAutoLevelButton(level)->setChecked(level == 4);
 
-    const SMainRoadSearch search = openAndSearchMainRoad(window, input, PPCutOutSearchShare());
+    const SMainRoadSearch search = openAndSearchMainRoad(window, input, 2, PPCutOutSearchShare());
     ASSERT_NE(g_pExposureSeries, nullptr);
     EXPECT_FALSE(dock->m_bAutoDenoisePending);
     // Every step computed on the whole picture: the search did not run on cut-outs.
@@ -505,7 +515,7 @@ TEST(MainRoad, AFullSizeSearchShowsOnlyTheResultItEndsWith)
     EXPECT_EQ(window.m_pImagePreview->m_pPreviewLabel->pixmap().toImage(), search.shown);
 
     // Opened again, the same search, step by step and bit for bit.
-    const SMainRoadSearch again = openAndSearchMainRoad(window, input, 0.0);
+    const SMainRoadSearch again = openAndSearchMainRoad(window, input, 2, 0.0);
     expectSameSearch(search, again);
 
     MP_UI_SetProjectChanged(0); // the work is not kept: no save question
