@@ -231,6 +231,36 @@ SMainRoadSearch openAndSearchMainRoad(HDRMainWindow& window, const QString& path
     return out;
 }
 
+// A main window in the program's start state for the main road, its automatic denoise
+// ending without its closing message, and a folder for the pictures it opens.
+struct SMainRoadSearchWindow
+{
+    QTemporaryDir dir;
+    const CProgramTranslations translations;
+    struct SStartState
+    {
+        SStartState() { startFullSizeRealtime(); }
+    } startState;
+    CProgressRecorder progress;
+    HDRMainWindow window{0, QString(), QString()};
+    HDRPostProcessingDockWidget* dock = nullptr;
+
+    SMainRoadSearchWindow()
+    {
+        if (g_pOptionsWindow == nullptr || window.m_pImagePreview == nullptr) return;
+        QCheckBox* infoBox =
+            g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"));
+        if (infoBox == nullptr) return;
+        infoBox->setChecked(false);
+        dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
+    }
+    ~SMainRoadSearchWindow()
+    {
+        MP_UI_SetProjectChanged(0); // the work is not kept: no save question
+        window.resetProject();
+    }
+};
+
 // The search measured on cut-outs or computed in full chose, measured and shows the same,
 // bit for bit; neither showed a step before its end.
 void expectSameSearch(const SMainRoadSearch& search, const SMainRoadSearch& full)
@@ -426,19 +456,13 @@ TEST(MainRoad, TheSearchMeasuresOnCutOutsAndComputesOnlyTheChosenPresetInFull)
     // the noise measure's third-size copy; the highest target (level 4) makes the search
     // move from the picture's ISO step.
     constexpr int w = 1100, h = 1060;
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const CProgramTranslations translations;
-    startFullSizeRealtime();
-    const QString input = dir.filePath("night.tif");
+    SMainRoadSearchWindow road;
+    ASSERT_TRUE(road.dir.isValid());
+    ASSERT_NE(road.dock, nullptr);
+    HDRMainWindow& window = road.window;
+    HDRPostProcessingDockWidget* dock = road.dock;
+    const QString input = road.dir.filePath("night.tif");
     writeNightPicture(input, w, h);
-
-    CProgressRecorder progress;
-    HDRMainWindow window(0, QString(), QString());
-    ASSERT_NE(g_pOptionsWindow, nullptr);
-    g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
-    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
-    ASSERT_NE(dock, nullptr);
 
     const SMainRoadSearch search = openAndSearchMainRoad(window, input, 4, PPCutOutSearchShare());
     ASSERT_NE(g_pExposureSeries, nullptr);
@@ -464,9 +488,6 @@ TEST(MainRoad, TheSearchMeasuresOnCutOutsAndComputesOnlyTheChosenPresetInFull)
     EXPECT_EQ(std::count(full.colourRuns.begin(), full.colourRuns.end(), 'C'), 0) << full.colourRuns;
     EXPECT_GE(std::count(full.colourRuns.begin(), full.colourRuns.end(), 'W'), 2) << full.colourRuns;
     expectSameSearch(search, full);
-
-    MP_UI_SetProjectChanged(0); // the work is not kept: no save question
-    window.resetProject();
 }
 
 TEST(MainRoad, AFullSizeSearchShowsOnlyTheResultItEndsWith)
@@ -474,20 +495,13 @@ TEST(MainRoad, AFullSizeSearchShowsOnlyTheResultItEndsWith)
     // A ramp noisy all over: the noise rectangles cover nearly all of it, so cut-outs are
     // not worth it and every step of the search is computed on the whole picture. The
     // start state's target (level 2) makes the search move from the picture's ISO step.
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const CProgramTranslations translations;
-    startFullSizeRealtime();
-    const QString input = dir.filePath("ramp.tif");
+    SMainRoadSearchWindow road;
+    ASSERT_TRUE(road.dir.isValid());
+    ASSERT_NE(road.dock, nullptr);
+    HDRMainWindow& window = road.window;
+    HDRPostProcessingDockWidget* dock = road.dock;
+    const QString input = road.dir.filePath("ramp.tif");
     writeNoisyPicture(input);
-
-    CProgressRecorder progress;
-    HDRMainWindow window(0, QString(), QString());
-    ASSERT_NE(g_pOptionsWindow, nullptr);
-    g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
-    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
-    ASSERT_NE(dock, nullptr);
-    ASSERT_NE(window.m_pImagePreview, nullptr);
 
     const SMainRoadSearch search = openAndSearchMainRoad(window, input, 2, PPCutOutSearchShare());
     ASSERT_NE(g_pExposureSeries, nullptr);
@@ -517,7 +531,4 @@ TEST(MainRoad, AFullSizeSearchShowsOnlyTheResultItEndsWith)
     // Opened again, the same search, step by step and bit for bit.
     const SMainRoadSearch again = openAndSearchMainRoad(window, input, 2, 0.0);
     expectSameSearch(search, again);
-
-    MP_UI_SetProjectChanged(0); // the work is not kept: no save question
-    window.resetProject();
 }
