@@ -744,6 +744,10 @@ public:
     // While a newly opened photograph enters the post-processing layout and its automatic
     // denoise follows: the main result is left to the automatic denoise.
     bool m_bAutoDenoiseFollows = false;
+    // Shows the result that the automatic denoise's search computed last, if it is not
+    // shown yet: the steps of the search compute and measure their results without
+    // converting them for display.
+    void showPendingPostProcessingResult();
 
 public slots:
     // The fusion dock's requests: fuse the series again when its inputs changed, or now;
@@ -965,6 +969,8 @@ private:
     // The change count has counted the result now shown (by the preview); the run that
     // computes it does not count it again.
     bool m_bChangeCounted = false;
+    // A result computed during the automatic denoise's search and not shown yet.
+    bool m_bResultShowPending = false;
     static inline UndoSpaceQuestion s_undoSpaceQuestion = nullptr;
     void recoverUndoPoints(const QString& dataFolder, int level);
     void showProjectWarning(const QString& text, bool okButton);

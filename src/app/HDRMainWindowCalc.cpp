@@ -348,6 +348,7 @@ bool HDRMainWindow::processCurrentPlane(CPostProcessing* setting)
 
 void HDRMainWindow::showPostProcessingResult()
 {
+    m_bResultShowPending = false;
     const double start = MP_TimerStart();
     const QPixmap pixmap = postProcessingImageToPixmap(true, false);
     if (!pixmap.isNull() && m_pImagePreview != nullptr) m_pImagePreview->setPixmap(pixmap);
@@ -356,6 +357,15 @@ void HDRMainWindow::showPostProcessingResult()
     if (MP_UI_GetTimingOutput())
         std::printf("%11.4f ms show Post-Processing result and histogram\n", MP_TimerElapsedMs(start));
     if (m_pGeometryPainter != nullptr) m_pGeometryPainter->updateIfVisible();
+}
+
+void HDRMainWindow::showPendingPostProcessingResult()
+{
+    if (!m_bResultShowPending) return;
+    m_bResultShowPending = false;
+    int w = 0, h = 0;
+    if (getSeriesImage(&w, &h) == nullptr || ::postProcessingImage() == nullptr) return;
+    showPostProcessingResult();
 }
 
 void HDRMainWindow::updateCurrentPostProcessing()

@@ -149,7 +149,15 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPr
         {
             if (!bPreview)
             {
-                if (processCurrentPlane(pPostProcessing)) showPostProcessingResult();
+                // A step of the automatic denoise's search is measured, not shown: the
+                // search shows the result it ends with.
+                if (processCurrentPlane(pPostProcessing))
+                {
+                    if (MP_UI_GetDeNoiseAutoMode() > 0)
+                        m_bResultShowPending = true;
+                    else
+                        showPostProcessingResult();
+                }
             }
             else if (m_pExposureSeries->m_pPreviewBuffer != nullptr)
             {

@@ -165,18 +165,27 @@ public:
     QString openCurveFileName() override { return curveFileName(false); }
     QString saveCurveFileName() override { return curveFileName(true); }
 
+    void afterPresetPreviews(std::function<void()> work) override
+    {
+        if (g_pPresetsDock != nullptr)
+            g_pPresetsDock->deferUntilPreviewReturns(std::move(work));
+        else
+            work();
+    }
     // The search's steps on cut-outs of the series image.
     bool beginPresetProbes() override
     {
         HDRMainWindow* window = g_pMainWindow;
-        if (window == nullptr || g_pPresetsDock == nullptr || g_pPresetsDock->previewsRunning() > 0)
-            return false;
+        // The search starts after any tile preview (afterPresetPreviews): the way it takes
+        // depends on the picture and the options alone.
+        if (window == nullptr || g_pPresetsDock == nullptr) return false;
         // In preview mode no run measures its result.
         if (window->previewMode() || window->exposureSeries() == nullptr) return false;
         int w = 0, h = 0;
         if (window->getSeriesImage(&w, &h) == nullptr) return false;
         m_probes = std::make_unique<CPresetProbeSession>(window->currentPostProcessing(),
-                                                         CRuntimeSettings::instance()->bRealtimeMode);
+                                                         CRuntimeSettings::instance()->bRealtimeMode,
+                                                         PPCutOutSearchShare());
         return true;
     }
     int probePreset(int tile, float* noise) override
@@ -189,6 +198,10 @@ public:
                                window->exposureSeries(), noise);
     }
     void endPresetProbes() override { m_probes.reset(); }
+    void showPendingResult() override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->showPendingPostProcessingResult();
+    }
     void forcePresetComputation(int tile) override
     {
         if (!validTile(tile)) return;

@@ -17,7 +17,8 @@ float AutoDenoiseTarget(const bool (&levelChecked)[5])
 }
 
 int RunAutoDenoiseSearch(float target, float startIso, const std::function<float()>& resultNoise,
-                         const std::function<void(int isoStep)>& selectStep)
+                         const std::function<void(int isoStep)>& selectStep,
+                         std::vector<SAutoDenoiseStep>* steps)
 {
     constexpr int kLast = NOISE_ISO_STEP_COUNT - 1;
     if (!(startIso > 0.0f))
@@ -37,6 +38,7 @@ int RunAutoDenoiseSearch(float target, float startIso, const std::function<float
     {
         const float noise = resultNoise();
         measured[row] = noise;
+        if (steps != nullptr) steps->push_back({NoiseIsoStep(row), noise});
         const float d = std::fabs(noise - target);
         if (d < bestDiff)
         {

@@ -4,6 +4,7 @@
 // result's noise comes close enough to a target level.
 
 #include <functional>
+#include <vector>
 
 // Target noise of the five level buttons (level 0 ... 4); the highest checked level
 // wins, 0.01 when none is checked.
@@ -16,8 +17,18 @@ float AutoDenoiseTarget(const bool (&levelChecked)[5]);
 // last; selectStep makes the preset of an ISO step current, which computes a new result
 // when the preset exists. The engine's automatic-denoise counter rises with every step
 // and is 0 again afterwards.
+// A step the search measured: its ISO step and the result noise it read there.
+struct SAutoDenoiseStep
+{
+    int isoStep = 0;
+    float noise = 0.0f;
+    bool operator==(const SAutoDenoiseStep&) const = default;
+};
+
+// steps, when given, receives the measured steps in the order of the search.
 int RunAutoDenoiseSearch(float target, float startIso, const std::function<float()>& resultNoise,
-                         const std::function<void(int isoStep)>& selectStep);
+                         const std::function<void(int isoStep)>& selectStep,
+                         std::vector<SAutoDenoiseStep>* steps = nullptr);
 
 // How many times less noise the result holds, for the success message (at least 1).
 int AutoDenoiseNoiseFactor(float sourceNoise, float resultNoise);

@@ -19,11 +19,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -408,6 +410,8 @@ void HDRPostProcessingDockWidget::takeAutoDenoiseOption()
 
 void HDRPostProcessingDockWidget::resetDeNoiseAnalysis()
 {
+    // The image goes: a search waiting for a tile preview, or running, ends.
+    ++m_uAutoDenoiseImage;
     m_pDeNoiseShowButton->setChecked(false);
     MP_UI_SetShowDeNoiseRectangles(0);
     for (QPushButton* button : {m_pDeNoiseAutoButton, m_pDeNoiseSharpenAutoButton, m_pDeNoiseOriginalButton})
@@ -668,20 +672,64 @@ int clampedIsoStep(float iso)
 
 void HDRPostProcessingDockWidget::deNoiseAutoButtonClicked()
 {
+    // A tile preview computed further down this call stack holds back every selection
+    // until it returns, so a search begun now would decide on results not computed yet:
+    // it begins once the preview returned, unless the image was closed meanwhile.
+    const unsigned image = m_uAutoDenoiseImage;
+    QPointer<HDRPostProcessingDockWidget> self(this);
+    PostProcessingDockHost().afterPresetPreviews(
+        [self, image]
+        {
+            if (self != nullptr && self->m_uAutoDenoiseImage == image) self->runAutoDenoise();
+        });
+}
+
+float HDRPostProcessingDockWidget::autoDenoiseTarget() const
+{
+    bool levels[AUTO_LEVEL_COUNT];
+    for (int level = 0; level < AUTO_LEVEL_COUNT; ++level)
+        levels[level] = m_apDeNoiseAutoLevelButtons[level]->isChecked();
+    return AutoDenoiseTarget(levels);
+}
+
+void HDRPostProcessingDockWidget::runAutoDenoise()
+{
+    // A click let through by the running search's progress (or its error display) runs
+    // after it; a level chosen meanwhile gets a search of its own.
+    if (m_bAutoDenoiseRunning)
+    {
+        m_bAutoDenoiseAgain = true;
+        return;
+    }
+    m_bAutoDenoiseRunning = true;
+    const float target = autoDenoiseTarget();
+    runAutoDenoiseOnce();
+    m_bAutoDenoiseRunning = false;
+    if (m_bAutoDenoiseAgain)
+    {
+        m_bAutoDenoiseAgain = false;
+        if (autoDenoiseTarget() != target) m_bAutoDenoisePending = true;
+        runAutoDenoise();
+    }
+}
+
+void HDRPostProcessingDockWidget::runAutoDenoiseOnce()
+{
     m_pDeNoiseAutoButton->setChecked(true);
     m_pDeNoiseSharpenAutoButton->setChecked(false);
     m_pDeNoiseOriginalButton->setChecked(false);
     updateDeNoiseAutoLevelVisibility();
     const IPostProcessingDockHost& host = PostProcessingDockHost();
     if (host.hasOptionsWindow() && optionChecked(kOptionResetGrain)) SetDeNoiseAutoGrainValues(true);
-    bool levels[AUTO_LEVEL_COUNT];
-    for (int level = 0; level < AUTO_LEVEL_COUNT; ++level)
-        levels[level] = m_apDeNoiseAutoLevelButtons[level]->isChecked();
-    const float target = AutoDenoiseTarget(levels);
+    const float target = autoDenoiseTarget();
     const bool measured = m_fDeNoiseBeforeIso > 0.0f;
+    // An image closed while the search runs (an event let through by a step's progress)
+    // ends it: no further step is selected and nothing of it is kept.
+    const unsigned image = m_uAutoDenoiseImage;
+    auto open = [this, image] { return m_uAutoDenoiseImage == image; };
     if (m_bAutoDenoisePending && measured && searchOnCutOuts(target))
     {
-        m_bAutoDenoisePending = false;
+        if (open()) m_bAutoDenoisePending = false;
     }
     else
     {
@@ -689,19 +737,27 @@ void HDRPostProcessingDockWidget::deNoiseAutoButtonClicked()
         selectIsoPreset(kCategoryPercent, clampedIsoStep(m_fDeNoiseBeforeIso), false);
         if (m_bAutoDenoisePending)
         {
+            m_vecAutoDenoiseSteps.clear();
             const int best = RunAutoDenoiseSearch(
                 target, m_fDeNoiseBeforeIso, [this]() { return m_fResultNoise; },
-                [this](int step) { selectIsoPreset(kCategoryPercent, step, true); });
-            if (best >= 0 && best < NOISE_ISO_STEP_COUNT - 1)
+                [this, open](int step)
+                {
+                    if (open()) selectIsoPreset(kCategoryPercent, step, true);
+                },
+                &m_vecAutoDenoiseSteps);
+            if (open() && best >= 0 && best < NOISE_ISO_STEP_COUNT - 1)
             {
                 m_fDeNoiseBeforeIso = float(NoiseIsoStep(best));
                 selectIsoPreset(kCategoryPercent, NoiseIsoStep(best), true);
             }
             // Without a measured image the search waits for the first measurement.
-            if (measured) m_bAutoDenoisePending = false;
+            if (measured && open()) m_bAutoDenoisePending = false;
         }
     }
-    if (MP_UI_GetBatchMode() == 0 && optionChecked(kOptionAutoInfoBox)) showAutoDenoiseMessage();
+    // The steps of the search were computed without being shown: the result it ended
+    // with is shown now, before its message.
+    PostProcessingDockHost().showPendingResult();
+    if (open() && MP_UI_GetBatchMode() == 0 && optionChecked(kOptionAutoInfoBox)) showAutoDenoiseMessage();
 }
 
 bool HDRPostProcessingDockWidget::searchOnCutOuts(float target)
@@ -740,10 +796,12 @@ bool HDRPostProcessingDockWidget::searchOnCutOuts(float target)
 
     MP_UI_SetDeNoiseAutoMode(1);
     select(clampedIsoStep(m_fDeNoiseBeforeIso), false);
+    std::vector<SAutoDenoiseStep> steps;
     const int best = failed ? -1
                             : RunAutoDenoiseSearch(
                                   target, m_fDeNoiseBeforeIso, [this]() { return m_fResultNoise; },
-                                  [&](int step) { select(step, true); });
+                                  [&](int step) { select(step, true); }, &steps);
+    if (!failed) m_vecAutoDenoiseSteps = steps;
     if (!failed && best >= 0 && best < NOISE_ISO_STEP_COUNT - 1)
     {
         m_fDeNoiseBeforeIso = float(NoiseIsoStep(best));

@@ -6,6 +6,7 @@
 // measured noise through IDenoiseSourceDisplay; the windows around it are reached
 // through IPostProcessingDockHost.
 
+#include "postprocessing/AutoDenoise.h"
 #include "postprocessing/FilmTypes.h"
 #include "postprocessing/PostProcessingHost.h"
 
@@ -24,6 +25,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class COperatorCatalogue;
 struct SVariantRows;
@@ -379,6 +381,8 @@ public:
     float m_fResultNoise = 0.0f;
     float m_fDeNoiseBeforeIso = 0.0f;
     bool m_bAutoDenoisePending = true;
+    // The steps the last automatic search measured, in its order, with their result noise.
+    std::vector<SAutoDenoiseStep> m_vecAutoDenoiseSteps;
     // What the last full run could not apply ("<step>: <reason>"), empty when it all ran;
     // the automatic denoise's closing message names it.
     void setRunFailureText(const QString& text) { m_strRunFailure = text; }
@@ -592,6 +596,16 @@ private:
     // cut-outs; only the preset the search ends with is computed in full. False, with
     // nothing changed, when the steps must be computed as usual.
     bool searchOnCutOuts(float target);
+    // The automatic denoise once no tile preview holds selections back; a call while it
+    // runs is run after it.
+    void runAutoDenoise();
+    void runAutoDenoiseOnce();
+    // The target of the checked level buttons.
+    float autoDenoiseTarget() const;
+    bool m_bAutoDenoiseRunning = false;
+    bool m_bAutoDenoiseAgain = false;
+    // Counts the images closed: a search that waited or ran across a close ends.
+    unsigned m_uAutoDenoiseImage = 0;
     void showAutoDenoiseMessage();
     // Checks exactly one button of an exclusive group; false when the clicked one had
     // been the active one (Qt toggled it off).

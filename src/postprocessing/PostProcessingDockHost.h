@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class CAddonTable;
 class CStencilList;
@@ -57,6 +58,10 @@ public:
     virtual void selectFirstVisible() {}
 
     // ---- Measuring presets without showing them (the automatic denoise's search) ----
+    // Runs the work at once, or, while a tile preview of the presets dock is computed
+    // further down this call stack (its progress let the caller in), right after that
+    // preview returns: the dock holds every selection back until then.
+    virtual void afterPresetPreviews(std::function<void()> work) { work(); }
     // Starts a search whose steps measure the result noise of a preset on cut-outs around
     // the noise rectangles instead of computing and showing it: false when every step must
     // be selected and computed as usual.
@@ -69,6 +74,10 @@ public:
     virtual void endPresetProbes() {}
     // The next selection of the tile computes its result even when its preset is current.
     virtual void forcePresetComputation(int /*tile*/) {}
+    // While the automatic denoise searches, the results of its steps are computed and
+    // measured but not shown; after the search this shows the last one computed, unless a
+    // later step showed its own.
+    virtual void showPendingResult() {}
 
     // ---- Operator catalogue: add-ons ----
     // The main window's add-on table and the folder above its "Addons/" (ending in "/");

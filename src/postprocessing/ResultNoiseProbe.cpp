@@ -231,6 +231,12 @@ CResultNoiseProbe::EResult CResultNoiseProbe::measure(CPostProcessing& setting, 
     return failed ? EResult::OutOfMemory : EResult::Measured;
 }
 
+double& PPCutOutSearchShare()
+{
+    static double share = 0.6;
+    return share;
+}
+
 CPresetProbeSession::CPresetProbeSession(const CPostProcessing* current, bool realtime, double maxShare)
     : m_probe(maxShare), m_current(current), m_realtime(realtime)
 {

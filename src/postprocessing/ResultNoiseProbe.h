@@ -75,6 +75,10 @@ private:
     int m_canvasHeight = 0;
 };
 
+// The largest share of the image whose cut-outs the main window's automatic searches
+// compute instead of whole runs (0.6); 0 computes every step of a search on the whole image.
+double& PPCutOutSearchShare();
+
 // The automatic denoise's search on cut-outs, step by step, as selecting each preset
 // would compute it: a selection computes unless realtime mode finds its preset current.
 class CPresetProbeSession

@@ -9,6 +9,8 @@
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
+#include "display/HDRImagePreview.h"
+#include "display/PreviewLabel.h"
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
@@ -19,6 +21,8 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
+#include "postprocessing/PostProcessingHost.h"
+#include "postprocessing/ResultNoiseProbe.h"
 #include "project/OpenSaveHost.h"
 #include "project/ResultSaving.h"
 
@@ -63,12 +67,16 @@ void writeNightPicture(const QString& path, int width, int height)
 }
 
 // Kernel runs through the manager, counted by kernel and by whether they covered the
-// whole working image or a cut-out of it.
+// whole working image or a cut-out of it; tile previews are left out.
 struct SKernelCounts
 {
     int fullWidth = 0;
+    QSize tilePreview; // a tile's preview picture: its runs fit in it
     std::map<std::string, int> whole, cutOut;
     std::string colourRuns; // the colour denoise's runs in order: 'W' whole, 'C' cut-out
+    // The preview's picture when each whole-image colour denoise starts (its cache key).
+    const QLabel* preview = nullptr;
+    std::vector<qint64> shownAtWholeRuns;
 };
 SKernelCounts g_kernelCounts;
 
@@ -76,13 +84,20 @@ int countingExecutor(const char* name, int width, int height, std::uint16_t* sou
                      std::uint16_t* destination, MP_Params* params, int progressStage, float progressStart,
                      float progressSpan, bool upload, bool readBack)
 {
-    // Tile previews run on thumbnails; the cut-outs around the lit middle are larger.
+    // Tile previews run on thumbnails fitted into a tile (a loaded picture has at least
+    // 500 pixels a side); the cut-outs around the lit middle are larger.
     const bool whole = width == g_kernelCounts.fullWidth;
-    const bool cutOut = !whole && width >= g_kernelCounts.fullWidth / 4;
+    const bool tilePreview =
+        width <= g_kernelCounts.tilePreview.width() && height <= g_kernelCounts.tilePreview.height();
+    const bool cutOut = !whole && !tilePreview;
     if (whole) ++g_kernelCounts.whole[name];
     if (cutOut) ++g_kernelCounts.cutOut[name];
     if (std::string(name) == MP_Kernel::DeNoiseColor && (whole || cutOut))
+    {
         g_kernelCounts.colourRuns += whole ? 'W' : 'C';
+        if (whole && g_kernelCounts.preview != nullptr)
+            g_kernelCounts.shownAtWholeRuns.push_back(g_kernelCounts.preview->pixmap().cacheKey());
+    }
     return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params,
                                                        progressStage, progressStart, progressSpan, upload,
                                                        readBack);
@@ -147,6 +162,126 @@ bool hasMessageContaining(CProgressRecorder& progress, const QString& text, int 
     for (const SMessage& m : progress.messages())
         if (m.type == type && m.text.contains(text)) return true;
     return false;
+}
+
+// What opening a picture brought: the way its automatic search went (the colour
+// denoise's runs, the preview's picture at each whole run), the steps it measured, its
+// choice, the result and the picture shown at the end.
+struct SMainRoadSearch
+{
+    std::string colourRuns;
+    std::vector<qint64> shownAtWholeRuns;
+    std::vector<SAutoDenoiseStep> steps;
+    float chosenIso = 0.0f;
+    QString chosenTitle;
+    float resultNoise = 0.0f;
+    std::vector<std::uint16_t> result;
+    qint64 shownKey = 0;
+    QImage shown;
+};
+
+// Opens the picture anew in the window and lets the automatic denoise search for the
+// target of level button `level`; cut-outs covering up to `cutOutShare` of it are
+// measured instead of whole runs (0: every step of the search runs on the whole picture).
+SMainRoadSearch openAndSearchMainRoad(HDRMainWindow& window, const QString& path, int level,
+                                      double cutOutShare)
+{
+    SMainRoadSearch out;
+    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
+    if (dock == nullptr || window.m_pImagePreview == nullptr || g_pPresetsDock == nullptr ||
+        g_pPresetsDock->presetCount() == 0)
+        return out;
+    MP_UI_SetProjectChanged(0); // the last result is not kept: no save question
+    window.resetProject();
+    // Closing a picture puts the level buttons back to their start state: the level is
+    // chosen for this picture.
+    for (int button = 0; button < 5; ++button)
+        dock->deNoiseAutoLevelButton(button)->setChecked(button == level);
+    const double savedShare = PPCutOutSearchShare();
+    PPCutOutSearchShare() = cutOutShare;
+    g_kernelCounts = SKernelCounts{};
+    g_kernelCounts.tilePreview = g_pPresetsDock->presetBox(0)->previewLabel()->size();
+    g_kernelCounts.preview = window.m_pImagePreview->m_pPreviewLabel;
+    SetPPKernelExecutor(
+        [](const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
+           MP_Params* params, int progressStage, float progressStart, float progressSpan, bool upload,
+           bool readBack)
+        {
+            // The series' width is known once the picture is open, before any run.
+            if (g_kernelCounts.fullWidth == 0 && g_pExposureSeries != nullptr)
+                g_kernelCounts.fullWidth = g_pExposureSeries->m_iWidth;
+            return countingExecutor(name, width, height, source, destination, params, progressStage,
+                                    progressStart, progressSpan, upload, readBack);
+        });
+    window.receiveMessage(path);
+    SetPPKernelExecutor(nullptr);
+    g_kernelCounts.preview = nullptr;
+    PPCutOutSearchShare() = savedShare;
+    out.colourRuns = g_kernelCounts.colourRuns;
+    out.shownAtWholeRuns = g_kernelCounts.shownAtWholeRuns;
+    out.steps = dock->m_vecAutoDenoiseSteps;
+    out.chosenIso = dock->m_fDeNoiseBeforeIso;
+    if (HDRPresetGroupBox* chosen = g_pPresetsDock->activePresetBox()) out.chosenTitle = chosen->title();
+    out.resultNoise = dock->resultNoise();
+    int pw = 0, ph = 0;
+    if (const std::uint16_t* result = window.getPostProcessingImage(&pw, &ph))
+        out.result.assign(result, result + size_t(pw) * ph * 3);
+    out.shownKey = window.m_pImagePreview->m_pPreviewLabel->pixmap().cacheKey();
+    out.shown = window.m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+    return out;
+}
+
+// A main window in the program's start state for the main road, its automatic denoise
+// ending without its closing message, and a folder for the pictures it opens.
+struct SMainRoadSearchWindow
+{
+    QTemporaryDir dir;
+    const CProgramTranslations translations;
+    struct SStartState
+    {
+        SStartState() { startFullSizeRealtime(); }
+    } startState;
+    CProgressRecorder progress;
+    HDRMainWindow window{0, QString(), QString()};
+    HDRPostProcessingDockWidget* dock = nullptr;
+
+    SMainRoadSearchWindow()
+    {
+        if (g_pOptionsWindow == nullptr || window.m_pImagePreview == nullptr) return;
+        QCheckBox* infoBox =
+            g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"));
+        if (infoBox == nullptr) return;
+        infoBox->setChecked(false);
+        dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
+    }
+    ~SMainRoadSearchWindow()
+    {
+        MP_UI_SetProjectChanged(0); // the work is not kept: no save question
+        window.resetProject();
+    }
+};
+
+// The search measured on cut-outs or computed in full chose, measured and shows the same,
+// bit for bit; neither showed a step before its end.
+void expectSameSearch(const SMainRoadSearch& search, const SMainRoadSearch& full)
+{
+    ASSERT_GE(full.steps.size(), 2u) << "the search did not move";
+    EXPECT_EQ(search.steps, full.steps); // each visited step and the noise the search read there
+    EXPECT_EQ(search.chosenIso, full.chosenIso);
+    EXPECT_EQ(search.chosenTitle, full.chosenTitle);
+    EXPECT_EQ(search.resultNoise, full.resultNoise);
+    ASSERT_FALSE(full.result.empty());
+    EXPECT_TRUE(search.result == full.result) << "the results differ";
+    EXPECT_EQ(search.shown, full.shown);
+    for (const SMainRoadSearch* s : {&search, &full})
+    {
+        // While the steps ran the preview kept the opened photograph; the chosen result
+        // replaced it at the end.
+        ASSERT_FALSE(s->shownAtWholeRuns.empty()) << s->colourRuns;
+        for (const qint64 key : s->shownAtWholeRuns)
+            EXPECT_EQ(key, s->shownAtWholeRuns.front()) << s->colourRuns;
+        EXPECT_NE(s->shownKey, s->shownAtWholeRuns.front());
+    }
 }
 } // namespace
 
@@ -318,28 +453,18 @@ TEST(MainRoad, HostileFilesAreRefusedAndThePictureStays)
 TEST(MainRoad, TheSearchMeasuresOnCutOutsAndComputesOnlyTheChosenPresetInFull)
 {
     // A night picture whose measured rectangles lie in its lit middle, large enough for
-    // the noise measure's third-size copy; the highest target makes the search move.
+    // the noise measure's third-size copy; the highest target (level 4) makes the search
+    // move from the picture's ISO step.
     constexpr int w = 1100, h = 1060;
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const CProgramTranslations translations;
-    startFullSizeRealtime();
-    const QString input = dir.filePath("night.tif");
+    SMainRoadSearchWindow road;
+    ASSERT_TRUE(road.dir.isValid());
+    ASSERT_NE(road.dock, nullptr);
+    HDRMainWindow& window = road.window;
+    HDRPostProcessingDockWidget* dock = road.dock;
+    const QString input = road.dir.filePath("night.tif");
     writeNightPicture(input, w, h);
 
-    CProgressRecorder progress;
-    HDRMainWindow window(0, QString(), QString());
-    ASSERT_NE(g_pOptionsWindow, nullptr);
-    g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
-    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window.m_pPostProcessingDockWidget);
-    ASSERT_NE(dock, nullptr);
-    for (int level = 0; level < 5; ++level)
-        dock->deNoiseAutoLevelButton(level)->setChecked(level == 4);
-
-    g_kernelCounts = SKernelCounts{w, {}, {}, {}};
-    SetPPKernelExecutor(&countingExecutor);
-    window.receiveMessage(input);
-    SetPPKernelExecutor(nullptr);
+    const SMainRoadSearch search = openAndSearchMainRoad(window, input, 4, PPCutOutSearchShare());
     ASSERT_NE(g_pExposureSeries, nullptr);
     ASSERT_EQ(g_pExposureSeries->m_iWidth, w);
     EXPECT_FALSE(dock->m_bAutoDenoisePending);
@@ -348,26 +473,62 @@ TEST(MainRoad, TheSearchMeasuresOnCutOutsAndComputesOnlyTheChosenPresetInFull)
     EXPECT_EQ(chosen->title(), g_pPresetsDock->categoryTitle(2) +
                                    QString::asprintf(" ISO %d", int(dock->m_fDeNoiseBeforeIso)));
     EXPECT_EQ(window.currentPostProcessing(), chosen->postProcessing());
-    // Once the search starts, several steps are measured on cut-outs and one preset is
-    // computed on the whole picture, at the end.
-    const std::string& runs = g_kernelCounts.colourRuns;
-    const size_t search = runs.find('C');
-    ASSERT_NE(search, std::string::npos) << runs;
-    EXPECT_GE(std::count(runs.begin() + std::ptrdiff_t(search), runs.end(), 'C'), 2) << runs;
-    EXPECT_EQ(std::count(runs.begin() + std::ptrdiff_t(search), runs.end(), 'W'), 1) << runs;
+    // The steps are measured on cut-outs and one preset is computed on the whole
+    // picture, at the end.
+    const std::string& runs = search.colourRuns;
+    const size_t first = runs.find('C');
+    ASSERT_NE(first, std::string::npos) << runs;
+    EXPECT_GE(std::count(runs.begin() + std::ptrdiff_t(first), runs.end(), 'C'), 2) << runs;
+    EXPECT_EQ(std::count(runs.begin() + std::ptrdiff_t(first), runs.end(), 'W'), 1) << runs;
     EXPECT_EQ(runs.back(), 'W') << runs;
+    EXPECT_LT(search.resultNoise, dock->sourceNoise());
 
-    // What is shown is the chosen preset's full result, and the noise measured on it.
-    int pw = 0, ph = 0;
-    const std::uint16_t* shown = window.getPostProcessingImage(&pw, &ph);
-    ASSERT_NE(shown, nullptr);
-    const std::vector<std::uint16_t> result(shown, shown + size_t(pw) * ph * 3);
-    const float resultNoise = dock->resultNoise();
-    EXPECT_LT(resultNoise, dock->sourceNoise());
+    // The same picture searched with every step computed in full.
+    const SMainRoadSearch full = openAndSearchMainRoad(window, input, 4, 0.0);
+    EXPECT_EQ(std::count(full.colourRuns.begin(), full.colourRuns.end(), 'C'), 0) << full.colourRuns;
+    EXPECT_GE(std::count(full.colourRuns.begin(), full.colourRuns.end(), 'W'), 2) << full.colourRuns;
+    expectSameSearch(search, full);
+}
+
+TEST(MainRoad, AFullSizeSearchShowsOnlyTheResultItEndsWith)
+{
+    // A ramp noisy all over: the noise rectangles cover nearly all of it, so cut-outs are
+    // not worth it and every step of the search is computed on the whole picture. The
+    // start state's target (level 2) makes the search move from the picture's ISO step.
+    SMainRoadSearchWindow road;
+    ASSERT_TRUE(road.dir.isValid());
+    ASSERT_NE(road.dock, nullptr);
+    HDRMainWindow& window = road.window;
+    HDRPostProcessingDockWidget* dock = road.dock;
+    const QString input = road.dir.filePath("ramp.tif");
+    writeNoisyPicture(input);
+
+    const SMainRoadSearch search = openAndSearchMainRoad(window, input, 2, PPCutOutSearchShare());
+    ASSERT_NE(g_pExposureSeries, nullptr);
+    EXPECT_FALSE(dock->m_bAutoDenoisePending);
+    // Every step computed on the whole picture: the search did not run on cut-outs.
+    const std::string& runs = search.colourRuns;
+    EXPECT_EQ(std::count(runs.begin(), runs.end(), 'C'), 0) << runs;
+    EXPECT_GE(std::count(runs.begin(), runs.end(), 'W'), std::ptrdiff_t(search.steps.size())) << runs;
+    EXPECT_FALSE(window.m_pImagePreview->m_pPreviewLabel->pixmap().isNull());
+
+    // At the end the preview shows the chosen preset's result, and that result and its
+    // noise are what computing and showing the chosen preset alone gives.
+    HDRPresetGroupBox* chosen = g_pPresetsDock->activePresetBox();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->title(), g_pPresetsDock->categoryTitle(2) +
+                                   QString::asprintf(" ISO %d", int(dock->m_fDeNoiseBeforeIso)));
     chosen->postProcessing()->m_bForceUpdate = true;
     window.updatePostProcessing(chosen->postProcessing(), chosen, false);
-    shown = window.getPostProcessingImage(&pw, &ph);
-    ASSERT_NE(shown, nullptr);
-    EXPECT_TRUE(std::equal(result.begin(), result.end(), shown));
-    EXPECT_EQ(dock->resultNoise(), resultNoise);
+    int pw = 0, ph = 0;
+    const std::uint16_t* result = window.getPostProcessingImage(&pw, &ph);
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(search.result.size(), size_t(pw) * ph * 3);
+    EXPECT_TRUE(std::equal(search.result.begin(), search.result.end(), result));
+    EXPECT_EQ(dock->resultNoise(), search.resultNoise);
+    EXPECT_EQ(window.m_pImagePreview->m_pPreviewLabel->pixmap().toImage(), search.shown);
+
+    // Opened again, the same search, step by step and bit for bit.
+    const SMainRoadSearch again = openAndSearchMainRoad(window, input, 2, 0.0);
+    expectSameSearch(search, again);
 }

@@ -172,6 +172,24 @@ public:
     }
     void endPresetProbes() override { session.reset(); }
     void forcePresetComputation(int tile) override { presets[size_t(tile)]->m_bForceUpdate = true; }
+    // While `holding`, work waits as it would for a tile preview under way.
+    void afterPresetPreviews(std::function<void()> work) override
+    {
+        if (holding)
+            held.push_back(std::move(work));
+        else
+            work();
+    }
+    void releaseHeld()
+    {
+        holding = false;
+        std::vector<std::function<void()>> work;
+        work.swap(held);
+        for (auto& w : work)
+            w();
+    }
+    bool holding = false;
+    std::vector<std::function<void()>> held;
 
     bool loaded = true;
     std::vector<std::unique_ptr<CPostProcessing>> presets;
@@ -196,6 +214,7 @@ struct SOutcome
     std::map<int, float> visited;
     std::vector<std::uint16_t> image;
     int fullRuns = 0;
+    std::vector<SAutoDenoiseStep> steps; // in the search's order
 };
 } // namespace
 
@@ -219,6 +238,13 @@ protected:
     // level button, computing every step or measuring them on cut-outs.
     SOutcome search(EPhoto kind, float sigma, int level, bool probing)
     {
+        open(kind, sigma, level, probing);
+        m_dock->clickDeNoiseAutoButton();
+        return outcome(probing);
+    }
+
+    void open(EPhoto kind, float sigma, int level, bool probing)
+    {
         constexpr int w = 1100, h = 1060;
         m_host.photo = photograph(kind, w, h, sigma);
         m_host.width = m_host.series.m_iWidth = w;
@@ -238,9 +264,10 @@ protected:
         m_host.fullRuns = 0;
         m_host.computed.clear();
         m_host.probed.clear();
+    }
 
-        m_dock->clickDeNoiseAutoButton();
-
+    SOutcome outcome(bool probing)
+    {
         SOutcome out;
         out.chosenIso = m_dock->m_fDeNoiseBeforeIso;
         out.resultNoise = m_dock->m_fResultNoise;
@@ -250,6 +277,7 @@ protected:
         postProcessingImageSize(pw, ph);
         out.image.assign(postProcessingImage(), postProcessingImage() + size_t(pw) * ph * 3);
         out.fullRuns = m_host.fullRuns;
+        out.steps = m_dock->m_vecAutoDenoiseSteps;
         EXPECT_FALSE(m_dock->m_bAutoDenoisePending);
         EXPECT_EQ(MP_UI_GetDeNoiseAutoMode(), 0);
         return out;
@@ -283,6 +311,8 @@ TEST_F(SearchOnCutOuts, ChoosesMeasuresAndShowsExactlyAsTheFullSearch)
         ASSERT_GE(full.visited.size(), 2u);
         EXPECT_EQ(cut.chosenIso, full.chosenIso);
         EXPECT_EQ(cut.visited, full.visited); // every visited step's noise, bit for bit
+        EXPECT_EQ(cut.steps, full.steps);
+        EXPECT_EQ(cut.steps.size(), full.visited.size());
         EXPECT_EQ(cut.resultNoise, full.resultNoise);
         EXPECT_EQ(cut.highlighted, full.highlighted);
         EXPECT_TRUE(cut.image == full.image) << "the shown results differ";
@@ -319,4 +349,72 @@ TEST_F(SearchOnCutOuts, FallsBackToFullRunsWhereCutOutsDoNotServe)
     EXPECT_TRUE(m_host.probed.empty());
     EXPECT_GE(averaged.fullRuns, 2);
     EXPECT_GE(averaged.fullRuns, int(averaged.visited.size()));
+}
+
+TEST_F(SearchOnCutOuts, ASearchAskedForDuringATilePreviewWaitsForItAndAClosedImageEndsIt)
+{
+    const SOutcome direct = search(EPhoto::Night, 0.02f, 4, true);
+    ASSERT_GE(direct.steps.size(), 2u);
+
+    // Asked for while a tile preview runs: nothing is selected or measured until it
+    // returns, then the search runs as it would have at once.
+    m_host.holding = true;
+    open(EPhoto::Night, 0.02f, 4, true);
+    m_dock->clickDeNoiseAutoButton();
+    EXPECT_EQ(m_host.held.size(), 1u);
+    EXPECT_EQ(m_host.fullRuns, 0);
+    EXPECT_TRUE(m_host.probed.empty());
+    EXPECT_TRUE(m_dock->m_bAutoDenoisePending);
+    m_host.releaseHeld();
+    const SOutcome waited = outcome(true);
+    EXPECT_EQ(waited.steps, direct.steps);
+    EXPECT_EQ(waited.chosenIso, direct.chosenIso);
+    EXPECT_EQ(waited.highlighted, direct.highlighted);
+    EXPECT_TRUE(waited.image == direct.image);
+
+    // The image closed while the search waits: it does not run, and the next image is
+    // still searched.
+    for (const bool probing : {true, false})
+    {
+        SCOPED_TRACE(probing ? "cut-outs" : "full runs");
+        m_host.holding = true;
+        open(EPhoto::Night, 0.02f, 4, probing);
+        const float iso = m_dock->m_fDeNoiseBeforeIso;
+        m_dock->clickDeNoiseAutoButton();
+        m_dock->resetDeNoiseAnalysis();
+        m_host.releaseHeld();
+        EXPECT_EQ(m_host.fullRuns, 0);
+        EXPECT_TRUE(m_host.probed.empty());
+        EXPECT_EQ(m_host.highlighted, -1);
+        EXPECT_TRUE(m_dock->m_bAutoDenoisePending);
+        EXPECT_EQ(m_dock->m_fDeNoiseBeforeIso, iso);
+    }
+}
+
+TEST_F(SearchOnCutOuts, AClickDuringTheSearchRunsAfterItNotInsideIt)
+{
+    const SOutcome direct = search(EPhoto::Night, 0.02f, 4, false);
+    ASSERT_GE(direct.steps.size(), 2u);
+
+    // A step's progress lets a click on the optimal-preset button through.
+    int depth = 0, deepest = 0, clicks = 0;
+    const std::function<void(int)> select = m_host.onSelect;
+    m_host.onSelect = [&](int tile)
+    {
+        deepest = std::max(deepest, ++depth);
+        if (clicks++ == 0) m_dock->clickDeNoiseAutoButton();
+        select(tile);
+        --depth;
+    };
+    open(EPhoto::Night, 0.02f, 4, false);
+    m_dock->clickDeNoiseAutoButton();
+    m_host.onSelect = select;
+    EXPECT_EQ(deepest, 1) << "a search ran inside another";
+    const SOutcome clicked = outcome(false);
+    EXPECT_EQ(clicked.steps, direct.steps);
+    EXPECT_EQ(clicked.chosenIso, direct.chosenIso);
+    EXPECT_EQ(clicked.highlighted, direct.highlighted);
+    EXPECT_TRUE(clicked.image == direct.image);
+    // The click after the search re-selects the chosen preset: nothing computed again.
+    EXPECT_EQ(clicked.fullRuns, direct.fullRuns);
 }
