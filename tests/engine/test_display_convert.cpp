@@ -88,6 +88,41 @@ TEST_F(DisplayConvert, PreviewResamplesTheWindowByNearestNeighbour)
     EXPECT_EQ(untouched, DisplayPixels(8, 5u));
 }
 
+// A large preview is drawn in bands of rows on all threads: the same pixels as one thread
+// draws, each the nearest source pixel of its window position; while the engine is told
+// to stop (no band task starts) the calling thread draws it all.
+TEST_F(DisplayConvert, LargePreviewIsTheSameOnAnyNumberOfThreadsAndWhileStopping)
+{
+    const int w = 1301, h = 611;
+    const DisplayImage src = noiseImage(w, h, 7);
+    // The window (3.5, 2)-(1297, 607) onto 911 x 403 pixels, stride 915.
+    const int ow = 911, oh = 403, stride = 915;
+    auto render = [&]
+    {
+        DisplayPixels out(std::size_t(stride) * oh, 0xDEADBEEFu);
+        MP_UI_CalcPreviewARGB32(ow, oh, stride, w, 0.0f, 3.5f, 2.0f, 1297.0f, 607.0f, src.data(), out.data(), 0);
+        return out;
+    };
+    expectThreadIndependent<DisplayPixels>(render);
+    MP_thread_count = 8;
+    const DisplayPixels out = render();
+    const float s = (1297.0f - 3.5f) / float(ow), t = (607.0f - 2.0f) / float(oh);
+    for (int i = 0; i < oh; i += 37)
+        for (int j = 0; j < ow; j += 29)
+        {
+            const int row = int(2.0f + t * float(i));
+            const int column = int((std::int64_t(3.5f * 16384.0f) + std::int64_t(j) * std::int64_t(s * 16384.0f)) >> 14);
+            const uint16_t* p = &src[(std::size_t(row) * w + column) * 3];
+            ASSERT_EQ(out[std::size_t(i) * stride + j], argb(p[0] >> 8, p[1] >> 8, p[2] >> 8)) << i << ", " << j;
+        }
+    EXPECT_EQ(out[stride - 1], 0xDEADBEEFu); // outside the output width
+
+    MP_abort = 1;
+    const DisplayPixels stopping = render();
+    MP_abort = 0;
+    EXPECT_EQ(stopping, out);
+}
+
 TEST_F(DisplayConvert, GammaPreviewGoesThroughThePowerTable)
 {
     MP_UI_SetGamma(2.2f);
