@@ -1,5 +1,5 @@
-// Display conversion of a 12-megapixel 16-bit RGB image to ARGB32, on 1 band thread and
-// on all of them.
+// Display conversion of a 12-megapixel 16-bit RGB image to ARGB32, and the preview walk,
+// on 1 band thread and on all of them.
 
 #include "engine/MP_State.h"
 #include "engine/operators/display/MP_DisplayConvert.h"
@@ -39,5 +39,24 @@ BENCHMARK(BM_ConvertRGB48ToARGB32)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The preview of a whole 12 MP picture at its size (what the main window shows after each
+// computation). Argument: band threads (0 = all).
+void BM_PreviewARGB32(benchmark::State& state)
+{
+    const int threads = bench::UseThreads(state.range(0));
+    const std::vector<std::uint16_t> source = bench::RandomRGB48();
+    std::vector<std::uint32_t> destination(static_cast<std::size_t>(kWidth) * kHeight);
+    for (auto _ : state)
+    {
+        MP_UI_CalcPreviewARGB32(float(kWidth), float(kHeight), float(kWidth), float(kWidth), float(kHeight), 0.0f,
+                                0.0f, float(kWidth), float(kHeight), source.data(), destination.data(), 0);
+        benchmark::DoNotOptimize(destination.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+    state.counters["threads"] = threads;
+}
+
+BENCHMARK(BM_PreviewARGB32)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
