@@ -446,7 +446,10 @@ TEST_F(BatchWindowTest, HdrPreparationShowsTheRawOptionsWithoutWaiting)
     EXPECT_FALSE(options->isVisible());
     EXPECT_TRUE(batch->isVisible());
     EXPECT_EQ(QGuiApplication::modalWindow(), batch->windowHandle());
-    if (GUI::InfoDockHooks() != nullptr) EXPECT_EQ(GUI::InfoDockHooks()->Html(), info);
+    if (GUI::InfoDockHooks() != nullptr)
+    {
+        EXPECT_EQ(GUI::InfoDockHooks()->Html(), info);
+    }
     EXPECT_EQ(ModelHost().rawImportSettings().bWhiteBalance, !whiteBalance);
     options->m_pWhiteBalanceGroupBox->setChecked(whiteBalance);
     batch->reject();
