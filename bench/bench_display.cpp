@@ -17,20 +17,27 @@ namespace
 using bench::kHeight;
 using bench::kWidth;
 
-// Argument: band threads (0 = all).
-void BM_ConvertRGB48ToARGB32(benchmark::State& state)
+// A 12 MP picture to ARGB32 by draw(source, destination), on state.range(0) band threads
+// (0 = all).
+template <typename Draw> void runDisplayBench(benchmark::State& state, Draw&& draw)
 {
     const int threads = bench::UseThreads(state.range(0));
     const std::vector<std::uint16_t> source = bench::RandomRGB48();
     std::vector<std::uint32_t> destination(static_cast<std::size_t>(kWidth) * kHeight);
     for (auto _ : state)
     {
-        MP_MT_ConvertRGB48ToARGB32(kWidth, kHeight, source.data(), destination.data());
+        draw(source.data(), destination.data());
         benchmark::DoNotOptimize(destination.data());
     }
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
     state.SetBytesProcessed(state.iterations() * std::int64_t(kWidth) * kHeight * 10);
     state.counters["threads"] = threads;
+}
+
+void BM_ConvertRGB48ToARGB32(benchmark::State& state)
+{
+    runDisplayBench(state, [](const std::uint16_t* source, std::uint32_t* destination)
+                    { MP_MT_ConvertRGB48ToARGB32(kWidth, kHeight, source, destination); });
 }
 
 BENCHMARK(BM_ConvertRGB48ToARGB32)
@@ -41,20 +48,16 @@ BENCHMARK(BM_ConvertRGB48ToARGB32)
     ->UseRealTime();
 
 // The preview of a whole 12 MP picture at its size (what the main window shows after each
-// computation). Argument: band threads (0 = all).
+// computation).
 void BM_PreviewARGB32(benchmark::State& state)
 {
-    const int threads = bench::UseThreads(state.range(0));
-    const std::vector<std::uint16_t> source = bench::RandomRGB48();
-    std::vector<std::uint32_t> destination(static_cast<std::size_t>(kWidth) * kHeight);
-    for (auto _ : state)
-    {
-        MP_UI_CalcPreviewARGB32(float(kWidth), float(kHeight), float(kWidth), float(kWidth), float(kHeight), 0.0f,
-                                0.0f, float(kWidth), float(kHeight), source.data(), destination.data(), 0);
-        benchmark::DoNotOptimize(destination.data());
-    }
-    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
-    state.counters["threads"] = threads;
+    runDisplayBench(state,
+                    [](const std::uint16_t* source, std::uint32_t* destination)
+                    {
+                        MP_UI_CalcPreviewARGB32(float(kWidth), float(kHeight), float(kWidth), float(kWidth),
+                                                float(kHeight), 0.0f, 0.0f, float(kWidth), float(kHeight), source,
+                                                destination, 0);
+                    });
 }
 
 BENCHMARK(BM_PreviewARGB32)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -464,12 +464,14 @@ constexpr char kHugeBlocks[] = "glibc.malloc.hugetlb";
 constexpr char kTunablesBefore[] = "NIVOREL_TUNABLES_BEFORE";
 bool s_restartedWithLargePages = false;
 
+// Puts the user's GLIBC_TUNABLES back and drops the note of it.
 void restoreTunables(const char* before)
 {
     if (before != nullptr && before[0] == '=')
         ::setenv(kTunables, before + 1, 1);
     else
         ::unsetenv(kTunables);
+    ::unsetenv(kTunablesBefore);
 }
 } // namespace
 
@@ -488,7 +490,6 @@ void restartWithLargePages(char** argv)
     {
         s_restartedWithLargePages = true;
         restoreTunables(before);
-        ::unsetenv(kTunablesBefore);
         return;
     }
     if (argv == nullptr || argv[0] == nullptr) return;
@@ -519,7 +520,6 @@ void restartWithLargePages(char** argv)
     ::execv(named ? path : "/proc/self/exe", argv);
     // No second start: on as before.
     restoreTunables(before.c_str());
-    ::unsetenv(kTunablesBefore);
 }
 
 bool restartedWithLargePages()

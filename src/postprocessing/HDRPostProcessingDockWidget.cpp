@@ -572,11 +572,7 @@ void HDRPostProcessingDockWidget::setCurrentPostProcessing(CPostProcessing* pp)
     // then).
     m_bPagesFollowObject = true;
     for (const OperatorWidgetGroup& group : std::as_const(m_vecWidgetGroups))
-        for (const OperatorWidgetGroup::EList list :
-             {OperatorWidgetGroup::ePosition, OperatorWidgetGroup::eLine, OperatorWidgetGroup::eSpline,
-              OperatorWidgetGroup::eGeometry})
-            for (int k = 0; k < group.count(list); ++k)
-                group.at<HDRPositionPicker>(list, k)->updateImageRanges();
+        group.updateImageRanges();
     updateLayerIcons();
     selectOperator(0);
     updateListHeader();

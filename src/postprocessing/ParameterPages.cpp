@@ -74,6 +74,13 @@ int OperatorWidgetGroup::parameterRow(EList list, int k) const
     return -1;
 }
 
+void OperatorWidgetGroup::updateImageRanges() const
+{
+    for (const EList list : {ePosition, eLine, eSpline, eGeometry})
+        for (int k = 0; k < count(list); ++k)
+            at<HDRPositionPicker>(list, k)->updateImageRanges();
+}
+
 namespace
 {
 // Catalogue texts (add-on catalogues are outside input) go into rich-text tool tips escaped.
@@ -345,12 +352,7 @@ void HDRPostProcessingDockWidget::buildParameterPage(int index)
         hasParameters = true;
     }
     // The pictures show the current object's image, as those of the pages built before.
-    if (m_bPagesFollowObject)
-        for (const OperatorWidgetGroup::EList list :
-             {OperatorWidgetGroup::ePosition, OperatorWidgetGroup::eLine, OperatorWidgetGroup::eSpline,
-              OperatorWidgetGroup::eGeometry})
-            for (int k = 0; k < group.count(list); ++k)
-                group.at<HDRPositionPicker>(list, k)->updateImageRanges();
+    if (m_bPagesFollowObject) group.updateImageRanges();
     m_vecWidgetGroups[index] = group;
 
     if (!hasParameters)

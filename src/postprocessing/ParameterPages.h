@@ -50,6 +50,9 @@ struct OperatorWidgetGroup
     static EList pickerListOf(std::int32_t kind);
     // The parameter row of entry k of a list (the kind order above); -1 for a button list.
     int parameterRow(EList list, int k) const;
+    // Fits the group's picture pickers (positions, lines, splines, geometries) to the
+    // current object's image.
+    void updateImageRanges() const;
 };
 
 // Shows a parameter's values of a kind (ePOS, eLINE, eSPLINE, eCOLOR, eGEO) in its picker
