@@ -180,6 +180,12 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     printTiming(constructionStart, "MainWindow Init");
     m_dProgramStart = MP_TimerStart();
 
+    // Image-sized blocks given back are kept a few seconds for the next step that asks
+    // for one; those not asked for again go back to the system.
+    auto* keptBlocks = new QTimer(this);
+    connect(keptBlocks, &QTimer::timeout, this, [] { MP_ReleaseKeptBlocks(); });
+    keptBlocks->start(2000);
+
     // Recovery prompt: a project saved after a fatal error is offered when nothing was
     // passed on the command line.
     const QString recovery = recoveryProjectPath();

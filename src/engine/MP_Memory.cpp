@@ -27,7 +27,8 @@ std::uint64_t MP_AvailableMemory()
             if (!line.startsWith("MemAvailable:")) continue;
             bool ok = false;
             const std::uint64_t kib = line.mid(13).trimmed().split(' ').value(0).toULongLong(&ok);
-            if (ok) return kib * 1024;
+            // Blocks the program keeps for reuse are available to it.
+            if (ok) return kib * 1024 + MP_KeptBlockBytes();
         }
     return 2048 * kMiB;
 }

@@ -12,10 +12,6 @@
 #include <cstring>
 #include <limits>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 int MP_thread_count = 32;
 int MP_jobs_per_thread = 1;
 
@@ -39,24 +35,6 @@ void* allocBlock(std::int64_t bytes)
 }
 } // namespace
 
-void* MP_AllocLarge(std::size_t bytes)
-{
-    void* block = std::malloc(bytes);
-#if defined(MADV_HUGEPAGE)
-    // Only whole 2 MB stretches inside the block can become huge pages; the advice is a
-    // wish the system may ignore, so its result does not matter.
-    if (block != nullptr && bytes >= MP_LARGE_BLOCK_BYTES)
-    {
-        constexpr std::uintptr_t huge = std::uintptr_t(2) << 20;
-        const auto begin = reinterpret_cast<std::uintptr_t>(block);
-        const std::uintptr_t first = (begin + huge - 1) & ~(huge - 1);
-        const std::uintptr_t last = (begin + bytes) & ~(huge - 1);
-        if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-    }
-#endif
-    return block;
-}
-
 void* MP_Alloc(std::uint64_t bytes)
 {
     if (bytes > std::numeric_limits<std::size_t>::max()) return nullptr;
@@ -69,7 +47,7 @@ void MP_Free(void* block)
     if (s_freeHook != nullptr)
         s_freeHook(block);
     else
-        std::free(block);
+        MP_FreeLarge(block);
 }
 
 void MP_SetAllocHook(MP_AllocHook hook)

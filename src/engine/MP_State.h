@@ -22,11 +22,9 @@ extern int MP_jobs_per_thread;
 // not fit the platform's size type yields null.
 void* MP_Alloc(std::uint64_t bytes);
 void MP_Free(void* block);
-// malloc for image-sized blocks: from MP_LARGE_BLOCK_BYTES on the block asks the system
-// for huge pages (2 MB per page fault instead of 4 KB), as a freshly allocated plane is
-// otherwise faulted in page by page. Released with free. MP_Alloc uses it.
-constexpr std::size_t MP_LARGE_BLOCK_BYTES = std::size_t(4) << 20;
-void* MP_AllocLarge(std::size_t bytes);
+// MP_AllocLarge and MP_FreeLarge (image-sized blocks, kept for reuse) are behind
+// MP_Alloc and MP_Free.
+#include "engine/MP_LargeBlocks.h"
 // Replace the functions behind MP_Alloc and MP_Free (null restores malloc and free),
 // so tests can fail allocations and count blocks. A replacement allocator must
 // return memory its matching free function releases, or null.

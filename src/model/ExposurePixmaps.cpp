@@ -109,10 +109,11 @@ QImage CreatePreviewImageFromRGB48(const unsigned short* plane, int pw, int ph, 
     const size_t bytes = size_t(w) * size_t(h) * 4;
     auto* pixels = static_cast<uchar*>(MP_AllocLarge(bytes));
     if (pixels == nullptr) return QImage();
-    QImage image(pixels, w, h, w * 4, QImage::Format_RGB32, [](void* block) { std::free(block); }, pixels);
+    QImage image(
+        pixels, w, h, w * 4, QImage::Format_RGB32, [](void* block) { MP_FreeLarge(block); }, pixels);
     if (image.isNull())
     {
-        std::free(pixels);
+        MP_FreeLarge(pixels);
         return QImage();
     }
     const int gamma = ModelHost().displayGammaChecked() && MP_UI_GetExposureEditMode() != 0 ? 1 : 0;

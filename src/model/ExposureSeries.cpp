@@ -141,7 +141,7 @@ bool CExposureSeries::AddExposure(SExp& item)
     return full();
 }
 
-void CExposureSeries::LoadImages(VecSExp& list)
+void CExposureSeries::LoadImages(VecSExp& list, const ImageDecoding::SizeKnown& pictureSizeKnown)
 {
     progressRegisterStage(1, 0);
     progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
@@ -153,6 +153,7 @@ void CExposureSeries::LoadImages(VecSExp& list)
     CImageLoader loader;
     for (const SExp& entry : list)
         if (!entry.path.isEmpty()) loader.addImage(entry.path, true);
+    if (loader.m_vecThreads.size() == 1) loader.m_vecThreads.first()->m_fnSizeKnown = pictureSizeKnown;
     loader.loadAll();
     if (timing) std::printf("%11.4f ms Image loader\n", MP_TimerElapsedMs(stepStart));
 

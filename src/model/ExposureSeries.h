@@ -3,6 +3,7 @@
 // the series image computed from them, which every later stage takes as its input.
 
 #include "model/Exposure.h"
+#include "model/ImageDecoding.h"
 #include "model/ProjectParticipants.h"
 #include "model/RawModuleData.h"
 
@@ -37,7 +38,9 @@ public:
     ~CExposureSeries() override;
 
     // ---- Adding, ordering and removing images ----
-    void LoadImages(VecSExp& list);
+    // pictureSizeKnown, when set and the list names one file, is told the picture's size
+    // once its header is read, while its pixels still decode (ImageDecoding::Load).
+    void LoadImages(VecSExp& list, const ImageDecoding::SizeKnown& pictureSizeKnown = {});
     // True when the series now holds (or already held) the maximum number of images.
     bool AddExposure(SExp& item);
     void AppendExposure(CExposure* exposure);

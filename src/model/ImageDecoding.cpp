@@ -621,13 +621,15 @@ SImageLoadResult ReadMetadataInHelper(const QString& path, FREE_IMAGE_FORMAT for
 // header, so the helper reads header and metadata first. A file that changed meanwhile is
 // not read here.
 SImageLoadResult LoadInProcess(const QString& path, FREE_IMAGE_FORMAT format, bool measurePreviewLuminance,
-                               const std::atomic<bool>* cancel)
+                               const std::atomic<bool>* cancel, const SizeKnown& sizeKnown)
 {
     SFileStamp stamp;
     SImageLoadResult checked = ReadMetadataInHelper(path, format, cancel, stamp);
     if (checked.status != EImageLoadStatus::Checked) return checked;
     if (!(Stamp(path) == stamp)) return Damaged(QString());
 
+    // A camera RAW file's developed picture need not have the size its header gives.
+    if (sizeKnown && format != FIF_RAW) sizeKnown(checked.width, checked.height);
     SImageLoadResult result;
     const double decoding = MP_TimerStart();
     result.bitmap = LoadImageToFiBitmap(path, measurePreviewLuminance ? &result.previewLuminance : nullptr);
@@ -728,7 +730,8 @@ SImageLoadResult Check(const QString& path)
     return result;
 }
 
-SImageLoadResult Load(const QString& path, bool measurePreviewLuminance, const std::atomic<bool>* cancel)
+SImageLoadResult Load(const QString& path, bool measurePreviewLuminance, const std::atomic<bool>* cancel,
+                      const SizeKnown& sizeKnown)
 {
     SImageLoadResult checked = Check(path);
     if (!checked.readable()) return checked;
@@ -736,7 +739,7 @@ SImageLoadResult Load(const QString& path, bool measurePreviewLuminance, const s
         return Failure(EImageLoadStatus::Cancelled, DecodingText::tr("Abgebrochen"));
     const FREE_IMAGE_FORMAT format = ReadableImageFormat(path);
     SImageLoadResult result = DecodedInProcess(format)
-                                  ? LoadInProcess(path, format, measurePreviewLuminance, cancel)
+                                  ? LoadInProcess(path, format, measurePreviewLuminance, cancel, sizeKnown)
                                   : RunHelper(path, format, EHelperTask::Decode, cancel);
     // A file taken for an image by its name alone says better what it is than the decoder.
     if (result.status == EImageLoadStatus::Damaged)

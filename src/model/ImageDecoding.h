@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 enum class EImageLoadStatus
 {
@@ -81,11 +82,14 @@ void StartHelperAhead();
 // The accepted image format of a file by content, else by name; the result is Checked,
 // NotAnImage or Unsupported.
 SImageLoadResult Check(const QString& path);
+// Told the size of a picture once its header is read, while its pixels still decode.
+using SizeKnown = std::function<void(int width, int height)>;
 // Checks and decodes a file. With measurePreviewLuminance the luminance of a camera RAW
 // file's embedded preview is measured when the RAW options ask for it. cancel, when
-// set, stops a decode in the helper.
+// set, stops a decode in the helper. sizeKnown, when set, is called from the decoding
+// thread for a JPEG, PNG or TIFF file decoded in this process, before its pixels are.
 SImageLoadResult Load(const QString& path, bool measurePreviewLuminance,
-                      const std::atomic<bool>* cancel = nullptr);
+                      const std::atomic<bool>* cancel = nullptr, const SizeKnown& sizeKnown = {});
 
 // A picture decoded to examine a file before the current image is given up, kept for
 // the load of the same file that follows so that it is not decoded twice. Taken only

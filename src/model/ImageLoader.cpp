@@ -53,7 +53,7 @@ void CLoadThread::run()
         // A picture decoded to examine the file a moment ago is already upright.
         result = ImageDecoding::TakeKept(m_strPath);
         const bool kept = result.status == EImageLoadStatus::Loaded;
-        if (!kept) result = ImageDecoding::Load(m_strPath, true, &m_bCancel);
+        if (!kept) result = ImageDecoding::Load(m_strPath, true, &m_bCancel, m_fnSizeKnown);
         if (MP_UI_GetTimingOutput())
             std::printf("%8.2f ms       Load%s: %s\n", MP_TimerElapsedMs(start), kept ? " (kept)" : "",
                         path8.constData());

@@ -33,6 +33,7 @@ public:
 
     QString m_strPath;
     bool m_bLoad;
+    ImageDecoding::SizeKnown m_fnSizeKnown; // passed to the decode
 
 protected:
     void run() override;

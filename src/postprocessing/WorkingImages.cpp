@@ -57,7 +57,7 @@ void setPostProcessingImage(const std::uint16_t* source, int sourceWidth, int so
     if (!second) ++g_firstRevision;
     if (image.data == nullptr || image.width != w || image.height != h)
     {
-        std::free(image.data);
+        MP_FreeLarge(image.data);
         image.data = static_cast<std::uint16_t*>(g_alloc(size_t(w) * size_t(h) * 6));
         if (image.data == nullptr)
         {
@@ -78,8 +78,8 @@ void setPostProcessingImage(const std::uint16_t* source, int sourceWidth, int so
 
 void freePostProcessingImages()
 {
-    std::free(g_first.data);
-    std::free(g_second.data);
+    MP_FreeLarge(g_first.data);
+    MP_FreeLarge(g_second.data);
     g_first.data = nullptr;
     g_second.data = nullptr;
     ++g_firstRevision;

@@ -10,6 +10,7 @@
 #include "model/LoadFailure.h"
 
 #include "engine/MP_Progress.h"
+#include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/SafeFile.h"
@@ -18,11 +19,39 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <vector>
 
 namespace ImageOpening
 {
 namespace
 {
+// The image-sized blocks that a photograph opened anew fills on its way to the result of
+// its automatic denoise are faulted in on idle cores before the steps ask for them
+// (MP_PrepareLargeBlocks). Each goes to the first request of its size, so the blocks
+// that the import asks for but mostly leaves untouched (the weight map of a single
+// photograph, the preview scratch; faulting them in would only add to the memory held)
+// must have theirs before blocks of the same size are made ready:
+// - while the file decodes: its full plane and preview plane (6 bytes a pixel), its ghost
+//   map (2 bytes, asked for before the weight map), the series image with its preview,
+//   the post-processing image and the luminance filter's engine scratch (6 bytes);
+std::vector<std::size_t> decodeTimeBlocks(int width, int height)
+{
+    const std::size_t pixels = std::size_t(width) * std::size_t(height);
+    float previewWidth = 0.0f, previewHeight = 0.0f;
+    MP_CalcSizeForMegapixelLimit(float(width), float(height), MP_UI_GetMaxMegapixel(), &previewWidth,
+                                 &previewHeight, nullptr);
+    const std::size_t preview = std::size_t(previewWidth) * std::size_t(previewHeight);
+    return {pixels * 6, preview * 6, pixels * 2, pixels * 6, preview * 6, pixels * 6, pixels * 6};
+}
+
+// - once the photograph is imported: the picture shown (4 bytes), the colour denoise's
+//   work plane (2 bytes) and the result shown (4 bytes).
+std::vector<std::size_t> importedPhotographBlocks(int width, int height)
+{
+    const std::size_t pixels = std::size_t(width) * std::size_t(height);
+    return {pixels * 4, pixels * 2, pixels * 4};
+}
+
 const char* const kDialogPathKey = "lastDialogPath";
 const int kRefuseNewImageData = 1;
 
@@ -243,6 +272,7 @@ void loadExposureLatitudeFromAction(const QStringList& filePaths, bool forceNewP
 void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool forceNewProject)
 {
     const double start = MP_TimerStart();
+    const MP_LargeBlockCounts blocksBefore = MP_GetLargeBlockCounts();
     IOpenSaveHost& host = OpenSaveHost();
     if (!host.ensureExposureSeries() || g_pExposureSeries == nullptr)
     {
@@ -259,7 +289,10 @@ void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool forceNewProject)
     {
         const std::unique_ptr<CProgressScope> progress = host.openProgress(stages, 0);
         series->StoreCalcState();
-        series->LoadImages(vSExp);
+        ImageDecoding::SizeKnown prepare;
+        if (forceNewProject)
+            prepare = [](int width, int height) { MP_PrepareLargeBlocks(decodeTimeBlocks(width, height)); };
+        series->LoadImages(vSExp, prepare);
         host.setAlignmentGroupChecked(alignment);
     }
     if (MP_UI_GetTimingOutput())
@@ -271,6 +304,8 @@ void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool forceNewProject)
         host.exposureSeriesDeleted();
         return;
     }
+    if (forceNewProject && series->GetExposureCount() == 1)
+        MP_PrepareLargeBlocks(importedPhotographBlocks(series->m_iWidth, series->m_iHeight));
     const int motif = host.rawImageType();
     if (motif >= 0 && motif <= 9) host.countStatistic(QString("m_iRawDevMotiv%1").arg(motif), 1);
     // A freshly opened image gets its noise measured before the optimal preset is chosen.
@@ -283,7 +318,20 @@ void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool forceNewProject)
     const double history = MP_TimerStart();
     host.addHistoryEntry(false);
     if (timing) std::printf("%11.4f ms History entry\n", MP_TimerElapsedMs(history));
-    if (timing) std::printf("%11.4f ms Open -> result\n", MP_TimerElapsedMs(start));
+    if (timing)
+    {
+        std::printf("%11.4f ms Open -> result\n", MP_TimerElapsedMs(start));
+        const MP_LargeBlockCounts blocks = MP_GetLargeBlockCounts();
+        std::printf(
+            "Large blocks: %llu of %llu made ready ahead, %llu given back before, %llu new; %.1f MB kept\n",
+            (unsigned long long)(blocks.madeReady - blocksBefore.madeReady),
+            (unsigned long long)(blocks.prepared - blocksBefore.prepared),
+            (unsigned long long)(blocks.givenBack - blocksBefore.givenBack),
+            (unsigned long long)(blocks.fresh - blocksBefore.fresh), double(MP_KeptBlockBytes()) / 1e6);
+    }
+    // What the open gave back and no step of it asked for again goes back to the system
+    // now: a photograph just opened is what the memory should hold.
+    MP_ReleaseKeptBlocks(0.0);
 }
 
 bool OpenImageFiles(const QStringList& filePaths, bool forceNewProject)

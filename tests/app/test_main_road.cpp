@@ -2,8 +2,8 @@
 // denoise choose its "ISO n" preset, save the result as a 16-bit TIFF and a JPEG and read
 // both back; a failed save and a broken file leave the open picture as it was.
 
-#include "AppTestSupport.h"
 #include "../project/ProjectTestSupport.h"
+#include "AppTestSupport.h"
 #include "PictureTestSupport.h"
 #include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
@@ -13,6 +13,7 @@
 #include "display/PreviewLabel.h"
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
+#include "engine/MP_LargeBlocks.h"
 #include "engine/MP_Settings.h"
 #include "engine/OpenCLManager.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
@@ -531,4 +532,34 @@ TEST(MainRoad, AFullSizeSearchShowsOnlyTheResultItEndsWith)
     // Opened again, the same search, step by step and bit for bit.
     const SMainRoadSearch again = openAndSearchMainRoad(window, input, 2, 0.0);
     expectSameSearch(search, again);
+}
+
+TEST(MainRoad, TheBlocksOfAnOpenAreFaultedInWhileItDecodesAndEachIsTaken)
+{
+    // Large enough for its planes to be large blocks (from 2 bytes a pixel on).
+    constexpr int w = 1800, h = 1200;
+    const bool keeping = MP_LargeBlockKeeping();
+    MP_SetLargeBlockKeeping(true); // as the program runs; sanitizer builds start without
+    {
+        SMainRoadSearchWindow road;
+        ASSERT_TRUE(road.dir.isValid());
+        ASSERT_NE(road.dock, nullptr);
+        const QString input = road.dir.filePath("noisy.tif");
+        PictureTest::WriteNoisyPicture(input, w, h);
+        const MP_LargeBlockCounts before = MP_GetLargeBlockCounts();
+        road.window.receiveMessage(input);
+        ASSERT_NE(g_pExposureSeries, nullptr);
+        ASSERT_EQ(g_pExposureSeries->m_iWidth, w);
+        EXPECT_GT(road.dock->resultNoise(), 0.0f);
+        EXPECT_LT(road.dock->resultNoise(), road.dock->sourceNoise());
+        const MP_LargeBlockCounts after = MP_GetLargeBlockCounts();
+        // The import's planes, the series image, the post-processing image, the engine
+        // scratch, the colour denoise's plane and both pictures shown were made ready, and
+        // a step took each of them: none is left over for a step that no longer asks.
+        EXPECT_GE(after.prepared - before.prepared, 8u);
+        EXPECT_EQ(after.madeReady - before.madeReady, after.prepared - before.prepared);
+        // Nothing is held for later once the photograph is open.
+        EXPECT_EQ(MP_KeptBlockBytes(), 0u);
+    }
+    MP_SetLargeBlockKeeping(keeping);
 }

@@ -1,0 +1,341 @@
+#include "engine/MP_LargeBlocks.h"
+
+#include "engine/MP_Memory.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#if defined(__linux__)
+#include <malloc.h>
+#include <sys/mman.h>
+#endif
+
+namespace
+{
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizedBuild = true;
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+
+struct SKeptBlock
+{
+    void* block;
+    std::size_t capacity;
+    double since; // seconds on the steady clock: given back, or made ready
+    bool ready;   // false while background threads still fault it in
+    bool ahead;   // made ready ahead, not given back
+};
+
+double keptClockSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+struct SLargeBlockReserve
+{
+    std::mutex mutex;
+    std::condition_variable madeReady;
+    std::vector<SKeptBlock> blocks;
+    std::size_t bytes = 0;
+    MP_LargeBlockCounts counts;
+    std::atomic<bool> keepGivenBack{!kSanitizedBuild};
+
+    std::mutex preparerMutex; // one preparation at a time
+    std::thread preparer;
+
+    ~SLargeBlockReserve()
+    {
+        if (preparer.joinable()) preparer.join();
+        for (const SKeptBlock& kept : blocks)
+            std::free(kept.block);
+    }
+};
+
+SLargeBlockReserve& largeBlockReserve()
+{
+    static SLargeBlockReserve reserve;
+    return reserve;
+}
+
+std::size_t usableBytes(void* block)
+{
+#if defined(__linux__)
+    return malloc_usable_size(block);
+#else
+    (void)block;
+    return 0;
+#endif
+}
+
+void* freshLargeBlock(std::size_t bytes)
+{
+    void* block = std::malloc(bytes);
+#if defined(MADV_HUGEPAGE)
+    // Only whole 2 MB stretches inside the block can become huge pages; the advice is a
+    // wish the system may ignore, so its result does not matter.
+    if (block != nullptr && bytes >= MP_LARGE_BLOCK_BYTES)
+    {
+        constexpr std::uintptr_t huge = std::uintptr_t(2) << 20;
+        const auto begin = reinterpret_cast<std::uintptr_t>(block);
+        const std::uintptr_t first = (begin + huge - 1) & ~(huge - 1);
+        const std::uintptr_t last = (begin + bytes) & ~(huge - 1);
+        if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    }
+#endif
+    return block;
+}
+
+// Moves the ready blocks that waited long enough out of the reserve (the caller frees
+// them outside the lock): `seconds` for given-back ones, as long as MP_ReleaseKeptBlocks
+// says for those made ready ahead. Caller holds the lock.
+void takeExpired(SLargeBlockReserve& reserve, double seconds, std::vector<void*>& out)
+{
+    const double now = keptClockSeconds();
+    const double aheadSeconds = seconds <= 0.0 ? 0.0 : std::max(seconds, MP_READY_BLOCK_SECONDS);
+    auto expired = [&](const SKeptBlock& kept)
+    { return kept.ready && now - kept.since >= (kept.ahead ? aheadSeconds : seconds); };
+    for (const SKeptBlock& kept : reserve.blocks)
+        if (expired(kept))
+        {
+            out.push_back(kept.block);
+            reserve.bytes -= kept.capacity;
+        }
+    std::erase_if(reserve.blocks, expired);
+}
+
+void freeAll(const std::vector<void*>& blocks)
+{
+    for (void* block : blocks)
+        std::free(block);
+}
+
+// Index of the block that serves a request of `bytes`: the smallest of those at most a
+// quarter larger, ready ones first; -1 for none. Caller holds the lock.
+int fittingBlock(const SLargeBlockReserve& reserve, std::size_t bytes, bool ready)
+{
+    int best = -1;
+    for (int i = 0; i < int(reserve.blocks.size()); ++i)
+    {
+        const SKeptBlock& kept = reserve.blocks[std::size_t(i)];
+        if (kept.ready != ready || kept.capacity < bytes || kept.capacity - bytes > bytes / 4) continue;
+        if (best < 0 || kept.capacity < reserve.blocks[std::size_t(best)].capacity) best = i;
+    }
+    return best;
+}
+
+// Writes one byte of every page of the blocks, from `threads` threads claiming 2 MB
+// stretches in turn: the page faults (and the clearing of each page) happen here and
+// not in the first step that writes the block.
+void faultIn(const std::vector<std::pair<char*, std::size_t>>& blocks, int threads)
+{
+    constexpr std::size_t stretch = std::size_t(2) << 20;
+    constexpr std::size_t page = 4096;
+    std::vector<std::size_t> firstStretch; // of each block, in the running count
+    std::size_t stretches = 0;
+    for (const auto& [block, bytes] : blocks)
+    {
+        firstStretch.push_back(stretches);
+        stretches += (bytes + stretch - 1) / stretch;
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&]
+    {
+        for (std::size_t s = next++; s < stretches; s = next++)
+        {
+            const std::size_t b = std::size_t(std::upper_bound(firstStretch.begin(), firstStretch.end(), s) -
+                                              firstStretch.begin()) -
+                                  1;
+            const std::size_t begin = (s - firstStretch[b]) * stretch;
+            const std::size_t end = std::min(begin + stretch, blocks[b].second);
+            volatile char* bytes = blocks[b].first;
+            // The block need not start on a page: its stretch's last byte may lie on a
+            // page of its own.
+            for (std::size_t at = begin; at < end; at += page)
+                bytes[at] = 0;
+            bytes[end - 1] = 0;
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+} // namespace
+
+void* MP_AllocLarge(std::size_t bytes)
+{
+    if (bytes < MP_LARGE_BLOCK_BYTES) return std::malloc(bytes);
+    SLargeBlockReserve& reserve = largeBlockReserve();
+    std::vector<void*> expired;
+    void* block = nullptr;
+    {
+        std::unique_lock lock(reserve.mutex);
+        takeExpired(reserve, MP_KEPT_BLOCK_SECONDS, expired);
+        for (;;)
+        {
+            int at = fittingBlock(reserve, bytes, true);
+            if (at < 0 && fittingBlock(reserve, bytes, false) >= 0)
+            {
+                // Being faulted in for this open: waiting costs less than a new block.
+                reserve.madeReady.wait(lock);
+                continue;
+            }
+            if (at < 0)
+            {
+                ++reserve.counts.fresh;
+                break;
+            }
+            const SKeptBlock& kept = reserve.blocks[std::size_t(at)];
+            block = kept.block;
+            ++(kept.ahead ? reserve.counts.madeReady : reserve.counts.givenBack);
+            reserve.bytes -= kept.capacity;
+            reserve.blocks.erase(reserve.blocks.begin() + at);
+            break;
+        }
+    }
+    freeAll(expired);
+    return block != nullptr ? block : freshLargeBlock(bytes);
+}
+
+void MP_FreeLarge(void* block)
+{
+    if (block == nullptr) return;
+    SLargeBlockReserve& reserve = largeBlockReserve();
+    const std::size_t capacity = usableBytes(block);
+    if (capacity < MP_LARGE_BLOCK_BYTES || !reserve.keepGivenBack)
+    {
+        std::free(block);
+        return;
+    }
+    // The limit comes from the available memory, which counts kept blocks as available.
+    const std::size_t limit = std::size_t(MP_MemoryBudget() / 4);
+    std::vector<void*> dropped;
+    bool kept = false;
+    {
+        std::lock_guard lock(reserve.mutex);
+        takeExpired(reserve, MP_KEPT_BLOCK_SECONDS, dropped);
+        // The longest-kept given-back blocks make room for this one; those made ready
+        // ahead stay for the steps they were made for.
+        while (reserve.bytes + capacity > limit)
+        {
+            auto oldest = reserve.blocks.end();
+            for (auto it = reserve.blocks.begin(); it != reserve.blocks.end(); ++it)
+                if (it->ready && !it->ahead && (oldest == reserve.blocks.end() || it->since < oldest->since))
+                    oldest = it;
+            if (oldest == reserve.blocks.end()) break;
+            dropped.push_back(oldest->block);
+            reserve.bytes -= oldest->capacity;
+            reserve.blocks.erase(oldest);
+        }
+        if (reserve.bytes + capacity <= limit)
+        {
+            reserve.blocks.push_back({block, capacity, keptClockSeconds(), true, false});
+            reserve.bytes += capacity;
+            kept = true;
+        }
+    }
+    if (!kept) dropped.push_back(block);
+    freeAll(dropped);
+}
+
+void MP_PrepareLargeBlocks(const std::vector<std::size_t>& sizes, int threads)
+{
+    SLargeBlockReserve& reserve = largeBlockReserve();
+    std::vector<std::pair<char*, std::size_t>> blocks;
+    for (const std::size_t bytes : sizes)
+        if (bytes >= MP_LARGE_BLOCK_BYTES)
+            if (void* block = freshLargeBlock(bytes)) blocks.emplace_back(static_cast<char*>(block), bytes);
+    if (blocks.empty()) return;
+
+    std::lock_guard preparing(reserve.preparerMutex);
+    if (reserve.preparer.joinable()) reserve.preparer.join();
+    {
+        std::lock_guard lock(reserve.mutex);
+        for (const auto& [block, bytes] : blocks)
+        {
+            const std::size_t capacity = std::max(usableBytes(block), bytes);
+            reserve.blocks.push_back({block, capacity, 0.0, false, true});
+            reserve.bytes += capacity;
+        }
+        reserve.counts.prepared += blocks.size();
+    }
+    if (threads <= 0) threads = std::clamp(int(std::thread::hardware_concurrency()) - 2, 1, 6);
+    reserve.preparer = std::thread(
+        [&reserve, blocks, threads]
+        {
+            faultIn(blocks, threads);
+            {
+                std::lock_guard lock(reserve.mutex);
+                const double now = keptClockSeconds();
+                for (SKeptBlock& kept : reserve.blocks)
+                    for (const auto& prepared : blocks)
+                        if (kept.block == prepared.first)
+                        {
+                            kept.ready = true;
+                            kept.since = now;
+                        }
+            }
+            reserve.madeReady.notify_all();
+        });
+}
+
+std::size_t MP_ReleaseKeptBlocks(double seconds)
+{
+    SLargeBlockReserve& reserve = largeBlockReserve();
+    if (seconds <= 0.0)
+    {
+        // Every block: those being made ready are waited for.
+        std::lock_guard preparing(reserve.preparerMutex);
+        if (reserve.preparer.joinable()) reserve.preparer.join();
+    }
+    std::vector<void*> expired;
+    std::size_t before = 0;
+    std::size_t after = 0;
+    {
+        std::lock_guard lock(reserve.mutex);
+        before = reserve.bytes;
+        takeExpired(reserve, seconds, expired);
+        after = reserve.bytes;
+    }
+    freeAll(expired);
+    return before - after;
+}
+
+MP_LargeBlockCounts MP_GetLargeBlockCounts()
+{
+    SLargeBlockReserve& reserve = largeBlockReserve();
+    std::lock_guard lock(reserve.mutex);
+    return reserve.counts;
+}
+
+void MP_SetLargeBlockKeeping(bool keep)
+{
+    largeBlockReserve().keepGivenBack = keep;
+    if (!keep) MP_ReleaseKeptBlocks(0.0);
+}
+
+bool MP_LargeBlockKeeping()
+{
+    return largeBlockReserve().keepGivenBack;
+}
+
+std::size_t MP_KeptBlockBytes()
+{
+    SLargeBlockReserve& reserve = largeBlockReserve();
+    std::lock_guard lock(reserve.mutex);
+    return reserve.bytes;
+}
