@@ -285,6 +285,8 @@ Tile loadTile(const MP_NLMJob& job, const MP_Params* P, float* storage, const La
 #pragma GCC diagnostic ignored "-Wpsabi"
 typedef float NlmLanes __attribute__((vector_size(32)));
 constexpr int kNlmLanes = 8;
+// Longest row of candidate weights: a tile row and the widest search radius.
+constexpr int kNlmMaxRow = MP_NLM_TILE_WIDTH + std::max(MP_NLM_LUM_MAX_SEARCH, MP_NLM_CHROMA_MAX_SEARCH);
 
 NLM_INLINE NlmLanes loadLanes(const float* p)
 {
@@ -336,8 +338,13 @@ NLM_INLINE void patchDistance(const float* const* r, const float* fw, int i, Loa
     }
 }
 
-// Candidate weights of n pixels: the table entry of each one's patch distance. Eight
-// at a time; the last eight overlap the ones before where n is no multiple of eight.
+// Candidate weights of n pixels (at most kNlmMaxRow): the table entry of each one's
+// patch distance. The distances eight at a time; the last eight overlap the ones before
+// where n is no multiple of eight.
+//
+// The table lookups go one at a time through an integer register: the processor's
+// gathers, and the lane extracts that the compiler makes of a vectorised lookup loop,
+// are slower than plain loads.
 template <int K>
 NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lut, float* __restrict w, int n)
 {
@@ -352,16 +359,23 @@ NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lu
         }
         return;
     }
+    alignas(32) int index[kNlmMaxRow];
     for (int i = 0;; i += kNlmLanes)
     {
         i = std::min(i, n - kNlmLanes);
         NlmLanes D;
         patchDistance<K>(r, fw, i, NlmLoadLanes{}, D);
         const NlmLanes kept = D < 65535.0f ? D : NlmLanes{} + 65535.0f;
-        const NlmIndexLanes index = __builtin_convertvector(kept, NlmIndexLanes);
-        for (int k = 0; k < kNlmLanes; ++k)
-            w[i + k] = lut[index[k]];
+        const NlmIndexLanes lanes = __builtin_convertvector(kept, NlmIndexLanes);
+        std::memcpy(index + i, &lanes, sizeof lanes);
         if (i == n - kNlmLanes) break;
+    }
+#pragma GCC unroll 8
+    for (int j = 0; j < n; ++j)
+    {
+        std::ptrdiff_t k = index[j];
+        asm("" : "+r"(k)); // keeps the loop scalar
+        w[j] = lut[k];
     }
 }
 
@@ -815,6 +829,53 @@ inline void storeOwnColour(const MP_NLMJob& job, int x, int y)
     storeSamples(job.destination + at, {sampleValue(s[0]), sampleValue(s[1]), sampleValue(s[2])});
 }
 
+// v[i] = lut[MP_lutIndex(lum[i])] for n pixels: the indices eight at a time, the
+// lookups one at a time through an integer register.
+NLM_INLINE void maskingRow(const float* lut, const float* __restrict lum, float* __restrict v, int n)
+{
+    typedef int NlmIntLanes __attribute__((vector_size(32)));
+    alignas(32) int index[MP_NLM_TILE_WIDTH];
+    int i = 0;
+    for (; i + kNlmLanes <= n; i += kNlmLanes)
+    {
+        const NlmLanes scaled = loadLanes(lum + i) * 65535.0f;
+        const NlmLanes kept = scaled >= 65535.0f ? NlmLanes{} + 65535.0f : scaled;
+        const NlmIntLanes lanes = scaled > 0.0f ? __builtin_convertvector(kept, NlmIntLanes) : NlmIntLanes{};
+        std::memcpy(index + i, &lanes, sizeof lanes);
+    }
+    for (; i < n; ++i)
+        index[i] = MP_lutIndex(lum[i]);
+#pragma GCC unroll 8
+    for (int j = 0; j < n; ++j)
+    {
+        std::ptrdiff_t k = index[j];
+        asm("" : "+r"(k)); // keeps the loop scalar
+        v[j] = lut[k];
+    }
+}
+
+// toSampleDeNoiseNLM of eight pixels' channels, interleaved into 24 samples at d.
+NLM_INLINE void storeSamples8(uint16_t* d, const float* r, const float* g, const float* b)
+{
+    typedef int NlmIntLanes __attribute__((vector_size(32)));
+    typedef short NlmShortLanes __attribute__((vector_size(16)));
+    auto samples = [](const float* c) NLM_LAMBDA_INLINE
+    {
+        const NlmIntLanes v = __builtin_convertvector(loadLanes(c) * 65535.0f, NlmIntLanes);
+        return __builtin_convertvector(v, NlmShortLanes); // the low 16 bits, as the cast keeps them
+    };
+    const NlmShortLanes R = samples(r), G = samples(g), B = samples(b);
+    // Sample s of the 24 is channel s % 3 of pixel s / 3: first R and G into place, then B.
+    const NlmShortLanes out[3] = {
+        __builtin_shuffle(__builtin_shuffle(R, G, NlmShortLanes{0, 8, 0, 1, 9, 0, 2, 10}), B,
+                          NlmShortLanes{0, 1, 8, 3, 4, 9, 6, 7}),
+        __builtin_shuffle(__builtin_shuffle(R, G, NlmShortLanes{0, 3, 11, 0, 4, 12, 0, 5}), B,
+                          NlmShortLanes{10, 1, 2, 11, 4, 5, 12, 7}),
+        __builtin_shuffle(__builtin_shuffle(R, G, NlmShortLanes{13, 0, 6, 14, 0, 7, 15, 0}), B,
+                          NlmShortLanes{0, 13, 2, 3, 14, 5, 6, 15})};
+    std::memcpy(d, out, sizeof out);
+}
+
 // The plain end of the pixels [x0, x1) x [y0, y1) whose means are in `mean`: the
 // steps of storePixel taken one at a time along a row, so that they vectorise.
 template <bool Chroma, bool Sharpen>
@@ -840,9 +901,7 @@ NLM_INLINE void finishRectImpl(const MP_NLMJob& job, const MP_Params* P, const T
         }
         else
         {
-            const float* __restrict lum = tile.at(3, x0, y);
-            for (int i = 0; i < n; ++i)
-                v[i] = lut[MP_lutIndex(lum[i])];
+            maskingRow(lut, tile.at(3, x0, y), v, n);
         }
         const float* own[3] = {R, G, B};
         for (int c = 0; c < 3; ++c)
@@ -864,7 +923,10 @@ NLM_INLINE void finishRectImpl(const MP_NLMJob& job, const MP_Params* P, const T
             }
         }
         uint16_t* __restrict d = job.destination + (static_cast<std::size_t>(y) * job.width + x0) * 3;
-        for (int i = 0; i < n; ++i)
+        int i = 0;
+        for (; i + kNlmLanes <= n; i += kNlmLanes)
+            storeSamples8(d + 3 * i, res[0] + i, res[1] + i, res[2] + i);
+        for (; i < n; ++i)
         {
             d[3 * i] = toSampleDeNoiseNLM(res[0][i]);
             d[3 * i + 1] = toSampleDeNoiseNLM(res[1][i]);
