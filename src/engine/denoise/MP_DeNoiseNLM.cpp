@@ -279,6 +279,7 @@ Tile loadTile(const MP_NLMJob& job, const MP_Params* P, float* storage, const La
 // Eight pixels of a row in one value: the sums of a strip of pixels stay in registers
 // while the candidates of a group of offsets are added. The operations are those of the
 // single-pixel form, lane by lane.
+//
 // The helpers are inlined into each clone, so the vector's passing convention (which
 // differs with and without AVX) never meets a call. The note comes when the functions
 // are compiled, at the end of the file, so it stays off from here on.
