@@ -90,14 +90,25 @@ struct Layout
     std::size_t accPlane = 0;
     std::size_t omegaStride = 0; // row length of the candidate weights of one offset
     std::size_t omegaPlane = 0;
+    int groupPairs = 1; // offset pairs whose weights are kept at once
     std::size_t in = 0; // offsets of the regions
     std::size_t ring = 0;
     std::size_t acc = 0;
     std::size_t opacity = 0;
-    std::size_t index = 0;
     std::size_t omega = 0;
     std::size_t total = 0;
 };
+
+// Offset pairs of a search radius: one half of the diamond window without its centre.
+constexpr int pairsOfRadius(int L)
+{
+    return L > 0 ? L * (L + 1) : 0;
+}
+
+// Offset pairs whose weights a task keeps at once, so that the sums of a pixel stay in
+// registers while the candidates of all of them are added.
+constexpr int kGroupPairsLum = 12;
+constexpr int kGroupPairsChroma = 4;
 
 Layout layoutFor(bool chroma, int K, int L)
 {
@@ -120,12 +131,11 @@ Layout layoutFor(bool chroma, int K, int L)
     l.ring = l.in + planes * l.inPlane;
     l.acc = l.ring + distPlanes * l.ringPlane;
     l.opacity = l.acc + accPlanes * l.accPlane;
-    l.index = l.opacity + l.accPlane;
-    l.omega = l.index + alignFloats(MP_NLM_TILE_WIDTH + search);
-    l.total = l.omega + distPlanes * l.omegaPlane;
+    l.omega = l.opacity + l.accPlane;
+    l.groupPairs = std::max(1, std::min(chroma ? kGroupPairsChroma : kGroupPairsLum, pairsOfRadius(L)));
+    l.total = l.omega + static_cast<std::size_t>(l.groupPairs) * distPlanes * l.omegaPlane;
     return l;
 }
-static_assert(sizeof(int) == sizeof(float), "the index row shares the float storage");
 
 // Offsets of the largest patch (the chroma limit).
 constexpr int kMaxPatchTaps =
@@ -167,103 +177,6 @@ NLM_INLINE void squaredDifferences(const float* __restrict a, const float* __res
     }
 }
 
-// Weight index of n pixels from the rows of squared differences around them: rows
-// r[0..2K] (row K the pixels' own), each starting K columns left of the first pixel.
-template <int K>
-NLM_INLINE void patchDistances(const float* const* r, const float* __restrict fw, int* __restrict index,
-                               int n)
-{
-    if constexpr (K == 1)
-    {
-        const float* __restrict m = r[0];
-        const float* __restrict c = r[1];
-        const float* __restrict p = r[2];
-        const float w0 = fw[0], w1 = fw[1];
-        for (int i = 0; i < n; ++i)
-        {
-            const float D = w0 * c[i + 1] + w1 * ((c[i] + c[i + 2]) + (m[i + 1] + p[i + 1]));
-            index[i] = weightIndex(D);
-        }
-    }
-    else
-    {
-        static_assert(K == 2);
-        const float* __restrict m2 = r[0];
-        const float* __restrict m1 = r[1];
-        const float* __restrict c = r[2];
-        const float* __restrict p1 = r[3];
-        const float* __restrict p2 = r[4];
-        const float w0 = fw[0], w1 = fw[1], w2 = fw[2], w4 = fw[4];
-        for (int i = 0; i < n; ++i)
-        {
-            const float D = w0 * c[i + 2] + w1 * ((c[i + 1] + c[i + 3]) + (m1[i + 2] + p1[i + 2])) +
-                            w2 * ((m1[i + 1] + m1[i + 3]) + (p1[i + 1] + p1[i + 3])) +
-                            w4 * ((c[i] + c[i + 4]) + (m2[i + 2] + p2[i + 2]));
-            index[i] = weightIndex(D);
-        }
-    }
-}
-
-NLM_INLINE void gatherWeights(const float* __restrict lut, const int* __restrict index, float* __restrict w,
-                              int n)
-{
-    for (int i = 0; i < n; ++i)
-        w[i] = lut[index[i]];
-}
-
-// Sums of the luminance filter: one weight for all three channels.
-NLM_INLINE void accumulateShared(const float* __restrict w, const float* __restrict R,
-                                 const float* __restrict G, const float* __restrict B, float* __restrict aw,
-                                 float* __restrict ar, float* __restrict ag, float* __restrict ab, int n)
-{
-    for (int i = 0; i < n; ++i)
-    {
-        aw[i] += w[i];
-        ar[i] += w[i] * R[i];
-        ag[i] += w[i] * G[i];
-        ab[i] += w[i] * B[i];
-    }
-}
-
-// The same for two candidates in a row (the one at +o, then the one at -o), in the
-// order two separate passes would add them.
-NLM_INLINE void accumulateShared2(const float* __restrict w, const float* __restrict R,
-                                  const float* __restrict G, const float* __restrict B,
-                                  const float* __restrict v, const float* __restrict S,
-                                  const float* __restrict T, const float* __restrict U, float* __restrict aw,
-                                  float* __restrict ar, float* __restrict ag, float* __restrict ab, int n)
-{
-    for (int i = 0; i < n; ++i)
-    {
-        aw[i] = (aw[i] + w[i]) + v[i];
-        ar[i] = (ar[i] + w[i] * R[i]) + v[i] * S[i];
-        ag[i] = (ag[i] + w[i] * G[i]) + v[i] * T[i];
-        ab[i] = (ab[i] + w[i] * B[i]) + v[i] * U[i];
-    }
-}
-
-// Sums of one channel of the chroma filter.
-NLM_INLINE void accumulateChannel(const float* __restrict w, const float* __restrict C, float* __restrict aw,
-                                  float* __restrict ac, int n)
-{
-    for (int i = 0; i < n; ++i)
-    {
-        aw[i] += w[i];
-        ac[i] += w[i] * C[i];
-    }
-}
-
-NLM_INLINE void accumulateChannel2(const float* __restrict w, const float* __restrict C,
-                                   const float* __restrict v, const float* __restrict D, float* __restrict aw,
-                                   float* __restrict ac, int n)
-{
-    for (int i = 0; i < n; ++i)
-    {
-        aw[i] = (aw[i] + w[i]) + v[i];
-        ac[i] = (ac[i] + w[i] * C[i]) + v[i] * D[i];
-    }
-}
-
 // A sample as the filter sees it: v / 65535.
 inline float sampleValue(uint16_t v)
 {
@@ -289,6 +202,51 @@ struct Tile
     const float* at(int plane, int x, int y) const { return planes + plane * planeSize + offset(x, y); }
 };
 
+// One row of n pixels into its planes: v / 65535 per channel and, for the luminance
+// filters, the weighted sum of the three.
+template <bool Chroma>
+NLM_INLINE void loadRowPortable(const uint16_t* __restrict s, float* __restrict R, float* __restrict G,
+                                float* __restrict B, float* __restrict Lum, int n, const MP_Params* P)
+{
+    const float lumr = P->lumr, lumg = P->lumg, lumb = P->lumb;
+    for (int x = 0; x < n; ++x)
+    {
+        const float r = sampleValue(s[3 * x]);
+        const float g = sampleValue(s[3 * x + 1]);
+        const float b = sampleValue(s[3 * x + 2]);
+        R[x] = r;
+        G[x] = g;
+        B[x] = b;
+        if constexpr (!Chroma) Lum[x] = lumr * r + lumg * g + lumb * b;
+    }
+}
+
+// The same eight pixels at a time, the channels split by byte shuffles.
+template <bool Chroma>
+NLM_AVX2 void loadRowAvx2(const uint16_t* __restrict s, float* __restrict R, float* __restrict G,
+                          float* __restrict B, float* __restrict Lum, int n, const MP_Params* P)
+{
+    const __m256 scale = _mm256_set1_ps(MP_INV_65535);
+    const __m256 lumr = _mm256_set1_ps(P->lumr), lumg = _mm256_set1_ps(P->lumg),
+                 lumb = _mm256_set1_ps(P->lumb);
+    int x = 0;
+    for (; x + 8 <= n; x += 8)
+    {
+        const MP_Rgb8 c = MP_splitRgb8(s + 3 * x);
+        const __m256 r = _mm256_mul_ps(c.r, scale);
+        const __m256 g = _mm256_mul_ps(c.g, scale);
+        const __m256 b = _mm256_mul_ps(c.b, scale);
+        _mm256_storeu_ps(R + x, r);
+        _mm256_storeu_ps(G + x, g);
+        _mm256_storeu_ps(B + x, b);
+        if constexpr (!Chroma)
+            _mm256_storeu_ps(Lum + x,
+                             _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lumr, r), _mm256_mul_ps(lumg, g)),
+                                           _mm256_mul_ps(lumb, b)));
+    }
+    loadRowPortable<Chroma>(s + 3 * x, R + x, G + x, B + x, Lum + x, n - x, P);
+}
+
 // Converts the samples around block [bx0, bx1) x [ty0, ty1), with a margin of K + L,
 // into the planes of the storage. Each task converts what its own block needs, while
 // the source rows are fresh in its cache: no pass over the whole image writes a float
@@ -302,201 +260,410 @@ Tile loadTile(const MP_NLMJob& job, const MP_Params* P, float* storage, const La
     const int X1 = std::min(job.width, bx1 + margin);
     const int Y1 = std::min(job.height, ty1 + margin);
     tile.stride = X1 - tile.X0;
-    const float lumr = P->lumr, lumg = P->lumg, lumb = P->lumb;
+    const bool vectors = useAvx2();
     for (int y = tile.Y0; y < Y1; ++y)
     {
-        const uint16_t* __restrict s = job.source + (static_cast<std::size_t>(y) * job.width + tile.X0) * 3;
-        float* __restrict R = tile.planes + tile.offset(tile.X0, y);
-        float* __restrict G = R + lay.inPlane;
-        float* __restrict B = G + lay.inPlane;
-        float* __restrict Lum = B + lay.inPlane;
-        for (int x = 0; x < tile.stride; ++x)
-        {
-            const float r = sampleValue(s[3 * x]);
-            const float g = sampleValue(s[3 * x + 1]);
-            const float b = sampleValue(s[3 * x + 2]);
-            R[x] = r;
-            G[x] = g;
-            B[x] = b;
-            if constexpr (!Chroma) Lum[x] = lumr * r + lumg * g + lumb * b;
-        }
+        const uint16_t* s = job.source + (static_cast<std::size_t>(y) * job.width + tile.X0) * 3;
+        float* R = tile.planes + tile.offset(tile.X0, y);
+        float* G = R + lay.inPlane;
+        float* B = G + lay.inPlane;
+        float* Lum = B + lay.inPlane;
+        if (vectors)
+            loadRowAvx2<Chroma>(s, R, G, B, Lum, tile.stride, P);
+        else
+            loadRowPortable<Chroma>(s, R, G, B, Lum, tile.stride, P);
     }
     return tile;
 }
 
+// Eight pixels of a row in one value: the sums of a strip of pixels stay in registers
+// while the candidates of a group of offsets are added. The operations are those of the
+// single-pixel form, lane by lane.
+//
+// The helpers are inlined into each clone, so the vector's passing convention (which
+// differs with and without AVX) never meets a call. The note comes when the functions
+// are compiled, at the end of the file, so it stays off from here on.
+#pragma GCC diagnostic ignored "-Wpsabi"
+typedef float NlmLanes __attribute__((vector_size(32)));
+constexpr int kNlmLanes = 8;
+// Longest row of candidate weights: a tile row and the widest search radius.
+constexpr int kNlmMaxRow = MP_NLM_TILE_WIDTH + std::max(MP_NLM_LUM_MAX_SEARCH, MP_NLM_CHROMA_MAX_SEARCH);
+
+NLM_INLINE NlmLanes loadLanes(const float* p)
+{
+    NlmLanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+NLM_INLINE void storeLanes(float* p, NlmLanes v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+// Loads of one float or of eight, as patchDistance takes them.
+struct NlmLoadOne
+{
+    NLM_INLINE float operator()(const float* p) const { return *p; }
+};
+struct NlmLoadLanes
+{
+    NLM_INLINE NlmLanes operator()(const float* p) const { return loadLanes(p); }
+};
+
+// Patch distance of pixel i (one pixel, or eight from i on with T = NlmLanes) from the
+// rows of squared differences around it: r[0..2K] (row K the pixel's own), each
+// starting K columns left of the first pixel. The weights fw are divided by the
+// diamond's sum and multiplied by 65535.
+template <int K, class T, class Load>
+NLM_INLINE void patchDistance(const float* const* r, const float* fw, int i, Load load, T& D)
+{
+    if constexpr (K == 1)
+    {
+        const float* m = r[0] + i;
+        const float* c = r[1] + i;
+        const float* p = r[2] + i;
+        D = fw[0] * load(c + 1) + fw[1] * ((load(c) + load(c + 2)) + (load(m + 1) + load(p + 1)));
+    }
+    else
+    {
+        static_assert(K == 2);
+        const float* m2 = r[0] + i;
+        const float* m1 = r[1] + i;
+        const float* c = r[2] + i;
+        const float* p1 = r[3] + i;
+        const float* p2 = r[4] + i;
+        D = fw[0] * load(c + 2) + fw[1] * ((load(c + 1) + load(c + 3)) + (load(m1 + 2) + load(p1 + 2))) +
+            fw[2] * ((load(m1 + 1) + load(m1 + 3)) + (load(p1 + 1) + load(p1 + 3))) +
+            fw[4] * ((load(c) + load(c + 4)) + (load(m2 + 2) + load(p2 + 2)));
+    }
+}
+
+// Candidate weights of n pixels (at most kNlmMaxRow): the table entry of each one's
+// patch distance. The distances eight at a time; the last eight overlap the ones before
+// where n is no multiple of eight.
+//
+// The table lookups go one at a time through an integer register: the processor's
+// gathers, and the lane extracts that the compiler makes of a vectorised lookup loop,
+// are slower than plain loads.
+template <int K>
+NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lut, float* __restrict w, int n)
+{
+    typedef int NlmIndexLanes __attribute__((vector_size(32)));
+    if (n < kNlmLanes)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            float D;
+            patchDistance<K>(r, fw, i, NlmLoadOne{}, D);
+            w[i] = lut[weightIndex(D)];
+        }
+        return;
+    }
+    alignas(32) int index[kNlmMaxRow];
+    for (int i = 0;; i += kNlmLanes)
+    {
+        i = std::min(i, n - kNlmLanes);
+        NlmLanes D;
+        patchDistance<K>(r, fw, i, NlmLoadLanes{}, D);
+        const NlmLanes kept = D < 65535.0f ? D : NlmLanes{} + 65535.0f;
+        const NlmIndexLanes lanes = __builtin_convertvector(kept, NlmIndexLanes);
+        std::memcpy(index + i, &lanes, sizeof lanes);
+        if (i == n - kNlmLanes) break;
+    }
+#pragma GCC unroll 8
+    for (int j = 0; j < n; ++j)
+    {
+        std::ptrdiff_t k = index[j];
+        asm("" : "+r"(k)); // keeps the loop scalar
+        w[j] = lut[k];
+    }
+}
+
+// One offset o of a group: the pixels whose candidate patch at +o lies inside the
+// image ([px0, px1) x [py0, py1)), those whose candidate patch at -o does, and the
+// weights w(q) of candidate q + o for pixel q over [qx0, ...) x [qy0, ...).
+struct NlmPair
+{
+    int ox = 0, oy = 0;
+    int px0 = 0, px1 = 0, py0 = 0, py1 = 0;
+    int mx0 = 0, mx1 = 0, my0 = 0, my1 = 0;
+    bool plus = false, minus = false;
+    int qx0 = 0, qy0 = 0;
+    const float* omega = nullptr; // first plane of the pair's weights
+};
+
+// The offsets of one half of the window in their order: rows 0..L, left to right, the
+// pixel's own row from +1.
+struct NlmPairWalk
+{
+    int L;
+    int ox = 1, oy = 0;
+    bool done() const { return oy > L || L <= 0; }
+    void next()
+    {
+        if (++ox > L - oy)
+        {
+            ++oy;
+            ox = -(L - oy);
+        }
+    }
+};
+
 // Means of pixels [x0, x1) x [y0, y1) (each with a whole patch) into the last three
 // sum planes of the storage, row stride MP_NLM_TILE_WIDTH, origin (x0, y0).
+//
+// The offsets are taken in groups. For each offset of a group the weights of the
+// candidates are computed into a plane of their own; then every pixel adds the
+// candidates of the whole group, offset after offset in the window's order, with its
+// sums held in registers (eight pixels at a time) instead of passing the sum planes
+// once per offset. A pixel's operations and their order are those of one pixel alone.
 template <int K, bool Chroma>
 NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* storage, const Layout& lay,
                                 int x0, int x1, int y0, int y1)
 {
     using M = Mode<Chroma>;
+    constexpr int WS = M::accPlanes - 3; // weight sums
     const int W = job.width;
     const int H = job.height;
     const int L = job.L;
     constexpr int ringRows = 2 * K + 1;
     constexpr int TW = MP_NLM_TILE_WIDTH;
+    constexpr int kMaxGroup = std::max(kGroupPairsLum, kGroupPairsChroma);
 
     float* acc[M::accPlanes];
     for (int a = 0; a < M::accPlanes; ++a)
         acc[a] = storage + lay.acc + a * lay.accPlane;
     float* ring = storage + lay.ring;
-    int* index = reinterpret_cast<int*>(storage + lay.index);
-    float* omega = storage + lay.omega;
-
-    // The pixel itself: distance 0.
     const float self = job.weightTable[0];
-    for (int y = y0; y < y1; ++y)
-    {
-        const int row = (y - y0) * TW;
-        const int n = x1 - x0;
-        for (int c = 0; c < 3; ++c)
-        {
-            const float* __restrict C = tile.at(c, x0, y);
-            float* __restrict sum = acc[M::accPlanes - 3 + c] + row;
-            for (int i = 0; i < n; ++i)
-                sum[i] = self * C[i];
-        }
-        for (int a = 0; a < M::accPlanes - 3; ++a)
-            std::fill_n(acc[a] + row, n, self);
-    }
 
-    // One half of the window: the weight of candidate q + o for pixel q is also the
-    // weight of candidate q for pixel q + o, since the squared differences are the same.
-    for (int oy = 0; oy <= L; ++oy)
+    // Weights w(q) of candidate q + o for the pixels q of both sides of pair p.
+    auto weighPair = [&](NlmPair& p, float* omega) NLM_LAMBDA_INLINE
     {
-        const int rx = L - oy;
-        for (int ox = oy == 0 ? 1 : -rx; ox <= rx; ++ox)
+        const int ox = p.ox, oy = p.oy;
+        int qx0 = std::numeric_limits<int>::max(), qx1 = std::numeric_limits<int>::min();
+        int qy0 = qx0, qy1 = qx1;
+        if (p.plus)
         {
-            // Pixels whose candidate patch at +o lies inside the image, and those whose
-            // candidate patch at -o does.
-            const int px0 = std::max(x0, K - ox), px1 = std::min(x1, W - K - ox);
-            const int py0 = std::max(y0, K - oy), py1 = std::min(y1, H - K - oy);
-            const int mx0 = std::max(x0, K + ox), mx1 = std::min(x1, W - K + ox);
-            const int my0 = std::max(y0, K + oy), my1 = std::min(y1, H - K + oy);
-            const bool plus = px0 < px1 && py0 < py1;
-            const bool minus = mx0 < mx1 && my0 < my1;
-            if (!plus && !minus) continue;
-            // Weights w(q) of candidate q + o for the pixels q of both sides.
-            int qx0 = std::numeric_limits<int>::max(), qx1 = std::numeric_limits<int>::min();
-            int qy0 = qx0, qy1 = qx1;
-            if (plus)
+            qx0 = p.px0, qx1 = p.px1, qy0 = p.py0, qy1 = p.py1;
+        }
+        if (p.minus)
+        {
+            qx0 = std::min(qx0, p.mx0 - ox), qx1 = std::max(qx1, p.mx1 - ox);
+            qy0 = std::min(qy0, p.my0 - oy), qy1 = std::max(qy1, p.my1 - oy);
+        }
+        p.qx0 = qx0;
+        p.qy0 = qy0;
+        p.omega = omega;
+        const int n = qx1 - qx0;
+        for (int r = qy0 - K; r < qy1 + K; ++r)
+        {
+            const int t = r - (qy0 - K);
+            for (int c = 0; c < M::distPlanes; ++c)
+                squaredDifferences(tile.at(M::firstDist + c, qx0 - K + ox, r + oy),
+                                   tile.at(M::firstDist + c, qx0 - K, r),
+                                   ring + c * lay.ringPlane + (t % ringRows) * lay.ringRow, n + 2 * K);
+            if (t < 2 * K) continue;
+            for (int c = 0; c < M::distPlanes; ++c)
             {
-                qx0 = px0, qx1 = px1, qy0 = py0, qy1 = py1;
+                const float* rows[ringRows];
+                for (int j = 0; j < ringRows; ++j)
+                    rows[j] = ring + c * lay.ringPlane + ((t - 2 * K + j) % ringRows) * lay.ringRow;
+                weighRow<K>(rows, job.scaledPatchWeight, job.weightTable,
+                            omega + c * lay.omegaPlane + (r - K - qy0) * lay.omegaStride, n);
             }
-            if (minus)
+        }
+    };
+    auto weightsAt = [&](const NlmPair& p, int c, int x, int y) NLM_LAMBDA_INLINE
+    { return p.omega + c * lay.omegaPlane + (y - p.qy0) * lay.omegaStride + (x - p.qx0); };
+
+    // Pixel by pixel, where the offsets of the group do not all have both candidates
+    // for a whole strip: p takes candidate p + o with weight w(p), then candidate p - o
+    // with weight w(p - o), where their patch lies inside the image.
+    auto addPixel = [&](const NlmPair* group, int count, bool first, bool last, int x, int y)
+                        NLM_LAMBDA_INLINE
+    {
+        const int at = (y - y0) * TW + (x - x0);
+        float aw[WS];
+        float ac[3];
+        for (int c = 0; c < 3; ++c)
+            ac[c] = first ? self * tile.at(c, x, y)[0] : acc[WS + c][at];
+        for (int a = 0; a < WS; ++a)
+            aw[a] = first ? self : acc[a][at];
+        for (int g = 0; g < count; ++g)
+        {
+            const NlmPair& p = group[g];
+            const bool withPlus = p.plus && y >= p.py0 && y < p.py1 && x >= p.px0 && x < p.px1;
+            const bool withMinus = p.minus && y >= p.my0 && y < p.my1 && x >= p.mx0 && x < p.mx1;
+            for (int c = 0; c < 3; ++c)
             {
-                qx0 = std::min(qx0, mx0 - ox), qx1 = std::max(qx1, mx1 - ox);
-                qy0 = std::min(qy0, my0 - oy), qy1 = std::max(qy1, my1 - oy);
-            }
-            const int n = qx1 - qx0;
-            for (int r = qy0 - K; r < qy1 + K; ++r)
-            {
-                const int t = r - (qy0 - K);
-                for (int c = 0; c < M::distPlanes; ++c)
-                    squaredDifferences(tile.at(M::firstDist + c, qx0 - K + ox, r + oy),
-                                       tile.at(M::firstDist + c, qx0 - K, r),
-                                       ring + c * lay.ringPlane + (t % ringRows) * lay.ringRow, n + 2 * K);
-                if (t < 2 * K) continue;
-                for (int c = 0; c < M::distPlanes; ++c)
+                const int wc = Chroma ? c : 0;
+                const float w = withPlus ? *weightsAt(p, wc, x, y) : 0.0f;
+                const float v = withMinus ? *weightsAt(p, wc, x - p.ox, y - p.oy) : 0.0f;
+                const float R = withPlus ? tile.at(c, x + p.ox, y + p.oy)[0] : 0.0f;
+                const float S = withMinus ? tile.at(c, x - p.ox, y - p.oy)[0] : 0.0f;
+                const bool weightSum = Chroma || c == 0;
+                if (withPlus && withMinus)
                 {
-                    const float* rows[ringRows];
-                    for (int j = 0; j < ringRows; ++j)
-                        rows[j] = ring + c * lay.ringPlane + ((t - 2 * K + j) % ringRows) * lay.ringRow;
-                    patchDistances<K>(rows, job.scaledPatchWeight, index, n);
-                    gatherWeights(job.weightTable, index,
-                                  omega + c * lay.omegaPlane + (r - K - qy0) * lay.omegaStride, n);
+                    if (weightSum) aw[wc] = (aw[wc] + w) + v;
+                    ac[c] = (ac[c] + w * R) + v * S;
+                }
+                else if (withPlus)
+                {
+                    if (weightSum) aw[wc] = aw[wc] + w;
+                    ac[c] = ac[c] + w * R;
+                }
+                else if (withMinus)
+                {
+                    if (weightSum) aw[wc] = aw[wc] + v;
+                    ac[c] = ac[c] + v * S;
                 }
             }
-            auto weightsAt = [&](int c, int x, int y) NLM_LAMBDA_INLINE
-            { return omega + c * lay.omegaPlane + (y - qy0) * lay.omegaStride + (x - qx0); };
-            // Pixel p takes candidate p + o with weight w(p), then candidate p - o with
-            // weight w(p - o); pixels that take both do so in one pass.
-            auto add = [&](int y, int xa, int xb, bool withPlus, bool withMinus) NLM_LAMBDA_INLINE
+        }
+        for (int c = 0; c < 3; ++c)
+            acc[WS + c][at] = last ? ac[c] / aw[Chroma ? c : 0] : ac[c];
+        if (!last)
+            for (int a = 0; a < WS; ++a)
+                acc[a][at] = aw[a];
+    };
+
+    // The rows of one offset that the pixels of row y read, at column x0: the weights of
+    // both candidates and the colours (plane R; G and B follow plane after plane).
+    struct RowReads
+    {
+        const float* wp[M::distPlanes];
+        const float* wm[M::distPlanes];
+        const float* cp;
+        const float* cm;
+    };
+    RowReads reads[kMaxGroup];
+    const std::size_t P = tile.planeSize;
+
+    // Eight pixels [x0 + i, x0 + i + 8) of row y that have both candidates of every
+    // offset of the group.
+    auto addStrip = [&](int count, bool first, bool last, int i, int y) NLM_LAMBDA_INLINE
+    {
+        const int at = (y - y0) * TW + i;
+        NlmLanes aw[WS];
+        NlmLanes ac[3];
+        const float* own = tile.at(0, x0 + i, y);
+        for (int c = 0; c < 3; ++c)
+            ac[c] = first ? self * loadLanes(own + c * P) : loadLanes(acc[WS + c] + at);
+        for (int a = 0; a < WS; ++a)
+            aw[a] = first ? NlmLanes{} + self : loadLanes(acc[a] + at);
+        for (int g = 0; g < count; ++g)
+        {
+            const RowReads& r = reads[g];
+            NlmLanes w[M::distPlanes];
+            NlmLanes v[M::distPlanes];
+            for (int a = 0; a < M::distPlanes; ++a)
             {
-                if (xa >= xb) return;
-                const int m = xb - xa;
-                const int row = (y - y0) * TW + (xa - x0);
-                const float* wp[3] = {};
-                const float* cp[3] = {};
-                const float* wm[3] = {};
-                const float* cm[3] = {};
-                for (int c = 0; c < 3; ++c)
+                w[a] = loadLanes(r.wp[a] + i);
+                v[a] = loadLanes(r.wm[a] + i);
+                aw[a] = (aw[a] + w[a]) + v[a];
+            }
+            for (int c = 0; c < 3; ++c)
+            {
+                const int wc = Chroma ? c : 0;
+                ac[c] = (ac[c] + w[wc] * loadLanes(r.cp + c * P + i)) + v[wc] * loadLanes(r.cm + c * P + i);
+            }
+        }
+        for (int c = 0; c < 3; ++c)
+            storeLanes(acc[WS + c] + at, last ? ac[c] / aw[Chroma ? c : 0] : ac[c]);
+        if (!last)
+            for (int a = 0; a < WS; ++a)
+                storeLanes(acc[a] + at, aw[a]);
+    };
+
+    auto addGroup = [&](const NlmPair* group, int count, bool first, bool last) NLM_LAMBDA_INLINE
+    {
+        for (int y = y0; y < y1; ++y)
+        {
+            // Columns where every offset of the group has both candidates.
+            int f0 = x0, f1 = x1;
+            for (int g = 0; g < count; ++g)
+            {
+                const NlmPair& p = group[g];
+                const bool both = p.plus && p.minus && y >= p.py0 && y < p.py1 && y >= p.my0 && y < p.my1;
+                if (!both)
                 {
-                    if (withPlus)
-                    {
-                        wp[c] = weightsAt(Chroma ? c : 0, xa, y);
-                        cp[c] = tile.at(c, xa + ox, y + oy);
-                    }
-                    if (withMinus)
-                    {
-                        wm[c] = weightsAt(Chroma ? c : 0, xa - ox, y - oy);
-                        cm[c] = tile.at(c, xa - ox, y - oy);
-                    }
+                    f1 = f0;
+                    break;
                 }
-                if constexpr (Chroma)
+                f0 = std::max(f0, std::max(p.px0, p.mx0));
+                f1 = std::min(f1, std::min(p.px1, p.mx1));
+            }
+            if (f1 - f0 < kNlmLanes) f0 = f1 = x1;
+            for (int g = 0; g < count && f0 < f1; ++g)
+            {
+                const NlmPair& p = group[g];
+                for (int a = 0; a < M::distPlanes; ++a)
                 {
-                    for (int c = 0; c < 3; ++c)
-                    {
-                        if (withPlus && withMinus)
-                            accumulateChannel2(wp[c], cp[c], wm[c], cm[c], acc[c] + row, acc[3 + c] + row, m);
-                        else if (withPlus)
-                            accumulateChannel(wp[c], cp[c], acc[c] + row, acc[3 + c] + row, m);
-                        else
-                            accumulateChannel(wm[c], cm[c], acc[c] + row, acc[3 + c] + row, m);
-                    }
+                    reads[g].wp[a] = weightsAt(p, a, x0, y);
+                    reads[g].wm[a] = weightsAt(p, a, x0 - p.ox, y - p.oy);
                 }
+                reads[g].cp = tile.at(0, x0 + p.ox, y + p.oy);
+                reads[g].cm = tile.at(0, x0 - p.ox, y - p.oy);
+            }
+            for (int x = x0; x < f0; ++x)
+                addPixel(group, count, first, last, x, y);
+            int x = f0;
+            for (; x + kNlmLanes <= f1; x += kNlmLanes)
+                addStrip(count, first, last, x - x0, y);
+            if (x < f1)
+            {
+                // The last strip overlaps the one before where a strip is all of the
+                // work of its pixels; otherwise its pixels go one by one.
+                if (first && last)
+                    addStrip(count, first, last, f1 - kNlmLanes - x0, y);
                 else
-                {
-                    if (withPlus && withMinus)
-                        accumulateShared2(wp[0], cp[0], cp[1], cp[2], wm[0], cm[0], cm[1], cm[2],
-                                          acc[0] + row, acc[1] + row, acc[2] + row, acc[3] + row, m);
-                    else if (withPlus)
-                        accumulateShared(wp[0], cp[0], cp[1], cp[2], acc[0] + row, acc[1] + row, acc[2] + row,
-                                         acc[3] + row, m);
-                    else
-                        accumulateShared(wm[0], cm[0], cm[1], cm[2], acc[0] + row, acc[1] + row, acc[2] + row,
-                                         acc[3] + row, m);
-                }
-            };
-            for (int y = y0; y < y1; ++y)
-            {
-                const bool rowPlus = plus && y >= py0 && y < py1;
-                const bool rowMinus = minus && y >= my0 && y < my1;
-                if (rowPlus && rowMinus)
-                {
-                    const int f0 = std::max(px0, mx0);
-                    const int f1 = std::max(f0, std::min(px1, mx1));
-                    add(y, px0, std::min(px1, f0), true, false);
-                    add(y, std::max(px0, f1), px1, true, false);
-                    add(y, mx0, std::min(mx1, f0), false, true);
-                    add(y, std::max(mx0, f1), mx1, false, true);
-                    add(y, f0, f1, true, true);
-                }
-                else if (rowPlus)
-                {
-                    add(y, px0, px1, true, false);
-                }
-                else if (rowMinus)
-                {
-                    add(y, mx0, mx1, false, true);
-                }
+                    for (; x < f1; ++x)
+                        addPixel(group, count, first, last, x, y);
             }
+            for (x = f1; x < x1; ++x)
+                addPixel(group, count, first, last, x, y);
         }
-    }
+    };
 
-    for (int y = y0; y < y1; ++y)
+    // The pair of the walk's offset; false where no pixel has either candidate.
+    auto pairAt = [&](const NlmPairWalk& walk, NlmPair& p) NLM_LAMBDA_INLINE
     {
-        const int row = (y - y0) * TW;
-        const int n = x1 - x0;
-        for (int c = 0; c < 3; ++c)
+        const int ox = walk.ox, oy = walk.oy;
+        p.ox = ox;
+        p.oy = oy;
+        p.px0 = std::max(x0, K - ox), p.px1 = std::min(x1, W - K - ox);
+        p.py0 = std::max(y0, K - oy), p.py1 = std::min(y1, H - K - oy);
+        p.mx0 = std::max(x0, K + ox), p.mx1 = std::min(x1, W - K + ox);
+        p.my0 = std::max(y0, K + oy), p.my1 = std::min(y1, H - K + oy);
+        p.plus = p.px0 < p.px1 && p.py0 < p.py1;
+        p.minus = p.mx0 < p.mx1 && p.my0 < p.my1;
+        return p.plus || p.minus;
+    };
+    NlmPair group[kMaxGroup];
+    NlmPairWalk walk{L};
+    auto skipUnused = [&]() NLM_LAMBDA_INLINE
+    {
+        NlmPair probe;
+        for (; !walk.done() && !pairAt(walk, probe); walk.next())
         {
-            const float* __restrict weight = acc[Chroma ? c : 0] + row;
-            float* __restrict sum = acc[M::accPlanes - 3 + c] + row;
-            for (int i = 0; i < n; ++i)
-                sum[i] /= weight[i];
         }
-    }
+    };
+    skipUnused();
+    bool first = true;
+    do
+    {
+        int count = 0;
+        for (; !walk.done() && count < lay.groupPairs; walk.next(), skipUnused())
+        {
+            NlmPair& p = group[count];
+            pairAt(walk, p);
+            weighPair(p,
+                      storage + lay.omega + static_cast<std::size_t>(count) * M::distPlanes * lay.omegaPlane);
+            ++count;
+        }
+        addGroup(group, count, first, walk.done());
+        first = false;
+    } while (!walk.done());
 }
 
 // The patch radii and filters that have whole-patch code, in one function per
@@ -663,6 +830,53 @@ inline void storeOwnColour(const MP_NLMJob& job, int x, int y)
     storeSamples(job.destination + at, {sampleValue(s[0]), sampleValue(s[1]), sampleValue(s[2])});
 }
 
+// v[i] = lut[MP_lutIndex(lum[i])] for n pixels: the indices eight at a time, the
+// lookups one at a time through an integer register.
+NLM_INLINE void maskingRow(const float* lut, const float* __restrict lum, float* __restrict v, int n)
+{
+    typedef int NlmIntLanes __attribute__((vector_size(32)));
+    alignas(32) int index[MP_NLM_TILE_WIDTH];
+    int i = 0;
+    for (; i + kNlmLanes <= n; i += kNlmLanes)
+    {
+        const NlmLanes scaled = loadLanes(lum + i) * 65535.0f;
+        const NlmLanes kept = scaled >= 65535.0f ? NlmLanes{} + 65535.0f : scaled;
+        const NlmIntLanes lanes = scaled > 0.0f ? __builtin_convertvector(kept, NlmIntLanes) : NlmIntLanes{};
+        std::memcpy(index + i, &lanes, sizeof lanes);
+    }
+    for (; i < n; ++i)
+        index[i] = MP_lutIndex(lum[i]);
+#pragma GCC unroll 8
+    for (int j = 0; j < n; ++j)
+    {
+        std::ptrdiff_t k = index[j];
+        asm("" : "+r"(k)); // keeps the loop scalar
+        v[j] = lut[k];
+    }
+}
+
+// toSampleDeNoiseNLM of eight pixels' channels, interleaved into 24 samples at d.
+NLM_INLINE void storeSamples8(uint16_t* d, const float* r, const float* g, const float* b)
+{
+    typedef int NlmIntLanes __attribute__((vector_size(32)));
+    typedef short NlmShortLanes __attribute__((vector_size(16)));
+    auto samples = [](const float* c) NLM_LAMBDA_INLINE
+    {
+        const NlmIntLanes v = __builtin_convertvector(loadLanes(c) * 65535.0f, NlmIntLanes);
+        return __builtin_convertvector(v, NlmShortLanes); // the low 16 bits, as the cast keeps them
+    };
+    const NlmShortLanes R = samples(r), G = samples(g), B = samples(b);
+    // Sample s of the 24 is channel s % 3 of pixel s / 3: first R and G into place, then B.
+    const NlmShortLanes out[3] = {
+        __builtin_shuffle(__builtin_shuffle(R, G, NlmShortLanes{0, 8, 0, 1, 9, 0, 2, 10}), B,
+                          NlmShortLanes{0, 1, 8, 3, 4, 9, 6, 7}),
+        __builtin_shuffle(__builtin_shuffle(R, G, NlmShortLanes{0, 3, 11, 0, 4, 12, 0, 5}), B,
+                          NlmShortLanes{10, 1, 2, 11, 4, 5, 12, 7}),
+        __builtin_shuffle(__builtin_shuffle(R, G, NlmShortLanes{13, 0, 6, 14, 0, 7, 15, 0}), B,
+                          NlmShortLanes{0, 13, 2, 3, 14, 5, 6, 15})};
+    std::memcpy(d, out, sizeof out);
+}
+
 // The plain end of the pixels [x0, x1) x [y0, y1) whose means are in `mean`: the
 // steps of storePixel taken one at a time along a row, so that they vectorise.
 template <bool Chroma, bool Sharpen>
@@ -688,9 +902,7 @@ NLM_INLINE void finishRectImpl(const MP_NLMJob& job, const MP_Params* P, const T
         }
         else
         {
-            const float* __restrict lum = tile.at(3, x0, y);
-            for (int i = 0; i < n; ++i)
-                v[i] = lut[MP_lutIndex(lum[i])];
+            maskingRow(lut, tile.at(3, x0, y), v, n);
         }
         const float* own[3] = {R, G, B};
         for (int c = 0; c < 3; ++c)
@@ -712,7 +924,10 @@ NLM_INLINE void finishRectImpl(const MP_NLMJob& job, const MP_Params* P, const T
             }
         }
         uint16_t* __restrict d = job.destination + (static_cast<std::size_t>(y) * job.width + x0) * 3;
-        for (int i = 0; i < n; ++i)
+        int i = 0;
+        for (; i + kNlmLanes <= n; i += kNlmLanes)
+            storeSamples8(d + 3 * i, res[0] + i, res[1] + i, res[2] + i);
+        for (; i < n; ++i)
         {
             d[3 * i] = toSampleDeNoiseNLM(res[0][i]);
             d[3 * i + 1] = toSampleDeNoiseNLM(res[1][i]);
