@@ -7,12 +7,15 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #if defined(__linux__)
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace
@@ -29,13 +32,25 @@ constexpr bool kSanitizedBuild = false;
 constexpr bool kSanitizedBuild = false;
 #endif
 
+// Blocks being made ready: their 2 MB stretches are claimed in turn by the preparation's
+// threads and by any request that finds its block not ready yet, so a request never
+// waits for threads that run behind everything else.
+struct SPreparation
+{
+    std::vector<std::pair<char*, std::size_t>> blocks;
+    std::vector<std::size_t> firstStretch; // of each block, in the running count
+    std::size_t stretches = 0;
+    std::atomic<std::size_t> next{0};
+    std::unique_ptr<std::atomic<std::size_t>[]> left; // stretches of each block still to do
+};
+
 struct SKeptBlock
 {
     void* block;
     std::size_t capacity;
     double since; // seconds on the steady clock: given back, or made ready
-    bool ready;   // false while background threads still fault it in
-    bool ahead;   // made ready ahead, not given back
+    bool ready;   // false while it is still being faulted in
+    std::shared_ptr<SPreparation> preparation; // null for a block given back
 };
 
 double keptClockSeconds()
@@ -53,11 +68,18 @@ struct SLargeBlockReserve
     std::atomic<bool> keepGivenBack{!kSanitizedBuild};
 
     std::mutex preparerMutex; // one preparation at a time
-    std::thread preparer;
+    std::vector<std::thread> preparers;
+
+    void joinPreparers()
+    {
+        for (std::thread& thread : preparers)
+            thread.join();
+        preparers.clear();
+    }
 
     ~SLargeBlockReserve()
     {
-        if (preparer.joinable()) preparer.join();
+        joinPreparers();
         for (const SKeptBlock& kept : blocks)
             std::free(kept.block);
     }
@@ -105,7 +127,7 @@ void takeExpired(SLargeBlockReserve& reserve, double seconds, std::vector<void*>
     const double now = keptClockSeconds();
     const double aheadSeconds = seconds <= 0.0 ? 0.0 : std::max(seconds, MP_READY_BLOCK_SECONDS);
     auto expired = [&](const SKeptBlock& kept)
-    { return kept.ready && now - kept.since >= (kept.ahead ? aheadSeconds : seconds); };
+    { return kept.ready && now - kept.since >= (kept.preparation ? aheadSeconds : seconds); };
     for (const SKeptBlock& kept : reserve.blocks)
         if (expired(kept))
         {
@@ -135,44 +157,45 @@ int fittingBlock(const SLargeBlockReserve& reserve, std::size_t bytes, bool read
     return best;
 }
 
-// Writes one byte of every page of the blocks, from `threads` threads claiming 2 MB
-// stretches in turn: the page faults (and the clearing of each page) happen here and
-// not in the first step that writes the block.
-void faultIn(const std::vector<std::pair<char*, std::size_t>>& blocks, int threads)
+// Writes one byte of every page of the stretches it claims: the page faults (and the
+// clearing of each page) happen here and not in the first step that writes the block. A
+// block whose last stretch is done is ready.
+void faultIn(SLargeBlockReserve& reserve, SPreparation& preparation)
 {
     constexpr std::size_t stretch = std::size_t(2) << 20;
     constexpr std::size_t page = 4096;
-    std::vector<std::size_t> firstStretch; // of each block, in the running count
-    std::size_t stretches = 0;
-    for (const auto& [block, bytes] : blocks)
+    for (std::size_t s = preparation.next++; s < preparation.stretches; s = preparation.next++)
     {
-        firstStretch.push_back(stretches);
-        stretches += (bytes + stretch - 1) / stretch;
-    }
-    std::atomic<std::size_t> next{0};
-    auto work = [&]
-    {
-        for (std::size_t s = next++; s < stretches; s = next++)
+        const auto& first = preparation.firstStretch;
+        const std::size_t b = std::size_t(std::upper_bound(first.begin(), first.end(), s) - first.begin()) - 1;
+        const std::size_t begin = (s - first[b]) * stretch;
+        const std::size_t end = std::min(begin + stretch, preparation.blocks[b].second);
+        volatile char* bytes = preparation.blocks[b].first;
+        // The block need not start on a page: its stretch's last byte may lie on a page
+        // of its own.
+        for (std::size_t at = begin; at < end; at += page)
+            bytes[at] = 0;
+        bytes[end - 1] = 0;
+        if (--preparation.left[b] != 0) continue;
         {
-            const std::size_t b = std::size_t(std::upper_bound(firstStretch.begin(), firstStretch.end(), s) -
-                                              firstStretch.begin()) -
-                                  1;
-            const std::size_t begin = (s - firstStretch[b]) * stretch;
-            const std::size_t end = std::min(begin + stretch, blocks[b].second);
-            volatile char* bytes = blocks[b].first;
-            // The block need not start on a page: its stretch's last byte may lie on a
-            // page of its own.
-            for (std::size_t at = begin; at < end; at += page)
-                bytes[at] = 0;
-            bytes[end - 1] = 0;
+            std::lock_guard lock(reserve.mutex);
+            for (SKeptBlock& kept : reserve.blocks)
+                if (kept.block == preparation.blocks[b].first)
+                {
+                    kept.ready = true;
+                    kept.since = keptClockSeconds();
+                }
         }
-    };
-    std::vector<std::thread> helpers;
-    for (int t = 1; t < threads; ++t)
-        helpers.emplace_back(work);
-    work();
-    for (std::thread& helper : helpers)
-        helper.join();
+        reserve.madeReady.notify_all();
+    }
+}
+
+// Threads that make blocks ready only use what the others leave idle.
+void lowerThreadPriority()
+{
+#if defined(__linux__)
+    setpriority(PRIO_PROCESS, id_t(gettid()), 10);
+#endif
 }
 } // namespace
 
@@ -187,24 +210,29 @@ void* MP_AllocLarge(std::size_t bytes)
         takeExpired(reserve, MP_KEPT_BLOCK_SECONDS, expired);
         for (;;)
         {
-            int at = fittingBlock(reserve, bytes, true);
-            if (at < 0 && fittingBlock(reserve, bytes, false) >= 0)
+            if (const int at = fittingBlock(reserve, bytes, true); at >= 0)
             {
-                // Being faulted in for this open: waiting costs less than a new block.
-                reserve.madeReady.wait(lock);
-                continue;
+                const SKeptBlock& kept = reserve.blocks[std::size_t(at)];
+                block = kept.block;
+                ++(kept.preparation ? reserve.counts.madeReady : reserve.counts.givenBack);
+                reserve.bytes -= kept.capacity;
+                reserve.blocks.erase(reserve.blocks.begin() + at);
+                break;
             }
-            if (at < 0)
+            const int pending = fittingBlock(reserve, bytes, false);
+            if (pending < 0)
             {
                 ++reserve.counts.fresh;
                 break;
             }
-            const SKeptBlock& kept = reserve.blocks[std::size_t(at)];
-            block = kept.block;
-            ++(kept.ahead ? reserve.counts.madeReady : reserve.counts.givenBack);
-            reserve.bytes -= kept.capacity;
-            reserve.blocks.erase(reserve.blocks.begin() + at);
-            break;
+            // Being faulted in: this thread lends a hand, then waits for the stretches
+            // that others are still on (or for another request to have taken the block).
+            const std::shared_ptr<SPreparation> preparation = reserve.blocks[std::size_t(pending)].preparation;
+            lock.unlock();
+            faultIn(reserve, *preparation);
+            lock.lock();
+            reserve.madeReady.wait(lock, [&]
+                                   { return fittingBlock(reserve, bytes, true) >= 0 || fittingBlock(reserve, bytes, false) < 0; });
         }
     }
     freeAll(expired);
@@ -234,7 +262,7 @@ void MP_FreeLarge(void* block)
         {
             auto oldest = reserve.blocks.end();
             for (auto it = reserve.blocks.begin(); it != reserve.blocks.end(); ++it)
-                if (it->ready && !it->ahead && (oldest == reserve.blocks.end() || it->since < oldest->since))
+                if (it->ready && !it->preparation && (oldest == reserve.blocks.end() || it->since < oldest->since))
                     oldest = it;
             if (oldest == reserve.blocks.end()) break;
             dropped.push_back(oldest->block);
@@ -243,7 +271,7 @@ void MP_FreeLarge(void* block)
         }
         if (reserve.bytes + capacity <= limit)
         {
-            reserve.blocks.push_back({block, capacity, keptClockSeconds(), true, false});
+            reserve.blocks.push_back({block, capacity, keptClockSeconds(), true, nullptr});
             reserve.bytes += capacity;
             kept = true;
         }
@@ -255,42 +283,44 @@ void MP_FreeLarge(void* block)
 void MP_PrepareLargeBlocks(const std::vector<std::size_t>& sizes, int threads)
 {
     SLargeBlockReserve& reserve = largeBlockReserve();
-    std::vector<std::pair<char*, std::size_t>> blocks;
+    auto preparation = std::make_shared<SPreparation>();
     for (const std::size_t bytes : sizes)
         if (bytes >= MP_LARGE_BLOCK_BYTES)
-            if (void* block = freshLargeBlock(bytes)) blocks.emplace_back(static_cast<char*>(block), bytes);
-    if (blocks.empty()) return;
+            if (void* block = freshLargeBlock(bytes))
+            {
+                preparation->blocks.emplace_back(static_cast<char*>(block), bytes);
+                preparation->firstStretch.push_back(preparation->stretches);
+                preparation->stretches += (bytes + (std::size_t(2) << 20) - 1) / (std::size_t(2) << 20);
+            }
+    if (preparation->blocks.empty()) return;
+    preparation->left = std::make_unique<std::atomic<std::size_t>[]>(preparation->blocks.size());
+    for (std::size_t b = 0; b < preparation->blocks.size(); ++b)
+    {
+        const std::size_t end = b + 1 < preparation->blocks.size() ? preparation->firstStretch[b + 1]
+                                                                   : preparation->stretches;
+        preparation->left[b] = end - preparation->firstStretch[b];
+    }
 
     std::lock_guard preparing(reserve.preparerMutex);
-    if (reserve.preparer.joinable()) reserve.preparer.join();
+    reserve.joinPreparers();
     {
         std::lock_guard lock(reserve.mutex);
-        for (const auto& [block, bytes] : blocks)
-        {
-            const std::size_t capacity = std::max(usableBytes(block), bytes);
-            reserve.blocks.push_back({block, capacity, 0.0, false, true});
-            reserve.bytes += capacity;
-        }
-        reserve.counts.prepared += blocks.size();
+        for (const auto& [block, bytes] : preparation->blocks)
+            reserve.blocks.push_back({block, std::max(usableBytes(block), bytes), 0.0, false, preparation});
+        for (const auto& [block, bytes] : preparation->blocks)
+            reserve.bytes += std::max(usableBytes(block), bytes);
+        reserve.counts.prepared += preparation->blocks.size();
     }
-    if (threads <= 0) threads = std::clamp(int(std::thread::hardware_concurrency()) - 2, 1, 6);
-    reserve.preparer = std::thread(
-        [&reserve, blocks, threads]
-        {
-            faultIn(blocks, threads);
+    // A quarter of the cores: more threads faulting in at once slow the page faults of
+    // the decoder beside them more than they gain.
+    if (threads <= 0) threads = std::clamp(int(std::thread::hardware_concurrency()) / 4, 1, 4);
+    for (int t = 0; t < threads; ++t)
+        reserve.preparers.emplace_back(
+            [&reserve, preparation]
             {
-                std::lock_guard lock(reserve.mutex);
-                const double now = keptClockSeconds();
-                for (SKeptBlock& kept : reserve.blocks)
-                    for (const auto& prepared : blocks)
-                        if (kept.block == prepared.first)
-                        {
-                            kept.ready = true;
-                            kept.since = now;
-                        }
-            }
-            reserve.madeReady.notify_all();
-        });
+                lowerThreadPriority();
+                faultIn(reserve, *preparation);
+            });
 }
 
 std::size_t MP_ReleaseKeptBlocks(double seconds)
@@ -300,7 +330,7 @@ std::size_t MP_ReleaseKeptBlocks(double seconds)
     {
         // Every block: those being made ready are waited for.
         std::lock_guard preparing(reserve.preparerMutex);
-        if (reserve.preparer.joinable()) reserve.preparer.join();
+        reserve.joinPreparers();
     }
     std::vector<void*> expired;
     std::size_t before = 0;

@@ -35,9 +35,9 @@ void* MP_AllocLarge(std::size_t bytes);
 void MP_FreeLarge(void* block);
 
 // Makes blocks of these sizes ready ahead: they are allocated at once and faulted in by
-// background threads (0: as many as leave two cores to the others), in the order given,
-// and each is handed to the first request it fits. Blocks of less than
-// MP_LARGE_BLOCK_BYTES are ignored.
+// background threads of low priority (0: a quarter of the cores), in the order given,
+// and each is handed to the first request it fits; a request that finds its block not
+// ready yet helps to fault it in. Blocks of less than MP_LARGE_BLOCK_BYTES are ignored.
 void MP_PrepareLargeBlocks(const std::vector<std::size_t>& sizes, int threads = 0);
 // Frees the kept blocks that have waited at least `seconds`, and those made ready ahead
 // that have waited MP_READY_BLOCK_SECONDS and at least `seconds` (0: every block that is

@@ -141,6 +141,21 @@ TEST_F(LargeBlocks, BlocksMadeReadyAheadAreInMemoryWhenHandedOut)
     MP_FreeLarge(large);
     MP_FreeLarge(small);
 
+    // Requests arriving while one slow thread still faults the blocks in lend it a hand
+    // and get blocks wholly in memory.
+    const MP_LargeBlockCounts beforeSlow = MP_GetLargeBlockCounts();
+    MP_PrepareLargeBlocks({48 * kBlocksMiB, 48 * kBlocksMiB, 48 * kBlocksMiB}, 1);
+    std::vector<void*> slow;
+    for (int i = 0; i < 3; ++i)
+    {
+        slow.push_back(MP_AllocLarge(48 * kBlocksMiB));
+        ASSERT_NE(slow.back(), nullptr);
+        EXPECT_EQ(residentShare(slow.back(), 48 * kBlocksMiB), 1.0) << i;
+    }
+    EXPECT_EQ(MP_GetLargeBlockCounts().madeReady - beforeSlow.madeReady, 3u);
+    for (void* block : slow)
+        MP_FreeLarge(block);
+
     // Blocks made ready but never asked for go back with the others.
     MP_PrepareLargeBlocks({5 * kBlocksMiB});
     MP_FreeLarge(MP_AllocLarge(5 * kBlocksMiB)); // waits until it is ready
