@@ -66,6 +66,8 @@ struct SLargeBlockReserve
     std::size_t bytes = 0;
     MP_LargeBlockCounts counts;
     std::atomic<bool> keepGivenBack{!kSanitizedBuild};
+    // Sizes made ready ahead since the last full release: the sizes of the work at hand.
+    std::vector<std::size_t> workingSizes;
 
     std::mutex preparerMutex; // one preparation at a time
     std::vector<std::thread> preparers;
@@ -256,9 +258,14 @@ void MP_FreeLarge(void* block)
     {
         std::lock_guard lock(reserve.mutex);
         takeExpired(reserve, MP_KEPT_BLOCK_SECONDS, dropped);
+        // Only a block that a step of the work at hand may ask for again is kept: those
+        // of a picture given up would only add to what the next one holds.
+        const bool working = std::any_of(reserve.workingSizes.begin(), reserve.workingSizes.end(),
+                                         [&](std::size_t bytes)
+                                         { return capacity >= bytes && capacity - bytes <= bytes / 4; });
         // The longest-kept given-back blocks make room for this one; those made ready
         // ahead stay for the steps they were made for.
-        while (reserve.bytes + capacity > limit)
+        while (working && reserve.bytes + capacity > limit)
         {
             auto oldest = reserve.blocks.end();
             for (auto it = reserve.blocks.begin(); it != reserve.blocks.end(); ++it)
@@ -269,7 +276,7 @@ void MP_FreeLarge(void* block)
             reserve.bytes -= oldest->capacity;
             reserve.blocks.erase(oldest);
         }
-        if (reserve.bytes + capacity <= limit)
+        if (working && reserve.bytes + capacity <= limit)
         {
             reserve.blocks.push_back({block, capacity, keptClockSeconds(), true, nullptr});
             reserve.bytes += capacity;
@@ -310,6 +317,8 @@ void MP_PrepareLargeBlocks(const std::vector<std::size_t>& sizes, int threads)
         for (const auto& [block, bytes] : preparation->blocks)
             reserve.bytes += std::max(usableBytes(block), bytes);
         reserve.counts.prepared += preparation->blocks.size();
+        for (const auto& [block, bytes] : preparation->blocks)
+            reserve.workingSizes.push_back(bytes);
     }
     // A quarter of the cores: more threads faulting in at once slow the page faults of
     // the decoder beside them more than they gain.
@@ -339,6 +348,7 @@ std::size_t MP_ReleaseKeptBlocks(double seconds)
         std::lock_guard lock(reserve.mutex);
         before = reserve.bytes;
         takeExpired(reserve, seconds, expired);
+        if (seconds <= 0.0) reserve.workingSizes.clear();
         after = reserve.bytes;
     }
     freeAll(expired);

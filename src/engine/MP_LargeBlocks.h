@@ -2,10 +2,11 @@
 // Image-sized blocks. A block freshly taken from the system is faulted in page by page
 // the first time it is written, and every page is cleared first: for a 12 MP picture
 // that is 24 to 72 MB a plane, and an open followed by its automatic denoise asks for
-// several hundred MB of them. Much of it asks for the same sizes again and again (each
-// pipeline run's work planes, each display of a result), so blocks given back are kept
-// a few seconds and handed out again, already faulted in. And the blocks an open will
-// ask for can be made ready ahead, on idle cores, while the file still decodes.
+// several hundred MB of them. The blocks an open will fill can be made ready ahead, on
+// idle cores, while the file still decodes; and as its steps ask for some sizes again
+// and again (a plane renewed, each pipeline run's work planes), a block of one of those
+// sizes that is given back is kept a few seconds and handed out again, already faulted
+// in.
 //
 // Kept blocks are memory the program holds without using it: the system's available
 // figure (MP_AvailableMemory) counts them as available, they go back after
@@ -30,8 +31,9 @@ constexpr double MP_READY_BLOCK_SECONDS = 30.0;
 // ready ahead but not yet faulted in is waited for. Released with MP_FreeLarge (free
 // works too, but does not keep the block). Any thread.
 void* MP_AllocLarge(std::size_t bytes);
-// free for blocks from malloc or MP_AllocLarge: one of MP_LARGE_BLOCK_BYTES or more is
-// kept for a while, unless that would keep more than allowed. Null is ignored.
+// free for blocks from malloc or MP_AllocLarge: a block that fits a size made ready ahead
+// since the last full release (MP_ReleaseKeptBlocks(0)) is kept for a while, unless that
+// would keep more than allowed. Null is ignored.
 void MP_FreeLarge(void* block);
 
 // Makes blocks of these sizes ready ahead: they are allocated at once and faulted in by
@@ -41,7 +43,8 @@ void MP_FreeLarge(void* block);
 void MP_PrepareLargeBlocks(const std::vector<std::size_t>& sizes, int threads = 0);
 // Frees the kept blocks that have waited at least `seconds`, and those made ready ahead
 // that have waited MP_READY_BLOCK_SECONDS and at least `seconds` (0: every block that is
-// ready, once the blocks being made ready are). Returns the bytes freed.
+// ready, once the blocks being made ready are; then no size is kept any more until blocks
+// are made ready again). Returns the bytes freed.
 std::size_t MP_ReleaseKeptBlocks(double seconds = MP_KEPT_BLOCK_SECONDS);
 // Bytes held in kept blocks, including those still being made ready.
 std::size_t MP_KeptBlockBytes();

@@ -27,13 +27,14 @@ namespace
 {
 // The image-sized blocks that a photograph opened anew fills on its way to the result of
 // its automatic denoise are faulted in on idle cores before the steps ask for them
-// (MP_PrepareLargeBlocks). Each goes to the first request of its size, so the blocks
-// that the import asks for but mostly leaves untouched (the weight map of a single
-// photograph, the preview scratch; faulting them in would only add to the memory held)
-// must have theirs before blocks of the same size are made ready:
+// (MP_PrepareLargeBlocks). The decoded file is given up once it is imported, so the
+// blocks of the later steps are made ready only then: both at once would raise what the
+// open holds at its peak. Each block goes to the first request of its size, so the
+// blocks that the import asks for but mostly leaves untouched (the weight map of a
+// single photograph, the preview scratch; faulting them in would only add to the memory
+// held) must have theirs before blocks of the same size are made ready:
 // - while the file decodes: its full plane and preview plane (6 bytes a pixel), its ghost
-//   map (2 bytes, asked for before the weight map), the series image with its preview,
-//   the post-processing image and the luminance filter's engine scratch (6 bytes);
+//   map (2 bytes, asked for before the weight map), the series image with its preview;
 std::vector<std::size_t> decodeTimeBlocks(int width, int height)
 {
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
@@ -41,15 +42,16 @@ std::vector<std::size_t> decodeTimeBlocks(int width, int height)
     MP_CalcSizeForMegapixelLimit(float(width), float(height), MP_UI_GetMaxMegapixel(), &previewWidth,
                                  &previewHeight, nullptr);
     const std::size_t preview = std::size_t(previewWidth) * std::size_t(previewHeight);
-    return {pixels * 6, preview * 6, pixels * 2, pixels * 6, preview * 6, pixels * 6, pixels * 6};
+    return {pixels * 6, preview * 6, pixels * 2, pixels * 6, preview * 6};
 }
 
-// - once the photograph is imported: the picture shown (4 bytes), the colour denoise's
-//   work plane (2 bytes) and the result shown (4 bytes).
+// - once the photograph is imported: the picture shown (4 bytes), the post-processing
+//   image and the luminance filter's engine scratch (6 bytes), the colour denoise's work
+//   plane (2 bytes) and the result shown (4 bytes).
 std::vector<std::size_t> importedPhotographBlocks(int width, int height)
 {
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
-    return {pixels * 4, pixels * 2, pixels * 4};
+    return {pixels * 4, pixels * 6, pixels * 6, pixels * 2, pixels * 4};
 }
 
 const char* const kDialogPathKey = "lastDialogPath";
@@ -273,6 +275,9 @@ void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool forceNewProject)
 {
     const double start = MP_TimerStart();
     const MP_LargeBlockCounts blocksBefore = MP_GetLargeBlockCounts();
+    // The blocks the picture given up left behind go back first: a photograph of another
+    // size would not take them, and they would add to what this one holds at its peak.
+    if (forceNewProject) MP_ReleaseKeptBlocks(0.0);
     IOpenSaveHost& host = OpenSaveHost();
     if (!host.ensureExposureSeries() || g_pExposureSeries == nullptr)
     {

@@ -69,6 +69,7 @@ TEST_F(LargeBlocks, AGivenBackBlockServesTheNextRequestOfAboutItsSize)
     };
     for (const Case& c : cases)
     {
+        MP_PrepareLargeBlocks({8 * kBlocksMiB}); // the size of the work at hand
         void* given = MP_AllocLarge(8 * kBlocksMiB);
         ASSERT_NE(given, nullptr);
         MP_FreeLarge(given);
@@ -87,10 +88,11 @@ TEST_F(LargeBlocks, AGivenBackBlockServesTheNextRequestOfAboutItsSize)
     }
 }
 
-TEST_F(LargeBlocks, KeptBlocksStayWithinAQuarterOfTheBudgetAndGoBackWhenOld)
+TEST_F(LargeBlocks, OnlyBlocksOfTheWorkAtHandAreKeptWithinAQuarterOfTheBudgetUntilOld)
 {
     MP_SetMemoryBudget(40 * kBlocksMiB); // at most 10 MiB kept
-    void* first = MP_AllocLarge(8 * kBlocksMiB);
+    MP_PrepareLargeBlocks({8 * kBlocksMiB});
+    void* first = MP_AllocLarge(8 * kBlocksMiB); // the one made ready
     void* second = MP_AllocLarge(8 * kBlocksMiB);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
@@ -106,14 +108,20 @@ TEST_F(LargeBlocks, KeptBlocksStayWithinAQuarterOfTheBudgetAndGoBackWhenOld)
     EXPECT_EQ(MP_ReleaseKeptBlocks(1000.0), 0u); // not old enough
     EXPECT_GE(MP_ReleaseKeptBlocks(0.0), 8 * kBlocksMiB);
     EXPECT_EQ(MP_KeptBlockBytes(), 0u);
-
-    // A block larger than the limit, and any block while keeping is off, goes back at once.
-    void* large = MP_AllocLarge(12 * kBlocksMiB);
-    MP_FreeLarge(large);
-    EXPECT_EQ(MP_KeptBlockBytes(), 0u);
-    MP_SetLargeBlockKeeping(false);
+    // After a full release no size belongs to the work at hand any more.
     MP_FreeLarge(MP_AllocLarge(8 * kBlocksMiB));
     EXPECT_EQ(MP_KeptBlockBytes(), 0u);
+
+    // A size that no step of the work at hand asks for goes back at once: blocks of a
+    // picture given up are not held beside those of the next.
+    MP_SetMemoryBudget(1024 * kBlocksMiB);
+    MP_PrepareLargeBlocks({8 * kBlocksMiB});
+    MP_FreeLarge(MP_AllocLarge(8 * kBlocksMiB));
+    const std::size_t kept = MP_KeptBlockBytes();
+    EXPECT_GE(kept, 8 * kBlocksMiB);
+    MP_FreeLarge(MP_AllocLarge(16 * kBlocksMiB));
+    MP_FreeLarge(MP_AllocLarge(5 * kBlocksMiB));
+    EXPECT_EQ(MP_KeptBlockBytes(), kept);
 }
 
 TEST_F(LargeBlocks, BlocksMadeReadyAheadAreInMemoryWhenHandedOut)
