@@ -7,7 +7,9 @@
 #include "engine/denoise/MP_DeNoiseColor.h"
 #include "engine/denoise/MP_DeNoiseVariance.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 float g_afRadialWeightLUT[MP_RADIAL_SIDE * MP_RADIAL_SIDE];
@@ -150,6 +152,14 @@ void fillWindow(MP_EdgeAwareJob& job, const MP_Params* params)
     }
 }
 
+// Whether two images of `bytes` bytes share any byte.
+bool edgeAwareImagesOverlap(const std::uint16_t* a, const std::uint16_t* b, std::uint64_t bytes)
+{
+    const auto first = reinterpret_cast<std::uintptr_t>(a);
+    const auto second = reinterpret_cast<std::uintptr_t>(b);
+    return first < second + bytes && second < first + bytes;
+}
+
 void runPixelPass(const MP_EdgeAwarePasses& passes, MP_MT_BandFunc fn, MP_EdgeAwareJob& job,
                   MP_Params* params)
 {
@@ -211,7 +221,9 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     const std::uint64_t imageBytes = pixels * MP_RGB16_PIXEL_BYTES;
     std::uint16_t* plane = nullptr;
     std::uint16_t* result = nullptr;
-    if (passes.direct)
+    const bool direct = passes.direct || (passes.directWhenApart && !passes.windowOnDestination &&
+                                          !edgeAwareImagesOverlap(source, destination, imageBytes));
+    if (direct)
     {
         plane = static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 2));
         result = destination;
@@ -229,7 +241,7 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     if (!plane || !result || (job.panorama && !MP_buildColumnTable(wrap, width, margin, true)) ||
         (passes.curve && !curve))
     {
-        if (!passes.direct) MP_Free(plane);
+        if (!direct) MP_Free(plane);
         return MP_OUTOFMEMORY;
     }
     if (job.panorama) job.wrap = wrap.get() + margin;
@@ -255,7 +267,7 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
                  job, params);
 
     // While aborted the passes started nothing: the result holds no image.
-    if (!passes.direct) MP_copyResultUnlessAborted(result, destination, width, height);
-    if (!passes.direct) MP_Free(plane);
+    if (!direct) MP_copyResultUnlessAborted(result, destination, width, height);
+    if (!direct) MP_Free(plane);
     return MP_SUCCESS;
 }

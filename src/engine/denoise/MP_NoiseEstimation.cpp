@@ -580,14 +580,15 @@ struct GridJob
     CellStats* stats = nullptr;
 };
 
-// The statistics of the cell rows y0..y1.
-void cellRowsTask(const MP_MT_BandArgs& a)
+// The statistics of the cells y0..y1 in scan order. The bands cut the cells, not
+// their rows: a grid has few rows (about 37 of 50 cells on a 4:3 picture), and whole
+// rows would leave some threads a row more than others.
+void gridCellsTask(const MP_MT_BandArgs& a)
 {
     const GridJob& job = *static_cast<const GridJob*>(a.job);
     const CellGrid& grid = *job.grid;
-    for (int j = a.y0; j < a.y1; ++j)
-        for (int i = 0; i < grid.columns; ++i)
-            job.stats[std::ptrdiff_t(j) * grid.columns + i] = grid.stats(i, j);
+    for (int n = a.y0; n < a.y1; ++n)
+        job.stats[n] = grid.stats(n % grid.columns, n / grid.columns);
 }
 
 // Rectangle display, pass 1: everything outside the measured areas turns into a
@@ -700,15 +701,15 @@ void NoiseGridkspread(int w, int h, const std::uint16_t* image)
     const float invW = 1.0f / static_cast<float>(w);
     const float invH = 1.0f / static_cast<float>(h);
 
-    // The cells' statistics in band tasks over the cell rows; entered in scan order.
+    // The cells' statistics in band tasks over the cells; entered in scan order.
     const std::uint64_t cells = std::uint64_t(grid.columns) * std::uint64_t(grid.rows);
     auto* stats = static_cast<CellStats*>(MP_Alloc(cells * sizeof(CellStats)));
     if (stats != nullptr)
     {
-        GridJob cells{&grid, stats};
+        GridJob gridJob{&grid, stats};
         MP_MT_BandArgs args;
-        args.job = &cells;
-        MP_MT_RunSinglePass(cellRowsTask, args, grid.rows);
+        args.job = &gridJob;
+        MP_MT_RunSinglePass(gridCellsTask, args, static_cast<int>(cells));
     }
     int count = 0;
     for (int j = 0; j < grid.rows && count < MP_NOISE_RECT_MAX; ++j)
