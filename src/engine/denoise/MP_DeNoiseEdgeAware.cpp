@@ -1,6 +1,7 @@
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 
 #include "engine/MP_BandCallbacks.h"
+#include "engine/MP_BandRunner.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -92,15 +93,14 @@ void MP_fillLumDiffSymRows(const MP_MT_BandArgs& args, float epsilon, bool withP
 void MP_runLuminancePlanePass(const std::uint16_t* image, std::uint16_t* plane, int width, int height,
                               MP_Params* params)
 {
-    MP_BandCallbackJob job;
-    job.width = width;
-    job.height = height;
-    job.source = image;
-    job.plane16 = plane;
-    MP_MT_BandArgs args;
-    args.params = params;
-    args.job = &job;
-    MP_MT_RunSinglePass(MP_MT_lumPlane16, args, height);
+    // Blocks of rows that all threads take one after another (rows are independent);
+    // while the engine is told to stop, none is computed, as no pass runs then.
+    MP_runClaimedBlocks(height, MP_thread_count, 1,
+                        [&](int y0, int y1)
+                        {
+                            if (MP_abort == 0)
+                                MP_lumPlane16Rows(image, nullptr, plane, width, y0, y1, params);
+                        });
 }
 
 // ---- Driver -----------------------------------------------------------------------------------
