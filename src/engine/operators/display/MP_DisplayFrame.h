@@ -163,6 +163,7 @@ void MP_drawNearestWindow(float dstWidth, float dstHeight, float dstStride, floa
     const std::int64_t step = static_cast<std::int64_t>(s * 16384.0f);
     const std::ptrdiff_t sourceStride = static_cast<std::ptrdiff_t>(srcStride);
     const std::ptrdiff_t destinationStride = static_cast<std::ptrdiff_t>(dstStride);
+    constexpr std::int64_t kOneToOne = std::int64_t(1) << 14;
     auto draw = [&](int first, int end)
     {
         for (int i = first; i < end; ++i)
@@ -170,6 +171,15 @@ void MP_drawNearestWindow(float dstWidth, float dstHeight, float dstStride, floa
             const float rowPosition = y0 + t * static_cast<float>(i);
             const std::ptrdiff_t rowStart = static_cast<std::ptrdiff_t>(rowPosition) * sourceStride;
             std::uint32_t* out = dst + i * destinationStride;
+            if (step == kOneToOne)
+            {
+                // One source column per pixel: position >> 14 is (start >> 14) + j, a run
+                // of neighbouring pixels that the compiler can convert several at a time.
+                const std::ptrdiff_t first = rowStart + static_cast<std::ptrdiff_t>(start >> 14);
+                for (int j = 0; j < columns; ++j)
+                    out[j] = fetch(first + j);
+                continue;
+            }
             std::int64_t position = start;
             for (int j = 0; j < columns; ++j, position += step)
                 out[j] = fetch(rowStart + static_cast<std::ptrdiff_t>(position >> 14));
