@@ -98,6 +98,20 @@ template <typename F> void MP_runBands(int total, int count, F&& fn)
     MP_MT_WaitTasks();
 }
 
+// MP_runClaimedBlocks for a band callback: fn gets the job and each block as y0..y1.
+inline void MP_runClaimedBands(MP_MT_BandFunc fn, void* job, int total, int tasks, int minBlock)
+{
+    MP_runClaimedBlocks(total, tasks, minBlock,
+                        [fn, job](int y0, int y1)
+                        {
+                            MP_MT_BandArgs args;
+                            args.job = job;
+                            args.y0 = y0;
+                            args.y1 = y1;
+                            fn(args);
+                        });
+}
+
 // Cuts the 65,536 entries of a lookup table into `threads` ranges and runs
 // fn(first, end) for each as a band task, then waits.
 template <typename F> void MP_runTableBands(int threads, F&& fn)

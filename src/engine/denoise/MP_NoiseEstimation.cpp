@@ -390,15 +390,7 @@ void rectanglesTask(const MP_MT_BandArgs& a)
 void measureRectangles(int w, int h, const std::uint16_t* image, int step)
 {
     NoiseJob job{image, w, h, std::max(step, 1), 3};
-    MP_runClaimedBlocks(MP_noise_rect_count, MP_thread_count, kGroup,
-                        [&job](int first, int end)
-                        {
-                            MP_MT_BandArgs args;
-                            args.job = &job;
-                            args.y0 = first;
-                            args.y1 = end;
-                            rectanglesTask(args);
-                        });
+    MP_runClaimedBands(rectanglesTask, &job, MP_noise_rect_count, MP_thread_count, kGroup);
 }
 
 // Mean of the entries' noise weighted by e^(scale x (7 - category)); 0 without weight.
@@ -715,15 +707,7 @@ void NoiseGridkspread(int w, int h, const std::uint16_t* image)
     if (stats != nullptr)
     {
         GridJob gridJob{&grid, stats};
-        MP_runClaimedBlocks(static_cast<int>(cells), MP_thread_count, 1,
-                            [&gridJob](int first, int end)
-                            {
-                                MP_MT_BandArgs args;
-                                args.job = &gridJob;
-                                args.y0 = first;
-                                args.y1 = end;
-                                gridCellsTask(args);
-                            });
+        MP_runClaimedBands(gridCellsTask, &gridJob, static_cast<int>(cells), MP_thread_count, 1);
     }
     int count = 0;
     for (int j = 0; j < grid.rows && count < MP_NOISE_RECT_MAX; ++j)

@@ -16,15 +16,7 @@ namespace
 // another (rows are independent: the same pixels however they are shared out).
 void runRowBands(MP_MT_BandFunc fn, void* job, int height)
 {
-    MP_runClaimedBlocks(height, MP_thread_count, 1,
-                        [fn, job](int y0, int y1)
-                        {
-                            MP_MT_BandArgs args;
-                            args.job = job;
-                            args.y0 = y0;
-                            args.y1 = y1;
-                            fn(args);
-                        });
+    MP_runClaimedBands(fn, job, height, MP_thread_count, 1);
 }
 
 bool validImage(const void* p, int width, int height)
