@@ -131,22 +131,28 @@ void BM_EdgeKernel(benchmark::State& state, const Kernel& kernel)
     const std::vector<std::uint16_t>& source = testImage();
     std::vector<std::uint16_t> destination(source.size());
     OpenCLManager* manager = OpenCLManager::getInstance();
-    for (auto _ : state)
+    auto runOnce = [&]
     {
-        // Recover corrects the destination's contents: give it the image each time.
-        state.PauseTiming();
-        destination = source;
         MP_Params p{};
         p.loopstep = MP_UI_GetLoopstep();
         MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
         p.previewscalingfactor = 1.0f;
         p.kernel_exponent = MP_UI_GetKernelExponent();
         kernel.controls(p);
+        return manager->executeKernel(kernel.name, kWidth, kHeight, const_cast<std::uint16_t*>(source.data()),
+                                      destination.data(), 6, 6, &p, -1, 0.0f, 1.0f, true, true);
+    };
+    // One run before the timed ones: the engine's scratch and the destination are then
+    // in memory, so the rows measure the kernel and not the first touch of fresh pages.
+    destination = source;
+    if (runOnce() != MP_SUCCESS) state.SkipWithError("kernel failed");
+    for (auto _ : state)
+    {
+        // Recover corrects the destination's contents: give it the image each time.
+        state.PauseTiming();
+        destination = source;
         state.ResumeTiming();
-        const int r =
-            manager->executeKernel(kernel.name, kWidth, kHeight, const_cast<std::uint16_t*>(source.data()),
-                                   destination.data(), 6, 6, &p, -1, 0.0f, 1.0f, true, true);
-        if (r != MP_SUCCESS) state.SkipWithError("kernel failed");
+        if (runOnce() != MP_SUCCESS) state.SkipWithError("kernel failed");
     }
     MP_thread_count = saved;
     MP_ClearBuffer();

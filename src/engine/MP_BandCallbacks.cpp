@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/MP_Blend.h"
 #include "engine/MP_Math.h"
@@ -40,6 +41,22 @@ struct LumWeights
         return v > 65535 ? 65535 : (v < 0 ? 0 : static_cast<int>(v));
     }
 };
+
+// LumWeights::of for pixels first..end - 1 where the weights are not negative and add
+// up to at most 65535: the sum of three weighted samples then stays below 2^32, so 32-bit
+// unsigned arithmetic gives the same values, eight pixels at a time where the processor
+// has AVX2.
+__attribute__((target_clones("avx2", "default"))) void
+lumPlaneRowsUnsigned(const uint16_t* source, uint16_t* plane, std::ptrdiff_t first, std::ptrdiff_t end,
+                     std::uint32_t r, std::uint32_t g, std::uint32_t b)
+{
+    for (std::ptrdiff_t i = first; i < end; ++i)
+    {
+        const uint16_t* px = source + i * 3;
+        const std::uint32_t v = (px[0] * r + px[1] * g + px[2] * b) >> 14;
+        plane[i] = static_cast<uint16_t>(v > 65535u ? 65535u : v);
+    }
+}
 
 inline MP_float3 unitPixel(const uint16_t* px)
 {
@@ -106,6 +123,12 @@ void MP_lumPlane16Rows(const uint16_t* source, const uint16_t* guide, uint16_t* 
         return;
     }
     const LumWeights w(params);
+    if (w.r >= 0 && w.g >= 0 && w.b >= 0 && std::int64_t(w.r) + w.g + w.b <= 65535)
+    {
+        lumPlaneRowsUnsigned(source, plane, first, end, static_cast<std::uint32_t>(w.r),
+                             static_cast<std::uint32_t>(w.g), static_cast<std::uint32_t>(w.b));
+        return;
+    }
     for (std::ptrdiff_t i = first; i < end; ++i)
         plane[i] = static_cast<uint16_t>(w.of(source + i * 3));
 }

@@ -199,14 +199,15 @@ int resample(float dW, float dH, float rowLength, float sW, float sH, float x0, 
     for (int i = 0; i < r.dstW; ++i)
         cols[i] = path == Path::Bilinear ? bilinearTap(i, x0, r.sx, r.srcW) : areaTap(i, x0, r.sx, r.srcW);
 
-    MP_runBands(r.dstH, bands,
-                [&](int j0, int j1)
-                {
-                    if (path == Path::Bilinear)
-                        bilinearRows<Channels>(r, cols, src, dst, j0, j1);
-                    else if constexpr (Channels == 3)
-                        areaRows(r, cols, src, dst, j0, j1);
-                });
+    // Rows are independent: blocks of rows that all threads take one after another.
+    MP_runClaimedBlocks(r.dstH, bands, 1,
+                        [&](int j0, int j1)
+                        {
+                            if (path == Path::Bilinear)
+                                bilinearRows<Channels>(r, cols, src, dst, j0, j1);
+                            else if constexpr (Channels == 3)
+                                areaRows(r, cols, src, dst, j0, j1);
+                        });
     return MP_SUCCESS;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/MP_Tasks.h"
 
+#include "engine/MP_BandRunner.h"
+
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
@@ -190,18 +192,19 @@ void MP_MT_CopyRows(void* dst, const void* src, int rows, std::size_t rowBytes)
         const unsigned char* src;
         std::size_t rowBytes;
     } copy{static_cast<unsigned char*>(dst), static_cast<const unsigned char*>(src), rowBytes};
-    MP_MT_BandArgs args;
-    args.job = &copy;
-    MP_MT_RunSinglePass(
-        [](const MP_MT_BandArgs& a)
-        {
-            const auto* c = static_cast<const SCopy*>(a.job);
-            const std::size_t offset = std::size_t(a.y0) * c->rowBytes;
-            std::memcpy(c->dst + offset, c->src + offset, std::size_t(a.y1 - a.y0) * c->rowBytes);
-        },
-        args, rows);
-    // An abort skips bands that had not started: the copy is still owed in full.
-    if (MP_abort != 0) std::memcpy(dst, src, std::size_t(rows) * rowBytes);
+    // Blocks of rows that every thread takes one after another, none below 256 KB; the
+    // calling thread takes any that no band task took, so the copy is complete also
+    // while an abort keeps band tasks from starting.
+    constexpr std::size_t kMinBlockBytes = std::size_t(1) << 18;
+    const int minRows = static_cast<int>(std::min<std::size_t>(
+        static_cast<std::size_t>(rows), std::max<std::size_t>(1, kMinBlockBytes / rowBytes)));
+    MP_runClaimedBlocks(rows, MP_thread_count, minRows,
+                        [&copy](int y0, int y1)
+                        {
+                            const std::size_t offset = std::size_t(y0) * copy.rowBytes;
+                            std::memcpy(copy.dst + offset, copy.src + offset,
+                                        std::size_t(y1 - y0) * copy.rowBytes);
+                        });
 }
 
 void MP_MT_RunBatches(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height, MP_MT_ProgressFunc progress,

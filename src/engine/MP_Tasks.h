@@ -148,9 +148,9 @@ void MP_MT_RunTablePass(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int group
 // One task per band of the single-pass form, then wait.
 void MP_MT_RunSinglePass(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height,
                          int group = MP_MT_THREAD_GROUP);
-// Copies rows x rowBytes bytes from src to dst (not overlapping) in bands of the
-// single-pass form, so that a large fresh destination is faulted in by every band
-// thread at once. Complete also when the engine abort flag skips bands.
+// Copies rows x rowBytes bytes from src to dst (not overlapping) in blocks of rows that
+// every band thread takes, so that a large fresh destination is faulted in by all of
+// them at once. Complete also when the engine abort flag keeps band tasks from starting.
 void MP_MT_CopyRows(void* dst, const void* src, int rows, std::size_t rowBytes);
 // The batch form: wait after every batch and report y1 / height after batches
 // 0, 4, 8, ... through progress (when given).

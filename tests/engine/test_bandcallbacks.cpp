@@ -6,6 +6,7 @@
 #include "engine/helpers_testing.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -114,6 +115,56 @@ TEST_F(BandCallbacks, LuminancePlanes)
     std::fill(guide.begin(), guide.end(), 10922);
     rows(MP_MT_lumPlane16);
     EXPECT_EQ(plane[0], (65535 * 32766) >> 15);
+}
+
+// The plane from the block's weights is (R wR + G wG + B wB) >> 14 in 14-bit fixed point,
+// limited to 0..65535, whatever the weights: the same values from the narrow sums of
+// weights that allow them as from the wide ones, on row lengths around the groups of
+// eight and from the first pixel of any row on.
+TEST_F(BandCallbacks, LuminancePlaneOfAnyWeightsIsTheFixedPointSum)
+{
+    struct SCase
+    {
+        float r, g, b;
+    };
+    const SCase cases[] = {
+        {0.2125f, 0.7154f, 0.0721f}, {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f},
+        {0.0f, 0.0f, 0.0f},          {1.0f, 1.0f, 1.0f},
+        {1.5f, 1.5f, 0.99994f},      {1.5f, 1.5f, 1.0f},
+        {4.0f, 0.0f, 0.0f},          {-0.25f, 0.9f, 0.35f},
+        {7.5f, 2.0f, 0.1f},
+    };
+    std::uint32_t seed = 99;
+    for (int width : {1, 7, 8, 9, 23})
+    {
+        const int height = 5;
+        std::vector<uint16_t> source(std::size_t(width) * height * 3);
+        for (auto& v : source)
+        {
+            seed = seed * 1664525u + 1013904223u;
+            v = static_cast<uint16_t>(seed >> 16);
+        }
+        source[0] = source[1] = source[2] = 65535;
+        for (const SCase& c : cases)
+        {
+            SCOPED_TRACE(testing::Message()
+                         << "width " << width << " weights " << c.r << " " << c.g << " " << c.b);
+            params->lumr = c.r;
+            params->lumg = c.g;
+            params->lumb = c.b;
+            const std::int64_t wr = static_cast<int>(c.r * 16384.0f), wg = static_cast<int>(c.g * 16384.0f),
+                               wb = static_cast<int>(c.b * 16384.0f);
+            std::vector<uint16_t> plane(std::size_t(width) * height, 7);
+            MP_lumPlane16Rows(source.data(), nullptr, plane.data(), width, 0, 2, params.get());
+            MP_lumPlane16Rows(source.data(), nullptr, plane.data(), width, 2, height, params.get());
+            for (int i = 0; i < width * height; ++i)
+            {
+                const uint16_t* px = &source[std::size_t(i) * 3];
+                const std::int64_t v = (px[0] * wr + px[1] * wg + px[2] * wb) >> 14;
+                ASSERT_EQ(plane[i], v > 65535 ? 65535 : (v < 0 ? 0 : v)) << "pixel " << i;
+            }
+        }
+    }
 }
 
 TEST_F(BandCallbacks, GradientStrength)

@@ -3,6 +3,7 @@
 #include "engine/operators/mask/MP_MaskToolbox.h"
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 using namespace display_testing;
@@ -100,7 +101,8 @@ TEST_F(DisplayConvert, LargePreviewIsTheSameOnAnyNumberOfThreadsAndWhileStopping
     auto render = [&]
     {
         DisplayPixels out(std::size_t(stride) * oh, 0xDEADBEEFu);
-        MP_UI_CalcPreviewARGB32(ow, oh, stride, w, 0.0f, 3.5f, 2.0f, 1297.0f, 607.0f, src.data(), out.data(), 0);
+        MP_UI_CalcPreviewARGB32(ow, oh, stride, w, 0.0f, 3.5f, 2.0f, 1297.0f, 607.0f, src.data(), out.data(),
+                                0);
         return out;
     };
     expectThreadIndependent<DisplayPixels>(render);
@@ -111,9 +113,11 @@ TEST_F(DisplayConvert, LargePreviewIsTheSameOnAnyNumberOfThreadsAndWhileStopping
         for (int j = 0; j < ow; j += 29)
         {
             const int row = int(2.0f + t * float(i));
-            const int column = int((std::int64_t(3.5f * 16384.0f) + std::int64_t(j) * std::int64_t(s * 16384.0f)) >> 14);
+            const int column =
+                int((std::int64_t(3.5f * 16384.0f) + std::int64_t(j) * std::int64_t(s * 16384.0f)) >> 14);
             const uint16_t* p = &src[(std::size_t(row) * w + column) * 3];
-            ASSERT_EQ(out[std::size_t(i) * stride + j], argb(p[0] >> 8, p[1] >> 8, p[2] >> 8)) << i << ", " << j;
+            ASSERT_EQ(out[std::size_t(i) * stride + j], argb(p[0] >> 8, p[1] >> 8, p[2] >> 8))
+                << i << ", " << j;
         }
     EXPECT_EQ(out[stride - 1], 0xDEADBEEFu); // outside the output width
 
@@ -121,6 +125,39 @@ TEST_F(DisplayConvert, LargePreviewIsTheSameOnAnyNumberOfThreadsAndWhileStopping
     const DisplayPixels stopping = render();
     MP_abort = 0;
     EXPECT_EQ(stopping, out);
+}
+
+// One source column per preview pixel, from a start column between pixels and from one
+// left of the picture: each row is the run of source pixels from trunc(x0 x 16384) >> 14
+// on (rounded down), on any number of threads.
+TEST_F(DisplayConvert, OneToOnePreviewIsTheRunOfSourcePixelsFromItsStartColumn)
+{
+    const int w = 1031, h = 530;
+    const DisplayImage src = noiseImage(w, h, 11);
+    const int ow = 1001, oh = 517, stride = 1003;
+    for (const float x0 : {0.0f, 2.5f, 29.75f})
+    {
+        SCOPED_TRACE(testing::Message() << "x0 " << x0);
+        auto render = [&]
+        {
+            DisplayPixels out(std::size_t(stride) * oh, 0xDEADBEEFu);
+            MP_UI_CalcPreviewARGB32(ow, oh, stride, w, 0.0f, x0, 7.0f, x0 + float(ow), 7.0f + float(oh),
+                                    src.data(), out.data(), 0);
+            return out;
+        };
+        expectThreadIndependent<DisplayPixels>(render, {3, 8});
+        MP_thread_count = 8;
+        const DisplayPixels out = render();
+        const int first = int(std::int64_t(x0 * 16384.0f) >> 14);
+        for (int i = 0; i < oh; i += 23)
+            for (int j = 0; j < ow; j += 17)
+            {
+                const uint16_t* p = &src[(std::size_t(7 + i) * w + first + j) * 3];
+                ASSERT_EQ(out[std::size_t(i) * stride + j], argb(p[0] >> 8, p[1] >> 8, p[2] >> 8))
+                    << i << ", " << j;
+            }
+        EXPECT_EQ(out[stride - 1], 0xDEADBEEFu);
+    }
 }
 
 TEST_F(DisplayConvert, GammaPreviewGoesThroughThePowerTable)

@@ -438,6 +438,44 @@ TEST_F(NoiseEstimation, GridOfA1000By700Image)
     EXPECT_EQ(MP_noise_category_spread, 0);
 }
 
+// The cells are shared out one by one, not by grid rows: the table (which cells, in scan
+// order, with their categories) is the same on 1, 3, 8 and more threads than cells, also on
+// a grid whose cell count is not a multiple of the thread count.
+TEST_F(NoiseEstimation, GridIsTheSameOnAnyNumberOfThreads)
+{
+    const int w = 517;
+    const int h = 389;
+    Image image = gaussian(w, h, 700.0, 21);
+    // Brightness rising to the right and textured bands lower down: several categories and
+    // cells that none takes.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            std::uint16_t* p = pixel(image, w, x, y);
+            const int lift = 120 * x - 30000 + ((y / 40) % 3 == 2 ? 9000 * ((x / 3) % 2) : 0);
+            for (int c = 0; c < 3; ++c)
+                p[c] = clamp16(double(p[c]) + lift);
+        }
+    auto table = [&](int threads)
+    {
+        MP_thread_count = threads;
+        NoiseGridkspread(w, h, image.data());
+        std::vector<float> entries;
+        for (int i = 0; i < MP_noise_rect_count; ++i)
+        {
+            const MP_NoiseRect& r = MP_noise_rects[i];
+            entries.insert(entries.end(), {float(r.category), r.x0, r.x1, r.y0, r.y1});
+        }
+        entries.push_back(float(MP_noise_min_category));
+        entries.push_back(float(MP_noise_category_spread));
+        return entries;
+    };
+    const std::vector<float> one = table(1);
+    ASSERT_GT(one.size(), 2u);
+    for (int threads : {3, 8, 1000})
+        EXPECT_EQ(table(threads), one) << threads;
+}
+
 TEST_F(NoiseEstimation, TinyImagesMeasureNothing)
 {
     for (int n : {1, 6, 10, 49})

@@ -1,3 +1,4 @@
+#include "engine/MP_BandRunner.h"
 #include "engine/MP_RunTasks.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -296,6 +297,38 @@ TEST(BandTasks, CopyRowsIsCompleteWithAnyBandCountAndAfterAnAbort)
             std::vector<std::uint8_t> target(source.size(), 0);
             MP_MT_CopyRows(target.data(), source.data(), 1237, 7);
             EXPECT_EQ(target, source) << threads << " threads, abort " << abort;
+        }
+}
+
+// Claimed blocks: every item of [0, total) once, in blocks of consecutive items none
+// smaller than asked for (but the last), on any number of workers, and complete while an
+// abort keeps band tasks from starting (the calling thread takes every block then).
+TEST(BandTasks, ClaimedBlocksVisitEveryItemOnce)
+{
+    struct SCase
+    {
+        int total, tasks, minBlock;
+    };
+    const SCase cases[] = {{0, 8, 1},   {1, 8, 1},    {7, 3, 1},     {100, 1, 1},     {100, 3, 1},
+                           {100, 8, 4}, {3001, 8, 1}, {3001, 40, 1}, {3001, 8, 1000}, {50, 8, 50}};
+    for (const SCase& c : cases)
+        for (const int abort : {0, 1})
+        {
+            SCOPED_TRACE(testing::Message() << c.total << " items, " << c.tasks << " workers, blocks from "
+                                            << c.minBlock << ", abort " << abort);
+            MP_TestRestore<int> abortFlag(MP_abort, abort);
+            std::vector<std::atomic<int>> visits(static_cast<std::size_t>(c.total));
+            std::atomic<int> shortBlocks{0};
+            MP_runClaimedBlocks(c.total, c.tasks, c.minBlock,
+                                [&](int from, int to)
+                                {
+                                    if (to - from < c.minBlock && to != c.total) ++shortBlocks;
+                                    for (int i = from; i < to; ++i)
+                                        ++visits[static_cast<std::size_t>(i)];
+                                });
+            EXPECT_EQ(shortBlocks.load(), 0);
+            for (int i = 0; i < c.total; ++i)
+                ASSERT_EQ(visits[static_cast<std::size_t>(i)].load(), 1) << "item " << i;
         }
 }
 

@@ -607,6 +607,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseColorLUTs,
                                   .plain = MP_calcDeNoiseColorTile,
                                   .blend = MP_calcDeNoiseColorTileBlend,
+                                  .directWhenApart = true,
                                   .columnTiles = true,
                                   .plainPass = deNoiseColorTiles,
                                   .progressEvery = 4},

@@ -1,13 +1,16 @@
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 
 #include "engine/MP_BandCallbacks.h"
+#include "engine/MP_BandRunner.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseColor.h"
 #include "engine/denoise/MP_DeNoiseVariance.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 float g_afRadialWeightLUT[MP_RADIAL_SIDE * MP_RADIAL_SIDE];
@@ -90,15 +93,14 @@ void MP_fillLumDiffSymRows(const MP_MT_BandArgs& args, float epsilon, bool withP
 void MP_runLuminancePlanePass(const std::uint16_t* image, std::uint16_t* plane, int width, int height,
                               MP_Params* params)
 {
-    MP_BandCallbackJob job;
-    job.width = width;
-    job.height = height;
-    job.source = image;
-    job.plane16 = plane;
-    MP_MT_BandArgs args;
-    args.params = params;
-    args.job = &job;
-    MP_MT_RunSinglePass(MP_MT_lumPlane16, args, height);
+    // Blocks of rows that all threads take one after another (rows are independent);
+    // while the engine is told to stop, none is computed, as no pass runs then.
+    MP_runClaimedBlocks(height, MP_thread_count, 1,
+                        [&](int y0, int y1)
+                        {
+                            if (MP_abort == 0)
+                                MP_lumPlane16Rows(image, nullptr, plane, width, y0, y1, params);
+                        });
 }
 
 // ---- Driver -----------------------------------------------------------------------------------
@@ -148,6 +150,14 @@ void fillWindow(MP_EdgeAwareJob& job, const MP_Params* params)
         if (std::abs(i - MP_MAX_KERNEL_HEIGHT) <= job.radius)
             job.reach = std::max<int>(job.reach, job.halfWidth[i]);
     }
+}
+
+// Whether two images of `bytes` bytes share any byte.
+bool edgeAwareImagesOverlap(const std::uint16_t* a, const std::uint16_t* b, std::uint64_t bytes)
+{
+    const auto first = reinterpret_cast<std::uintptr_t>(a);
+    const auto second = reinterpret_cast<std::uintptr_t>(b);
+    return first < second + bytes && second < first + bytes;
 }
 
 void runPixelPass(const MP_EdgeAwarePasses& passes, MP_MT_BandFunc fn, MP_EdgeAwareJob& job,
@@ -211,7 +221,9 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     const std::uint64_t imageBytes = pixels * MP_RGB16_PIXEL_BYTES;
     std::uint16_t* plane = nullptr;
     std::uint16_t* result = nullptr;
-    if (passes.direct)
+    const bool direct = passes.direct || (passes.directWhenApart && !passes.windowOnDestination &&
+                                          !edgeAwareImagesOverlap(source, destination, imageBytes));
+    if (direct)
     {
         plane = static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 2));
         result = destination;
@@ -229,7 +241,7 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     if (!plane || !result || (job.panorama && !MP_buildColumnTable(wrap, width, margin, true)) ||
         (passes.curve && !curve))
     {
-        if (!passes.direct) MP_Free(plane);
+        if (!direct) MP_Free(plane);
         return MP_OUTOFMEMORY;
     }
     if (job.panorama) job.wrap = wrap.get() + margin;
@@ -255,7 +267,7 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
                  job, params);
 
     // While aborted the passes started nothing: the result holds no image.
-    if (!passes.direct) MP_copyResultUnlessAborted(result, destination, width, height);
-    if (!passes.direct) MP_Free(plane);
+    if (!direct) MP_copyResultUnlessAborted(result, destination, width, height);
+    if (!direct) MP_Free(plane);
     return MP_SUCCESS;
 }

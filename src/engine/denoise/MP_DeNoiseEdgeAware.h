@@ -334,6 +334,9 @@ struct MP_EdgeAwarePasses
     // The result goes straight to the destination and the plane lives in the
     // scratch buffer (each pixel reads only its own source position).
     bool direct = false;
+    // The same when the destination lies apart from the source (each pixel reads the
+    // source only); a destination that overlaps it gets the result by a copy.
+    bool directWhenApart = false;
     // The window reads the destination (its plane and its pixels); the source is the reference.
     bool windowOnDestination = false;
     // Pixel pass in column tiles of row blocks instead of row bands.
@@ -357,6 +360,7 @@ int MP_edgeAwareRadius(float r0, float size, const MP_Params* params);
 // variant for geometry sets, a layer type above 0 or an opacity below 1) and copies
 // the result. Every buffer, the panorama column table included, is had before the
 // first pass: MP_OUTOFMEMORY leaves the destination untouched. While the engine
-// abort flag is set no pass runs and nothing is copied.
+// abort flag is set no pass runs and nothing is copied; an abort during a direct run
+// leaves part of the result in the destination.
 int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job, int width, int height,
                           const std::uint16_t* source, std::uint16_t* destination, MP_Params* params);

@@ -1,5 +1,6 @@
 #include "engine/denoise/MP_NoiseEstimation.h"
 
+#include "engine/MP_BandRunner.h"
 #include "engine/MP_Blur.h"
 #include "engine/MP_Math.h"
 #include "engine/MP_Resample.h"
@@ -383,14 +384,13 @@ void rectanglesTask(const MP_MT_BandArgs& a)
 }
 
 // Measures every rectangle of the table on a w x h image. The table is cut into
-// runs of entries, one task each, instead of one task per entry: the same values
-// with far fewer task hand-overs.
+// blocks of entries that all threads take one after another (each entry's value is
+// its own, however the entries are grouped): far fewer hand-overs than one task per
+// entry, and no thread waits for another's longer run.
 void measureRectangles(int w, int h, const std::uint16_t* image, int step)
 {
     NoiseJob job{image, w, h, std::max(step, 1), 3};
-    MP_MT_BandArgs args;
-    args.job = &job;
-    MP_MT_RunSinglePass(rectanglesTask, args, MP_noise_rect_count);
+    MP_runClaimedBands(rectanglesTask, &job, MP_noise_rect_count, MP_thread_count, kGroup);
 }
 
 // Mean of the entries' noise weighted by e^(scale x (7 - category)); 0 without weight.
@@ -580,14 +580,15 @@ struct GridJob
     CellStats* stats = nullptr;
 };
 
-// The statistics of the cell rows y0..y1.
-void cellRowsTask(const MP_MT_BandArgs& a)
+// The statistics of the cells y0..y1 in scan order. The threads share out the cells,
+// not their rows: a grid has few rows (about 37 of 50 cells on a 4:3 picture), and whole
+// rows would leave some threads a row more than others.
+void gridCellsTask(const MP_MT_BandArgs& a)
 {
     const GridJob& job = *static_cast<const GridJob*>(a.job);
     const CellGrid& grid = *job.grid;
-    for (int j = a.y0; j < a.y1; ++j)
-        for (int i = 0; i < grid.columns; ++i)
-            job.stats[std::ptrdiff_t(j) * grid.columns + i] = grid.stats(i, j);
+    for (int n = a.y0; n < a.y1; ++n)
+        job.stats[n] = grid.stats(n % grid.columns, n / grid.columns);
 }
 
 // Rectangle display, pass 1: everything outside the measured areas turns into a
@@ -700,15 +701,13 @@ void NoiseGridkspread(int w, int h, const std::uint16_t* image)
     const float invW = 1.0f / static_cast<float>(w);
     const float invH = 1.0f / static_cast<float>(h);
 
-    // The cells' statistics in band tasks over the cell rows; entered in scan order.
+    // The cells' statistics in blocks of cells on all threads; entered in scan order.
     const std::uint64_t cells = std::uint64_t(grid.columns) * std::uint64_t(grid.rows);
     auto* stats = static_cast<CellStats*>(MP_Alloc(cells * sizeof(CellStats)));
     if (stats != nullptr)
     {
-        GridJob cells{&grid, stats};
-        MP_MT_BandArgs args;
-        args.job = &cells;
-        MP_MT_RunSinglePass(cellRowsTask, args, grid.rows);
+        GridJob gridJob{&grid, stats};
+        MP_runClaimedBands(gridCellsTask, &gridJob, static_cast<int>(cells), MP_thread_count, 1);
     }
     int count = 0;
     for (int j = 0; j < grid.rows && count < MP_NOISE_RECT_MAX; ++j)

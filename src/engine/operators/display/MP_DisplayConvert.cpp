@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/MP_BandRunner.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/operators/display/MP_DisplayFrame.h"
@@ -11,19 +12,11 @@
 namespace
 {
 
-// Starts fn over the rows of an image in MP_thread_count bands and waits.
+// Runs fn over the rows of an image in blocks of rows that all threads take one after
+// another (rows are independent: the same pixels however they are shared out).
 void runRowBands(MP_MT_BandFunc fn, void* job, int height)
 {
-    MP_MT_BandArgs args;
-    args.job = job;
-    MP_MT_ForEachSingleBand(height, MP_thread_count,
-                            [&](int y0, int y1)
-                            {
-                                args.y0 = y0;
-                                args.y1 = y1;
-                                MP_MT_StartTask(fn, args);
-                            });
-    MP_MT_WaitTasks();
+    MP_runClaimedBands(fn, job, height, MP_thread_count, 1);
 }
 
 bool validImage(const void* p, int width, int height)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/MP_BandRunner.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
@@ -146,9 +147,10 @@ void MP_fillPowerTable(int* table, int first, int last, float exponent);
 // row of output row i is trunc(y0 + t x i) with t = (y1 - y0) / dstH; along a row the
 // source column advances in 14-bit fixed point by trunc(((x1 - x0) / dstW) x 16384)
 // from trunc(x0 x 16384). fetch(pixel index = row x trunc(srcStride) + column) gives
-// the display pixel. Rows are independent: a large picture is drawn in bands of rows on
-// all threads (the same pixels), a small one, or any while the engine is told to stop
-// (when band tasks do not start), by the calling thread alone.
+// the display pixel. Rows are independent: a large picture is drawn in blocks of rows that
+// all threads, the calling one among them, take one after another (the same pixels); a
+// small one by the calling thread alone, which also draws every block no band task took
+// (while the engine is told to stop, none starts).
 template <typename Fetch>
 void MP_drawNearestWindow(float dstWidth, float dstHeight, float dstStride, float srcStride, float x0,
                           float y0, float x1, float y1, std::uint32_t* dst, Fetch&& fetch)
@@ -161,6 +163,7 @@ void MP_drawNearestWindow(float dstWidth, float dstHeight, float dstStride, floa
     const std::int64_t step = static_cast<std::int64_t>(s * 16384.0f);
     const std::ptrdiff_t sourceStride = static_cast<std::ptrdiff_t>(srcStride);
     const std::ptrdiff_t destinationStride = static_cast<std::ptrdiff_t>(dstStride);
+    constexpr std::int64_t kOneToOne = std::int64_t(1) << 14;
     auto draw = [&](int first, int end)
     {
         for (int i = first; i < end; ++i)
@@ -168,17 +171,27 @@ void MP_drawNearestWindow(float dstWidth, float dstHeight, float dstStride, floa
             const float rowPosition = y0 + t * static_cast<float>(i);
             const std::ptrdiff_t rowStart = static_cast<std::ptrdiff_t>(rowPosition) * sourceStride;
             std::uint32_t* out = dst + i * destinationStride;
+            if (step == kOneToOne)
+            {
+                // One source column per pixel: position >> 14 is (start >> 14) + j, a run
+                // of neighbouring pixels that the compiler can convert several at a time.
+                const std::ptrdiff_t first = rowStart + static_cast<std::ptrdiff_t>(start >> 14);
+                for (int j = 0; j < columns; ++j)
+                    out[j] = fetch(first + j);
+                continue;
+            }
             std::int64_t position = start;
             for (int j = 0; j < columns; ++j, position += step)
                 out[j] = fetch(rowStart + static_cast<std::ptrdiff_t>(position >> 14));
         }
     };
     constexpr std::int64_t kBandedPixels = 1 << 18;
-    if (MP_thread_count > 1 && MP_abort == 0 && std::int64_t(columns) * rows >= kBandedPixels)
+    if (MP_thread_count > 1 && std::int64_t(columns) * rows >= kBandedPixels)
     {
-        MP_runDisplayBands(0, rows, draw);
-        // A stop asked for meanwhile may have kept bands from starting: then it is drawn whole.
-        if (MP_abort != 0) draw(0, rows);
+        // Blocks of at least 16K pixels: the hand-over costs nothing beside them.
+        const int minRows =
+            static_cast<int>(std::max<std::int64_t>(1, (std::int64_t(1) << 14) / std::max(columns, 1)));
+        MP_runClaimedBlocks(rows, MP_thread_count, minRows, draw);
     }
     else
     {
