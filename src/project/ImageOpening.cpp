@@ -35,12 +35,12 @@ namespace
 // held) must have theirs before blocks of the same size are made ready:
 // - while the file decodes: its full plane and preview plane (6 bytes a pixel), its ghost
 //   map (2 bytes, asked for before the weight map), the series image with its preview;
-std::vector<std::size_t> decodeTimeBlocks(int width, int height)
+std::vector<std::size_t> decodeTimeBlocks(int width, int height, float previewMegapixels)
 {
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
     float previewWidth = 0.0f, previewHeight = 0.0f;
-    MP_CalcSizeForMegapixelLimit(float(width), float(height), MP_UI_GetMaxMegapixel(), &previewWidth,
-                                 &previewHeight, nullptr);
+    MP_CalcSizeForMegapixelLimit(float(width), float(height), previewMegapixels, &previewWidth, &previewHeight,
+                                 nullptr);
     const std::size_t preview = std::size_t(previewWidth) * std::size_t(previewHeight);
     return {pixels * 6, preview * 6, pixels * 2, pixels * 6, preview * 6};
 }
@@ -296,7 +296,9 @@ void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool forceNewProject)
         series->StoreCalcState();
         ImageDecoding::SizeKnown prepare;
         if (forceNewProject)
-            prepare = [](int width, int height) { MP_PrepareLargeBlocks(decodeTimeBlocks(width, height)); };
+            // Called on the decoding thread: the settings are read here.
+            prepare = [previewMegapixels = MP_UI_GetMaxMegapixel()](int width, int height)
+            { MP_PrepareLargeBlocks(decodeTimeBlocks(width, height, previewMegapixels)); };
         series->LoadImages(vSExp, prepare);
         host.setAlignmentGroupChecked(alignment);
     }
