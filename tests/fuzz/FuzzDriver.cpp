@@ -70,5 +70,6 @@ int main(int argc, char** argv)
         }
     }
     std::printf("%d inputs ran\n", inputs);
+    FuzzSupport::EndApplication();
     return inputs > 0 ? 0 : 1;
 }

@@ -34,6 +34,14 @@ inline void EnsureApplication()
     }
 }
 
+// Ends the application object as the program's main does, so that what runs only while it
+// lives (the decoding helper started ahead, on a thread of its own) has stopped before
+// the process exits.
+inline void EndApplication()
+{
+    delete QCoreApplication::instance();
+}
+
 // The application object and the engine at its start state, once.
 inline void PrepareEngine()
 {
