@@ -103,6 +103,22 @@ std::size_t usableBytes(void* block)
 #endif
 }
 
+// A huge page: the stretch the system faults in at once, and the share of a block that a
+// preparation's thread claims at a time.
+constexpr std::size_t kHugePageBytes = std::size_t(2) << 20;
+
+std::size_t hugePagesOf(std::size_t bytes)
+{
+    return (bytes + kHugePageBytes - 1) / kHugePageBytes;
+}
+
+// A block of `capacity` bytes serves a request of `bytes` it holds with at most a
+// quarter to spare.
+bool servesRequest(std::size_t capacity, std::size_t bytes)
+{
+    return capacity >= bytes && capacity - bytes <= bytes / 4;
+}
+
 void* freshLargeBlock(std::size_t bytes)
 {
     void* block = std::malloc(bytes);
@@ -111,7 +127,7 @@ void* freshLargeBlock(std::size_t bytes)
     // wish the system may ignore, so its result does not matter.
     if (block != nullptr && bytes >= MP_LARGE_BLOCK_BYTES)
     {
-        constexpr std::uintptr_t huge = std::uintptr_t(2) << 20;
+        constexpr std::uintptr_t huge = kHugePageBytes;
         const auto begin = reinterpret_cast<std::uintptr_t>(block);
         const std::uintptr_t first = (begin + huge - 1) & ~(huge - 1);
         const std::uintptr_t last = (begin + bytes) & ~(huge - 1);
@@ -153,7 +169,7 @@ int fittingBlock(const SLargeBlockReserve& reserve, std::size_t bytes, bool read
     for (int i = 0; i < int(reserve.blocks.size()); ++i)
     {
         const SKeptBlock& kept = reserve.blocks[std::size_t(i)];
-        if (kept.ready != ready || kept.capacity < bytes || kept.capacity - bytes > bytes / 4) continue;
+        if (kept.ready != ready || !servesRequest(kept.capacity, bytes)) continue;
         if (best < 0 || kept.capacity < reserve.blocks[std::size_t(best)].capacity) best = i;
     }
     return best;
@@ -164,7 +180,7 @@ int fittingBlock(const SLargeBlockReserve& reserve, std::size_t bytes, bool read
 // block whose last stretch is done is ready.
 void faultIn(SLargeBlockReserve& reserve, SPreparation& preparation)
 {
-    constexpr std::size_t stretch = std::size_t(2) << 20;
+    constexpr std::size_t stretch = kHugePageBytes;
     constexpr std::size_t page = 4096;
     for (std::size_t s = preparation.next++; s < preparation.stretches; s = preparation.next++)
     {
@@ -245,8 +261,21 @@ void MP_FreeLarge(void* block)
 {
     if (block == nullptr) return;
     SLargeBlockReserve& reserve = largeBlockReserve();
-    const std::size_t capacity = usableBytes(block);
+    std::size_t capacity = usableBytes(block);
     if (capacity < MP_LARGE_BLOCK_BYTES || !reserve.keepGivenBack)
+    {
+        std::free(block);
+        return;
+    }
+    // Only a block that a step of the work at hand may ask for again is kept: those of a
+    // picture given up would only add to what the next one holds.
+    {
+        std::lock_guard lock(reserve.mutex);
+        if (std::none_of(reserve.workingSizes.begin(), reserve.workingSizes.end(),
+                         [&](std::size_t bytes) { return servesRequest(capacity, bytes); }))
+            capacity = 0;
+    }
+    if (capacity == 0)
     {
         std::free(block);
         return;
@@ -258,14 +287,9 @@ void MP_FreeLarge(void* block)
     {
         std::lock_guard lock(reserve.mutex);
         takeExpired(reserve, MP_KEPT_BLOCK_SECONDS, dropped);
-        // Only a block that a step of the work at hand may ask for again is kept: those
-        // of a picture given up would only add to what the next one holds.
-        const bool working = std::any_of(reserve.workingSizes.begin(), reserve.workingSizes.end(),
-                                         [&](std::size_t bytes)
-                                         { return capacity >= bytes && capacity - bytes <= bytes / 4; });
         // The longest-kept given-back blocks make room for this one; those made ready
         // ahead stay for the steps they were made for.
-        while (working && reserve.bytes + capacity > limit)
+        while (reserve.bytes + capacity > limit)
         {
             auto oldest = reserve.blocks.end();
             for (auto it = reserve.blocks.begin(); it != reserve.blocks.end(); ++it)
@@ -276,7 +300,7 @@ void MP_FreeLarge(void* block)
             reserve.bytes -= oldest->capacity;
             reserve.blocks.erase(oldest);
         }
-        if (working && reserve.bytes + capacity <= limit)
+        if (reserve.bytes + capacity <= limit)
         {
             reserve.blocks.push_back({block, capacity, keptClockSeconds(), true, nullptr});
             reserve.bytes += capacity;
@@ -297,28 +321,25 @@ void MP_PrepareLargeBlocks(const std::vector<std::size_t>& sizes, int threads)
             {
                 preparation->blocks.emplace_back(static_cast<char*>(block), bytes);
                 preparation->firstStretch.push_back(preparation->stretches);
-                preparation->stretches += (bytes + (std::size_t(2) << 20) - 1) / (std::size_t(2) << 20);
+                preparation->stretches += hugePagesOf(bytes);
             }
     if (preparation->blocks.empty()) return;
     preparation->left = std::make_unique<std::atomic<std::size_t>[]>(preparation->blocks.size());
     for (std::size_t b = 0; b < preparation->blocks.size(); ++b)
-    {
-        const std::size_t end = b + 1 < preparation->blocks.size() ? preparation->firstStretch[b + 1]
-                                                                   : preparation->stretches;
-        preparation->left[b] = end - preparation->firstStretch[b];
-    }
+        preparation->left[b] = hugePagesOf(preparation->blocks[b].second);
 
     std::lock_guard preparing(reserve.preparerMutex);
     reserve.joinPreparers();
     {
         std::lock_guard lock(reserve.mutex);
         for (const auto& [block, bytes] : preparation->blocks)
-            reserve.blocks.push_back({block, std::max(usableBytes(block), bytes), 0.0, false, preparation});
-        for (const auto& [block, bytes] : preparation->blocks)
-            reserve.bytes += std::max(usableBytes(block), bytes);
-        reserve.counts.prepared += preparation->blocks.size();
-        for (const auto& [block, bytes] : preparation->blocks)
+        {
+            const std::size_t capacity = std::max(usableBytes(block), bytes);
+            reserve.blocks.push_back({block, capacity, 0.0, false, preparation});
+            reserve.bytes += capacity;
             reserve.workingSizes.push_back(bytes);
+        }
+        reserve.counts.prepared += preparation->blocks.size();
     }
     // A quarter of the cores: more threads faulting in at once slow the page faults of
     // the decoder beside them more than they gain.
