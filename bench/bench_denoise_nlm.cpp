@@ -1,6 +1,8 @@
 // The non-local-means denoise kernels at their catalogue defaults on a noisy
 // 12-megapixel image, run by name in place as the pipeline runs them, on 1 band
-// thread and on all of them. Reports megapixels per second.
+// thread and on all of them. Reports megapixels per second. One more row runs the
+// luminance filter again and again on a cut-out of the size a preset's tile preview
+// filters, where what a run costs besides its filtering shows.
 
 #include "engine/MP_Kernels.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
@@ -52,6 +54,24 @@ const std::vector<std::uint16_t>& noisyImage()
     return image;
 }
 
+// The kernel's parameters as the rows below set them.
+void setNlmParams(MP_Params& P, float quality, int shift)
+{
+    std::memset(&P, 0, sizeof P);
+    P.loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanceWeights(&P.lumr, &P.lumg, &P.lumb);
+    P.previewscalingfactor = 1.0f;
+    P.kernel_exponent = MP_UI_GetKernelExponent();
+    P.p[0][0] = 0.3f;
+    P.p[1][0] = quality;
+    for (int i = 0; i < 6; ++i)
+    {
+        P.p[2 + shift][2 * i] = 0.2f * static_cast<float>(i);
+        P.p[2 + shift][2 * i + 1] = 1.0f;
+    }
+    P.p[3 + shift][1] = 100.0f;
+}
+
 void runKernel(benchmark::State& state, const char* name, float quality, int shift, bool allThreads)
 {
     if (MP_registerKernelFamilies(MP_kernelDrivers()) != 0) state.SkipWithError("drivers not registered");
@@ -65,19 +85,7 @@ void runKernel(benchmark::State& state, const char* name, float quality, int shi
     {
         state.PauseTiming();
         image = noisyImage();
-        std::memset(&P, 0, sizeof P);
-        P.loopstep = MP_UI_GetLoopstep();
-        MP_UI_GetLuminanceWeights(&P.lumr, &P.lumg, &P.lumb);
-        P.previewscalingfactor = 1.0f;
-        P.kernel_exponent = MP_UI_GetKernelExponent();
-        P.p[0][0] = 0.3f;
-        P.p[1][0] = quality;
-        for (int i = 0; i < 6; ++i)
-        {
-            P.p[2 + shift][2 * i] = 0.2f * static_cast<float>(i);
-            P.p[2 + shift][2 * i + 1] = 1.0f;
-        }
-        P.p[3 + shift][1] = 100.0f;
+        setNlmParams(P, quality, shift);
         state.ResumeTiming();
         const int result = MP_TestRunKernel(name, kWidth, kHeight, image.data(), image.data(), &P);
         if (result != MP_SUCCESS) state.SkipWithError("kernel failed");
@@ -88,6 +96,33 @@ void runKernel(benchmark::State& state, const char* name, float quality, int shi
     state.counters["threads"] = MP_thread_count;
     MP_thread_count = savedThreads;
 }
+
+// The luminance filter on a 320 x 240 cut-out, all threads, run after run.
+void BM_DeNoiseLumHDTile(benchmark::State& state)
+{
+    if (MP_registerKernelFamilies(MP_kernelDrivers()) != 0) state.SkipWithError("drivers not registered");
+    const int savedThreads = MP_thread_count;
+    MP_thread_count = QThread::idealThreadCount();
+    MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
+    constexpr int kTileWidth = 320, kTileHeight = 240;
+    std::vector<std::uint16_t> tile(static_cast<std::size_t>(kTileWidth) * kTileHeight * 3);
+    for (int y = 0; y < kTileHeight; ++y)
+        std::memcpy(&tile[static_cast<std::size_t>(y) * kTileWidth * 3],
+                    &noisyImage()[static_cast<std::size_t>(y + 1000) * kWidth * 3 + 1500 * 3],
+                    static_cast<std::size_t>(kTileWidth) * 3 * sizeof(std::uint16_t));
+    std::vector<std::uint16_t> out(tile.size());
+    MP_Params P;
+    for (auto _ : state)
+    {
+        setNlmParams(P, 0.223f, 0);
+        if (MP_TestRunKernel(MP_Kernel::DeNoiseLumHD, kTileWidth, kTileHeight, tile.data(), out.data(), &P) !=
+            MP_SUCCESS)
+            state.SkipWithError("kernel failed");
+    }
+    state.counters["threads"] = MP_thread_count;
+    MP_thread_count = savedThreads;
+}
+BENCHMARK(BM_DeNoiseLumHDTile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #define NLM_BENCH(label, name, quality, shift)                                                               \
     BENCHMARK_CAPTURE(runKernel, label##_1thread, name, quality, shift, false)                               \

@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <iterator>
+#include <mutex>
+#include <utility>
 
 int MP_thread_count = 32;
 int MP_jobs_per_thread = 1;
@@ -67,6 +70,79 @@ std::uint64_t MP_buffer_size = 0;
 namespace
 {
 void* s_buffer = nullptr;
+
+// Kept work blocks, each with its size (null: an empty place); guarded by s_workMutex.
+// A plain array, so that blocks still kept at exit stay reachable.
+struct SKeptWorkBlock
+{
+    void* block = nullptr;
+    std::uint64_t bytes = 0;
+};
+std::mutex s_workMutex;
+SKeptWorkBlock s_workBlocks[MP_KEPT_WORK_BLOCKS];
+
+void releaseWorkBlocks()
+{
+    SKeptWorkBlock blocks[MP_KEPT_WORK_BLOCKS];
+    {
+        const std::lock_guard<std::mutex> lock(s_workMutex);
+        std::swap(blocks, s_workBlocks);
+    }
+    for (const SKeptWorkBlock& kept : blocks) MP_Free(kept.block);
+}
+
+// The kept place with the fewest bytes, an empty one first.
+SKeptWorkBlock& smallestKeptPlace()
+{
+    return *std::min_element(std::begin(s_workBlocks), std::end(s_workBlocks),
+                             [](const SKeptWorkBlock& a, const SKeptWorkBlock& b)
+                             { return (a.block != nullptr ? a.bytes + 1 : 0) < (b.block != nullptr ? b.bytes + 1 : 0); });
+}
+} // namespace
+
+void* MP_TakeWorkBlock(std::uint64_t bytes)
+{
+    if (bytes == 0) return nullptr;
+    void* tooSmall = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(s_workMutex);
+        // The smallest kept block that holds the request. When none does and every place
+        // is taken, the smallest kept block goes, so that the blocks kept follow the
+        // runs' sizes.
+        SKeptWorkBlock* best = nullptr;
+        for (SKeptWorkBlock& kept : s_workBlocks)
+            if (kept.block != nullptr && kept.bytes >= bytes && (best == nullptr || kept.bytes < best->bytes))
+                best = &kept;
+        if (best != nullptr)
+            return std::exchange(*best, SKeptWorkBlock{}).block;
+        SKeptWorkBlock& smallest = smallestKeptPlace();
+        if (smallest.block != nullptr) tooSmall = std::exchange(smallest, SKeptWorkBlock{}).block;
+    }
+    MP_Free(tooSmall);
+    return MP_Alloc(bytes);
+}
+
+void MP_GiveBackWorkBlock(void* block, std::uint64_t bytes)
+{
+    if (block == nullptr) return;
+    void* dropped = block;
+    {
+        // Into an empty place, or in place of a smaller block: a larger one serves a
+        // smaller run, not the reverse.
+        const std::lock_guard<std::mutex> lock(s_workMutex);
+        SKeptWorkBlock& smallest = smallestKeptPlace();
+        if (smallest.block == nullptr || smallest.bytes < bytes)
+            dropped = std::exchange(smallest, SKeptWorkBlock{block, bytes}).block;
+    }
+    MP_Free(dropped);
+}
+
+std::uint64_t MP_KeptWorkBlockBytes()
+{
+    const std::lock_guard<std::mutex> lock(s_workMutex);
+    std::uint64_t bytes = 0;
+    for (const SKeptWorkBlock& kept : s_workBlocks) bytes += kept.block != nullptr ? kept.bytes : 0;
+    return bytes;
 }
 
 void* MP_GetBuffer(std::uint64_t size)
@@ -84,6 +160,7 @@ void MP_ClearBuffer()
     MP_Free(s_buffer);
     s_buffer = nullptr;
     MP_buffer_size = 0;
+    releaseWorkBlocks();
 }
 
 // ---- Selection-mask work buffers -------------------------------------------------

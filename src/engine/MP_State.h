@@ -44,8 +44,21 @@ extern std::uint64_t MP_buffer_size;
 // larger than the recorded size returns the current block. Null for size 0 and when
 // the allocation fails; a failure records size 0 so that the next request retries.
 void* MP_GetBuffer(std::uint64_t size);
-// Frees the scratch buffer; its recorded size becomes 0.
+// Frees the scratch buffer and the kept work blocks; its recorded size becomes 0.
 void MP_ClearBuffer();
+
+// Work blocks of a kernel run (tables, the tasks' own storage): a run takes one of at
+// least `bytes` bytes and gives it back when it ends, and the block is kept for the next
+// run, already faulted in, until MP_ClearBuffer. A block still fresh from the system
+// costs a page fault per page on its first writes: a few milliseconds for a few MB, as
+// much as a small run's filtering. At most MP_KEPT_WORK_BLOCKS are kept, so that runs on
+// two threads each find one. Taken through MP_Alloc (null when that fails). Any thread.
+constexpr int MP_KEPT_WORK_BLOCKS = 2;
+void* MP_TakeWorkBlock(std::uint64_t bytes);
+// Gives back a block of MP_TakeWorkBlock with the size it was taken with. Null is ignored.
+void MP_GiveBackWorkBlock(void* block, std::uint64_t bytes);
+// Bytes held in kept work blocks.
+std::uint64_t MP_KeptWorkBlockBytes();
 
 // ---- Selection-mask work buffers -------------------------------------------------
 extern std::uint16_t* g_pMaskSourceImage;   // 16-bit RGB copy of the image before the operator

@@ -14,6 +14,7 @@
 #include <functional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -92,6 +93,84 @@ TEST_F(ScratchBuffer, FailedAllocationIsRetriedByTheNextRequest)
     EXPECT_NE(block, nullptr);
     EXPECT_EQ(MP_buffer_size, 1000u);
     EXPECT_EQ(MP_GetBuffer(50), block);
+}
+
+TEST_F(ScratchBuffer, WorkBlocksAreKeptForTheNextRunsUntilTheScratchIsCleared)
+{
+    EXPECT_EQ(MP_TakeWorkBlock(0), nullptr);
+
+    // A block given back serves the next request it holds, and never a larger one.
+    void* first = MP_TakeWorkBlock(1000);
+    ASSERT_NE(first, nullptr);
+    static_cast<char*>(first)[999] = 1;
+    MP_GiveBackWorkBlock(first, 1000);
+    EXPECT_EQ(MP_KeptWorkBlockBytes(), 1000u);
+    void* again = MP_TakeWorkBlock(600);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(MP_KeptWorkBlockBytes(), 0u);
+    MP_GiveBackWorkBlock(again, 1000);
+    void* larger = MP_TakeWorkBlock(2000);
+    ASSERT_NE(larger, nullptr);
+    EXPECT_NE(larger, first);
+    static_cast<char*>(larger)[1999] = 1;
+
+    // Two runs at once each hold a block of their own; of three given back, the two
+    // largest stay.
+    void* second = MP_TakeWorkBlock(500);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second, first);
+    void* third = MP_TakeWorkBlock(500);
+    ASSERT_NE(third, nullptr);
+    EXPECT_NE(third, second);
+    MP_GiveBackWorkBlock(second, 1000);
+    MP_GiveBackWorkBlock(third, 500);
+    MP_GiveBackWorkBlock(larger, 2000);
+    EXPECT_EQ(MP_KeptWorkBlockBytes(), 3000u);
+    EXPECT_EQ(MP_TakeWorkBlock(1500), larger);
+    EXPECT_EQ(MP_TakeWorkBlock(900), second);
+    MP_GiveBackWorkBlock(larger, 2000);
+    MP_GiveBackWorkBlock(second, 1000);
+
+    // Clearing the scratch gives them back to the system: a request then asks for a new
+    // block, and fails when none can be had.
+    MP_ClearBuffer();
+    EXPECT_EQ(MP_KeptWorkBlockBytes(), 0u);
+    {
+        AllocHookScope failing(&countingFailingAlloc);
+        g_failedRequests = 0;
+        EXPECT_EQ(MP_TakeWorkBlock(100), nullptr);
+        EXPECT_EQ(g_failedRequests, 1);
+    }
+}
+
+TEST_F(ScratchBuffer, WorkBlocksTakenOnManyThreadsAreEachTheirOwn)
+{
+    constexpr int kThreads = 6;
+    std::vector<std::thread> threads;
+    std::vector<int> faults(kThreads, 0);
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back(
+            [t, &faults]
+            {
+                for (int round = 0; round < 200; ++round)
+                {
+                    const std::uint64_t bytes = 256 + 64 * ((t + round) % 5);
+                    auto* block = static_cast<unsigned char*>(MP_TakeWorkBlock(bytes));
+                    if (block == nullptr)
+                    {
+                        ++faults[t];
+                        continue;
+                    }
+                    std::fill(block, block + bytes, static_cast<unsigned char>(t + 1));
+                    std::this_thread::yield();
+                    if (std::any_of(block, block + bytes, [t](unsigned char v) { return v != t + 1; }))
+                        ++faults[t];
+                    MP_GiveBackWorkBlock(block, bytes);
+                }
+            });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(std::count(faults.begin(), faults.end(), 0), kThreads);
+    EXPECT_LE(MP_KeptWorkBlockBytes(), std::uint64_t(MP_KEPT_WORK_BLOCKS) * (256 + 64 * 4));
 }
 
 TEST(MaskBuffers, AllocateOnceFillMaskAndFree)

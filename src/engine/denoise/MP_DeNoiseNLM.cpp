@@ -1479,8 +1479,9 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     // in it. The tables and each task's part start on a cache line of their own.
     const std::size_t tableFloats = 2 * static_cast<std::size_t>(MP_NLM_TABLE_SIZE);
     const std::size_t perTask = MP_nlmTaskStorageFloats(kernel.chroma, radii.K, radii.L);
-    void* block =
-        MP_Alloc((tableFloats + static_cast<std::uint64_t>(tasks) * perTask) * sizeof(float) + kCacheLine);
+    const std::uint64_t blockBytes =
+        (tableFloats + static_cast<std::uint64_t>(tasks) * perTask) * sizeof(float) + kCacheLine;
+    void* block = MP_TakeWorkBlock(blockBytes);
     if (block == nullptr) return MP_OUTOFMEMORY;
     float* tables = reinterpret_cast<float*>((reinterpret_cast<std::uintptr_t>(block) + kCacheLine - 1) &
                                              ~std::uintptr_t(kCacheLine - 1));
@@ -1532,7 +1533,7 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
         runLuminanceSlices(callback, job, args, tasks, slices);
     }
 
-    MP_Free(block);
+    MP_GiveBackWorkBlock(block, blockBytes);
     return MP_SUCCESS;
 }
 
