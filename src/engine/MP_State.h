@@ -2,8 +2,8 @@
 // Engine state: band thread count, the shared scratch buffer, selection-mask work
 // buffers, texture slots, lookup tables built at start-up, timers, the random
 // generator and a few status figures. Everything here runs on the GUI thread, one
-// engine operation at a time, except MP_RandomSlot and the table reads of band
-// callbacks.
+// engine operation at a time, except MP_RandomSlot, the work blocks and the table reads
+// of band callbacks.
 
 #include "engine/MP_Engine.h"
 
