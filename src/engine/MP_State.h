@@ -51,9 +51,11 @@ void MP_ClearBuffer();
 // least `bytes` bytes and gives it back when it ends, and the block is kept for the next
 // run, already faulted in, until MP_ClearBuffer. A block still fresh from the system
 // costs a page fault per page on its first writes: a few milliseconds for a few MB, as
-// much as a small run's filtering. At most MP_KEPT_WORK_BLOCKS are kept, so that runs on
-// two threads each find one. Taken through MP_Alloc (null when that fails). Any thread.
-constexpr int MP_KEPT_WORK_BLOCKS = 2;
+// much as a small run's filtering. At most MP_KEPT_WORK_BLOCKS are kept, so that the
+// kinds of run of one preset (the luminance and chroma filters, the colour denoise), or
+// runs on two threads, each find theirs. Taken through MP_Alloc (null when that fails).
+// Any thread.
+constexpr int MP_KEPT_WORK_BLOCKS = 3;
 void* MP_TakeWorkBlock(std::uint64_t bytes);
 // Gives back a block of MP_TakeWorkBlock with the size it was taken with. Null is ignored.
 void MP_GiveBackWorkBlock(void* block, std::uint64_t bytes);

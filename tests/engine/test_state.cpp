@@ -114,18 +114,28 @@ TEST_F(ScratchBuffer, WorkBlocksAreKeptForTheNextRunsUntilTheScratchIsCleared)
     EXPECT_NE(larger, first);
     static_cast<char*>(larger)[1999] = 1;
 
-    // Two runs at once each hold a block of their own; of three given back, the two
-    // largest stay.
+    // Runs at once each hold a block of their own; of one more given back than are kept,
+    // the largest stay.
+    static_assert(MP_KEPT_WORK_BLOCKS >= 2);
     void* second = MP_TakeWorkBlock(500);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second, first);
-    void* third = MP_TakeWorkBlock(500);
-    ASSERT_NE(third, nullptr);
-    EXPECT_NE(third, second);
-    MP_GiveBackWorkBlock(second, 1000);
-    MP_GiveBackWorkBlock(third, 500);
-    MP_GiveBackWorkBlock(larger, 2000);
-    EXPECT_EQ(MP_KeptWorkBlockBytes(), 3000u);
+    std::vector<std::pair<void*, std::uint64_t>> held = {{second, 1000}, {larger, 2000}};
+    std::uint64_t keptBytes = 3000;
+    for (int i = 0; i < MP_KEPT_WORK_BLOCKS - 1; ++i)
+    {
+        const std::uint64_t bytes = 100 + 10 * i; // smaller than the two above
+        void* block = MP_TakeWorkBlock(bytes);
+        ASSERT_NE(block, nullptr);
+        for (const auto& other : held)
+            EXPECT_NE(block, other.first);
+        held.push_back({block, bytes});
+        keptBytes += bytes;
+    }
+    keptBytes -= 100; // the smallest one does not stay
+    for (const auto& block : held)
+        MP_GiveBackWorkBlock(block.first, block.second);
+    EXPECT_EQ(MP_KeptWorkBlockBytes(), keptBytes);
     EXPECT_EQ(MP_TakeWorkBlock(1500), larger);
     EXPECT_EQ(MP_TakeWorkBlock(900), second);
     MP_GiveBackWorkBlock(larger, 2000);

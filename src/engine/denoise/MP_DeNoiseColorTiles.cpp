@@ -359,7 +359,8 @@ bool MP_runDeNoiseColorTiles(const MP_EdgeAwareJob& job, const MP_DeNoiseColorPi
         static_cast<std::size_t>(pass.stride) * static_cast<std::size_t>(kColourTileHeight + 2 * job.radius);
     const int tasks = std::max(1, MP_thread_count);
     pass.taskElements = kColourPlanes * pass.planeElements + 3 * static_cast<std::size_t>(pass.stride);
-    void* storage = MP_Alloc(static_cast<std::uint64_t>(tasks) * pass.taskElements * 4);
+    const std::uint64_t storageBytes = static_cast<std::uint64_t>(tasks) * pass.taskElements * 4;
+    void* storage = MP_TakeWorkBlock(storageBytes);
     if (!storage) return false;
     pass.storage = static_cast<unsigned char*>(storage);
 
@@ -373,6 +374,6 @@ bool MP_runDeNoiseColorTiles(const MP_EdgeAwareJob& job, const MP_DeNoiseColorPi
     args.x0 = 0;
     colourTileTask(args);
     MP_MT_WaitTasks();
-    MP_Free(storage);
+    MP_GiveBackWorkBlock(storage, storageBytes);
     return true;
 }
