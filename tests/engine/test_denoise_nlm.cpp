@@ -509,6 +509,41 @@ TEST_F(DeNoiseNLMTest, ShortOfMemoryLeavesTheDestinationUntouched)
     }
 }
 
+namespace
+{
+// Allocation hook that lets every request through and counts them.
+int g_nlmAllocations = 0;
+void* countingNlmAlloc(std::size_t bytes)
+{
+    ++g_nlmAllocations;
+    return std::malloc(bytes);
+}
+} // namespace
+
+TEST_F(DeNoiseNLMTest, RunsAfterTheFirstAskForNoNewMemory)
+{
+    // A filter run's tables and task storage stay for the next run of any of the
+    // family's kernels, as the engine scratch does: a preset's tile preview runs its
+    // luminance and chroma filters again and again.
+    const int W = 30, H = 20;
+    const NlmImage src = nlmNoisyImage(W, H);
+    MP_ClearBuffer();
+    for (const SNlmKernel& k : kNlmKernels)
+        run(k, W, H, src, nlmBlock(k, 0.3f, k.defaultQuality));
+    MP_SetAllocHook(&countingNlmAlloc);
+    g_nlmAllocations = 0;
+    for (const SNlmKernel& k : {kLumHD, kHD, kLumHD, kLumIterHD, kHD})
+    {
+        MP_Params P = nlmBlock(k, 0.3f, k.defaultQuality);
+        NlmImage inPlace = src;
+        EXPECT_EQ(MP_TestRunKernel(k.name, W, H, inPlace.data(), inPlace.data(), &P), MP_SUCCESS) << k.name;
+        EXPECT_EQ(inPlace, run(k, W, H, src, nlmBlock(k, 0.3f, k.defaultQuality))) << k.name;
+    }
+    EXPECT_EQ(g_nlmAllocations, 0);
+    MP_SetAllocHook(nullptr);
+    MP_ClearBuffer();
+}
+
 TEST_F(DeNoiseNLMTest, MissingBuffersAndEmptySizesAreRefused)
 {
     NlmImage img(30, 5);
