@@ -2,10 +2,12 @@
 
 #include "denoise_edge_testing.h"
 #include "engine/MP_Kernels.h"
+#include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseColorTiles.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -476,6 +478,48 @@ TEST_F(ColourKernels, ColourDenoiseLanesGiveThePixelByPixelResult)
             EXPECT_EQ(maxDifference(results[i], results[0]), 0) << "run " << i;
     }
     MP_UI_SetUnitKernelMultiplier(savedMultiplier);
+}
+
+namespace
+{
+// Allocation hook that lets every request through and notes its size.
+std::vector<std::size_t> g_colourAllocations;
+void* notingColourAlloc(std::size_t bytes)
+{
+    g_colourAllocations.push_back(bytes);
+    return std::malloc(bytes);
+}
+} // namespace
+
+TEST_F(ColourKernels, ColourDenoiseRunsAfterTheFirstAskOnlyForTheInPlacePlane)
+{
+    // The tiles' work storage and the plane of a run into a separate destination stay for
+    // the next run; an in-place run asks for its plane, as image-sized blocks are kept by
+    // the large-block reserve.
+    const EdgeImage src = chromaNoise(
+        300, 150, [](int x, int y) { return 9000.0 + 100.0 * x + 50.0 * y; }, 6000);
+    MP_Params p = cloudsBlock(0.8f);
+    p.p[0][0] = 0.5f;
+    const float savedMultiplier = MP_UI_GetUnitKernelMultiplier();
+    MP_UI_SetUnitKernelMultiplier(1.0f); // a window of radius 8, which the tiles reach
+    MP_ClearBuffer();
+    EdgeImage first(src.width, src.height, 0);
+    ASSERT_EQ(run(MP_Kernel::DeNoiseColor, src, first, p), MP_SUCCESS);
+    EdgeImage firstInPlace = src;
+    ASSERT_EQ(run(MP_Kernel::DeNoiseColor, firstInPlace, firstInPlace, p), MP_SUCCESS);
+    MP_SetAllocHook(&notingColourAlloc);
+    g_colourAllocations.clear();
+    EdgeImage again(src.width, src.height, 0);
+    EXPECT_EQ(run(MP_Kernel::DeNoiseColor, src, again, p), MP_SUCCESS);
+    EXPECT_TRUE(g_colourAllocations.empty());
+    EdgeImage inPlace = src;
+    EXPECT_EQ(run(MP_Kernel::DeNoiseColor, inPlace, inPlace, p), MP_SUCCESS);
+    MP_SetAllocHook(nullptr);
+    EXPECT_EQ(g_colourAllocations, std::vector<std::size_t>{std::size_t(300) * 150 * 2});
+    EXPECT_EQ(maxDifference(again, first), 0);
+    EXPECT_EQ(maxDifference(inPlace, first), 0);
+    MP_UI_SetUnitKernelMultiplier(savedMultiplier);
+    MP_ClearBuffer();
 }
 
 namespace
