@@ -112,13 +112,6 @@ std::size_t hugePagesOf(std::size_t bytes)
     return (bytes + kHugePageBytes - 1) / kHugePageBytes;
 }
 
-// A block of `capacity` bytes serves a request of `bytes` it holds with at most a
-// quarter to spare.
-bool servesRequest(std::size_t capacity, std::size_t bytes)
-{
-    return capacity >= bytes && capacity - bytes <= bytes / 4;
-}
-
 void* freshLargeBlock(std::size_t bytes)
 {
     void* block = std::malloc(bytes);
@@ -169,7 +162,7 @@ int fittingBlock(const SLargeBlockReserve& reserve, std::size_t bytes, bool read
     for (int i = 0; i < int(reserve.blocks.size()); ++i)
     {
         const SKeptBlock& kept = reserve.blocks[std::size_t(i)];
-        if (kept.ready != ready || !servesRequest(kept.capacity, bytes)) continue;
+        if (kept.ready != ready || !MP_BlockServesRequest(kept.capacity, bytes)) continue;
         if (best < 0 || kept.capacity < reserve.blocks[std::size_t(best)].capacity) best = i;
     }
     return best;
@@ -216,6 +209,11 @@ void lowerThreadPriority()
 #endif
 }
 } // namespace
+
+bool MP_BlockServesRequest(std::size_t capacity, std::size_t bytes)
+{
+    return capacity >= bytes && capacity - bytes <= bytes / 4;
+}
 
 void* MP_AllocLarge(std::size_t bytes)
 {
@@ -272,7 +270,7 @@ void MP_FreeLarge(void* block)
     {
         std::lock_guard lock(reserve.mutex);
         if (std::none_of(reserve.workingSizes.begin(), reserve.workingSizes.end(),
-                         [&](std::size_t bytes) { return servesRequest(capacity, bytes); }))
+                         [&](std::size_t bytes) { return MP_BlockServesRequest(capacity, bytes); }))
             capacity = 0;
     }
     if (capacity == 0)

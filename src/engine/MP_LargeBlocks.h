@@ -26,6 +26,11 @@ constexpr double MP_KEPT_BLOCK_SECONDS = 5.0;
 // their blocks over several seconds.
 constexpr double MP_READY_BLOCK_SECONDS = 30.0;
 
+// Whether a kept block of `capacity` bytes serves a request of `bytes`: it holds it with
+// at most a quarter to spare, so that a block kept for one kind of request is not used up
+// by a smaller one of another kind.
+bool MP_BlockServesRequest(std::size_t capacity, std::size_t bytes);
+
 // malloc for image-sized blocks: a kept block of about the size (at most a quarter
 // larger) when there is one, otherwise a new one asking for huge pages. A block made
 // ready ahead but not yet faulted in is waited for. Released with MP_FreeLarge (free

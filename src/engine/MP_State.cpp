@@ -77,6 +77,7 @@ struct SKeptWorkBlock
 {
     void* block = nullptr;
     std::uint64_t bytes = 0;
+    MP_WorkBlockUse use = MP_WorkBlockUse::FilterStorage;
 };
 std::mutex s_workMutex;
 SKeptWorkBlock s_workBlocks[MP_KEPT_WORK_BLOCKS];
@@ -100,18 +101,19 @@ SKeptWorkBlock& smallestKeptPlace()
 }
 } // namespace
 
-void* MP_TakeWorkBlock(std::uint64_t bytes)
+void* MP_TakeWorkBlock(std::uint64_t bytes, MP_WorkBlockUse use)
 {
     if (bytes == 0) return nullptr;
     void* tooSmall = nullptr;
     {
         const std::lock_guard<std::mutex> lock(s_workMutex);
-        // The smallest kept block that holds the request. When none does and every place
-        // is taken, the smallest kept block goes, so that the blocks kept follow the
-        // runs' sizes.
+        // The smallest kept block of the use that serves the request. When none does and
+        // every place is taken, the smallest kept block goes, so that the blocks kept
+        // follow the runs' sizes.
         SKeptWorkBlock* best = nullptr;
         for (SKeptWorkBlock& kept : s_workBlocks)
-            if (kept.block != nullptr && kept.bytes >= bytes && (best == nullptr || kept.bytes < best->bytes))
+            if (kept.block != nullptr && kept.use == use && MP_BlockServesRequest(kept.bytes, bytes) &&
+                (best == nullptr || kept.bytes < best->bytes))
                 best = &kept;
         if (best != nullptr)
             return std::exchange(*best, SKeptWorkBlock{}).block;
@@ -122,7 +124,7 @@ void* MP_TakeWorkBlock(std::uint64_t bytes)
     return MP_Alloc(bytes);
 }
 
-void MP_GiveBackWorkBlock(void* block, std::uint64_t bytes)
+void MP_GiveBackWorkBlock(void* block, std::uint64_t bytes, MP_WorkBlockUse use)
 {
     if (block == nullptr) return;
     void* dropped = block;
@@ -132,7 +134,7 @@ void MP_GiveBackWorkBlock(void* block, std::uint64_t bytes)
         const std::lock_guard<std::mutex> lock(s_workMutex);
         SKeptWorkBlock& smallest = smallestKeptPlace();
         if (smallest.block == nullptr || smallest.bytes < bytes)
-            dropped = std::exchange(smallest, SKeptWorkBlock{block, bytes}).block;
+            dropped = std::exchange(smallest, SKeptWorkBlock{block, bytes, use}).block;
     }
     MP_Free(dropped);
 }

@@ -47,18 +47,27 @@ void* MP_GetBuffer(std::uint64_t size);
 // Frees the scratch buffer and the kept work blocks; its recorded size becomes 0.
 void MP_ClearBuffer();
 
-// Work blocks of a kernel run (tables, the tasks' own storage): a run takes one of at
-// least `bytes` bytes and gives it back when it ends, and the block is kept for the next
-// run, already faulted in, until MP_ClearBuffer. A block still fresh from the system
-// costs a page fault per page on its first writes: a few milliseconds for a few MB, as
-// much as a small run's filtering. At most MP_KEPT_WORK_BLOCKS are kept, so that the
-// kinds of run of one preset (the luminance and chroma filters, the colour denoise), or
-// runs on two threads, each find theirs. Taken through MP_Alloc (null when that fails).
-// Any thread.
-constexpr int MP_KEPT_WORK_BLOCKS = 3;
-void* MP_TakeWorkBlock(std::uint64_t bytes);
-// Gives back a block of MP_TakeWorkBlock with the size it was taken with. Null is ignored.
-void MP_GiveBackWorkBlock(void* block, std::uint64_t bytes);
+// Work blocks of a kernel run (tables, the tasks' own storage, a plane of an in-place
+// run): a run takes one of at least `bytes` bytes for a use and gives it back when it
+// ends, and the block is kept for the next run, already faulted in, until MP_ClearBuffer.
+// A block still fresh from the system costs a page fault per page on its first writes: a
+// few milliseconds for a few MB, as much as a small run's filtering. A kept block serves
+// a request of its own use that it holds with at most a quarter to spare
+// (MP_BlockServesRequest): blocks of other uses, even of about the size, stay for theirs.
+// At most MP_KEPT_WORK_BLOCKS are kept, so that the kinds of run of one preset, or runs
+// on two threads, each find theirs. Taken through MP_Alloc (null when that fails). Any
+// thread.
+enum class MP_WorkBlockUse
+{
+    FilterStorage, // tables and task storage of a patch-similarity filter run
+    ColourTiles,   // the colour denoise's tiles
+    Plane,         // the luminance plane of an in-place edge-aware run
+};
+constexpr int MP_KEPT_WORK_BLOCKS = 4;
+void* MP_TakeWorkBlock(std::uint64_t bytes, MP_WorkBlockUse use);
+// Gives back a block of MP_TakeWorkBlock with the size and use it was taken with. Null is
+// ignored.
+void MP_GiveBackWorkBlock(void* block, std::uint64_t bytes, MP_WorkBlockUse use);
 // Bytes held in kept work blocks.
 std::uint64_t MP_KeptWorkBlockBytes();
 

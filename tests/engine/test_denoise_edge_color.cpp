@@ -491,11 +491,10 @@ void* notingColourAlloc(std::size_t bytes)
 }
 } // namespace
 
-TEST_F(ColourKernels, ColourDenoiseRunsAfterTheFirstAskOnlyForTheInPlacePlane)
+TEST_F(ColourKernels, ColourDenoiseRunsAfterTheFirstAskForNoNewMemory)
 {
-    // The tiles' work storage and the plane of a run into a separate destination stay for
-    // the next run; an in-place run asks for its plane, as image-sized blocks are kept by
-    // the large-block reserve.
+    // The tiles' work storage, the plane and an in-place run's result stay for the next
+    // run: a preset runs the colour denoise in place at every click.
     const EdgeImage src = chromaNoise(
         300, 150, [](int x, int y) { return 9000.0 + 100.0 * x + 50.0 * y; }, 6000);
     MP_Params p = cloudsBlock(0.8f);
@@ -515,7 +514,7 @@ TEST_F(ColourKernels, ColourDenoiseRunsAfterTheFirstAskOnlyForTheInPlacePlane)
     EdgeImage inPlace = src;
     EXPECT_EQ(run(MP_Kernel::DeNoiseColor, inPlace, inPlace, p), MP_SUCCESS);
     MP_SetAllocHook(nullptr);
-    EXPECT_EQ(g_colourAllocations, std::vector<std::size_t>{std::size_t(300) * 150 * 2});
+    EXPECT_TRUE(g_colourAllocations.empty());
     EXPECT_EQ(maxDifference(again, first), 0);
     EXPECT_EQ(maxDifference(inPlace, first), 0);
     MP_UI_SetUnitKernelMultiplier(savedMultiplier);

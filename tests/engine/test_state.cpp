@@ -49,6 +49,8 @@ public:
     }
 };
 
+constexpr MP_WorkBlockUse kStateTestUse = MP_WorkBlockUse::FilterStorage;
+
 class ScratchBuffer : public ::testing::Test
 {
 protected:
@@ -97,49 +99,60 @@ TEST_F(ScratchBuffer, FailedAllocationIsRetriedByTheNextRequest)
 
 TEST_F(ScratchBuffer, WorkBlocksAreKeptForTheNextRunsUntilTheScratchIsCleared)
 {
-    EXPECT_EQ(MP_TakeWorkBlock(0), nullptr);
+    EXPECT_EQ(MP_TakeWorkBlock(0, kStateTestUse), nullptr);
 
-    // A block given back serves the next request it holds, and never a larger one.
-    void* first = MP_TakeWorkBlock(1000);
+    // A block given back serves the next request of its use that it holds with at most a
+    // quarter to spare; a much smaller request, or one of another use, gets a block of its
+    // own.
+    void* first = MP_TakeWorkBlock(1000, kStateTestUse);
     ASSERT_NE(first, nullptr);
     static_cast<char*>(first)[999] = 1;
-    MP_GiveBackWorkBlock(first, 1000);
+    MP_GiveBackWorkBlock(first, 1000, kStateTestUse);
     EXPECT_EQ(MP_KeptWorkBlockBytes(), 1000u);
-    void* again = MP_TakeWorkBlock(600);
+    void* otherUse = MP_TakeWorkBlock(1000, MP_WorkBlockUse::Plane); // not one of another use
+    ASSERT_NE(otherUse, nullptr);
+    EXPECT_NE(otherUse, first);
+    MP_GiveBackWorkBlock(otherUse, 1000, MP_WorkBlockUse::Plane);
+    EXPECT_EQ(MP_TakeWorkBlock(1000, MP_WorkBlockUse::Plane), otherUse);
+    MP_Free(otherUse);
+    void* again = MP_TakeWorkBlock(850, kStateTestUse);
     EXPECT_EQ(again, first);
     EXPECT_EQ(MP_KeptWorkBlockBytes(), 0u);
-    MP_GiveBackWorkBlock(again, 1000);
-    void* larger = MP_TakeWorkBlock(2000);
+    MP_GiveBackWorkBlock(again, 1000, kStateTestUse);
+    void* small = MP_TakeWorkBlock(600, kStateTestUse);
+    ASSERT_NE(small, nullptr);
+    EXPECT_NE(small, first);
+    void* larger = MP_TakeWorkBlock(2000, kStateTestUse);
     ASSERT_NE(larger, nullptr);
     EXPECT_NE(larger, first);
     static_cast<char*>(larger)[1999] = 1;
+    EXPECT_EQ(MP_KeptWorkBlockBytes(), 1000u);
 
     // Runs at once each hold a block of their own; of one more given back than are kept,
     // the largest stay.
     static_assert(MP_KEPT_WORK_BLOCKS >= 2);
-    void* second = MP_TakeWorkBlock(500);
-    ASSERT_NE(second, nullptr);
+    void* second = MP_TakeWorkBlock(1000, kStateTestUse);
     EXPECT_EQ(second, first);
-    std::vector<std::pair<void*, std::uint64_t>> held = {{second, 1000}, {larger, 2000}};
-    std::uint64_t keptBytes = 3000;
-    for (int i = 0; i < MP_KEPT_WORK_BLOCKS - 1; ++i)
+    std::vector<std::pair<void*, std::uint64_t>> held = {{second, 1000}, {larger, 2000}, {small, 600}};
+    std::uint64_t keptBytes = 3600;
+    for (int i = 0; i + 2 < MP_KEPT_WORK_BLOCKS; ++i)
     {
-        const std::uint64_t bytes = 100 + 10 * i; // smaller than the two above
-        void* block = MP_TakeWorkBlock(bytes);
+        const std::uint64_t bytes = 100 + 10 * i; // smaller than those above, 100 the smallest
+        void* block = MP_TakeWorkBlock(bytes, kStateTestUse);
         ASSERT_NE(block, nullptr);
         for (const auto& other : held)
             EXPECT_NE(block, other.first);
         held.push_back({block, bytes});
         keptBytes += bytes;
     }
-    keptBytes -= 100; // the smallest one does not stay
+    keptBytes -= 100; // the smallest does not stay
     for (const auto& block : held)
-        MP_GiveBackWorkBlock(block.first, block.second);
+        MP_GiveBackWorkBlock(block.first, block.second, kStateTestUse);
     EXPECT_EQ(MP_KeptWorkBlockBytes(), keptBytes);
-    EXPECT_EQ(MP_TakeWorkBlock(1500), larger);
-    EXPECT_EQ(MP_TakeWorkBlock(900), second);
-    MP_GiveBackWorkBlock(larger, 2000);
-    MP_GiveBackWorkBlock(second, 1000);
+    EXPECT_EQ(MP_TakeWorkBlock(1900, kStateTestUse), larger);
+    EXPECT_EQ(MP_TakeWorkBlock(900, kStateTestUse), second);
+    MP_GiveBackWorkBlock(larger, 2000, kStateTestUse);
+    MP_GiveBackWorkBlock(second, 1000, kStateTestUse);
 
     // Clearing the scratch gives them back to the system: a request then asks for a new
     // block, and fails when none can be had.
@@ -148,7 +161,7 @@ TEST_F(ScratchBuffer, WorkBlocksAreKeptForTheNextRunsUntilTheScratchIsCleared)
     {
         AllocHookScope failing(&countingFailingAlloc);
         g_failedRequests = 0;
-        EXPECT_EQ(MP_TakeWorkBlock(100), nullptr);
+        EXPECT_EQ(MP_TakeWorkBlock(100, kStateTestUse), nullptr);
         EXPECT_EQ(g_failedRequests, 1);
     }
 }
@@ -165,7 +178,7 @@ TEST_F(ScratchBuffer, WorkBlocksTakenOnManyThreadsAreEachTheirOwn)
                 for (int round = 0; round < 200; ++round)
                 {
                     const std::uint64_t bytes = 256 + 64 * ((t + round) % 5);
-                    auto* block = static_cast<unsigned char*>(MP_TakeWorkBlock(bytes));
+                    auto* block = static_cast<unsigned char*>(MP_TakeWorkBlock(bytes, kStateTestUse));
                     if (block == nullptr)
                     {
                         ++faults[t];
@@ -175,7 +188,7 @@ TEST_F(ScratchBuffer, WorkBlocksTakenOnManyThreadsAreEachTheirOwn)
                     std::this_thread::yield();
                     if (std::any_of(block, block + bytes, [t](unsigned char v) { return v != t + 1; }))
                         ++faults[t];
-                    MP_GiveBackWorkBlock(block, bytes);
+                    MP_GiveBackWorkBlock(block, bytes, kStateTestUse);
                 }
             });
     for (std::thread& thread : threads) thread.join();

@@ -360,7 +360,7 @@ bool MP_runDeNoiseColorTiles(const MP_EdgeAwareJob& job, const MP_DeNoiseColorPi
     const int tasks = std::max(1, MP_thread_count);
     pass.taskElements = kColourPlanes * pass.planeElements + 3 * static_cast<std::size_t>(pass.stride);
     const std::uint64_t storageBytes = static_cast<std::uint64_t>(tasks) * pass.taskElements * 4;
-    void* storage = MP_TakeWorkBlock(storageBytes);
+    void* storage = MP_TakeWorkBlock(storageBytes, MP_WorkBlockUse::ColourTiles);
     if (!storage) return false;
     pass.storage = static_cast<unsigned char*>(storage);
 
@@ -374,6 +374,6 @@ bool MP_runDeNoiseColorTiles(const MP_EdgeAwareJob& job, const MP_DeNoiseColorPi
     args.x0 = 0;
     colourTileTask(args);
     MP_MT_WaitTasks();
-    MP_GiveBackWorkBlock(storage, storageBytes);
+    MP_GiveBackWorkBlock(storage, storageBytes, MP_WorkBlockUse::ColourTiles);
     return true;
 }

@@ -230,7 +230,9 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     }
     else
     {
-        plane = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
+        // A work block, kept for the next run: a preset runs its kernels in place at every
+        // click, and an image-sized block taken afresh would be faulted in anew each time.
+        plane = static_cast<std::uint16_t*>(MP_TakeWorkBlock(pixels * 2, MP_WorkBlockUse::Plane));
         result = plane ? static_cast<std::uint16_t*>(MP_GetBuffer(imageBytes)) : nullptr;
     }
     // One column table for all bands, had before the first band like every buffer:
@@ -241,7 +243,7 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     if (!plane || !result || (job.panorama && !MP_buildColumnTable(wrap, width, margin, true)) ||
         (passes.curve && !curve))
     {
-        if (!direct) MP_Free(plane);
+        if (!direct) MP_GiveBackWorkBlock(plane, pixels * 2, MP_WorkBlockUse::Plane);
         return MP_OUTOFMEMORY;
     }
     if (job.panorama) job.wrap = wrap.get() + margin;
@@ -268,6 +270,6 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
 
     // While aborted the passes started nothing: the result holds no image.
     if (!direct) MP_copyResultUnlessAborted(result, destination, width, height);
-    if (!direct) MP_Free(plane);
+    if (!direct) MP_GiveBackWorkBlock(plane, pixels * 2, MP_WorkBlockUse::Plane);
     return MP_SUCCESS;
 }

@@ -1481,7 +1481,7 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     const std::size_t perTask = MP_nlmTaskStorageFloats(kernel.chroma, radii.K, radii.L);
     const std::uint64_t blockBytes =
         (tableFloats + static_cast<std::uint64_t>(tasks) * perTask) * sizeof(float) + kCacheLine;
-    void* block = MP_TakeWorkBlock(blockBytes);
+    void* block = MP_TakeWorkBlock(blockBytes, MP_WorkBlockUse::FilterStorage);
     if (block == nullptr) return MP_OUTOFMEMORY;
     float* tables = reinterpret_cast<float*>((reinterpret_cast<std::uintptr_t>(block) + kCacheLine - 1) &
                                              ~std::uintptr_t(kCacheLine - 1));
@@ -1533,7 +1533,7 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
         runLuminanceSlices(callback, job, args, tasks, slices);
     }
 
-    MP_GiveBackWorkBlock(block, blockBytes);
+    MP_GiveBackWorkBlock(block, blockBytes, MP_WorkBlockUse::FilterStorage);
     return MP_SUCCESS;
 }
 
