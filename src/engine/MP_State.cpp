@@ -10,8 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <iterator>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -89,38 +89,39 @@ void releaseWorkBlocks()
         const std::lock_guard<std::mutex> lock(s_workMutex);
         std::swap(blocks, s_workBlocks);
     }
-    for (const SKeptWorkBlock& kept : blocks) MP_Free(kept.block);
+    for (const SKeptWorkBlock& kept : blocks)
+        MP_Free(kept.block);
 }
 
 // The kept place with the fewest bytes, an empty one first.
 SKeptWorkBlock& smallestKeptPlace()
 {
-    return *std::min_element(std::begin(s_workBlocks), std::end(s_workBlocks),
-                             [](const SKeptWorkBlock& a, const SKeptWorkBlock& b)
-                             { return (a.block != nullptr ? a.bytes + 1 : 0) < (b.block != nullptr ? b.bytes + 1 : 0); });
+    return *std::min_element(
+        std::begin(s_workBlocks), std::end(s_workBlocks),
+        [](const SKeptWorkBlock& a, const SKeptWorkBlock& b)
+        { return (a.block != nullptr ? a.bytes + 1 : 0) < (b.block != nullptr ? b.bytes + 1 : 0); });
 }
 } // namespace
 
 void* MP_TakeWorkBlock(std::uint64_t bytes, MP_WorkBlockUse use)
 {
     if (bytes == 0) return nullptr;
-    void* tooSmall = nullptr;
+    void* dropped = nullptr;
     {
         const std::lock_guard<std::mutex> lock(s_workMutex);
         // The smallest kept block of the use that serves the request. When none does and
         // every place is taken, the smallest kept block goes, so that the blocks kept
-        // follow the runs' sizes.
+        // follow the runs at hand.
         SKeptWorkBlock* best = nullptr;
         for (SKeptWorkBlock& kept : s_workBlocks)
             if (kept.block != nullptr && kept.use == use && MP_BlockServesRequest(kept.bytes, bytes) &&
                 (best == nullptr || kept.bytes < best->bytes))
                 best = &kept;
-        if (best != nullptr)
-            return std::exchange(*best, SKeptWorkBlock{}).block;
+        if (best != nullptr) return std::exchange(*best, SKeptWorkBlock{}).block;
         SKeptWorkBlock& smallest = smallestKeptPlace();
-        if (smallest.block != nullptr) tooSmall = std::exchange(smallest, SKeptWorkBlock{}).block;
+        if (smallest.block != nullptr) dropped = std::exchange(smallest, SKeptWorkBlock{}).block;
     }
-    MP_Free(tooSmall);
+    MP_Free(dropped);
     return MP_Alloc(bytes);
 }
 
@@ -129,8 +130,8 @@ void MP_GiveBackWorkBlock(void* block, std::uint64_t bytes, MP_WorkBlockUse use)
     if (block == nullptr) return;
     void* dropped = block;
     {
-        // Into an empty place, or in place of a smaller block: a larger one serves a
-        // smaller run, not the reverse.
+        // Into an empty place, or in place of a smaller block: a larger one costs more to
+        // fault in anew.
         const std::lock_guard<std::mutex> lock(s_workMutex);
         SKeptWorkBlock& smallest = smallestKeptPlace();
         if (smallest.block == nullptr || smallest.bytes < bytes)
@@ -143,7 +144,8 @@ std::uint64_t MP_KeptWorkBlockBytes()
 {
     const std::lock_guard<std::mutex> lock(s_workMutex);
     std::uint64_t bytes = 0;
-    for (const SKeptWorkBlock& kept : s_workBlocks) bytes += kept.block != nullptr ? kept.bytes : 0;
+    for (const SKeptWorkBlock& kept : s_workBlocks)
+        bytes += kept.block != nullptr ? kept.bytes : 0;
     return bytes;
 }
 

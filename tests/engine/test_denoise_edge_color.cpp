@@ -7,8 +7,8 @@
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 

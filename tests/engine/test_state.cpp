@@ -191,7 +191,8 @@ TEST_F(ScratchBuffer, WorkBlocksTakenOnManyThreadsAreEachTheirOwn)
                     MP_GiveBackWorkBlock(block, bytes, kStateTestUse);
                 }
             });
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+        thread.join();
     EXPECT_EQ(std::count(faults.begin(), faults.end(), 0), kThreads);
     EXPECT_LE(MP_KeptWorkBlockBytes(), std::uint64_t(MP_KEPT_WORK_BLOCKS) * (256 + 64 * 4));
 }
