@@ -7,8 +7,8 @@
 #include <cstdint>
 
 // Bytes the system reports available ("MemAvailable" of /proc/meminfo) plus those of
-// the blocks kept for reuse (MP_KeptBlockBytes); 2 GiB when that cannot be read. A value set here replaces
-// the measurement (0 measures again).
+// the blocks kept for reuse (MP_KeptBlockBytes); 2 GiB when that cannot be read. A value
+// set here replaces the measurement (0 measures again).
 std::uint64_t MP_AvailableMemory();
 void MP_SetAvailableMemory(std::uint64_t bytes);
 // Half of the available memory, within 256 MiB and 16 GiB. A value set here replaces

@@ -6,6 +6,7 @@
 #include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
+#include "engine/MP_WorkBuffer.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 
 #include <immintrin.h>
@@ -359,10 +360,10 @@ bool MP_runDeNoiseColorTiles(const MP_EdgeAwareJob& job, const MP_DeNoiseColorPi
         static_cast<std::size_t>(pass.stride) * static_cast<std::size_t>(kColourTileHeight + 2 * job.radius);
     const int tasks = std::max(1, MP_thread_count);
     pass.taskElements = kColourPlanes * pass.planeElements + 3 * static_cast<std::size_t>(pass.stride);
-    const std::uint64_t storageBytes = static_cast<std::uint64_t>(tasks) * pass.taskElements * 4;
-    void* storage = MP_TakeWorkBlock(storageBytes, MP_WorkBlockUse::ColourTiles);
+    const MP_WorkBuffer<unsigned char> storage(static_cast<std::int64_t>(tasks) * pass.taskElements * 4,
+                                               MP_WorkBlockUse::ColourTiles);
     if (!storage) return false;
-    pass.storage = static_cast<unsigned char*>(storage);
+    pass.storage = storage.get();
 
     MP_MT_BandArgs args;
     args.job = &pass;
@@ -374,6 +375,5 @@ bool MP_runDeNoiseColorTiles(const MP_EdgeAwareJob& job, const MP_DeNoiseColorPi
     args.x0 = 0;
     colourTileTask(args);
     MP_MT_WaitTasks();
-    MP_GiveBackWorkBlock(storage, storageBytes, MP_WorkBlockUse::ColourTiles);
     return true;
 }

@@ -223,6 +223,11 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     std::uint16_t* result = nullptr;
     const bool direct = passes.direct || (passes.directWhenApart && !passes.windowOnDestination &&
                                           !edgeAwareImagesOverlap(source, destination, imageBytes));
+    // Apart from the result, the plane is a work block kept for the next run: a preset runs
+    // its kernels in place at every click, and an image-sized block taken afresh would be
+    // faulted in anew each time.
+    const MP_WorkBuffer<std::uint16_t> keptPlane(direct ? 0 : static_cast<std::int64_t>(pixels),
+                                                 MP_WorkBlockUse::Plane);
     if (direct)
     {
         plane = static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 2));
@@ -230,9 +235,7 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     }
     else
     {
-        // A work block, kept for the next run: a preset runs its kernels in place at every
-        // click, and an image-sized block taken afresh would be faulted in anew each time.
-        plane = static_cast<std::uint16_t*>(MP_TakeWorkBlock(pixels * 2, MP_WorkBlockUse::Plane));
+        plane = keptPlane.get();
         result = plane ? static_cast<std::uint16_t*>(MP_GetBuffer(imageBytes)) : nullptr;
     }
     // One column table for all bands, had before the first band like every buffer:
@@ -242,10 +245,7 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     MP_CurveTable curve(passes.curve);
     if (!plane || !result || (job.panorama && !MP_buildColumnTable(wrap, width, margin, true)) ||
         (passes.curve && !curve))
-    {
-        if (!direct) MP_GiveBackWorkBlock(plane, pixels * 2, MP_WorkBlockUse::Plane);
         return MP_OUTOFMEMORY;
-    }
     if (job.panorama) job.wrap = wrap.get() + margin;
 
     const std::uint16_t* windowImage = passes.windowOnDestination ? destination : source;
@@ -270,6 +270,5 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
 
     // While aborted the passes started nothing: the result holds no image.
     if (!direct) MP_copyResultUnlessAborted(result, destination, width, height);
-    if (!direct) MP_GiveBackWorkBlock(plane, pixels * 2, MP_WorkBlockUse::Plane);
     return MP_SUCCESS;
 }

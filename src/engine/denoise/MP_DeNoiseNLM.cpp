@@ -23,6 +23,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
+#include "engine/MP_WorkBuffer.h"
 
 namespace
 {
@@ -1479,12 +1480,13 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     // in it. The tables and each task's part start on a cache line of their own.
     const std::size_t tableFloats = 2 * static_cast<std::size_t>(MP_NLM_TABLE_SIZE);
     const std::size_t perTask = MP_nlmTaskStorageFloats(kernel.chroma, radii.K, radii.L);
-    const std::uint64_t blockBytes =
-        (tableFloats + static_cast<std::uint64_t>(tasks) * perTask) * sizeof(float) + kCacheLine;
-    void* block = MP_TakeWorkBlock(blockBytes, MP_WorkBlockUse::FilterStorage);
-    if (block == nullptr) return MP_OUTOFMEMORY;
-    float* tables = reinterpret_cast<float*>((reinterpret_cast<std::uintptr_t>(block) + kCacheLine - 1) &
-                                             ~std::uintptr_t(kCacheLine - 1));
+    const MP_WorkBuffer<unsigned char> block(
+        static_cast<std::int64_t>((tableFloats + std::uint64_t(tasks) * perTask) * sizeof(float) +
+                                  kCacheLine),
+        MP_WorkBlockUse::FilterStorage);
+    if (!block) return MP_OUTOFMEMORY;
+    float* tables = reinterpret_cast<float*>(
+        (reinterpret_cast<std::uintptr_t>(block.get()) + kCacheLine - 1) & ~std::uintptr_t(kCacheLine - 1));
 
     if (MP_geometrySetsActive(kernel.rows.geometry, P))
         MP_prepareGeometrySets(width, height, kernel.rows.geometry, P);
@@ -1533,7 +1535,6 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
         runLuminanceSlices(callback, job, args, tasks, slices);
     }
 
-    MP_GiveBackWorkBlock(block, blockBytes, MP_WorkBlockUse::FilterStorage);
     return MP_SUCCESS;
 }
 
