@@ -6,6 +6,8 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
+  # The build collects the catalogue texts for the translations with a small script.
+  python3
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   qt6-svg-dev libqt6svg6
   libfreeimage-dev zlib1g-dev

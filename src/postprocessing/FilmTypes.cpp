@@ -2,6 +2,7 @@
 
 #include "engine/SystemFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -64,7 +65,7 @@ void CFilmTypeCatalogue::load(const QString& path)
         if (!accepted) continue;
         const QString name = element.attribute("name");
         SFilmTypeRow row;
-        row.strName = name;
+        row.strName = QCoreApplication::translate(FILM_TYPE_CATALOGUE_CONTEXT, name.toUtf8().constData());
         if (name.contains("Separator"))
         {
             row.bSeparator = true;

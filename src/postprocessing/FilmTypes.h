@@ -39,10 +39,13 @@ struct SFilmTypeRecord
     float values[FILMTYPE_VALUES] = {};
 };
 
+// The translation context of the film-type names (the catalogue's names are the keys).
+inline constexpr const char* FILM_TYPE_CATALOGUE_CONTEXT = "filmtypes_nivorel.xml";
+
 // One row of the film-type combo: a separator or a film type with its record index.
 struct SFilmTypeRow
 {
-    QString strName;
+    QString strName; // shown name: the catalogue's name translated in FILM_TYPE_CATALOGUE_CONTEXT
     bool bSeparator = false;
     int iIndex = -1; // record index; -1 for separators
 };

@@ -116,7 +116,7 @@ bool readControl(const SAttributes& a, std::int32_t kind, SCatalogueControl& c)
         c.strHigh = a.translatedText("high");
         c.iMin = a.integer("min");
         c.iMax = a.integer("max");
-        c.strUnit = a.text("unit");
+        c.strUnit = a.translatedText("unit");
         c.fDefault = a.real("default");
         c.iGrating = a.integer("grating");
         c.bHasTexture = a.flag("hastexture");

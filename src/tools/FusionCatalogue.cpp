@@ -22,30 +22,6 @@ static void initFusionCatalogueResource()
 
 namespace
 {
-// The shipped catalogue's texts, so that the translation catalogues keep them.
-[[maybe_unused]] const char* const kCatalogueTexts[] = {
-    QT_TRANSLATE_NOOP("HDROperators.xml", "Durchschnitt"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "Entropie"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "Radius"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "Halo-Anpassung"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "Entrauschung"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "Nacht-Tag"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "Glättung"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "niedrig"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "hoch"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "gering"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "scharf"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "weich"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "Nacht"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "Tag"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "hart"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "tooltip Radius"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "tooltip Halo Anpassung"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "tooltip Entrauschung"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "tooltip Nacht-Tag"),
-    QT_TRANSLATE_NOOP("HDROperators.xml", "tooltip Glättung"),
-};
-
 QString translated(const QString& text)
 {
     if (text.isEmpty()) return text;
@@ -70,7 +46,7 @@ SFusionParameter readParameter(const CXmlElementList& xml, int e)
     p.name = translated(xml.attribute(e, "name"));
     p.low = translated(xml.attribute(e, "low"));
     p.high = translated(xml.attribute(e, "high"));
-    p.unit = xml.attribute(e, "unit");
+    p.unit = translated(xml.attribute(e, "unit"));
     p.min = integer(xml.attribute(e, "min"));
     p.max = integer(xml.attribute(e, "max"));
     p.defaultValue = xml.attribute(e, "default").toFloat();

@@ -5281,6 +5281,14 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>tooltip Glättung</source>
         <translation>Weicht die Übergänge zwischen den Belichtungen auf.</translation>
     </message>
+    <message>
+        <source>px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -9956,6 +9964,2229 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
 </context>
 <context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished">Radius</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation type="unfinished">klein</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation type="unfinished">groß</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished">Intensität</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation type="unfinished">niedrig</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished">hoch</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished">gering</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished">stark</translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished">Details</translation>
+    </message>
+    <message>
+        <source>tooltip MA Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished">scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished">weich</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maske glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminanz addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Maske invertieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation type="unfinished">aus</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Maske anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation type="unfinished">Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation type="unfinished">Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MA Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation type="unfinished">Toleranz</translation>
+    </message>
+    <message>
+        <source>eng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Toleranz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation type="unfinished">Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation type="unfinished">Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip MA Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation type="unfinished">Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MA Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation type="unfinished">Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MA Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished">dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished">hell</translation>
+    </message>
+    <message>
+        <source>tooltip MA Schwarzpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation type="unfinished">Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip MA Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - NonDetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NonDetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Verlauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Breite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Vignette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne schützen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Himmelsfarben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Horizont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - organisches Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask Entrauschen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished">Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip EH Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation type="unfinished">Qualität</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation type="unfinished">schnell</translation>
+    </message>
+    <message>
+        <source>genau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Maske glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Luminanz addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Maske invertieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Maske anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (UHD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (U2HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (UHD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (U2HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD iter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation type="unfinished">Iterationen</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Iterationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Gap Fill)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenzwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Grenzwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details restaurieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Flächen glätten)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (soften)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation type="unfinished">hart</translation>
+    </message>
+    <message>
+        <source>tooltip EH Konturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen HD Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (UHD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (U2HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Himmelfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bogenminuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Winkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished">Zoom</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation type="unfinished">180° {1:1?}</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation type="unfinished">Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Winkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Twist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trapez entzerren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strecken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez StreckenHorizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez StreckenVertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation type="unfinished">Weißkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation type="unfinished">Rot</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weiß Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation type="unfinished">Grün</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weiß Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation type="unfinished">Blau</translation>
+    </message>
+    <message>
+        <source>tooltip LI Weiß Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Schwarz Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Schwarz Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Schwarz Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Spreizung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung einstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation type="unfinished">Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip LI Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-1 ev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 ev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Justieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Contrast (Mask)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Maske glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Luminanz addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Maske invertieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Maske anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminanz Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation type="unfinished">Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip LI Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit ebnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished">Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Basisfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation type="unfinished">Weiche Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation type="unfinished">Gamma Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip LI Gamma Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Lichter abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Schatten abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Lichter anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Schwarzpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Seitenverhältnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished">Position</translation>
+    </message>
+    <message>
+        <source>tooltip LI Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Gradationskurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonwerte justieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI tiefe Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>helle Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI helle Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkle Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI dunkle Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>helle Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI helle Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkle Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI dunkle Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI helle Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation type="unfinished">Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished">ISO</translation>
+    </message>
+    <message>
+        <source>tooltip LI ISO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Zufall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Iterationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idx1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idx7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Typ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation type="unfinished">Größe</translation>
+    </message>
+    <message>
+        <source>tooltip LI Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalisieren (RGB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Schatten rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Lichter rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Schatten grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Lichter grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Schatten blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Lichter blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation type="unfinished">stärker</translation>
+    </message>
+    <message>
+        <source>tooltip CO Gamma Rotanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Gamma Grünanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Blauanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Gamma Blauanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation type="unfinished">Farbfilter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Entfärbung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Dynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chromatische Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Beugung Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Beugung Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Beugung Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB Transformation (autom.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Iterationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB Transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO RGB Schwarzpunkt Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO RGB Gamma Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO RGB Weißpunkt Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO RGB Schwarzpunkt Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO RGB Gamma Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO RGB Weißpunkt Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO RGB Schwarzpunkt Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO RGB Gamma Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO RGB Weißpunkt Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbwert kalibrieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Anzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Toleranz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Sigmoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Rotwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Spreizung rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grünwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Grünwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Spreizung grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blauwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Blauwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Spreizung blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chrominanz ausgleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithm.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Rot-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Rot-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Grün-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation type="unfinished">Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Lichter färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Schatten färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished">Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation type="unfinished">Farbbalance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Cyan-Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Magenta-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Gelb-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation type="unfinished">Farbpalette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished">schwach</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Himmelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Königsblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Lila</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manueller RGB-Punkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkelrot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Dunkelrot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hellrot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Hellrot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Dunkelgrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Hellgrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Dunkelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Hellblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Abdunkeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PPPresetCategory</name>
     <message>
         <source>user</source>
@@ -10495,6 +12726,65 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Geisterbild Optimierung wird durchgeführt</source>
         <translation>Geisterbild Optimierung wird durchgeführt</translation>
+    </message>
+</context>
+<context>
+    <name>filmtypes_nivorel.xml</name>
+    <message>
+        <source>Neutral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separator Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diafilm brillant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negativfilm warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negativfilm kühl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porträtfilm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verblasst 70er</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-Entwicklung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separator Schwarzweiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiss klassisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiss hart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiss weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
