@@ -5283,11 +5283,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -9967,795 +9967,795 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <name>PPOperators.xml</name>
     <message>
         <source>Tonemapping Fattal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping Fattal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimiert große Helligkeitsunterschiede, sodass Lichter und Schatten zugleich Zeichnung behalten; Makro- und Mikrodetail heben die Strukturen wieder hervor.</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished">Radius</translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished">klein</translation>
+        <translation>klein</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished">groß</translation>
+        <translation>groß</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>tooltip TM Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Umgebung, über die die Helligkeit ausgeglichen wird. Kleine Werte wirken lokal und dramatisch, große natürlich.</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished">Intensität</translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished">niedrig</translation>
+        <translation>niedrig</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished">hoch</translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>tooltip TM Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Tonwertkompression auf das Bild wirkt.</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtkompression</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished">gering</translation>
+        <translation>gering</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished">stark</translation>
+        <translation>stark</translation>
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelt helle Bereiche ab, damit ausgefressene Lichter wieder Zeichnung bekommen.</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Makrodetail</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Betont große Strukturen wie Wolken, Berge und Gebäudeflächen.</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrodetail</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Betont feine Strukturen wie Laub, Haare und Oberflächen.</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskierung</translation>
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt fest, in welchen Helligkeitsbereichen die Tonwertkompression wirkt: die Kurve gibt die Stärke über der Helligkeit an.</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das Ergebnis dieses Filters mit dem Bild darunter verrechnet wird (Füllmethode); die Deckkraft daneben regelt den Anteil.</translation>
     </message>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie</translation>
     </message>
     <message>
         <source>tooltip Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschränkt den Filter auf Bereiche, die Sie im Bild zeichnen.</translation>
     </message>
     <message>
         <source>Maske entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske entfernen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt die Maske der vorangehenden Filter auf: die folgenden Filter wirken wieder auf das ganze Bild.</translation>
     </message>
     <message>
         <source>Maske - Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske aus den Details des Bildes: die folgenden Filter wirken vor allem auf strukturreiche Bereiche.</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished">Details</translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>tooltip MA Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Details in die Maske eingehen.</translation>
     </message>
     <message>
         <source>Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske glätten</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished">scharf</translation>
+        <translation>scharf</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished">weich</translation>
+        <translation>weich</translation>
     </message>
     <message>
         <source>tooltip MA Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Weicht die Kanten der Maske auf, damit keine harten Übergänge entstehen.</translation>
     </message>
     <message>
         <source>Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz addieren</translation>
     </message>
     <message>
         <source>weniger</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger</translation>
     </message>
     <message>
         <source>mehr</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr</translation>
     </message>
     <message>
         <source>tooltip MA Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt zusätzlich die Helligkeit des Bildes in die Maske auf: helle Bereiche werden stärker maskiert.</translation>
     </message>
     <message>
         <source>Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske invertieren</translation>
     </message>
     <message>
         <source>nein</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>ja</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>tooltip MA Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die Maske um: die folgenden Filter wirken dort, wo sie vorher nicht wirkten.</translation>
     </message>
     <message>
         <source>Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske anzeigen</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished">aus</translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>voll</source>
-        <translation type="unfinished"></translation>
+        <translation>voll</translation>
     </message>
     <message>
         <source>tooltip MA Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Maske über dem Bild an, damit Sie sie beim Einstellen sehen.</translation>
     </message>
     <message>
         <source>Maske - Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Luminanz</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske aus der Helligkeit: die folgenden Filter wirken vor allem auf helle Bereiche.</translation>
     </message>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished">Luminanz</translation>
+        <translation>Luminanz</translation>
     </message>
     <message>
         <source>tooltip MA Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Helligkeit die Maske bestimmt.</translation>
     </message>
     <message>
         <source>Maske - Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Sättigung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske aus der Sättigung: die folgenden Filter wirken vor allem auf kräftige Farben.</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished">Sättigung</translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>tooltip MA Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Sättigung die Maske bestimmt.</translation>
     </message>
     <message>
         <source>Maske - Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Farbton</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske aus einem Farbton: die folgenden Filter wirken nur auf Bereiche in der gewählten Farbe.</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished">Toleranz</translation>
+        <translation>Toleranz</translation>
     </message>
     <message>
         <source>eng</source>
-        <translation type="unfinished"></translation>
+        <translation>eng</translation>
     </message>
     <message>
         <source>weit</source>
-        <translation type="unfinished"></translation>
+        <translation>weit</translation>
     </message>
     <message>
         <source>tooltip MA Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit eine Farbe vom gewählten Farbton abweichen darf, um noch zur Maske zu gehören.</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished">Farbton</translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>tooltip MA Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Farbton, den die Maske auswählt. Klicken Sie ins Bild oder wählen Sie eine Farbe.</translation>
     </message>
     <message>
         <source>Maske - Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Lichter</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske aus den Lichtern: die folgenden Filter wirken nur auf die hellen Bildbereiche.</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished">Lichter</translation>
+        <translation>Lichter</translation>
     </message>
     <message>
         <source>tooltip MA Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit die Maske von den hellsten Tönen in die Mitteltöne reicht.</translation>
     </message>
     <message>
         <source>Maske - Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Schatten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske aus den Schatten: die folgenden Filter wirken nur auf die dunklen Bildbereiche.</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished">Schatten</translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>tooltip MA Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit die Maske von den dunkelsten Tönen in die Mitteltöne reicht.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Farbanteil Rot</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske aus dem Rotkanal: die folgenden Filter wirken vor allem auf rote Bildbereiche.</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished">Stärke</translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>tooltip MA Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Farbkanal die Maske bestimmt.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Farbanteil Grün</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske aus dem Grünkanal: die folgenden Filter wirken vor allem auf grüne Bildbereiche.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Farbanteil Blau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske aus dem Blaukanal: die folgenden Filter wirken vor allem auf blaue Bildbereiche.</translation>
     </message>
     <message>
         <source>Maske - MinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - MinMax</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske aus einem Helligkeitsbereich zwischen Schwarz- und Weißpunkt.</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished">dunkel</translation>
+        <translation>dunkel</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished">hell</translation>
+        <translation>hell</translation>
     </message>
     <message>
         <source>tooltip MA Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Helligkeitsgrenze der Maske: dunklere Bereiche bleiben außen vor.</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt</translation>
     </message>
     <message>
         <source>tooltip MA Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Helligkeitsgrenze der Maske: hellere Bereiche bleiben außen vor.</translation>
     </message>
     <message>
         <source>Maske - Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Gradation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske aus einer Kurve über der Helligkeit: Sie legen für jeden Tonwert fest, wie stark die folgenden Filter wirken.</translation>
     </message>
     <message>
         <source>Maske - Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Mitteltöne</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske aus den Mitteltönen: die folgenden Filter wirken nur auf mittlere Helligkeiten.</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished">Mitteltöne</translation>
+        <translation>Mitteltöne</translation>
     </message>
     <message>
         <source>tooltip MA Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie breit der Bereich der Mitteltöne ist, den die Maske erfasst.</translation>
     </message>
     <message>
         <source>Maske - NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - NonDetails</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske aus den strukturarmen Flächen: die folgenden Filter wirken vor allem auf glatte Bereiche wie Himmel und Haut.</translation>
     </message>
     <message>
         <source>NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>NonDetails</translation>
     </message>
     <message>
         <source>tooltip MA NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark glatte, detailarme Flächen in die Maske eingehen.</translation>
     </message>
     <message>
         <source>Maske - Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Verlauf</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske als Verlauf, wie ein Grauverlaufsfilter: die folgenden Filter wirken auf einer Seite der Linie voll und laufen zur anderen hin aus.</translation>
     </message>
     <message>
         <source>Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>schmal</source>
-        <translation type="unfinished"></translation>
+        <translation>schmal</translation>
     </message>
     <message>
         <source>breit</source>
-        <translation type="unfinished"></translation>
+        <translation>breit</translation>
     </message>
     <message>
         <source>tooltip MA Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des Übergangs zwischen voller und keiner Wirkung.</translation>
     </message>
     <message>
         <source>Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>tooltip MA Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie die Linie ins Bild: sie legt Lage und Richtung des Verlaufs fest.</translation>
     </message>
     <message>
         <source>Maske - Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Vignette</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde Maske um einen Mittelpunkt: die folgenden Filter wirken innen oder, invertiert, zu den Rändern hin.</translation>
     </message>
     <message>
         <source>tooltip MA Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Kreises, in dem die Maske wirkt.</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrum</translation>
     </message>
     <message>
         <source>tooltip MA Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt der Maske. Klicken Sie ins Bild, um ihn zu setzen.</translation>
     </message>
     <message>
         <source>Maske - Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Hauttöne</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske aus Hauttönen: die folgenden Filter wirken nur auf Haut.</translation>
     </message>
     <message>
         <source>Maske - Hauttöne schützen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Hauttöne schützen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützt Hauttöne: die folgenden Filter wirken überall außer auf Haut.</translation>
     </message>
     <message>
         <source>Maske - Himmelsfarben</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Himmelsfarben</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske aus Himmelsfarben oberhalb des Horizonts: die folgenden Filter wirken nur auf den Himmel.</translation>
     </message>
     <message>
         <source>Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizont</translation>
     </message>
     <message>
         <source>tooltip MA Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe des Horizonts. Klicken Sie ins Bild: nur darüber wird Himmel gesucht.</translation>
     </message>
     <message>
         <source>Maske - organisches Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - organisches Grün</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske aus Pflanzengrün: die folgenden Filter wirken nur auf Laub und Wiesen.</translation>
     </message>
     <message>
         <source>Mask Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask Entrauschen Luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauscht die Helligkeit und erzeugt zugleich eine Maske aus den Details, mit der die folgenden Filter nur auf strukturreiche Bereiche wirken.</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished">Schärfe</translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>tooltip EH Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel Schärfe erhalten bleibt: geringe Werte glätten stärker, hohe bewahren feine Details.</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished">Qualität</translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>schnell</source>
-        <translation type="unfinished">schnell</translation>
+        <translation>schnell</translation>
     </message>
     <message>
         <source>genau</source>
-        <translation type="unfinished"></translation>
+        <translation>genau</translation>
     </message>
     <message>
         <source>tooltip EH Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit der Berechnung: genauer ist sauberer, aber langsamer.</translation>
     </message>
     <message>
         <source>tooltip EH Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Details in die Maske eingehen.</translation>
     </message>
     <message>
         <source>tooltip EH Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Weicht die Kanten der Maske auf, damit keine harten Übergänge entstehen.</translation>
     </message>
     <message>
         <source>tooltip EH Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt zusätzlich die Helligkeit des Bildes in die Maske auf: helle Bereiche werden stärker maskiert.</translation>
     </message>
     <message>
         <source>tooltip EH Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die Maske um: die folgenden Filter wirken dort, wo sie vorher nicht wirkten.</translation>
     </message>
     <message>
         <source>tooltip EH Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Maske über dem Bild an, damit Sie sie beim Einstellen sehen.</translation>
     </message>
     <message>
         <source>tooltip EH Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt fest, in welchen Helligkeitsbereichen der Filter wirkt: die Kurve gibt die Stärke über der Helligkeit an, etwa nur in den Schatten, wo Rauschen am stärksten ist.</translation>
     </message>
     <message>
         <source>Mask Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask Schärfen Luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft die Helligkeit und erzeugt zugleich eine Maske aus den Details, mit der die folgenden Filter nur auf strukturreiche Bereiche wirken.</translation>
     </message>
     <message>
         <source>tooltip EH Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Filters.</translation>
     </message>
     <message>
         <source>Entrauschen Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Farbwolken</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt großflächige, fleckige Farbwolken, wie sie bei hoher ISO in dunklen Flächen entstehen.</translation>
     </message>
     <message>
         <source>tooltip EH Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Umgebung, die der Filter für jeden Bildpunkt betrachtet: größere Werte erfassen gröberes Rauschen.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Chrominance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Farbrauschen und erhält dabei Kanten und Farbübergänge.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Chrominance (UHD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseUHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Farbrauschen gründlicher als die HD-Stufe; für hohe ISO-Werte.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Chrominance (U2HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärkste Stufe gegen Farbrauschen, für sehr hohe ISO-Werte; braucht am längsten.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Helligkeitsrauschen und erhält dabei Kanten und feine Strukturen.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Luminance (UHD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Helligkeitsrauschen gründlicher als die HD-Stufe; für hohe ISO-Werte.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Luminance (U2HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärkste Stufe gegen Helligkeitsrauschen, für sehr hohe ISO-Werte; braucht am längsten.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD iter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Luminance (HD iter)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Helligkeitsrauschen in mehreren Durchgängen; jeder Durchgang glättet weiter.</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished">Iterationen</translation>
+        <translation>Iterationen</translation>
     </message>
     <message>
         <source>wenige</source>
-        <translation type="unfinished"></translation>
+        <translation>wenige</translation>
     </message>
     <message>
         <source>viele</source>
-        <translation type="unfinished"></translation>
+        <translation>viele</translation>
     </message>
     <message>
         <source>tooltip EH Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Durchgänge: mehr Durchgänge glätten stärker und brauchen länger.</translation>
     </message>
     <message>
         <source>Entrauschen (Gap Fill)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Gap Fill)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt einzelne Ausreißer, etwa heiße Pixel, durch Werte aus ihrer Umgebung.</translation>
     </message>
     <message>
         <source>Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzwert</translation>
     </message>
     <message>
         <source>tooltip EH Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab welcher Abweichung ein Bildpunkt als Ausreißer gilt: niedrige Werte ersetzen mehr Punkte.</translation>
     </message>
     <message>
         <source>Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glätten</translation>
     </message>
     <message>
         <source>tooltip EH Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die ersetzten Stellen an ihre Umgebung angeglichen werden.</translation>
     </message>
     <message>
         <source>Details restaurieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Details restaurieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover</source>
-        <translation type="unfinished"></translation>
+        <translation>Holt feine Details zurück, die beim Entrauschen verloren gegangen sind.</translation>
     </message>
     <message>
         <source>tooltip EH Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Filter wirkt.</translation>
     </message>
     <message>
         <source>Dither (Floyd Steinberg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dither (Floyd Steinberg)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilt Rundungsfehler als feines Korn und verhindert so Stufen in sanften Verläufen.</translation>
     </message>
     <message>
         <source>Entrauschen (Farbe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Farbe)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet Farbrauschen schnell über die eingestellte Umgebung.</translation>
     </message>
     <message>
         <source>Entrauschen (Flächen glätten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Flächen glätten)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet Rauschen in gleichmäßigen Flächen wie Himmel oder Wänden und lässt Kanten unberührt.</translation>
     </message>
     <message>
         <source>Entrauschen (Banding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Banding)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation type="unfinished"></translation>
+        <translation>Mildert Streifen (Banding), wie sie in stark aufgehellten Schatten mancher Sensoren entstehen.</translation>
     </message>
     <message>
         <source>Entrauschen (soften)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (soften)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften</source>
-        <translation type="unfinished"></translation>
+        <translation>Weicht das Bild entlang seiner Helligkeitsverläufe auf und lässt Konturen stehen.</translation>
     </message>
     <message>
         <source>Konturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturen</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished">hart</translation>
+        <translation>hart</translation>
     </message>
     <message>
         <source>tooltip EH Konturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie hart Konturen behandelt werden: weich glättet auch an Kanten, hart schont sie.</translation>
     </message>
     <message>
         <source>Schärfen HD Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen HD Gradient</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft entlang der Helligkeitsverläufe, ohne Rauschen in glatten Flächen zu verstärken.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen Luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft die Helligkeit; Farben bleiben frei von Säumen.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen Luminance (UHD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft die Helligkeit über eine größere Umgebung als die HD-Stufe.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen Luminance (U2HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft die Helligkeit über die größte Umgebung; für große Ausgaben.</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Median)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation type="unfinished"></translation>
+        <translation>Medianfilter: entfernt Salz-und-Pfeffer-Rauschen und einzelne Störpixel.</translation>
     </message>
     <message>
         <source>Himmel entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel entrauschen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet Rauschen nur im Himmel, erkannt an der gewählten Himmelfarbe.</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelfarbe</translation>
     </message>
     <message>
         <source>tooltip EH Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe des Himmels, der geglättet werden soll. Klicken Sie in den Himmel.</translation>
     </message>
     <message>
         <source>Erosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Erosion</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt helle Bereiche schrumpfen und dunkle wachsen.</translation>
     </message>
     <message>
         <source>Dilatation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilatation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt helle Bereiche wachsen und dunkle schrumpfen.</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizont ausrichten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
@@ -10763,15 +10763,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenminuten</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>links</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Winkel</source>
@@ -10779,15 +10779,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished">Zoom</translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished">180° {1:1?}</translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>2-fach</source>
-        <translation type="unfinished"></translation>
+        <translation>2-fach</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
@@ -10799,7 +10799,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished">Drehung</translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
@@ -10807,7 +10807,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Winkel</source>
@@ -10815,7 +10815,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Twist</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Twist</source>
@@ -10831,7 +10831,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Perspektive korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektive korrigieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
@@ -10839,7 +10839,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Vertikal</source>
@@ -10847,7 +10847,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Horizontal</source>
@@ -10863,7 +10863,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Trapez entzerren</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapez entzerren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
@@ -10871,15 +10871,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Trapez</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapez</translation>
     </message>
     <message>
         <source>oben</source>
-        <translation type="unfinished"></translation>
+        <translation>oben</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation type="unfinished"></translation>
+        <translation>unten</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Horizontal</source>
@@ -10891,7 +10891,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Strecken</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecken</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenHorizontal</source>
@@ -10903,7 +10903,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Histogramm Abgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm Abgleich</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
@@ -10915,7 +10915,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Weißkorrektur</source>
-        <translation type="unfinished">Weißkorrektur</translation>
+        <translation>Weißkorrektur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
@@ -10923,15 +10923,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>dunkler</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkler</translation>
     </message>
     <message>
         <source>heller</source>
-        <translation type="unfinished"></translation>
+        <translation>heller</translation>
     </message>
     <message>
         <source>tooltip LI Weiß</source>
@@ -10939,11 +10939,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished">Rot</translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>tooltip LI Weiß Cyan</source>
@@ -10951,11 +10951,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished">Grün</translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>tooltip LI Weiß Magenta</source>
@@ -10963,11 +10963,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished">Blau</translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>tooltip LI Weiß Gelb</source>
@@ -10975,7 +10975,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>tooltip LI Schwarz</source>
@@ -10995,7 +10995,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Percentile justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentile justieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
@@ -11015,7 +11015,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>gewogener Schwarz/Weißpunkt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
@@ -11023,7 +11023,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizung</translation>
     </message>
     <message>
         <source>tooltip LI Spreizung</source>
@@ -11031,7 +11031,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
@@ -11039,7 +11039,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Belichtung einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung einstellen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
@@ -11047,7 +11047,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished">Belichtung</translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>tooltip LI Belichtung</source>
@@ -11055,15 +11055,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Justieren</translation>
     </message>
     <message>
         <source>-1 ev</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 ev</translation>
     </message>
     <message>
         <source>1 ev</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ev</translation>
     </message>
     <message>
         <source>tooltip LI Justieren</source>
@@ -11071,7 +11071,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Local Contrast (Mask)</source>
-        <translation type="unfinished"></translation>
+        <translation>Local Contrast (Mask)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
@@ -11107,7 +11107,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Luminanz Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz Kontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
@@ -11115,15 +11115,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>fein</source>
-        <translation type="unfinished"></translation>
+        <translation>fein</translation>
     </message>
     <message>
         <source>grob</source>
-        <translation type="unfinished"></translation>
+        <translation>grob</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished">Helligkeit</translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>tooltip LI Helligkeit</source>
@@ -11131,7 +11131,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Helligkeit ebnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit ebnen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
@@ -11139,7 +11139,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished">Glättung</translation>
+        <translation>Glättung</translation>
     </message>
     <message>
         <source>tooltip LI Glättung</source>
@@ -11147,7 +11147,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Basisfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisfarbe</translation>
     </message>
     <message>
         <source>tooltip LI Basisfarbe</source>
@@ -11155,7 +11155,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Nebel reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebel reduzieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
@@ -11163,7 +11163,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Spitzlichter wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzlichter wiederherstellen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
@@ -11171,7 +11171,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>tooltip LI Kontrast</source>
@@ -11179,7 +11179,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Weiche Details</source>
-        <translation type="unfinished">Weiche Details</translation>
+        <translation>Weiche Details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
@@ -11187,7 +11187,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit Kontrast Gamma</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
@@ -11195,7 +11195,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished">Gamma Korrektur</translation>
+        <translation>Gamma Korrektur</translation>
     </message>
     <message>
         <source>tooltip LI Gamma Korrektur</source>
@@ -11203,7 +11203,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht/Schatten anpassen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
@@ -11211,7 +11211,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter abschneiden</translation>
     </message>
     <message>
         <source>tooltip LI Lichter abschneiden</source>
@@ -11219,7 +11219,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten abschneiden</translation>
     </message>
     <message>
         <source>tooltip LI Schatten abschneiden</source>
@@ -11227,7 +11227,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter anpassen</translation>
     </message>
     <message>
         <source>tooltip LI Lichter anpassen</source>
@@ -11235,7 +11235,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten anpassen</translation>
     </message>
     <message>
         <source>tooltip LI Schatten anpassen</source>
@@ -11243,7 +11243,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>manueller Schwarz/Weißpunkt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
@@ -11259,7 +11259,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Vignettierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignettierung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
@@ -11275,15 +11275,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Motiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Motiv</translation>
     </message>
     <message>
         <source>tooltip LI Seitenverhältnis</source>
@@ -11291,7 +11291,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Position</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>tooltip LI Position</source>
@@ -11303,7 +11303,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurve</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
@@ -11315,7 +11315,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Gradationskurve (logarithm.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurve (logarithm.)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
@@ -11323,7 +11323,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Tonwerte justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonwerte justieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
@@ -11331,7 +11331,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>tiefe Schatten</translation>
     </message>
     <message>
         <source>tooltip LI tiefe Schatten</source>
@@ -11339,7 +11339,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>helle Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>helle Schatten</translation>
     </message>
     <message>
         <source>tooltip LI helle Schatten</source>
@@ -11347,7 +11347,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>dunkle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkle Mitteltöne</translation>
     </message>
     <message>
         <source>tooltip LI dunkle Mitteltöne</source>
@@ -11355,7 +11355,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>helle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>helle Mitteltöne</translation>
     </message>
     <message>
         <source>tooltip LI helle Mitteltöne</source>
@@ -11363,7 +11363,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>dunkle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkle Lichter</translation>
     </message>
     <message>
         <source>tooltip LI dunkle Lichter</source>
@@ -11371,7 +11371,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>helle Lichter</translation>
     </message>
     <message>
         <source>tooltip LI helle Lichter</source>
@@ -11379,7 +11379,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Körnung hinzufügen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
@@ -11387,7 +11387,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished">Körnung</translation>
+        <translation>Körnung</translation>
     </message>
     <message>
         <source>tooltip LI Körnung</source>
@@ -11395,7 +11395,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Fraktales_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales_Korn</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
@@ -11403,7 +11403,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished">ISO</translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>tooltip LI ISO</source>
@@ -11411,7 +11411,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufall</translation>
     </message>
     <message>
         <source>tooltip LI Zufall</source>
@@ -11423,7 +11423,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Analoges_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoges_Korn</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
@@ -11431,15 +11431,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>idx1</source>
-        <translation type="unfinished"></translation>
+        <translation>idx1</translation>
     </message>
     <message>
         <source>idx7</source>
-        <translation type="unfinished"></translation>
+        <translation>idx7</translation>
     </message>
     <message>
         <source>tooltip LI Typ</source>
@@ -11447,7 +11447,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished">Größe</translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>tooltip LI Größe</source>
@@ -11455,7 +11455,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Local Contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
@@ -11463,7 +11463,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Weicher Kontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
@@ -11471,7 +11471,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Normalisieren (RGB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisieren (RGB)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
@@ -11479,7 +11479,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Schatten rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten rot</translation>
     </message>
     <message>
         <source>tooltip CO Schatten rot</source>
@@ -11487,7 +11487,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Lichter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter rot</translation>
     </message>
     <message>
         <source>tooltip CO Lichter rot</source>
@@ -11495,7 +11495,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Schatten grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten grün</translation>
     </message>
     <message>
         <source>tooltip CO Schatten grün</source>
@@ -11503,7 +11503,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Lichter grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter grün</translation>
     </message>
     <message>
         <source>tooltip CO Lichter grün</source>
@@ -11511,7 +11511,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Schatten blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten blau</translation>
     </message>
     <message>
         <source>tooltip CO Schatten blau</source>
@@ -11519,7 +11519,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Lichter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter blau</translation>
     </message>
     <message>
         <source>tooltip CO Lichter blau</source>
@@ -11527,7 +11527,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbkanal Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanal Gamma</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
@@ -11535,15 +11535,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Rotanteil</translation>
     </message>
     <message>
         <source>geringer</source>
-        <translation type="unfinished"></translation>
+        <translation>geringer</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished">stärker</translation>
+        <translation>stärker</translation>
     </message>
     <message>
         <source>tooltip CO Gamma Rotanteil</source>
@@ -11551,7 +11551,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Grünanteil</translation>
     </message>
     <message>
         <source>tooltip CO Gamma Grünanteil</source>
@@ -11559,7 +11559,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Blauanteil</translation>
     </message>
     <message>
         <source>tooltip CO Gamma Blauanteil</source>
@@ -11567,7 +11567,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished">Farbfilter</translation>
+        <translation>Farbfilter</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
@@ -11583,7 +11583,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfärbung</translation>
     </message>
     <message>
         <source>tooltip CO Entfärbung</source>
@@ -11591,7 +11591,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbdynamik</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
@@ -11599,7 +11599,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik</translation>
     </message>
     <message>
         <source>tooltip CO Dynamik</source>
@@ -11611,7 +11611,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Chromatische Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatische Korrektur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
@@ -11619,7 +11619,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Beugung Grün</translation>
     </message>
     <message>
         <source>tooltip CO Beugung Grün</source>
@@ -11627,7 +11627,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Beugung Blau</translation>
     </message>
     <message>
         <source>tooltip CO Beugung Blau</source>
@@ -11635,7 +11635,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Beugung Rot</translation>
     </message>
     <message>
         <source>tooltip CO Beugung Rot</source>
@@ -11651,7 +11651,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>RGB Transformation (autom.)</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB Transformation (autom.)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
@@ -11667,7 +11667,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>RGB Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB Transformation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
@@ -11679,7 +11679,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>tooltip CO RGB Gamma Rot</source>
@@ -11715,7 +11715,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbwert kalibrieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbwert kalibrieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
@@ -11743,11 +11743,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>an</source>
-        <translation type="unfinished"></translation>
+        <translation>an</translation>
     </message>
     <message>
         <source>tooltip CO Anzeige</source>
@@ -11755,7 +11755,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbton korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton korrigieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
@@ -11775,7 +11775,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbkanal Sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanal Sigmoid</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor</source>
@@ -11783,7 +11783,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Rotwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotwert</translation>
     </message>
     <message>
         <source>tooltip CO Rotwert</source>
@@ -11795,7 +11795,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Grünwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünwert</translation>
     </message>
     <message>
         <source>tooltip CO Grünwert</source>
@@ -11807,7 +11807,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Blauwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauwert</translation>
     </message>
     <message>
         <source>tooltip CO Blauwert</source>
@@ -11819,7 +11819,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Chrominanz ausgleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrominanz ausgleichen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
@@ -11831,7 +11831,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbkanal Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanal Gradation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
@@ -11839,7 +11839,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbkanal Gradation (logarithm.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanal Gradation (logarithm.)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
@@ -11847,7 +11847,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbkanäle mischen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanäle mischen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
@@ -11855,7 +11855,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Rot-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot-Grün</translation>
     </message>
     <message>
         <source>tooltip CO Rot-Grün</source>
@@ -11863,7 +11863,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Rot-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot-Blau</translation>
     </message>
     <message>
         <source>tooltip CO Rot-Blau</source>
@@ -11871,7 +11871,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Grün-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün-Blau</translation>
     </message>
     <message>
         <source>tooltip CO Grün-Blau</source>
@@ -11879,7 +11879,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>chromatische Aberrationen korrigieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
@@ -11895,7 +11895,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbleuchtkraft</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
@@ -11903,7 +11903,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished">Farbtemperatur</translation>
+        <translation>Farbtemperatur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
@@ -11911,15 +11911,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>warm</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>kalt</translation>
     </message>
     <message>
         <source>tooltip CO Temperatur</source>
@@ -11927,7 +11927,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton Sättigung Belichtung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
@@ -11935,7 +11935,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbtöne anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtöne anpassen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
@@ -11951,7 +11951,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>tooltip CO Violett</source>
@@ -11959,7 +11959,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbtöne belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtöne belichten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
@@ -11967,7 +11967,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht/Schatten färben</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
@@ -11975,7 +11975,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter färben</translation>
     </message>
     <message>
         <source>tooltip CO Lichter färben</source>
@@ -11983,7 +11983,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten färben</translation>
     </message>
     <message>
         <source>tooltip CO Schatten färben</source>
@@ -11991,7 +11991,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>manueller Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>manueller Weißabgleich</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
@@ -11999,7 +11999,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished">Farbe</translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>tooltip CO Farbe</source>
@@ -12007,7 +12007,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished">Farbbalance</translation>
+        <translation>Farbbalance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
@@ -12015,7 +12015,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan-Rot</translation>
     </message>
     <message>
         <source>tooltip CO Cyan-Rot</source>
@@ -12023,7 +12023,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-Grün</translation>
     </message>
     <message>
         <source>tooltip CO Magenta-Grün</source>
@@ -12031,7 +12031,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb-Blau</translation>
     </message>
     <message>
         <source>tooltip CO Gelb-Blau</source>
@@ -12039,7 +12039,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished">Farbpalette</translation>
+        <translation>Farbpalette</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
@@ -12047,11 +12047,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished">schwach</translation>
+        <translation>schwach</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>tooltip CO Orange</source>
@@ -12059,7 +12059,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelblau</translation>
     </message>
     <message>
         <source>tooltip CO Himmelblau</source>
@@ -12067,7 +12067,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Königsblau</translation>
     </message>
     <message>
         <source>tooltip CO Königsblau</source>
@@ -12075,7 +12075,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Lila</translation>
     </message>
     <message>
         <source>tooltip CO Lila</source>
@@ -12087,7 +12087,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>manueller RGB-Punkt</source>
-        <translation type="unfinished"></translation>
+        <translation>manueller RGB-Punkt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
@@ -12095,7 +12095,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelrot</translation>
     </message>
     <message>
         <source>tooltip CO Dunkelrot</source>
@@ -12103,7 +12103,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellrot</translation>
     </message>
     <message>
         <source>tooltip CO Hellrot</source>
@@ -12111,7 +12111,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelgrün</translation>
     </message>
     <message>
         <source>tooltip CO Dunkelgrün</source>
@@ -12119,7 +12119,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrün</translation>
     </message>
     <message>
         <source>tooltip CO Hellgrün</source>
@@ -12127,7 +12127,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelblau</translation>
     </message>
     <message>
         <source>tooltip CO Dunkelblau</source>
@@ -12135,7 +12135,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellblau</translation>
     </message>
     <message>
         <source>tooltip CO Hellblau</source>
@@ -12143,7 +12143,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Gauss-Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauss-Weichzeichnung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
@@ -12151,7 +12151,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Aura</source>
-        <translation type="unfinished"></translation>
+        <translation>Aura</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
@@ -12159,7 +12159,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdunkeln</translation>
     </message>
     <message>
         <source>tooltip EH Abdunkeln</source>
@@ -12167,7 +12167,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>kantenerhaltende Weichzeichnung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
@@ -12175,7 +12175,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton Weichzeichnung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
@@ -12732,59 +12732,59 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <name>filmtypes_nivorel.xml</name>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutral</translation>
     </message>
     <message>
         <source>Separator Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator Farbe</translation>
     </message>
     <message>
         <source>Diafilm brillant</source>
-        <translation type="unfinished"></translation>
+        <translation>Diafilm brillant</translation>
     </message>
     <message>
         <source>Negativfilm warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativfilm warm</translation>
     </message>
     <message>
         <source>Negativfilm kühl</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativfilm kühl</translation>
     </message>
     <message>
         <source>Porträtfilm</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträtfilm</translation>
     </message>
     <message>
         <source>Verblasst 70er</source>
-        <translation type="unfinished"></translation>
+        <translation>Verblasst 70er</translation>
     </message>
     <message>
         <source>Cross-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross-Entwicklung</translation>
     </message>
     <message>
         <source>Separator Schwarzweiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator Schwarzweiss</translation>
     </message>
     <message>
         <source>Schwarzweiss klassisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzweiss klassisch</translation>
     </message>
     <message>
         <source>Schwarzweiss hart</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzweiss hart</translation>
     </message>
     <message>
         <source>Schwarzweiss weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzweiss weich</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia</translation>
     </message>
     <message>
         <source>Infrarot</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarot</translation>
     </message>
 </context>
 </TS>

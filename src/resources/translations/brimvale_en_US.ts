@@ -5283,11 +5283,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -9967,795 +9967,795 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <name>PPOperators.xml</name>
     <message>
         <source>Tonemapping Fattal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping Fattal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresses large differences in brightness so that highlights and shadows both keep detail; macro and micro detail bring the structures back out.</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished">Radius</translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished">small</translation>
+        <translation>small</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished">large</translation>
+        <translation>large</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>tooltip TM Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the neighborhood over which brightness is evened out. Small values look local and dramatic, large ones natural.</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished">low</translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished">high</translation>
+        <translation>high</translation>
     </message>
     <message>
         <source>tooltip TM Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the tone compression acts on the image.</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlight compression</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>strong</translation>
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Darkens bright areas so that blown highlights regain detail.</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro detail</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Brings out large structures such as clouds, mountains and building fronts.</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro detail</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Brings out fine structures such as foliage, hair and surfaces.</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masking</translation>
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the brightness ranges where the tone compression acts: the curve gives its strength over brightness.</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>How this filter’s result is blended with the image below (blend mode); the opacity beside it sets the amount.</translation>
     </message>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometry</translation>
     </message>
     <message>
         <source>tooltip Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Limits the filter to areas you draw on the image.</translation>
     </message>
     <message>
         <source>Maske entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation type="unfinished"></translation>
+        <translation>Clears the mask of the filters above: the following filters act on the whole image again.</translation>
     </message>
     <message>
         <source>Maske - Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask from the image’s detail: the following filters act mainly on textured areas.</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished">Details</translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>tooltip MA Details</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly detail counts towards the mask.</translation>
     </message>
     <message>
         <source>Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth mask</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished">sharp</translation>
+        <translation>sharp</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>soft</translation>
     </message>
     <message>
         <source>tooltip MA Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Softens the edges of the mask so that no hard transitions appear.</translation>
     </message>
     <message>
         <source>Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Add luminance</translation>
     </message>
     <message>
         <source>weniger</source>
-        <translation type="unfinished"></translation>
+        <translation>less</translation>
     </message>
     <message>
         <source>mehr</source>
-        <translation type="unfinished"></translation>
+        <translation>more</translation>
     </message>
     <message>
         <source>tooltip MA Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds the image’s brightness to the mask: bright areas are masked more strongly.</translation>
     </message>
     <message>
         <source>Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert mask</translation>
     </message>
     <message>
         <source>nein</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>ja</source>
-        <translation type="unfinished"></translation>
+        <translation>yes</translation>
     </message>
     <message>
         <source>tooltip MA Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverts the mask: the following filters act where they did not before.</translation>
     </message>
     <message>
         <source>Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show mask</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished">off</translation>
+        <translation>off</translation>
     </message>
     <message>
         <source>voll</source>
-        <translation type="unfinished"></translation>
+        <translation>full</translation>
     </message>
     <message>
         <source>tooltip MA Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the mask over the image so that you can see it while adjusting.</translation>
     </message>
     <message>
         <source>Maske - Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Luminance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask from brightness: the following filters act mainly on bright areas.</translation>
     </message>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished">Luminance</translation>
+        <translation>Luminance</translation>
     </message>
     <message>
         <source>tooltip MA Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly brightness shapes the mask.</translation>
     </message>
     <message>
         <source>Maske - Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Saturation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask from saturation: the following filters act mainly on strong colors.</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished">Saturation</translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>tooltip MA Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly saturation shapes the mask.</translation>
     </message>
     <message>
         <source>Maske - Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Hue</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask from a hue: the following filters act only on areas of the chosen color.</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished">Tolerance</translation>
+        <translation>Tolerance</translation>
     </message>
     <message>
         <source>eng</source>
-        <translation type="unfinished"></translation>
+        <translation>narrow</translation>
     </message>
     <message>
         <source>weit</source>
-        <translation type="unfinished"></translation>
+        <translation>wide</translation>
     </message>
     <message>
         <source>tooltip MA Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>How far a color may differ from the chosen hue and still belong to the mask.</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished">Hue</translation>
+        <translation>Hue</translation>
     </message>
     <message>
         <source>tooltip MA Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>The hue the mask selects. Click in the image or pick a color.</translation>
     </message>
     <message>
         <source>Maske - Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Highlights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask from the highlights: the following filters act only on the bright parts of the image.</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished">highlights</translation>
+        <translation>Highlights</translation>
     </message>
     <message>
         <source>tooltip MA Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>How far the mask reaches from the brightest tones into the midtones.</translation>
     </message>
     <message>
         <source>Maske - Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Shadows</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask from the shadows: the following filters act only on the dark parts of the image.</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished">shadows</translation>
+        <translation>Shadows</translation>
     </message>
     <message>
         <source>tooltip MA Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>How far the mask reaches from the darkest tones into the midtones.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Red channel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask from the red channel: the following filters act mainly on red areas.</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished">Strength</translation>
+        <translation>Strength</translation>
     </message>
     <message>
         <source>tooltip MA Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the color channel shapes the mask.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Green channel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask from the green channel: the following filters act mainly on green areas.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Blue channel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask from the blue channel: the following filters act mainly on blue areas.</translation>
     </message>
     <message>
         <source>Maske - MinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Min/max</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask from a range of brightness between a black and a white point.</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished">dark</translation>
+        <translation>dark</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>light</translation>
     </message>
     <message>
         <source>tooltip MA Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lower brightness limit of the mask: darker areas are left out.</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>White point</translation>
     </message>
     <message>
         <source>tooltip MA Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Upper brightness limit of the mask: brighter areas are left out.</translation>
     </message>
     <message>
         <source>Maske - Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Tone curve</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask from a curve over brightness: you set for every tone how strongly the following filters act.</translation>
     </message>
     <message>
         <source>Maske - Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Midtones</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask from the midtones: the following filters act only on middle brightness.</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished">midtones</translation>
+        <translation>Midtones</translation>
     </message>
     <message>
         <source>tooltip MA Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>How wide a band of midtones the mask takes in.</translation>
     </message>
     <message>
         <source>Maske - NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Flat areas</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask from flat areas: the following filters act mainly on smooth areas such as sky and skin.</translation>
     </message>
     <message>
         <source>NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Flat areas</translation>
     </message>
     <message>
         <source>tooltip MA NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly smooth areas without detail count towards the mask.</translation>
     </message>
     <message>
         <source>Maske - Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Gradient</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Graduated mask, like a graduated filter: the following filters act fully on one side of the line and fade out towards the other.</translation>
     </message>
     <message>
         <source>Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>schmal</source>
-        <translation type="unfinished"></translation>
+        <translation>narrow</translation>
     </message>
     <message>
         <source>breit</source>
-        <translation type="unfinished"></translation>
+        <translation>wide</translation>
     </message>
     <message>
         <source>tooltip MA Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Width of the transition between full effect and none.</translation>
     </message>
     <message>
         <source>Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient</translation>
     </message>
     <message>
         <source>tooltip MA Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag the line across the image: it sets the position and direction of the gradient.</translation>
     </message>
     <message>
         <source>Maske - Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Vignette</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Round mask around a center: the following filters act inside it or, inverted, towards the edges.</translation>
     </message>
     <message>
         <source>tooltip MA Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the circle in which the mask acts.</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Center</translation>
     </message>
     <message>
         <source>tooltip MA Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Center of the mask. Click in the image to set it.</translation>
     </message>
     <message>
         <source>Maske - Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Skin tones</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask from skin tones: the following filters act only on skin.</translation>
     </message>
     <message>
         <source>Maske - Hauttöne schützen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Protect skin tones</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Protects skin tones: the following filters act everywhere except on skin.</translation>
     </message>
     <message>
         <source>Maske - Himmelsfarben</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Sky colors</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask from sky colors above the horizon: the following filters act only on the sky.</translation>
     </message>
     <message>
         <source>Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizon</translation>
     </message>
     <message>
         <source>tooltip MA Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Height of the horizon. Click in the image: sky is only looked for above it.</translation>
     </message>
     <message>
         <source>Maske - organisches Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Foliage green</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask from foliage green: the following filters act only on leaves and grass.</translation>
     </message>
     <message>
         <source>Mask Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Denoise luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoises luminance and at the same time builds a mask from the detail, so that the following filters act only on textured areas.</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished">Sharpness</translation>
+        <translation>Sharpness</translation>
     </message>
     <message>
         <source>tooltip EH Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>How much sharpness is kept: low values smooth more, high values keep fine detail.</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished">Quality</translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>schnell</source>
-        <translation type="unfinished">fast</translation>
+        <translation>fast</translation>
     </message>
     <message>
         <source>genau</source>
-        <translation type="unfinished"></translation>
+        <translation>precise</translation>
     </message>
     <message>
         <source>tooltip EH Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Precision of the calculation: more precise is cleaner but slower.</translation>
     </message>
     <message>
         <source>tooltip EH Details</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly detail counts towards the mask.</translation>
     </message>
     <message>
         <source>tooltip EH Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Softens the edges of the mask so that no hard transitions appear.</translation>
     </message>
     <message>
         <source>tooltip EH Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds the image’s brightness to the mask: bright areas are masked more strongly.</translation>
     </message>
     <message>
         <source>tooltip EH Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverts the mask: the following filters act where they did not before.</translation>
     </message>
     <message>
         <source>tooltip EH Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the mask over the image so that you can see it while adjusting.</translation>
     </message>
     <message>
         <source>tooltip EH Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the brightness ranges where the filter acts: the curve gives its strength over brightness, for example only in the shadows, where noise is strongest.</translation>
     </message>
     <message>
         <source>Mask Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask – Sharpen luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens luminance and at the same time builds a mask from the detail, so that the following filters act only on textured areas.</translation>
     </message>
     <message>
         <source>tooltip EH Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the filter.</translation>
     </message>
     <message>
         <source>Entrauschen Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise color blotches</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes large, blotchy color clouds such as high ISO leaves in dark areas.</translation>
     </message>
     <message>
         <source>tooltip EH Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the neighborhood the filter looks at for each pixel: larger values catch coarser noise.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise chrominance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes color noise while keeping edges and color transitions.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise chrominance (UHD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseUHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes color noise more thoroughly than the HD level; for high ISO.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise chrominance (U2HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Strongest level against color noise, for very high ISO; takes longest.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes luminance noise while keeping edges and fine structure.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise luminance (UHD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes luminance noise more thoroughly than the HD level; for high ISO.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise luminance (U2HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Strongest level against luminance noise, for very high ISO; takes longest.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD iter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise luminance (HD, iterative)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes luminance noise in several passes; each pass smooths further.</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished">Iterations</translation>
+        <translation>Iterations</translation>
     </message>
     <message>
         <source>wenige</source>
-        <translation type="unfinished"></translation>
+        <translation>few</translation>
     </message>
     <message>
         <source>viele</source>
-        <translation type="unfinished"></translation>
+        <translation>many</translation>
     </message>
     <message>
         <source>tooltip EH Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of passes: more passes smooth more and take longer.</translation>
     </message>
     <message>
         <source>Entrauschen (Gap Fill)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise (gap fill)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill</source>
-        <translation type="unfinished"></translation>
+        <translation>Replaces isolated outliers, such as hot pixels, with values from their surroundings.</translation>
     </message>
     <message>
         <source>Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold</translation>
     </message>
     <message>
         <source>tooltip EH Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>How far a pixel must stand out to count as an outlier: low values replace more pixels.</translation>
     </message>
     <message>
         <source>Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing</translation>
     </message>
     <message>
         <source>tooltip EH Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>How closely the replaced spots are blended into their surroundings.</translation>
     </message>
     <message>
         <source>Details restaurieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore detail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover</source>
-        <translation type="unfinished"></translation>
+        <translation>Brings back fine detail lost in noise reduction.</translation>
     </message>
     <message>
         <source>tooltip EH Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the filter acts.</translation>
     </message>
     <message>
         <source>Dither (Floyd Steinberg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dither (Floyd–Steinberg)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreads rounding errors as fine grain and so prevents steps in smooth gradients.</translation>
     </message>
     <message>
         <source>Entrauschen (Farbe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise (color)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooths color noise quickly over the set neighborhood.</translation>
     </message>
     <message>
         <source>Entrauschen (Flächen glätten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise (smooth flat areas)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooths noise in even areas such as sky or walls and leaves edges untouched.</translation>
     </message>
     <message>
         <source>Entrauschen (Banding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise (banding)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces banding, the stripes some sensors show in strongly lifted shadows.</translation>
     </message>
     <message>
         <source>Entrauschen (soften)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise (soften)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften</source>
-        <translation type="unfinished"></translation>
+        <translation>Softens the image along its brightness gradients and leaves edges standing.</translation>
     </message>
     <message>
         <source>Konturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Edges</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished">hard</translation>
+        <translation>hard</translation>
     </message>
     <message>
         <source>tooltip EH Konturen</source>
-        <translation type="unfinished"></translation>
+        <translation>How edges are treated: soft also smooths at edges, hard spares them.</translation>
     </message>
     <message>
         <source>Schärfen HD Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen HD gradient</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens along brightness gradients without boosting noise in smooth areas.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens luminance; colors stay free of fringes.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen luminance (UHD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens luminance over a larger neighborhood than the HD level.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen luminance (U2HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens luminance over the largest neighborhood; for large output.</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise (median)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation type="unfinished"></translation>
+        <translation>Median filter: removes salt-and-pepper noise and stray pixels.</translation>
     </message>
     <message>
         <source>Himmel entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise sky</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooths noise only in the sky, recognized by the chosen sky color.</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky color</translation>
     </message>
     <message>
         <source>tooltip EH Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color of the sky to be smoothed. Click in the sky.</translation>
     </message>
     <message>
         <source>Erosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Erosion</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrinks bright areas and grows dark ones.</translation>
     </message>
     <message>
         <source>Dilatation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation type="unfinished"></translation>
+        <translation>Grows bright areas and shrinks dark ones.</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Straighten horizon</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
@@ -10763,15 +10763,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc minutes</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>left</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>right</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Winkel</source>
@@ -10779,15 +10779,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished">Zoom</translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished">180° {1:1?}</translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>2-fach</source>
-        <translation type="unfinished"></translation>
+        <translation>2×</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
@@ -10799,7 +10799,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished">Rotation</translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
@@ -10807,7 +10807,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Winkel</source>
@@ -10815,7 +10815,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Twist</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Twist</source>
@@ -10831,7 +10831,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Perspektive korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct perspective</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
@@ -10839,7 +10839,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Vertikal</source>
@@ -10847,7 +10847,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Horizontal</source>
@@ -10863,7 +10863,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Trapez entzerren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct keystone</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
@@ -10871,15 +10871,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Trapez</source>
-        <translation type="unfinished"></translation>
+        <translation>Keystone</translation>
     </message>
     <message>
         <source>oben</source>
-        <translation type="unfinished"></translation>
+        <translation>top</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation type="unfinished"></translation>
+        <translation>bottom</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Horizontal</source>
@@ -10891,7 +10891,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Strecken</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretch</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenHorizontal</source>
@@ -10903,7 +10903,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Histogramm Abgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogram equalization</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
@@ -10915,7 +10915,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Weißkorrektur</source>
-        <translation type="unfinished">White correction</translation>
+        <translation>White correction</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
@@ -10923,15 +10923,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>White</translation>
     </message>
     <message>
         <source>dunkler</source>
-        <translation type="unfinished"></translation>
+        <translation>darker</translation>
     </message>
     <message>
         <source>heller</source>
-        <translation type="unfinished"></translation>
+        <translation>lighter</translation>
     </message>
     <message>
         <source>tooltip LI Weiß</source>
@@ -10939,11 +10939,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished">Red</translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>tooltip LI Weiß Cyan</source>
@@ -10951,11 +10951,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished">Green</translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>tooltip LI Weiß Magenta</source>
@@ -10963,11 +10963,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished">Blue</translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>tooltip LI Weiß Gelb</source>
@@ -10975,7 +10975,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Black</translation>
     </message>
     <message>
         <source>tooltip LI Schwarz</source>
@@ -10995,7 +10995,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Percentile justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust by percentiles</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
@@ -11015,7 +11015,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Weighted black/white point</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
@@ -11023,7 +11023,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spread</translation>
     </message>
     <message>
         <source>tooltip LI Spreizung</source>
@@ -11031,7 +11031,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalize</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
@@ -11039,7 +11039,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Belichtung einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set exposure</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
@@ -11047,7 +11047,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished">Exposure</translation>
+        <translation>Exposure</translation>
     </message>
     <message>
         <source>tooltip LI Belichtung</source>
@@ -11055,15 +11055,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine-tune</translation>
     </message>
     <message>
         <source>-1 ev</source>
-        <translation type="unfinished"></translation>
+        <translation>−1 EV</translation>
     </message>
     <message>
         <source>1 ev</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 EV</translation>
     </message>
     <message>
         <source>tooltip LI Justieren</source>
@@ -11071,7 +11071,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Local Contrast (Mask)</source>
-        <translation type="unfinished"></translation>
+        <translation>Local contrast (mask)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
@@ -11107,7 +11107,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Luminanz Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
@@ -11115,15 +11115,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>fein</source>
-        <translation type="unfinished"></translation>
+        <translation>fine</translation>
     </message>
     <message>
         <source>grob</source>
-        <translation type="unfinished"></translation>
+        <translation>coarse</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished">Brightness</translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>tooltip LI Helligkeit</source>
@@ -11131,7 +11131,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Helligkeit ebnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Even out brightness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
@@ -11139,7 +11139,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing</translation>
     </message>
     <message>
         <source>tooltip LI Glättung</source>
@@ -11147,7 +11147,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Basisfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Base color</translation>
     </message>
     <message>
         <source>tooltip LI Basisfarbe</source>
@@ -11155,7 +11155,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Nebel reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce haze</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
@@ -11163,7 +11163,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Spitzlichter wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Recover highlights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
@@ -11171,7 +11171,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>tooltip LI Kontrast</source>
@@ -11179,7 +11179,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Weiche Details</source>
-        <translation type="unfinished">Soft detail</translation>
+        <translation>Soft detail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
@@ -11187,7 +11187,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness, contrast, gamma</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
@@ -11195,7 +11195,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished">Gamma Correction</translation>
+        <translation>Gamma correction</translation>
     </message>
     <message>
         <source>tooltip LI Gamma Korrektur</source>
@@ -11203,7 +11203,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust highlights/shadows</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
@@ -11211,7 +11211,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip highlights</translation>
     </message>
     <message>
         <source>tooltip LI Lichter abschneiden</source>
@@ -11219,7 +11219,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip shadows</translation>
     </message>
     <message>
         <source>tooltip LI Schatten abschneiden</source>
@@ -11227,7 +11227,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust highlights</translation>
     </message>
     <message>
         <source>tooltip LI Lichter anpassen</source>
@@ -11235,7 +11235,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust shadows</translation>
     </message>
     <message>
         <source>tooltip LI Schatten anpassen</source>
@@ -11243,7 +11243,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual black/white point</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
@@ -11259,7 +11259,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Vignettierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignetting</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
@@ -11275,15 +11275,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspect ratio</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation type="unfinished"></translation>
+        <translation>circle</translation>
     </message>
     <message>
         <source>Motiv</source>
-        <translation type="unfinished"></translation>
+        <translation>subject</translation>
     </message>
     <message>
         <source>tooltip LI Seitenverhältnis</source>
@@ -11291,7 +11291,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Position</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>tooltip LI Position</source>
@@ -11303,7 +11303,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone curve</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
@@ -11315,7 +11315,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Gradationskurve (logarithm.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone curve (logarithmic)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
@@ -11323,7 +11323,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Tonwerte justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust tones</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
@@ -11331,7 +11331,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Deep shadows</translation>
     </message>
     <message>
         <source>tooltip LI tiefe Schatten</source>
@@ -11339,7 +11339,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>helle Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Light shadows</translation>
     </message>
     <message>
         <source>tooltip LI helle Schatten</source>
@@ -11347,7 +11347,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>dunkle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark midtones</translation>
     </message>
     <message>
         <source>tooltip LI dunkle Mitteltöne</source>
@@ -11355,7 +11355,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>helle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Light midtones</translation>
     </message>
     <message>
         <source>tooltip LI helle Mitteltöne</source>
@@ -11363,7 +11363,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>dunkle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark highlights</translation>
     </message>
     <message>
         <source>tooltip LI dunkle Lichter</source>
@@ -11371,7 +11371,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bright highlights</translation>
     </message>
     <message>
         <source>tooltip LI helle Lichter</source>
@@ -11379,7 +11379,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add grain</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
@@ -11387,7 +11387,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished">Grain</translation>
+        <translation>Grain</translation>
     </message>
     <message>
         <source>tooltip LI Körnung</source>
@@ -11395,7 +11395,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Fraktales_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractal grain</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
@@ -11403,7 +11403,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished">ISO</translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>tooltip LI ISO</source>
@@ -11411,7 +11411,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Randomness</translation>
     </message>
     <message>
         <source>tooltip LI Zufall</source>
@@ -11423,7 +11423,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Analoges_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Film grain</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
@@ -11431,15 +11431,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>idx1</source>
-        <translation type="unfinished"></translation>
+        <translation>type 1</translation>
     </message>
     <message>
         <source>idx7</source>
-        <translation type="unfinished"></translation>
+        <translation>type 7</translation>
     </message>
     <message>
         <source>tooltip LI Typ</source>
@@ -11447,7 +11447,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished">Size</translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>tooltip LI Größe</source>
@@ -11455,7 +11455,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Local contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
@@ -11463,7 +11463,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
@@ -11471,7 +11471,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Normalisieren (RGB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalize (RGB)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
@@ -11479,7 +11479,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Schatten rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows red</translation>
     </message>
     <message>
         <source>tooltip CO Schatten rot</source>
@@ -11487,7 +11487,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Lichter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights red</translation>
     </message>
     <message>
         <source>tooltip CO Lichter rot</source>
@@ -11495,7 +11495,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Schatten grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows green</translation>
     </message>
     <message>
         <source>tooltip CO Schatten grün</source>
@@ -11503,7 +11503,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Lichter grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights green</translation>
     </message>
     <message>
         <source>tooltip CO Lichter grün</source>
@@ -11511,7 +11511,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Schatten blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows blue</translation>
     </message>
     <message>
         <source>tooltip CO Schatten blau</source>
@@ -11519,7 +11519,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Lichter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights blue</translation>
     </message>
     <message>
         <source>tooltip CO Lichter blau</source>
@@ -11527,7 +11527,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbkanal Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel gamma</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
@@ -11535,15 +11535,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Red gamma</translation>
     </message>
     <message>
         <source>geringer</source>
-        <translation type="unfinished"></translation>
+        <translation>less</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished">more</translation>
+        <translation>more</translation>
     </message>
     <message>
         <source>tooltip CO Gamma Rotanteil</source>
@@ -11551,7 +11551,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Green gamma</translation>
     </message>
     <message>
         <source>tooltip CO Gamma Grünanteil</source>
@@ -11559,7 +11559,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue gamma</translation>
     </message>
     <message>
         <source>tooltip CO Gamma Blauanteil</source>
@@ -11567,7 +11567,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished">Color filters</translation>
+        <translation>Color filter</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
@@ -11583,7 +11583,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desaturation</translation>
     </message>
     <message>
         <source>tooltip CO Entfärbung</source>
@@ -11591,7 +11591,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
@@ -11599,7 +11599,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance</translation>
     </message>
     <message>
         <source>tooltip CO Dynamik</source>
@@ -11611,7 +11611,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Chromatische Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatic correction</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
@@ -11619,7 +11619,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Green shift</translation>
     </message>
     <message>
         <source>tooltip CO Beugung Grün</source>
@@ -11627,7 +11627,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue shift</translation>
     </message>
     <message>
         <source>tooltip CO Beugung Blau</source>
@@ -11635,7 +11635,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Red shift</translation>
     </message>
     <message>
         <source>tooltip CO Beugung Rot</source>
@@ -11651,7 +11651,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>RGB Transformation (autom.)</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB transform (auto)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
@@ -11667,7 +11667,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>RGB Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB transform</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
@@ -11679,7 +11679,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>tooltip CO RGB Gamma Rot</source>
@@ -11715,7 +11715,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbwert kalibrieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrate color</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
@@ -11743,11 +11743,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>an</source>
-        <translation type="unfinished"></translation>
+        <translation>on</translation>
     </message>
     <message>
         <source>tooltip CO Anzeige</source>
@@ -11755,7 +11755,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbton korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct hue</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
@@ -11775,7 +11775,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbkanal Sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel S-curve</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor</source>
@@ -11783,7 +11783,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Rotwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Red value</translation>
     </message>
     <message>
         <source>tooltip CO Rotwert</source>
@@ -11795,7 +11795,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Grünwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Green value</translation>
     </message>
     <message>
         <source>tooltip CO Grünwert</source>
@@ -11807,7 +11807,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Blauwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue value</translation>
     </message>
     <message>
         <source>tooltip CO Blauwert</source>
@@ -11819,7 +11819,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Chrominanz ausgleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance chrominance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
@@ -11831,7 +11831,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbkanal Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel tone curves</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
@@ -11839,7 +11839,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbkanal Gradation (logarithm.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel tone curves (logarithmic)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
@@ -11847,7 +11847,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbkanäle mischen</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel mixer</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
@@ -11855,7 +11855,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Rot-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Red–green</translation>
     </message>
     <message>
         <source>tooltip CO Rot-Grün</source>
@@ -11863,7 +11863,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Rot-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Red–blue</translation>
     </message>
     <message>
         <source>tooltip CO Rot-Blau</source>
@@ -11871,7 +11871,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Grün-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Green–blue</translation>
     </message>
     <message>
         <source>tooltip CO Grün-Blau</source>
@@ -11879,7 +11879,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct chromatic aberration</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
@@ -11895,7 +11895,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Color luminosity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
@@ -11903,7 +11903,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished">Color temperature</translation>
+        <translation>Color temperature</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
@@ -11911,15 +11911,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>warm</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>cool</translation>
     </message>
     <message>
         <source>tooltip CO Temperatur</source>
@@ -11927,7 +11927,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue, saturation, exposure</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
@@ -11935,7 +11935,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbtöne anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust hues</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
@@ -11951,7 +11951,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>tooltip CO Violett</source>
@@ -11959,7 +11959,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbtöne belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Expose hues</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
@@ -11967,7 +11967,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Split toning</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
@@ -11975,7 +11975,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Tint highlights</translation>
     </message>
     <message>
         <source>tooltip CO Lichter färben</source>
@@ -11983,7 +11983,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Tint shadows</translation>
     </message>
     <message>
         <source>tooltip CO Schatten färben</source>
@@ -11991,7 +11991,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>manueller Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual white balance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
@@ -11999,7 +11999,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished">Color</translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>tooltip CO Farbe</source>
@@ -12007,7 +12007,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished">Color balance</translation>
+        <translation>Color balance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
@@ -12015,7 +12015,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan–red</translation>
     </message>
     <message>
         <source>tooltip CO Cyan-Rot</source>
@@ -12023,7 +12023,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta–green</translation>
     </message>
     <message>
         <source>tooltip CO Magenta-Grün</source>
@@ -12031,7 +12031,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow–blue</translation>
     </message>
     <message>
         <source>tooltip CO Gelb-Blau</source>
@@ -12039,7 +12039,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished">Color palette</translation>
+        <translation>Color palette</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
@@ -12047,11 +12047,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>weak</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>tooltip CO Orange</source>
@@ -12059,7 +12059,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky blue</translation>
     </message>
     <message>
         <source>tooltip CO Himmelblau</source>
@@ -12067,7 +12067,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal blue</translation>
     </message>
     <message>
         <source>tooltip CO Königsblau</source>
@@ -12075,7 +12075,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Purple</translation>
     </message>
     <message>
         <source>tooltip CO Lila</source>
@@ -12087,7 +12087,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>manueller RGB-Punkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual RGB point</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
@@ -12095,7 +12095,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark red</translation>
     </message>
     <message>
         <source>tooltip CO Dunkelrot</source>
@@ -12103,7 +12103,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Light red</translation>
     </message>
     <message>
         <source>tooltip CO Hellrot</source>
@@ -12111,7 +12111,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark green</translation>
     </message>
     <message>
         <source>tooltip CO Dunkelgrün</source>
@@ -12119,7 +12119,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Light green</translation>
     </message>
     <message>
         <source>tooltip CO Hellgrün</source>
@@ -12127,7 +12127,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark blue</translation>
     </message>
     <message>
         <source>tooltip CO Dunkelblau</source>
@@ -12135,7 +12135,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Light blue</translation>
     </message>
     <message>
         <source>tooltip CO Hellblau</source>
@@ -12143,7 +12143,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Gauss-Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaussian blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
@@ -12151,7 +12151,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Aura</source>
-        <translation type="unfinished"></translation>
+        <translation>Glow</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
@@ -12159,7 +12159,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Darken</translation>
     </message>
     <message>
         <source>tooltip EH Abdunkeln</source>
@@ -12167,7 +12167,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge-preserving blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
@@ -12175,7 +12175,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
@@ -12732,59 +12732,59 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <name>filmtypes_nivorel.xml</name>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutral</translation>
     </message>
     <message>
         <source>Separator Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Diafilm brillant</source>
-        <translation type="unfinished"></translation>
+        <translation>Slide film, vivid</translation>
     </message>
     <message>
         <source>Negativfilm warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative film, warm</translation>
     </message>
     <message>
         <source>Negativfilm kühl</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative film, cool</translation>
     </message>
     <message>
         <source>Porträtfilm</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait film</translation>
     </message>
     <message>
         <source>Verblasst 70er</source>
-        <translation type="unfinished"></translation>
+        <translation>Faded &apos;70s</translation>
     </message>
     <message>
         <source>Cross-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross-processing</translation>
     </message>
     <message>
         <source>Separator Schwarzweiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Black and white</translation>
     </message>
     <message>
         <source>Schwarzweiss klassisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Black and white, classic</translation>
     </message>
     <message>
         <source>Schwarzweiss hart</source>
-        <translation type="unfinished"></translation>
+        <translation>Black and white, hard</translation>
     </message>
     <message>
         <source>Schwarzweiss weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Black and white, soft</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia</translation>
     </message>
     <message>
         <source>Infrarot</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrared</translation>
     </message>
 </context>
 </TS>

@@ -5283,11 +5283,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -9967,795 +9967,795 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <name>PPOperators.xml</name>
     <message>
         <source>Tonemapping Fattal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage de tons Fattal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresse les grands écarts de luminosité pour que hautes lumières et ombres gardent toutes deux du détail ; macro- et micro-détails font ressortir les structures.</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished">Rayon</translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished">petit</translation>
+        <translation>petit</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished">grand</translation>
+        <translation>grand</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>tooltip TM Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du voisinage sur lequel la luminosité est équilibrée. Les petites valeurs donnent un effet local et spectaculaire, les grandes un rendu naturel.</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished">Intensité</translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished">faible</translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>élevé</translation>
     </message>
     <message>
         <source>tooltip TM Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Force avec laquelle la compression des tons agit sur l’image.</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression des hautes lumières</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fort</translation>
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit les zones claires pour que les hautes lumières brûlées retrouvent du détail.</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro-détails</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentue les grandes structures comme les nuages, les montagnes ou les façades.</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-détails</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentue les structures fines comme le feuillage, les cheveux ou les matières.</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage</translation>
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit les plages de luminosité où agit la compression des tons : la courbe donne son intensité selon la luminosité.</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Manière dont le résultat de ce filtre se combine avec l’image en dessous (mode de fusion) ; l’opacité à côté en règle la part.</translation>
     </message>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Géométrie</translation>
     </message>
     <message>
         <source>tooltip Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite le filtre aux zones que vous dessinez sur l’image.</translation>
     </message>
     <message>
         <source>Maske entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime le masque des filtres précédents : les filtres suivants agissent de nouveau sur toute l’image.</translation>
     </message>
     <message>
         <source>Maske - Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Détails</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque tiré des détails de l’image : les filtres suivants agissent surtout sur les zones texturées.</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished">Détails</translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>tooltip MA Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids des détails dans le masque.</translation>
     </message>
     <message>
         <source>Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Adoucir le masque</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished">net</translation>
+        <translation>net</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>doux</translation>
     </message>
     <message>
         <source>tooltip MA Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Adoucit les bords du masque pour éviter les transitions dures.</translation>
     </message>
     <message>
         <source>Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la luminance</translation>
     </message>
     <message>
         <source>weniger</source>
-        <translation type="unfinished"></translation>
+        <translation>moins</translation>
     </message>
     <message>
         <source>mehr</source>
-        <translation type="unfinished"></translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>tooltip MA Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute la luminosité de l’image au masque : les zones claires sont davantage masquées.</translation>
     </message>
     <message>
         <source>Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser le masque</translation>
     </message>
     <message>
         <source>nein</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>ja</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>tooltip MA Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse le masque : les filtres suivants agissent là où ils n’agissaient pas.</translation>
     </message>
     <message>
         <source>Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le masque</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished">désactivée</translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>voll</source>
-        <translation type="unfinished"></translation>
+        <translation>total</translation>
     </message>
     <message>
         <source>tooltip MA Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le masque sur l’image pour le voir pendant le réglage.</translation>
     </message>
     <message>
         <source>Maske - Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Luminance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque tiré de la luminosité : les filtres suivants agissent surtout sur les zones claires.</translation>
     </message>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished">Luminance</translation>
+        <translation>Luminance</translation>
     </message>
     <message>
         <source>tooltip MA Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids de la luminosité dans le masque.</translation>
     </message>
     <message>
         <source>Maske - Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Saturation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque tiré de la saturation : les filtres suivants agissent surtout sur les couleurs vives.</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished">Saturation</translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>tooltip MA Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids de la saturation dans le masque.</translation>
     </message>
     <message>
         <source>Maske - Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Teinte</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque tiré d’une teinte : les filtres suivants n’agissent que sur les zones de la couleur choisie.</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished">Tolérance</translation>
+        <translation>Tolérance</translation>
     </message>
     <message>
         <source>eng</source>
-        <translation type="unfinished"></translation>
+        <translation>étroite</translation>
     </message>
     <message>
         <source>weit</source>
-        <translation type="unfinished"></translation>
+        <translation>large</translation>
     </message>
     <message>
         <source>tooltip MA Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart toléré entre une couleur et la teinte choisie pour qu’elle fasse encore partie du masque.</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished">Teinte</translation>
+        <translation>Teinte</translation>
     </message>
     <message>
         <source>tooltip MA Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte que le masque sélectionne. Cliquez dans l’image ou choisissez une couleur.</translation>
     </message>
     <message>
         <source>Maske - Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque des hautes lumières : les filtres suivants n’agissent que sur les parties claires de l’image.</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished">hautes lumières</translation>
+        <translation>Hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MA Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu’où le masque s’étend des tons les plus clairs vers les tons moyens.</translation>
     </message>
     <message>
         <source>Maske - Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Ombres</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque des ombres : les filtres suivants n’agissent que sur les parties sombres de l’image.</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished">ombres</translation>
+        <translation>Ombres</translation>
     </message>
     <message>
         <source>tooltip MA Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu’où le masque s’étend des tons les plus sombres vers les tons moyens.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Canal rouge</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque tiré du canal rouge : les filtres suivants agissent surtout sur les zones rouges.</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished">Intensité</translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>tooltip MA Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids du canal de couleur dans le masque.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Canal vert</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque tiré du canal vert : les filtres suivants agissent surtout sur les zones vertes.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Canal bleu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque tiré du canal bleu : les filtres suivants agissent surtout sur les zones bleues.</translation>
     </message>
     <message>
         <source>Maske - MinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Min/max</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque tiré d’une plage de luminosité entre un point noir et un point blanc.</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished">sombre</translation>
+        <translation>sombre</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished">clair</translation>
+        <translation>clair</translation>
     </message>
     <message>
         <source>tooltip MA Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite inférieure de luminosité du masque : les zones plus sombres en sont exclues.</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc</translation>
     </message>
     <message>
         <source>tooltip MA Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite supérieure de luminosité du masque : les zones plus claires en sont exclues.</translation>
     </message>
     <message>
         <source>Maske - Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Courbe tonale</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque tiré d’une courbe de luminosité : vous fixez pour chaque ton la force des filtres suivants.</translation>
     </message>
     <message>
         <source>Maske - Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Tons moyens</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque des tons moyens : les filtres suivants n’agissent que sur les luminosités moyennes.</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished">tons moyens</translation>
+        <translation>Tons moyens</translation>
     </message>
     <message>
         <source>tooltip MA Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de la plage de tons moyens couverte par le masque.</translation>
     </message>
     <message>
         <source>Maske - NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Zones unies</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque des zones unies : les filtres suivants agissent surtout sur les surfaces lisses comme le ciel et la peau.</translation>
     </message>
     <message>
         <source>NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones unies</translation>
     </message>
     <message>
         <source>tooltip MA NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids des surfaces lisses et sans détail dans le masque.</translation>
     </message>
     <message>
         <source>Maske - Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Dégradé</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque en dégradé, comme un filtre dégradé : les filtres suivants agissent pleinement d’un côté de la ligne et s’estompent vers l’autre.</translation>
     </message>
     <message>
         <source>Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>schmal</source>
-        <translation type="unfinished"></translation>
+        <translation>étroit</translation>
     </message>
     <message>
         <source>breit</source>
-        <translation type="unfinished"></translation>
+        <translation>large</translation>
     </message>
     <message>
         <source>tooltip MA Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de la transition entre plein effet et aucun effet.</translation>
     </message>
     <message>
         <source>Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé</translation>
     </message>
     <message>
         <source>tooltip MA Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracez la ligne sur l’image : elle fixe la position et la direction du dégradé.</translation>
     </message>
     <message>
         <source>Maske - Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Vignette</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque circulaire autour d’un centre : les filtres suivants agissent à l’intérieur ou, inversé, vers les bords.</translation>
     </message>
     <message>
         <source>tooltip MA Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du cercle dans lequel le masque agit.</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>tooltip MA Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre du masque. Cliquez dans l’image pour le placer.</translation>
     </message>
     <message>
         <source>Maske - Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Tons chair</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque des tons chair : les filtres suivants n’agissent que sur la peau.</translation>
     </message>
     <message>
         <source>Maske - Hauttöne schützen</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Protéger les tons chair</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Protège les tons chair : les filtres suivants agissent partout sauf sur la peau.</translation>
     </message>
     <message>
         <source>Maske - Himmelsfarben</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Couleurs du ciel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque des couleurs du ciel au-dessus de l’horizon : les filtres suivants n’agissent que sur le ciel.</translation>
     </message>
     <message>
         <source>Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizon</translation>
     </message>
     <message>
         <source>tooltip MA Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de l’horizon. Cliquez dans l’image : le ciel n’est cherché qu’au-dessus.</translation>
     </message>
     <message>
         <source>Maske - organisches Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Vert végétal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque du vert végétal : les filtres suivants n’agissent que sur le feuillage et l’herbe.</translation>
     </message>
     <message>
         <source>Mask Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Débruitage luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruite la luminance et crée en même temps un masque des détails, pour que les filtres suivants n’agissent que sur les zones texturées.</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished">Netteté</translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>tooltip EH Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté conservée : les valeurs faibles lissent davantage, les valeurs élevées préservent les détails fins.</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished">Qualité</translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>schnell</source>
-        <translation type="unfinished">rapide</translation>
+        <translation>rapide</translation>
     </message>
     <message>
         <source>genau</source>
-        <translation type="unfinished"></translation>
+        <translation>précise</translation>
     </message>
     <message>
         <source>tooltip EH Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision du calcul : plus précis est plus propre, mais plus lent.</translation>
     </message>
     <message>
         <source>tooltip EH Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids des détails dans le masque.</translation>
     </message>
     <message>
         <source>tooltip EH Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Adoucit les bords du masque pour éviter les transitions dures.</translation>
     </message>
     <message>
         <source>tooltip EH Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute la luminosité de l’image au masque : les zones claires sont davantage masquées.</translation>
     </message>
     <message>
         <source>tooltip EH Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse le masque : les filtres suivants agissent là où ils n’agissaient pas.</translation>
     </message>
     <message>
         <source>tooltip EH Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le masque sur l’image pour le voir pendant le réglage.</translation>
     </message>
     <message>
         <source>tooltip EH Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit les plages de luminosité où agit le filtre : la courbe donne son intensité selon la luminosité, par exemple seulement dans les ombres, où le bruit est le plus fort.</translation>
     </message>
     <message>
         <source>Mask Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque – Accentuation luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentue la luminance et crée en même temps un masque des détails, pour que les filtres suivants n’agissent que sur les zones texturées.</translation>
     </message>
     <message>
         <source>tooltip EH Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du filtre.</translation>
     </message>
     <message>
         <source>Entrauschen Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage des taches de couleur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime les grandes taches de couleur que laissent les ISO élevés dans les zones sombres.</translation>
     </message>
     <message>
         <source>tooltip EH Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du voisinage que le filtre examine pour chaque pixel : les valeurs élevées traitent un bruit plus grossier.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage chrominance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime le bruit de couleur en préservant les contours et les transitions de couleur.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage chrominance (UHD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseUHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime le bruit de couleur plus à fond que le niveau HD ; pour les ISO élevés.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage chrominance (U2HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau le plus fort contre le bruit de couleur, pour les ISO très élevés ; le plus long à calculer.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime le bruit de luminance en préservant les contours et les structures fines.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage luminance (UHD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime le bruit de luminance plus à fond que le niveau HD ; pour les ISO élevés.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage luminance (U2HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau le plus fort contre le bruit de luminance, pour les ISO très élevés ; le plus long à calculer.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD iter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage luminance (HD itératif)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime le bruit de luminance en plusieurs passes ; chaque passe lisse davantage.</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished">Itérations</translation>
+        <translation>Itérations</translation>
     </message>
     <message>
         <source>wenige</source>
-        <translation type="unfinished"></translation>
+        <translation>peu</translation>
     </message>
     <message>
         <source>viele</source>
-        <translation type="unfinished"></translation>
+        <translation>beaucoup</translation>
     </message>
     <message>
         <source>tooltip EH Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de passes : plus de passes lissent davantage et prennent plus de temps.</translation>
     </message>
     <message>
         <source>Entrauschen (Gap Fill)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage (comblement)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace les valeurs aberrantes isolées, comme les pixels chauds, par des valeurs de leur voisinage.</translation>
     </message>
     <message>
         <source>Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil</translation>
     </message>
     <message>
         <source>tooltip EH Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart à partir duquel un pixel est jugé aberrant : les valeurs faibles en remplacent davantage.</translation>
     </message>
     <message>
         <source>Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage</translation>
     </message>
     <message>
         <source>tooltip EH Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré d’intégration des points remplacés dans leur voisinage.</translation>
     </message>
     <message>
         <source>Details restaurieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les détails</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupère les détails fins perdus lors du débruitage.</translation>
     </message>
     <message>
         <source>tooltip EH Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Force d’action du filtre.</translation>
     </message>
     <message>
         <source>Dither (Floyd Steinberg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramage (Floyd-Steinberg)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartit les erreurs d’arrondi en grain fin et évite ainsi les paliers dans les dégradés doux.</translation>
     </message>
     <message>
         <source>Entrauschen (Farbe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage (couleur)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisse rapidement le bruit de couleur sur le voisinage réglé.</translation>
     </message>
     <message>
         <source>Entrauschen (Flächen glätten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage (lisser les aplats)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisse le bruit dans les surfaces uniformes comme le ciel ou les murs sans toucher aux contours.</translation>
     </message>
     <message>
         <source>Entrauschen (Banding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage (bandes)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation type="unfinished"></translation>
+        <translation>Atténue les bandes que certains capteurs produisent dans les ombres fortement éclaircies.</translation>
     </message>
     <message>
         <source>Entrauschen (soften)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage (adoucir)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften</source>
-        <translation type="unfinished"></translation>
+        <translation>Adoucit l’image le long de ses dégradés de luminosité et préserve les contours.</translation>
     </message>
     <message>
         <source>Konturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Contours</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished">dur</translation>
+        <translation>dur</translation>
     </message>
     <message>
         <source>tooltip EH Konturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement des contours : doux lisse aussi les bords, dur les épargne.</translation>
     </message>
     <message>
         <source>Schärfen HD Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentuation HD par gradient</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentue le long des dégradés de luminosité sans renforcer le bruit des zones lisses.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentuation luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentue la luminance ; les couleurs restent sans franges.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentuation luminance (UHD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentue la luminance sur un voisinage plus large que le niveau HD.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentuation luminance (U2HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentue la luminance sur le plus grand voisinage ; pour les grands formats.</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage (médian)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre médian : supprime le bruit poivre et sel et les pixels parasites.</translation>
     </message>
     <message>
         <source>Himmel entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage du ciel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisse le bruit uniquement dans le ciel, reconnu à la couleur de ciel choisie.</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du ciel</translation>
     </message>
     <message>
         <source>tooltip EH Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du ciel à lisser. Cliquez dans le ciel.</translation>
     </message>
     <message>
         <source>Erosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Érosion</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit les zones claires et étend les zones sombres.</translation>
     </message>
     <message>
         <source>Dilatation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilatation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation type="unfinished"></translation>
+        <translation>Étend les zones claires et réduit les zones sombres.</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Redresser l&apos;horizon</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
@@ -10763,15 +10763,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes d&apos;arc</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>gauche</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>droite</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Winkel</source>
@@ -10779,15 +10779,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished">Zoom</translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished">180° {1:1?}</translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>2-fach</source>
-        <translation type="unfinished"></translation>
+        <translation>2×</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
@@ -10799,7 +10799,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished">Rotation</translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
@@ -10807,7 +10807,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Winkel</source>
@@ -10815,7 +10815,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsion</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Twist</source>
@@ -10831,7 +10831,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Perspektive korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger la perspective</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
@@ -10839,7 +10839,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Vertikal</source>
@@ -10847,7 +10847,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Horizontal</source>
@@ -10863,7 +10863,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Trapez entzerren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger le trapèze</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
@@ -10871,15 +10871,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Trapez</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapèze</translation>
     </message>
     <message>
         <source>oben</source>
-        <translation type="unfinished"></translation>
+        <translation>haut</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation type="unfinished"></translation>
+        <translation>bas</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Horizontal</source>
@@ -10891,7 +10891,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Strecken</source>
-        <translation type="unfinished"></translation>
+        <translation>Étirement</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenHorizontal</source>
@@ -10903,7 +10903,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Histogramm Abgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Égalisation de l&apos;histogramme</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
@@ -10915,7 +10915,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Weißkorrektur</source>
-        <translation type="unfinished">Correction des blancs</translation>
+        <translation>Correction des blancs</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
@@ -10923,15 +10923,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>dunkler</source>
-        <translation type="unfinished"></translation>
+        <translation>plus sombre</translation>
     </message>
     <message>
         <source>heller</source>
-        <translation type="unfinished"></translation>
+        <translation>plus clair</translation>
     </message>
     <message>
         <source>tooltip LI Weiß</source>
@@ -10939,11 +10939,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished">Rouge</translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>tooltip LI Weiß Cyan</source>
@@ -10951,11 +10951,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished">Vert</translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>tooltip LI Weiß Magenta</source>
@@ -10963,11 +10963,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished">Bleu</translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>tooltip LI Weiß Gelb</source>
@@ -10975,7 +10975,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>tooltip LI Schwarz</source>
@@ -10995,7 +10995,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Percentile justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster par centiles</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
@@ -11015,7 +11015,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir/blanc pondéré</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
@@ -11023,7 +11023,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalement</translation>
     </message>
     <message>
         <source>tooltip LI Spreizung</source>
@@ -11031,7 +11031,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaliser</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
@@ -11039,7 +11039,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Belichtung einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;exposition</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
@@ -11047,7 +11047,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished">Exposition</translation>
+        <translation>Exposition</translation>
     </message>
     <message>
         <source>tooltip LI Belichtung</source>
@@ -11055,15 +11055,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement</translation>
     </message>
     <message>
         <source>-1 ev</source>
-        <translation type="unfinished"></translation>
+        <translation>−1 IL</translation>
     </message>
     <message>
         <source>1 ev</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 IL</translation>
     </message>
     <message>
         <source>tooltip LI Justieren</source>
@@ -11071,7 +11071,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Local Contrast (Mask)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste local (masque)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
@@ -11107,7 +11107,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Luminanz Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de luminance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
@@ -11115,15 +11115,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>fein</source>
-        <translation type="unfinished"></translation>
+        <translation>fin</translation>
     </message>
     <message>
         <source>grob</source>
-        <translation type="unfinished"></translation>
+        <translation>grossier</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished">Luminosité</translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>tooltip LI Helligkeit</source>
@@ -11131,7 +11131,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Helligkeit ebnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniformiser la luminosité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
@@ -11139,7 +11139,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage</translation>
     </message>
     <message>
         <source>tooltip LI Glättung</source>
@@ -11147,7 +11147,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Basisfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de base</translation>
     </message>
     <message>
         <source>tooltip LI Basisfarbe</source>
@@ -11155,7 +11155,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Nebel reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la brume</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
@@ -11163,7 +11163,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Spitzlichter wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer les hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
@@ -11171,7 +11171,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>tooltip LI Kontrast</source>
@@ -11179,7 +11179,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Weiche Details</source>
-        <translation type="unfinished">Détails doux</translation>
+        <translation>Détails doux</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
@@ -11187,7 +11187,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité, contraste, gamma</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
@@ -11195,7 +11195,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished">Correction gamma</translation>
+        <translation>Correction gamma</translation>
     </message>
     <message>
         <source>tooltip LI Gamma Korrektur</source>
@@ -11203,7 +11203,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster hautes lumières/ombres</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
@@ -11211,7 +11211,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrêter les hautes lumières</translation>
     </message>
     <message>
         <source>tooltip LI Lichter abschneiden</source>
@@ -11219,7 +11219,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrêter les ombres</translation>
     </message>
     <message>
         <source>tooltip LI Schatten abschneiden</source>
@@ -11227,7 +11227,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les hautes lumières</translation>
     </message>
     <message>
         <source>tooltip LI Lichter anpassen</source>
@@ -11235,7 +11235,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les ombres</translation>
     </message>
     <message>
         <source>tooltip LI Schatten anpassen</source>
@@ -11243,7 +11243,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir/blanc manuel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
@@ -11259,7 +11259,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Vignettierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignettage</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
@@ -11275,15 +11275,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation type="unfinished"></translation>
+        <translation>cercle</translation>
     </message>
     <message>
         <source>Motiv</source>
-        <translation type="unfinished"></translation>
+        <translation>sujet</translation>
     </message>
     <message>
         <source>tooltip LI Seitenverhältnis</source>
@@ -11291,7 +11291,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Position</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>tooltip LI Position</source>
@@ -11303,7 +11303,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe tonale</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
@@ -11315,7 +11315,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Gradationskurve (logarithm.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe tonale (logarithmique)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
@@ -11323,7 +11323,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Tonwerte justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les tons</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
@@ -11331,7 +11331,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres profondes</translation>
     </message>
     <message>
         <source>tooltip LI tiefe Schatten</source>
@@ -11339,7 +11339,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>helle Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres claires</translation>
     </message>
     <message>
         <source>tooltip LI helle Schatten</source>
@@ -11347,7 +11347,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>dunkle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens sombres</translation>
     </message>
     <message>
         <source>tooltip LI dunkle Mitteltöne</source>
@@ -11355,7 +11355,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>helle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens clairs</translation>
     </message>
     <message>
         <source>tooltip LI helle Mitteltöne</source>
@@ -11363,7 +11363,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>dunkle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières sombres</translation>
     </message>
     <message>
         <source>tooltip LI dunkle Lichter</source>
@@ -11371,7 +11371,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières vives</translation>
     </message>
     <message>
         <source>tooltip LI helle Lichter</source>
@@ -11379,7 +11379,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter du grain</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
@@ -11387,7 +11387,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished">Grain</translation>
+        <translation>Grain</translation>
     </message>
     <message>
         <source>tooltip LI Körnung</source>
@@ -11395,7 +11395,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Fraktales_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain fractal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
@@ -11403,7 +11403,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished">ISO</translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>tooltip LI ISO</source>
@@ -11411,7 +11411,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Aléatoire</translation>
     </message>
     <message>
         <source>tooltip LI Zufall</source>
@@ -11423,7 +11423,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Analoges_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain argentique</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
@@ -11431,15 +11431,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>idx1</source>
-        <translation type="unfinished"></translation>
+        <translation>type 1</translation>
     </message>
     <message>
         <source>idx7</source>
-        <translation type="unfinished"></translation>
+        <translation>type 7</translation>
     </message>
     <message>
         <source>tooltip LI Typ</source>
@@ -11447,7 +11447,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished">Taille</translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>tooltip LI Größe</source>
@@ -11455,7 +11455,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste local</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
@@ -11463,7 +11463,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste doux</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
@@ -11471,7 +11471,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Normalisieren (RGB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaliser (RVB)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
@@ -11479,7 +11479,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Schatten rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres rouge</translation>
     </message>
     <message>
         <source>tooltip CO Schatten rot</source>
@@ -11487,7 +11487,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Lichter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières rouge</translation>
     </message>
     <message>
         <source>tooltip CO Lichter rot</source>
@@ -11495,7 +11495,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Schatten grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres vert</translation>
     </message>
     <message>
         <source>tooltip CO Schatten grün</source>
@@ -11503,7 +11503,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Lichter grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières vert</translation>
     </message>
     <message>
         <source>tooltip CO Lichter grün</source>
@@ -11511,7 +11511,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Schatten blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres bleu</translation>
     </message>
     <message>
         <source>tooltip CO Schatten blau</source>
@@ -11519,7 +11519,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Lichter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières bleu</translation>
     </message>
     <message>
         <source>tooltip CO Lichter blau</source>
@@ -11527,7 +11527,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbkanal Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma par canal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
@@ -11535,15 +11535,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma rouge</translation>
     </message>
     <message>
         <source>geringer</source>
-        <translation type="unfinished"></translation>
+        <translation>moins</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished">plus</translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>tooltip CO Gamma Rotanteil</source>
@@ -11551,7 +11551,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma vert</translation>
     </message>
     <message>
         <source>tooltip CO Gamma Grünanteil</source>
@@ -11559,7 +11559,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma bleu</translation>
     </message>
     <message>
         <source>tooltip CO Gamma Blauanteil</source>
@@ -11567,7 +11567,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de couleur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
@@ -11583,7 +11583,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Désaturation</translation>
     </message>
     <message>
         <source>tooltip CO Entfärbung</source>
@@ -11591,7 +11591,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
@@ -11599,7 +11599,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance</translation>
     </message>
     <message>
         <source>tooltip CO Dynamik</source>
@@ -11611,7 +11611,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Chromatische Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction chromatique</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
@@ -11619,7 +11619,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage vert</translation>
     </message>
     <message>
         <source>tooltip CO Beugung Grün</source>
@@ -11627,7 +11627,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage bleu</translation>
     </message>
     <message>
         <source>tooltip CO Beugung Blau</source>
@@ -11635,7 +11635,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage rouge</translation>
     </message>
     <message>
         <source>tooltip CO Beugung Rot</source>
@@ -11651,7 +11651,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>RGB Transformation (autom.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation RVB (auto)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
@@ -11667,7 +11667,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>RGB Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation RVB</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
@@ -11679,7 +11679,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>tooltip CO RGB Gamma Rot</source>
@@ -11715,7 +11715,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbwert kalibrieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrer la couleur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
@@ -11743,11 +11743,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>an</source>
-        <translation type="unfinished"></translation>
+        <translation>activé</translation>
     </message>
     <message>
         <source>tooltip CO Anzeige</source>
@@ -11755,7 +11755,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbton korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger la teinte</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
@@ -11775,7 +11775,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbkanal Sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe en S par canal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor</source>
@@ -11783,7 +11783,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Rotwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur rouge</translation>
     </message>
     <message>
         <source>tooltip CO Rotwert</source>
@@ -11795,7 +11795,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Grünwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur verte</translation>
     </message>
     <message>
         <source>tooltip CO Grünwert</source>
@@ -11807,7 +11807,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Blauwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur bleue</translation>
     </message>
     <message>
         <source>tooltip CO Blauwert</source>
@@ -11819,7 +11819,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Chrominanz ausgleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrer la chrominance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
@@ -11831,7 +11831,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbkanal Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes tonales par canal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
@@ -11839,7 +11839,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbkanal Gradation (logarithm.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes tonales par canal (logarithmiques)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
@@ -11847,7 +11847,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbkanäle mischen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélangeur de canaux</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
@@ -11855,7 +11855,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Rot-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge-vert</translation>
     </message>
     <message>
         <source>tooltip CO Rot-Grün</source>
@@ -11863,7 +11863,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Rot-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge-bleu</translation>
     </message>
     <message>
         <source>tooltip CO Rot-Blau</source>
@@ -11871,7 +11871,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Grün-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert-bleu</translation>
     </message>
     <message>
         <source>tooltip CO Grün-Blau</source>
@@ -11879,7 +11879,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger l&apos;aberration chromatique</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
@@ -11895,7 +11895,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclat des couleurs</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
@@ -11903,7 +11903,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished">Température de couleur</translation>
+        <translation>Température de couleur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
@@ -11911,15 +11911,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>chaud</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>froid</translation>
     </message>
     <message>
         <source>tooltip CO Temperatur</source>
@@ -11927,7 +11927,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte, saturation, exposition</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
@@ -11935,7 +11935,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbtöne anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les teintes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
@@ -11951,7 +11951,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>tooltip CO Violett</source>
@@ -11959,7 +11959,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbtöne belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposer les teintes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
@@ -11967,7 +11967,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Virage partiel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
@@ -11975,7 +11975,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinter les hautes lumières</translation>
     </message>
     <message>
         <source>tooltip CO Lichter färben</source>
@@ -11983,7 +11983,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinter les ombres</translation>
     </message>
     <message>
         <source>tooltip CO Schatten färben</source>
@@ -11991,7 +11991,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>manueller Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs manuelle</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
@@ -11999,7 +11999,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished">Couleur</translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>tooltip CO Farbe</source>
@@ -12007,7 +12007,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished">Balance des couleurs</translation>
+        <translation>Balance des couleurs</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
@@ -12015,7 +12015,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan-rouge</translation>
     </message>
     <message>
         <source>tooltip CO Cyan-Rot</source>
@@ -12023,7 +12023,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-vert</translation>
     </message>
     <message>
         <source>tooltip CO Magenta-Grün</source>
@@ -12031,7 +12031,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune-bleu</translation>
     </message>
     <message>
         <source>tooltip CO Gelb-Blau</source>
@@ -12039,7 +12039,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished">Palette de couleurs</translation>
+        <translation>Palette de couleurs</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
@@ -12047,11 +12047,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished">faible</translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>tooltip CO Orange</source>
@@ -12059,7 +12059,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel</translation>
     </message>
     <message>
         <source>tooltip CO Himmelblau</source>
@@ -12067,7 +12067,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu roi</translation>
     </message>
     <message>
         <source>tooltip CO Königsblau</source>
@@ -12075,7 +12075,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourpre</translation>
     </message>
     <message>
         <source>tooltip CO Lila</source>
@@ -12087,7 +12087,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>manueller RGB-Punkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point RVB manuel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
@@ -12095,7 +12095,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge foncé</translation>
     </message>
     <message>
         <source>tooltip CO Dunkelrot</source>
@@ -12103,7 +12103,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge clair</translation>
     </message>
     <message>
         <source>tooltip CO Hellrot</source>
@@ -12111,7 +12111,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert foncé</translation>
     </message>
     <message>
         <source>tooltip CO Dunkelgrün</source>
@@ -12119,7 +12119,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert clair</translation>
     </message>
     <message>
         <source>tooltip CO Hellgrün</source>
@@ -12127,7 +12127,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu foncé</translation>
     </message>
     <message>
         <source>tooltip CO Dunkelblau</source>
@@ -12135,7 +12135,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu clair</translation>
     </message>
     <message>
         <source>tooltip CO Hellblau</source>
@@ -12143,7 +12143,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Gauss-Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou gaussien</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
@@ -12151,7 +12151,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Aura</source>
-        <translation type="unfinished"></translation>
+        <translation>Halo lumineux</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
@@ -12159,7 +12159,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrir</translation>
     </message>
     <message>
         <source>tooltip EH Abdunkeln</source>
@@ -12167,7 +12167,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou préservant les contours</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
@@ -12175,7 +12175,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou de teinte</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
@@ -12732,59 +12732,59 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <name>filmtypes_nivorel.xml</name>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutre</translation>
     </message>
     <message>
         <source>Separator Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Diafilm brillant</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositive éclatante</translation>
     </message>
     <message>
         <source>Negativfilm warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Négatif chaud</translation>
     </message>
     <message>
         <source>Negativfilm kühl</source>
-        <translation type="unfinished"></translation>
+        <translation>Négatif froid</translation>
     </message>
     <message>
         <source>Porträtfilm</source>
-        <translation type="unfinished"></translation>
+        <translation>Film portrait</translation>
     </message>
     <message>
         <source>Verblasst 70er</source>
-        <translation type="unfinished"></translation>
+        <translation>Délavé années 70</translation>
     </message>
     <message>
         <source>Cross-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement croisé</translation>
     </message>
     <message>
         <source>Separator Schwarzweiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir et blanc</translation>
     </message>
     <message>
         <source>Schwarzweiss klassisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir et blanc classique</translation>
     </message>
     <message>
         <source>Schwarzweiss hart</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir et blanc contrasté</translation>
     </message>
     <message>
         <source>Schwarzweiss weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir et blanc doux</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sépia</translation>
     </message>
     <message>
         <source>Infrarot</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarouge</translation>
     </message>
 </context>
 </TS>
